@@ -1,0 +1,149 @@
+// Engine start-up: the fixed values and the tables every diagram starts with,
+// the two folders, path joining and the unit-wise file copy.
+
+#include "engine/model/startup.h"
+
+#include "engine/model/file_kind_header.h"
+#include "engine/model/state.h"
+#include "platform/kernel/errors.h"
+#include "platform/user/message_box.h"
+
+#include <algorithm>
+
+namespace tr10::model {
+namespace {
+
+constexpr std::string_view kDiagramFileTitle = "The Trellisande Ladder Diagram File, by VEK Software";
+constexpr int16_t kDiagramFileKind = 1;
+constexpr float kDiagramFileVersion = 1.08f;
+constexpr uint8_t kCrossoverMarkBoxSize = 15;
+constexpr int32_t kPaneOrigin = 95;
+constexpr int32_t kLastClass = 65;
+constexpr int32_t kLastLegendBitmapSlot = 9;
+
+// A table with records 0..upperBound, all zero.
+template <class Record>
+std::vector<Record> table(int32_t upperBound) {
+    return std::vector<Record>(static_cast<size_t>(upperBound) + 1, Record{});
+}
+
+void createPaneTables(PaneTables& panes) {
+    panes.origins = std::vector<int32_t>(3, kPaneOrigin);
+    panes.zooms = table<float>(2);
+    panes.zooms[2] = 1.0f;  // the reference is always drawn at 100 %
+    panes.pictureBoxes = table<PictureBoxInfo>(2);
+    panes.backBuffers = table<BitmapObject>(1);
+    panes.displays = table<DisplayStructure>(2);
+    panes.symbolSizes = table<SymbolSizeStructure>(2);
+    panes.descriptionStyles = table<FontOptions>(1);
+    panes.wireIdStyles = table<FontOptions>(1);
+    panes.terminalIdStyles = table<FontOptions>(1);
+    panes.verticalScrolls = table<int16_t>(1);
+    panes.horizontalScrolls = table<int16_t>(1);
+    panes.visibleRanges = table<DisplayStartStop>(1);
+    panes.snapGridSizes = table<SnapGridSize>(1);
+    panes.snapGridDots = table<BitmapObject>(1);
+    panes.snapGridMasks = table<BitmapObject>(1);
+    panes.formatTextWindows = table<int32_t>(1);
+}
+
+void createTables(EngineState& state) {
+    createPaneTables(state.panes);
+    state.colours.schemes = table<SchemeInfo>(1);
+    state.colours.standardColours = table<int32_t>(15);
+    state.colours.highlightGroups = table<HighlightGroup>(2);
+    state.legendBitmaps = table<BitmapObject>(kLastLegendBitmapSlot);
+    state.contactLocationTexts = table<std::string>(0);
+    state.contactLocationRects = table<ContactLocationRect>(0);
+    state.classTable = table<ClassStructure>(kLastClass);
+    state.multiCellSymbols = table<MultiCellSymbol>(0);
+    state.multiCellObjects = table<DrawingObjectShort>(0);
+    state.multiCellObjectInfo = table<MultiCellSymbolObjectInfo>(0);
+    state.multiCellDrawingTexts = table<std::string>(0);
+    state.wireStyles = table<DiagramWireStyle>(0);
+    state.wireNumberTexts = table<std::string>(0);
+    state.helpIndex = table<ActiveHelpIndexEntry>(0);
+    state.wireNumberLabelCounts = table<WireNumberLabelCount>(0);
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+void showCopyError(int32_t error) {
+    const EngineState& state = engineState();
+    platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
+                                   state.fixed.errorCaption, platform::user::MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+void initialiseEngine() {
+    EngineState& state = engineState();
+    state = EngineState{};
+    state.fixed.infoCaption = "The Trellisande";
+    state.fixed.errorCaption = "The Trellisande [Error]";
+    state.fixed.checkValue = kCheckValue;
+    state.fixed.diagramFileHeader = makeFileKindHeader(kDiagramFileTitle, kDiagramFileKind, kDiagramFileVersion);
+    state.fixed.maxSegmentLength = 2000;
+    state.crossover.markBoxSize[0] = kCrossoverMarkBoxSize;
+    state.crossover.markBoxSize[1] = kCrossoverMarkBoxSize;
+    createTables(state);
+}
+
+void setEnginePaths(std::string baseFolder, std::string tempFolder) {
+    EngineState& state = engineState();
+    state.baseFolder = std::move(baseFolder);
+    state.tempFolder = std::move(tempFolder);
+}
+
+std::string makeFullPath(std::string_view folder, std::string_view fileName) {
+    std::string path(trimBlanks(folder));
+    std::string_view name = trimBlanks(fileName);
+    if (path.empty() || path.back() != '/') path += '/';
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    path += name;
+    return path;
+}
+
+std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount) {
+    std::array<int64_t, 5> repetitions{};
+    int64_t remaining = std::max<int64_t>(byteCount, 0);
+    for (size_t i = 0; i < kCopyUnits.size(); ++i) {
+        repetitions[i] = remaining / kCopyUnits[i];
+        remaining -= repetitions[i] * kCopyUnits[i];
+    }
+    return repetitions;
+}
+
+int32_t copyFileData(platform::kernel::FileHandle source, platform::kernel::FileHandle destination,
+                     int64_t byteCount, bool showMessage) {
+    namespace kernel = platform::kernel;
+    if (byteCount < 1) byteCount = kernel::fileLength(source) - kernel::filePosition(source);
+    if (byteCount < 1) return kernel::kNoError;
+
+    const std::array<int64_t, 5> repetitions = copyUnitRepetitions(byteCount);
+    std::vector<char> buffer(static_cast<size_t>(kCopyUnits[0]));
+    for (size_t unit = 0; unit < kCopyUnits.size(); ++unit) {
+        for (int64_t i = 0; i < repetitions[unit]; ++i) {
+            int32_t error = kernel::readFile(source, buffer.data(), kCopyUnits[unit]);
+            if (error == kernel::kNoError) error = kernel::writeFile(destination, buffer.data(), kCopyUnits[unit]);
+            if (error != kernel::kNoError) {
+                if (showMessage) showCopyError(error);
+                return error;
+            }
+        }
+    }
+    return kernel::kNoError;
+}
+
+void redimPreserveStringArray(std::vector<std::string>& table, int32_t newUpperBound) {
+    const size_t size = static_cast<size_t>(std::max(newUpperBound, 0)) + 1;
+    table.resize(size);
+    table[0].clear();
+}
+
+} // namespace tr10::model

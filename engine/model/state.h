@@ -1,0 +1,88 @@
+// The one engine state: every table and setting of the diagram in memory.
+// Tables are vectors whose index 0 exists but holds no record.
+#pragma once
+
+#include "tr10/records.h"
+#include "tr10/stored_records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tr10::model {
+
+// Width and height of a pane's snap-grid bitmap.
+struct SnapGridSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Values fixed when the engine starts; they never change afterwards.
+struct FixedValues {
+    std::string infoCaption;
+    std::string errorCaption;
+    float checkValue = 0.0f;
+    FileKindHeader diagramFileHeader{};
+    // Longest single segment used to outline boxes, and the largest extent of
+    // a shape being drawn with the mouse.
+    int32_t maxSegmentLength = 0;
+};
+
+// Geometry, buffers and styles of the two panes and the 100 % reference.
+struct PaneTables {
+    std::vector<int32_t> origins;              // 0..2
+    std::vector<float> zooms;                  // 0..2; entry 2 is 1.0
+    std::vector<PictureBoxInfo> pictureBoxes;  // 0..2
+    std::vector<BitmapObject> backBuffers;     // 0..1
+    std::vector<DisplayStructure> displays;    // 0..2
+    std::vector<SymbolSizeStructure> symbolSizes;  // 0..2
+    std::vector<FontOptions> descriptionStyles;    // 0..1
+    std::vector<FontOptions> wireIdStyles;         // 0..1
+    std::vector<FontOptions> terminalIdStyles;     // 0..1
+    std::vector<int16_t> verticalScrolls;          // 0..1
+    std::vector<int16_t> horizontalScrolls;        // 0..1
+    std::vector<DisplayStartStop> visibleRanges;   // 0..1
+    std::vector<SnapGridSize> snapGridSizes;       // 0..1
+    std::vector<BitmapObject> snapGridDots;        // 0..1
+    std::vector<BitmapObject> snapGridMasks;       // 0..1
+    std::vector<int32_t> formatTextWindows;        // 0..1
+    FontOptions descriptionStyle100{};
+    FontOptions wireIdStyle100{};
+    FontOptions terminalIdStyle100{};
+};
+
+struct ColourTables {
+    std::vector<SchemeInfo> schemes;       // 0 screen, 1 print
+    std::vector<int32_t> standardColours;  // the 16 standard colours 0..15
+    std::vector<HighlightGroup> highlightGroups;  // 0..2
+};
+
+struct EngineState {
+    FixedValues fixed;
+    std::string baseFolder;
+    std::string tempFolder;
+
+    PaneTables panes;
+    ColourTables colours;
+    XoverStructureShort crossover{};
+
+    std::vector<BitmapObject> legendBitmaps;  // slots 1..9 used
+    std::vector<std::string> contactLocationTexts;
+    std::vector<ContactLocationRect> contactLocationRects;
+    std::vector<ClassStructure> classTable;
+    std::vector<MultiCellSymbol> multiCellSymbols;
+    std::vector<DrawingObjectShort> multiCellObjects;
+    std::vector<MultiCellSymbolObjectInfo> multiCellObjectInfo;
+    std::vector<std::string> multiCellDrawingTexts;
+    std::vector<DiagramWireStyle> wireStyles;
+    std::vector<std::string> wireNumberTexts;
+    std::vector<ActiveHelpIndexEntry> helpIndex;
+    std::vector<WireNumberLabelCount> wireNumberLabelCounts;
+
+    // Backing store of the last text an export returned.
+    std::string textResult;
+};
+
+EngineState& engineState();
+
+} // namespace tr10::model

@@ -1,0 +1,231 @@
+// Files by handle over POSIX descriptors, with run-time error numbers.
+// Each handle keeps its own position, so reads and writes never disturb
+// another handle open on the same file.
+
+#include "platform/kernel/files.h"
+
+#include "platform/kernel/errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <utility>
+
+namespace platform::kernel {
+namespace {
+
+struct OpenFile {
+    int descriptor = -1;
+    int64_t position = 0;
+};
+
+struct HandleTable {
+    std::unordered_map<FileHandle, OpenFile> files;
+    FileHandle nextHandle = 1;
+};
+
+HandleTable& handleTable() {
+    static HandleTable table;
+    return table;
+}
+
+OpenFile* findFile(FileHandle handle) {
+    auto& files = handleTable().files;
+    const auto it = files.find(handle);
+    return it == files.end() ? nullptr : &it->second;
+}
+
+int openFlags(FileMode mode) {
+    switch (mode) {
+    case FileMode::Read: return O_RDONLY;
+    case FileMode::ReadWrite: return O_RDWR | O_CREAT;
+    case FileMode::Replace: return O_WRONLY | O_CREAT | O_TRUNC;
+    }
+    return O_RDONLY;
+}
+
+} // namespace
+
+int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle) {
+    handle = 0;
+    if (path.empty()) return kBadFileName;
+    const int flags = openFlags(mode) | O_CLOEXEC;
+    // Opening for reading or updating uses a file that differs only in case
+    // rather than creating a second one beside it.
+    const std::string onDisk = mode == FileMode::Replace ? path : pathAsOnDisk(path);
+    const int descriptor = ::open(onDisk.c_str(), flags, 0644);
+    if (descriptor < 0) {
+        const int error = errno;
+        // A missing folder on the way is "path not found", not "file not found".
+        if (error == ENOENT) {
+            const auto slash = path.find_last_of('/');
+            struct stat info {};
+            if (slash != std::string::npos && slash > 0 && ::stat(path.substr(0, slash).c_str(), &info) != 0) {
+                return kPathNotFound;
+            }
+        }
+        return errorFromErrno(error);
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(descriptor);
+        return kPathFileAccessError;
+    }
+    auto& table = handleTable();
+    handle = table.nextHandle++;
+    if (table.nextHandle <= 0) table.nextHandle = 1;
+    table.files[handle] = OpenFile{descriptor, 0};
+    return kNoError;
+}
+
+int32_t closeFile(FileHandle handle) {
+    auto& files = handleTable().files;
+    const auto it = files.find(handle);
+    if (it == files.end()) return kBadFileNameOrNumber;
+    const int result = ::close(it->second.descriptor);
+    files.erase(it);
+    return result == 0 ? kNoError : errorFromErrno(errno);
+}
+
+int32_t readFile(FileHandle handle, void* buffer, int64_t count) {
+    OpenFile* file = findFile(handle);
+    if (!file) return kBadFileNameOrNumber;
+    if (count < 0) return kIllegalFunctionCall;
+    const int64_t length = fileLength(handle);
+    if (length < 0) return kDeviceIoError;
+    if (count > length - file->position) return kInputPastEnd;
+    auto* bytes = static_cast<char*>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(file->descriptor, bytes + done, static_cast<size_t>(count - done),
+                                    file->position + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errorFromErrno(errno);
+        if (got == 0) return kInputPastEnd;
+        done += got;
+    }
+    file->position += count;
+    return kNoError;
+}
+
+int32_t writeFile(FileHandle handle, const void* buffer, int64_t count) {
+    OpenFile* file = findFile(handle);
+    if (!file) return kBadFileNameOrNumber;
+    if (count < 0) return kIllegalFunctionCall;
+    const auto* bytes = static_cast<const char*>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::pwrite(file->descriptor, bytes + done, static_cast<size_t>(count - done),
+                                     file->position + done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return errno == EBADF ? kBadFileMode : errorFromErrno(errno);
+        done += put;
+    }
+    file->position += count;
+    return kNoError;
+}
+
+int32_t seekFile(FileHandle handle, int64_t offset) {
+    OpenFile* file = findFile(handle);
+    if (!file) return kBadFileNameOrNumber;
+    if (offset < 0) return kIllegalFunctionCall;
+    file->position = offset;
+    return kNoError;
+}
+
+int64_t filePosition(FileHandle handle) {
+    const OpenFile* file = findFile(handle);
+    return file ? file->position : -1;
+}
+
+int64_t fileLength(FileHandle handle) {
+    const OpenFile* file = findFile(handle);
+    struct stat info {};
+    if (!file || ::fstat(file->descriptor, &info) != 0) return -1;
+    return info.st_size;
+}
+
+int32_t flushFile(FileHandle handle) {
+    const OpenFile* file = findFile(handle);
+    if (!file) return kBadFileNameOrNumber;
+    return ::fsync(file->descriptor) == 0 ? kNoError : errorFromErrno(errno);
+}
+
+std::string pathAsOnDisk(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path wanted(path);
+    if (fs::exists(wanted, error) || !wanted.has_filename()) return path;
+    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    const std::string name = wanted.filename().string();
+    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string found = it->path().filename().string();
+        if (found.size() == name.size() && ::strncasecmp(found.c_str(), name.c_str(), name.size()) == 0) {
+            return (wanted.parent_path() / found).string();
+        }
+    }
+    return path;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+ScopedFile::~ScopedFile() {
+    if (m_handle != 0) closeFile(m_handle);
+}
+
+int32_t ScopedFile::open(const std::string& path, FileMode mode) {
+    if (m_handle != 0) closeFile(release());
+    return openFile(path, mode, m_handle);
+}
+
+FileHandle ScopedFile::release() {
+    const FileHandle handle = m_handle;
+    m_handle = 0;
+    return handle;
+}
+
+ReplacingFile::ReplacingFile(std::string targetPath) : m_targetPath(std::move(targetPath)) {}
+
+ReplacingFile::~ReplacingFile() {
+    if (m_file.handle() != 0) {
+        closeFile(m_file.release());
+        ::unlink(m_tempPath.c_str());
+    }
+}
+
+int32_t ReplacingFile::open() {
+    m_tempPath = m_targetPath + ".XXXXXX";
+    const int descriptor = ::mkstemp(m_tempPath.data());
+    if (descriptor < 0) {
+        const int error = errno;
+        return error == ENOENT ? kPathNotFound : errorFromErrno(error);
+    }
+    // mkstemp makes the file private; the finished file gets the usual rights.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(descriptor, 0666 & ~mask);
+    ::close(descriptor);
+    return m_file.open(m_tempPath, FileMode::ReadWrite);
+}
+
+int32_t ReplacingFile::commit() {
+    if (m_file.handle() == 0) return kBadFileNameOrNumber;
+    int32_t error = flushFile(m_file.handle());
+    const int32_t closeError = closeFile(m_file.release());
+    if (error == kNoError) error = closeError;
+    if (error == kNoError && ::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) {
+        error = errorFromErrno(errno);
+    }
+    if (error != kNoError) ::unlink(m_tempPath.c_str());
+    return error;
+}
+
+} // namespace platform::kernel
