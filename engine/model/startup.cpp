@@ -82,8 +82,8 @@ void showCopyError(int32_t error) {
 } // namespace
 
 void initialiseEngine() {
+    resetEngineState();
     EngineState& state = engineState();
-    state = EngineState{};
     state.fixed.infoCaption = "The Trellisande";
     state.fixed.errorCaption = "The Trellisande [Error]";
     state.fixed.checkValue = kCheckValue;

@@ -2,11 +2,21 @@
 
 #include "engine/model/state.h"
 
+#include <memory>
+
 namespace tr10::model {
 
-EngineState& engineState() {
-    static EngineState state;
+namespace {
+
+std::unique_ptr<EngineState>& stateInstance() {
+    static auto state = std::make_unique<EngineState>();
     return state;
 }
+
+} // namespace
+
+EngineState& engineState() { return *stateInstance(); }
+
+void resetEngineState() { stateInstance() = std::make_unique<EngineState>(); }
 
 } // namespace tr10::model

@@ -2,6 +2,13 @@
 // Tables are vectors whose index 0 exists but holds no record.
 #pragma once
 
+#include "engine/model/class_table.h"
+#include "engine/model/crossovers.h"
+#include "engine/model/engine_settings.h"
+#include "engine/model/ladder_index.h"
+#include "engine/model/rung_usage.h"
+#include "engine/model/text_object_tables.h"
+#include "engine/render/geometry_settings.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -70,6 +77,7 @@ struct EngineState {
     std::vector<std::string> contactLocationTexts;
     std::vector<ContactLocationRect> contactLocationRects;
     std::vector<ClassStructure> classTable;
+    DataFileTables dataFile;  // the engine data file's other tables
     std::vector<MultiCellSymbol> multiCellSymbols;
     std::vector<DrawingObjectShort> multiCellObjects;
     std::vector<MultiCellSymbolObjectInfo> multiCellObjectInfo;
@@ -78,11 +86,21 @@ struct EngineState {
     std::vector<std::string> wireNumberTexts;
     std::vector<ActiveHelpIndexEntry> helpIndex;
     std::vector<WireNumberLabelCount> wireNumberLabelCounts;
+    TextObjectTables textObjects;  // string tables, drawing layer, legend
+    LadXoverTable ladXover;
+    LadderIndex ladderIndex;
+    std::vector<LadSymbolShort> symbols;  // LadSymbol 0..n; empty until first sized
+    EngineSettings settings;
+    std::vector<RungUsage> rungUsage;  // rungs 0..R
+    render::GeometrySettings geometry;
 
     // Backing store of the last text an export returned.
     std::string textResult;
 };
 
 EngineState& engineState();
+
+// Replaces the whole state by a freshly constructed one.
+void resetEngineState();
 
 } // namespace tr10::model

@@ -1,7 +1,12 @@
-// Device contexts, bitmaps and object selection.
+// Device contexts, bitmaps, object selection and the drawing state.
 
 #include "platform/gdi/device_context.h"
 
+#include "platform/gdi/objects.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -13,26 +18,56 @@ size_t slotOf(ObjectKind kind) { return static_cast<size_t>(kind); }
 // Largest side of a bitmap; beyond it allocation is refused rather than tried.
 constexpr int kMaxBitmapSide = 32767;
 
-} // namespace
-
-Handle stockObject(ObjectKind kind) {
+Handle stockBitmap() {
     static const Handle bitmap = [] {
         auto picture = std::make_unique<Bitmap>(QImage(1, 1, QImage::Format_RGB32));
         picture->image.fill(0);
         picture->stock = true;
         return handles().add(std::move(picture));
     }();
-    return kind == ObjectKind::Bitmap ? bitmap : 0;
+    return bitmap;
 }
 
-Handle createCompatibleDC(Handle /*deviceContext*/) {
-    auto context = std::make_unique<DeviceContext>();
+bool drawsIntoBitmaps(const DeviceContext& context) { return !context.surface && !context.page; }
+
+} // namespace
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const Rect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                      std::min(a.bottom, b.bottom)};
+    return common.isEmpty() ? Rect{} : common;
+}
+
+DeviceContext::DeviceContext() = default;
+DeviceContext::~DeviceContext() = default;
+
+Handle stockObject(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Bitmap: return stockBitmap();
+    case ObjectKind::Pen: return getStockObject(StockObject::BlackPen);
+    case ObjectKind::Brush: return getStockObject(StockObject::WhiteBrush);
+    case ObjectKind::Font: return getStockObject(StockObject::SystemFont);
+    case ObjectKind::Region: break;
+    }
+    return 0;
+}
+
+Handle registerDeviceContext(std::unique_ptr<DeviceContext> context) {
     for (size_t slot = 0; slot < kObjectKinds; ++slot) {
         const Handle initial = stockObject(static_cast<ObjectKind>(slot));
         context->selected[slot] = initial;
         if (auto* object = handles().find<GdiObject>(initial)) ++object->selectedCount;
     }
     return handles().add(std::move(context));
+}
+
+Handle createCompatibleDC(Handle /*deviceContext*/) { return registerDeviceContext(std::make_unique<DeviceContext>()); }
+
+Handle createSurfaceDC(std::shared_ptr<QImage> surface) {
+    if (!surface || surface->isNull() || surface->format() != QImage::Format_RGB32) return 0;
+    auto context = std::make_unique<DeviceContext>();
+    context->surface = std::move(surface);
+    return registerDeviceContext(std::move(context));
 }
 
 Handle createCompatibleBitmap(Handle /*deviceContext*/, int width, int height) {
@@ -46,16 +81,23 @@ Handle createCompatibleBitmap(Handle /*deviceContext*/, int width, int height) {
 Handle selectObject(Handle deviceContext, Handle object) {
     DeviceContext* context = findDeviceContext(deviceContext);
     auto* selecting = handles().find<GdiObject>(object);
-    if (!context || !selecting) return 0;
+    if (!context || !selecting || slotOf(selecting->kind()) >= kObjectKinds) return 0;
+    const bool isBitmap = selecting->kind() == ObjectKind::Bitmap;
+    if (isBitmap && !drawsIntoBitmaps(*context)) return 0;
     // A bitmap can be selected into only one device context at a time.
     Handle& slot = context->selected[slotOf(selecting->kind())];
     if (slot == object) return object;
-    if (selecting->kind() == ObjectKind::Bitmap && selecting->selectedCount > 0 && !selecting->stock) return 0;
+    if (isBitmap && selecting->selectedCount > 0 && !selecting->stock) return 0;
     const Handle previous = slot;
     if (auto* replaced = handles().find<GdiObject>(previous)) --replaced->selectedCount;
     ++selecting->selectedCount;
     slot = object;
     return previous;
+}
+
+Handle currentObject(Handle deviceContext, ObjectKind kind) {
+    const DeviceContext* context = findDeviceContext(deviceContext);
+    return context && slotOf(kind) < kObjectKinds ? context->selected[slotOf(kind)] : 0;
 }
 
 bool deleteDC(Handle deviceContext) {
@@ -78,6 +120,52 @@ DeviceContext* findDeviceContext(Handle deviceContext) { return handles().find<D
 Bitmap* selectedBitmap(Handle deviceContext) {
     const DeviceContext* context = findDeviceContext(deviceContext);
     return context ? handles().find<Bitmap>(context->selected[slotOf(ObjectKind::Bitmap)]) : nullptr;
+}
+
+QImage* targetImage(const DeviceContext& context) {
+    if (context.surface) return context.surface.get();
+    if (context.page) return nullptr;
+    auto* bitmap = handles().find<Bitmap>(context.selected[slotOf(ObjectKind::Bitmap)]);
+    return bitmap ? &bitmap->image : nullptr;
+}
+
+Rect deviceBounds(const DeviceContext& context) {
+    if (const QImage* image = targetImage(context)) return {0, 0, image->width(), image->height()};
+    if (context.page && context.page->device()) {
+        const QPaintDevice* device = context.page->device();
+        return {0, 0, device->width(), device->height()};
+    }
+    return {};
+}
+
+int32_t setBkMode(Handle deviceContext, int32_t mode) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    return std::exchange(context->backgroundMode, mode);
+}
+
+ColorRef setBkColor(Handle deviceContext, ColorRef colour) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    return context ? std::exchange(context->backgroundColour, colour) : CLR_INVALID;
+}
+
+ColorRef setTextColor(Handle deviceContext, ColorRef colour) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    return context ? std::exchange(context->textColour, colour) : CLR_INVALID;
+}
+
+int32_t setROP2(Handle deviceContext, int32_t mode) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context || (mode != R2_NOT && mode != R2_COPYPEN)) return 0;
+    return std::exchange(context->rasterOp, mode);
+}
+
+bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return false;
+    if (previous) *previous = context->position;
+    context->position = {x, y};
+    return true;
 }
 
 } // namespace platform::gdi

@@ -1,28 +1,21 @@
 // Device contexts and the drawing objects selected into them. A memory device
-// context draws into the 32-bit bitmap selected into it; selecting an object
-// returns the one it replaces, and an object that is selected somewhere
-// cannot be deleted.
+// context draws into the 32-bit bitmap selected into it, a window device
+// context into the window's surface image, a page device context onto a page
+// (page.h); selecting an object returns the one it replaces, and an object
+// that is selected somewhere cannot be deleted.
 #pragma once
 
-#include "platform/handles/handle_registry.h"
+#include "platform/gdi/basics.h"
 
 #include <QImage>
 #include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
+class QPainter;
+
 namespace platform::gdi {
-
-enum class ObjectKind { Bitmap, Pen, Brush, Font };
-constexpr size_t kObjectKinds = 4;
-
-class GdiObject : public HandleObject {
-public:
-    virtual ObjectKind kind() const = 0;
-    // Number of device contexts this object is selected into.
-    int selectedCount = 0;
-    // Stock objects belong to the layer and are never deleted.
-    bool stock = false;
-};
 
 class Bitmap : public GdiObject {
 public:
@@ -31,37 +24,91 @@ public:
     QImage image;
 };
 
+// Background modes: whether the gaps of hatches and patterned pens and the
+// cells behind text are filled with the background colour.
+constexpr int32_t TRANSPARENT = 1;
+constexpr int32_t OPAQUE = 2;
+
+// Mix modes of pens and brushes: invert the destination, or draw the colour.
+constexpr int32_t R2_NOT = 6;
+constexpr int32_t R2_COPYPEN = 13;
+
 class DeviceContext : public HandleObject {
 public:
+    DeviceContext();
+    ~DeviceContext() override;
+
     // The handle of the object of each kind currently selected.
     std::array<Handle, kObjectKinds> selected{};
+    int32_t backgroundMode = OPAQUE;
+    ColorRef backgroundColour = rgb(255, 255, 255);
+    ColorRef textColour = rgb(0, 0, 0);
+    int32_t rasterOp = R2_COPYPEN;
+    Point position;
+    // No clip region: the whole surface is drawn on.
+    std::optional<Rect> clip;
+    // The pixels of a window, shared with the window that shows them.
+    std::shared_ptr<QImage> surface;
+    // The painter open on the device of a page device context.
+    std::unique_ptr<QPainter> page;
 };
 
 // The objects a new device context starts with (as stock objects they are
-// never deleted): a 1 x 1 bitmap, and those the drawing layer adds.
+// never deleted): a 1 x 1 bitmap, the black pen, the white brush and the
+// system font.
 Handle stockObject(ObjectKind kind);
+
+// Gives a new device context the stock objects and a handle.
+Handle registerDeviceContext(std::unique_ptr<DeviceContext> context);
 
 // A memory device context compatible with another (0: with the screen).
 Handle createCompatibleDC(Handle deviceContext);
+
+// A device context that draws into a window's surface, a 32-bit image the
+// window shows; 0 for a null surface or one of another pixel format.
+Handle createSurfaceDC(std::shared_ptr<QImage> surface);
 
 // A 32-bit bitmap of the given size, cleared to black; 0 for a size below 1
 // or one too large to allocate.
 Handle createCompatibleBitmap(Handle deviceContext, int width, int height);
 
-// Selects an object into a device context and returns the handle of the object
-// of the same kind it replaces; 0 when either handle is not valid.
+// Selects a bitmap, pen, brush or font into a device context and returns the
+// handle of the object of the same kind it replaces; 0 when either handle is
+// not valid, and for a bitmap that is selected elsewhere or a device context
+// that does not draw into bitmaps.
 Handle selectObject(Handle deviceContext, Handle object);
 
-// Deletes a device context; the objects selected into it are released, not deleted.
+// The handle of the object of that kind selected into a device context.
+Handle currentObject(Handle deviceContext, ObjectKind kind);
+
+// Deletes a device context; the objects selected into it are released, not
+// deleted. Deleting a page device context finishes its document.
 bool deleteDC(Handle deviceContext);
 
-// Deletes a pen, brush, font or bitmap; false while it is selected into a
-// device context, and for stock objects and unknown handles.
+// Deletes a pen, brush, font, region or bitmap; false while it is selected
+// into a device context, and for stock objects and unknown handles.
 bool deleteObject(Handle object);
 
 DeviceContext* findDeviceContext(Handle deviceContext);
 
 // The bitmap selected into a device context; null when there is none.
 Bitmap* selectedBitmap(Handle deviceContext);
+
+// The image a device context draws into; null for a page device context.
+QImage* targetImage(const DeviceContext& context);
+
+// The whole surface of a device context, before clipping.
+Rect deviceBounds(const DeviceContext& context);
+
+// Each setter returns the previous value; 0 (CLR_INVALID for colours) when
+// the handle or the value is not valid.
+int32_t setBkMode(Handle deviceContext, int32_t mode);
+ColorRef setBkColor(Handle deviceContext, ColorRef colour);
+ColorRef setTextColor(Handle deviceContext, ColorRef colour);
+int32_t setROP2(Handle deviceContext, int32_t mode);
+
+// Moves the current position, which lines start from; the old position goes
+// to *previous when it is given.
+bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous);
 
 } // namespace platform::gdi

@@ -1,6 +1,10 @@
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/shapes.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +52,54 @@ TEST(DeviceContext, InvalidRequestsAreRefused) {
     EXPECT_EQ(selectObject(dc, dc), 0) << "a device context is not a drawing object";
     EXPECT_FALSE(deleteObject(dc));
     EXPECT_TRUE(deleteDC(dc));
+}
+
+TEST(DeviceContext, ANewContextStartsWithTheStockObjectsAndDefaultState) {
+    const platform::Handle dc = createCompatibleDC(0);
+    EXPECT_EQ(currentObject(dc, ObjectKind::Pen), getStockObject(StockObject::BlackPen));
+    EXPECT_EQ(currentObject(dc, ObjectKind::Brush), getStockObject(StockObject::WhiteBrush));
+    EXPECT_EQ(currentObject(dc, ObjectKind::Font), getStockObject(StockObject::SystemFont));
+    EXPECT_EQ(setBkMode(dc, TRANSPARENT), OPAQUE);
+    EXPECT_EQ(setBkColor(dc, rgb(1, 2, 3)), rgb(255, 255, 255));
+    EXPECT_EQ(setTextColor(dc, rgb(1, 2, 3)), rgb(0, 0, 0));
+    EXPECT_EQ(setROP2(dc, R2_NOT), R2_COPYPEN);
+    // Unknown values change nothing.
+    EXPECT_EQ(setBkMode(dc, 3), 0);
+    EXPECT_EQ(setROP2(dc, 4), 0);
+    EXPECT_EQ(setROP2(dc, R2_COPYPEN), R2_NOT);
+    EXPECT_EQ(createPen(PS_NULL + 1, 1, 0), 0);
+    EXPECT_TRUE(deleteDC(dc));
+}
+
+TEST(DeviceContext, DrawingObjectsCannotBeDeletedWhileSelected) {
+    const platform::Handle dc = createCompatibleDC(0);
+    const platform::Handle pen = createPen(PS_DOT, 1, rgb(255, 0, 0));
+    const platform::Handle brush = createSolidBrush(rgb(0, 0, 255));
+    const platform::Handle font = createFont(FontSpec{});
+    for (const platform::Handle object : {pen, brush, font}) {
+        const platform::Handle stock = selectObject(dc, object);
+        ASSERT_NE(stock, 0);
+        EXPECT_FALSE(deleteObject(object));
+        EXPECT_EQ(selectObject(dc, stock), object);
+        EXPECT_TRUE(deleteObject(object));
+        EXPECT_FALSE(deleteObject(stock)) << "stock objects stay";
+    }
+    EXPECT_TRUE(deleteDC(dc));
+}
+
+TEST(DeviceContext, AWindowSurfaceIsDrawnIntoInPlace) {
+    auto surface = std::make_shared<QImage>(8, 6, QImage::Format_RGB32);
+    surface->fill(Qt::white);
+    const platform::Handle dc = createSurfaceDC(surface);
+    ASSERT_NE(dc, 0);
+    EXPECT_EQ(setPixel(dc, 2, 3, rgb(255, 0, 0)), rgb(255, 0, 0));
+    EXPECT_EQ(surface->pixel(2, 3), qRgb(255, 0, 0));
+    const platform::Handle bitmap = createCompatibleBitmap(dc, 2, 2);
+    EXPECT_EQ(selectObject(dc, bitmap), 0) << "a window draws into its own surface";
+    EXPECT_TRUE(deleteObject(bitmap));
+    EXPECT_TRUE(deleteDC(dc));
+    EXPECT_EQ(createSurfaceDC(nullptr), 0);
+    EXPECT_EQ(createSurfaceDC(std::make_shared<QImage>(4, 4, QImage::Format_ARGB32)), 0);
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The crossover table and the mark list derived from the crossover options.
+
+#include "engine/model/crossovers.h"
+
+#include "engine/model/state.h"
+#include "engine/model/text_object_tables.h"
+
+#include <array>
+
+namespace tr10::model {
+namespace {
+
+enum CrossoverMarkStyle : int16_t {
+    kKeepMark = -1,
+    kStraightCrossing = 0,
+    kCrossingWithDot = 1,
+    kHorizontalHop = 2,
+    kVerticalHop = 3,
+    kCrossingWithGaps = 4,
+};
+
+struct SelectionRule {
+    uint8_t connection;
+    uint8_t noConnection;
+    uint8_t selections;
+    std::array<CrossoverMarkStyle, 3> marks;
+};
+
+constexpr SelectionRule kSelectionRules[] = {
+    {0, 0, 2, {kStraightCrossing, kHorizontalHop, kVerticalHop}},
+    {1, 0, 2, {kCrossingWithDot, kHorizontalHop, kVerticalHop}},
+    {1, 1, 1, {kCrossingWithDot, kCrossingWithGaps, kKeepMark}},
+};
+
+// No diagram needs more grid points than this; a larger request is refused
+// rather than risking the allocation.
+constexpr size_t kLargestEntryCount = size_t{1} << 24;
+
+bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
+
+} // namespace
+
+bool sizeLadXover(int32_t rungs, int32_t columns) {
+    if (!isCount(rungs) || !isCount(columns)) return false;
+    const size_t entryCount = static_cast<size_t>(rungs) * static_cast<size_t>(columns);
+    if (entryCount > kLargestEntryCount) return false;
+    LadXoverTable& table = engineState().ladXover;
+    table.rungs = rungs;
+    table.columns = columns;
+    table.entries.assign(entryCount, 0);
+    return true;
+}
+
+uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
+    LadXoverTable& table = engineState().ladXover;
+    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
+    return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
+                          static_cast<size_t>(column - 1)];
+}
+
+void deriveXoverSelections() {
+    XoverStructureShort& settings = engineState().crossover;
+    for (const SelectionRule& rule : kSelectionRules) {
+        if (rule.connection != settings.connectionFlag || rule.noConnection != settings.noConnectionFlag) continue;
+        settings.markStyleCount = rule.selections;
+        for (size_t i = 0; i < rule.marks.size(); ++i) {
+            if (rule.marks[i] != kKeepMark) settings.markStyles[i] = static_cast<uint8_t>(rule.marks[i]);
+        }
+        return;
+    }
+}
+
+} // namespace tr10::model

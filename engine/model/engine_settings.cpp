@@ -1,0 +1,42 @@
+// Engine-wide settings and colour lookups.
+
+#include "engine/model/engine_settings.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+
+namespace tr10::model {
+namespace {
+
+constexpr int32_t kReadModifiedFlag = 2;
+constexpr int32_t kStandardColourCount = 16;
+constexpr int32_t kScreenScheme = 0;
+// Scheme entry 13 + k is the colour objects of standard colour k are drawn in.
+constexpr int32_t kFirstBasicSchemeEntry = 13;
+
+} // namespace
+
+int32_t accessDiagramModifiedFlag(EngineSettings& settings, int32_t operation) {
+    if (operation == kReadModifiedFlag) return settings.diagramModified;
+    settings.diagramModified = operation;
+    return 0;
+}
+
+int32_t standardColourIndex(const ColourTables& colours, int32_t colour) {
+    for (int32_t index = 0; index < kStandardColourCount; ++index) {
+        const int32_t* standard = recordAt(colours.standardColours, index);
+        if (standard && *standard == colour) return index;
+    }
+    return -1;
+}
+
+int32_t schemeBasicColourIndex(const ColourTables& colours, int32_t colour) {
+    const SchemeInfo* screen = recordAt(colours.schemes, kScreenScheme);
+    if (!screen) return -1;
+    for (int32_t index = 0; index < kStandardColourCount; ++index) {
+        if (screen->colors[kFirstBasicSchemeEntry + index] == colour) return index;
+    }
+    return -1;
+}
+
+} // namespace tr10::model

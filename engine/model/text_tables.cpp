@@ -1,0 +1,79 @@
+// The diagram's string tables and the adding and removing of their entries.
+
+#include "engine/model/text_tables.h"
+
+#include "engine/model/startup.h"
+#include "engine/model/state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tr10::model {
+
+Texts& textTable(TextTable which) {
+    EngineState& state = engineState();
+    StringTables& texts = state.textObjects.texts;
+    switch (which) {
+    case TextTable::Description: return texts.descriptions;
+    case TextTable::WireId: return texts.wireIds;
+    case TextTable::TerminalId: return texts.terminalIds;
+    case TextTable::Legend: return texts.legendTexts;
+    case TextTable::Font: return texts.fontNames;
+    case TextTable::LegendFont: return texts.legendFontNames;
+    case TextTable::DrawingLayer: return texts.drawingLayerTexts;
+    case TextTable::MultiCellSymbol: return state.multiCellDrawingTexts;
+    }
+    return texts.descriptions;
+}
+
+Texts* drawingTextTable(int32_t set) {
+    if (set == 0) return &textTable(TextTable::DrawingLayer);
+    if (set == 1) return &textTable(TextTable::MultiCellSymbol);
+    return nullptr;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+void copyTextToBuffer(const std::string& text, char* buffer) {
+    if (buffer == nullptr) return;
+    const size_t room = std::strlen(buffer);
+    const size_t length = std::min({text.size(), std::strlen(text.c_str()), room});
+    std::memcpy(buffer, text.data(), length);
+    if (length < room) buffer[length] = '\0';
+}
+
+const std::string& textEntry(const Texts& table, int32_t n) {
+    static const std::string kNoText;
+    const std::string* text = recordAt(table, n);
+    return text ? *text : kNoText;
+}
+
+bool storeText(Texts& table, int32_t n, std::string text) {
+    std::string* entry = recordAt(table, n);
+    if (entry == nullptr || text.size() > kMaxTextLength) return false;
+    *entry = std::move(text);
+    return true;
+}
+
+int32_t editTextElement(Texts& table, int32_t n, std::string text) {
+    if (trimBlanks(text).empty() || text.size() > kMaxTextLength) return 0;
+    if (n == 0) {
+        n = upperBoundOf(table) + 1;
+        if (!sizeTable(table, n, true)) return 0;
+    }
+    return n >= 1 && storeText(table, n, std::move(text)) ? n : 0;
+}
+
+int32_t deleteTextElement(Texts& table, int32_t n) {
+    if (n < 1 || n > upperBoundOf(table)) return 0;
+    std::move(table.begin() + n + 1, table.end(), table.begin() + n);
+    redimPreserveStringArray(table, upperBoundOf(table) - 1);
+    return n;
+}
+
+} // namespace tr10::model

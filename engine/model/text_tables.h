@@ -1,0 +1,54 @@
+// The diagram's string tables: descriptions, wire ids, terminal ids, legend
+// texts, font names and the two text-box sets; sizing, reading, storing,
+// and adding and removing entries.
+#pragma once
+
+#include "engine/model/text_object_tables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tr10::model {
+
+enum class TextTable {
+    Description,
+    WireId,
+    TerminalId,
+    Legend,
+    Font,
+    LegendFont,
+    DrawingLayer,     // text boxes of drawing-object set 0
+    MultiCellSymbol,  // text boxes of drawing-object set 1
+};
+
+Texts& textTable(TextTable which);
+
+// The text-box table of drawing-object set 0 or 1; null for any other set.
+Texts* drawingTextTable(int32_t set);
+
+// Leading and trailing spaces removed.
+std::string_view trimBlanks(std::string_view text);
+
+// Copies a text into a caller's buffer of blanks ended by a NUL: the blanks
+// are the room. The text is cut at its first NUL byte and at the room; a NUL
+// ends it when room is left, so no byte beyond the blanks is written.
+void copyTextToBuffer(const std::string& text, char* buffer);
+
+// Text n, or empty when n is outside the table.
+const std::string& textEntry(const Texts& table, int32_t n);
+
+// Stores the text as entry n; false (nothing stored) when n is outside the
+// table or the text is longer than the file can hold.
+bool storeText(Texts& table, int32_t n, std::string text);
+
+// Stores a text that is not blank at index n, or appends it when n is 0.
+// Returns the index used, or 0 when the text is blank, n is outside 1..upper
+// bound, or the text or the grown table would not fit the file.
+int32_t editTextElement(Texts& table, int32_t n, std::string text);
+
+// Removes entry n, moving the later entries down one place. Returns n, or 0
+// when n is outside 1..upper bound. Indexes held elsewhere are not renumbered.
+int32_t deleteTextElement(Texts& table, int32_t n);
+
+} // namespace tr10::model

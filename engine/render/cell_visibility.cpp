@@ -1,0 +1,168 @@
+// The boxes of a diagram cell tested against a clip rectangle, and the
+// visible range of a pane found by walking the cells near its scroll position.
+
+#include "engine/render/cell_visibility.h"
+
+#include "engine/model/state.h"
+#include "engine/render/cell_boxes.h"
+#include "engine/render/diagram_grid.h"
+#include "engine/render/geometry.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace tr10::render {
+namespace {
+
+using model::engineState;
+
+struct PartBox {
+    PaneRect box;
+    bool edgeInclusive;  // lines meet even with zero width
+};
+
+// The boxes of a cell in the order they are tested: symbol box, left/top and
+// right/bottom line, then for panes 0 and 1 the description box and the
+// left/top and right/bottom terminal-id boxes.
+struct CellParts {
+    std::array<PartBox, 6> parts{};
+    size_t count = 0;
+    bool hasTextBoxes = false;
+
+    void add(const PaneRect& box, bool edgeInclusive) { parts[count++] = {box, edgeInclusive}; }
+    auto begin() const { return parts.begin(); }
+    auto end() const { return parts.begin() + static_cast<std::ptrdiff_t>(count); }
+};
+
+CellParts cellParts(int32_t pane, const PlacedCell& cell) {
+    const PaneRect symbol = symbolBox(cell.display, cell.sizes, cell.rung, cell.side, cell.column,
+                                      cell.horizontalScroll, cell.verticalScroll);
+    CellParts parts;
+    parts.add(symbol, false);
+    parts.add(lineBox(cell.sizes, cell.side, kLeftTopEnd, symbol, 0), true);
+    parts.add(lineBox(cell.sizes, cell.side, kRightBottomEnd, symbol, 0), true);
+    if (!isDiagramPane(pane)) return parts;
+    parts.hasTextBoxes = true;
+    parts.add(cellDescriptionBox(textLayoutType(), cell.sizes, cell.rung, cell.side, cell.column, symbol, PaneRect{}),
+              false);
+    const FontOptions& terminalIds = engineState().panes.terminalIdStyles[static_cast<size_t>(pane)];
+    parts.add(identifierBox(terminalIds, cell.side, kLeftTopEnd, symbol), false);
+    parts.add(identifierBox(terminalIds, cell.side, kRightBottomEnd, symbol), false);
+    return parts;
+}
+
+bool meets(const PartBox& part, const PaneRect& clip) {
+    return part.edgeInclusive ? intersectRectShort(part.box, clip) : rectanglesMeet(part.box, clip);
+}
+
+// An ascending or descending run of rung or column numbers, both ends included.
+struct Run {
+    int32_t from;
+    int32_t to;
+    bool ascending() const { return from <= to; }
+};
+
+struct CellFound {
+    int32_t position;  // of the outer run
+    int32_t side;
+};
+
+// Walks outer, then the two sides, then inner, and returns the first cell
+// for which shown(rung, side, column) holds. Outer counts rungs or columns.
+template <class Shown>
+std::optional<CellFound> firstShownCell(Run outer, bool outerIsRung, bool sideOneFirst, Run inner,
+                                        const Shown& shown) {
+    const int32_t outerStep = outer.ascending() ? 1 : -1;
+    const std::array<int32_t, 2> sides = sideOneFirst ? std::array<int32_t, 2>{1, 0} : std::array<int32_t, 2>{0, 1};
+    for (int32_t o = outer.from; o != outer.to + outerStep; o += outerStep) {
+        for (int32_t side : sides) {
+            for (int32_t i = inner.from; i <= inner.to; ++i) {
+                if (outerIsRung ? shown(o, side, i) : shown(i, side, o)) return CellFound{o, side};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+DescriptionNeighbours descriptionNeighbours(int32_t rung, int32_t column) {
+    DescriptionNeighbours cells;
+    cells.horizontal = cellSymbolPointer(rung, 1, column);
+    cells.horizontalAbove = rung > 1 ? cellSymbolPointer(rung - 1, 1, column) : kCellEmpty;
+    cells.vertical = cellSymbolPointer(rung, 0, column);
+    cells.lastColumn = column >= diagramGridSize().columns;
+    cells.verticalNext = cells.lastColumn ? kCellEmpty : cellSymbolPointer(rung, 0, column + 1);
+    return cells;
+}
+
+} // namespace
+
+int32_t textLayoutType() { return engineState().geometry.textLayoutType; }
+
+void setTextLayoutType(int32_t layoutType) { engineState().geometry.textLayoutType = layoutType; }
+
+PaneRect cellDescriptionBox(int32_t layoutType, const SymbolSizeStructure& sizes, int32_t rung, int32_t side,
+                            int32_t column, const PaneRect& symbolBox, const PaneRect& previous) {
+    return descriptionBox(layoutType, sizes, rung, side, descriptionNeighbours(rung, column), symbolBox, previous);
+}
+
+bool isCellVisible(int32_t pane, const PlacedCell& cell, const PaneRect& clip) {
+    const CellParts parts = cellParts(pane, cell);
+    return std::any_of(parts.begin(), parts.end(), [&](const PartBox& part) { return meets(part, clip); });
+}
+
+bool isEntireCellVisible(int32_t pane, const PlacedCell& cell, const PaneRect& clip) {
+    const CellParts parts = cellParts(pane, cell);
+    return parts.hasTextBoxes &&
+           std::all_of(parts.begin(), parts.end(), [&](const PartBox& part) { return meets(part, clip); });
+}
+
+void findVisibleRange(int32_t pane, bool whole, int32_t horizontalScroll, int32_t verticalScroll,
+                      const PaneRect& rectangle, DisplayStartStop& range) {
+    range.firstRung = 0;
+    range.firstRungSide = 0;
+    range.firstColumn = 0;
+    range.lastRung = -1;
+    range.lastColumn = -1;
+    range.reserved[1] = 0;
+    if (!isPaneOrReference(pane)) return;
+
+    const PaneGeometry geometry = paneGeometry(pane);
+    const DisplayStructure& display = geometry.display;
+    const GridSize grid = diagramGridSize();
+    const auto firstColumn = divideRoundedOperands(horizontalScroll, display.cellWidth - 1);
+    const auto firstRung = divideRoundedOperands(verticalScroll, display.cellHeight - 1);
+    const auto columnsShown = divideRoundedOperands(rectangle.right, display.cellWidth);
+    const auto rungsShown = divideRoundedOperands(rectangle.bottom, display.cellHeight);
+    if (!firstColumn || !firstRung || !columnsShown || !rungsShown) return;  // a pane without cells
+    // The estimates reach three cells beyond what the rectangle can show.
+    const int32_t leftColumn = std::max(*firstColumn, 1);
+    const int32_t topRung = std::max(*firstRung, 1);
+    const Run columnRun{leftColumn, std::min(leftColumn + *columnsShown + 3, grid.columns)};
+    const Run rungRun{topRung, std::min(topRung + *rungsShown + 3, grid.rungs)};
+    if (!columnRun.ascending() || !rungRun.ascending()) return;
+
+    const auto shown = [&](int32_t rung, int32_t side, int32_t column) {
+        const PlacedCell cell{display, geometry.sizes, rung, side, column, horizontalScroll, verticalScroll};
+        return whole ? isEntireCellVisible(pane, cell, rectangle) : isCellVisible(pane, cell, rectangle);
+    };
+    const Run rungsDown{rungRun.to, rungRun.from};
+    const Run columnsDown{columnRun.to, columnRun.from};
+    if (const auto found = firstShownCell(rungRun, true, false, columnRun, shown)) {
+        range.firstRung = static_cast<int16_t>(found->position);
+        range.firstRungSide = static_cast<uint8_t>(found->side);
+    }
+    if (const auto found = firstShownCell(columnRun, false, false, rungRun, shown)) {
+        range.firstColumn = static_cast<int16_t>(found->position);
+    }
+    if (const auto found = firstShownCell(columnsDown, false, true, rungRun, shown)) {
+        range.lastColumn = static_cast<int16_t>(found->position);
+    }
+    if (const auto found = firstShownCell(rungsDown, true, true, columnRun, shown)) {
+        range.lastRung = static_cast<int16_t>(found->position);
+        range.lastRungSide = static_cast<uint8_t>(found->side);
+    }
+}
+
+} // namespace tr10::render

@@ -1,0 +1,71 @@
+// The small types every part of the drawing layer shares: colours, points,
+// rectangles and the base of the objects a device context selects.
+#pragma once
+
+#include "platform/handles/handle_registry.h"
+
+#include <QRgb>
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::gdi {
+
+// A colour as the engine stores it: 0x00BBGGRR.
+using ColorRef = uint32_t;
+
+// What a colour query answers for a pixel it cannot read.
+constexpr ColorRef CLR_INVALID = 0xFFFFFFFF;
+
+constexpr ColorRef rgb(int red, int green, int blue) {
+    return static_cast<ColorRef>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+
+// The pixel value of a colour in a 32-bit bitmap (the top byte of the colour is ignored).
+constexpr QRgb toPixel(ColorRef colour) {
+    return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+
+constexpr ColorRef fromPixel(QRgb pixel) {
+    return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle whose right and bottom edges lie outside it.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The common part of two rectangles; empty when they do not meet.
+Rect intersect(const Rect& a, const Rect& b);
+
+// Kinds of drawing object; the first kObjectKinds have a selection slot in
+// every device context.
+enum class ObjectKind { Bitmap, Pen, Brush, Font, Region };
+constexpr size_t kObjectKinds = 4;
+
+class GdiObject : public HandleObject {
+public:
+    virtual ObjectKind kind() const = 0;
+    // Number of device contexts this object is selected into.
+    int selectedCount = 0;
+    // Stock objects belong to the layer and are never deleted.
+    bool stock = false;
+};
+
+} // namespace platform::gdi

@@ -1,0 +1,23 @@
+// Bit-block copies between device contexts with the raster operations the
+// drawing code uses.
+#pragma once
+
+#include "platform/gdi/basics.h"
+
+namespace platform::gdi {
+
+// The source replaces the destination, or is combined with it bit by bit.
+constexpr uint32_t SRCCOPY = 0x00CC0020;
+constexpr uint32_t SRCAND = 0x008800C6;
+constexpr uint32_t SRCINVERT = 0x00660046;
+
+// Copies width x height pixels from (sourceX, sourceY) of the source to (x, y)
+// of the destination, within the destination's clip region and the parts of
+// both surfaces that exist. Source and destination may be the same bitmap and
+// overlap: the result is as if the source had been copied out first. A page
+// can only be the destination of SRCCOPY; false for anything else, for an
+// unknown raster operation and for invalid handles.
+bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,
+            int32_t sourceY, uint32_t rasterOperation);
+
+} // namespace platform::gdi

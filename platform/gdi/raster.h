@@ -1,0 +1,120 @@
+// Our own rasteriser for the 32-bit bitmaps: it decides exactly which pixels
+// a primitive covers (lines without their last pixel, shapes without their
+// right and bottom edge) and paints each covered pixel once, so that an
+// inverting primitive drawn twice restores the picture.
+#pragma once
+
+#include "platform/gdi/basics.h"
+
+#include <QImage>
+#include <QPointF>
+#include <cstdint>
+#include <vector>
+
+namespace platform::gdi {
+class Brush;
+class Pen;
+}
+
+namespace platform::gdi::raster {
+
+// What a covered pixel is painted with. Where one primitive covers a pixel
+// more than once, the higher ink wins: the pen lies over the brush.
+enum class Ink : uint8_t { None, BrushBackground, Brush, PenBackground, Pen };
+
+// The pixels one primitive covers within an area of the surface.
+class Coverage {
+public:
+    explicit Coverage(const Rect& area);
+
+    const Rect& area() const { return m_area; }
+    bool contains(int64_t x, int64_t y) const;
+    void mark(int64_t x, int64_t y, Ink ink);
+    // Marks x0..x1 inclusive on row y.
+    void markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink);
+    // Marks x0..x1 inclusive on row y with a brush's pattern.
+    void fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque);
+    Ink at(int32_t x, int32_t y) const;
+
+private:
+    Rect m_area;
+    std::vector<Ink> m_inks;
+};
+
+struct Colours {
+    QRgb pen = 0;
+    QRgb brush = 0;
+    QRgb background = 0;
+};
+
+// Paints the covered pixels: with the ink's colour, or inverted for R2_NOT.
+void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp);
+
+// The ink of each step along a one-pixel line of a pen; the pattern runs on
+// across the segments of one primitive. Wide pens draw solid.
+class PenPattern {
+public:
+    PenPattern(const Pen& pen, bool opaque);
+    Ink inkAt(int64_t step) const;
+
+private:
+    std::vector<bool> m_on;  // one entry per pixel of the repeating pattern
+    bool m_opaque;
+};
+
+// A one-pixel line from a towards b without b itself; `step` counts the
+// pattern steps drawn so far and is advanced by the line's length.
+void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step);
+
+// A path swept by a disk of the given diameter: round caps and joins. Points
+// are pixel centres; a single point gives a dot.
+void strokeWidePath(Coverage& coverage, const std::vector<QPointF>& path, double width);
+
+// A rectangle with rounded corners within the pixels left..right-1 and
+// top..bottom-1; corners of 0 give a plain rectangle, corners as large as the
+// box an ellipse.
+class RoundBox {
+public:
+    RoundBox(const Rect& box, int32_t cornerWidth, int32_t cornerHeight);
+
+    bool isEmpty() const { return m_box.isEmpty(); }
+    const Rect& bounds() const { return m_box; }
+    QPointF centre() const;
+    // The inclusive x range of the pixels of row y; first > last when none.
+    std::pair<int64_t, int64_t> row(int64_t y) const;
+    // The closed path around the box: through the centres of its outermost
+    // pixels, or with an inset of 0 along their outer edges.
+    std::vector<QPointF> outline(double inset = 0.5) const;
+
+private:
+    Rect m_box;
+    // The corner ellipses in pixel-centre coordinates: their centres and
+    // their radii out to the pixel edges.
+    double m_left, m_right, m_top, m_bottom;
+    double m_radiusX, m_radiusY;
+};
+
+// Marks the pixels of a round box: its outline pixels (those with a pixel
+// outside the box beside them) with the pen, the rest with the brush. With
+// `pen` null the whole box is brush; a patterned pen runs counter-clockwise
+// around the centre.
+void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque);
+
+// Angles are counter-clockwise on the screen, in radians, 0 pointing right.
+double screenAngle(QPointF from, QPointF to);
+
+// The outline pixels of a round box whose direction from the centre lies
+// within the counter-clockwise sweep from `start` to `end` (all of them when
+// the two are equal), patterned from the start.
+void strokeThinArc(Coverage& coverage, const RoundBox& ellipse, double start, double end, const PenPattern& pattern);
+
+// Points along the ellipse of a round box from the ray at `start` to the ray
+// at `end`, counter-clockwise (a whole turn when they are equal).
+std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end);
+
+// Marks with the brush every pixel 4-connected to `start` within the coverage
+// area whose colour is not `border`; false when the start cannot be filled.
+bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb border, const Brush& brush,
+                   bool opaque);
+
+} // namespace platform::gdi::raster

@@ -1,0 +1,42 @@
+// Rectangular regions and clipping.
+
+#include "platform/gdi/region.h"
+
+#include "platform/gdi/device_context.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace platform::gdi {
+
+Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const Rect box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return handles().add(std::make_unique<Region>(box));
+}
+
+int32_t selectClipRgn(Handle deviceContext, Handle region) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return RGN_ERROR;
+    if (region == 0) {
+        context->clip.reset();
+        return SIMPLEREGION;
+    }
+    const Region* clip = handles().find<Region>(region);
+    if (!clip) return RGN_ERROR;
+    context->clip = clip->box;
+    return clip->box.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int32_t getClipBox(Handle deviceContext, Rect* box) {
+    const DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context || !box) return RGN_ERROR;
+    *box = drawableArea(*context);
+    return box->isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+Rect drawableArea(const DeviceContext& context) {
+    const Rect bounds = deviceBounds(context);
+    return context.clip ? intersect(bounds, *context.clip) : bounds;
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,220 @@
+// Lines, shapes, pixels and fills: rasterised on bitmaps, painted on pages.
+
+#include "platform/gdi/shapes.h"
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/page.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/region.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::gdi {
+namespace {
+
+raster::Colours coloursOf(const DeviceContext& context) {
+    return {toPixel(selectedPen(context).colour), toPixel(selectedBrush(context).colour),
+            toPixel(context.backgroundColour)};
+}
+
+bool isOpaque(const DeviceContext& context) { return context.backgroundMode == OPAQUE; }
+
+// Runs a raster primitive over the part of its bounds that can be drawn on:
+// `cover` marks the pixels, which are then painted with the mix mode.
+template <class Cover>
+bool rasterise(DeviceContext& context, const Rect& bounds, int32_t rasterOp, const raster::Colours& colours,
+               Cover cover) {
+    QImage* image = targetImage(context);
+    if (!image) return false;
+    const Rect area = intersect(drawableArea(context), bounds);
+    if (area.isEmpty()) return true;
+    raster::Coverage coverage(area);
+    cover(coverage);
+    raster::paint(*image, coverage, colours, rasterOp);
+    return true;
+}
+
+int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+// The box around the points, widened by what a pen adds around its path.
+Rect reachOf(std::span<const Point> points, int32_t margin) {
+    Rect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const Point& point : points) {
+        bounds.left = std::min(bounds.left, point.x);
+        bounds.top = std::min(bounds.top, point.y);
+        bounds.right = std::max(bounds.right, point.x);
+        bounds.bottom = std::max(bounds.bottom, point.y);
+    }
+    return {saturated(int64_t{bounds.left} - margin), saturated(int64_t{bounds.top} - margin),
+            saturated(int64_t{bounds.right} + margin + 1), saturated(int64_t{bounds.bottom} + margin + 1)};
+}
+
+Rect widened(const Rect& box, int32_t margin) {
+    return {saturated(int64_t{box.left} - margin), saturated(int64_t{box.top} - margin),
+            saturated(int64_t{box.right} + margin), saturated(int64_t{box.bottom} + margin)};
+}
+
+int32_t penMargin(const Pen& pen) { return pen.isWide() ? pen.width / 2 + 1 : 0; }
+
+std::vector<QPointF> centres(std::span<const Point> points) {
+    std::vector<QPointF> path;
+    for (const Point& point : points) path.emplace_back(point.x, point.y);
+    return path;
+}
+
+bool strokePoints(DeviceContext& context, std::span<const Point> points) {
+    const Pen& pen = selectedPen(context);
+    if (pen.isNull() || points.empty()) return true;
+    if (context.page) {
+        page::strokeLines(context, points);
+        return true;
+    }
+    return rasterise(context, reachOf(points, penMargin(pen)), context.rasterOp, coloursOf(context), [&](raster::Coverage& coverage) {
+        if (pen.isWide()) {
+            raster::strokeWidePath(coverage, centres(points), pen.width);
+            return;
+        }
+        const raster::PenPattern pattern(pen, isOpaque(context));
+        int64_t step = 0;
+        for (size_t i = 1; i < points.size(); ++i) raster::strokeThinLine(coverage, points[i - 1], points[i], pattern, step);
+    });
+}
+
+Rect ordered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+// Rectangles, round rectangles and ellipses: a round box outlined by the pen
+// and filled by the brush.
+bool drawRoundBox(Handle deviceContext, const Rect& box, int32_t cornerWidth, int32_t cornerHeight) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return false;
+    const Pen& pen = selectedPen(*context);
+    const Brush& brush = selectedBrush(*context);
+    // Without a pen the brush covers one pixel less on the right and bottom.
+    const Rect inside{box.left, box.top, saturated(int64_t{box.right} - 1), saturated(int64_t{box.bottom} - 1)};
+    const raster::RoundBox shape(pen.isNull() ? inside : box, cornerWidth, cornerHeight);
+    if (shape.isEmpty()) return true;
+    if (context->page) {
+        page::drawShape(*context, shape.outline(), shape.outline(0.0));
+        return true;
+    }
+    return rasterise(*context, widened(box, penMargin(pen)), context->rasterOp, coloursOf(*context), [&](raster::Coverage& coverage) {
+        const bool opaque = isOpaque(*context);
+        if (pen.isNull() || pen.isWide()) {
+            raster::coverRoundBox(coverage, shape, nullptr, &brush, opaque);
+            if (pen.isWide()) raster::strokeWidePath(coverage, shape.outline(), pen.width);
+            return;
+        }
+        const raster::PenPattern pattern(pen, opaque);
+        raster::coverRoundBox(coverage, shape, &pattern, &brush, opaque);
+    });
+}
+
+} // namespace
+
+bool lineTo(Handle deviceContext, int32_t x, int32_t y) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return false;
+    const Point ends[] = {context->position, {x, y}};
+    context->position = {x, y};
+    return strokePoints(*context, ends);
+}
+
+bool polyline(Handle deviceContext, std::span<const Point> points) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    return context && strokePoints(*context, points);
+}
+
+bool rectangle(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), 0, 0);
+}
+
+bool ellipse(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const Rect box = ordered(left, top, right, bottom);
+    return drawRoundBox(deviceContext, box, saturated(int64_t{box.right} - box.left),
+                        saturated(int64_t{box.bottom} - box.top));
+}
+
+bool roundRect(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t cornerWidth,
+               int32_t cornerHeight) {
+    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), cornerWidth, cornerHeight);
+}
+
+bool arc(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX,
+         int32_t startY, int32_t endX, int32_t endY) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return false;
+    const Pen& pen = selectedPen(*context);
+    const Rect box = ordered(left, top, right, bottom);
+    const raster::RoundBox shape(box, saturated(int64_t{box.right} - box.left), saturated(int64_t{box.bottom} - box.top));
+    if (pen.isNull() || shape.isEmpty()) return true;
+    const double start = raster::screenAngle(shape.centre(), QPointF(startX, startY));
+    const double end = raster::screenAngle(shape.centre(), QPointF(endX, endY));
+    if (context->page) {
+        page::strokeOpenPath(*context, raster::arcPath(shape, start, end));
+        return true;
+    }
+    return rasterise(*context, widened(box, penMargin(pen)), context->rasterOp, coloursOf(*context), [&](raster::Coverage& coverage) {
+        if (pen.isWide()) {
+            raster::strokeWidePath(coverage, raster::arcPath(shape, start, end), pen.width);
+            return;
+        }
+        raster::strokeThinArc(coverage, shape, start, end, raster::PenPattern(pen, isOpaque(*context)));
+    });
+}
+
+ColorRef setPixel(Handle deviceContext, int32_t x, int32_t y, ColorRef colour) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return CLR_INVALID;
+    const Rect area = drawableArea(*context);
+    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
+    if (context->page) {
+        page::setPixel(*context, {x, y}, colour);
+    } else {
+        targetImage(*context)->setPixel(x, y, toPixel(colour));
+    }
+    return colour & 0x00FFFFFFu;
+}
+
+ColorRef getPixel(Handle deviceContext, int32_t x, int32_t y) {
+    const DeviceContext* context = findDeviceContext(deviceContext);
+    const QImage* image = context ? targetImage(*context) : nullptr;
+    if (!image) return CLR_INVALID;
+    const Rect area = drawableArea(*context);
+    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
+    return fromPixel(image->pixel(x, y));
+}
+
+bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    const Brush* filling = handles().find<Brush>(brush);
+    if (!context || !filling) return false;
+    if (rectangle.isEmpty()) return true;
+    if (context->page) {
+        page::fillRect(*context, rectangle, *filling);
+        return true;
+    }
+    raster::Colours colours = coloursOf(*context);
+    colours.brush = toPixel(filling->colour);
+    return rasterise(*context, rectangle, R2_COPYPEN, colours, [&](raster::Coverage& coverage) {
+        const Rect& area = coverage.area();
+        for (int32_t y = area.top; y < area.bottom; ++y) coverage.fillSpan(y, area.left, area.right - 1, *filling, isOpaque(*context));
+    });
+}
+
+bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    const QImage* image = context ? targetImage(*context) : nullptr;
+    if (!image) return false;
+    bool filled = false;
+    rasterise(*context, drawableArea(*context), R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {
+        filled = raster::floodToBorder(coverage, *image, {x, y}, toPixel(border), selectedBrush(*context),
+                                       isOpaque(*context));
+    });
+    return filled;
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,71 @@
+// Text: fonts mapped to installed faces, text out, formatted text in a
+// rectangle, text extents and metrics. Texts are Windows-1252 bytes; sizes
+// are pixels at 96 dots per inch; glyphs are drawn without antialiasing in the
+// text colour, and in opaque background mode on the background colour.
+#pragma once
+
+#include "platform/gdi/basics.h"
+
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+namespace platform::gdi {
+
+struct FontSpec;
+
+// Formatting flags of drawText.
+constexpr uint32_t DT_TOP = 0x0;
+constexpr uint32_t DT_LEFT = 0x0;
+constexpr uint32_t DT_CENTER = 0x1;
+constexpr uint32_t DT_RIGHT = 0x2;
+constexpr uint32_t DT_VCENTER = 0x4;   // with DT_SINGLELINE only
+constexpr uint32_t DT_BOTTOM = 0x8;    // with DT_SINGLELINE only
+constexpr uint32_t DT_WORDBREAK = 0x10;
+constexpr uint32_t DT_SINGLELINE = 0x20;
+constexpr uint32_t DT_CALCRECT = 0x400;
+constexpr uint32_t DT_NOPREFIX = 0x800;
+
+// number * numerator / denominator with the product in 64 bits, rounded half
+// away from zero; -1 when the denominator is 0 or the result does not fit.
+int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator);
+
+// The installed family that stands for a face name (matched without regard
+// to case or surrounding blanks); other names are passed on unchanged.
+QString substituteFace(std::string_view face);
+
+// The Qt font for a font request: substituted face, pixel size from the
+// requested character or cell height, no antialiasing.
+QFont qtFont(const FontSpec& spec);
+
+// Draws one line with its top-left corner at (x, y).
+bool textOut(Handle deviceContext, int32_t x, int32_t y, std::string_view text);
+
+// Draws text into a rectangle, clipped to it: lines break at line breaks and,
+// with DT_WORDBREAK, between words that would pass the right edge; "&" marks
+// the next character as underlined ("&&" is one "&") unless DT_NOPREFIX is
+// given. With DT_CALCRECT nothing is drawn and the rectangle's right and
+// bottom are set to the text's extent. Returns the text's height, or with
+// DT_VCENTER or DT_BOTTOM the distance from the rectangle's top to the text's
+// bottom; 0 on failure.
+int32_t drawText(Handle deviceContext, std::string_view text, Rect* rectangle, uint32_t format);
+
+// The width and height of one line of text in the selected font.
+bool getTextExtentPoint32(Handle deviceContext, std::string_view text, Size* size);
+
+struct TextMetrics {
+    int32_t height = 0;  // cell height: ascent + descent
+    int32_t ascent = 0;
+    int32_t descent = 0;
+    int32_t internalLeading = 0;  // cell height less character height
+    int32_t externalLeading = 0;
+    int32_t averageCharWidth = 0;
+    int32_t maxCharWidth = 0;
+    int32_t weight = 0;
+    bool italic = false;
+    bool underlined = false;
+};
+
+bool getTextMetrics(Handle deviceContext, TextMetrics* metrics);
+
+} // namespace platform::gdi

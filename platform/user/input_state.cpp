@@ -1,0 +1,45 @@
+// The input-state service: one down flag and one latch per key.
+
+#include "platform/user/input_state.h"
+
+#include <array>
+#include <cstddef>
+
+namespace platform::user {
+namespace {
+
+constexpr int32_t kKeyCount = 256;
+
+struct KeyState {
+    bool down = false;
+    bool pressedSinceLastQuery = false;
+};
+
+std::array<KeyState, kKeyCount>& keys() {
+    static std::array<KeyState, kKeyCount> state{};
+    return state;
+}
+
+bool isKnownKey(int32_t key) { return key >= 0 && key < kKeyCount; }
+
+} // namespace
+
+void setKeyDown(int32_t key, bool down) {
+    if (!isKnownKey(key)) return;
+    KeyState& state = keys()[static_cast<size_t>(key)];
+    state.down = down;
+    if (down) state.pressedSinceLastQuery = true;
+}
+
+uint16_t asyncKeyState(int32_t key) {
+    if (!isKnownKey(key)) return 0;
+    KeyState& state = keys()[static_cast<size_t>(key)];
+    uint16_t value = state.down ? kKeyDownBit : 0;
+    if (state.pressedSinceLastQuery) value |= kPressedSinceLastQueryBit;
+    state.pressedSinceLastQuery = false;
+    return value;
+}
+
+void resetInputState() { keys().fill(KeyState{}); }
+
+} // namespace platform::user

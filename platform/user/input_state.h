@@ -1,0 +1,34 @@
+// The mouse-button and key state that the engine and the input poll query
+// asynchronously. The program's event filter feeds it; tests set it directly.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::user {
+
+// Virtual-key codes keep their classic values, since callers pass them as numbers.
+enum VirtualKey : int32_t {
+    VK_LBUTTON = 0x01,
+    VK_RBUTTON = 0x02,
+    VK_MBUTTON = 0x04,
+    VK_ESCAPE = 0x1B,
+};
+
+// Bits of a key's state value.
+constexpr uint16_t kKeyDownBit = 0x8000;
+constexpr uint16_t kPressedSinceLastQueryBit = 0x0001;
+
+// Records a press or a release of a key (0..255). A press also latches the
+// key as pressed since the last query, so a click that is over before the
+// next query is still seen once.
+void setKeyDown(int32_t key, bool down);
+
+// The key's state value: kKeyDownBit while it is down, plus
+// kPressedSinceLastQueryBit when it was pressed since this key was last
+// queried. Each query clears that key's latch. 0 for keys outside 0..255.
+uint16_t asyncKeyState(int32_t key);
+
+// Every key up and no latch set, as when the program loses the input focus.
+void resetInputState();
+
+} // namespace platform::user

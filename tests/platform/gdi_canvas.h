@@ -1,0 +1,103 @@
+// A small bitmap in a memory device context for the drawing-layer tests, and
+// a guard that selects a drawing object for one scope.
+#pragma once
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <set>
+#include <utility>
+
+namespace gdi_testing {
+
+using platform::Handle;
+using namespace platform::gdi;
+
+using Pixel = std::pair<int, int>;  // x, y
+using PixelSet = std::set<Pixel>;
+
+class Canvas {
+public:
+    Canvas(int width, int height, ColorRef background = rgb(255, 255, 255))
+        : dc(createCompatibleDC(0)), m_bitmap(createCompatibleBitmap(dc, width, height)) {
+        m_original = selectObject(dc, m_bitmap);
+        fill(background);
+    }
+    ~Canvas() {
+        selectObject(dc, m_original);
+        deleteDC(dc);
+        deleteObject(m_bitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    QImage& image() { return selectedBitmap(dc)->image; }
+    void fill(ColorRef colour) { image().fill(toPixel(colour)); }
+    ColorRef at(int x, int y) { return fromPixel(image().pixel(x, y)); }
+
+    PixelSet pixelsOf(ColorRef colour) {
+        PixelSet found;
+        for (int y = 0; y < image().height(); ++y) {
+            for (int x = 0; x < image().width(); ++x) {
+                if (at(x, y) == colour) found.insert({x, y});
+            }
+        }
+        return found;
+    }
+
+    PixelSet changedFrom(const QImage& before) {
+        PixelSet changed;
+        for (int y = 0; y < image().height(); ++y) {
+            for (int x = 0; x < image().width(); ++x) {
+                if (image().pixel(x, y) != before.pixel(x, y)) changed.insert({x, y});
+            }
+        }
+        return changed;
+    }
+
+    const Handle dc;
+
+private:
+    Handle m_bitmap;
+    Handle m_original = 0;
+};
+
+// Selects an object into a device context for one scope, then selects the
+// previous one back and deletes the object.
+class Selected {
+public:
+    Selected(Handle dc, Handle object) : m_dc(dc), m_object(object), m_previous(selectObject(dc, object)) {}
+    ~Selected() {
+        selectObject(m_dc, m_previous);
+        deleteObject(m_object);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    Handle m_dc;
+    Handle m_object;
+    Handle m_previous;
+};
+
+// Fonts need a GUI application; one is made once for the whole test program.
+inline void ensureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "gdi_tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);  // lives until the program ends
+}
+
+inline PixelSet box(int left, int top, int right, int bottom) {
+    PixelSet pixels;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) pixels.insert({x, y});
+    }
+    return pixels;
+}
+
+} // namespace gdi_testing

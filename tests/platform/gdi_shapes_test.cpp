@@ -1,0 +1,447 @@
+#include "gdi_canvas.h"
+
+#include "platform/gdi/region.h"
+#include "platform/gdi/shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace gdi_testing;
+
+constexpr ColorRef kWhite = rgb(255, 255, 255);
+constexpr ColorRef kBlack = rgb(0, 0, 0);
+constexpr ColorRef kRed = rgb(255, 0, 0);
+constexpr ColorRef kGreen = rgb(0, 160, 0);
+
+// Pixels of a set with a 4-neighbour outside the set.
+PixelSet boundaryOf(const PixelSet& pixels) {
+    PixelSet boundary;
+    for (const auto& [x, y] : pixels) {
+        for (const Pixel& next : {Pixel{x - 1, y}, Pixel{x + 1, y}, Pixel{x, y - 1}, Pixel{x, y + 1}}) {
+            if (!pixels.count(next)) boundary.insert({x, y});
+        }
+    }
+    return boundary;
+}
+
+PixelSet without(PixelSet pixels, const PixelSet& removed) {
+    for (const Pixel& pixel : removed) pixels.erase(pixel);
+    return pixels;
+}
+
+Rect extentOf(const PixelSet& pixels) {
+    Rect extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const auto& [x, y] : pixels) {
+        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x + 1),
+                  std::max(extent.bottom, y + 1)};
+    }
+    return extent;
+}
+
+TEST(GdiLines, ALineCoversItsFirstPixelAndNotItsLast) {
+    const struct {
+        const char* name;
+        Point from;
+        Point to;
+    } cases[] = {
+        {"right", {2, 5}, {12, 5}},   {"left", {12, 5}, {2, 5}},     {"down", {4, 1}, {4, 15}},
+        {"up", {4, 15}, {4, 1}},      {"diagonal", {2, 2}, {10, 10}}, {"shallow", {1, 1}, {16, 6}},
+        {"steep", {13, 1}, {9, 17}},  {"one step", {4, 4}, {5, 4}},
+    };
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.name);
+        Canvas canvas(20, 20);
+        moveToEx(canvas.dc, line.from.x, line.from.y, nullptr);
+        ASSERT_TRUE(lineTo(canvas.dc, line.to.x, line.to.y));
+        const PixelSet drawn = canvas.pixelsOf(kBlack);
+        const int dx = line.to.x - line.from.x;
+        const int dy = line.to.y - line.from.y;
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        EXPECT_EQ(drawn.size(), static_cast<size_t>(steps));
+        EXPECT_TRUE(drawn.count({line.from.x, line.from.y}));
+        EXPECT_FALSE(drawn.count({line.to.x, line.to.y}));
+        // One pixel per step along the longer axis, within half a pixel of the line.
+        for (const auto& [x, y] : drawn) {
+            const bool alongX = std::abs(dx) >= std::abs(dy);
+            const double t = alongX ? double(x - line.from.x) / dx : double(y - line.from.y) / dy;
+            const double exact = alongX ? line.from.y + t * dy : line.from.x + t * dx;
+            EXPECT_LE(std::abs((alongX ? y : x) - exact), 0.5) << x << "," << y;
+            EXPECT_GE(t, 0.0);
+            EXPECT_LT(t, 1.0);
+        }
+        Point position;
+        moveToEx(canvas.dc, 0, 0, &position);
+        EXPECT_EQ(position, line.to);
+    }
+}
+
+TEST(GdiLines, ALineWithoutLengthDrawsNothing) {
+    Canvas canvas(4, 4);
+    moveToEx(canvas.dc, 1, 1, nullptr);
+    lineTo(canvas.dc, 1, 1);
+    EXPECT_TRUE(canvas.pixelsOf(kBlack).empty());
+}
+
+TEST(GdiLines, PatternedPensRepeatTheirRunsAndFillGapsOnlyWhenOpaque) {
+    const struct {
+        const char* name;
+        int32_t style;
+        std::vector<int> runs;
+    } cases[] = {
+        {"dash", PS_DASH, {18, 6}},
+        {"dot", PS_DOT, {3, 3}},
+        {"dash dot", PS_DASHDOT, {9, 6, 3, 6}},
+        {"dash dot dot", PS_DASHDOTDOT, {9, 3, 3, 3, 3, 3}},
+    };
+    for (const auto& pattern : cases) {
+        for (const int32_t mode : {TRANSPARENT, OPAQUE}) {
+            SCOPED_TRACE(std::string(pattern.name) + (mode == OPAQUE ? " opaque" : " transparent"));
+            Canvas canvas(64, 3);
+            Selected pen(canvas.dc, createPen(pattern.style, 1, kRed));
+            setBkMode(canvas.dc, mode);
+            setBkColor(canvas.dc, kGreen);
+            moveToEx(canvas.dc, 0, 1, nullptr);
+            lineTo(canvas.dc, 60, 1);
+            std::vector<bool> drawn;
+            for (size_t run = 0; drawn.size() < 60; run = (run + 1) % pattern.runs.size()) {
+                drawn.insert(drawn.end(), static_cast<size_t>(pattern.runs[run]), run % 2 == 0);
+            }
+            for (int x = 0; x < 60; ++x) {
+                const ColorRef gap = mode == OPAQUE ? kGreen : kWhite;
+                EXPECT_EQ(canvas.at(x, 1), drawn[static_cast<size_t>(x)] ? kRed : gap) << "x " << x;
+            }
+            EXPECT_EQ(canvas.at(60, 1), kWhite);
+        }
+    }
+}
+
+TEST(GdiLines, WidePensAreRoundCappedAndDrawPatternsSolid) {
+    const struct {
+        const char* name;
+        int32_t style;
+        int32_t width;
+        PixelSet expected;
+    } cases[] = {
+        // Width 3: three rows, and the caps reach one pixel past both ends.
+        {"width 3", PS_SOLID, 3, [] {
+             PixelSet pixels = box(5, 9, 16, 12);
+             pixels.insert({4, 10});
+             pixels.insert({16, 10});
+             for (const int x : {4, 16}) {
+                 pixels.insert({x, 9});
+                 pixels.insert({x, 11});
+             }
+             return pixels;
+         }()},
+        // Width 2: exactly two rows; the round cap adds one pixel.
+        {"width 2", PS_SOLID, 2, [] {
+             PixelSet pixels = box(5, 9, 16, 11);
+             pixels.insert({4, 10});
+             return pixels;
+         }()},
+        {"dotted width 3", PS_DOT, 3, {}},
+    };
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.name);
+        Canvas canvas(24, 20);
+        Selected pen(canvas.dc, createPen(line.style, line.width, kRed));
+        moveToEx(canvas.dc, 5, 10, nullptr);
+        lineTo(canvas.dc, 15, 10);
+        const PixelSet drawn = canvas.pixelsOf(kRed);
+        if (!line.expected.empty()) {
+            EXPECT_EQ(drawn, line.expected);
+        }
+        for (int x = 5; x <= 15; ++x) EXPECT_TRUE(drawn.count({x, 10})) << "x " << x;
+        EXPECT_FALSE(drawn.count({5, 8}));
+        EXPECT_FALSE(drawn.count({5, 12}));
+    }
+}
+
+TEST(GdiLines, PolylinePatternsRunOnAcrossCorners) {
+    Canvas canvas(20, 20);
+    Selected pen(canvas.dc, createPen(PS_DOT, 1, kRed));
+    setBkMode(canvas.dc, TRANSPARENT);
+    const Point corner[] = {{0, 0}, {4, 0}, {4, 8}};
+    ASSERT_TRUE(polyline(canvas.dc, corner));
+    // Steps 0..2 drawn, 3..5 left, 6..8 drawn, 9..11 left: x 0..3 then y 0..7 on x 4.
+    EXPECT_EQ(canvas.pixelsOf(kRed), (PixelSet{{0, 0}, {1, 0}, {2, 0}, {4, 2}, {4, 3}, {4, 4}}));
+}
+
+TEST(GdiShapes, RectangleOutlinesWithThePenAndFillsInsideWithTheBrush) {
+    Canvas canvas(16, 16);
+    Selected brush(canvas.dc, createSolidBrush(kRed));
+    ASSERT_TRUE(rectangle(canvas.dc, 12, 10, 3, 2));
+    const PixelSet shape = box(3, 2, 12, 10);
+    EXPECT_EQ(canvas.pixelsOf(kBlack), boundaryOf(shape));
+    EXPECT_EQ(canvas.pixelsOf(kRed), box(4, 3, 11, 9));
+    EXPECT_EQ(canvas.pixelsOf(kWhite).size(), 16u * 16u - shape.size());
+}
+
+TEST(GdiShapes, WithoutAPenTheBrushCoversOnePixelLessRightAndBottom) {
+    const struct {
+        const char* name;
+        std::function<void(Handle)> draw;
+    } cases[] = {
+        {"rectangle", [](Handle dc) { rectangle(dc, 3, 2, 12, 10); }},
+        {"ellipse", [](Handle dc) { ellipse(dc, 3, 2, 12, 10); }},
+        {"round rect", [](Handle dc) { roundRect(dc, 3, 2, 12, 10, 4, 4); }},
+    };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        Canvas canvas(16, 16);
+        Selected brush(canvas.dc, createSolidBrush(kRed));
+        selectObject(canvas.dc, getStockObject(StockObject::NullPen));
+        shape.draw(canvas.dc);
+        EXPECT_EQ(extentOf(canvas.pixelsOf(kRed)), (Rect{3, 2, 11, 9}));
+    }
+}
+
+TEST(GdiShapes, EllipsesAndRoundRectsFillTheirBoxExceptRightAndBottom) {
+    const struct {
+        const char* name;
+        Rect box;
+        int corner;  // 0: an ellipse
+    } cases[] = {
+        {"wide ellipse", {2, 2, 14, 8}, 0},   {"odd circle", {1, 1, 14, 14}, 0},   {"even circle", {2, 2, 12, 12}, 0},
+        {"thin ellipse", {5, 1, 6, 9}, 0},    {"flat ellipse", {2, 4, 18, 6}, 0},  {"one pixel", {3, 3, 4, 4}, 0},
+        {"round rect", {2, 2, 16, 12}, 6},    {"round rect odd corner", {1, 3, 18, 14}, 5},
+    };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        Canvas canvas(20, 20);
+        Selected brush(canvas.dc, createSolidBrush(kRed));
+        const Rect& b = shape.box;
+        if (shape.corner == 0) ellipse(canvas.dc, b.left, b.top, b.right, b.bottom);
+        else roundRect(canvas.dc, b.left, b.top, b.right, b.bottom, shape.corner, shape.corner);
+        const PixelSet outline = canvas.pixelsOf(kBlack);
+        PixelSet covered = outline;
+        for (const Pixel& pixel : canvas.pixelsOf(kRed)) covered.insert(pixel);
+        EXPECT_EQ(extentOf(covered), b);
+        // The pen draws exactly the pixels at the edge of the covered shape.
+        EXPECT_EQ(outline, boundaryOf(covered));
+        for (const auto& [x, y] : covered) {
+            EXPECT_TRUE(covered.count({b.left + b.right - 1 - x, y})) << "mirror of " << x << "," << y;
+            EXPECT_TRUE(covered.count({x, b.top + b.bottom - 1 - y})) << "mirror of " << x << "," << y;
+        }
+        // Every row of the box is covered, so the outline never opens.
+        for (int y = b.top; y < b.bottom; ++y) {
+            EXPECT_TRUE(std::any_of(covered.begin(), covered.end(), [y](const Pixel& p) { return p.second == y; }));
+        }
+    }
+}
+
+TEST(GdiShapes, RoundRectCornersRangeFromRectangleToEllipse) {
+    const auto drawn = [](const std::function<void(Handle)>& draw) {
+        Canvas canvas(20, 20);
+        draw(canvas.dc);
+        return canvas.pixelsOf(kBlack);
+    };
+    EXPECT_EQ(drawn([](Handle dc) { roundRect(dc, 2, 3, 17, 15, 0, 0); }),
+              drawn([](Handle dc) { rectangle(dc, 2, 3, 17, 15); }));
+    EXPECT_EQ(drawn([](Handle dc) { roundRect(dc, 2, 3, 17, 15, 40, 40); }),
+              drawn([](Handle dc) { ellipse(dc, 2, 3, 17, 15); }));
+    const PixelSet rounded = drawn([](Handle dc) { roundRect(dc, 2, 3, 17, 15, 8, 8); });
+    EXPECT_FALSE(rounded.count({2, 3})) << "the corner is cut";
+    EXPECT_TRUE(rounded.count({9, 3})) << "the edge is straight between the corners";
+}
+
+TEST(GdiShapes, ArcsRunCounterClockwiseFromTheStartRayToTheEndRay) {
+    const auto arcPixels = [](Point start, Point end) {
+        Canvas canvas(24, 24);
+        arc(canvas.dc, 0, 0, 21, 21, start.x, start.y, end.x, end.y);
+        return canvas.pixelsOf(kBlack);
+    };
+    const Point right{20, 10};
+    const Point top{10, 0};
+    const PixelSet quarter = arcPixels(right, top);
+    ASSERT_FALSE(quarter.empty());
+    for (const auto& [x, y] : quarter) EXPECT_TRUE(x >= 10 && y <= 10) << x << "," << y;
+    const PixelSet rest = arcPixels(top, right);
+    for (const auto& [x, y] : rest) EXPECT_FALSE(x > 10 && y < 10) << x << "," << y;
+    PixelSet whole = quarter;
+    whole.insert(rest.begin(), rest.end());
+    Canvas canvas(24, 24);
+    selectObject(canvas.dc, getStockObject(StockObject::NullBrush));
+    ellipse(canvas.dc, 0, 0, 21, 21);
+    EXPECT_EQ(whole, canvas.pixelsOf(kBlack));
+    EXPECT_EQ(arcPixels(top, top), whole) << "equal rays give the whole ellipse";
+}
+
+// Every primitive, with its pen and brush made in one colour.
+struct Primitive {
+    const char* name;
+    std::function<void(Handle, ColorRef)> draw;
+};
+
+const Primitive kPrimitives[] = {
+    {"hatched rectangle with a dotted pen",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_DOT, 1, colour));
+         Selected brush(dc, createHatchBrush(HS_DIAGCROSS, colour));
+         rectangle(dc, 2, 2, 21, 15);
+     }},
+    {"ellipse with a wide pen",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_SOLID, 3, colour));
+         Selected brush(dc, createSolidBrush(colour));
+         ellipse(dc, 3, 4, 20, 19);
+     }},
+    {"round rect",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_DASH, 1, colour));
+         Selected brush(dc, createSolidBrush(colour));
+         roundRect(dc, 1, 1, 22, 20, 9, 7);
+     }},
+    {"wide arc",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_SOLID, 4, colour));
+         arc(dc, 2, 2, 22, 22, 22, 12, 2, 2);
+     }},
+    {"self-crossing dashed polyline",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_DASHDOT, 1, colour));
+         const Point path[] = {{1, 1}, {22, 22}, {22, 1}, {1, 22}, {1, 1}};
+         polyline(dc, path);
+     }},
+    {"wide polyline",
+     [](Handle dc, ColorRef colour) {
+         Selected pen(dc, createPen(PS_SOLID, 5, colour));
+         const Point path[] = {{3, 3}, {20, 5}, {4, 20}, {3, 3}};
+         polyline(dc, path);
+     }},
+};
+
+TEST(GdiShapes, InvertingDrawsTouchEachPixelOnceAndTwiceRestoreThePicture) {
+    for (const Primitive& primitive : kPrimitives) {
+        SCOPED_TRACE(primitive.name);
+        // The pixels the primitive covers, drawn in black with black gaps.
+        Canvas reference(24, 24);
+        setBkColor(reference.dc, kBlack);
+        primitive.draw(reference.dc, kBlack);
+        const PixelSet covered = reference.pixelsOf(kBlack);
+        ASSERT_FALSE(covered.empty());
+
+        Canvas canvas(24, 24);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) canvas.image().setPixel(x, y, qRgb(x * 10, y * 9, (x ^ y) * 7));
+        }
+        const QImage before = canvas.image().copy();
+        setROP2(canvas.dc, R2_NOT);
+        primitive.draw(canvas.dc, kRed);
+        PixelSet inverted;
+        for (const Pixel& pixel : canvas.changedFrom(before)) {
+            const auto [x, y] = pixel;
+            EXPECT_EQ(canvas.image().pixel(x, y), ~before.pixel(x, y) | 0xFF000000u) << x << "," << y;
+            inverted.insert(pixel);
+        }
+        EXPECT_EQ(inverted, covered);
+        primitive.draw(canvas.dc, kRed);
+        EXPECT_EQ(canvas.image(), before);
+    }
+}
+
+TEST(GdiShapes, HatchedBrushesDrawTwoDiagonalsAndFillTheGapsOnlyWhenOpaque) {
+    for (const int32_t mode : {TRANSPARENT, OPAQUE}) {
+        Canvas canvas(16, 16);
+        setBkMode(canvas.dc, mode);
+        setBkColor(canvas.dc, kGreen);
+        const Handle hatch = createHatchBrush(HS_DIAGCROSS, kRed);
+        ASSERT_TRUE(fillRect(canvas.dc, {0, 0, 16, 16}, hatch));
+        deleteObject(hatch);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                // One diagonal runs down-right through (0, 0), the other down-left through (7, 0).
+                const bool onDiagonal = (x - y) % 8 == 0 || (x + y) % 8 == 7;
+                const ColorRef gap = mode == OPAQUE ? kGreen : kWhite;
+                EXPECT_EQ(canvas.at(x, y), onDiagonal ? kRed : gap) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(createHatchBrush(HS_DIAGCROSS + 1, kRed), 0) << "only the diagonal cross is offered";
+}
+
+TEST(GdiClipping, NothingChangesOutsideTheClipRegion) {
+    for (const Primitive& primitive : kPrimitives) {
+        SCOPED_TRACE(primitive.name);
+        Canvas canvas(24, 24);
+        const Handle region = createRectRgn(18, 14, 4, 2);
+        ASSERT_EQ(selectClipRgn(canvas.dc, region), SIMPLEREGION);
+        EXPECT_TRUE(deleteObject(region)) << "the clip is a copy";
+        Rect clipBox;
+        EXPECT_EQ(getClipBox(canvas.dc, &clipBox), SIMPLEREGION);
+        EXPECT_EQ(clipBox, (Rect{4, 2, 18, 14}));
+        const QImage before = canvas.image().copy();
+        primitive.draw(canvas.dc, kRed);
+        const PixelSet changed = canvas.changedFrom(before);
+        EXPECT_FALSE(changed.empty());
+        for (const auto& [x, y] : changed) EXPECT_TRUE(x >= 4 && x < 18 && y >= 2 && y < 14) << x << "," << y;
+    }
+}
+
+TEST(GdiClipping, RemovingTheClipRegionFreesTheWholeBitmap) {
+    Canvas canvas(10, 8);
+    const Handle region = createRectRgn(2, 2, 4, 4);
+    selectClipRgn(canvas.dc, region);
+    deleteObject(region);
+    EXPECT_EQ(setPixel(canvas.dc, 5, 5, kRed), CLR_INVALID);
+    EXPECT_EQ(getPixel(canvas.dc, 5, 5), CLR_INVALID);
+    EXPECT_EQ(selectClipRgn(canvas.dc, 0), SIMPLEREGION);
+    Rect clipBox;
+    getClipBox(canvas.dc, &clipBox);
+    EXPECT_EQ(clipBox, (Rect{0, 0, 10, 8}));
+    EXPECT_EQ(setPixel(canvas.dc, 5, 5, kRed), kRed);
+    EXPECT_EQ(selectObject(canvas.dc, createRectRgn(0, 0, 1, 1)), 0) << "regions are not selected as objects";
+}
+
+TEST(GdiPixels, ColoursAreStoredBlueGreenRedAndReadBack) {
+    Canvas canvas(4, 4);
+    EXPECT_EQ(setPixel(canvas.dc, 1, 2, rgb(1, 2, 3)), rgb(1, 2, 3));
+    EXPECT_EQ(rgb(1, 2, 3), 0x030201u);
+    EXPECT_EQ(canvas.image().pixel(1, 2), qRgb(1, 2, 3));
+    EXPECT_EQ(getPixel(canvas.dc, 1, 2), rgb(1, 2, 3));
+    EXPECT_EQ(setPixel(canvas.dc, 4, 0, kRed), CLR_INVALID);
+    EXPECT_EQ(getPixel(canvas.dc, -1, 0), CLR_INVALID);
+    // Pixels ignore the mix mode.
+    setROP2(canvas.dc, R2_NOT);
+    setPixel(canvas.dc, 0, 0, kRed);
+    EXPECT_EQ(getPixel(canvas.dc, 0, 0), kRed);
+}
+
+TEST(GdiFloodFill, FillsUpToTheBorderColourAndTheClip) {
+    const struct {
+        const char* name;
+        Rect clip;  // empty: no clip
+        Point start;
+        bool fills;
+        PixelSet filled;
+    } cases[] = {
+        {"inside", {}, {8, 8}, true, box(3, 3, 14, 14)},
+        {"within a clip", {0, 0, 8, 20}, {5, 5}, true, box(3, 3, 8, 14)},
+        {"outside", {}, {0, 0}, true, without(box(0, 0, 20, 20), box(2, 2, 15, 15))},
+        {"on the border", {}, {2, 5}, false, {}},
+        {"outside the clip", {0, 0, 8, 20}, {10, 5}, false, {}},
+    };
+    for (const auto& flood : cases) {
+        SCOPED_TRACE(flood.name);
+        Canvas canvas(20, 20);
+        selectObject(canvas.dc, getStockObject(StockObject::NullBrush));
+        rectangle(canvas.dc, 2, 2, 15, 15);
+        Selected brush(canvas.dc, createSolidBrush(kRed));
+        if (!flood.clip.isEmpty()) {
+            const Handle region = createRectRgn(flood.clip.left, flood.clip.top, flood.clip.right, flood.clip.bottom);
+            selectClipRgn(canvas.dc, region);
+            deleteObject(region);
+        }
+        EXPECT_EQ(floodFill(canvas.dc, flood.start.x, flood.start.y, kBlack), flood.fills);
+        EXPECT_EQ(canvas.pixelsOf(kRed), flood.filled);
+        EXPECT_EQ(canvas.pixelsOf(kBlack), boundaryOf(box(2, 2, 15, 15)));
+    }
+}
+
+} // namespace
