@@ -2,6 +2,7 @@
 
 #include "tr10/primitives.h"
 
+#include "engine/model/text_result.h"
 #include "engine/render/primitives.h"
 
 using namespace tr10::render;
@@ -69,4 +70,15 @@ TR10_API void RECTANGLEABSWITHLINES(int32_t deviceContext, int32_t x1, int32_t y
                                     int32_t segmentLength, int32_t colour, int32_t penStyle, int32_t width,
                                     const PaneRect* clip) {
     if (clip) drawRectangleWithLines(deviceContext, x1, y1, x2, y2, segmentLength, {penStyle, width, colour}, *clip);
+}
+
+TR10_API int32_t SETTEXTBOXFONT(int32_t window, const char* fontName, float points, int32_t bold, int32_t italic,
+                                int32_t underline) {
+    return setTextBoxFont(window, tr10::model::textArgument(fontName), points, bold != 0, italic != 0,
+                          underline != 0);
+}
+
+TR10_API int32_t CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(int32_t objectNumber, int32_t toFilled,
+                                                           int32_t fillColour) {
+    return convertObjectFilledKind(objectNumber, toFilled != 0, fillColour);
 }

@@ -3,11 +3,17 @@
 
 #include "engine/render/primitives.h"
 
+#include "engine/model/drawing_objects.h"
+#include "engine/model/table_access.h"
 #include "engine/render/cell_boxes.h"
+#include "engine/render/geometry.h"
+#include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
+#include "platform/gdi/text.h"
+#include "platform/user/windows.h"
 
 #include <algorithm>
 #include <vector>
@@ -193,6 +199,34 @@ void drawRectangleWithLines(Handle deviceContext, int32_t x1, int32_t y1, int32_
         {true, y2, x1, width},
     };
     for (const Edge& edge : edges) drawEdgeInSteps(deviceContext, edge, segment, clip);
+}
+
+Handle setTextBoxFont(Handle window, const std::string& face, float points, bool bold, bool italic,
+                      bool underline) {
+    platform::user::Window* target = platform::user::findWindow(window);
+    if (!target) return 0;
+    constexpr int32_t kBoldWeight = 700;
+    constexpr int32_t kNormalWeight = 400;
+    platform::gdi::FontSpec spec;
+    spec.height = -platform::gdi::mulDiv(roundHalfEven(points), 96, 72);
+    spec.weight = bold ? kBoldWeight : kNormalWeight;
+    spec.italic = italic;
+    spec.underline = underline;
+    spec.face = face;
+    const Handle font = platform::gdi::createFont(spec);
+    if (font != 0) target->setFont(font);
+    return font;
+}
+
+int32_t convertObjectFilledKind(int32_t objectNumber, bool toFilled, int32_t fillColour) {
+    model::DrawingObjects* objects = model::drawingObjectSet(0).objects;
+    DrawingObjectShort* object = objects && objectNumber >= 1 ? model::recordAt(*objects, objectNumber) : nullptr;
+    if (!object) return 0;
+    const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object->kind, toFilled ? 1 : 0);
+    if (twin == 0) return 0;
+    object->kind = static_cast<uint8_t>(twin);
+    if (toFilled && fillColour >= 0) object->color2 = fillColour;
+    return twin;
 }
 
 } // namespace tr10::render

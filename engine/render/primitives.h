@@ -7,6 +7,7 @@
 #include "tr10/geometry.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tr10::render {
 
@@ -61,5 +62,17 @@ void drawStraightLineAbs(Handle deviceContext, int32_t x1, int32_t y1, int32_t x
 // the clip rectangle. A segment below 1 draws nothing.
 void drawRectangleWithLines(Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t segment,
                             const PenRequest& pen, const PaneRect& clip);
+
+// Makes a font of `points` size (character height in pixels at 96 dpi) with
+// the styles asked for, gives it to the window as its font and returns its
+// handle, which the caller frees; 0 when the window is not registered.
+Handle setTextBoxFont(Handle window, const std::string& face, float points, bool bold, bool italic,
+                      bool underline);
+
+// Turns drawing-layer object n into its filled (toFilled) or hollow twin kind
+// and, when filling with a colour of 0 or more, sets its fill colour. Returns
+// the new kind, or 0 (changing nothing) when the kind has no twin or n is not
+// an object.
+int32_t convertObjectFilledKind(int32_t objectNumber, bool toFilled, int32_t fillColour);
 
 } // namespace tr10::render

@@ -17,10 +17,17 @@ enum class WindowKind { ListBox, Label, EditControl, PictureBox };
 class Window : public HandleObject {
 public:
     explicit Window(WindowKind kind) : m_kind(kind) {}
+    virtual ~Window() = default;
     WindowKind kind() const { return m_kind; }
+
+    // The font the window shows its text in; the window does not own it.
+    // A program control overrides this to apply the font to itself.
+    virtual void setFont(Handle font) { m_font = font; }
+    Handle font() const { return m_font; }
 
 private:
     WindowKind m_kind;
+    Handle m_font = 0;
 };
 
 // Takes ownership and returns the window's new non-zero id; 0 for no window.

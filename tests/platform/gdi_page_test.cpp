@@ -72,7 +72,7 @@ TEST(GdiPage, APageRasterisedAtItsResolutionShowsTheBitmapsPixels) {
     }
 }
 
-TEST(GdiPage, PagesTakeOnlyCopiesOfBitmaps) {
+TEST(GdiPage, PagesTakeOnlyCopiesOfBitmapsAndTurnOver) {
     ensureGuiApplication();
     testing_support::TemporaryFolder folder;
     const auto writer = testing_support::pixelPdfWriter(folder.file("copy.pdf"), 20, 20);
@@ -81,6 +81,8 @@ TEST(GdiPage, PagesTakeOnlyCopiesOfBitmaps) {
     EXPECT_TRUE(bitBlt(page, 2, 2, 4, 4, source.dc, 0, 0, SRCCOPY));
     EXPECT_FALSE(bitBlt(page, 2, 2, 4, 4, source.dc, 0, 0, SRCAND));
     EXPECT_FALSE(bitBlt(source.dc, 0, 0, 4, 4, page, 0, 0, SRCCOPY)) << "a page is no source";
+    EXPECT_TRUE(startNewPage(page));
+    EXPECT_FALSE(startNewPage(source.dc));
     deleteDC(page);
 }
 

@@ -59,3 +59,16 @@ TR10_API void STRAIGHTLINEABS(int32_t deviceContext, int32_t x1, int32_t y1, int
 TR10_API void RECTANGLEABSWITHLINES(int32_t deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                     int32_t segmentLength, int32_t colour, int32_t penStyle, int32_t width,
                                     const PaneRect* clip);
+
+/* Makes a font of `points` size (MulDiv(round(points), 96, 72) pixels of
+   character height), bold or normal weight, italic and underline as flagged,
+   gives it to the window as its font and returns its handle; the caller
+   deletes it. 0 when the window is not registered. */
+TR10_API int32_t SETTEXTBOXFONT(int32_t window, const char* fontName, float points, int32_t bold, int32_t italic,
+                                int32_t underline);
+
+/* Replaces drawing-layer object n's kind by its filled (toFilled non-zero) or
+   hollow twin and, when filling with a colour of 0 or more, sets its fill
+   colour. Returns the new kind, or 0 and changes nothing when there is no twin. */
+TR10_API int32_t CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(int32_t objectNumber, int32_t toFilled,
+                                                           int32_t fillColour);

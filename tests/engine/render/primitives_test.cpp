@@ -2,7 +2,9 @@
 
 #include "engine/render/scheme_colours.h"
 #include "platform/gdi/page.h"
+#include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
+#include "platform/user/windows.h"
 #include "tests/platform/gdi_canvas.h"
 #include "tests/support/pdf_raster.h"
 #include "tests/support/temporary_folder.h"
@@ -231,3 +233,52 @@ TEST_F(Primitives, ObjectColoursAreDrawnThroughTheSchemeRow) {
 }
 
 } // namespace
+
+TEST(TextBoxFont, IsMadeAtScreenSizeAndGivenToTheWindow) {
+    namespace user = platform::user;
+    const platform::Handle window =
+        user::registerWindow(std::make_unique<user::Window>(user::WindowKind::EditControl));
+    const int32_t font = SETTEXTBOXFONT(window, "Arial", 12.0f, 1, 0, 1);
+    ASSERT_NE(font, 0);
+    EXPECT_EQ(user::findWindow(window)->font(), font);
+    const auto* made = platform::handles().find<platform::gdi::Font>(font);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->spec.height, -16);  // 12 points at 96 dots per inch
+    EXPECT_EQ(made->spec.weight, 700);
+    EXPECT_FALSE(made->spec.italic);
+    EXPECT_TRUE(made->spec.underline);
+    EXPECT_EQ(made->spec.face, "Arial");
+    EXPECT_TRUE(platform::gdi::deleteObject(font));
+    EXPECT_TRUE(user::unregisterWindow(window));
+
+    EXPECT_EQ(SETTEXTBOXFONT(window, "Arial", 12.0f, 0, 0, 0), 0) << "no window, no font";
+}
+
+TEST(ConvertFilledKind, SwapsToTheTwinKindAndSetsTheFillOnlyWhenFilling) {
+    LIBMAIN(0, 1, 0);
+    ASSERT_EQ(SIZEDRAWINGOBJECTARRAY(0, 3), 1);
+    const int32_t kinds[] = {tr10::kObjectRectangle, tr10::kObjectFilledEllipse, tr10::kObjectLine};
+    for (int32_t n = 1; n <= 3; ++n) {
+        DrawingObject object{};
+        object.kind = kinds[n - 1];
+        object.color2 = 77;
+        SETDRAWINGOBJECTSTRUCTURE(0, n, &object);
+    }
+    const auto fillOf = [](int32_t n) {
+        DrawingObject object{};
+        GETDRAWINGOBJECTSTRUCTURE(0, n, &object);
+        return object.color2;
+    };
+
+    EXPECT_EQ(CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(1, 1, 0x00FF00), tr10::kObjectFilledRectangle);
+    EXPECT_EQ(GETDRAWINGOBJECTTYPE(0, 1), tr10::kObjectFilledRectangle);
+    EXPECT_EQ(fillOf(1), 0x00FF00);
+
+    EXPECT_EQ(CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(2, 0, 0x00FF00), tr10::kObjectEllipse);
+    EXPECT_EQ(fillOf(2), 77) << "making an object hollow keeps its fill colour";
+
+    EXPECT_EQ(CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(3, 1, 5), 0) << "a line has no filled twin";
+    EXPECT_EQ(GETDRAWINGOBJECTTYPE(0, 3), tr10::kObjectLine);
+    EXPECT_EQ(fillOf(3), 77);
+    EXPECT_EQ(CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(4, 1, 5), 0) << "beyond the table";
+}
