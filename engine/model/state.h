@@ -4,11 +4,17 @@
 
 #include "engine/model/class_table.h"
 #include "engine/model/crossovers.h"
+#include "engine/model/diagram_protection.h"
 #include "engine/model/engine_settings.h"
 #include "engine/model/ladder_index.h"
+#include "engine/model/labels.h"
+#include "engine/model/panel_buttons.h"
+#include "engine/model/power_sources.h"
+#include "engine/model/relation_tables.h"
 #include "engine/model/rung_usage.h"
 #include "engine/model/text_object_tables.h"
 #include "engine/render/geometry_settings.h"
+#include "engine/render/render_state.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -93,6 +99,14 @@ struct EngineState {
     EngineSettings settings;
     std::vector<RungUsage> rungUsage;  // rungs 0..R
     render::GeometrySettings geometry;
+    render::RenderState rendering;  // display flags, snap grid, the simulation view drawn from
+    RelationTables relations;      // draw commands, groups, assignments and their ranges
+    PowerSourceTables powerSources;
+    LabelSheet labelSheet;         // the wire-label page and font
+    int32_t wireColoursShown = 0;  // non-zero: wires drawn in their style's colour
+
+    DiagramProtection protection;  // password, hint, permission slots, owner text
+    PanelButtonTable panelButtons;
 
     // Backing store of the last text an export returned.
     std::string textResult;

@@ -3,6 +3,7 @@
 
 #include "engine/render/geometry.h"
 
+#include "engine/model/grid_services.h"
 #include "engine/model/state.h"
 #include "engine/render/cell_boxes.h"
 #include "engine/render/diagram_grid.h"
@@ -194,7 +195,7 @@ int32_t zoomOut(int32_t pane, int32_t value) {
 int32_t diagramHeightTo(int32_t pane, int32_t rung, int32_t side) {
     if (!isPaneOrReference(pane)) return 0;
     if (rung <= 0) {
-        const UsedCell last = lastUsedRung();
+        const model::UsedCell last = model::lastUsedRung();
         rung = last.position;
         side = last.side;
     }
@@ -210,7 +211,7 @@ int32_t diagramHeightTo(int32_t pane, int32_t rung, int32_t side) {
 int32_t diagramWidthTo(int32_t pane, int32_t column, int32_t side) {
     if (!isPaneOrReference(pane)) return 0;
     if (column <= 0) {
-        const UsedCell last = lastUsedColumn();
+        const model::UsedCell last = model::lastUsedColumn();
         column = last.position;
         side = last.side;
     }

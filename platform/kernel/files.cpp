@@ -40,6 +40,16 @@ OpenFile* findFile(FileHandle handle) {
     return it == files.end() ? nullptr : &it->second;
 }
 
+// Flushes a folder's entries, so a rename in it survives a power cut.
+void syncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 int openFlags(FileMode mode) {
     switch (mode) {
     case FileMode::Read: return O_RDONLY;
@@ -208,10 +218,16 @@ int32_t ReplacingFile::open() {
         const int error = errno;
         return error == ENOENT ? kPathNotFound : errorFromErrno(error);
     }
-    // mkstemp makes the file private; the finished file gets the usual rights.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(descriptor, 0666 & ~mask);
+    // mkstemp makes the file private; the finished file keeps the rights of
+    // the file it replaces, or gets the usual ones.
+    struct stat existing {};
+    if (::stat(m_targetPath.c_str(), &existing) == 0) {
+        ::fchmod(descriptor, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(descriptor, 0666 & ~mask);
+    }
     ::close(descriptor);
     return m_file.open(m_tempPath, FileMode::ReadWrite);
 }
@@ -224,6 +240,7 @@ int32_t ReplacingFile::commit() {
     if (error == kNoError && ::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) {
         error = errorFromErrno(errno);
     }
+    if (error == kNoError) syncFolderOf(m_targetPath);
     if (error != kNoError) ::unlink(m_tempPath.c_str());
     return error;
 }

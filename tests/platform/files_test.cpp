@@ -204,6 +204,17 @@ TEST_F(FilesTest, ReplacingFileCommitReplacesOrCreatesTheTarget) {
     }
 }
 
+TEST_F(FilesTest, ReplacingFileKeepsTheReplacedFilesRights) {
+    writeBytes("data.bin", "old contents");
+    fs::permissions(path("data.bin"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ReplacingFile file(path("data.bin"));
+    ASSERT_EQ(file.open(), kNoError);
+    ASSERT_EQ(writeFile(file.handle(), "new", 3), kNoError);
+    ASSERT_EQ(file.commit(), kNoError);
+    EXPECT_EQ(fs::status(path("data.bin")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(FilesTest, ReplacingFileInAMissingFolderFails) {
     ReplacingFile file(path("missing/data.bin"));
     EXPECT_EQ(file.open(), kPathNotFound);

@@ -295,6 +295,82 @@ typedef struct WireNumberLabelCount {
 } WireNumberLabelCount;
 TR10_STATIC_ASSERT(sizeof(WireNumberLabelCount) == 48, "WireNumberLabelCount is 48 bytes");
 
+/* One member of a switch group. */
+typedef struct LadSwitchGroup {
+    int32_t symbolClass;
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+} LadSwitchGroup;
+TR10_STATIC_ASSERT(sizeof(LadSwitchGroup) == 16, "LadSwitchGroup is 16 bytes");
+
+/* The wire-label sheet's page and label grid, lengths in twips; also the
+   whole content of a wire-label template file. The engine only stores it. */
+typedef struct LabelDocument {
+    char name[48]; /* blank: no label template */
+    int32_t pageWidth;
+    int32_t pageHeight;
+    int32_t orientation; /* 0 portrait, 1 landscape */
+    int32_t leftMargin;
+    int32_t rightMargin;
+    int32_t topMargin;
+    int32_t bottomMargin;
+    int32_t labelWidth;
+    int32_t labelHeight;
+    int32_t columnSpace;
+    int32_t rowSpace;
+    int32_t topTape;
+    int32_t bottomTape;
+    int32_t leftTape;
+    int32_t rightTape;
+    int32_t viewMode;
+} LabelDocument;
+TR10_STATIC_ASSERT(sizeof(LabelDocument) == 112, "LabelDocument is 112 bytes");
+
+/* The font of the wire-label sheet. The engine only stores it. */
+typedef struct LabelDocumentFontInfo {
+    char fontName[60];
+    int32_t size; /* points */
+    int32_t bold; /* 0 or -1, as the next three */
+    int32_t italic;
+    int32_t underline;
+    int32_t strikethrough;
+    int32_t alignment; /* 0 left, 1 right, 2 centred */
+    int32_t color;
+    int32_t offsets[4]; /* twips */
+    int32_t lineSpacing; /* percent */
+    int32_t reserved1;
+    int32_t reserved2;
+    uint8_t reserved[100];
+} LabelDocumentFontInfo;
+TR10_STATIC_ASSERT(sizeof(LabelDocumentFontInfo) == 216, "LabelDocumentFontInfo is 216 bytes");
+
+/* The program's record of the highlighted block of cells. The engine fills
+   the ten leading values; the program keeps the rest. A block is walked row
+   by row from the first side: a row is the cells of one side of one rung,
+   side-0 rows start columnOffset columns right of firstColumn, and the rung
+   advances after a side-1 row or after any row of a block without side-1
+   cells. Rectangles are left, top, right, bottom in unscrolled pixels. */
+typedef struct HighlightArea {
+    int32_t set; /* non-zero while cells are highlighted */
+    int32_t firstRung;
+    int32_t firstColumn;
+    int32_t firstSide;
+    int32_t columnOffset; /* 0 or 1 */
+    int32_t width;        /* columns spanned */
+    int32_t height;       /* rungs spanned */
+    int32_t side0CellsPerRow;
+    int32_t side1CellsPerRow;
+    int32_t rows;
+    int32_t paneInactive[2];
+    int32_t areaRects[2][4];    /* per pane */
+    int32_t outlineRects[2][4]; /* per pane: the frame drawn and dragged */
+    int32_t outlineExtensions[2][4]; /* per pane: how far the outline reaches beyond the area */
+    int32_t rungMoveOffset;
+    int32_t columnMoveOffset;
+} HighlightArea;
+TR10_STATIC_ASSERT(sizeof(HighlightArea) == 152, "HighlightArea is 152 bytes");
+
 /* A run of drawing objects in the multi-cell-symbol object set. */
 typedef struct MultiCellObjectRange {
     int32_t first;

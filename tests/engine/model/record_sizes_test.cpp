@@ -54,6 +54,10 @@ TEST(RecordLayout, EveryRecordHasItsSize) {
         SIZE_OF(ActiveHelpIndexEntry, 64),
         SIZE_OF(GridReference, 80),
         SIZE_OF(ContactLocationRect, 16),
+        SIZE_OF(LadSwitchGroup, 16),
+        SIZE_OF(LabelDocument, 112),
+        SIZE_OF(LabelDocumentFontInfo, 216),
+        SIZE_OF(HighlightArea, 152),
     };
     for (const Layout& size : sizes) EXPECT_EQ(size.actual, size.expected) << size.name;
 }
@@ -118,6 +122,12 @@ TEST(RecordLayout, KeyFieldsSitAtTheirOffsets) {
         OFFSET_OF(MultiCellSymbol, outline, 276),
         OFFSET_OF(MultiCellSymbol, dataFileValue, 324),
         OFFSET_OF(MultiCellSymbol, kind, 328),
+        OFFSET_OF(LabelDocument, viewMode, 108),
+        OFFSET_OF(LabelDocumentFontInfo, lineSpacing, 104),
+        OFFSET_OF(LabelDocumentFontInfo, reserved, 116),
+        OFFSET_OF(HighlightArea, rows, 36),
+        OFFSET_OF(HighlightArea, areaRects, 48),
+        OFFSET_OF(HighlightArea, rungMoveOffset, 144),
     };
     for (const Layout& offset : offsets) EXPECT_EQ(offset.actual, offset.expected) << offset.name;
 }

@@ -1,0 +1,21 @@
+// Exports: permission slots, password, hint and owner text.
+
+#include "tr10/diagram_protection.h"
+
+#include "engine/model/diagram_protection.h"
+#include "engine/model/state.h"
+#include "engine/model/text_result.h"
+
+using namespace tr10::model;
+
+TR10_API int32_t ACCESSPERMISSIONFLAG(int32_t operation, int32_t slot, int32_t value) {
+    return accessPermissionFlag(engineState().protection, operation, slot, value);
+}
+
+TR10_API const char* ACCESSPASSWORD(int32_t operation, int32_t kind, const char* text) {
+    return returnText(accessPassword(engineState().protection, operation, kind, textArgument(text)));
+}
+
+TR10_API const char* ACCESSOWNERINFORMATION(int32_t operation, const char* text) {
+    return returnText(accessOwnerInformation(engineState().protection, operation, textArgument(text)));
+}

@@ -1,0 +1,42 @@
+// Exports: the wire-style table, the wire-colours flag and the wire styles
+// of the highlighted block.
+
+#include "tr10/wire_styles.h"
+
+#include "engine/model/state.h"
+#include "engine/model/wire_styles.h"
+
+#include <algorithm>
+
+using namespace tr10::model;
+
+TR10_API int32_t ACCESSDIAGRAMWIRESTYLEARRAY(int32_t operation, int32_t n) {
+    return accessWireStyleTable(engineState().wireStyles, operation, n);
+}
+
+TR10_API void ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(int32_t operation, int32_t n, DiagramWireStyle* record) {
+    accessWireStyle(engineState().wireStyles, operation, n, record);
+}
+
+TR10_API int32_t FINDDIAGRAMWIRESTYLESTRUCTUREINDEX(const DiagramWireStyle* record) {
+    return record ? findWireStyleByColour(engineState().wireStyles, *record) : 0;
+}
+
+TR10_API int32_t ACCESSGLBWIRECOLORSENABLED(int32_t operation, int32_t value) {
+    int32_t& flag = engineState().wireColoursShown;
+    if (operation == 0) return flag;
+    flag = value;
+    return 0;
+}
+
+TR10_API int32_t GETHIGHLIGHTEDCELLSWIRESTYLESINDEXES(const HighlightArea* area, int32_t* styles, int32_t upperBound) {
+    if (area == nullptr) return 0;
+    const std::vector<int32_t> found = blockWireStyles(engineState().ladderIndex, *area);
+    const int32_t count = static_cast<int32_t>(found.size());
+    if (styles != nullptr && upperBound > 0) std::copy_n(found.begin(), std::min(count, upperBound), styles + 1);
+    return count;
+}
+
+TR10_API void CHANGEHIGHLIGHTEDCELLSWIRESTYLES(int32_t style, const HighlightArea* area) {
+    if (area) changeBlockWireStyles(engineState().ladderIndex, *area, style);
+}

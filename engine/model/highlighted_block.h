@@ -1,0 +1,24 @@
+// Walking the cells of the highlighted block that the program's
+// HighlightArea record describes.
+#pragma once
+
+#include "engine/model/ladder_index.h"
+#include "tr10/records.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace tr10::model {
+
+using BlockCellVisit = std::function<void(int32_t rung, int32_t side, int32_t column)>;
+
+// Calls visit for every cell of the block that lies in the grid, row by row
+// in the block's order: a row is the cells of one side of one rung, starting
+// at the first column (side 1) or the first column plus the column offset
+// (side 0); after a side-1 row, or any row of a block without side-1 cells,
+// the rung advances; a block with cells on both sides alternates its sides.
+// A record that cannot describe a block (first rung below 0, first side
+// neither 0 nor 1) visits nothing.
+void forEachBlockCell(const LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit);
+
+} // namespace tr10::model

@@ -1,0 +1,125 @@
+// Finding symbols by name, and removing a symbol with its drawing data.
+
+#include "engine/model/symbol_data.h"
+
+#include "engine/model/cell_maintenance.h"
+#include "engine/model/record_removal.h"
+#include "engine/model/relation_tables.h"
+#include "engine/model/stored_field.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tr10::model {
+namespace {
+
+// Upper case of a Windows-1252 character: the ASCII letters, the accented
+// letters 0xE0..0xFE but for the division sign, and the four letters whose
+// capitals lie in 0x80..0x9F.
+char upperCase(char character) {
+    const auto code = static_cast<unsigned char>(character);
+    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) {
+        return static_cast<char>(code - 0x20);
+    }
+    switch (code) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return character;
+    }
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+bool sameName(std::string_view stored, std::string_view wanted) {
+    stored = withoutTrailingBlanks(stored);
+    wanted = withoutTrailingBlanks(wanted);
+    return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
+                      [](char a, char b) { return upperCase(a) == upperCase(b); });
+}
+
+// A symbol's drawing data: its draw ranges and the block of commands they
+// cover.
+struct DrawingData {
+    int32_t firstRange = 0;
+    int32_t rangeCount = 0;
+    int32_t firstCommand = 0;
+    int32_t commandCount = 0;
+};
+
+// The commands of the 2F ranges from the draw pointer on: a range counts
+// when its first is above 0 (an empty one adds no commands), and the block
+// starts at the first counted range. Nothing when the ranges or the block
+// leave their tables.
+std::optional<DrawingData> drawingDataOf(const EngineState& state, const LadSymbolShort& symbol) {
+    const ClassStructure* symbolClass = recordAt(state.classTable, symbol.symbolClass);
+    const int64_t rangeCount = symbolClass ? 2 * int64_t{std::max(symbolClass->frames, 0)} : 0;
+    DrawingData data;
+    if (rangeCount == 0) return data;
+    data.firstRange = readStoredField(&symbol, TR10_STORED_FIELD(LadSymbolShort, drawPointer));
+    const std::vector<LadDrawPtrs>& ranges = state.relations.drawPtrs;
+    if (data.firstRange < 1 || data.firstRange + rangeCount - 1 > upperBoundOf(ranges)) return std::nullopt;
+    data.rangeCount = static_cast<int32_t>(rangeCount);
+    for (int32_t i = data.firstRange; i < data.firstRange + data.rangeCount; ++i) {
+        const LadDrawPtrs& range = ranges[static_cast<size_t>(i)];
+        if (range.first <= 0) continue;
+        if (data.firstCommand == 0) data.firstCommand = range.first;
+        data.commandCount += std::max(range.last - range.first + 1, 0);
+    }
+    if (data.commandCount > 0 &&
+        int64_t{data.firstCommand} + data.commandCount - 1 > upperBoundOf(state.relations.draws)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+// Removes the symbol's ranges and commands; the later ranges are lowered by
+// the number of commands removed, empty ones too.
+void removeDrawingData(RelationTables& relations, const DrawingData& data) {
+    removeRecords(relations.draws, data.firstCommand, data.commandCount);
+    removeRecords(relations.drawPtrs, data.firstRange, data.rangeCount);
+    for (size_t i = static_cast<size_t>(data.firstRange); i < relations.drawPtrs.size(); ++i) {
+        LadDrawPtrs& range = relations.drawPtrs[i];
+        range.first = static_cast<int16_t>(range.first - data.commandCount);
+        range.last = static_cast<int16_t>(range.last - data.commandCount);
+    }
+}
+
+void lowerDrawPointersAbove(SymbolTable& symbols, int32_t pointer, int32_t count) {
+    for (int32_t n = 1; n <= upperBoundOf(symbols); ++n) {
+        const int32_t drawPointer = symbolField(symbols, n, SymbolField::DrawPointer);
+        if (drawPointer > pointer) setSymbolField(symbols, n, SymbolField::DrawPointer, drawPointer - count);
+    }
+}
+
+} // namespace
+
+int32_t findLoadedSymbol(const SymbolTable& symbols, std::string_view libraryName, std::string_view symbolName) {
+    for (int32_t n = 1; n <= upperBoundOf(symbols); ++n) {
+        const LadSymbolShort& symbol = symbols[static_cast<size_t>(n)];
+        if (sameName({symbol.libraryName, sizeof symbol.libraryName}, libraryName) &&
+            sameName({symbol.name, sizeof symbol.name}, symbolName)) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+bool deleteSymbolData(EngineState& state, int32_t symbol) {
+    if (symbol < 1) return false;
+    const LadSymbolShort* record = recordAt(state.symbols, symbol);
+    if (record == nullptr) return false;
+    const std::optional<DrawingData> data = drawingDataOf(state, *record);
+    if (!data) return false;
+    if (data->rangeCount > 0) removeDrawingData(state.relations, *data);
+    removeRecords(state.symbols, symbol);
+    if (data->rangeCount > 0) lowerDrawPointersAbove(state.symbols, data->firstRange, data->rangeCount);
+    lowerCellFieldAbove(state.ladderIndex, CellField::SymbolPointer, symbol);
+    return true;
+}
+
+} // namespace tr10::model

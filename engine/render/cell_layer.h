@@ -1,0 +1,29 @@
+// The cell layer of a pane: for a range of rungs and columns, the wires,
+// corner stubs, symbol pictures, highlight fills and labels of the cells,
+// the outlines of empty cells and absent lines while editing, and the
+// connecting lines between the cells.
+#pragma once
+
+#include "platform/handles/handle_registry.h"
+#include "tr10/geometry.h"
+
+#include <cstdint>
+
+namespace tr10::render {
+
+using platform::Handle;
+
+struct CellRange {
+    int32_t firstRung = 0;
+    int32_t lastRung = -1;
+    int32_t firstColumn = 0;
+    int32_t lastColumn = -1;
+};
+
+// Draws the cells of the range in pane 0, 1 or 2's geometry, at the scrolls
+// and zoom, limited to the cells that meet the clip rectangle. The look
+// follows the power switch: running while it is on or tripped, else editing.
+void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
+                   int32_t horizontalScroll, int32_t verticalScroll, float zoom);
+
+} // namespace tr10::render

@@ -1,0 +1,65 @@
+// The lines of a ladder cell: the wire through a wire cell, the connecting
+// lines at its two ends, its corner stubs and the outline of an empty cell.
+#pragma once
+
+#include "engine/render/cell_boxes.h"
+#include "platform/handles/handle_registry.h"
+#include "tr10/geometry.h"
+#include "tr10/records.h"
+#include "tr10/stored_records.h"
+
+#include <cstdint>
+
+namespace tr10::render {
+
+using platform::Handle;
+
+// Bits of a connecting-line code.
+enum LineCodeBit : int32_t { kLinePresentBit = 0, kStubOnlyBit = 1, kLineShortenedBit = 3 };
+
+// Bits of a cell's dash byte: stubs 1 to 4 are bits 0 to 3.
+enum DashBit : int32_t { kLeftTopLineDottedBit = 4, kRightBottomLineDottedBit = 5 };
+
+// The colour that asks a line routine to draw with the pen already selected.
+constexpr int32_t kSelectedPen = -1;
+
+// Solid lines are one pixel wide; patterned ones are made with width 0.
+int32_t lineWidthFor(int32_t penStyle);
+
+// The colour of a wire style (1-based); 0 for an index outside the table.
+int32_t wireStyleColour(int32_t styleIndex);
+
+// The wire across the cell's box at the wire offset, its last pixel not drawn.
+void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,
+                  int32_t colour, int32_t penStyle);
+
+// The rectangle around the box with the pen and brush already selected.
+void drawEmptySymbolBox(Handle deviceContext, const PaneRect& box);
+
+// The connecting line at one end of the box, shorter by the wire offset when
+// shortened, its last pixel not drawn. A colour of 0 or more draws with a
+// pen of that colour and style made for the call; kSelectedPen with the pen
+// already selected.
+void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+                        const PaneRect& box, int32_t colour, bool shortened, int32_t penStyle);
+
+// The same when the line code says the line is there (bit 0), shortened
+// when its bit 3 is set.
+void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+                              const PaneRect& box, int32_t colour, int32_t penStyle, int32_t lineCode);
+
+// How corner stubs are coloured: running (power state 1 or 2) in the flow
+// colour at each stub, otherwise in the stub's wire-style colour while wire
+// colours are shown, else in the standard colour; extension lengthens them.
+struct StubLook {
+    int32_t powerState = 0;
+    int32_t standardColourIndex = 0;
+    int32_t extension = 0;
+    bool print = false;
+};
+
+// The cell's present corner stubs.
+void drawCornerStubs(Handle deviceContext, const SymbolSizeStructure& sizes, const LadIndexCellShort& cell,
+                     int32_t rung, int32_t side, int32_t column, const PaneRect& box, const StubLook& look);
+
+} // namespace tr10::render

@@ -1,0 +1,41 @@
+// The pane's back buffer and window.
+
+#include "engine/render/pane_buffer.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+#include "engine/render/geometry.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/region.h"
+
+namespace tr10::render {
+namespace {
+
+const PictureBoxInfo* pictureBox(int32_t pane) {
+    return isDiagramPane(pane) ? model::recordAt(model::engineState().panes.pictureBoxes, pane) : nullptr;
+}
+
+} // namespace
+
+Handle backBufferContext(int32_t pane) {
+    const BitmapObject* buffer = model::recordAt(model::engineState().panes.backBuffers, pane);
+    return buffer ? buffer->memoryDc : 0;
+}
+
+void clipBackBufferToPane(int32_t pane) {
+    const PictureBoxInfo* box = pictureBox(pane);
+    if (!box) return;
+    const Handle region = platform::gdi::createRectRgn(0, 0, box->scaleWidth, box->scaleHeight);
+    platform::gdi::selectClipRgn(backBufferContext(pane), region);
+    platform::gdi::deleteObject(region);
+}
+
+void copyBackBufferToWindow(int32_t pane) {
+    const PictureBoxInfo* box = pictureBox(pane);
+    if (!box) return;
+    platform::gdi::bitBlt(box->deviceContext, 0, 0, box->scaleWidth, box->scaleHeight, backBufferContext(pane), 0,
+                          0, platform::gdi::SRCCOPY);
+}
+
+} // namespace tr10::render

@@ -1,0 +1,22 @@
+// A pane's off-screen back buffer and its window, as the program registered
+// them: drawing clipped to the whole pane, and the copy to the window.
+#pragma once
+
+#include "platform/handles/handle_registry.h"
+
+#include <cstdint>
+
+namespace tr10::render {
+
+using platform::Handle;
+
+// The memory device context of pane 0 or 1's back buffer; 0 for another pane.
+Handle backBufferContext(int32_t pane);
+
+// Clips the back buffer's drawing to (0, 0, pane width, pane height).
+void clipBackBufferToPane(int32_t pane);
+
+// Copies width x height pixels of the back buffer to the pane's window.
+void copyBackBufferToWindow(int32_t pane);
+
+} // namespace tr10::render

@@ -1,0 +1,42 @@
+// The simulation's view as the drawing sees it.
+
+#include "engine/render/power_view.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+#include "engine/render/scheme_colours.h"
+#include "tr10/constants.h"
+
+#include <bit>
+
+namespace tr10::render {
+namespace {
+
+class PowerOffView : public PowerView {
+public:
+    int32_t powerSwitchState() const override { return kPowerOff; }
+    CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return {}; }
+};
+
+} // namespace
+
+const PowerView& powerView() {
+    static const PowerOffView powerOff;
+    const PowerView* installed = model::engineState().rendering.powerView;
+    return installed ? *installed : powerOff;
+}
+
+bool isRunLook(int32_t powerSwitchState) { return powerSwitchState == kPowerOn || powerSwitchState == kPowerTripped; }
+
+int32_t lastFlowBit(uint32_t word) {
+    const uint32_t counted = word & ~1u;  // bit 0 names no power point
+    return counted == 0 ? 0 : 31 - std::countl_zero(counted);
+}
+
+int32_t flowColour(uint32_t word, int32_t row) {
+    const PowerPoint* point = model::recordAt(model::engineState().powerSources.powerPoints, lastFlowBit(word));
+    const int32_t colourIndex = point ? point->colorIndex : 0;
+    return schemeColour(row, kFirstStandardColourEntry + colourIndex);
+}
+
+} // namespace tr10::render

@@ -1,0 +1,41 @@
+// What the drawing reads of the circuit simulation: the power-switch state
+// and the power-flow test words at a cell's stubs and line ends. The
+// simulation installs its view in the engine state; without one the engine
+// reads as it is when loaded: power off, no flow anywhere.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tr10::render {
+
+// The test words of a cell: corner stubs 1 to 4 (0..3), then the left/top
+// (4) and the right/bottom (5) line end. Bit n is set where power point n
+// reaches.
+using CellFlowWords = std::array<uint32_t, 6>;
+constexpr size_t kLeftTopFlow = 4;
+constexpr size_t kRightBottomFlow = 5;
+
+class PowerView {
+public:
+    virtual ~PowerView() = default;
+    virtual int32_t powerSwitchState() const = 0;
+    virtual CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const = 0;
+};
+
+// The installed view, or the power-off view.
+const PowerView& powerView();
+
+// Power on or tripped: the diagram is drawn running.
+bool isRunLook(int32_t powerSwitchState);
+
+// The highest set bit 31 down to 1 (a power point number); 0 when none is.
+int32_t lastFlowBit(uint32_t word);
+
+// The colour of a flow test word on a scheme row: entry 13 + the colour index
+// of the power point of its highest bit (power point 0, of colour index 0,
+// when no bit is set).
+int32_t flowColour(uint32_t word, int32_t row);
+
+} // namespace tr10::render

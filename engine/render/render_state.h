@@ -1,0 +1,22 @@
+// The renderer's own settings in the engine state: the display flags, the
+// snap-grid steps and the view of the simulation it draws from.
+#pragma once
+
+#include "engine/render/power_view.h"
+#include "tr10/display_settings.h"
+
+#include <cstdint>
+
+namespace tr10::render {
+
+// Every value is 0 when the engine is loaded.
+struct RenderState {
+    int32_t outlines = 0;
+    int32_t snapGridVisible = 0;
+    int32_t snapGridEnabled = 0;
+    int32_t snapGridColour = 0;
+    SnapGridValue snapSteps{};  // at 100 %
+    const PowerView* powerView = nullptr;  // not owned; null: power off
+};
+
+} // namespace tr10::render

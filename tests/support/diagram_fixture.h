@@ -1,0 +1,129 @@
+// A small ladder diagram built only through the engine's exports, as the
+// program builds one: diagram size, geometry and zoom, colour schemes and the
+// 16 standard colours, symbols with their draw commands and ranges, cells
+// and power points, and a registered back buffer (with a window to copy it
+// to) whose pixels tests read and can save as PNG.
+#pragma once
+
+#include "tr10.h"
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+using ColourRef = uint32_t;  // 0x00BBGGRR
+using Pixel = std::pair<int, int>;  // x, y
+using PixelSet = std::set<Pixel>;
+
+// The 16 standard colours as the program gives them to the engine.
+extern const int32_t kStandardColours[16];
+// A standard colour by name, as symbol pictures store their colours.
+enum StandardColour : int32_t {
+    kBlack = 0x000000,
+    kBlue = 0x800000,
+    kRed = 0x000080,
+    kGreen = 0x008000,
+};
+
+// Every entry of a fixture scheme row differs from every other entry of the
+// row, and each entry of row 1 from the same entry of row 0, so a pixel tells
+// which entry and which row it was drawn with. Row 0 looks like a plain
+// diagram: white background, black wires and symbols.
+SchemeInfo fixtureScheme(int32_t row);
+int32_t schemeEntry(int32_t row, int32_t entry);
+
+// Draw commands in their long form.
+SymbolDraw drawCommand(int32_t command, std::vector<int32_t> points, int32_t pen = kBlack, int32_t fill = kBlack,
+                       int32_t flags = 0);
+SymbolDraw textCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text, int32_t points,
+                       int32_t colour = kBlack);
+
+// A symbol: one picture (list of commands) per frame.
+struct SymbolSpec {
+    int32_t classType = 1;
+    int32_t symbolClass = 46;
+    std::vector<std::vector<SymbolDraw>> frames;
+};
+
+// A cell holding a symbol pointer, with both connecting lines present (or
+// not), enabled and unrotated; tests change fields as they need.
+LadIndexCell cellOf(int32_t symbolPointer, bool lines = true);
+
+struct FixtureOptions {
+    int16_t rungs = 4;
+    int16_t columns = 5;
+    float zoom = 1.0f;
+};
+
+class DiagramFixture {
+public:
+    // Resets the engine and builds an empty grid of the options' size in
+    // pane 0 with a back buffer the size of the whole diagram. Symbols 1 to 6
+    // exist from the start (1 the power-point picture, 2 to 6 left blank for
+    // transformers), so the first symbol added is number 7.
+    explicit DiagramFixture(const FixtureOptions& options = {});
+    ~DiagramFixture();
+    DiagramFixture(const DiagramFixture&) = delete;
+    DiagramFixture& operator=(const DiagramFixture&) = delete;
+
+    int32_t addSymbol(const SymbolSpec& symbol);
+    void placeCell(int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell);
+    // Power point `entry` of a two-point supply placed in the cell.
+    void addPowerPoint(int32_t entry, int32_t rung, int32_t side, int32_t column, int32_t colourIndex);
+
+    // Makes the pane's two snap-grid bitmaps the size of the pane and paints
+    // them as the program does: dots in the colour on black, and the mask of
+    // black dots on white.
+    void createSnapGridBitmaps(int32_t dotColour);
+
+    const FixtureOptions& options() const { return m_options; }
+    int32_t width() const { return m_width; }
+    int32_t height() const { return m_height; }
+    int32_t bufferContext() const { return m_bufferDc; }
+    int32_t windowContext() const { return m_windowDc; }
+    PaneRect paneRect() const { return {0, 0, m_width, m_height}; }
+    PaneRect symbolBox(int32_t rung, int32_t side, int32_t column) const;
+    SymbolSizeStructure sizes() const;
+
+    // Fills the buffer with the background colour.
+    void clearBuffer();
+    // Clears the buffer and draws the cell layer of the range the pane shows.
+    void drawCells();
+
+    QImage& buffer();
+    const QImage& window() const { return *m_window; }
+    ColourRef pixel(int x, int y);
+    PixelSet pixelsOf(ColourRef colour);
+    // Pixels within the rectangle (right and bottom inside) that are not the background.
+    PixelSet drawnIn(const PaneRect& area);
+    bool savePng(const std::string& path);
+
+private:
+    void createBackBuffer();
+    void releaseBackBuffer();
+
+    FixtureOptions m_options;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    int32_t m_bufferDc = 0;
+    int32_t m_bitmap = 0;
+    int32_t m_previousBitmap = 0;
+    std::shared_ptr<QImage> m_window;
+    int32_t m_windowDc = 0;
+    int32_t m_symbols = 0;
+    int32_t m_draws = 0;
+    int32_t m_drawPtrs = 0;
+};
+
+// The sample ladder on a fixture of the default size: a supply on two rails,
+// a start/stop circuit with a sealing contact and a relay coil, a lamp rung
+// and a rung with a disabled contact.
+void buildSampleLadder(DiagramFixture& fixture);
+
+} // namespace testing_support

@@ -1,0 +1,100 @@
+// Draws the sample ladder of the diagram fixture through the engine and
+// saves the pane's back buffer as a PNG file.
+//
+//   render_diagram OUTPUT.png [--zoom Z] [--outlines] [--snap-grid STEP] [--highlight]
+
+#include "tests/support/diagram_fixture.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Request {
+    std::string output;
+    float zoom = 1.0f;
+    bool outlines = false;
+    int snapStep = 0;
+    bool highlight = false;
+};
+
+std::optional<Request> parse(int argc, char** argv) {
+    Request request;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--zoom" && hasValue) {
+            request.zoom = std::strtof(argv[++i], nullptr);
+        } else if (argument == "--snap-grid" && hasValue) {
+            request.snapStep = std::atoi(argv[++i]);
+        } else if (argument == "--outlines") {
+            request.outlines = true;
+        } else if (argument == "--highlight") {
+            request.highlight = true;
+        } else if (request.output.empty() && argument.rfind("--", 0) != 0) {
+            request.output = argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (request.output.empty() || request.zoom < 0.1f || request.zoom > 1.0f || request.snapStep < 0) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+// Inverts a block of two rungs' first two cells with its frame, as a block
+// selection shows.
+void showHighlights(testing_support::DiagramFixture& fixture) {
+    const PaneRect first = fixture.symbolBox(3, 1, 1);
+    const PaneRect last = fixture.symbolBox(4, 1, 2);
+    HighlightArea area{};
+    area.set = 1;
+    const int32_t rectangle[4] = {first.left, first.top, last.right, last.bottom};
+    const int32_t frame[4] = {first.left - 4, first.top - 4, last.right + 4, last.bottom + 4};
+    std::copy(rectangle, rectangle + 4, area.areaRects[0]);
+    std::copy(frame, frame + 4, area.outlineRects[0]);
+    DRAWCELLHIGHLIGHTRECTANGLE(0, &area, 0, 0);
+    DRAWCELLHIGHLIGHTFRAME(0, &area, 0, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Request> request = parse(argc, argv);
+    if (!request) {
+        std::fprintf(stderr,
+                     "usage: render_diagram OUTPUT.png [--zoom 0.1..1] [--outlines] [--snap-grid STEP] "
+                     "[--highlight]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    testing_support::DiagramFixture fixture({4, 5, request->zoom});
+    testing_support::buildSampleLadder(fixture);
+    if (request->outlines) SETGLBDISPLAYOUTLINES();
+    if (request->highlight) {
+        // Fills the relay's coil and contacts (group 1) as highlight group 0.
+        SETGLBHIGHLIGHTGROUPPTR(0, 1);
+        SETGLBHIGHLIGHTGROUPTYPES(0, 1);
+    }
+    fixture.drawCells();
+    if (request->snapStep > 0) {
+        SETSNAPGRIDVALUE(0, request->snapStep);
+        SETSNAPGRIDVALUE(1, request->snapStep);
+        SETSNAPGRIDVISIBLE(1);
+        fixture.createSnapGridBitmaps(testing_support::schemeEntry(0, 21));
+        DISPLAYSNAPGRIDPROCEDURE(0, 0, 0);
+    }
+    if (request->highlight) showHighlights(fixture);
+    if (!fixture.savePng(request->output)) {
+        std::fprintf(stderr, "render_diagram: cannot write %s\n", request->output.c_str());
+        return 1;
+    }
+    std::printf("%s: %d x %d pixels\n", request->output.c_str(), fixture.width(), fixture.height());
+    return 0;
+}
