@@ -4,6 +4,7 @@
 #include "engine/model/diagram_protection.h"
 
 #include "engine/model/text_tables.h"
+#include "platform/text/blanks.h"
 
 #include <sodium.h>
 
@@ -60,26 +61,10 @@ bool sodiumReady() {
     return ready;
 }
 
-// Windows-1252 capitals: a-z, the accented small letters 0xE0..0xFE but the
-// division sign, and the four letters whose capitals lie below 0xC0.
-char toCapital(char c) {
-    const auto code = static_cast<uint8_t>(c);
-    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) {
-        return static_cast<char>(code - 0x20);
-    }
-    switch (code) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
-    }
-}
-
 // The form in which passwords are compared: cut to the field, trimmed, in capitals.
 std::string comparableForm(std::string_view password) {
     std::string form(trimBlanks(password.substr(0, kPasswordLength)));
-    std::transform(form.begin(), form.end(), form.begin(), toCapital);
+    std::transform(form.begin(), form.end(), form.begin(), platform::text::upperCaseCp1252);
     return form;
 }
 

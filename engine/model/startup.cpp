@@ -7,6 +7,7 @@
 #include "engine/model/state.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
+#include "platform/text/blanks.h"
 
 #include <algorithm>
 
@@ -66,13 +67,6 @@ void createTables(EngineState& state) {
     state.wireNumberLabelCounts = table<WireNumberLabelCount>(0);
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 void showCopyError(int32_t error) {
     const EngineState& state = engineState();
     platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
@@ -101,8 +95,8 @@ void setEnginePaths(std::string baseFolder, std::string tempFolder) {
 }
 
 std::string makeFullPath(std::string_view folder, std::string_view fileName) {
-    std::string path(trimBlanks(folder));
-    std::string_view name = trimBlanks(fileName);
+    std::string path(platform::text::trimBlanks(folder));
+    std::string_view name = platform::text::trimBlanks(fileName);
     if (path.empty() || path.back() != '/') path += '/';
     if (!name.empty() && name.front() == '/') name.remove_prefix(1);
     path += name;

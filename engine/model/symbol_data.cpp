@@ -6,6 +6,7 @@
 #include "engine/model/record_removal.h"
 #include "engine/model/relation_tables.h"
 #include "engine/model/stored_field.h"
+#include "platform/text/blanks.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,33 +14,11 @@
 namespace tr10::model {
 namespace {
 
-// Upper case of a Windows-1252 character: the ASCII letters, the accented
-// letters 0xE0..0xFE but for the division sign, and the four letters whose
-// capitals lie in 0x80..0x9F.
-char upperCase(char character) {
-    const auto code = static_cast<unsigned char>(character);
-    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) {
-        return static_cast<char>(code - 0x20);
-    }
-    switch (code) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return character;
-    }
-}
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
 bool sameName(std::string_view stored, std::string_view wanted) {
-    stored = withoutTrailingBlanks(stored);
-    wanted = withoutTrailingBlanks(wanted);
+    stored = platform::text::trimTrailingBlanks(stored);
+    wanted = platform::text::trimTrailingBlanks(wanted);
     return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
-                      [](char a, char b) { return upperCase(a) == upperCase(b); });
+                      [](char a, char b) { return platform::text::upperCaseCp1252(a) == platform::text::upperCaseCp1252(b); });
 }
 
 // A symbol's drawing data: its draw ranges and the block of commands they

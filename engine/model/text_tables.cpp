@@ -32,13 +32,6 @@ Texts* drawingTextTable(int32_t set) {
     return nullptr;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 void copyTextToBuffer(const std::string& text, char* buffer) {
     if (buffer == nullptr) return;
     const size_t room = std::strlen(buffer);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/model/text_object_tables.h"
+#include "platform/text/blanks.h"
 
 #include <cstdint>
 #include <string>
@@ -27,8 +28,7 @@ Texts& textTable(TextTable which);
 // The text-box table of drawing-object set 0 or 1; null for any other set.
 Texts* drawingTextTable(int32_t set);
 
-// Leading and trailing spaces removed.
-std::string_view trimBlanks(std::string_view text);
+using platform::text::trimBlanks;
 
 // Copies a text into a caller's buffer of blanks ended by a NUL: the blanks
 // are the room. The text is cut at its first NUL byte and at the room; a NUL

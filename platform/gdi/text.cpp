@@ -7,6 +7,7 @@
 #include "platform/gdi/page.h"
 #include "platform/gdi/region.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/blanks.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -36,12 +37,6 @@ constexpr const char* kDefaultFamily = "Liberation Sans";
 constexpr int32_t kDefaultCellHeight = 16;
 // Larger sizes are limited to this, so that a bad size cannot exhaust memory.
 constexpr int64_t kMaxPixelSize = 4096;
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool sameName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -211,7 +206,7 @@ int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator) {
 }
 
 QString substituteFace(std::string_view face) {
-    const std::string_view name = trimmed(face);
+    const std::string_view name = platform::text::trimBlanks(face);
     if (name.empty()) return QString::fromLatin1(kDefaultFamily);
     for (const Substitution& substitution : kSubstitutions) {
         if (sameName(name, substitution.face)) return QString::fromLatin1(substitution.family);
