@@ -35,3 +35,5 @@
 #include "tr10/symbol_pictures.h"
 #include "tr10/display_settings.h"
 #include "tr10/cell_layer.h"
+#include "tr10/flow_map.h"
+#include "tr10/power_flood.h"

@@ -15,6 +15,7 @@
 #include "engine/model/text_object_tables.h"
 #include "engine/render/geometry_settings.h"
 #include "engine/render/render_state.h"
+#include "engine/simulation/flow_map.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -107,6 +108,7 @@ struct EngineState {
 
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;
+    sim::FlowMapState flowMap;     // the simulation's flow map, test arrays and saved reset values
 
     // Backing store of the last text an export returned.
     std::string textResult;

@@ -14,6 +14,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
+#include "platform/text/blanks.h"
 
 #include <string_view>
 
@@ -59,12 +60,6 @@ float zoomOf(int32_t pane) {
 
 int32_t textRow(bool print) { return print ? kPageScheme : kScreenScheme; }
 
-std::string_view trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Lays out the reference items line by line from the rectangle's top-left
 // corner, each one pixel right of the one before.
 class ReferenceListLayout {
@@ -75,7 +70,7 @@ public:
     // False once the list has ended with "...".
     bool place(std::string_view item) {
         const bool underlined = !item.empty() && item.front() == kUnderlinedMarker;
-        const std::string reference(trimmed(item.substr(1)));
+        const std::string reference(platform::text::trimBlanks(item.substr(1)));
         bool withComma = !m_atLineStart;
         Rect box = measure(withComma ? "," + reference : reference);
         if (box.right > m_list.right) {
@@ -146,8 +141,8 @@ void drawGroupLabel(Handle deviceContext, const PaneRect& box, const std::string
     // The label's size grows with the zoom on top of its zoomed font.
     const int32_t cx = roundHalfEven(static_cast<long double>(measured.width) * zoom);
     const int32_t cy = roundHalfEven(static_cast<long double>(measured.height) * zoom);
-    Rect label = corner == LabelCorner::TopRight ? Rect{box.right - cx - 1, box.top - 1, box.right - 1, box.top + cy - 2}
-                                                 : Rect{box.left + 1, box.top - 1, box.left + cx + 1, box.top + cy - 2};
+    Rect label{box.left + 1, box.top - 1, box.left + cx + 1, box.top + cy - 2};
+    if (corner == LabelCorner::TopRight) label = {box.right - cx - 1, box.top - 1, box.right - 1, box.top + cy - 2};
     drawBox(deviceContext, BoxShape::Rectangle, label.left - 1, label.top, label.right + 1, label.bottom, 0, 0,
             {PS_SOLID, 1, colours.background}, {FillRequest::Kind::Solid, colours.background});
     TextColour colour(deviceContext, colours.text);
@@ -164,8 +159,8 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
         "Power  Point  " + std::to_string(point.displayId) + static_cast<char>('A' + place.terminal - 1);
     const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
     const bool disabled = cell && cell->enabled == 0;
-    ScopedSelection font(deviceContext,
-                         createFontOf("Small Fonts", roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight)));
+    const int32_t height = roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight);
+    ScopedSelection font(deviceContext, createFontOf("Small Fonts", height));
     TextColour colour(deviceContext, schemeColour(kScreenScheme, disabled ? kDisabledEntry : kWireEntry));
     Rect area{box.left, box.top, box.right, box.bottom};
     drawText(deviceContext, label, &area, DT_CENTER | DT_WORDBREAK);

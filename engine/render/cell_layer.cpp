@@ -107,8 +107,8 @@ void drawWireCell(const Layer& layer, const PlacedCell& at) {
     if (layer.run) {
         colour = runningWireColour(at);
     } else {
-        const bool dotted =
-            hasBit(at.cell.lineStyleBits, kLeftTopLineDottedBit) || hasBit(at.cell.lineStyleBits, kRightBottomLineDottedBit);
+        const int32_t dashes = at.cell.lineStyleBits;
+        const bool dotted = hasBit(dashes, kLeftTopLineDottedBit) || hasBit(dashes, kRightBottomLineDottedBit);
         style = dotted ? PS_DOT : PS_SOLID;
         if (at.cell.enabled == 0) {
             colour = screenColour(kDisabledWireEntry);
@@ -148,6 +148,8 @@ void fillHighlight(const Layer& layer, const PlacedCell& at, int32_t group, int3
             {PS_SOLID, 1, colour}, {FillRequest::Kind::Solid, colour});
 }
 
+// Group-number labels take one of three colour pairs by the symbol's class
+// type: 2, 3, 4 and 18; 5; any other.
 LabelColours groupLabelColours(int32_t classType) {
     switch (classType) {
     case 2:

@@ -1,12 +1,14 @@
-// Drawing-layer upkeep: invalid objects, blank texts and placing objects from
-// their grid references.
+// Drawing-layer upkeep: invalid objects, blank texts, placing objects from
+// their grid references, anchoring them to the grid and bitmap slots.
 
 #include "engine/render/drawing_layer.h"
 
 #include "engine/model/drawing_objects.h"
+#include "engine/model/queries.h"
 #include "engine/model/state.h"
 #include "engine/model/text_tables.h"
 #include "engine/render/cell_boxes.h"
+#include "engine/render/diagram_grid.h"
 #include "engine/render/geometry.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string_view>
 
 namespace tr10::render {
@@ -77,6 +81,56 @@ void placeObject(const PanePlacement& pane, const GridReference& reference, Draw
     object.values[kValueY2] = second.y;
 }
 
+// Option bit 2 of a drawing object: its second point follows its own cell.
+constexpr int32_t kStretchesWithCellsBit = 2;
+
+bool stretchesWithCells(const DrawingObjectShort& object) {
+    return (static_cast<uint16_t>(object.optionBits) >> kStretchesWithCellsBit & 1u) != 0;
+}
+
+// Point 0 or 1 of the reference.
+void anchorPoint(const GridGeometry& grid, const GridCell& cell, int32_t x, int32_t y, GridReference& reference,
+                 size_t point) {
+    const PointOffset offset = offsetFromCell(grid, cell, x, y);
+    reference.rungs[point] = cell.rung;
+    reference.sides[point] = cell.side;
+    reference.columns[point] = cell.column;
+    reference.xOffsets[point] = offset.x;
+    reference.yOffsets[point] = offset.y;
+}
+
+GridCell anchorCell(const GridReference& reference, size_t point) {
+    return {reference.rungs[point], reference.sides[point], reference.columns[point]};
+}
+
+void anchorBothPoints(const GridGeometry& grid, const GridCell& cell, const DrawingObjectShort& object,
+                      GridReference& reference) {
+    anchorPoint(grid, cell, object.values[kValueX1], object.values[kValueY1], reference, 0);
+    anchorPoint(grid, cell, object.values[kValueX2], object.values[kValueY2], reference, 1);
+}
+
+// The bounding box of each group's members, from their corner points.
+std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size_t count) {
+    constexpr int32_t kStartMin = 32676;
+    std::map<int32_t, model::Bounds> bounds;
+    for (size_t i = 1; i < count; ++i) {
+        if (objects[i].group <= 0) continue;
+        auto [entry, added] = bounds.try_emplace(objects[i].group, model::Bounds{kStartMin, kStartMin, 0, 0});
+        model::widenByObject(objects[i], entry->second);
+    }
+    return bounds;
+}
+
+std::optional<GridGeometry> paneGridGeometry(int32_t pane) {
+    const model::PaneTables& panes = model::engineState().panes;
+    const DisplayStructure* display = model::recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = model::recordAt(panes.symbolSizes, pane);
+    const float* zoom = model::recordAt(panes.zooms, pane);
+    if (!isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
+    const GridSize grid = diagramGridSize();
+    return GridGeometry{*display, *sizes, *zoom, grid.rungs, grid.columns};
+}
+
 } // namespace
 
 void removeInvalidDrawingObjects() {
@@ -124,6 +178,61 @@ void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
     model::DrawingLayer& layer = state.textObjects.drawingLayer;
     const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
     for (size_t i = 1; i < count; ++i) placeObject(placement, layer.gridReferences[i], layer.objects[i]);
+}
+
+
+void anchorObject(const GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference) {
+    const int32_t x1 = object.values[kValueX1], y1 = object.values[kValueY1];
+    const int32_t x2 = object.values[kValueX2], y2 = object.values[kValueY2];
+    if (const std::optional<GridCell> first = nearestCellPart(grid, x1, y1)) {
+        anchorPoint(grid, *first, x1, y1, reference, 0);
+    }
+    const std::optional<GridCell> second =
+        stretchesWithCells(object) ? nearestCellPart(grid, x2, y2) : anchorCell(reference, 0);
+    if (second) anchorPoint(grid, *second, x2, y2, reference, 1);
+}
+
+void anchorAllObjects(const GridGeometry& grid, const DrawingObjects& objects,
+                      std::vector<GridReference>& references) {
+    const size_t count = std::min(objects.size(), references.size());
+    std::map<int32_t, std::optional<GridCell>> groupCells;
+    for (const auto& [group, box] : groupBounds(objects, count)) {
+        groupCells[group] = nearestCellPart(grid, box.minX, box.minY);
+    }
+    for (size_t i = 1; i < count; ++i) {
+        const DrawingObjectShort& object = objects[i];
+        if (object.group <= 0) {
+            anchorObject(grid, object, references[i]);
+        } else if (const std::optional<GridCell>& cell = groupCells[object.group]) {
+            anchorBothPoints(grid, *cell, object, references[i]);
+        }
+    }
+}
+
+void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
+    model::DrawingLayer& layer = model::engineState().textObjects.drawingLayer;
+    const DrawingObjectShort* object = model::recordAt(layer.objects, n);
+    GridReference* reference = model::recordAt(layer.gridReferences, n);
+    const std::optional<GridGeometry> grid = paneGridGeometry(pane);
+    if (object && reference && grid && n > 0) anchorObject(*grid, *object, *reference);
+}
+
+void setAllDrawingObjectGridReferenceValues(int32_t pane) {
+    model::DrawingLayer& layer = model::engineState().textObjects.drawingLayer;
+    if (const std::optional<GridGeometry> grid = paneGridGeometry(pane)) {
+        anchorAllObjects(*grid, layer.objects, layer.gridReferences);
+    }
+}
+
+int32_t changeBitmapObjectSlots(DrawingObjects& objects, int32_t slot, int32_t newSlot) {
+    int32_t changed = 0;
+    for (size_t i = 1; i < objects.size(); ++i) {
+        int16_t& shown = objects[i].values[kValueBitmapSlot];
+        if (objects[i].kind != kObjectBitmap || shown != slot) continue;
+        shown = static_cast<int16_t>(newSlot);
+        ++changed;
+    }
+    return changed;
 }
 
 } // namespace tr10::render

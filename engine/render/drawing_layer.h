@@ -1,9 +1,11 @@
 // Drawing-layer upkeep around saving and reading a diagram: removing objects
-// without a kind and blank text-box texts, and placing every object from its
-// grid reference.
+// without a kind and blank text-box texts, placing every object from its
+// grid reference, anchoring objects to the grid and renumbering the picture
+// slots that bitmap objects show.
 #pragma once
 
 #include "engine/model/text_object_tables.h"
+#include "engine/render/hit_testing.h"
 
 #include <cstdint>
 
@@ -29,5 +31,28 @@ int32_t removeInvalidDrawingTexts(int32_t set);
 // point or a line is kept at least one pixel wide and high. Coordinates are
 // held to the 16-bit range. Nothing for any other pane.
 void setAllDrawingObjectValuesFromGridReference(int32_t pane);
+
+// Anchors the object's two corner points in the geometry: point 1 to its
+// nearest cell part; point 2 to its own nearest cell part when the object
+// stretches with its cells (option bit 2), else to point 1's cell so that the
+// object keeps its size. A point with no cell part near it keeps its anchor.
+void anchorObject(const GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference);
+
+// Anchors every object as anchorObject does, except that both points of
+// every member of a group (group above 0) are anchored to the cell part
+// nearest to the top-left corner of the group's bounding box, so that the
+// group moves as a whole. The box is taken from the members' corner points.
+void anchorAllObjects(const GridGeometry& grid, const model::DrawingObjects& objects,
+                      std::vector<GridReference>& references);
+
+// The two above on the drawing layer, from its corner points in the geometry
+// of pane 0, 1 or 2 (100 %). Nothing for any other pane or for an object
+// outside the table.
+void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n);
+void setAllDrawingObjectGridReferenceValues(int32_t pane);
+
+// Every bitmap object (kind 13) of the table that shows the slot is given the
+// new slot. Returns how many were.
+int32_t changeBitmapObjectSlots(model::DrawingObjects& objects, int32_t slot, int32_t newSlot);
 
 } // namespace tr10::render

@@ -2,6 +2,7 @@
 
 #include "tr10/drawing_layer.h"
 
+#include "engine/model/state.h"
 #include "engine/render/drawing_layer.h"
 
 using namespace tr10::render;
@@ -12,4 +13,18 @@ TR10_API int32_t REMOVEINVALIDDRAWINGTEXTPROCEDURE(int32_t set) { return removeI
 
 TR10_API void SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(int32_t pane) {
     setAllDrawingObjectValuesFromGridReference(pane);
+}
+
+TR10_API void SETDRAWINGOBJECTGRIDREFERENCEVALUESBYOBJECTNUM(int32_t pane, int32_t n) {
+    setDrawingObjectGridReferenceValuesByObjectNum(pane, n);
+}
+
+TR10_API void SETALLDRAWINGOBJECTGRIDREFERENCEVALUES(int32_t pane) { setAllDrawingObjectGridReferenceValues(pane); }
+
+TR10_API int32_t SETALLBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
+    return changeBitmapObjectSlots(tr10::model::engineState().textObjects.drawingLayer.objects, slot, newSlot);
+}
+
+TR10_API int32_t SETALLLEGENDBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
+    return changeBitmapObjectSlots(tr10::model::engineState().textObjects.legend.objects, slot, newSlot);
 }

@@ -5,6 +5,7 @@
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
 #include "engine/render/symbol_pictures.h"
+#include "platform/text/blanks.h"
 
 #include <optional>
 #include <span>
@@ -75,9 +76,8 @@ TR10_API void GETSTRINGFROMLONGASCIICODE(int32_t packed, char* text) {
 
 TR10_API void GETASCIIZSTRINGFROMLONGASCIICODE(int32_t packed, char* text) {
     if (!text) return;
-    std::string characters = textOfPackedCharacters(packed);
-    characters.erase(characters.find_last_not_of(' ') + 1);
-    tr10::model::copyTextToBuffer(characters, text);
+    const std::string characters = textOfPackedCharacters(packed);
+    tr10::model::copyTextToBuffer(std::string(platform::text::trimTrailingBlanks(characters)), text);
 }
 
 TR10_API int32_t GETCLASSMAJORID(int32_t classId) { return classMajorId(classId); }

@@ -5,6 +5,7 @@
 #include "engine/model/state.h"
 #include "engine/model/table_access.h"
 #include "engine/render/scheme_colours.h"
+#include "engine/simulation/flow_map.h"
 #include "tr10/constants.h"
 
 #include <bit>
@@ -12,18 +13,23 @@
 namespace tr10::render {
 namespace {
 
-class PowerOffView : public PowerView {
+// The engine's own flow map; the engine has no power switch of its own yet,
+// so it reads as switched off, as it is when the engine is loaded.
+class EnginePowerView : public PowerView {
 public:
     int32_t powerSwitchState() const override { return kPowerOff; }
-    CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return {}; }
+    CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
+        const LadIndexCellShort* cell = model::engineState().ladderIndex.cell(rung, side, column);
+        return cell ? sim::cellTestWords(*cell, rung, side, column) : CellFlowWords{};
+    }
 };
 
 } // namespace
 
 const PowerView& powerView() {
-    static const PowerOffView powerOff;
+    static const EnginePowerView engine;
     const PowerView* installed = model::engineState().rendering.powerView;
-    return installed ? *installed : powerOff;
+    return installed ? *installed : engine;
 }
 
 bool isRunLook(int32_t powerSwitchState) { return powerSwitchState == kPowerOn || powerSwitchState == kPowerTripped; }

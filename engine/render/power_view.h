@@ -1,7 +1,7 @@
 // What the drawing reads of the circuit simulation: the power-switch state
-// and the power-flow test words at a cell's stubs and line ends. The
-// simulation installs its view in the engine state; without one the engine
-// reads as it is when loaded: power off, no flow anywhere.
+// and the power-flow test words at a cell's stubs and line ends. A view
+// installed in the engine state replaces the engine's own, which reads the
+// flow map and, until the engine keeps a power switch, the switch as off.
 #pragma once
 
 #include <array>
@@ -24,7 +24,7 @@ public:
     virtual CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const = 0;
 };
 
-// The installed view, or the power-off view.
+// The installed view, or the engine's own.
 const PowerView& powerView();
 
 // Power on or tripped: the diagram is drawn running.

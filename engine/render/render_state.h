@@ -16,7 +16,7 @@ struct RenderState {
     int32_t snapGridEnabled = 0;
     int32_t snapGridColour = 0;
     SnapGridValue snapSteps{};  // at 100 %
-    const PowerView* powerView = nullptr;  // not owned; null: power off
+    const PowerView* powerView = nullptr;  // not owned; null: the engine's own
 };
 
 } // namespace tr10::render

@@ -170,7 +170,7 @@ void DiagramFixture::releaseBackBuffer() {
     gdi::deleteDC(m_windowDc);
 }
 
-int32_t DiagramFixture::addSymbol(const SymbolSpec& symbol) {
+int32_t DiagramFixture::addSymbol(const SymbolDefinition& symbol) {
     const int32_t number = ++m_symbols;
     SIZELADSYMBOLARRAY(number, 1);
     const int32_t drawPointer = m_drawPtrs + 1;
@@ -204,6 +204,7 @@ int32_t DiagramFixture::addSymbol(const SymbolSpec& symbol) {
 
 void DiagramFixture::placeCell(int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell) {
     SETLADINDEX(rung, side, column, &cell);
+    SETRUNGUSAGEARRAY(rung, side);  // as the program does after every change of cells
 }
 
 void DiagramFixture::addPowerPoint(int32_t entry, int32_t rung, int32_t side, int32_t column,

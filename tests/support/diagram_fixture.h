@@ -45,7 +45,7 @@ SymbolDraw textCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std
                        int32_t colour = kBlack);
 
 // A symbol: one picture (list of commands) per frame.
-struct SymbolSpec {
+struct SymbolDefinition {
     int32_t classType = 1;
     int32_t symbolClass = 46;
     std::vector<std::vector<SymbolDraw>> frames;
@@ -72,7 +72,7 @@ public:
     DiagramFixture(const DiagramFixture&) = delete;
     DiagramFixture& operator=(const DiagramFixture&) = delete;
 
-    int32_t addSymbol(const SymbolSpec& symbol);
+    int32_t addSymbol(const SymbolDefinition& symbol);
     void placeCell(int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell);
     // Power point `entry` of a two-point supply placed in the cell.
     void addPowerPoint(int32_t entry, int32_t rung, int32_t side, int32_t column, int32_t colourIndex);

@@ -1,0 +1,102 @@
+// What a diagram file holds, read and checked apart from the engine's
+// tables: loading fills and upgrades an image and replaces the engine's
+// tables with it only when all of it is sound.
+#pragma once
+
+#include "engine/model/crossovers.h"
+#include "engine/model/diagram_file_layout.h"
+#include "engine/model/labels.h"
+#include "engine/model/ladder_index.h"
+#include "engine/model/legend.h"
+#include "engine/model/panel_buttons.h"
+#include "engine/model/power_sources.h"
+#include "engine/model/relation_tables.h"
+#include "engine/model/text_object_tables.h"
+#include "outside/sound/include/tr10se.h"
+#include "tr10/records.h"
+#include "tr10/stored_records.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tr10::model {
+
+// Why a load stopped: the status LOADDIAGRAM reports (1 a run-time error,
+// 3 a diagram size below one rung or column) and, for status 1, the error
+// number and what was wrong.
+struct LoadFailure {
+    int32_t status = 1;
+    int32_t error = 0;
+    std::string what;
+};
+
+// Run-time errors of a damaged file.
+constexpr int32_t kOverflowError = 6;
+constexpr int32_t kOutOfMemoryError = 7;
+constexpr int32_t kOutOfRangeError = 9;
+
+// A run of bytes inside the diagram file, copied out to a file of its own.
+struct FilePiece {
+    int64_t offset = 0;
+    int64_t length = 0;
+};
+
+// The diagram of a file in the forms the engine keeps it. Tables hold
+// records 1..n with an unused record 0, as the engine's do; a table the
+// file's format lacks stays 0..0.
+struct DiagramImage {
+    float version = 0.0f;
+    const DiagramFormatLayout* layout = nullptr;
+    DiagramFileCounts counts{};
+
+    DiagramSecurityBlock security{};
+    std::array<char, kOwnerTextLength> ownerText{};
+    FontOptions descriptionStyle{};  // the 100 % styles
+    FontOptions wireIdStyle{};
+    FontOptions thirdStyle{};                    // files before 1.08
+    std::optional<FontOptions> terminalIdStyle;  // none: the engine's style stays
+    DiagramSize size{};
+    int32_t textLayoutType = 0;
+    std::array<DisplayStructure, kStoredDisplayEntries> displays{};
+    std::array<SymbolSizeStructure, kStoredDisplayEntries> symbolSizes{};
+    uint8_t connectionFlag = 0;
+    uint8_t noConnectionFlag = 0;
+
+    PowerSourceTables powerSources;
+    LadderIndex ladderIndex;
+    LadXoverTable crossovers;
+    std::vector<LadSymbolShort> symbols = std::vector<LadSymbolShort>(1);
+    RelationTables relations;
+    PanelButtonTable panelButtons;
+
+    Texts descriptions = Texts(1);
+    Texts oldWireIds = Texts(1);  // files before 1.08; cells point into it
+    Texts terminalIds = Texts(1);
+    DrawingLayer drawingLayer;
+    Texts drawingTexts = Texts(1);
+    Texts fontNames = Texts(1);
+    LegendTables legend;
+    Texts legendTexts = Texts(1);
+    Texts legendFontNames = Texts(1);
+    // Where the picture of each legend slot 1..9 lies, its gaps closed.
+    std::array<std::optional<FilePiece>, kLastLegendBitmapSlot + 1> legendPictures;
+
+    std::vector<MultiCellSymbol> multiCellSymbols = std::vector<MultiCellSymbol>(1);
+    DrawingObjects multiCellObjects = DrawingObjects(1);
+    std::vector<MultiCellSymbolObjectInfo> multiCellObjectInfo = std::vector<MultiCellSymbolObjectInfo>(1);
+    Texts multiCellTexts = Texts(1);
+    bool clearedPictureItems = false;  // an item range beyond the objects was cleared
+
+    // Channels 1..20; one without a record number stays clear.
+    std::array<SoundEffectChannel, kStoredSoundChannels> soundChannels{};
+    LabelDocument labelDocument{};
+    std::optional<LabelDocumentFontInfo> labelFont;  // none: the engine's font stays
+    LabelCounts labelCounts = LabelCounts(1);
+    // Main document, workbook, notes; length 0 when absent.
+    std::array<FilePiece, kEmbeddedDocuments> documents{};
+};
+
+} // namespace tr10::model

@@ -1,0 +1,240 @@
+// The flow-map arrays, their words, and the geometry from cells to map units.
+
+#include "engine/simulation/flow_map.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+
+#include <cstdlib>
+
+namespace tr10::sim {
+namespace {
+
+using model::engineState;
+using model::recordAt;
+
+template <class Unit>
+void createAtUsedSize(MapGrid<Unit>& grid) {
+    const std::optional<MapUnit> size = usedMapSize();
+    grid.create(size ? size->row : 0, size ? size->column : 0);
+}
+
+// The parts that are a position of the cell.
+struct PartPosition {
+    int32_t part;
+    CellPosition position;
+};
+
+constexpr PartPosition kPartPositions[] = {
+    {kMapCentre, {4, 3}},      {kMapLeftTopEnd, {1, 3}},  {kMapRightBottomEnd, {7, 3}},
+    {kMapLeftTopStub, {2, 3}}, {kMapRightBottomStub, {6, 3}},
+    {14, {2, 1}},              {15, {2, 5}},              {16, {6, 1}},
+    {17, {6, 5}},
+};
+
+// The grid point right of a horizontal cell is its position x = 8.
+constexpr CellPosition kGridPointRight{8, 3};
+constexpr int32_t kHorizontalSide = 1;
+
+// ---- Lines meeting at a grid point -------------------------------------------
+
+// Conditions on the cell's rung and column against the diagram size.
+enum Need : uint8_t {
+    kAlways = 0,
+    kRungAbove1 = 1,
+    kRungBelowCount = 2,
+    kColumnAbove1 = 4,
+    kColumnBelowCount = 8,
+};
+
+// One of the four lines that can end at a grid point: the cell at the offsets
+// from the asking cell, its right/bottom or its left/top line, and when it
+// exists.
+struct LineAtPoint {
+    int8_t rungOffset;
+    int8_t side;
+    int8_t columnOffset;
+    bool rightBottom;
+    uint8_t needs;
+};
+
+using PointLines = std::array<LineAtPoint, 4>;
+
+// The first of each is the asking cell's own line.
+constexpr PointLines kLeftTopOfHorizontal = {{
+    {0, 1, 0, false, kAlways},
+    {0, 0, 0, true, kAlways},
+    {1, 0, 0, false, kRungBelowCount},
+    {0, 1, -1, true, kColumnAbove1},
+}};
+constexpr PointLines kLeftTopOfVertical = {{
+    {0, 0, 0, false, kAlways},
+    {-1, 0, 0, true, kRungAbove1},
+    {-1, 1, 0, false, kRungAbove1},
+    {-1, 1, -1, true, kRungAbove1 | kColumnAbove1},
+}};
+constexpr PointLines kRightBottomOfVertical = {{
+    {0, 0, 0, true, kAlways},
+    {1, 0, 0, false, kRungBelowCount},
+    {0, 1, 0, false, kAlways},
+    {0, 1, -1, true, kColumnAbove1},
+}};
+constexpr PointLines kRightBottomOfHorizontal = {{
+    {0, 1, 0, true, kAlways},
+    {0, 0, 1, true, kColumnBelowCount},
+    {0, 1, 1, false, kColumnBelowCount},
+    {1, 0, 1, false, kColumnBelowCount | kRungBelowCount},
+}};
+
+uint8_t metNeeds(int32_t rung, int32_t column) {
+    const DiagramSize& size = engineState().settings.diagramSize;
+    uint8_t met = 0;
+    if (rung > 1) met |= kRungAbove1;
+    if (rung < size.rungs) met |= kRungBelowCount;
+    if (column > 1) met |= kColumnAbove1;
+    if (column < size.columns) met |= kColumnBelowCount;
+    return met;
+}
+
+int32_t countLines(const PointLines& lines, int32_t rung, int32_t side, int32_t column) {
+    if (!engineState().ladderIndex.cell(rung, side, column)) return 0;
+    const uint8_t met = metNeeds(rung, column);
+    int32_t count = 0;
+    for (const LineAtPoint& line : lines) {
+        if ((line.needs & met) != line.needs) continue;
+        const LadIndexCellShort* cell =
+            engineState().ladderIndex.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
+        if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+FlowMapState& flowMaps() { return engineState().flowMap; }
+
+// ---- The arrays ---------------------------------------------------------------
+
+std::optional<MapUnit> usedMapSize() {
+    const model::RungUsage* summary = recordAt(engineState().rungUsage, 0);
+    if (!summary || summary->last[0] < 1 || summary->last[1] < 1) return std::nullopt;
+    return MapUnit{8 * summary->last[0] + 2, 8 * summary->last[1] + 2};
+}
+
+void resetFlowMap() { createAtUsedSize(flowMaps().flowMap); }
+void resetTests() { createAtUsedSize(flowMaps().tests); }
+void resetTestsModified() { createAtUsedSize(flowMaps().testsModified); }
+void eraseFlowMap() { flowMaps().flowMap.release(); }
+
+void eraseTests() {
+    flowMaps().tests.release();
+    flowMaps().testsModified.release();
+}
+
+void synchronizeTests() {
+    const MapGrid<uint32_t>& tests = flowMaps().tests;
+    MapGrid<uint32_t>& modified = flowMaps().testsModified;
+    if (tests.sameShape(modified)) {
+        std::copy(tests.units().begin(), tests.units().end(), modified.units().begin());
+        return;
+    }
+    // Arrays of different sizes share only their common units.
+    const int32_t rows = std::min(tests.rows(), modified.rows());
+    const int32_t columns = std::min(tests.columns(), modified.columns());
+    for (int32_t column = 1; column <= columns; ++column) {
+        for (int32_t row = 1; row <= rows; ++row) modified.set(row, column, tests.get(row, column));
+    }
+}
+
+void copyTestBit(int32_t from, int32_t to) {
+    if (from < 0 || from > 31 || to < 0 || to > 31) return;
+    const uint32_t toMask = 1u << to;
+    for (uint32_t& word : flowMaps().tests.units()) word = (word & ~toMask) | (hasBit(word, from) ? toMask : 0u);
+}
+
+// ---- Words --------------------------------------------------------------------
+
+int32_t comparePowerFlowWords(uint32_t a, uint32_t b) {
+    constexpr uint32_t kPowerPointBits = 0x7FFFFFFEu;  // bits 1..30
+    if (a == 0 && b == 0) return -1;
+    if (a == 0 || b == 0) return 0;
+    return (a & b & kPowerPointBits) != 0 ? 1 : 0;
+}
+
+// ---- Geometry -----------------------------------------------------------------
+
+MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int32_t column, int32_t rotation) {
+    const bool horizontal = side == kHorizontalSide;
+    int64_t x = position.x;
+    int64_t y = position.y;
+    const auto mirrorAlong = [&] { x = 8 - x; };
+    const auto mirrorAcross = [&] { y = 6 - y; };
+    // Only the first set bit of 0, 2, 3 counts.
+    if (rotation & 0x01) {
+        mirrorAlong();
+        mirrorAcross();
+    } else if (rotation & 0x04) {
+        horizontal ? mirrorAcross() : mirrorAlong();
+    } else if (rotation & 0x08) {
+        horizontal ? mirrorAlong() : mirrorAcross();
+    }
+    const int64_t rungBase = 8 * (static_cast<int64_t>(rung) - 1);
+    const int64_t columnBase = 8 * (static_cast<int64_t>(column) - 1);
+    const int64_t row = horizontal ? rungBase + 11 - y : rungBase + x;
+    const int64_t mapColumn = horizontal ? columnBase + x + 3 : columnBase + y;
+    return MapUnit{static_cast<int32_t>(row), static_cast<int32_t>(mapColumn)};
+}
+
+std::optional<MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column) {
+    if (part == kMapGridPointRight) return mapUnitOfPosition(kGridPointRight, rung, kHorizontalSide, column, 0);
+    for (const PartPosition& named : kPartPositions) {
+        if (named.part == part) return mapUnitOfPosition(named.position, rung, side, column, 0);
+    }
+    return std::nullopt;
+}
+
+// ---- Cells ----------------------------------------------------------------------
+
+std::array<uint32_t, 6> cellTestWords(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    const FlowMapState& maps = flowMaps();
+    const auto testAt = [&](int32_t part) { return maps.tests.get(*mapUnitOfPart(part, rung, side, column)); };
+    // A line stub that is a crossing carries no power: the line end beside it does.
+    const auto lineWord = [&](int32_t stub, int32_t end) {
+        const bool crossing = maps.flowMap.get(*mapUnitOfPart(stub, rung, side, column)) == kCrossing;
+        return testAt(crossing ? end : stub);
+    };
+    std::array<uint32_t, 6> words{};
+    for (int32_t stub = 0; stub < 4; ++stub) {
+        if (cell.lineShortBits & (1u << (2 * stub))) words[static_cast<size_t>(stub)] = testAt(kMapCornerStub0 + stub);
+    }
+    if (cell.leftTopLine & 0x01) words[4] = lineWord(kMapLeftTopStub, kMapLeftTopEnd);
+    if (cell.rightBottomLine & 0x01) words[5] = lineWord(kMapRightBottomStub, kMapRightBottomEnd);
+    return words;
+}
+
+int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column) {
+    return countLines(side == kHorizontalSide ? kLeftTopOfHorizontal : kLeftTopOfVertical, rung, side, column);
+}
+
+int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
+    return countLines(side == kHorizontalSide ? kRightBottomOfHorizontal : kRightBottomOfVertical, rung, side,
+                      column);
+}
+
+int32_t horizontalCellUpperHeight(int32_t pane) {
+    const FontOptions* description = recordAt(engineState().panes.descriptionStyles, pane);
+    if (!description || pane > 1) return 0;
+    const int64_t offset = description->yOffsets[1];
+    return static_cast<int32_t>(15 + std::llabs(std::min<int64_t>(offset, 0)));
+}
+
+int32_t horizontalCellLowerHeight(int32_t pane) {
+    const FontOptions* terminalIds = recordAt(engineState().panes.terminalIdStyles, pane);
+    if (!terminalIds || pane > 1) return 0;
+    const auto boxEnd = [&](size_t box) {
+        return static_cast<int16_t>(static_cast<int64_t>(terminalIds->yOffsets[box]) + terminalIds->heights[box]);
+    };
+    return std::max<int32_t>({31, boxEnd(2), boxEnd(3)}) - 16;
+}
+
+} // namespace tr10::sim

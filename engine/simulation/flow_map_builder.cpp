@@ -1,0 +1,275 @@
+// Building the flow map cell by cell: corner stubs, connecting lines and the
+// path through each symbol; then the crossings whose wires do not connect.
+
+#include "engine/simulation/flow_map_builder.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+#include "engine/simulation/flow_map.h"
+#include "engine/simulation/multi_wire_paths.h"
+#include "outside/convert/tr10convert.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace tr10::sim {
+namespace {
+
+using model::engineState;
+using model::recordAt;
+
+constexpr int32_t kHorizontal = 1;
+
+// The line bits of a connecting-line code.
+constexpr uint8_t kLinePresent = 0x01;
+constexpr uint8_t kLineShortened = 0x08;
+
+// Mark styles that keep the two crossing wires apart.
+constexpr uint8_t kHorizontalHop = 2;
+constexpr uint8_t kVerticalHop = 3;
+constexpr uint8_t kCrossingWithGaps = 4;
+
+// A corner stub of the stub byte: its test-spot unit, the unit that extends
+// it to the end of the cell unless it is shortened, and for the left/top
+// stubs the unit beyond, on the perpendicular line at the grid line.
+struct CornerStub {
+    uint8_t stubBit;
+    CellPosition spot;
+    CellPosition extension;
+    bool reachesGridLine;
+    CellPosition gridLine;
+};
+
+constexpr CornerStub kCornerStubs[] = {
+    {0, {2, 1}, {1, 1}, true, {0, 1}},
+    {2, {2, 5}, {1, 5}, true, {0, 5}},
+    {4, {6, 1}, {7, 1}, false, {}},
+    {6, {6, 5}, {7, 5}, false, {}},
+};
+
+constexpr CellPosition kSymbolLeftTerminal{3, 3};
+constexpr CellPosition kSymbolRightTerminal{5, 3};
+
+// Initial map values: 0 open (terminals only), 1 closed (terminals and the
+// centre between them), 2 and above the multi-wire kinds.
+constexpr uint8_t kClosedSymbol = 1;
+constexpr uint8_t kFirstMultiWireKind = 2;
+
+// Sets the units of one cell in the flow map.
+class CellPlacer {
+public:
+    CellPlacer(MapGrid<uint8_t>& map, int32_t rung, int32_t side, int32_t column)
+        : m_map(map), m_rung(rung), m_side(side), m_column(column) {}
+
+    void place(const LadIndexCellShort& cell) {
+        placeCornerStubs(cell.lineShortBits);
+        placeLeftTopLine(cell.leftTopLine);
+        placeRightBottomLine(cell.rightBottomLine);
+        if (cell.symbolPointer != kCellEmpty) placeSymbol(cell);
+    }
+
+private:
+    MapUnit at(CellPosition position) const { return mapUnitOfPosition(position, m_rung, m_side, m_column, 0); }
+    MapUnit part(int32_t code) const { return *mapUnitOfPart(code, m_rung, m_side, m_column); }
+    void set(MapUnit unit) { m_map.set(unit, kConductor); }
+    bool horizontal() const { return m_side == kHorizontal; }
+
+    void placeCornerStubs(uint8_t stubs) {
+        for (const CornerStub& stub : kCornerStubs) {
+            if (!(stubs & (1u << stub.stubBit))) continue;
+            set(at(stub.spot));
+            if (stubs & (1u << (stub.stubBit + 1))) continue;  // shortened
+            set(at(stub.extension));
+            const MapUnit beyond = at(stub.gridLine);
+            if (stub.reachesGridLine && beyond.row > 0 && beyond.column > 0) set(beyond);
+        }
+    }
+
+    void placeLeftTopLine(uint8_t line) {
+        if (!(line & kLinePresent)) return;
+        set(part(kMapLeftTopStub));
+        if (line & kLineShortened) return;
+        const MapUnit end = part(kMapLeftTopEnd);
+        set(end);
+        if (horizontal()) set({end.row, end.column - 1});
+        else if (end.row > 1) set({end.row - 1, end.column});
+    }
+
+    void placeRightBottomLine(uint8_t line) {
+        if (!(line & kLinePresent)) return;
+        set(part(kMapRightBottomStub));
+        if (line & kLineShortened) return;
+        const MapUnit end = part(kMapRightBottomEnd);
+        set(end);
+        if (!horizontal()) set({end.row + 1, end.column});
+        else if (end.column < m_map.columns()) set({end.row, end.column + 1});
+    }
+
+    void placeSymbol(const LadIndexCellShort& cell) {
+        if (cell.mapValue >= kFirstMultiWireKind) {
+            const MultiWireCell multiWire =
+                multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame, cell.symbolPointer);
+            placeMultiWireStatic(multiWire, m_rung, m_side, m_column);
+            return;
+        }
+        set(at(kSymbolLeftTerminal));
+        set(at(kSymbolRightTerminal));
+        if (cell.mapValue == kClosedSymbol) set(part(kMapCentre));
+    }
+
+    MapGrid<uint8_t>& m_map;
+    int32_t m_rung;
+    int32_t m_side;
+    int32_t m_column;
+};
+
+// The summary record of the rung-usage table; null before the table exists.
+const model::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
+
+void placeUsedCells(int32_t key) {
+    const model::RungUsage* area = usedArea();
+    if (!area) return;
+    MapGrid<uint8_t>& map = flowMaps().flowMap;
+    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
+        const model::RungUsage* usage = recordAt(engineState().rungUsage, rung);
+        if (!usage) break;
+        for (int32_t side : {0, 1}) {
+            for (int32_t column = usage->first[side]; column <= usage->last[side]; ++column) {
+                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                if (!cell || (key != 0 && cell->symbolPointer != key)) continue;
+                CellPlacer(map, rung, side, column).place(*cell);
+            }
+        }
+    }
+}
+
+// Whether the crossing mark chosen for the grid point right of horizontal
+// cell (rung, 1, column) shows wires that do not connect.
+bool markKeepsWiresApart(int32_t rung, int32_t column) {
+    const uint8_t* choice = model::ladXoverEntry(rung, column);
+    const XoverStructureShort& settings = engineState().crossover;
+    if (!choice || *choice >= std::size(settings.markStyles)) return false;
+    const uint8_t style = settings.markStyles[*choice];
+    return style == kHorizontalHop || style == kVerticalHop || style == kCrossingWithGaps;
+}
+
+// Stops one column before the rightmost used one, so a crossing never lies on
+// the map's edge.
+void markCrossings() {
+    const model::RungUsage* area = usedArea();
+    if (!area) return;
+    MapGrid<uint8_t>& map = flowMaps().flowMap;
+    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
+        for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
+            if (!markKeepsWiresApart(rung, column) || linesAtRightBottomPoint(rung, kHorizontal, column) != 4) continue;
+            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontal, column), kCrossing);
+        }
+    }
+}
+
+bool reaches(const LadIndexCellShort* cell, bool rightBottom) {
+    return cell && lineReachesGridPoint(rightBottom ? cell->rightBottomLine : cell->leftTopLine);
+}
+
+// Whether all four lines at the grid point right of horizontal cell
+// (rung, 1, column) are there and reach it.
+bool isFourWayCrossing(int32_t rung, int32_t column) {
+    const model::LadderIndex& cells = engineState().ladderIndex;
+    return reaches(cells.cell(rung, 1, column), true) && reaches(cells.cell(rung, 0, column + 1), true) &&
+           reaches(cells.cell(rung, 1, column + 1), false) && reaches(cells.cell(rung + 1, 0, column + 1), false);
+}
+
+size_t resetValueIndex(const ResetValues& values, int32_t rung, int32_t side, int32_t column) {
+    return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
+           static_cast<size_t>(rung);
+}
+
+// Visits every cell of rungs 1..B and columns 1..C of the used area, both sides.
+template <class Visit>
+void forEachUsedAreaCell(Visit visit) {
+    const model::RungUsage* area = usedArea();
+    if (!area) return;
+    for (int32_t rung = 1; rung <= area->last[0]; ++rung) {
+        for (int32_t column = 1; column <= area->last[1]; ++column) {
+            for (int32_t side : {0, 1}) {
+                if (LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column)) {
+                    visit(*cell, rung, side, column);
+                }
+            }
+        }
+    }
+}
+
+template <class Accept>
+int32_t firstEntryInCell(int32_t rung, int32_t side, int32_t column, Accept accept) {
+    const std::vector<PowerPoint>& points = engineState().powerSources.powerPoints;
+    for (size_t entry = 1; entry < points.size(); ++entry) {
+        const PowerPoint& point = points[entry];
+        if (accept(point.kind) && point.rung == rung && point.side == side && point.column == column) {
+            return static_cast<int32_t>(entry);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void buildFlowMap(int32_t key) {
+    placeUsedCells(key);
+    markCrossings();
+    synchronizeTests();
+}
+
+void resetInvalidCrossovers() {
+    const model::RungUsage* area = usedArea();
+    if (!area) return;
+    for (int32_t rung = 1; rung < area->last[0]; ++rung) {
+        for (int32_t column = 1; column < area->last[1]; ++column) {
+            uint8_t* mark = model::ladXoverEntry(rung, column);
+            if (mark && *mark != 0 && !isFourWayCrossing(rung, column)) *mark = 0;
+        }
+    }
+}
+
+void saveResetValues() {
+    ResetValues& values = flowMaps().resetValues;
+    values = ResetValues{};
+    const model::RungUsage* area = usedArea();
+    if (!area || area->last[0] < 1 || area->last[1] < 1) return;
+    values.rungs = area->last[0];
+    values.columns = area->last[1];
+    values.entries.assign((static_cast<size_t>(values.rungs) + 1) * 2 * (static_cast<size_t>(values.columns) + 1), {});
+    forEachUsedAreaCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        values.entries[resetValueIndex(values, rung, side, column)] = {cell.frame, cell.faultCode};
+    });
+}
+
+void restoreResetValues() {
+    ResetValues& values = flowMaps().resetValues;
+    forEachUsedAreaCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        if (cell.symbolPointer == kCellMultiCellSymbol || rung > values.rungs || column > values.columns) return;
+        const std::array<uint8_t, 2>& saved = values.entries[resetValueIndex(values, rung, side, column)];
+        cell.frame = saved[0];
+        cell.faultCode = saved[1];
+    });
+    values = ResetValues{};
+}
+
+void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
+    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    if (!cell) return;
+    int32_t status = cell->runTimeStatus;
+    SETMOTORSTATUSBITS(&status, code);
+    cell->runTimeStatus = status;
+}
+
+int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column) {
+    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind <= kSupplyThreePhase; });
+}
+
+int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column) {
+    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind > kSupplyThreePhase; });
+}
+
+} // namespace tr10::sim

@@ -1,0 +1,35 @@
+// Building the flow map from the ladder cells, and the power-on and
+// power-off services that go with it: crossing marks that no longer sit on a
+// crossing, the saved frames and fault codes, motor status bits, and which
+// power point a cell holds.
+#pragma once
+
+#include <cstdint>
+
+namespace tr10::sim {
+
+// Sets the conducting units of the used cells (key 0: all; otherwise only
+// cells whose symbol pointer equals the key), marks the crossings whose mark
+// keeps the wires apart (whatever the key), then synchronises the test
+// arrays. The map is expected freshly zeroed: nothing is cleared here except
+// by the paths of multi-wire symbols.
+void buildFlowMap(int32_t key);
+
+// Clears every crossing mark of the used area whose grid point no longer has
+// four counting lines.
+void resetInvalidCrossovers();
+
+// Saves the frame and fault code of every cell of the used area; restores
+// them (except in cells of multi-cell symbols) and drops the saved copy.
+void saveResetValues();
+void restoreResetValues();
+
+// Applies a motor status event to the cell's run-time status.
+void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code);
+
+// The first power-point entry placed in the cell that is a supply terminal
+// (kind 1..3), or a transformer secondary (kind above 3); 0 when none is.
+int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column);
+int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column);
+
+} // namespace tr10::sim

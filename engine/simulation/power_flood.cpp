@@ -1,0 +1,149 @@
+// The three walks over the flow map and the source tests on test words.
+
+#include "engine/simulation/power_flood.h"
+
+#include "engine/model/state.h"
+#include "engine/model/table_access.h"
+#include "engine/render/scheme_colours.h"
+#include "engine/render/scoped_selection.h"
+#include "engine/simulation/scan_line_walk.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/shapes.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace tr10::sim {
+namespace {
+
+namespace gdi = platform::gdi;
+using model::engineState;
+
+template <bool kFollowsConductors, bool kSetting>
+void walk(uint32_t mask, MapUnit start) {
+    FlowMapState& maps = flowMaps();
+    if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
+    ScanLineWalk<kFollowsConductors, kSetting>(maps, mask).run(start);
+}
+
+constexpr uint32_t bitMask(int32_t bit) { return 1u << bit; }
+constexpr bool isWordBit(int32_t bit) { return bit >= 0 && bit <= 31; }
+
+constexpr int32_t kSourceSets = 10;
+
+// The three bits of the set whose first entry is `first`, as bits 0..2.
+uint32_t setPattern(uint32_t word, int32_t first) {
+    uint32_t pattern = 0;
+    for (int32_t k = 0; k < 3; ++k) pattern |= hasBit(word, first + k) ? 1u << k : 0u;
+    return pattern;
+}
+
+const std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
+
+// The test word at the unit a power-point entry floods from; 0 for an entry
+// outside the table or a unit outside the map.
+uint32_t wordAtEntry(int64_t entry) {
+    if (entry < 1 || entry > model::upperBoundOf(powerPoints())) return 0;
+    const PowerPoint& point = powerPoints()[static_cast<size_t>(entry)];
+    return flowMaps().tests.get(point.mapRow, point.mapColumn);
+}
+
+// Whether the cell has test spot k (1..6).
+bool hasSpot(const LadIndexCell& cell, int32_t spot) {
+    if (spot <= 4) return (cell.lineShortBits & (1 << (2 * (spot - 1)))) != 0;
+    return ((spot == 5 ? cell.leftTopLine : cell.rightBottomLine) & 0x01) != 0;
+}
+
+// A box edge moved outwards, held within 32 bits.
+int32_t widened(int32_t edge, int32_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{edge} + by, INT32_MIN, INT32_MAX));
+}
+
+platform::gdi::ColorRef screenColour(int32_t entry) {
+    return static_cast<platform::gdi::ColorRef>(render::schemeColour(render::kScreenScheme, entry));
+}
+
+} // namespace
+
+void floodPower(int32_t bit, MapUnit start) {
+    if (isWordBit(bit)) walk<true, true>(bitMask(bit), start);
+}
+
+void erasePower(int32_t bit, MapUnit start) {
+    if (bit < 0) walk<true, false>(~0u, start);
+    else if (isWordBit(bit)) walk<true, false>(bitMask(bit), start);
+}
+
+void resetPower(int32_t bit, MapUnit start) {
+    if (isWordBit(bit)) walk<false, false>(bitMask(bit), start);
+}
+
+bool reachesTwoPhases(uint32_t a, uint32_t b) {
+    if (a == 0 || b == 0) return false;
+    for (int32_t set = 1; set <= kSourceSets; ++set) {
+        const uint32_t inA = setPattern(a, 3 * set - 2);
+        const uint32_t inB = setPattern(b, 3 * set - 2);
+        if (std::popcount(inA) == 1 && std::popcount(inB) == 1 && inA != inB) return true;
+    }
+    return false;
+}
+
+int32_t threePointResult(uint32_t a, uint32_t b, uint32_t c, bool threePhaseOnly) {
+    const uint32_t reached = a | b | c;
+    const int32_t last = model::upperBoundOf(powerPoints());
+    int32_t result = 0;
+    for (int32_t first = 1; first <= last; first += 3) {
+        const uint32_t pattern = setPattern(reached, first);
+        if (!threePhaseOnly) {
+            if (pattern == 7) return 1;
+            continue;
+        }
+        const int32_t kind = powerPoints()[static_cast<size_t>(first)].kind;
+        if (kind != kSupplyThreePhase && kind != kTransformerSecondaryType6) continue;
+        if (pattern == 7) return 3;
+        if (std::popcount(pattern) == 2) result = 2;
+    }
+    return result;
+}
+
+int32_t firstShortedSet() {
+    const int32_t last = model::upperBoundOf(powerPoints());
+    for (int32_t first = 1, set = 1; first <= last; first += 3, ++set) {
+        const uint32_t terminal1 = wordAtEntry(first);
+        const uint32_t terminal2 = wordAtEntry(first + 1);
+        if (hasBit(terminal1, first + 1) || hasBit(terminal1, first + 2) || hasBit(terminal2, first + 2)) return set;
+    }
+    return 0;
+}
+
+bool isPowerPointShorted(int32_t set, int32_t terminal) {
+    const int64_t first = 3 * (static_cast<int64_t>(set) - 1) + 1;
+    if (first < 1 || first > 31) return false;
+    const uint32_t word = wordAtEntry(first + terminal - 1);
+    for (int32_t k = 0; k < 3; ++k) {
+        if (k + 1 != terminal && hasBit(word, static_cast<int32_t>(first) + k)) return true;
+    }
+    return false;
+}
+
+void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const LadIndexCell& cell,
+                      const SymbolTestSpot* spots, bool clip) {
+    const platform::Handle region =
+        clip ? gdi::createRectRgn(widened(box.left, -1), widened(box.top, -1), widened(box.right, 2),
+                                  widened(box.bottom, 2))
+             : 0;
+    if (region) gdi::selectClipRgn(deviceContext, region);
+    const gdi::ColorRef border = screenColour(render::kBackgroundEntry);
+    for (int32_t spot = 1; spot <= 6; ++spot) {
+        if (!hasSpot(cell, spot)) continue;
+        const int32_t entry = render::kFirstStandardColourEntry + spots[spot].colorIndex;
+        render::ScopedSelection brush(deviceContext, gdi::createSolidBrush(screenColour(entry)));
+        gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
+    }
+    if (region) gdi::deleteObject(region);
+}
+
+} // namespace tr10::sim

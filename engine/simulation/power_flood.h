@@ -1,0 +1,43 @@
+// Spreading and removing power over the flow map, the questions device
+// tests ask of test words (two phases, three phases, shorts), and repainting
+// a cell's test spots in the colours of their power.
+#pragma once
+
+#include "engine/simulation/flow_map.h"
+#include "platform/handles/handle_registry.h"
+#include "tr10/geometry.h"
+#include "tr10/power_flood.h"
+#include "tr10/records.h"
+
+#include <cstdint>
+
+namespace tr10::sim {
+
+// The walks do nothing for a start outside the map, or when the flow map
+// and the test array differ in size.
+
+// Sets the bit (0..31) in every conducting unit connected to the start,
+// passing straight over crossings, which are never marked.
+void floodPower(int32_t bit, MapUnit start);
+// Clears the bit (a negative bit: the whole word) in the conducting units
+// connected to the start, each scan stopping at the first unit without it.
+void erasePower(int32_t bit, MapUnit start);
+// Clears the bit (0..31) in the units that carry it connected to the start.
+void resetPower(int32_t bit, MapUnit start);
+
+// Whether one set reaches a and b with two different single phases.
+bool reachesTwoPhases(uint32_t a, uint32_t b);
+// Over the union of three words: with threePhaseOnly, 3 when a three-phase
+// set has all three bits, else 2 when one has two; otherwise 1 when any set
+// has all three bits; else 0.
+int32_t threePointResult(uint32_t a, uint32_t b, uint32_t c, bool threePhaseOnly);
+// The number of the first set whose terminal 1 carries the bit of terminal 2
+// or 3, or whose terminal 2 carries the bit of terminal 3; 0 when none.
+int32_t firstShortedSet();
+bool isPowerPointShorted(int32_t set, int32_t terminal);
+
+// Flood-fills the cell's present test spots (spots 1..6 of an array 0..6).
+void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const LadIndexCell& cell,
+                      const SymbolTestSpot* spots, bool clip);
+
+} // namespace tr10::sim

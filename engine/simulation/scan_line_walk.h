@@ -1,0 +1,110 @@
+// The scan-line walk over the flow map that floods, erases and resets power.
+//
+// A walk keeps a last-in-first-out list of straight scans. Each scan runs
+// from a unit in one direction and pushes the perpendicular neighbours it
+// passes, so the list holds a few entries per branch point rather than one
+// per unit. The push order (from the start: left, right, up, down; along a
+// vertical scan: left, right; along a horizontal one: up, down) fixes the
+// order in which units are visited: from the start, the downward scan runs
+// first.
+#pragma once
+
+#include "engine/simulation/flow_map.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tr10::sim {
+
+enum FlowDirection : uint8_t { kFlowUp = 1, kFlowRight = 2, kFlowDown = 3, kFlowLeft = 4 };
+
+// Told of every unit a walk marks, in order; the walks of the engine tell
+// nobody.
+struct IgnoreMarks {
+    void operator()(size_t) const {}
+};
+
+// A walk over units connected to a start. A walk that follows conductors
+// enters units whose code is not 0 and ends a scan at a code of 0; one that
+// follows the bit enters units that carry it. A setting walk goes on into
+// units without the bit and sets it; a clearing walk goes on into units with
+// it and clears it. Crossings are passed straight over either way. The flow
+// map and the test array must have the same shape, and the start must lie
+// inside them.
+template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
+class ScanLineWalk {
+public:
+    ScanLineWalk(FlowMapState& maps, uint32_t mask, OnMark onMark = {})
+        : m_codes(maps.flowMap.data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
+          m_mask(mask), m_onMark(onMark) {
+        const size_t stride = m_grid.stride();
+        m_steps = {0, size_t{0} - 1, stride, 1, size_t{0} - stride};
+    }
+
+    void run(MapUnit start) {
+        const size_t unit = m_grid.offset(start.row, start.column);
+        if (!admits(unit)) return;
+        mark(unit);
+        m_list.clear();
+        push(unit, kFlowLeft);
+        push(unit, kFlowRight);
+        push(unit, kFlowUp);
+        push(unit, kFlowDown);
+        while (!m_list.empty()) {
+            const FlowWorkItem item = m_list.back();
+            m_list.pop_back();
+            scan(item);
+        }
+    }
+
+private:
+    bool conducts(size_t unit) const { return m_codes[unit] != kNoConductor; }
+    bool carries(size_t unit) const { return (m_words[unit] & m_mask) != 0; }
+    bool admits(size_t unit) const { return kFollowsConductors ? conducts(unit) : carries(unit); }
+    bool goesOnInto(size_t unit) const { return kSets ? !carries(unit) : carries(unit); }
+
+    void mark(size_t unit) {
+        if constexpr (kSets) m_words[unit] |= m_mask;
+        else m_words[unit] &= ~m_mask;
+        m_onMark(unit);
+    }
+
+    // The ring around the map admits nothing, so neighbours need no bounds test.
+    void push(size_t from, uint8_t direction) {
+        const size_t to = from + m_steps[direction];
+        if (admits(to)) m_list.push_back({static_cast<uint32_t>(to), direction});
+    }
+
+    void scan(FlowWorkItem item) {
+        const size_t step = m_steps[item.direction];
+        const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
+        const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
+        const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
+        size_t unit = item.offset;
+        for (;;) {
+            if (kFollowsConductors && !conducts(unit)) return;
+            if (m_codes[unit] == kCrossing) {
+                // The unit beyond is taken as it is, without a test for 0.
+                unit += step;
+                if (m_grid.onRing(unit)) return;
+            }
+            if (!goesOnInto(unit)) return;
+            push(unit, firstSide);
+            push(unit, secondSide);
+            mark(unit);
+            unit += step;  // beyond the edge lies the ring, which ends the scan
+        }
+    }
+
+    const uint8_t* m_codes;
+    uint32_t* m_words;
+    const MapGrid<uint32_t>& m_grid;
+    std::vector<FlowWorkItem>& m_list;
+    uint32_t m_mask;
+    OnMark m_onMark;
+    std::array<size_t, 5> m_steps{};
+};
+
+} // namespace tr10::sim

@@ -1,0 +1,327 @@
+// The flow-map arrays, their words, the map units of cells and positions,
+// the lines at a cell's grid points and a cell's extent, through the exports.
+
+#include "engine/simulation/flow_map.h"
+#include "tests/engine/simulation/flow_fixture.h"
+#include "tr10.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using namespace flow_testing;
+
+// ---- Array sizes ---------------------------------------------------------------
+
+struct SizeCase {
+    const char* name;
+    std::vector<CellSpec> cells;
+    int32_t rows;
+    int32_t columns;
+};
+
+class ArraySize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ArraySize, FollowsTheBottomUsedRungAndRightmostUsedColumn) {
+    makeDiagram(5, 6);
+    for (const CellSpec& cell : GetParam().cells) placeCell(cell);
+    buildMap();
+    const int32_t rows = GetParam().rows;
+    const int32_t columns = GetParam().columns;
+    int32_t testRows = -1;
+    int32_t testColumns = -1;
+    GETFLOWMAPTESTUBOUNDS(&testRows, &testColumns);
+    EXPECT_EQ(testRows, rows);
+    EXPECT_EQ(testColumns, columns);
+    EXPECT_EQ(GETFLOWMAPTESTSARRAYMAXY(), rows);
+    EXPECT_EQ(GETFLOWMAPTESTSARRAYMAXX(), columns);
+
+    // The last unit of each array is there; one beyond it in either direction is not.
+    SETFLOWMAPFLAG(rows, columns, 0x1FE);
+    SETFLOWMAPTESTS(rows, columns, -5);
+    EXPECT_EQ(GETFLOWMAPFLAGVALUE(rows, columns), 0xFE);
+    EXPECT_EQ(GETFLOWMAPTESTVALUE(rows, columns), -5);
+    for (const auto& [row, column] : {Unit{rows + 1, columns}, Unit{rows, columns + 1}, Unit{0, 1}, Unit{1, 0}}) {
+        SETFLOWMAPFLAG(row, column, 1);
+        SETFLOWMAPTESTS(row, column, 1);
+        EXPECT_EQ(GETFLOWMAPFLAGVALUE(row, column), 0);
+        EXPECT_EQ(GETFLOWMAPTESTVALUE(row, column), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsedAreas, ArraySize,
+    ::testing::Values(SizeCase{"OneCell", {{.rung = 1, .side = 1, .column = 1}}, 10, 10},
+                      SizeCase{"HorizontalCell", {{.rung = 2, .side = 1, .column = 3}}, 18, 26},
+                      SizeCase{"VerticalCell", {{.rung = 3, .side = 0, .column = 2}}, 26, 18},
+                      SizeCase{"TwoCorners", {{.rung = 1, .side = 1, .column = 1}, {.rung = 4, .side = 0, .column = 5}},
+                               34, 42}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FlowMapArrays, AReleasedArrayIsOneByOneAndEmpty) {
+    makeDiagram(3, 3);
+    placeCell({.rung = 2, .side = 1, .column = 2});
+    buildMap();
+    SETFLOWMAPFLAG(1, 1, 1);
+    SETFLOWMAPTESTS(1, 1, 6);
+    ERASEFLOWMAPARRAY();
+    ERASEFLOWMAPTESTARRAY();
+    EXPECT_EQ(GETFLOWMAPTESTSARRAYMAXX(), 1);
+    EXPECT_EQ(GETFLOWMAPTESTSARRAYMAXY(), 1);
+    EXPECT_EQ(GETFLOWMAPFLAGVALUE(1, 1), 0);
+    EXPECT_EQ(GETFLOWMAPTESTVALUE(1, 1), 0);
+    EXPECT_EQ(tr10::sim::flowMaps().testsModified.rows(), 1);
+}
+
+TEST(FlowMapArrays, SynchronisingCopiesTheTestWordsAndCopyingABitMovesOneBit) {
+    makeDiagram(2, 2);
+    placeCell({.rung = 1, .side = 1, .column = 1});
+    buildMap();
+    SETFLOWMAPTESTS(3, 4, 0b000110);
+    SETFLOWMAPTESTS(5, 6, 0b100000);
+    SETFLOWMAPTESTS(7, 8, 0b100100);
+    COPYFLOWMAPTESTID(2, 5);
+    EXPECT_EQ(GETFLOWMAPTESTVALUE(3, 4), 0b100110);
+    EXPECT_EQ(GETFLOWMAPTESTVALUE(5, 6), 0b000000);
+    EXPECT_EQ(GETFLOWMAPTESTVALUE(7, 8), 0b100100);
+
+    const tr10::sim::MapGrid<uint32_t>& modified = tr10::sim::flowMaps().testsModified;
+    EXPECT_EQ(modified.get(3, 4), 0u);
+    SYNCHRONIZEFLOWMAPTESTS();
+    EXPECT_EQ(modified.get(3, 4), 0b100110u);
+    EXPECT_EQ(modified.get(7, 8), 0b100100u);
+}
+
+// ---- Words -------------------------------------------------------------------------
+
+TEST(FlowWords, LastFlowBitIsTheHighestBitAboveBitZero) {
+    struct Case {
+        int32_t word;
+        int32_t bit;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{(1 << 1) | (1 << 4), 4}, Case{1 << 30, 30},
+                          Case{static_cast<int32_t>(0x80000000u), 31}, Case{-1, 31}}) {
+        EXPECT_EQ(GETLASTFLOWBIT(c.word), c.bit) << c.word;
+    }
+}
+
+TEST(FlowWords, ComparingWordsLooksAtThePowerPointBitsOnly) {
+    struct Case {
+        uint32_t a;
+        uint32_t b;
+        int32_t result;
+    };
+    for (const Case& c : {Case{0, 0, -1}, Case{0, 8, 0}, Case{8, 0, 0}, Case{8, 24, 1}, Case{1, 1, 0},
+                          Case{0x80000000u, 0x80000000u, 0}, Case{2, 4, 0}, Case{1u << 30, (1u << 30) | 2, 1}}) {
+        EXPECT_EQ(tr10::sim::comparePowerFlowWords(c.a, c.b), c.result) << c.a << " " << c.b;
+    }
+}
+
+// ---- Map units ---------------------------------------------------------------------
+
+struct PartCase {
+    int32_t part;
+    int32_t side;
+    Unit unit;
+};
+
+TEST(MapUnits, NamedPartsOfRungTwoColumnThree) {
+    const PartCase cases[] = {
+        {1, 1, {16, 23}}, {7, 1, {16, 20}},  {8, 1, {16, 26}},  {9, 1, {16, 27}},  {12, 1, {16, 21}},
+        {13, 1, {16, 25}}, {14, 1, {18, 21}}, {15, 1, {14, 21}}, {16, 1, {18, 25}}, {17, 1, {14, 25}},
+        {1, 0, {12, 19}}, {7, 0, {9, 19}},   {8, 0, {15, 19}},  {9, 0, {16, 27}},  {12, 0, {10, 19}},
+        {13, 0, {14, 19}}, {14, 0, {10, 17}}, {15, 0, {10, 21}}, {16, 0, {14, 17}}, {17, 0, {14, 21}},
+    };
+    for (const PartCase& c : cases) {
+        EXPECT_EQ(partUnit(c.part, 2, c.side, 3), c.unit) << "part " << c.part << " side " << c.side;
+    }
+    for (int32_t unknown : {0, 2, 10, 11, 18}) {
+        int32_t row = -7;
+        int32_t column = -7;
+        LADDERTOMAPPOS(unknown, 2, 1, 3, &row, &column);
+        EXPECT_EQ(Unit(row, column), Unit(-7, -7)) << "part " << unknown;
+    }
+}
+
+struct RotationCase {
+    const char* name;
+    int32_t side;
+    int32_t x;
+    int32_t y;
+    int32_t rotation;
+    int32_t sameAsX;  // the unrotated position that maps to the same unit
+    int32_t sameAsY;
+};
+
+TEST(MapUnits, OnlyTheFirstSetRotationBitTurnsAPosition) {
+    const RotationCase cases[] = {
+        {"HalfTurn", 1, 2, 1, 0x01, 6, 5},
+        {"HalfTurnBeforeFirstMirror", 1, 2, 1, 0x05, 6, 5},
+        {"FirstMirrorBeforeSecond", 1, 2, 1, 0x0C, 2, 5},
+        {"SecondMirrorAlongAHorizontalCell", 1, 2, 1, 0x08, 6, 1},
+        {"FirstMirrorAlongAVerticalCell", 0, 2, 1, 0x04, 6, 1},
+        {"SecondMirrorAcrossAVerticalCell", 0, 2, 1, 0x08, 2, 5},
+        {"UnrotatedBitAndHighBitsChangeNothing", 1, 2, 1, 0xF2, 2, 1},
+        {"HalfTurnOfAVerticalCell", 0, 3, 4, 0x01, 5, 2},
+    };
+    for (const RotationCase& c : cases) {
+        EXPECT_EQ(positionUnit(c.x, c.y, 3, c.side, 4, c.rotation), positionUnit(c.sameAsX, c.sameAsY, 3, c.side, 4))
+            << c.name;
+    }
+    EXPECT_EQ(positionUnit(0, 3, 1, 0, 1), Unit(0, 3)) << "no range check";
+    EXPECT_EQ(positionUnit(4, 3, 2, 1, 3), partUnit(1, 2, 1, 3));
+}
+
+// ---- Cells -------------------------------------------------------------------------
+
+class CellWords : public ::testing::Test {
+protected:
+    void SetUp() override { makeDiagram(3, 3); }
+
+    static std::array<int32_t, 7> words(int32_t rung, int32_t side, int32_t column) {
+        std::array<int32_t, 7> found{};
+        found.fill(-3);
+        GETPOWERFLOWFLAGS(rung, side, column, found.data());
+        return found;
+    }
+};
+
+TEST_F(CellWords, ACellWithoutStubsAndLinesHasSixZeroWords) {
+    placeCell({.rung = 2, .side = 1, .column = 2, .symbolPointer = 7, .mapValue = 0, .leftTopLine = 0,
+               .rightBottomLine = 0});
+    placeCell({.rung = 3, .side = 1, .column = 3});
+    buildMap();
+    for (int32_t part : {1, 12, 13, 14, 15, 16, 17}) {
+        const Unit unit = partUnit(part, 2, 1, 2);
+        SETFLOWMAPTESTS(unit.first, unit.second, 2);
+    }
+    EXPECT_EQ(words(2, 1, 2), (std::array<int32_t, 7>{-3, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(CellWords, EachWordIsReadAtItsStubOrLineAndPastACrossingStub) {
+    for (int32_t side : {0, 1}) {
+        placeCell({.rung = 2, .side = side, .column = 2, .stubs = 0x55});
+        buildMap();
+        for (int32_t part : {7, 8, 12, 13, 14, 15, 16, 17}) {
+            const Unit unit = partUnit(part, 2, side, 2);
+            SETFLOWMAPTESTS(unit.first, unit.second, 1 << (part - 6));
+        }
+        EXPECT_EQ(words(2, side, 2), (std::array<int32_t, 7>{-3, 1 << 8, 1 << 9, 1 << 10, 1 << 11, 1 << 6, 1 << 7}))
+            << "side " << side;
+        for (int32_t stub : {12, 13}) {
+            const Unit unit = partUnit(stub, 2, side, 2);
+            SETFLOWMAPFLAG(unit.first, unit.second, 255);
+        }
+        EXPECT_EQ(words(2, side, 2), (std::array<int32_t, 7>{-3, 1 << 8, 1 << 9, 1 << 10, 1 << 11, 1 << 1, 1 << 2}))
+            << "side " << side;
+    }
+}
+
+// Lines that end at grid points of a 3 x 3 diagram whose ladder index has a
+// fourth column the diagram no longer counts.
+struct Line {
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+    bool rightBottom;
+    int32_t code = 1;
+};
+
+struct JunctionCase {
+    const char* name;
+    std::vector<Line> lines;
+    bool rightBottom;  // which function asks
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+    int32_t count;
+};
+
+class Junction : public ::testing::TestWithParam<JunctionCase> {};
+
+// The four lines at the grid point of rung 2 on column line 2.
+const std::vector<Line> kCrossingAtRung2Line2 = {
+    {2, 1, 1, true}, {2, 0, 2, true}, {2, 1, 2, false}, {3, 0, 2, false}};
+
+TEST_P(Junction, CountsLinesPresentAndNotShortened) {
+    makeDiagram(3, 3, 4);
+    for (const Line& line : GetParam().lines) {
+        if (line.rightBottom) SETLADINDEXRBLINE(line.rung, line.side, line.column, line.code);
+        else SETLADINDEXLTLINE(line.rung, line.side, line.column, line.code);
+    }
+    const JunctionCase& c = GetParam();
+    EXPECT_EQ(c.rightBottom ? CELLINTERSECTRB(c.rung, c.side, c.column) : CELLINTERSECTLT(c.rung, c.side, c.column),
+              c.count);
+}
+
+std::vector<Line> withCode(std::vector<Line> lines, size_t k, int32_t code) {
+    lines[k].code = code;
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridPoints, Junction,
+    ::testing::Values(
+        JunctionCase{"CrossingSeenFromTheLeftCell", kCrossingAtRung2Line2, true, 2, 1, 1, 4},
+        JunctionCase{"CrossingSeenFromTheRightCell", kCrossingAtRung2Line2, false, 2, 1, 2, 4},
+        JunctionCase{"CrossingSeenFromTheUpperCell", kCrossingAtRung2Line2, true, 2, 0, 2, 4},
+        JunctionCase{"CrossingSeenFromTheLowerCell", kCrossingAtRung2Line2, false, 3, 0, 2, 4},
+        JunctionCase{"ShortenedLineDoesNotCount", withCode(kCrossingAtRung2Line2, 2, 9), true, 2, 1, 1, 3},
+        JunctionCase{"ShortenedOwnLineDoesNotCount", withCode(kCrossingAtRung2Line2, 0, 9), true, 2, 1, 1, 3},
+        JunctionCase{"SavedBitsAloneAreNoLine", withCode(kCrossingAtRung2Line2, 3, 0x10), true, 2, 1, 1, 3},
+        JunctionCase{"TJunction", {{2, 1, 1, true}, {2, 1, 2, false}, {3, 0, 2, false}}, false, 2, 1, 2, 3},
+        JunctionCase{"VerticalCellOnRungOneCountsItsOwnLineOnly",
+                     {{1, 0, 2, false}, {0, 0, 2, true}, {0, 1, 2, false}, {0, 1, 1, true}},
+                     false,
+                     1,
+                     0,
+                     2,
+                     1},
+        JunctionCase{"LastDiagramColumnCountsItsOwnLineOnly",
+                     {{2, 1, 3, true}, {2, 0, 4, true}, {2, 1, 4, false}, {3, 0, 4, false}},
+                     true,
+                     2,
+                     1,
+                     3,
+                     1},
+        JunctionCase{"FirstColumnLeavesOutTheCellToTheLeft",
+                     {{2, 0, 1, true}, {2, 1, 1, false}, {2, 1, 0, true}},
+                     true,
+                     2,
+                     0,
+                     1,
+                     2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Extent of a cell --------------------------------------------------------------
+
+TEST(CellExtent, HeightsAboveAndBelowAHorizontalCellFollowTheTextBoxes) {
+    struct Case {
+        int32_t descriptionOffset;
+        int32_t terminalBottom3;
+        int32_t terminalBottom4;
+        int32_t upper;
+        int32_t lower;
+    };
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+    for (const Case& c : {Case{0, 31, 20, 15, 15}, Case{7, 0, 0, 15, 15}, Case{-10, 40, 10, 25, 24},
+                          Case{-1, 12, 45, 16, 29}, Case{0, 65536 + 40, 0, 15, 24}}) {
+        FontOptions description{};
+        description.yOffsets[1] = c.descriptionOffset;
+        FontOptions terminalIds{};
+        terminalIds.yOffsets[2] = c.terminalBottom3 - 5;
+        terminalIds.heights[2] = 5;
+        terminalIds.yOffsets[3] = c.terminalBottom4;
+        SETDLLDESCRIPTIONSTRUCTURE(1, &description);
+        SETDLLTERMINALIDSTRUCTURE(1, &terminalIds);
+        EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(1), c.upper) << c.descriptionOffset;
+        EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(1), c.lower) << c.terminalBottom3 << " " << c.terminalBottom4;
+    }
+    EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(2), 0);
+    EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(-1), 0);
+}
+
+} // namespace
