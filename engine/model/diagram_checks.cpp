@@ -163,7 +163,7 @@ Fault faultOfObjects(const DiagramImage& image) {
         const MultiCellSymbol& symbol = image.multiCellSymbols[s];
         if (!isBlockInGrid(symbol, image.size)) return "a multi-cell symbol's block";
         const MultiCellObjectRange& body = symbol.objectRanges[0];
-        if (!objects.contains(body.first) || !objects.contains(body.last)) return "a multi-cell symbol's objects";
+        if (!objects.contains(body.first) || !objects.contains(body.last)) return "a multi-cell symbol's body";
     }
     return std::nullopt;
 }
@@ -175,7 +175,7 @@ std::optional<LoadFailure> checkReferences(const DiagramImage& image) {
     constexpr Check kChecks[] = {faultOfCells, faultOfRanges, faultOfPlaces, faultOfObjects};
     for (const Check check : kChecks) {
         if (const Fault fault = check(image)) {
-            return LoadFailure{1, kOutOfRangeError, std::string(*fault) + " points outside the diagram"};
+            return LoadFailure{kRuntimeError, kOutOfRangeError, std::string(*fault) + " points outside its table"};
         }
     }
     return std::nullopt;

@@ -24,11 +24,21 @@
 
 namespace tr10::model {
 
-// Why a load stopped: the status LOADDIAGRAM reports (1 a run-time error,
-// 3 a diagram size below one rung or column) and, for status 1, the error
-// number and what was wrong.
+// The statuses of a load other than success.
+enum DiagramLoadStatus : int32_t {
+    kRuntimeError = 1,   // errorText describes it
+    kNotADiagram = 2,    // a wrong check value or file kind
+    kNoRungsOrColumns = 3,
+    kNoSuchFile = 4,     // or an empty one
+    kNewerFormat = 5,    // above 1.08
+    kBetaFormat = 6,     // 1.02
+    kDosFile = 7,
+};
+
+// Why a load stopped: its status and, for a run-time error, the error number
+// and what was wrong.
 struct LoadFailure {
-    int32_t status = 1;
+    int32_t status = kRuntimeError;
     int32_t error = 0;
     std::string what;
 };

@@ -39,7 +39,7 @@ public:
     void enter(std::string_view block) { m_block = block; }
 
     void fail(int32_t error, std::string what) {
-        if (!m_failure) m_failure = LoadFailure{1, error, std::move(what)};
+        if (!m_failure) m_failure = LoadFailure{kRuntimeError, error, std::move(what)};
     }
 
     // Whether count items of size bytes can still follow; fails when not.
@@ -460,7 +460,7 @@ std::optional<LoadFailure> readDiagramBlocks(kernel::FileHandle file, int64_t fi
     readHeadStyles(in, image);
     in.enter("diagram size");
     image.size = in.record<DiagramSize>();
-    if (in.ok() && (image.size.rungs < 1 || image.size.columns < 1)) return LoadFailure{3, 0, {}};
+    if (in.ok() && (image.size.rungs < 1 || image.size.columns < 1)) return LoadFailure{kNoRungsOrColumns, 0, {}};
     readGeometry(in, image);
     readGrid(in, image);
     readCellTexts(in, image);

@@ -38,16 +38,6 @@ namespace {
 namespace kernel = platform::kernel;
 namespace user = platform::user;
 
-enum LoadStatus : int32_t {
-    kLoaded = 0,
-    kRuntimeError = 1,
-    kNotADiagram = 2,
-    kNoSuchFile = 4,
-    kNewerFormat = 5,
-    kBetaFormat = 6,
-    kDosFile = 7,
-};
-
 constexpr float kOldestReadableFormat = 1.03f;
 constexpr float kBetaFormatVersion = 1.02f;
 constexpr float kFirstFormat = 1.01f;  // the program reads it itself
@@ -68,9 +58,10 @@ LoadOutcome withStatus(int32_t status) {
     return outcome;
 }
 
-LoadOutcome failedWith(const LoadFailure& failure) {
+// fileKind: the header's kind when the header had passed its checks.
+LoadOutcome failedWith(const LoadFailure& failure, int32_t fileKind = 0) {
     LoadOutcome outcome = withStatus(failure.status);
-    outcome.fileKind = kDiagramHeaderKind;
+    outcome.fileKind = fileKind;
     if (failure.status != kRuntimeError) return outcome;
     outcome.errorText = std::string(kernel::runtimeErrorText(failure.error));
     if (!failure.what.empty()) outcome.errorText += ": " + failure.what;
@@ -174,7 +165,9 @@ std::optional<LoadFailure> writeOutDocuments(kernel::FileHandle source, const Di
         if (document.length == 0) continue;
         int32_t error = files[d].create(folder, "document_");
         if (error == kernel::kNoError) error = files[d].fill(source, document);
-        if (error != kernel::kNoError) return LoadFailure{kRuntimeError, error, "a document could not be written out"};
+        if (error != kernel::kNoError) {
+            return LoadFailure{kRuntimeError, error, "a document could not be written out"};
+        }
     }
     return std::nullopt;
 }
@@ -259,8 +252,9 @@ void replaceTables(EngineState& state, DiagramImage& image) {
 
 // ---- Tidying a loaded diagram ---------------------------------------------------------------
 
-// Every font index beyond the font table is given "Arial", which every
-// loaded diagram has.
+// Every font index outside the font table is given "Arial", which every
+// loaded diagram has: in the three text styles (100 % and pane 0) and in
+// the text boxes of the drawing layer and of the multi-cell symbols.
 void repairFontIndexes(EngineState& state) {
     const int32_t arial = addFontName(kDefaultFont);
     const int32_t last = upperBoundOf(state.textObjects.texts.fontNames);
@@ -275,7 +269,8 @@ void repairFontIndexes(EngineState& state) {
         if (style) repair(style->font);
     }
     for (DrawingObjects* objects : {&state.textObjects.drawingLayer.objects, &state.multiCellObjects}) {
-        for (DrawingObjectShort& object : *objects) {
+        for (size_t n = 1; n < objects->size(); ++n) {
+            DrawingObjectShort& object = (*objects)[n];
             if (object.kind == kObjectTextBox) repair(object.values[kValueFont]);
         }
     }
@@ -314,12 +309,12 @@ LoadOutcome loadDiagram(const std::string& path) {
 
     DiagramImage image;
     if (std::optional<LoadFailure> failure = readImage(file.handle(), length, version, image)) {
-        return failedWith(*failure);
+        return failedWith(*failure, kDiagramHeaderKind);
     }
     const std::string folder = temporaryFolder();
     DocumentFiles documents;
     if (std::optional<LoadFailure> failure = writeOutDocuments(file.handle(), image, folder, documents)) {
-        return failedWith(*failure);
+        return failedWith(*failure, kDiagramHeaderKind);
     }
     // From here on nothing can fail the load.
     writeOutLegendPictures(file.handle(), image, folder);

@@ -38,7 +38,7 @@ void forEachGridCell(DiagramImage& image, Visit visit) {
 
 void fillBlanks(char* field, size_t size, std::string_view text) {
     std::memset(field, ' ', size);
-    std::memcpy(field, text.data(), std::min(size, text.size()));
+    text.copy(field, std::min(size, text.size()));
 }
 
 // ---- Default sound channels -----------------------------------------------------------
@@ -101,7 +101,7 @@ struct WireIdPlace {
 std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPlace& place, const std::string& text) {
     DrawingLayer& layer = image.drawingLayer;
     if (upperBoundOf(layer.objects) >= kMaxDrawingObjects || upperBoundOf(image.drawingTexts) >= kLargestUpperBound) {
-        return LoadFailure{1, kOverflowError, "the old wire ids do not fit the drawing layer"};
+        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
     const FontOptions& boxStyle = render::isVerticalSide(place.side) ? style : image.thirdStyle;
@@ -135,7 +135,7 @@ std::optional<LoadFailure> describeWireByItsId(DiagramImage& image, LadIndexCell
     const int16_t id = cell.leftTopWireIdText > 0 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
     if (cell.descriptionText != 0 || id <= 0) return std::nullopt;
     if (upperBoundOf(image.descriptions) >= kLargestUpperBound) {
-        return LoadFailure{1, kOverflowError, "the old wire ids do not fit the descriptions"};
+        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the descriptions"};
     }
     image.descriptions.push_back(textEntry(image.oldWireIds, id));
     cell.descriptionText = static_cast<int16_t>(upperBoundOf(image.descriptions));
@@ -152,12 +152,15 @@ std::optional<LoadFailure> upgradeCell(DiagramImage& image, LadIndexCellShort& c
     if (cell.symbolPointer == kCellMultiCellSymbol) return std::nullopt;
     const PaneRect box = render::symbolBox(image.displays[kPaneReference], image.symbolSizes[kPaneReference], rung,
                                            side, column, 0, 0);
-    const std::pair<int16_t*, int32_t> ids[] = {{&cell.leftTopWireIdText, render::kLeftTopEnd},
-                                                {&cell.rightBottomWireIdText, render::kRightBottomEnd}};
-    for (const auto& [id, end] : ids) {
-        if (*id <= 0) continue;
-        if (auto failure = addWireIdTextBox(image, {side, end, box}, textEntry(image.oldWireIds, *id))) return failure;
-        *id = 0;
+    if (cell.leftTopWireIdText > 0) {
+        const std::string& text = textEntry(image.oldWireIds, cell.leftTopWireIdText);
+        if (auto failure = addWireIdTextBox(image, {side, render::kLeftTopEnd, box}, text)) return failure;
+        cell.leftTopWireIdText = 0;
+    }
+    if (cell.rightBottomWireIdText > 0) {
+        const std::string& text = textEntry(image.oldWireIds, cell.rightBottomWireIdText);
+        if (auto failure = addWireIdTextBox(image, {side, render::kRightBottomEnd, box}, text)) return failure;
+        cell.rightBottomWireIdText = 0;
     }
     return std::nullopt;
 }

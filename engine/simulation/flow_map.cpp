@@ -19,18 +19,22 @@ void createAtUsedSize(MapGrid<Unit>& grid) {
     grid.create(size ? size->row : 0, size ? size->column : 0);
 }
 
-// The parts that are a position of the cell.
-struct PartPosition {
-    int32_t part;
-    CellPosition position;
-};
-
-constexpr PartPosition kPartPositions[] = {
-    {kMapCentre, {4, 3}},      {kMapLeftTopEnd, {1, 3}},  {kMapRightBottomEnd, {7, 3}},
-    {kMapLeftTopStub, {2, 3}}, {kMapRightBottomStub, {6, 3}},
-    {14, {2, 1}},              {15, {2, 5}},              {16, {6, 1}},
-    {17, {6, 5}},
-};
+// The position of each part code that is a position of the cell; x = -1
+// for a code that is not.
+constexpr std::array<CellPosition, 18> kPartPositions = [] {
+    std::array<CellPosition, 18> positions{};
+    for (CellPosition& position : positions) position = {-1, 0};
+    positions[kMapCentre] = {4, 3};
+    positions[kMapLeftTopEnd] = {1, 3};
+    positions[kMapRightBottomEnd] = {7, 3};
+    positions[kMapLeftTopStub] = {2, 3};
+    positions[kMapRightBottomStub] = {6, 3};
+    positions[kMapCornerStub0] = {2, 1};
+    positions[kMapCornerStub0 + 1] = {2, 5};
+    positions[kMapCornerStub0 + 2] = {6, 1};
+    positions[kMapCornerStub6] = {6, 5};
+    return positions;
+}();
 
 // The grid point right of a horizontal cell is its position x = 8.
 constexpr CellPosition kGridPointRight{8, 3};
@@ -187,10 +191,10 @@ MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int
 
 std::optional<MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column) {
     if (part == kMapGridPointRight) return mapUnitOfPosition(kGridPointRight, rung, kHorizontalSide, column, 0);
-    for (const PartPosition& named : kPartPositions) {
-        if (named.part == part) return mapUnitOfPosition(named.position, rung, side, column, 0);
-    }
-    return std::nullopt;
+    if (part < 0 || static_cast<size_t>(part) >= kPartPositions.size()) return std::nullopt;
+    const CellPosition position = kPartPositions[static_cast<size_t>(part)];
+    if (position.x < 0) return std::nullopt;
+    return mapUnitOfPosition(position, rung, side, column, 0);
 }
 
 // ---- Cells ----------------------------------------------------------------------

@@ -27,10 +27,12 @@ struct MapUnit {
 constexpr size_t kLargestMapUnits = size_t{1} << 28;
 
 // A two-dimensional array of map units, rows 1..rows() and columns
-// 1..columns(), the row varying fastest. A ring of units around it (row and
-// column 0 and one past the last) exists and always stays zero, so a walk
-// over the units stops at the edge without testing bounds. Without units
-// (rows and columns 0) nothing is inside.
+// 1..columns(). The column varies fastest, so the units of a rung line lie
+// side by side: rung lines make up most of a diagram's wiring, and a walk
+// along them then reads memory in order. A ring of units around the array
+// (row and column 0 and one past the last) exists and always stays zero, so
+// a walk over the units stops at the edge without testing bounds. Without
+// units (rows and columns 0) nothing is inside.
 template <class Unit>
 class MapGrid {
 public:
@@ -41,10 +43,9 @@ public:
     // dimension, too many units or a failed allocation leave the array without
     // units and return false.
     bool create(int32_t rows, int32_t columns) {
-        if (rows < 1 || columns < 1) return assign(0, 0), false;
-        const size_t count = (static_cast<size_t>(rows) + 2) * (static_cast<size_t>(columns) + 2);
-        if (count > kLargestMapUnits) return assign(0, 0), false;
-        return assign(rows, columns);
+        if (rows >= 1 && columns >= 1 && unitCount(rows, columns) <= kLargestMapUnits) return assign(rows, columns);
+        assign(0, 0);
+        return false;
     }
 
     // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero.
@@ -54,8 +55,8 @@ public:
 
     int32_t rows() const { return m_rows; }
     int32_t columns() const { return m_columns; }
-    // The distance between two neighbouring columns.
-    size_t stride() const { return static_cast<size_t>(m_rows) + 2; }
+    // The distance between two neighbouring rows.
+    size_t stride() const { return static_cast<size_t>(m_columns) + 2; }
     template <class Other>
     bool sameShape(const MapGrid<Other>& other) const {
         return m_rows == other.rows() && m_columns == other.columns();
@@ -65,19 +66,20 @@ public:
         return row >= 1 && row <= m_rows && column >= 1 && column <= m_columns;
     }
     bool contains(MapUnit unit) const { return contains(unit.row, unit.column); }
-    // Whether an offset lies on the ring around the units.
-    bool onRing(size_t offset) const {
-        const size_t row = offset % stride();
-        const size_t column = offset / stride();
-        return row == 0 || row > static_cast<size_t>(m_rows) || column == 0 || column > static_cast<size_t>(m_columns);
+    // The unit at an offset, and whether an offset lies on the ring around the units.
+    MapUnit unitAt(size_t offset) const {
+        return MapUnit{static_cast<int32_t>(offset / stride()), static_cast<int32_t>(offset % stride())};
     }
+    bool onRing(size_t offset) const { return !contains(unitAt(offset)); }
     // Only for a unit inside the array.
     size_t offset(int32_t row, int32_t column) const {
-        return static_cast<size_t>(column) * stride() + static_cast<size_t>(row);
+        return static_cast<size_t>(row) * stride() + static_cast<size_t>(column);
     }
 
     // Zero outside the array.
-    Unit get(int32_t row, int32_t column) const { return contains(row, column) ? m_units[offset(row, column)] : Unit{}; }
+    Unit get(int32_t row, int32_t column) const {
+        return contains(row, column) ? m_units[offset(row, column)] : Unit{};
+    }
     Unit get(MapUnit unit) const { return get(unit.row, unit.column); }
     // Nothing outside the array.
     void set(int32_t row, int32_t column, Unit value) {
@@ -91,13 +93,18 @@ public:
     const std::vector<Unit>& units() const { return m_units; }
 
 private:
+    // With the ring.
+    static size_t unitCount(int32_t rows, int32_t columns) {
+        return (static_cast<size_t>(rows) + 2) * (static_cast<size_t>(columns) + 2);
+    }
+
     bool assign(int32_t rows, int32_t columns) {
-        const size_t count = (static_cast<size_t>(rows) + 2) * (static_cast<size_t>(columns) + 2);
+        const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
             else std::vector<Unit>(count).swap(m_units);  // gives back the memory of a larger array
         } catch (const std::bad_alloc&) {
-            std::vector<Unit>(4).swap(m_units);
+            std::vector<Unit>(unitCount(0, 0)).swap(m_units);
             m_rows = m_columns = 0;
             return false;
         }

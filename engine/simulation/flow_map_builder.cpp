@@ -72,6 +72,8 @@ public:
 private:
     MapUnit at(CellPosition position) const { return mapUnitOfPosition(position, m_rung, m_side, m_column, 0); }
     MapUnit part(int32_t code) const { return *mapUnitOfPart(code, m_rung, m_side, m_column); }
+    // A unit beyond the map's edge (row 0 above rung 1, the grid point right
+    // of the rightmost used column) is left out.
     void set(MapUnit unit) { m_map.set(unit, kConductor); }
     bool horizontal() const { return m_side == kHorizontal; }
 
@@ -81,8 +83,7 @@ private:
             set(at(stub.spot));
             if (stubs & (1u << (stub.stubBit + 1))) continue;  // shortened
             set(at(stub.extension));
-            const MapUnit beyond = at(stub.gridLine);
-            if (stub.reachesGridLine && beyond.row > 0 && beyond.column > 0) set(beyond);
+            if (stub.reachesGridLine) set(at(stub.gridLine));
         }
     }
 
@@ -92,8 +93,7 @@ private:
         if (line & kLineShortened) return;
         const MapUnit end = part(kMapLeftTopEnd);
         set(end);
-        if (horizontal()) set({end.row, end.column - 1});
-        else if (end.row > 1) set({end.row - 1, end.column});
+        set(horizontal() ? MapUnit{end.row, end.column - 1} : MapUnit{end.row - 1, end.column});
     }
 
     void placeRightBottomLine(uint8_t line) {
@@ -102,8 +102,7 @@ private:
         if (line & kLineShortened) return;
         const MapUnit end = part(kMapRightBottomEnd);
         set(end);
-        if (!horizontal()) set({end.row + 1, end.column});
-        else if (end.column < m_map.columns()) set({end.row, end.column + 1});
+        set(horizontal() ? MapUnit{end.row, end.column + 1} : MapUnit{end.row + 1, end.column});
     }
 
     void placeSymbol(const LadIndexCellShort& cell) {

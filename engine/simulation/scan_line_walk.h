@@ -40,7 +40,7 @@ public:
         : m_codes(maps.flowMap.data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
           m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
-        m_steps = {0, size_t{0} - 1, stride, 1, size_t{0} - stride};
+        m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
 
     void run(MapUnit start) {

@@ -65,7 +65,23 @@ struct LegacyDiagram {
     std::array<SoundEffectChannel, 20> soundChannels{};  // from 1.06
 };
 
-std::string legacyDiagramBytes(const LegacyDiagram& diagram);
+// The file's bytes; blockStarts, when given, receives where each block (and
+// each table within a block) starts.
+std::string legacyDiagramBytes(const LegacyDiagram& diagram, std::vector<size_t>* blockStarts = nullptr);
+
+// A cell holding the symbol pointer, enabled, with both connecting lines.
+LadIndexCellShort usedCell(int16_t symbolPointer);
+
+// An empty diagram of 2 rungs and 3 columns with symbols 1 to 7 (7 a coil,
+// class type 9), the font "Arial", a wire-id style and a third style, and the
+// same 100 % geometry in every pane entry.
+LegacyDiagram smallLegacyDiagram(float version);
+
+// The small diagram with each kind of reference the format has in it once,
+// pointing where it should: cell texts, assignments, common points, switch
+// groups, drawings, power points, a transformer, a drawing-layer text box, a
+// legend picture and a multi-cell symbol.
+LegacyDiagram referencingLegacyDiagram(float version);
 
 // The 133-byte header of the system's files with that kind, version and
 // check value.

@@ -7,6 +7,7 @@
 #include "outside/sound/include/tr10se.h"
 #include "tr10.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -124,7 +125,7 @@ void buildCells() {
     SETLADINDEXSYMBOLPTR(1, 0, 2, 1);
     SETLADINDEXSYMBOLPTR(3, 1, 1, -2);
     SETLADINDEXSYMBOLPTR(3, 1, 2, 5);
-    SETLADINDEXSYMBOLPTR(3, 1, 3 - 0, -3);
+    SETLADINDEXSYMBOLPTR(3, 1, 3, -3);
 }
 
 void buildRelationsAndSources() {
@@ -241,13 +242,13 @@ void buildLegend(const std::string& folder, SampleDiagram& sample) {
     }
 }
 
-// One symbol over rung lines 3 and 4, columns 3 and 4.
+// One symbol one column wide over rung lines 3 and 4 of column 4.
 void buildMultiCellSymbol() {
     MultiCellSymbol symbol{};
     setText(symbol.name, "PLC input module");
     symbol.firstRung = 3;
-    symbol.firstColumn = 3;
-    symbol.width = 2;
+    symbol.firstColumn = 4;
+    symbol.width = 1;
     symbol.height = 1;
     symbol.objectRanges[0] = {1, 2};
     symbol.objectRanges[1] = {3, 3};
@@ -272,15 +273,13 @@ void buildMultiCellSymbol() {
     }
     SIZEDRAWINGTEXTARRAY(1, 1, 0);
     SETDRAWINGTEXT(1, 1, "PLC");
-    for (int32_t column = 3; column <= 4; ++column) {
-        for (int32_t rung = 3; rung <= 4; ++rung) SETLADINDEXSYMBOLPTR(rung, 1, column, -4);
-    }
-    for (int32_t column = 3; column <= 5; ++column) SETLADINDEXSYMBOLPTR(4, 0, column, -4);
+    for (int32_t rung = 3; rung <= 4; ++rung) SETLADINDEXSYMBOLPTR(rung, 1, 4, -4);
+    for (int32_t column = 4; column <= 5; ++column) SETLADINDEXSYMBOLPTR(4, 0, column, -4);
     // The left column offers item 1 for a wire from the left.
     LadIndexCell cell{};
-    GETLADINDEX(3, 1, 3, &cell);
+    GETLADINDEX(3, 1, 4, &cell);
     cell.testPointPointers[2] = 1;
-    SETLADINDEX(3, 1, 3, &cell);
+    SETLADINDEX(3, 1, 4, &cell);
     tr10::model::setAllMultiCellSymbolObjectValues();
     tr10::model::setAllMultiCellSymbolOutlineRects();
     tr10::model::setAllMultiCellSymbolPictureItemPtrs();
@@ -370,7 +369,9 @@ SampleDiagram buildSampleDiagram(const std::string& temporaryFolder) {
     buildLabelsSoundAndProtection();
     sample.documents = {"{\\rtf1 main document}", "", std::string(23456, 'n')};
     const char* names[] = {"main.tmp", "workbook.tmp", "notes.tmp"};
-    for (size_t d = 0; d < 3; ++d) sample.documentPaths[d] = writeFile(temporaryFolder, names[d], sample.documents[d]);
+    for (size_t d = 0; d < 3; ++d) {
+        sample.documentPaths[d] = writeFile(temporaryFolder, names[d], sample.documents[d]);
+    }
     return sample;
 }
 

@@ -46,7 +46,9 @@ TEST_P(CellPlacement, SetsExactlyTheUnitsOfTheCell) {
     placeCell(cell);
     buildMap();
     Units expected;
-    for (const Position& p : GetParam().units) expected.insert(positionUnit(p.x, p.y, cell.rung, cell.side, cell.column));
+    for (const Position& p : GetParam().units) {
+        expected.insert(positionUnit(p.x, p.y, cell.rung, cell.side, cell.column));
+    }
     EXPECT_EQ(conductingUnits(), expected);
 }
 
@@ -59,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"WireAlongAHorizontalCellRunsFromGridPointToGridPoint",
                       {.rung = 2, .side = 1, .column = 2},
                       lineRun({0, 1, 2, 3, 4, 5, 6, 7, 8})},
-        PlacementCase{"WireAlongAVerticalCell", {.rung = 2, .side = 0, .column = 2}, lineRun({0, 1, 2, 3, 4, 5, 6, 7, 8})},
+        PlacementCase{"WireAlongAVerticalCell",
+                      {.rung = 2, .side = 0, .column = 2},
+                      lineRun({0, 1, 2, 3, 4, 5, 6, 7, 8})},
         PlacementCase{"LoadLeavesItsMiddleOpen",
                       {.rung = 2, .side = 1, .column = 2, .symbolPointer = kLoad, .mapValue = 0},
                       lineRun({0, 1, 2, 3, 5, 6, 7, 8})},
@@ -96,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Crossings --------------------------------------------------------------------
 
+// The four wires that meet at the grid point of rung 2 on column line 2.
+const std::vector<CellSpec> kCrossingWires = {
+    {.rung = 2, .side = 1, .column = 1},
+    {.rung = 2, .side = 1, .column = 2},
+    {.rung = 2, .side = 0, .column = 2},
+    {.rung = 3, .side = 0, .column = 2},
+};
+
 struct CrossingCase {
     const char* name;
     int32_t connection;
@@ -107,15 +119,11 @@ struct CrossingCase {
 
 class CrossingMark : public ::testing::TestWithParam<CrossingCase> {};
 
-// Wires meeting at the grid point of rung 2 on column line 2; with fourWay
-// the wire from below comes too.
+// Without fourWay the wire from below is left out.
 TEST_P(CrossingMark, OnlyAFourWayCrossingWithoutJoinIsACrossingUnit) {
     const CrossingCase& c = GetParam();
     makeDiagram(3, 3);
-    placeCell({.rung = 2, .side = 1, .column = 1});
-    placeCell({.rung = 2, .side = 1, .column = 2});
-    placeCell({.rung = 2, .side = 0, .column = 2});
-    if (c.fourWay) placeCell({.rung = 3, .side = 0, .column = 2});
+    for (size_t k = 0; k < (c.fourWay ? 4u : 3u); ++k) placeCell(kCrossingWires[k]);
     placeCell({.rung = 3, .side = 1, .column = 3});
     SETXOVERCONNECTION(c.connection);
     SETXOVERNOCONNECTION(c.noConnection);
@@ -139,10 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FlowMapBuilder, AKeyPlacesOnlyItsCellsButEveryCrossing) {
     makeDiagram(3, 3);
-    for (const CellSpec& wire : {CellSpec{.rung = 2, .side = 1, .column = 1}, CellSpec{.rung = 2, .side = 1, .column = 2},
-                                 CellSpec{.rung = 2, .side = 0, .column = 2}, CellSpec{.rung = 3, .side = 0, .column = 2}}) {
-        placeCell(wire);
-    }
+    for (const CellSpec& wire : kCrossingWires) placeCell(wire);
     // A crossing whose horizontal wire on the right is a closed contact.
     placeCell({.rung = 2, .side = 1, .column = 2, .symbolPointer = kLoad, .mapValue = 1});
     placeCell({.rung = 3, .side = 1, .column = 3, .symbolPointer = kLoad, .mapValue = 1});
@@ -176,11 +181,8 @@ TEST(FlowMapBuilder, InvalidCrossoverMarksAreCleared) {
     };
     for (const XoverCase& c : cases) {
         makeDiagram(3, 3);
-        for (const CellSpec& wire : {CellSpec{.rung = 2, .side = 1, .column = 1}, CellSpec{.rung = 2, .side = 1, .column = 2},
-                                     CellSpec{.rung = 2, .side = 0, .column = 2}, CellSpec{.rung = 3, .side = 0, .column = 2},
-                                     CellSpec{.rung = 3, .side = 1, .column = 3}}) {
-            placeCell(wire);
-        }
+        for (const CellSpec& wire : kCrossingWires) placeCell(wire);
+        placeCell({.rung = 3, .side = 1, .column = 3});
         if (c.rightBottom) SETLADINDEXRBLINE(c.changedRung, c.changedSide, c.changedColumn, c.code);
         else SETLADINDEXLTLINE(c.changedRung, c.changedSide, c.changedColumn, c.code);
         SETLADXOVER(2, 1, 2);

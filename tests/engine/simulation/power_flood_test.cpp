@@ -3,6 +3,7 @@
 // the repainting of test spots.
 
 #include "engine/simulation/scan_line_walk.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
@@ -126,9 +127,10 @@ TEST_F(Walks, ResetFollowsTheBitAndLeavesOtherBits) {
 // The units a flood marks, in order.
 struct Recorder {
     std::vector<Unit>* marked;
-    size_t stride;
+    const tr10::sim::MapGrid<uint32_t>* grid;
     void operator()(size_t offset) const {
-        marked->push_back({static_cast<int32_t>(offset % stride), static_cast<int32_t>(offset / stride)});
+        const tr10::sim::MapUnit unit = grid->unitAt(offset);
+        marked->push_back({unit.row, unit.column});
     }
 };
 
@@ -136,7 +138,7 @@ std::vector<Unit> markingOrder(const Picture& map, Unit start) {
     loadMapPicture(map);
     std::vector<Unit> marked;
     tr10::sim::FlowMapState& maps = tr10::sim::flowMaps();
-    tr10::sim::ScanLineWalk<true, true, Recorder>(maps, 2, Recorder{&marked, maps.tests.stride()})
+    tr10::sim::ScanLineWalk<true, true, Recorder>(maps, 2, Recorder{&marked, &maps.tests})
         .run({start.first, start.second});
     return marked;
 }
