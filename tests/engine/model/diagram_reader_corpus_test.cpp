@@ -8,7 +8,7 @@
 
 #include "engine/model/diagram_file_layout.h"
 #include "outside/sound/include/tr10se.h"
-#include "tests/engine/model/diagram_file_inspector.h"
+#include "tests/engine/model/diagram_file_blocks.h"
 #include "tests/engine/model/legacy_diagram_writer.h"
 #include "tests/engine/model/sample_diagram.h"
 #include "tests/support/temporary_folder.h"
