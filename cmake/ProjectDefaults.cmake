@@ -25,3 +25,11 @@ function(trellisande_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A test that every export declared in a folder of headers is defined,
+# unmangled, in a shared library's dynamic symbol table.
+function(trellisande_exports_test name library headers)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${library}> -DHEADERS=${headers}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
+endfunction()
