@@ -2,7 +2,7 @@
 // catalogue with the engine's own writer.
 // Usage: make_engine_data <catalogue.json> <output TLXXYDLL.DAT>
 
-#include "engine/model/data_file.h"
+#include "engine/file/data_file.h"
 #include "tools/catalogue/catalogue.h"
 
 #include <cstdio>

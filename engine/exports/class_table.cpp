@@ -3,7 +3,7 @@
 #include "tr10/class_table.h"
 
 #include "engine/model/class_table.h"
-#include "engine/model/data_file.h"
+#include "engine/file/data_file.h"
 
 using namespace tr10::model;
 

@@ -3,7 +3,7 @@
 #include "tr10/crossovers.h"
 
 #include "engine/model/crossovers.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 

@@ -2,8 +2,8 @@
 
 #include "tr10/diagram_file.h"
 
-#include "engine/model/diagram_reader.h"
-#include "engine/model/diagram_writer.h"
+#include "engine/file/diagram_reader.h"
+#include "engine/file/diagram_writer.h"
 #include "engine/model/text_result.h"
 #include "engine/model/text_tables.h"
 

@@ -2,8 +2,8 @@
 
 #include "tr10/diagram_protection.h"
 
-#include "engine/model/diagram_protection.h"
-#include "engine/model/state.h"
+#include "engine/file/diagram_protection.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;

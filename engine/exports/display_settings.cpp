@@ -3,10 +3,10 @@
 
 #include "tr10/display_settings.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "engine/render/cell_highlight.h"
-#include "engine/render/geometry.h"
+#include "engine/geometry/display_geometry.h"
 #include "engine/render/snap_grid.h"
 
 using namespace tr10::render;

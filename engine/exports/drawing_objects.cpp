@@ -3,7 +3,7 @@
 #include "tr10/drawing_objects.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 

@@ -8,9 +8,9 @@
 #include "engine/model/pane_settings.h"
 #include "engine/model/queries.h"
 #include "engine/model/record_forms.h"
-#include "engine/model/rung_usage.h"
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/rung_usage.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 

@@ -3,8 +3,8 @@
 
 #include "tr10/flow_map.h"
 
-#include "engine/model/state.h"
-#include "engine/render/cell_visibility.h"
+#include "engine/state/engine_state.h"
+#include "engine/geometry/cell_visibility.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/flow_map.h"
 

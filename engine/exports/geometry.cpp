@@ -3,11 +3,11 @@
 
 #include "tr10/geometry.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/cell_visibility.h"
-#include "engine/render/geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/cell_visibility.h"
+#include "engine/geometry/display_geometry.h"
 
 using namespace tr10::render;
 using tr10::model::engineState;

@@ -4,8 +4,8 @@
 #include "tr10/grid_services.h"
 
 #include "engine/model/grid_services.h"
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 

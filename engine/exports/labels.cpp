@@ -4,7 +4,7 @@
 #include "tr10/labels.h"
 
 #include "engine/model/labels.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;

@@ -4,7 +4,7 @@
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/legend.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 

@@ -2,8 +2,8 @@
 
 #include "tr10/multi_cell_tables.h"
 
-#include "engine/model/state.h"
-#include "engine/model/text_object_tables.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
 
 using namespace tr10::model;
 

@@ -3,7 +3,7 @@
 #include "tr10/panel_buttons.h"
 
 #include "engine/model/panel_buttons.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 

@@ -3,8 +3,8 @@
 #include "tr10/power_sources.h"
 
 #include "engine/model/power_sources.h"
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 

@@ -4,7 +4,7 @@
 #include "tr10/relation_tables.h"
 
 #include "engine/model/relation_tables.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/symbol_data.h"
 #include "engine/model/text_result.h"
 

@@ -3,8 +3,8 @@
 #include "tr10/constants.h"
 #include "tr10/startup.h"
 
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;

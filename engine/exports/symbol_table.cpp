@@ -2,9 +2,9 @@
 
 #include "tr10/symbol_table.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/symbol_table.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 

@@ -3,7 +3,7 @@
 
 #include "tr10/wire_styles.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/wire_styles.h"
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 //      t, then SymbolLineCode 0..t (24 bytes each)
 //      the check value (single), 12345.54321 rounded to single precision
 
-#include "engine/model/data_file.h"
+#include "engine/file/data_file.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 

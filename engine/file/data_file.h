@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/model/class_table.h"
-#include "engine/model/file_kind_header.h"
+#include "engine/state/file_kind_header.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The reference checks of a read diagram, one function per kind of record.
 
-#include "engine/model/diagram_checks.h"
+#include "engine/file/diagram_checks.h"
 
 #include "engine/model/multi_cell_symbols.h"
 #include "tr10/constants.h"

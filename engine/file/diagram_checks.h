@@ -2,7 +2,7 @@
 // table or grid it points into, before any of it reaches the engine.
 #pragma once
 
-#include "engine/model/diagram_image.h"
+#include "engine/file/diagram_image.h"
 
 #include <optional>
 

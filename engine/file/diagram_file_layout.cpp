@@ -1,7 +1,7 @@
 // The layouts of the diagram-file formats and the names of the temporary
 // legend picture files.
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 
 #include <array>
 

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/model/crossovers.h"
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 #include "engine/model/labels.h"
 #include "engine/model/ladder_index.h"
 #include "engine/model/legend.h"
 #include "engine/model/panel_buttons.h"
 #include "engine/model/power_sources.h"
 #include "engine/model/relation_tables.h"
-#include "engine/model/text_object_tables.h"
+#include "engine/state/text_object_tables.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"

@@ -2,12 +2,12 @@
 // format from 1.03 on. Reading stops at the first fault; later steps then
 // read nothing, so no count or length from a damaged file is ever used.
 
-#include "engine/model/diagram_parser.h"
+#include "engine/file/diagram_parser.h"
 
-#include "engine/model/diagram_protection.h"
+#include "engine/file/diagram_protection.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
-#include "engine/render/drawing_layer.h"
+#include "engine/model/drawing_layer.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"
 

@@ -3,7 +3,7 @@
 // it, so a damaged file fails cleanly instead of reading zeros or memory.
 #pragma once
 
-#include "engine/model/diagram_image.h"
+#include "engine/file/diagram_image.h"
 #include "platform/kernel/files.h"
 
 #include <cstdint>

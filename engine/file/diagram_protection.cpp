@@ -1,7 +1,7 @@
 // Permission slots, the hashed password, the shifted hint, the owner text and
 // the password number.
 
-#include "engine/model/diagram_protection.h"
+#include "engine/file/diagram_protection.h"
 
 #include "engine/model/text_tables.h"
 #include "platform/text/blanks.h"

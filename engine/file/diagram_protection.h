@@ -2,7 +2,7 @@
 // the password number, held with the diagram and stored in its file.
 #pragma once
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 
 #include <array>
 #include <cstdint>

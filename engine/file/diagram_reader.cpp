@@ -2,19 +2,19 @@
 // out documents and legend pictures, replacing the engine's diagram and the
 // tidying every loaded diagram gets.
 
-#include "engine/model/diagram_reader.h"
+#include "engine/file/diagram_reader.h"
 
-#include "engine/model/diagram_checks.h"
-#include "engine/model/diagram_image.h"
-#include "engine/model/diagram_parser.h"
-#include "engine/model/diagram_upgrades.h"
-#include "engine/model/file_kind_header.h"
+#include "engine/file/diagram_checks.h"
+#include "engine/file/diagram_image.h"
+#include "engine/file/diagram_parser.h"
+#include "engine/file/diagram_upgrades.h"
+#include "engine/state/file_kind_header.h"
 #include "engine/model/font_table.h"
 #include "engine/model/multi_cell_symbols.h"
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
-#include "engine/render/drawing_layer.h"
+#include "engine/model/drawing_layer.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/temp_folder.h"

@@ -4,7 +4,7 @@
 // the temporary folder.
 #pragma once
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The version upgrades of a read diagram: grid anchoring, default sound
 // channels, old wire ids and the terminal-id style.
 
-#include "engine/model/diagram_upgrades.h"
+#include "engine/file/diagram_upgrades.h"
 
 #include "engine/model/text_tables.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/drawing_layer.h"
-#include "engine/render/geometry.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/model/drawing_layer.h"
+#include "engine/geometry/display_geometry.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

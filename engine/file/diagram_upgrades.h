@@ -2,7 +2,7 @@
 // the current one, before it replaces the engine's tables.
 #pragma once
 
-#include "engine/model/diagram_image.h"
+#include "engine/file/diagram_image.h"
 
 #include <optional>
 

@@ -1,18 +1,18 @@
 // The diagram writer: tidying before a save, the checks that refuse a file
 // that could not be read back, and the blocks of the file in their order.
 
-#include "engine/model/diagram_writer.h"
+#include "engine/file/diagram_writer.h"
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 #include "engine/model/drawing_objects.h"
 #include "engine/model/font_table.h"
 #include "engine/model/grid_services.h"
 #include "engine/model/legend.h"
 #include "engine/model/record_forms.h"
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
-#include "engine/render/drawing_layer.h"
+#include "engine/model/drawing_layer.h"
 #include "outside/sound/include/tr10se.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"

@@ -1,7 +1,7 @@
 // The rectangles a cell owns in a pane and their clip tests. Every box here
 // includes its right and bottom edge.
 
-#include "engine/render/cell_boxes.h"
+#include "engine/geometry/cell_boxes.h"
 
 #include "tr10/constants.h"
 

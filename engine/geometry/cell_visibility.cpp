@@ -1,12 +1,12 @@
 // The boxes of a diagram cell tested against a clip rectangle, and the
 // visible range of a pane found by walking the cells near its scroll position.
 
-#include "engine/render/cell_visibility.h"
+#include "engine/geometry/cell_visibility.h"
 
-#include "engine/model/state.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/diagram_grid.h"
-#include "engine/render/geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/diagram_grid.h"
+#include "engine/geometry/display_geometry.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

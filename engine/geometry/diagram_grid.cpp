@@ -1,10 +1,10 @@
 // What the geometry reads of the diagram's grid: its size and the kind of a
 // cell.
 
-#include "engine/render/diagram_grid.h"
+#include "engine/geometry/diagram_grid.h"
 
 #include "engine/model/ladder_index.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 namespace tr10::render {
 

@@ -1,12 +1,12 @@
 // Display geometry of the panes: zoom scaling from the 100 % reference, the
 // display structure, the size of the diagram and how much of it fits.
 
-#include "engine/render/geometry.h"
+#include "engine/geometry/display_geometry.h"
 
 #include "engine/model/grid_services.h"
-#include "engine/model/state.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/diagram_grid.h"
+#include "engine/state/engine_state.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/diagram_grid.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // their 100 % reference, the size of the diagram and how much fits.
 #pragma once
 
-#include "engine/render/diagram_grid.h"
+#include "engine/geometry/diagram_grid.h"
 #include "tr10/geometry.h"
 #include "tr10/records.h"
 

@@ -1,9 +1,9 @@
 // The nearest cell part to a point and the point's offset from it.
 
-#include "engine/render/hit_testing.h"
+#include "engine/geometry/hit_testing.h"
 
-#include "engine/render/cell_boxes.h"
-#include "engine/render/geometry.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/display_geometry.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "engine/model/bitmap_objects.h"
 
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 
 namespace tr10::model {

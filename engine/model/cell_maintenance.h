@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/model/ladder_index.h"
-#include "engine/model/text_object_tables.h"
+#include "engine/state/text_object_tables.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "engine/model/class_table.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 namespace tr10::model {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/model/crossovers.h"
 
-#include "engine/model/state.h"
-#include "engine/model/text_object_tables.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 // Drawing-layer upkeep: invalid objects, blank texts, placing objects from
 // their grid references, anchoring them to the grid and bitmap slots.
 
-#include "engine/render/drawing_layer.h"
+#include "engine/model/drawing_layer.h"
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/queries.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/diagram_grid.h"
-#include "engine/render/geometry.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/diagram_grid.h"
+#include "engine/geometry/display_geometry.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

@@ -3,7 +3,7 @@
 #include "engine/model/drawing_objects.h"
 
 #include "engine/model/record_forms.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

@@ -3,7 +3,7 @@
 // kind and bitmap slot.
 #pragma once
 
-#include "engine/model/text_object_tables.h"
+#include "engine/state/text_object_tables.h"
 
 #include <cstdint>
 

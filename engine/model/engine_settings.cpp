@@ -2,8 +2,8 @@
 
 #include "engine/model/engine_settings.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 namespace tr10::model {
 namespace {

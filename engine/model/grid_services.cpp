@@ -3,10 +3,10 @@
 
 #include "engine/model/grid_services.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
-#include "engine/render/cell_boxes.h"
-#include "engine/render/geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/display_geometry.h"
 #include "outside/convert/tr10convert.h"
 
 #include <algorithm>

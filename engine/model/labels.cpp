@@ -6,7 +6,7 @@
 #include "engine/model/cell_maintenance.h"
 #include "engine/model/highlighted_block.h"
 #include "engine/model/record_removal.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 #include "engine/model/text_tables.h"
 #include "tr10/constants.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/model/record_forms.h"
 #include "engine/model/stored_field.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 #include <array>
 #include <cstddef>

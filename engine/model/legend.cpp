@@ -3,7 +3,7 @@
 #include "engine/model/legend.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"

@@ -2,7 +2,7 @@
 
 #include "engine/model/pane_settings.h"
 
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // themselves live in PaneTables (state.h); this picks the right one.
 #pragma once
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 #include <cstdint>
 #include <vector>

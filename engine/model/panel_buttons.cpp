@@ -3,7 +3,7 @@
 #include "engine/model/panel_buttons.h"
 
 #include "engine/model/record_forms.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 #include <cstring>
 

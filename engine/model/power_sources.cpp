@@ -3,7 +3,7 @@
 #include "engine/model/power_sources.h"
 
 #include "engine/model/record_forms.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 namespace tr10::model {
 

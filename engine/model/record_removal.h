@@ -2,7 +2,7 @@
 // the table shrinks by the run's length, keeping the rest.
 #pragma once
 
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 #include <cstdint>
 #include <vector>

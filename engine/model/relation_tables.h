@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/model/record_forms.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

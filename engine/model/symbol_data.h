@@ -2,7 +2,7 @@
 // names, and removing a symbol together with its drawing data.
 #pragma once
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/model/symbol_table.h"
 
 #include <cstdint>

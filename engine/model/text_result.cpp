@@ -2,7 +2,7 @@
 
 #include "engine/model/text_result.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // and adding and removing entries.
 #pragma once
 
-#include "engine/model/text_object_tables.h"
+#include "engine/state/text_object_tables.h"
 #include "platform/text/blanks.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "engine/model/highlighted_block.h"
 #include "engine/model/record_removal.h"
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

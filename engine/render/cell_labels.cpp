@@ -4,9 +4,9 @@
 
 #include "engine/render/cell_labels.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
-#include "engine/render/geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/geometry/display_geometry.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"

@@ -5,13 +5,13 @@
 
 #include "engine/render/cell_layer.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
-#include "engine/render/cell_boxes.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/geometry/cell_boxes.h"
 #include "engine/render/cell_highlight.h"
 #include "engine/render/cell_labels.h"
 #include "engine/render/cell_lines.h"
-#include "engine/render/geometry.h"
+#include "engine/geometry/display_geometry.h"
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"

@@ -2,7 +2,7 @@
 // lines at its two ends, its corner stubs and the outline of an empty cell.
 #pragma once
 
-#include "engine/render/cell_boxes.h"
+#include "engine/geometry/cell_boxes.h"
 #include "platform/handles/handle_registry.h"
 #include "tr10/geometry.h"
 #include "tr10/records.h"

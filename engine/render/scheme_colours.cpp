@@ -3,8 +3,8 @@
 #include "engine/render/scheme_colours.h"
 
 #include "engine/model/engine_settings.h"
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 namespace tr10::render {
 

@@ -3,8 +3,8 @@
 
 #include "engine/simulation/multi_wire_paths.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "engine/simulation/flow_map.h"
 #include "tr10/constants.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/simulation/power_flood.h"
 
-#include "engine/model/state.h"
-#include "engine/model/table_access.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/simulation/scan_line_walk.h"

@@ -1,6 +1,6 @@
 // The engine state's single instance.
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Building file-kind headers.
 
-#include "engine/model/file_kind_header.h"
+#include "engine/state/file_kind_header.h"
 
 #include <algorithm>
 #include <cstring>

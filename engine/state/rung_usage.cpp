@@ -1,8 +1,8 @@
 // Sizing the rung-usage table.
 
-#include "engine/model/rung_usage.h"
+#include "engine/state/rung_usage.h"
 
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 
 namespace tr10::model {
 

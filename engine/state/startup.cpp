@@ -1,10 +1,10 @@
 // Engine start-up: the fixed values and the tables every diagram starts with,
 // the two folders, path joining and the unit-wise file copy.
 
-#include "engine/model/startup.h"
+#include "engine/state/startup.h"
 
-#include "engine/model/file_kind_header.h"
-#include "engine/model/state.h"
+#include "engine/state/file_kind_header.h"
+#include "engine/state/engine_state.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
 #include "platform/text/blanks.h"

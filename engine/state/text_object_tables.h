@@ -2,7 +2,7 @@
 // Every table starts as 0..0.
 #pragma once
 
-#include "engine/model/table_access.h"
+#include "engine/state/table_access.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -1,9 +1,9 @@
 // The engine data file: the generated file loads, written tables read back,
 // the check value rounds halves to even, and damaged files give errors.
 
-#include "engine/model/data_file.h"
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/file/data_file.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "platform/kernel/errors.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10/class_table.h"

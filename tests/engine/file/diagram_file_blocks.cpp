@@ -1,7 +1,7 @@
 // Test support: a block-by-block reader of diagram files of the current
 // format, following the counts the file itself holds.
 
-#include "tests/engine/model/diagram_file_blocks.h"
+#include "tests/engine/file/diagram_file_blocks.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // by block, so tests can check where each block starts and what it holds.
 #pragma once
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"

@@ -1,7 +1,7 @@
 // The layouts of the diagram-file formats: which layout a version reads
 // with, and count blocks that match each format's size.
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "tr10.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 
 #include "tr10.h"
 
-#include "engine/model/diagram_file_layout.h"
+#include "engine/file/diagram_file_layout.h"
 #include "outside/sound/include/tr10se.h"
-#include "tests/engine/model/diagram_file_blocks.h"
-#include "tests/engine/model/legacy_diagram_writer.h"
-#include "tests/engine/model/sample_diagram.h"
+#include "tests/engine/file/diagram_file_blocks.h"
+#include "tests/engine/file/legacy_diagram_writer.h"
+#include "tests/engine/file/sample_diagram.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

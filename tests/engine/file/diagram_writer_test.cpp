@@ -5,7 +5,7 @@
 #include "tr10.h"
 
 #include "outside/sound/include/tr10se.h"
-#include "tests/engine/model/diagram_file_blocks.h"
+#include "tests/engine/file/diagram_file_blocks.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

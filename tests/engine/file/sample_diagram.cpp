@@ -1,9 +1,9 @@
 // Test support: the sample diagram and the engine's tables as bytes.
 
-#include "tests/engine/model/sample_diagram.h"
+#include "tests/engine/file/sample_diagram.h"
 
 #include "engine/model/multi_cell_symbols.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10.h"
 

@@ -1,9 +1,9 @@
 // The boxes of a cell: symbol box edges, connecting lines, crossover mark,
 // identifier and description boxes, and the edge-inclusive intersection.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
-#include "engine/render/cell_boxes.h"
+#include "engine/geometry/cell_boxes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The boxes of diagram cells tested against clip rectangles, description
 // boxes placed by the cells around them, and the visible range of a pane.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Zoom scaling, the display structure, the size of the diagram and how much
 // of it fits, through the exports.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
-#include "engine/model/state.h"
-#include "engine/render/geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/geometry/display_geometry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The cell part nearest to a point, and the point's offset from it at 100 %.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
-#include "engine/render/hit_testing.h"
+#include "engine/geometry/hit_testing.h"
 
 #include <gtest/gtest.h>
 

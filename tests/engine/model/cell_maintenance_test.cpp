@@ -2,7 +2,7 @@
 // its table and every cell's index into that table above it is lowered.
 
 #include "engine/model/cell_maintenance.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // with the symbol-class catalogue, and stay inside their tables.
 
 #include "engine/model/class_table.h"
-#include "engine/model/data_file.h"
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/file/data_file.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "tools/catalogue/catalogue.h"
 #include "tr10/class_table.h"
 

@@ -3,7 +3,7 @@
 
 #include "tr10.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // one, anchors that place objects back where they were, and slot changes
 // that stay in their own table.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
 #include <gtest/gtest.h>
 

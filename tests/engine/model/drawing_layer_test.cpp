@@ -2,7 +2,7 @@
 // removing blank text-box texts, and placing objects from their grid
 // references in a pane's geometry.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
 #include "engine/model/text_tables.h"
 

@@ -5,7 +5,7 @@
 #include "tr10.h"
 
 #include "engine/model/queries.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/input_state.h"

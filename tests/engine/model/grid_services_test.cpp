@@ -4,7 +4,7 @@
 
 #include "engine/model/grid_services.h"
 #include "engine/model/highlighted_block.h"
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

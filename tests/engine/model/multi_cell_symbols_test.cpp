@@ -2,7 +2,7 @@
 // for the wires around the block, the outline at 100 %, and the objects
 // placed in pane 0.
 
-#include "tests/engine/render/geometry_fixture.h"
+#include "tests/engine/geometry/geometry_fixture.h"
 
 #include "engine/model/multi_cell_symbols.h"
 

@@ -1,7 +1,7 @@
 // Finding a symbol by its names, and removing a symbol with its drawing data
 // so that every other symbol keeps its picture and every cell its symbol.
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/model/state.h"
+#include "engine/state/engine_state.h"
 #include "engine/render/power_view.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tr10.h"
 
-#include "engine/model/startup.h"
-#include "engine/model/state.h"
+#include "engine/state/startup.h"
+#include "engine/state/engine_state.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tests/support/temporary_folder.h"
