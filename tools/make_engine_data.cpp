@@ -11,7 +11,7 @@
 
 namespace {
 
-using tr10::model::DataFileTables;
+using tr10::state::DataFileTables;
 
 // Names are blank-padded to 40 characters without a terminating zero.
 ClassStructure classRecord(const catalogue::SymbolClass& symbolClass) {
@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_engine_data: %s\n", error.c_str());
         return 1;
     }
-    if (catalogue->dataFileVersion != tr10::model::kEngineDataFileVersion) {
+    if (catalogue->dataFileVersion != tr10::file::kEngineDataFileVersion) {
         std::fprintf(stderr, "make_engine_data: the catalogue's data-file version is not the engine's\n");
         return 1;
     }
-    const int32_t failure = tr10::model::writeEngineDataFile(argv[2], classTable(*catalogue), dataFileTables(*catalogue));
+    const int32_t failure = tr10::file::writeEngineDataFile(argv[2], classTable(*catalogue), dataFileTables(*catalogue));
     if (failure != 0) {
         std::fprintf(stderr, "make_engine_data: cannot write %s (error %d)\n", argv[2], failure);
         return 1;

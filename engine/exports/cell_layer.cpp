@@ -10,6 +10,7 @@
 #include "engine/render/cell_lines.h"
 
 using namespace tr10::render;
+using namespace tr10::geometry;
 
 namespace {
 

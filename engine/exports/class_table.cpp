@@ -6,6 +6,7 @@
 #include "engine/file/data_file.h"
 
 using namespace tr10::model;
+using namespace tr10::file;
 
 TR10_API int32_t LOADDLLDATAFILE(const char* path) { return loadEngineDataFile(path != nullptr ? path : ""); }
 

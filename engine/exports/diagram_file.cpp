@@ -8,6 +8,7 @@
 #include "engine/model/text_tables.h"
 
 using namespace tr10::model;
+using namespace tr10::file;
 
 TR10_API void SAVEDIAGRAM(const char* diagramPath, const char* mainDocument, const char* labelDocument,
                           const char* workbook, const char* notes, int32_t /*reserved*/, int32_t* status,

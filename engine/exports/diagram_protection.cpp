@@ -7,6 +7,8 @@
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
+using namespace tr10::file;
 
 TR10_API int32_t ACCESSPERMISSIONFLAG(int32_t operation, int32_t slot, int32_t value) {
     return accessPermissionFlag(engineState().protection, operation, slot, value);

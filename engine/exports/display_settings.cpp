@@ -10,12 +10,13 @@
 #include "engine/render/snap_grid.h"
 
 using namespace tr10::render;
-using tr10::model::engineState;
+using namespace tr10::state;
+using tr10::state::engineState;
 
 namespace {
 
 RenderState& rendering() { return engineState().rendering; }
-tr10::model::EngineSettings& settings() { return engineState().settings; }
+tr10::state::EngineSettings& settings() { return engineState().settings; }
 
 void copyIn(BitmapObject* stored, const BitmapObject* record) {
     if (stored && record) *stored = *record;
@@ -79,12 +80,12 @@ TR10_API int32_t GETSNAPGRIDBITMAPMASKHDC(int32_t pane) {
 }
 
 TR10_API void SETSNAPGRIDBITMAPSIZESTRUCTURE(int32_t pane, int32_t width, int32_t height) {
-    tr10::model::SnapGridSize* size = tr10::model::recordAt(engineState().panes.snapGridSizes, pane);
+    tr10::state::SnapGridSize* size = tr10::state::recordAt(engineState().panes.snapGridSizes, pane);
     if (size) *size = {width, height};
 }
 
 TR10_API int32_t GETSNAPGRIDBITMAPSIZE(int32_t pane, int32_t flag) {
-    const tr10::model::SnapGridSize* size = tr10::model::recordAt(engineState().panes.snapGridSizes, pane);
+    const tr10::state::SnapGridSize* size = tr10::state::recordAt(engineState().panes.snapGridSizes, pane);
     if (!size) return 0;
     return flag != 0 ? size->height : size->width;
 }

@@ -6,6 +6,7 @@
 #include "engine/model/drawing_layer.h"
 
 using namespace tr10::render;
+using namespace tr10::model;
 
 TR10_API void REMOVEINVALIDDRAWINGOBJECTS(void) { removeInvalidDrawingObjects(); }
 
@@ -22,9 +23,9 @@ TR10_API void SETDRAWINGOBJECTGRIDREFERENCEVALUESBYOBJECTNUM(int32_t pane, int32
 TR10_API void SETALLDRAWINGOBJECTGRIDREFERENCEVALUES(int32_t pane) { setAllDrawingObjectGridReferenceValues(pane); }
 
 TR10_API int32_t SETALLBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
-    return changeBitmapObjectSlots(tr10::model::engineState().textObjects.drawingLayer.objects, slot, newSlot);
+    return changeBitmapObjectSlots(tr10::state::engineState().textObjects.drawingLayer.objects, slot, newSlot);
 }
 
 TR10_API int32_t SETALLLEGENDBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
-    return changeBitmapObjectSlots(tr10::model::engineState().textObjects.legend.objects, slot, newSlot);
+    return changeBitmapObjectSlots(tr10::state::engineState().textObjects.legend.objects, slot, newSlot);
 }

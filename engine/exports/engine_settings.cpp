@@ -13,6 +13,7 @@
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -1,14 +1,21 @@
 // Exports: the flow-map arrays, their units and words, the map units of
-// cells, the lines at a cell's grid points, and a cell's extent in a pane.
+// cells, the lines at a cell's grid points, a cell's extent in a pane,
+// building the flow map and the switched paths of multi-wire symbols.
 
 #include "tr10/flow_map.h"
 
 #include "engine/state/engine_state.h"
 #include "engine/geometry/cell_visibility.h"
+#include "engine/geometry/display_geometry.h"
+#include "engine/geometry/grid_points.h"
+#include "engine/model/power_sources.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/flow_map.h"
+#include "engine/simulation/flow_map_builder.h"
+#include "engine/simulation/multi_wire_paths.h"
 
 using namespace tr10::sim;
+using namespace tr10::state;
 
 namespace {
 
@@ -23,9 +30,9 @@ void storeUnit(MapUnit unit, int32_t* row, int32_t* column) {
 
 int32_t cellTest(int32_t pane, const DisplayStructure* display, const SymbolSizeStructure* sizes, int32_t rung,
                  int32_t side, int32_t column, int32_t horizontalScroll, int32_t verticalScroll,
-                 const PaneRect* rectangle, bool (*test)(int32_t, const tr10::render::PlacedCell&, const PaneRect&)) {
+                 const PaneRect* rectangle, bool (*test)(int32_t, const tr10::geometry::PlacedCell&, const PaneRect&)) {
     if (!display || !sizes || !rectangle) return 0;
-    const tr10::render::PlacedCell cell{*display, *sizes, rung, side, column, horizontalScroll, verticalScroll};
+    const tr10::geometry::PlacedCell cell{*display, *sizes, rung, side, column, horizontalScroll, verticalScroll};
     return test(pane, cell, *rectangle) ? 1 : 0;
 }
 
@@ -70,31 +77,55 @@ TR10_API void LADDERTOMAPBYPOSITION(int32_t x, int32_t y, int32_t rung, int32_t 
 
 TR10_API void GETPOWERFLOWFLAGS(int32_t rung, int32_t side, int32_t column, int32_t* words) {
     if (!words) return;
-    const LadIndexCellShort* cell = tr10::model::engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = tr10::state::engineState().ladderIndex.cell(rung, side, column);
     const std::array<uint32_t, 6> found = cell ? cellTestWords(*cell, rung, side, column) : std::array<uint32_t, 6>{};
     for (size_t k = 0; k < found.size(); ++k) words[k + 1] = static_cast<int32_t>(found[k]);
 }
 
 TR10_API int32_t CELLINTERSECTLT(int32_t rung, int32_t side, int32_t column) {
-    return linesAtLeftTopPoint(rung, side, column);
+    return tr10::geometry::linesAtLeftTopPoint(rung, side, column);
 }
 TR10_API int32_t CELLINTERSECTRB(int32_t rung, int32_t side, int32_t column) {
-    return linesAtRightBottomPoint(rung, side, column);
+    return tr10::geometry::linesAtRightBottomPoint(rung, side, column);
 }
 
 TR10_API int32_t ISCELLVISIBLE(int32_t pane, const DisplayStructure* display, const SymbolSizeStructure* sizes,
                                int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                                int32_t verticalScroll, const PaneRect* rectangle) {
     return -cellTest(pane, display, sizes, rung, side, column, horizontalScroll, verticalScroll, rectangle,
-                     tr10::render::isCellVisible);
+                     tr10::geometry::isCellVisible);
 }
 
 TR10_API int32_t ISENTIRECELLVISIBLE(int32_t pane, const DisplayStructure* display,
                                      const SymbolSizeStructure* sizes, int32_t rung, int32_t side, int32_t column,
                                      int32_t horizontalScroll, int32_t verticalScroll, const PaneRect* rectangle) {
     return cellTest(pane, display, sizes, rung, side, column, horizontalScroll, verticalScroll, rectangle,
-                    tr10::render::isEntireCellVisible);
+                    tr10::geometry::isEntireCellVisible);
 }
 
-TR10_API int32_t GETHORIZONTALCELLUPPERHEIGHT(int32_t pane) { return horizontalCellUpperHeight(pane); }
-TR10_API int32_t GETHORIZONTALCELLLOWERHEIGHT(int32_t pane) { return horizontalCellLowerHeight(pane); }
+TR10_API int32_t GETHORIZONTALCELLUPPERHEIGHT(int32_t pane) { return tr10::geometry::horizontalCellUpperHeight(pane); }
+TR10_API int32_t GETHORIZONTALCELLLOWERHEIGHT(int32_t pane) { return tr10::geometry::horizontalCellLowerHeight(pane); }
+
+TR10_API void SETMAPDLL(int32_t key) { buildFlowMap(key); }
+TR10_API void RESETINVALIDXOVERS(void) { resetInvalidCrossovers(); }
+TR10_API void SETLADINDEXRESETVALUES(void) { saveResetValues(); }
+TR10_API void RESETLADINDEXRESETVALUES(void) { restoreResetValues(); }
+
+TR10_API void SETMOTORSTATUSBITSPROCEDURE(int32_t rung, int32_t side, int32_t column, int32_t code) {
+    setMotorStatusBits(rung, side, column, code);
+}
+
+TR10_API int32_t ISCELLPOWERPOINT(int32_t rung, int32_t side, int32_t column) {
+    return tr10::model::supplyEntryInCell(rung, side, column);
+}
+TR10_API int32_t ISCELLXFMR(int32_t rung, int32_t side, int32_t column) {
+    return tr10::model::secondaryEntryInCell(rung, side, column);
+}
+
+TR10_API void SETMULTIWIREDYNAMICMAPVALUES(const LadIndexCell* cell, int32_t rung, int32_t side, int32_t column,
+                                           int32_t state, int32_t mode) {
+    if (!cell) return;
+    const MultiWireCell multiWire =
+        multiWireCellOf(cell->mapValue, cell->rotation, cell->faultCode, cell->frame, cell->symbolPointer);
+    switchMultiWire(multiWire, rung, side, column, state, mode);
+}

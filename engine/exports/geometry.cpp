@@ -10,7 +10,8 @@
 #include "engine/geometry/display_geometry.h"
 
 using namespace tr10::render;
-using tr10::model::engineState;
+using namespace tr10::geometry;
+using tr10::state::engineState;
 
 namespace {
 
@@ -53,7 +54,7 @@ void identifierBoxExport(const FontOptions* style, int32_t side, const PaneRect*
 TR10_API float SETSCREENZOOMVALUE(int32_t pane, float zoom) { return setScreenZoom(pane, zoom); }
 
 TR10_API float GETSCREENZOOMVALUE(int32_t pane) {
-    const float* zoom = tr10::model::recordAt(engineState().panes.zooms, pane);
+    const float* zoom = tr10::state::recordAt(engineState().panes.zooms, pane);
     return zoom ? *zoom : 0.0f;
 }
 
@@ -115,11 +116,11 @@ TR10_API void GETDISPLAYSTARTEND(int32_t pane, int32_t whole, int32_t horizontal
 }
 
 TR10_API void SETDISPLAYSTARTSTOPSTRUCTURE(int32_t pane, const DisplayStartStop* range) {
-    tr10::model::storeRecord(engineState().panes.visibleRanges, pane, range);
+    tr10::state::storeRecord(engineState().panes.visibleRanges, pane, range);
 }
 
 TR10_API void GETDISPLAYSTARTSTOPSTRUCTURE(int32_t pane, DisplayStartStop* range) {
-    tr10::model::copyRecord(engineState().panes.visibleRanges, pane, range);
+    tr10::state::copyRecord(engineState().panes.visibleRanges, pane, range);
 }
 
 // ---- Boxes of a cell --------------------------------------------------------

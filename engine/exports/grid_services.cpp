@@ -3,11 +3,14 @@
 
 #include "tr10/grid_services.h"
 
+#include "engine/geometry/diagram_grid.h"
 #include "engine/model/grid_services.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
+using namespace tr10::geometry;
 
 namespace {
 

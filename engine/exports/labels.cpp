@@ -8,6 +8,7 @@
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 TR10_API void ACCESSLABELDOCUMENT(int32_t direction, LabelDocument* record) {
     accessLabelDocument(engineState().labelSheet, direction, record);

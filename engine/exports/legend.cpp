@@ -7,6 +7,7 @@
 #include "engine/state/engine_state.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/state/engine_state.h"
 #include "engine/state/text_object_tables.h"
 
-using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/state/engine_state.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 TR10_API int32_t SIZEPANELBUTTONASSIGNMENTARRAY(int32_t upperBound) {
     return sizePanelButtons(engineState().panelButtons, upperBound) ? 1 : 0;

@@ -3,6 +3,7 @@
 
 #include "tr10/power_flood.h"
 
+#include "engine/render/test_spots.h"
 #include "engine/simulation/power_flood.h"
 
 using namespace tr10::sim;
@@ -26,5 +27,5 @@ TR10_API int32_t ISPOWERPOINTSHORTED(int32_t set, int32_t terminal) {
 
 TR10_API void REPAINTSYMBOLTESTSPOTSBYAREA(int32_t deviceContext, const PaneRect* box, const LadIndexCell* cell,
                                            const SymbolTestSpot* spots, int32_t clip) {
-    if (box && cell && spots) repaintTestSpots(deviceContext, *box, *cell, spots, clip != 0);
+    if (box && cell && spots) tr10::render::repaintTestSpots(deviceContext, *box, *cell, spots, clip != 0);
 }

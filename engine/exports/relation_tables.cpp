@@ -9,6 +9,7 @@
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

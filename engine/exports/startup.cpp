@@ -3,11 +3,16 @@
 #include "tr10/constants.h"
 #include "tr10/startup.h"
 
+#include "engine/file/file_copy.h"
+#include "engine/render/power_view.h"
+#include "engine/simulation/engine_power_view.h"
 #include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
+using namespace tr10::file;
 
 namespace {
 
@@ -21,6 +26,7 @@ __attribute__((constructor)) void attachEngine() { LIBMAIN(0, kAttachToProcess, 
 TR10_API int32_t LIBMAIN(int32_t /*instance*/, int32_t reason, int32_t /*reserved*/) {
     if (reason != kAttachToProcess) return 0;
     initialiseEngine();
+    tr10::render::connectEnginePowerView(&tr10::sim::enginePowerView());
     return 1;
 }
 

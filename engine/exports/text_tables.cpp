@@ -6,11 +6,11 @@
 #include "engine/model/text_tables.h"
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 
 // Each helper does nothing and gives 0 when there is no such table.
-using Texts = Texts;
 
 int32_t sizeTexts(Texts* table, int32_t n, bool keep) { return table && sizeTable(*table, n, keep) ? 1 : 0; }
 

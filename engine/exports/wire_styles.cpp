@@ -9,6 +9,7 @@
 #include <algorithm>
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 TR10_API int32_t ACCESSDIAGRAMWIRESTYLEARRAY(int32_t operation, int32_t n) {
     return accessWireStyleTable(engineState().wireStyles, operation, n);

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
@@ -57,7 +57,7 @@ private:
     kernel::FileHandle m_file;
 };
 
-int32_t readTestSpots(DataFileReader& in, TestSpotTable& table) {
+int32_t readTestSpots(DataFileReader& in, state::TestSpotTable& table) {
     int32_t lastPane = 0;
     int32_t lastSide = 0;
     int32_t lastPoint = 0;
@@ -83,7 +83,7 @@ int32_t readBoundedTable(DataFileReader& in, std::vector<Record>& table) {
     return in.readTable(table, entries);
 }
 
-int32_t readTables(DataFileReader& in, std::vector<ClassStructure>& classes, DataFileTables& tables,
+int32_t readTables(DataFileReader& in, std::vector<ClassStructure>& classes, state::DataFileTables& tables,
                    float& checkValue) {
     float version = 0.0f;  // checked by the program before it calls the reader
     if (int32_t error = in.read(version); error != kernel::kNoError) return error;
@@ -126,8 +126,8 @@ private:
     int32_t m_error = kernel::kNoError;
 };
 
-bool canBeWritten(const std::vector<ClassStructure>& classes, const DataFileTables& tables) {
-    const TestSpotTable& spots = tables.testSpots;
+bool canBeWritten(const std::vector<ClassStructure>& classes, const state::DataFileTables& tables) {
+    const state::TestSpotTable& spots = tables.testSpots;
     if (spots.lastPane < 0 || spots.lastSide < 0 || spots.lastPoint < 0) return false;
     const size_t pairs = static_cast<size_t>(spots.lastPane + 1) * static_cast<size_t>(spots.lastSide + 1) *
                          static_cast<size_t>(spots.lastPoint);
@@ -136,7 +136,7 @@ bool canBeWritten(const std::vector<ClassStructure>& classes, const DataFileTabl
 
 } // namespace
 
-int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, DataFileTables& tables) {
+int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, state::DataFileTables& tables) {
     kernel::ScopedFile file;
     if (int32_t error = file.open(path, kernel::FileMode::Read); error != kernel::kNoError) return error;
     DataFileReader in(file.handle());
@@ -148,12 +148,12 @@ int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>&
 }
 
 int32_t loadEngineDataFile(const std::string& path) {
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     return readEngineDataFile(path, state.classTable, state.dataFile);
 }
 
 int32_t writeEngineDataFile(const std::string& path, const std::vector<ClassStructure>& classes,
-                            const DataFileTables& tables, float checkValue) {
+                            const state::DataFileTables& tables, float checkValue) {
     if (!canBeWritten(classes, tables)) return kernel::kIllegalFunctionCall;
     kernel::ReplacingFile file(path);
     if (int32_t error = file.open(); error != kernel::kNoError) return error;
@@ -171,4 +171,4 @@ int32_t writeEngineDataFile(const std::string& path, const std::vector<ClassStru
     return file.commit();
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::file {
 
 constexpr float kEngineDataFileVersion = 1.2f;
 
@@ -23,12 +23,12 @@ enum EngineDataFileResult : int32_t { kDataFileLoaded = 1, kDataFileWrongCheckVa
 int32_t loadEngineDataFile(const std::string& path);
 
 // The same into the given tables.
-int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, DataFileTables& tables);
+int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, state::DataFileTables& tables);
 
 // Writes the file with the given closing value; never leaves a half-written
 // file. 0, 5 for tables that cannot be written (an empty table, or test-spot
 // bounds that do not match its pairs), or the file error.
 int32_t writeEngineDataFile(const std::string& path, const std::vector<ClassStructure>& classes,
-                            const DataFileTables& tables, float checkValue = kCheckValue);
+                            const state::DataFileTables& tables, float checkValue = state::kCheckValue);
 
-} // namespace tr10::model
+} // namespace tr10::file

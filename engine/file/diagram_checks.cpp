@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 using Fault = std::optional<std::string_view>;
@@ -29,7 +29,7 @@ struct Allowed {
 // Indexes 1..upper bound of the table, or anything up to 0 for none.
 template <class Record>
 Allowed indexInto(const std::vector<Record>& table, int32_t none = 0) {
-    return {none, upperBoundOf(table)};
+    return {none, state::upperBoundOf(table)};
 }
 
 // ---- Cells -----------------------------------------------------------------------
@@ -44,9 +44,9 @@ struct FieldRule {
 // A positive pointer names a parent's children, or a common-point group in a
 // common-point cell; a negative one the parent of a child.
 int32_t lastAssignmentPointer(const DiagramImage& image, const LadIndexCellShort& cell) {
-    const LadSymbolShort* symbol = cell.symbolPointer > 0 ? recordAt(image.symbols, cell.symbolPointer) : nullptr;
+    const LadSymbolShort* symbol = cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
     const bool commonPoint = symbol && symbol->symbolClass == kCommonPointClass && cell.assignmentPointer > 0;
-    return commonPoint ? upperBoundOf(image.relations.commonPointPtrs) : upperBoundOf(image.relations.assignmentPtrs);
+    return commonPoint ? state::upperBoundOf(image.relations.commonPointPtrs) : state::upperBoundOf(image.relations.assignmentPtrs);
 }
 
 Fault cellFault(const DiagramImage& image, const LadIndexCellShort& cell) {
@@ -78,7 +78,7 @@ Fault cellFault(const DiagramImage& image, const LadIndexCellShort& cell) {
 }
 
 Fault faultOfCells(const DiagramImage& image) {
-    const LadderIndex& index = image.ladderIndex;
+    const state::LadderIndex& index = image.ladderIndex;
     for (int32_t column = 0; column <= index.upperBound(3); ++column) {
         for (int32_t side = 0; side <= 1; ++side) {
             for (int32_t rung = 0; rung <= index.upperBound(1); ++rung) {
@@ -96,12 +96,12 @@ Fault faultOfCells(const DiagramImage& image) {
 template <class Target>
 bool rangesFit(const std::vector<RangePair>& ranges, const std::vector<Target>& target) {
     return std::all_of(ranges.begin() + 1, ranges.end(), [&target](const RangePair& range) {
-        return range.last < range.first || (range.first >= 1 && range.last <= upperBoundOf(target));
+        return range.last < range.first || (range.first >= 1 && range.last <= state::upperBoundOf(target));
     });
 }
 
 Fault faultOfRanges(const DiagramImage& image) {
-    const RelationTables& relations = image.relations;
+    const state::RelationTables& relations = image.relations;
     if (!rangesFit(relations.drawPtrs, relations.draws)) return "a symbol's drawing range";
     if (!rangesFit(relations.assignmentPtrs, relations.assignments)) return "an assignment's range of children";
     if (!rangesFit(relations.commonPointPtrs, relations.commonPoints)) return "a common-point group's range";
@@ -145,11 +145,11 @@ Fault faultOfPlaces(const DiagramImage& image) {
 
 // ---- Drawing objects and multi-cell symbols -------------------------------------------
 
-bool objectsFit(const DrawingObjects& objects, const Texts& texts) {
+bool objectsFit(const state::DrawingObjects& objects, const state::Texts& texts) {
     return std::all_of(objects.begin() + 1, objects.end(), [&texts](const DrawingObjectShort& object) {
-        if (object.kind == kObjectTextBox) return object.values[kValueText] <= upperBoundOf(texts);
+        if (object.kind == kObjectTextBox) return object.values[kValueText] <= state::upperBoundOf(texts);
         if (object.kind != kObjectBitmap) return true;
-        return Allowed{0, kLastLegendBitmapSlot}.contains(object.values[kValueBitmapSlot]);
+        return Allowed{0, model::kLastLegendBitmapSlot}.contains(object.values[kValueBitmapSlot]);
         return true;
     });
 }
@@ -161,7 +161,7 @@ Fault faultOfObjects(const DiagramImage& image) {
     const Allowed objects = indexInto(image.multiCellObjects);
     for (size_t s = 1; s < image.multiCellSymbols.size(); ++s) {
         const MultiCellSymbol& symbol = image.multiCellSymbols[s];
-        if (!isBlockInGrid(symbol, image.size)) return "a multi-cell symbol's block";
+        if (!model::isBlockInGrid(symbol, image.size)) return "a multi-cell symbol's block";
         const MultiCellObjectRange& body = symbol.objectRanges[0];
         if (!objects.contains(body.first) || !objects.contains(body.last)) return "a multi-cell symbol's body";
     }
@@ -181,4 +181,4 @@ std::optional<LoadFailure> checkReferences(const DiagramImage& image) {
     return std::nullopt;
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // The first reference that points outside what the image holds, as a
 // failure with error 9; none when all of them fit. What is checked: each
@@ -20,4 +20,4 @@ namespace tr10::model {
 // multi-cell symbol's block and body range.
 std::optional<LoadFailure> checkReferences(const DiagramImage& image);
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 using enum CountSlot;
@@ -74,4 +74,4 @@ const DiagramFormatLayout& diagramFormatLayout(float version) {
 
 std::string bitmapObjectFileName(int32_t slot) { return "bitmap_" + std::to_string(slot) + ".tmp"; }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -3,6 +3,7 @@
 // older formats the reader accepts differ from the current one.
 #pragma once
 
+#include "engine/state/protection.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -12,7 +13,7 @@
 #include <span>
 #include <string>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // Records go to the file as they lie in memory.
 static_assert(std::endian::native == std::endian::little, "the diagram file is little-endian");
@@ -23,7 +24,6 @@ constexpr float kCurrentDiagramFormat = 1.08f;
 // Counts and counted-text lengths are I2: nothing larger can be read back.
 constexpr int64_t kLargestFileCount = 32767;
 
-constexpr size_t kOwnerTextLength = 320;
 constexpr size_t kReservedFieldLength = 50;
 constexpr size_t kReservedFields = 3;
 constexpr int32_t kStoredPanelButtons = 20;  // buttons 0..19, always all of them
@@ -108,17 +108,6 @@ enum class CountSlot : uint8_t {
 
 #pragma pack(push, 1)
 
-// Password, hint and permission bits of the diagram. What the two text
-// fields and the reserved bytes hold is written down with the protection
-// routines (diagram_protection.h).
-struct DiagramSecurityBlock {
-    uint8_t password[20];
-    uint8_t hint[40];
-    int32_t permissionFlags;
-    uint8_t reserved[32];
-};
-static_assert(sizeof(DiagramSecurityBlock) == 96, "DiagramSecurityBlock is 96 bytes");
-
 // The count block of format 1.08. Each table count is the table's upper
 // bound, which equals its number of records.
 struct DiagramFileCounts {
@@ -133,8 +122,8 @@ static_assert(sizeof(DiagramFileCounts) == 60, "DiagramFileCounts is 60 bytes");
 // Blocks 1 to 14 of format 1.08, 947 bytes at the start of the file.
 struct DiagramFileHead {
     FileKindHeader header;
-    DiagramSecurityBlock security;
-    char ownerText[kOwnerTextLength];
+    state::DiagramSecurityBlock security;
+    char ownerText[state::kOwnerTextLength];
     char reserved[kReservedFields][kReservedFieldLength];
     DiagramFileCounts counts;
     FontOptionsShort descriptionStyle;  // the 100 % styles
@@ -224,4 +213,4 @@ constexpr int64_t oneBasedPosition(int64_t offset) { return offset + 1; }
 // The name of a legend picture slot's temporary file: "bitmap_3.tmp" for slot 3.
 std::string bitmapObjectFileName(int32_t slot);
 
-} // namespace tr10::model
+} // namespace tr10::file

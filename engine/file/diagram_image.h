@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // The statuses of a load other than success.
 enum DiagramLoadStatus : int32_t {
@@ -62,8 +62,8 @@ struct DiagramImage {
     const DiagramFormatLayout* layout = nullptr;
     DiagramFileCounts counts{};
 
-    DiagramSecurityBlock security{};
-    std::array<char, kOwnerTextLength> ownerText{};
+    state::DiagramSecurityBlock security{};
+    std::array<char, state::kOwnerTextLength> ownerText{};
     FontOptions descriptionStyle{};  // the 100 % styles
     FontOptions wireIdStyle{};
     FontOptions thirdStyle{};                    // files before 1.08
@@ -75,38 +75,38 @@ struct DiagramImage {
     uint8_t connectionFlag = 0;
     uint8_t noConnectionFlag = 0;
 
-    PowerSourceTables powerSources;
-    LadderIndex ladderIndex;
-    LadXoverTable crossovers;
+    state::PowerSourceTables powerSources;
+    state::LadderIndex ladderIndex;
+    state::LadXoverTable crossovers;
     std::vector<LadSymbolShort> symbols = std::vector<LadSymbolShort>(1);
-    RelationTables relations;
-    PanelButtonTable panelButtons;
+    state::RelationTables relations;
+    state::PanelButtonTable panelButtons;
 
-    Texts descriptions = Texts(1);
-    Texts oldWireIds = Texts(1);  // files before 1.08; cells point into it
-    Texts terminalIds = Texts(1);
-    DrawingLayer drawingLayer;
-    Texts drawingTexts = Texts(1);
-    Texts fontNames = Texts(1);
-    LegendTables legend;
-    Texts legendTexts = Texts(1);
-    Texts legendFontNames = Texts(1);
+    state::Texts descriptions = state::Texts(1);
+    state::Texts oldWireIds = state::Texts(1);  // files before 1.08; cells point into it
+    state::Texts terminalIds = state::Texts(1);
+    state::DrawingLayer drawingLayer;
+    state::Texts drawingTexts = state::Texts(1);
+    state::Texts fontNames = state::Texts(1);
+    state::LegendTables legend;
+    state::Texts legendTexts = state::Texts(1);
+    state::Texts legendFontNames = state::Texts(1);
     // Where the picture of each legend slot 1..9 lies, its gaps closed.
-    std::array<std::optional<FilePiece>, kLastLegendBitmapSlot + 1> legendPictures;
+    std::array<std::optional<FilePiece>, model::kLastLegendBitmapSlot + 1> legendPictures;
 
     std::vector<MultiCellSymbol> multiCellSymbols = std::vector<MultiCellSymbol>(1);
-    DrawingObjects multiCellObjects = DrawingObjects(1);
+    state::DrawingObjects multiCellObjects = state::DrawingObjects(1);
     std::vector<MultiCellSymbolObjectInfo> multiCellObjectInfo = std::vector<MultiCellSymbolObjectInfo>(1);
-    Texts multiCellTexts = Texts(1);
+    state::Texts multiCellTexts = state::Texts(1);
     bool clearedPictureItems = false;  // an item range beyond the objects was cleared
 
     // Channels 1..20; one without a record number stays clear.
     std::array<SoundEffectChannel, kStoredSoundChannels> soundChannels{};
     LabelDocument labelDocument{};
     std::optional<LabelDocumentFontInfo> labelFont;  // none: the engine's font stays
-    LabelCounts labelCounts = LabelCounts(1);
+    state::LabelCounts labelCounts = state::LabelCounts(1);
     // Main document, workbook, notes; length 0 when absent.
     std::array<FilePiece, kEmbeddedDocuments> documents{};
 };
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
@@ -120,20 +120,20 @@ void readWidened(BlockReader& in, std::vector<Long>& table, int32_t count) {
     readTable(in, stored, count);
     if (!in.ok()) return;
     table.assign(stored.size(), Long{});
-    for (size_t n = 1; n < stored.size(); ++n) shortToLong(stored[n], table[n]);
+    for (size_t n = 1; n < stored.size(); ++n) model::shortToLong(stored[n], table[n]);
 }
 
 template <class Long, class Short>
 Long widened(const Short& stored) {
     Long record{};
-    shortToLong(stored, record);
+    model::shortToLong(stored, record);
     return record;
 }
 
 // Counted texts 1..count: an I2 length and that many bytes each.
-void readTexts(BlockReader& in, Texts& table, int32_t count) {
+void readTexts(BlockReader& in, state::Texts& table, int32_t count) {
     if (!in.holds(count, sizeof(int16_t))) return;
-    Texts texts(static_cast<size_t>(count) + 1);
+    state::Texts texts(static_cast<size_t>(count) + 1);
     for (int32_t n = 1; n <= count && in.ok(); ++n) {
         const auto length = in.record<int16_t>();
         if (length < 0) in.fail(kOutOfRangeError, "a text has a negative length");
@@ -152,7 +152,7 @@ int32_t countOf(const DiagramImage& image, CountSlot slot) { return image.counts
 void readProtection(BlockReader& in, DiagramImage& image) {
     in.enter("password block");
     if (image.layout->securityAndOwnerText) {
-        image.security = in.record<DiagramSecurityBlock>();
+        image.security = in.record<state::DiagramSecurityBlock>();
         in.bytes(image.ownerText.data(), static_cast<int64_t>(image.ownerText.size()));
         return;
     }
@@ -267,7 +267,7 @@ void readCells(BlockReader& in, DiagramImage& image) {
 
 void readCrossovers(BlockReader& in, DiagramImage& image) {
     in.enter("crossovers");
-    LadXoverTable& table = image.crossovers;
+    state::LadXoverTable& table = image.crossovers;
     table.rungs = image.size.rungs;
     table.columns = image.size.columns;
     if (!in.holds(int64_t{table.rungs} * table.columns, 1)) return;
@@ -282,7 +282,7 @@ void readGrid(BlockReader& in, DiagramImage& image) {
     readTable(in, image.powerSources.transformers, countOf(image, CountSlot::Transformers));
     readCells(in, image);
     in.enter("symbols");
-    RelationTables& relations = image.relations;
+    state::RelationTables& relations = image.relations;
     readTable(in, relations.drawPtrs, countOf(image, CountSlot::DrawPtrs));
     readTable(in, relations.draws, countOf(image, CountSlot::SymbolDraws));
     readTable(in, image.symbols, countOf(image, CountSlot::Symbols));
@@ -304,7 +304,7 @@ void readCellTexts(BlockReader& in, DiagramImage& image) {
     readTexts(in, image.descriptions, countOf(image, CountSlot::Descriptions));
     if (image.version >= kCurrentDiagramFormat) return;
     // Older writers left blanks around descriptions.
-    for (std::string& text : image.descriptions) text = std::string(trimBlanks(text));
+    for (std::string& text : image.descriptions) text = std::string(platform::text::trimBlanks(text));
     readTexts(in, image.oldWireIds, countOf(image, CountSlot::OldWireIdTexts));
     readTexts(in, image.terminalIds, countOf(image, CountSlot::OldTerminalIdTexts));
 }
@@ -317,7 +317,7 @@ void readDrawingLayer(BlockReader& in, DiagramImage& image) {
     const int32_t count = countOf(image, CountSlot::DrawingObjects);
     const int64_t referenceSize = image.layout->gridReferences ? static_cast<int64_t>(sizeof(GridReference)) : 0;
     if (!in.holds(count, static_cast<int64_t>(sizeof(DrawingObjectShort)) + referenceSize)) return;
-    DrawingLayer& layer = image.drawingLayer;
+    state::DrawingLayer& layer = image.drawingLayer;
     layer.objects.assign(static_cast<size_t>(count) + 1, DrawingObjectShort{});
     layer.gridReferences.assign(static_cast<size_t>(count) + 1, GridReference{});
     for (size_t n = 1; n < layer.objects.size(); ++n) {
@@ -334,13 +334,13 @@ bool hasPicture(const LegendBitmapTable& table, int32_t slot) { return table.slo
 // Moves each slot with a picture down into a free slot below it, taking its
 // legend objects along, until the slots with pictures are 1, 2, 3 and so on
 // in their old order.
-void closeLegendSlotGaps(LegendBitmapTable& table, DrawingObjects& legendObjects) {
+void closeLegendSlotGaps(LegendBitmapTable& table, state::DrawingObjects& legendObjects) {
     for (bool moved = true; moved;) {
         moved = false;
-        for (int32_t slot = kLastLegendBitmapSlot; slot >= 2; --slot) {
+        for (int32_t slot = model::kLastLegendBitmapSlot; slot >= 2; --slot) {
             if (!hasPicture(table, slot) || hasPicture(table, slot - 1)) continue;
             std::swap(table.slots[slot - 1], table.slots[slot - 2]);
-            render::changeBitmapObjectSlots(legendObjects, slot, slot - 1);
+            model::changeBitmapObjectSlots(legendObjects, slot, slot - 1);
             moved = true;
         }
     }
@@ -353,7 +353,7 @@ void readLegendPictures(BlockReader& in, DiagramImage& image) {
     if (!in.ok()) return;
     closeLegendSlotGaps(table, image.legend.objects);
     int64_t offset = in.offset();
-    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
         if (!hasPicture(table, slot)) continue;
         const int32_t length = table.slots[slot - 1].length;
         if (length < 0) in.fail(kOutOfRangeError, "a legend picture has a negative length");
@@ -470,4 +470,4 @@ std::optional<LoadFailure> readDiagramBlocks(kernel::FileHandle file, int64_t fi
     return in.failure();
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // Reads blocks 2 to 35 of a file of that version (1.03 to 1.08), whose
 // header has passed its checks, into the image: the tables in their engine
@@ -23,4 +23,4 @@ namespace tr10::model {
 std::optional<LoadFailure> readDiagramBlocks(platform::kernel::FileHandle file, int64_t fileLength, float version,
                                              DiagramImage& image);
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <limits>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 // ---- Permission slots --------------------------------------------------------
@@ -40,14 +40,14 @@ void changeBit(int32_t& flags, int32_t bit, bool set) {
 
 // ---- Password ----------------------------------------------------------------
 
-constexpr size_t kPasswordLength = sizeof(DiagramSecurityBlock::password);
-constexpr size_t kHintLength = sizeof(DiagramSecurityBlock::hint);
+constexpr size_t kPasswordLength = sizeof(state::DiagramSecurityBlock::password);
+constexpr size_t kHintLength = sizeof(state::DiagramSecurityBlock::hint);
 
 constexpr uint8_t kNoPassword = 0;
 constexpr uint8_t kArgon2idPassword = 1;
 constexpr size_t kSaltOffset = 1;
 constexpr size_t kSaltLength = crypto_pwhash_argon2id_SALTBYTES;
-constexpr size_t kKeyLength = sizeof(DiagramSecurityBlock::reserved);
+constexpr size_t kKeyLength = sizeof(state::DiagramSecurityBlock::reserved);
 // Scheme 1 is fixed to these values; other values need a new scheme number.
 constexpr unsigned long long kHashPasses = 2;
 constexpr size_t kHashMemoryBytes = size_t{64} * 1024 * 1024;
@@ -63,7 +63,7 @@ bool sodiumReady() {
 
 // The form in which passwords are compared: cut to the field, trimmed, in capitals.
 std::string comparableForm(std::string_view password) {
-    std::string form(trimBlanks(password.substr(0, kPasswordLength)));
+    std::string form(platform::text::trimBlanks(password.substr(0, kPasswordLength)));
     std::transform(form.begin(), form.end(), form.begin(), platform::text::upperCaseCp1252);
     return form;
 }
@@ -73,7 +73,7 @@ bool deriveKey(const std::string& password, const uint8_t* salt, uint8_t* key) {
                                           kHashMemoryBytes, crypto_pwhash_ALG_ARGON2ID13) == 0;
 }
 
-bool passwordMatches(const DiagramSecurityBlock& security, std::string_view text) {
+bool passwordMatches(const state::DiagramSecurityBlock& security, std::string_view text) {
     const std::string form = comparableForm(text);
     const uint8_t scheme = security.password[0];
     if (form.empty() || scheme == kNoPassword) return form.empty() && scheme == kNoPassword;
@@ -85,13 +85,13 @@ bool passwordMatches(const DiagramSecurityBlock& security, std::string_view text
 
 // ---- Hint and password number --------------------------------------------------
 
-std::string readHint(const DiagramSecurityBlock& security) {
+std::string readHint(const state::DiagramSecurityBlock& security) {
     std::string hint;
     for (const uint8_t byte : security.hint) {
         if (byte == 0) break;
         hint += static_cast<char>(static_cast<uint8_t>(byte - kHintAddend));
     }
-    hint = std::string(trimBlanks(hint));
+    hint = std::string(platform::text::trimBlanks(hint));
     return hint.find('\0') == std::string::npos ? hint : std::string();
 }
 
@@ -131,7 +131,7 @@ std::string numberText(int32_t number) { return (number >= 0 ? " " : "") + std::
 
 } // namespace
 
-int32_t accessPermissionFlag(DiagramProtection& protection, int32_t operation, int32_t slot, int32_t value) {
+int32_t accessPermissionFlag(state::DiagramProtection& protection, int32_t operation, int32_t slot, int32_t value) {
     if (slot < 0 || slot >= kPermissionSlots) return 0;
     int32_t& flags = protection.security.permissionFlags;
     const int32_t bit = kSlotBit[static_cast<size_t>(slot)];
@@ -149,7 +149,7 @@ int32_t accessPermissionFlag(DiagramProtection& protection, int32_t operation, i
     return 0;
 }
 
-bool setPassword(DiagramSecurityBlock& security, std::string_view text) {
+bool setPassword(state::DiagramSecurityBlock& security, std::string_view text) {
     const std::string form = comparableForm(text);
     if (form.empty()) {
         std::memset(security.password, 0, sizeof security.password);
@@ -167,15 +167,15 @@ bool setPassword(DiagramSecurityBlock& security, std::string_view text) {
     return true;
 }
 
-void setHint(DiagramSecurityBlock& security, std::string_view text) {
+void setHint(state::DiagramSecurityBlock& security, std::string_view text) {
     for (size_t i = 0; i < kHintLength; ++i) {
         const char c = i < text.size() ? text[i] : ' ';
         security.hint[i] = static_cast<uint8_t>(static_cast<uint8_t>(c) + kHintAddend);
     }
 }
 
-std::string accessPassword(DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text) {
-    DiagramSecurityBlock& security = protection.security;
+std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text) {
+    state::DiagramSecurityBlock& security = protection.security;
     constexpr int32_t kNumber = 0, kPassword = 1, kHint = 2, kCheck = 2;
     if (operation == 0) {
         switch (kind) {
@@ -195,12 +195,12 @@ std::string accessPassword(DiagramProtection& protection, int32_t operation, int
     return {};
 }
 
-void settleOwnerText(DiagramProtection& protection) {
+void settleOwnerText(state::DiagramProtection& protection) {
     if (protection.ownerText[0] == '\0') protection.ownerText.fill(' ');
 }
 
-std::string accessOwnerInformation(DiagramProtection& protection, int32_t operation, std::string_view text) {
-    std::array<char, kOwnerTextLength>& owner = protection.ownerText;
+std::string accessOwnerInformation(state::DiagramProtection& protection, int32_t operation, std::string_view text) {
+    std::array<char, state::kOwnerTextLength>& owner = protection.ownerText;
     if (operation == 0) {
         settleOwnerText(protection);
         return std::string(owner.begin(), owner.end());
@@ -210,4 +210,4 @@ std::string accessOwnerInformation(DiagramProtection& protection, int32_t operat
     return {};
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -2,6 +2,7 @@
 // the password number, held with the diagram and stored in its file.
 #pragma once
 
+#include "engine/state/protection.h"
 #include "engine/file/diagram_file_layout.h"
 
 #include <array>
@@ -9,25 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tr10::model {
-
-// Everything starts zero: no password, an empty hint, every slot 0 and an
-// owner text that was never set (first byte 0).
-//
-// The security block's text fields:
-// - password (20 bytes): byte 0 the scheme, 0 no password or 1 a salted
-//   Argon2id hash; for scheme 1 bytes 1..16 the random salt and bytes 17..19
-//   zero, and the 32 reserved bytes hold the derived key. The password itself
-//   is never stored, so it cannot be read back, only checked. It is hashed
-//   cut to 20 characters, trimmed of blanks and in capitals, because
-//   passwords are compared that way.
-// - hint (40 bytes): each character's code plus kHintAddend, modulo 256, then
-//   zero bytes to the end of the field; reading stops at the first zero byte.
-struct DiagramProtection {
-    DiagramSecurityBlock security{};
-    std::array<char, kOwnerTextLength> ownerText{};
-    int32_t passwordNumber = 0;  // kept in memory only
-};
+namespace tr10::file {
 
 // Chosen so that only the character 127, which no one types, stores as the
 // zero byte that ends the field.
@@ -39,7 +22,7 @@ constexpr std::string_view kPasswordStandIn = "********";
 // Operation 0 reads slot 0..8: 0 or 1 for slots 0, 1, 6, 7 and 8; 0, 1 (view
 // only) or 2 (hidden) for the document slots 2..5. Any other operation writes
 // the slot and returns 0. Any other slot reads 0 and changes nothing.
-int32_t accessPermissionFlag(DiagramProtection& protection, int32_t operation, int32_t slot, int32_t value);
+int32_t accessPermissionFlag(state::DiagramProtection& protection, int32_t operation, int32_t slot, int32_t value);
 
 // Operation 0 reads: kind 1 gives kPasswordStandIn while a password is set,
 // else an empty text; kind 2 the hint without surrounding blanks (empty when
@@ -49,20 +32,20 @@ int32_t accessPermissionFlag(DiagramProtection& protection, int32_t operation, i
 // set), else "0". Any other operation writes: kind 1 the password (a blank
 // text removes it), kind 2 the hint, kind 0 the password number from the
 // text's leading number, rounded. Writes and unknown kinds give an empty text.
-std::string accessPassword(DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text);
+std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text);
 
 // Operation 0 reads the 320 characters of the owner text, settling a text
 // never set to blanks first; any other operation stores the text cut or
 // padded with blanks to 320 characters and gives an empty text.
-std::string accessOwnerInformation(DiagramProtection& protection, int32_t operation, std::string_view text);
+std::string accessOwnerInformation(state::DiagramProtection& protection, int32_t operation, std::string_view text);
 
 // An owner text that was never set becomes 320 blanks.
-void settleOwnerText(DiagramProtection& protection);
+void settleOwnerText(state::DiagramProtection& protection);
 
 // Stores the password (a blank text removes it) or the hint, as the writes
 // of accessPassword do. False when the password could not be hashed; the
 // previous password then stays.
-bool setPassword(DiagramSecurityBlock& security, std::string_view text);
-void setHint(DiagramSecurityBlock& security, std::string_view text);
+bool setPassword(state::DiagramSecurityBlock& security, std::string_view text);
+void setHint(state::DiagramSecurityBlock& security, std::string_view text);
 
-} // namespace tr10::model
+} // namespace tr10::file

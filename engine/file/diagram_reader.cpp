@@ -11,6 +11,7 @@
 #include "engine/state/file_kind_header.h"
 #include "engine/model/font_table.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/file/file_copy.h"
 #include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
@@ -32,7 +33,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
@@ -89,7 +90,7 @@ std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, 
     FileKindHeader header{};
     const bool whole = length >= static_cast<int64_t>(sizeof header) &&
                        kernel::readFile(file, &header, sizeof header) == kernel::kNoError;
-    if (!whole || header.checkValue != kCheckValue) {
+    if (!whole || header.checkValue != state::kCheckValue) {
         return withStatus(isDosFile(file, length) ? kDosFile : kNotADiagram);
     }
     if (header.kind != kDiagramHeaderKind) return withStatus(kNotADiagram);
@@ -109,7 +110,7 @@ std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, 
 // ---- Files written out -----------------------------------------------------------------
 
 std::string temporaryFolder() {
-    const std::string_view folder = trimBlanks(engineState().tempFolder);
+    const std::string_view folder = platform::text::trimBlanks(state::engineState().tempFolder);
     return folder.empty() ? kernel::privateTempFolder() : std::string(folder);
 }
 
@@ -188,14 +189,14 @@ int32_t writeOutPicture(kernel::FileHandle source, const FilePiece& piece, const
 // A picture that cannot be written out is dropped: its slot's file goes and
 // the legend objects that showed it show no picture.
 void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, const std::string& folder) {
-    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
         const std::optional<FilePiece>& piece = image.legendPictures[static_cast<size_t>(slot)];
         if (!piece) continue;
         const std::string target = makeFullPath(folder, bitmapObjectFileName(slot));
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
-        render::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), engineState().fixed.infoCaption, user::MB_ICONEXCLAMATION);
+        model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
+        user::showMessageBox(std::string(kPictureMessage), state::engineState().fixed.infoCaption, user::MB_ICONEXCLAMATION);
     }
 }
 
@@ -209,10 +210,10 @@ void replaceSoundChannels(const std::array<SoundEffectChannel, kStoredSoundChann
     }
 }
 
-void replaceSettings(EngineState& state, const DiagramImage& image) {
+void replaceSettings(state::EngineState& state, const DiagramImage& image) {
     state.protection.security = image.security;
     state.protection.ownerText = image.ownerText;
-    PaneTables& panes = state.panes;
+    state::PaneTables& panes = state.panes;
     panes.descriptionStyle100 = image.descriptionStyle;
     panes.wireIdStyle100 = image.wireIdStyle;
     if (image.terminalIdStyle) panes.terminalIdStyle100 = *image.terminalIdStyle;
@@ -227,14 +228,14 @@ void replaceSettings(EngineState& state, const DiagramImage& image) {
 }
 
 // Every table the file holds; the wire-id texts are not among them.
-void replaceTables(EngineState& state, DiagramImage& image) {
+void replaceTables(state::EngineState& state, DiagramImage& image) {
     state.powerSources = std::move(image.powerSources);
     state.ladderIndex = std::move(image.ladderIndex);
     state.ladXover = std::move(image.crossovers);
     state.symbols = std::move(image.symbols);
     state.relations = std::move(image.relations);
     state.panelButtons = std::move(image.panelButtons);
-    StringTables& texts = state.textObjects.texts;
+    state::StringTables& texts = state.textObjects.texts;
     texts.descriptions = std::move(image.descriptions);
     texts.terminalIds = std::move(image.terminalIds);
     texts.drawingLayerTexts = std::move(image.drawingTexts);
@@ -255,20 +256,20 @@ void replaceTables(EngineState& state, DiagramImage& image) {
 // Every font index outside the font table is given "Arial", which every
 // loaded diagram has: in the three text styles (100 % and pane 0) and in
 // the text boxes of the drawing layer and of the multi-cell symbols.
-void repairFontIndexes(EngineState& state) {
-    const int32_t arial = addFontName(kDefaultFont);
-    const int32_t last = upperBoundOf(state.textObjects.texts.fontNames);
+void repairFontIndexes(state::EngineState& state) {
+    const int32_t arial = model::addFontName(kDefaultFont);
+    const int32_t last = state::upperBoundOf(state.textObjects.texts.fontNames);
     const int32_t replacement = arial != 0 ? arial : std::min(last, 1);
     const auto repair = [last, replacement](auto& index) {
         if (index < 0 || index > last) index = static_cast<std::remove_reference_t<decltype(index)>>(replacement);
     };
-    PaneTables& panes = state.panes;
+    state::PaneTables& panes = state.panes;
     for (FontOptions* style : {&panes.descriptionStyle100, &panes.wireIdStyle100, &panes.terminalIdStyle100,
-                               recordAt(panes.descriptionStyles, kPaneFirst), recordAt(panes.wireIdStyles, kPaneFirst),
-                               recordAt(panes.terminalIdStyles, kPaneFirst)}) {
+                               state::recordAt(panes.descriptionStyles, kPaneFirst), state::recordAt(panes.wireIdStyles, kPaneFirst),
+                               state::recordAt(panes.terminalIdStyles, kPaneFirst)}) {
         if (style) repair(style->font);
     }
-    for (DrawingObjects* objects : {&state.textObjects.drawingLayer.objects, &state.multiCellObjects}) {
+    for (state::DrawingObjects* objects : {&state.textObjects.drawingLayer.objects, &state.multiCellObjects}) {
         for (size_t n = 1; n < objects->size(); ++n) {
             DrawingObjectShort& object = (*objects)[n];
             if (object.kind == kObjectTextBox) repair(object.values[kValueFont]);
@@ -276,14 +277,14 @@ void repairFontIndexes(EngineState& state) {
     }
 }
 
-void tidyLoadedDiagram(EngineState& state, bool gridReferencesStored) {
-    render::removeInvalidDrawingObjects();
-    render::removeInvalidDrawingTexts(0);
+void tidyLoadedDiagram(state::EngineState& state, bool gridReferencesStored) {
+    model::removeInvalidDrawingObjects();
+    model::removeInvalidDrawingTexts(0);
     repairFontIndexes(state);
-    setAllMultiCellSymbolObjectValues();
-    setAllMultiCellSymbolOutlineRects();
-    setAllMultiCellSymbolPictureItemPtrs();
-    if (!gridReferencesStored) render::setAllDrawingObjectGridReferenceValues(kPaneReference);
+    model::setAllMultiCellSymbolObjectValues();
+    model::setAllMultiCellSymbolOutlineRects();
+    model::setAllMultiCellSymbolPictureItemPtrs();
+    if (!gridReferencesStored) model::setAllDrawingObjectGridReferenceValues(kPaneReference);
 }
 
 // Reads and settles the image, or says why not; nothing outside it changes.
@@ -320,7 +321,7 @@ LoadOutcome loadDiagram(const std::string& path) {
     writeOutLegendPictures(file.handle(), image, folder);
     kernel::closeFile(file.release());
 
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     const bool clearedPictureItems = image.clearedPictureItems;
     const bool gridReferencesStored = image.layout->gridReferences;
     replaceSettings(state, image);
@@ -342,4 +343,4 @@ LoadOutcome loadDiagram(const std::string& path) {
     return outcome;
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tr10::model {
+namespace tr10::file {
 
 struct LoadOutcome {
     // 0 loaded, or a file of format 1.01, which is not read; 1 a run-time
@@ -35,4 +35,4 @@ struct LoadOutcome {
 // files that nothing else uses; the program deletes them once it has them.
 LoadOutcome loadDiagram(const std::string& path);
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -16,11 +16,11 @@
 #include <limits>
 #include <string_view>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 // The 100 % geometry of the image; the reference is always drawn at zoom 1.
-render::GridGeometry referenceGrid(const DiagramImage& image) {
+geometry::GridGeometry referenceGrid(const DiagramImage& image) {
     return {image.displays[kPaneReference], image.symbolSizes[kPaneReference], 1.0f, image.size.rungs,
             image.size.columns};
 }
@@ -65,7 +65,7 @@ void setDefaultSoundChannels(DiagramImage& image) {
         fillBlanks(channel.soundName, sizeof channel.soundName, {});
     }
     forEachGridCell(image, [&image](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
-        const LadSymbolShort* symbol = cell.symbolPointer > 0 ? recordAt(image.symbols, cell.symbolPointer) : nullptr;
+        const LadSymbolShort* symbol = cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
         if (symbol == nullptr) return;
         for (const ClassChannel& rule : kClassChannels) {
             if (rule.classType == symbol->classType) cell.soundChannel = rule.channel;
@@ -99,13 +99,13 @@ struct WireIdPlace {
 // Appends a drawing-layer text box holding the text in the cell's wire-id
 // box, and anchors it to the grid.
 std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPlace& place, const std::string& text) {
-    DrawingLayer& layer = image.drawingLayer;
-    if (upperBoundOf(layer.objects) >= kMaxDrawingObjects || upperBoundOf(image.drawingTexts) >= kLargestUpperBound) {
+    state::DrawingLayer& layer = image.drawingLayer;
+    if (state::upperBoundOf(layer.objects) >= kMaxDrawingObjects || state::upperBoundOf(image.drawingTexts) >= state::kLargestUpperBound) {
         return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
-    const FontOptions& boxStyle = render::isVerticalSide(place.side) ? style : image.thirdStyle;
-    const PaneRect box = render::identifierBox(boxStyle, place.side, place.end, place.symbolBox);
+    const FontOptions& boxStyle = geometry::isVerticalSide(place.side) ? style : image.thirdStyle;
+    const PaneRect box = geometry::identifierBox(boxStyle, place.side, place.end, place.symbolBox);
     image.drawingTexts.push_back(text);
     DrawingObjectShort object{};
     object.kind = kObjectTextBox;
@@ -115,16 +115,16 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     object.values[kValueX2] = heldTo16Bits(box.right);
     object.values[kValueY2] = heldTo16Bits(box.bottom);
     object.values[kValueFont] = static_cast<int16_t>(style.font);
-    object.values[kValueFontSize] = heldTo16Bits(render::roundHalfEven(style.size));
+    object.values[kValueFontSize] = heldTo16Bits(geometry::roundHalfEven(style.size));
     int16_t alignment = 0;
-    if (place.end == render::kLeftTopEnd) alignment = render::isVerticalSide(place.side) ? kAlignBottom : kAlignRight;
+    if (place.end == geometry::kLeftTopEnd) alignment = geometry::isVerticalSide(place.side) ? kAlignBottom : kAlignRight;
     object.values[kValueTextStyle] = static_cast<int16_t>((style.style & ~kAlignmentBits) | alignment);
-    object.values[kValueText] = static_cast<int16_t>(upperBoundOf(image.drawingTexts));
+    object.values[kValueText] = static_cast<int16_t>(state::upperBoundOf(image.drawingTexts));
     object.values[kValueLineHeight] = static_cast<int16_t>(style.lineHeight);
     object.color1 = style.color;
     layer.objects.push_back(object);
     layer.gridReferences.emplace_back();
-    render::anchorObject(referenceGrid(image), layer.objects.back(), layer.gridReferences.back());
+    model::anchorObject(referenceGrid(image), layer.objects.back(), layer.gridReferences.back());
     return std::nullopt;
 }
 
@@ -134,11 +134,11 @@ std::optional<LoadFailure> describeWireByItsId(DiagramImage& image, LadIndexCell
     if (cell.descriptionText == -1) cell.descriptionText = 0;
     const int16_t id = cell.leftTopWireIdText > 0 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
     if (cell.descriptionText != 0 || id <= 0) return std::nullopt;
-    if (upperBoundOf(image.descriptions) >= kLargestUpperBound) {
+    if (state::upperBoundOf(image.descriptions) >= state::kLargestUpperBound) {
         return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the descriptions"};
     }
-    image.descriptions.push_back(textEntry(image.oldWireIds, id));
-    cell.descriptionText = static_cast<int16_t>(upperBoundOf(image.descriptions));
+    image.descriptions.push_back(model::textEntry(image.oldWireIds, id));
+    cell.descriptionText = static_cast<int16_t>(state::upperBoundOf(image.descriptions));
     cell.leftTopWireIdText = 0;
     cell.rightBottomWireIdText = 0;
     return std::nullopt;
@@ -150,16 +150,16 @@ std::optional<LoadFailure> upgradeCell(DiagramImage& image, LadIndexCellShort& c
     if (std::optional<LoadFailure> failure = describeWireByItsId(image, cell)) return failure;
     // The wire-id fields of a multi-cell-symbol cell hold its flow reference.
     if (cell.symbolPointer == kCellMultiCellSymbol) return std::nullopt;
-    const PaneRect box = render::symbolBox(image.displays[kPaneReference], image.symbolSizes[kPaneReference], rung,
+    const PaneRect box = geometry::symbolBox(image.displays[kPaneReference], image.symbolSizes[kPaneReference], rung,
                                            side, column, 0, 0);
     if (cell.leftTopWireIdText > 0) {
-        const std::string& text = textEntry(image.oldWireIds, cell.leftTopWireIdText);
-        if (auto failure = addWireIdTextBox(image, {side, render::kLeftTopEnd, box}, text)) return failure;
+        const std::string& text = model::textEntry(image.oldWireIds, cell.leftTopWireIdText);
+        if (auto failure = addWireIdTextBox(image, {side, geometry::kLeftTopEnd, box}, text)) return failure;
         cell.leftTopWireIdText = 0;
     }
     if (cell.rightBottomWireIdText > 0) {
-        const std::string& text = textEntry(image.oldWireIds, cell.rightBottomWireIdText);
-        if (auto failure = addWireIdTextBox(image, {side, render::kRightBottomEnd, box}, text)) return failure;
+        const std::string& text = model::textEntry(image.oldWireIds, cell.rightBottomWireIdText);
+        if (auto failure = addWireIdTextBox(image, {side, geometry::kRightBottomEnd, box}, text)) return failure;
         cell.rightBottomWireIdText = 0;
     }
     return std::nullopt;
@@ -206,8 +206,8 @@ FontOptions defaultTerminalIdStyle(const FontOptions& base, const SymbolSizeStru
 
 std::optional<LoadFailure> upgradeImage(DiagramImage& image) {
     const bool current = image.version >= kCurrentDiagramFormat;
-    DrawingLayer& layer = image.drawingLayer;
-    render::anchorAllObjects(referenceGrid(image), layer.objects, layer.gridReferences);
+    state::DrawingLayer& layer = image.drawingLayer;
+    model::anchorAllObjects(referenceGrid(image), layer.objects, layer.gridReferences);
     if (!image.layout->soundChannels) setDefaultSoundChannels(image);
     if (!current) {
         if (std::optional<LoadFailure> failure = upgradeCells(image)) return failure;
@@ -219,4 +219,4 @@ std::optional<LoadFailure> upgradeImage(DiagramImage& image) {
     return std::nullopt;
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

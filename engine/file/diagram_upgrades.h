@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // In this order: anchors every drawing-layer object to the grid in the 100 %
 // geometry; up to format 1.05 sets the default sound channels and gives each
@@ -18,4 +18,4 @@ namespace tr10::model {
 // not fit their tables.
 std::optional<LoadFailure> upgradeImage(DiagramImage& image);
 
-} // namespace tr10::model
+} // namespace tr10::file

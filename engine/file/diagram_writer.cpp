@@ -4,11 +4,15 @@
 #include "engine/file/diagram_writer.h"
 
 #include "engine/file/diagram_file_layout.h"
+#include "engine/geometry/diagram_grid.h"
+#include "engine/model/crossovers.h"
 #include "engine/model/drawing_objects.h"
 #include "engine/model/font_table.h"
 #include "engine/model/grid_services.h"
 #include "engine/model/legend.h"
 #include "engine/model/record_forms.h"
+#include "engine/file/diagram_protection.h"
+#include "engine/file/file_copy.h"
 #include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
@@ -29,7 +33,7 @@
 #include <variant>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
@@ -53,7 +57,7 @@ std::array<DocumentFile, 4> documentFiles(const TemporaryDocuments& documents) {
     }};
 }
 
-std::string documentPath(const std::string& path) { return std::string(trimBlanks(path)); }
+std::string documentPath(const std::string& path) { return std::string(platform::text::trimBlanks(path)); }
 
 std::optional<SaveOutcome> missingDocument(const TemporaryDocuments& documents) {
     for (const DocumentFile& document : documentFiles(documents)) {
@@ -68,15 +72,15 @@ std::optional<SaveOutcome> missingDocument(const TemporaryDocuments& documents) 
 // Fonts, drawing objects, drawing texts and object coordinates, as every
 // save leaves them: the coordinates are those of the 100 % geometry.
 void tidyTables() {
-    updateFontTable();
-    render::removeInvalidDrawingObjects();
-    render::removeInvalidDrawingTexts(0);
-    render::setAllDrawingObjectValuesFromGridReference(kPaneReference);
+    model::updateFontTable();
+    model::removeInvalidDrawingObjects();
+    model::removeInvalidDrawingTexts(0);
+    model::setAllDrawingObjectValuesFromGridReference(kPaneReference);
 }
 
 template <class Record>
 int64_t countOf(const std::vector<Record>& table) {
-    return std::max<int64_t>(upperBoundOf(table), 0);
+    return std::max<int64_t>(state::upperBoundOf(table), 0);
 }
 
 struct TableCount {
@@ -85,9 +89,9 @@ struct TableCount {
     int64_t count;
 };
 
-std::vector<TableCount> tableCounts(const EngineState& state) {
-    const StringTables& texts = state.textObjects.texts;
-    const RelationTables& relations = state.relations;
+std::vector<TableCount> tableCounts(const state::EngineState& state) {
+    const state::StringTables& texts = state.textObjects.texts;
+    const state::RelationTables& relations = state.relations;
     return {
         {CountSlot::PowerPoints, "power points", countOf(state.powerSources.powerPoints)},
         {CountSlot::Transformers, "transformers", countOf(state.powerSources.transformers)},
@@ -111,18 +115,18 @@ std::vector<TableCount> tableCounts(const EngineState& state) {
         {CountSlot::LegendObjects, "legend objects", countOf(state.textObjects.legend.objects)},
         {CountSlot::LegendTexts, "legend texts", countOf(texts.legendTexts)},
         {CountSlot::LegendFontNames, "legend font names", countOf(texts.legendFontNames)},
-        {CountSlot::LegendPictureObjects, "legend pictures", legendBitmapObjectsWithPictures()},
+        {CountSlot::LegendPictureObjects, "legend pictures", model::legendBitmapObjectsWithPictures()},
         {CountSlot::TerminalIds, "terminal ids", countOf(texts.terminalIds)},
     };
 }
 
 struct TextTableName {
-    const Texts& texts;
+    const state::Texts& texts;
     std::string_view what;
 };
 
-std::vector<TextTableName> countedTextTables(const EngineState& state) {
-    const StringTables& texts = state.textObjects.texts;
+std::vector<TextTableName> countedTextTables(const state::EngineState& state) {
+    const state::StringTables& texts = state.textObjects.texts;
     return {
         {texts.descriptions, "descriptions"},
         {texts.drawingLayerTexts, "drawing texts"},
@@ -142,18 +146,18 @@ SaveOutcome overflow(std::string_view what) {
 struct DiagramPlan {
     DiagramFileCounts counts{};
     std::vector<CellAddress> usedCells;
-    std::array<bool, kLastLegendBitmapSlot + 1> legendSlotShown{};
+    std::array<bool, model::kLastLegendBitmapSlot + 1> legendSlotShown{};
 };
 
 // Rung by rung, column by column, side 0 before side 1.
-std::vector<CellAddress> usedCells(const EngineState& state) {
+std::vector<CellAddress> usedCells(const state::EngineState& state) {
     const DiagramSize size = state.settings.diagramSize;
     std::vector<CellAddress> cells;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
         for (int32_t column = 1; column <= size.columns; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
                 const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
-                if (cell && isUsedCell(*cell)) {
+                if (cell && geometry::isUsedCell(*cell)) {
                     cells.push_back(
                         {static_cast<int16_t>(rung), static_cast<uint8_t>(side), static_cast<int16_t>(column)});
                 }
@@ -164,7 +168,7 @@ std::vector<CellAddress> usedCells(const EngineState& state) {
 }
 
 // The plan, or the overflow that refuses the save.
-std::variant<DiagramPlan, SaveOutcome> planDiagram(const EngineState& state) {
+std::variant<DiagramPlan, SaveOutcome> planDiagram(const state::EngineState& state) {
     DiagramPlan plan;
     for (const TableCount& table : tableCounts(state)) {
         if (table.count > kLargestFileCount) return overflow("the diagram holds too many " + std::string(table.what));
@@ -183,9 +187,9 @@ std::variant<DiagramPlan, SaveOutcome> planDiagram(const EngineState& state) {
     }
     plan.counts.set(CountSlot::TextLayoutType, static_cast<int16_t>(state.geometry.textLayoutType));
     plan.counts.set(CountSlot::TerminalIdStyleFont, static_cast<int16_t>(state.panes.terminalIdStyle100.font));
-    const DrawingObjects& legendObjects = state.textObjects.legend.objects;
-    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
-        plan.legendSlotShown[static_cast<size_t>(slot)] = countBitmapObjects(&legendObjects, slot) > 0;
+    const state::DrawingObjects& legendObjects = state.textObjects.legend.objects;
+    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+        plan.legendSlotShown[static_cast<size_t>(slot)] = model::countBitmapObjects(&legendObjects, slot) > 0;
     }
     return plan;
 }
@@ -217,14 +221,14 @@ public:
     template <class Record>
     void records(const std::vector<Record>& table, int32_t count) {
         for (int32_t n = 1; n <= count; ++n) {
-            const Record* stored = recordAt(table, n);
+            const Record* stored = state::recordAt(table, n);
             record(stored ? *stored : Record{});
         }
     }
 
-    void countedTexts(const Texts& table, int32_t count) {
+    void countedTexts(const state::Texts& table, int32_t count) {
         for (int32_t n = 1; n <= count; ++n) {
-            const std::string& text = textEntry(table, n);
+            const std::string& text = model::textEntry(table, n);
             record(static_cast<int16_t>(text.size()));
             bytes(text.data(), text.size());
         }
@@ -281,19 +285,19 @@ private:
 template <class Short, class Long>
 Short shortForm(const Long& record) {
     Short stored{};
-    longToShort(record, stored);
+    model::longToShort(record, stored);
     return stored;
 }
 
 template <class Record>
 Record entryOrZero(const std::vector<Record>& table, int32_t n) {
-    const Record* record = recordAt(table, n);
+    const Record* record = state::recordAt(table, n);
     return record ? *record : Record{};
 }
 
 // Blocks 1 to 14; the two end positions are filled in later.
-void writeHead(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
-    const PaneTables& panes = state.panes;
+void writeHead(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+    const state::PaneTables& panes = state.panes;
     DiagramFileHead head{};
     head.header = state.fixed.diagramFileHeader;
     head.security = state.protection.security;
@@ -319,14 +323,14 @@ void patchPosition(BlockWriter& out, size_t headField) {
     out.patch(static_cast<int64_t>(headField), &position, sizeof position);
 }
 
-void writePowerSources(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writePowerSources(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
     for (int32_t n = 1; n <= plan.counts[CountSlot::PowerPoints]; ++n) {
         out.record(shortForm<PowerPointShort>(entryOrZero(state.powerSources.powerPoints, n)));
     }
     out.records(state.powerSources.transformers, plan.counts[CountSlot::Transformers]);
 }
 
-void writeUsedCells(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writeUsedCells(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
     out.record(static_cast<int16_t>(plan.usedCells.size()));
     for (const CellAddress& address : plan.usedCells) out.record(address);
     for (const CellAddress& address : plan.usedCells) {
@@ -334,29 +338,29 @@ void writeUsedCells(BlockWriter& out, const EngineState& state, const DiagramPla
     }
 }
 
-void writeCrossovers(BlockWriter& out, const EngineState& state) {
+void writeCrossovers(BlockWriter& out, const state::EngineState& state) {
     const DiagramSize size = state.settings.diagramSize;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
         for (int32_t column = 1; column <= size.columns; ++column) {
-            const uint8_t* entry = ladXoverEntry(rung, column);
+            const uint8_t* entry = model::ladXoverEntry(rung, column);
             out.record(entry ? *entry : uint8_t{0});
         }
     }
 }
 
 // Buttons 0..19 whatever the table's size, a missing one as an empty button.
-void writePanelButtons(BlockWriter& out, const EngineState& state) {
+void writePanelButtons(BlockWriter& out, const state::EngineState& state) {
     PanelButtonStructureShort empty{};
     std::memset(empty.label, ' ', sizeof empty.label);
     for (int32_t n = 0; n < kStoredPanelButtons; ++n) {
-        const PanelButtonStructureShort* button = recordAt(state.panelButtons.buttons, n);
+        const PanelButtonStructureShort* button = state::recordAt(state.panelButtons.buttons, n);
         out.record(button ? *button : empty);
     }
 }
 
 // Blocks 15 to 22 and the position after them.
-void writeGrid(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
-    const RelationTables& relations = state.relations;
+void writeGrid(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+    const state::RelationTables& relations = state.relations;
     const DiagramFileCounts& counts = plan.counts;
     writePowerSources(out, state, plan);
     writeUsedCells(out, state, plan);
@@ -374,8 +378,8 @@ void writeGrid(BlockWriter& out, const EngineState& state, const DiagramPlan& pl
 }
 
 // Blocks 23 and 24 and the position after them.
-void writeDrawingLayer(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
-    const DrawingLayer& layer = state.textObjects.drawingLayer;
+void writeDrawingLayer(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+    const state::DrawingLayer& layer = state.textObjects.drawingLayer;
     for (int32_t n = 1; n <= plan.counts[CountSlot::DrawingObjects]; ++n) {
         out.record(entryOrZero(layer.objects, n));
         out.record(entryOrZero(layer.gridReferences, n));
@@ -399,11 +403,11 @@ int64_t appendFile(BlockWriter& out, const std::string& path) {
 
 // Block 27: the table, then the picture of every slot that a legend picture
 // object shows, in slot order.
-void writeLegendPictures(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writeLegendPictures(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
     LegendBitmapTable table{};
     const int64_t tableOffset = out.offset();
     out.record(table);
-    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
         if (!plan.legendSlotShown[static_cast<size_t>(slot)]) continue;
         LegendBitmapTable::Slot& entry = table.slots[slot - 1];
         entry.position = out.positionHere();
@@ -417,8 +421,8 @@ void writeLegendPictures(BlockWriter& out, const EngineState& state, const Diagr
 }
 
 // Blocks 25 to 27.
-void writeLegend(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
-    const LegendTables& legend = state.textObjects.legend;
+void writeLegend(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+    const state::LegendTables& legend = state.textObjects.legend;
     for (const int32_t size : legend.sizes) out.record(static_cast<int16_t>(size));
     out.records(legend.objects, plan.counts[CountSlot::LegendObjects]);
     out.countedTexts(state.textObjects.texts.legendTexts, plan.counts[CountSlot::LegendTexts]);
@@ -435,7 +439,7 @@ void writeSoundChannels(BlockWriter& out) {
 }
 
 // Blocks 28 to 32.
-void writeExtras(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writeExtras(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
     const DiagramFileCounts& counts = plan.counts;
     out.records(state.multiCellSymbols, counts[CountSlot::MultiCellSymbols]);
     out.records(state.multiCellObjects, counts[CountSlot::MultiCellObjects]);
@@ -461,12 +465,12 @@ void writeDocuments(BlockWriter& out, const TemporaryDocuments& documents) {
     }
 }
 
-void writeTerminalIds(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writeTerminalIds(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
     out.record(shortForm<FontOptionsShort>(state.panes.terminalIdStyle100));
     out.countedTexts(state.textObjects.texts.terminalIds, plan.counts[CountSlot::TerminalIds]);
 }
 
-void writeBlocks(BlockWriter& out, const EngineState& state, const DiagramPlan& plan,
+void writeBlocks(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan,
                  const TemporaryDocuments& documents) {
     writeHead(out, state, plan);
     writeGrid(out, state, plan);
@@ -480,7 +484,7 @@ void writeBlocks(BlockWriter& out, const EngineState& state, const DiagramPlan& 
 
 // An existing target that may not be written is refused, as opening it for
 // writing would be, rather than replaced.
-int32_t writeDiagramFile(const std::string& path, const EngineState& state, const DiagramPlan& plan,
+int32_t writeDiagramFile(const std::string& path, const state::EngineState& state, const DiagramPlan& plan,
                          const TemporaryDocuments& documents) {
     if (path.empty()) return kernel::kBadFileName;
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return kernel::kPermissionDenied;
@@ -502,7 +506,7 @@ void deleteDocuments(const TemporaryDocuments& documents) {
 
 SaveOutcome saveDiagram(const std::string& path, const TemporaryDocuments& documents) {
     if (std::optional<SaveOutcome> missing = missingDocument(documents)) return *missing;
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     tidyTables();
     settleOwnerText(state.protection);
     std::variant<DiagramPlan, SaveOutcome> plan = planDiagram(state);
@@ -513,4 +517,4 @@ SaveOutcome saveDiagram(const std::string& path, const TemporaryDocuments& docum
     return {};
 }
 
-} // namespace tr10::model
+} // namespace tr10::file

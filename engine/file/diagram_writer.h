@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tr10::model {
+namespace tr10::file {
 
 // Paths of the program's temporary document files; a blank path means the
 // document is absent. The wire-label document is never embedded: its file is
@@ -34,4 +34,4 @@ struct SaveOutcome {
 // temporary document files.
 SaveOutcome saveDiagram(const std::string& path, const TemporaryDocuments& documents);
 
-} // namespace tr10::model
+} // namespace tr10::file

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace tr10::render {
+namespace tr10::geometry {
 namespace {
 
 // A description box is never lower than this in layout 0 on a rung line.
@@ -213,4 +213,4 @@ bool rectanglesMeet(const PaneRect& a, const PaneRect& b) {
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
-} // namespace tr10::render
+} // namespace tr10::geometry

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace tr10::render {
+namespace tr10::geometry {
 
 // Side 0 is the vertical cell; every other side is treated as horizontal.
 constexpr bool isVerticalSide(int32_t side) { return side == 0; }
@@ -57,4 +57,4 @@ bool intersectRectShort(PaneRect a, PaneRect b);
 // rectangle without width or height meets nothing.
 bool rectanglesMeet(const PaneRect& a, const PaneRect& b);
 
-} // namespace tr10::render
+} // namespace tr10::geometry

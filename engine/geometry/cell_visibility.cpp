@@ -13,10 +13,10 @@
 #include <array>
 #include <optional>
 
-namespace tr10::render {
+namespace tr10::geometry {
 namespace {
 
-using model::engineState;
+using state::engineState;
 
 struct PartBox {
     PaneRect box;
@@ -165,4 +165,4 @@ void findVisibleRange(int32_t pane, bool whole, int32_t horizontalScroll, int32_
     }
 }
 
-} // namespace tr10::render
+} // namespace tr10::geometry

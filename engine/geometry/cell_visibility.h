@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace tr10::render {
+namespace tr10::geometry {
 
 int32_t textLayoutType();
 void setTextLayoutType(int32_t layoutType);
@@ -43,4 +43,4 @@ bool isEntireCellVisible(int32_t pane, const PlacedCell& cell, const PaneRect& c
 void findVisibleRange(int32_t pane, bool whole, int32_t horizontalScroll, int32_t verticalScroll,
                       const PaneRect& rectangle, DisplayStartStop& range);
 
-} // namespace tr10::render
+} // namespace tr10::geometry

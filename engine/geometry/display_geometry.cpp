@@ -3,7 +3,6 @@
 
 #include "engine/geometry/display_geometry.h"
 
-#include "engine/model/grid_services.h"
 #include "engine/state/engine_state.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
@@ -13,10 +12,10 @@
 #include <cmath>
 #include <limits>
 
-namespace tr10::render {
+namespace tr10::geometry {
 namespace {
 
-using model::engineState;
+using state::engineState;
 
 constexpr int32_t kOriginAtFullZoom = 95;
 constexpr int32_t kCrossoverMarkAtFullZoom = 15;
@@ -195,7 +194,7 @@ int32_t zoomOut(int32_t pane, int32_t value) {
 int32_t diagramHeightTo(int32_t pane, int32_t rung, int32_t side) {
     if (!isPaneOrReference(pane)) return 0;
     if (rung <= 0) {
-        const model::UsedCell last = model::lastUsedRung();
+        const UsedCell last = lastUsedRung();
         rung = last.position;
         side = last.side;
     }
@@ -211,7 +210,7 @@ int32_t diagramHeightTo(int32_t pane, int32_t rung, int32_t side) {
 int32_t diagramWidthTo(int32_t pane, int32_t column, int32_t side) {
     if (!isPaneOrReference(pane)) return 0;
     if (column <= 0) {
-        const model::UsedCell last = model::lastUsedColumn();
+        const UsedCell last = lastUsedColumn();
         column = last.position;
         side = last.side;
     }
@@ -264,4 +263,20 @@ int32_t verticalCellRightWidth(int32_t pane) {
            (kWireOffsetAtFullZoom + 1);
 }
 
-} // namespace tr10::render
+int32_t horizontalCellUpperHeight(int32_t pane) {
+    const FontOptions* description = state::recordAt(engineState().panes.descriptionStyles, pane);
+    if (!description || pane > 1) return 0;
+    const int64_t offset = description->yOffsets[1];
+    return static_cast<int32_t>(15 + std::llabs(std::min<int64_t>(offset, 0)));
+}
+
+int32_t horizontalCellLowerHeight(int32_t pane) {
+    const FontOptions* terminalIds = state::recordAt(engineState().panes.terminalIdStyles, pane);
+    if (!terminalIds || pane > 1) return 0;
+    const auto boxEnd = [&](size_t box) {
+        return static_cast<int16_t>(static_cast<int64_t>(terminalIds->yOffsets[box]) + terminalIds->heights[box]);
+    };
+    return std::max<int32_t>({31, boxEnd(2), boxEnd(3)}) - 16;
+}
+
+} // namespace tr10::geometry

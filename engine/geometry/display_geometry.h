@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tr10::render {
+namespace tr10::geometry {
 
 // Nearest integer, halves to even, saturated to the Int32 range; NaN gives 0.
 int32_t roundHalfEven(long double value);
@@ -74,4 +74,9 @@ int32_t maxRungs(int32_t cellHeight);
 int32_t verticalCellLeftWidth(int32_t pane);
 int32_t verticalCellRightWidth(int32_t pane);
 
-} // namespace tr10::render
+// Pixels a horizontal cell of pane 0 or 1 takes above and below its line,
+// from the pane's description and terminal-id text styles; 0 for another pane.
+int32_t horizontalCellUpperHeight(int32_t pane);
+int32_t horizontalCellLowerHeight(int32_t pane);
+
+} // namespace tr10::geometry

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace tr10::render {
+namespace tr10::geometry {
 namespace {
 
 constexpr int64_t kFarthest = 32000;
@@ -68,4 +68,4 @@ PointOffset offsetFromCell(const GridGeometry& grid, const GridCell& cell, int32
             roundHalfEven((static_cast<long double>(y) - box.top) / zoom)};
 }
 
-} // namespace tr10::render
+} // namespace tr10::geometry

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tr10::render {
+namespace tr10::geometry {
 
 // A pane's geometry at its zoom, for a grid of rungs x columns.
 struct GridGeometry {
@@ -41,4 +41,4 @@ struct PointOffset {
 // divided by the zoom and rounded: the same distance at 100 %.
 PointOffset offsetFromCell(const GridGeometry& grid, const GridCell& cell, int32_t x, int32_t y);
 
-} // namespace tr10::render
+} // namespace tr10::geometry

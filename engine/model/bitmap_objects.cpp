@@ -23,7 +23,7 @@ void releaseBitmapObject(BitmapObject& object) {
 
 void releaseLegendBitmap(std::vector<BitmapObject>& legendSlots, int32_t slot) {
     if (slot < kFirstLegendSlot) return;
-    if (BitmapObject* object = recordAt(legendSlots, slot)) releaseBitmapObject(*object);
+    if (BitmapObject* object = state::recordAt(legendSlots, slot)) releaseBitmapObject(*object);
 }
 
 void releaseAllLegendBitmaps(std::vector<BitmapObject>& legendSlots) {

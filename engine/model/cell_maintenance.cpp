@@ -16,14 +16,14 @@ CellField textField(int32_t part) {
 
 } // namespace
 
-void lowerCellFieldAbove(LadderIndex& index, CellField field, int32_t threshold) {
+void lowerCellFieldAbove(state::LadderIndex& index, CellField field, int32_t threshold) {
     forEveryCell(index, [&](int32_t rung, int32_t side, int32_t column) {
         const int32_t value = cellField(index, rung, side, column, field);
         if (value > threshold) setCellField(index, rung, side, column, field, value - 1);
     });
 }
 
-void deleteSymbolTextInArray(LadderIndex& index, StringTables& texts, int32_t rung, int32_t side, int32_t column,
+void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column,
                              int32_t part) {
     const bool description = part == kPartDescription;
     if (!description && part != kPartLeftTopTerminalId && part != kPartRightBottomTerminalId) return;
@@ -41,7 +41,7 @@ void deleteSymbolTextInArray(LadderIndex& index, StringTables& texts, int32_t ru
     }
 }
 
-void deleteAllCellText(LadderIndex& index, StringTables& texts, int32_t rung, int32_t side, int32_t column) {
+void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column) {
     for (int32_t part : {kPartDescription, kPartLeftTopTerminalId, kPartRightBottomTerminalId}) {
         deleteSymbolTextInArray(index, texts, rung, side, column, part);
     }

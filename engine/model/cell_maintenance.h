@@ -11,7 +11,7 @@ namespace tr10::model {
 
 // Calls visit(rung, side, column) for every cell of the ladder index.
 template <class Visit>
-void forEveryCell(const LadderIndex& index, Visit visit) {
+void forEveryCell(const state::LadderIndex& index, Visit visit) {
     for (int32_t column = 0; column <= index.upperBound(3); ++column) {
         for (int32_t side = 0; side <= index.upperBound(2); ++side) {
             for (int32_t rung = 0; rung <= index.upperBound(1); ++rung) visit(rung, side, column);
@@ -20,7 +20,7 @@ void forEveryCell(const LadderIndex& index, Visit visit) {
 }
 
 // Every cell whose field is above the threshold gets the field lowered by one.
-void lowerCellFieldAbove(LadderIndex& index, CellField field, int32_t threshold);
+void lowerCellFieldAbove(state::LadderIndex& index, CellField field, int32_t threshold);
 
 // Deletes one text of the cell: part 2 its description, 3 its left/top and
 // 4 its right/bottom terminal id; any other part does nothing. A cell without
@@ -29,10 +29,10 @@ void lowerCellFieldAbove(LadderIndex& index, CellField field, int32_t threshold)
 // into that table above the entry is lowered by one (both terminal-id indexes
 // for a terminal id, since both ends share one table). An index beyond the
 // table only clears the cell's index.
-void deleteSymbolTextInArray(LadderIndex& index, StringTables& texts, int32_t rung, int32_t side, int32_t column,
+void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column,
                              int32_t part);
 
 // Deletes the cell's description and both terminal ids, in that order.
-void deleteAllCellText(LadderIndex& index, StringTables& texts, int32_t rung, int32_t side, int32_t column);
+void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column);
 
 } // namespace tr10::model

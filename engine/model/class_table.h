@@ -3,6 +3,7 @@
 // of them. Indexes outside a table read 0 and write nothing.
 #pragma once
 
+#include "engine/state/diagram_tables.h"
 #include "tr10/class_table.h"
 
 #include <cstdint>
@@ -10,21 +11,6 @@
 #include <vector>
 
 namespace tr10::model {
-
-// Offsets indexed (pane 0..lastPane, side 0..lastSide, point 1..lastPoint),
-// stored pane outermost and point innermost, as in the file.
-struct TestSpotTable {
-    int32_t lastPane = -1;
-    int32_t lastSide = -1;
-    int32_t lastPoint = 0;
-    std::vector<TestSpotPair> pairs;
-};
-
-struct DataFileTables {
-    TestSpotTable testSpots;
-    std::vector<int16_t> keptValues;         // read and kept; nothing uses it
-    std::vector<SymbolLineCode> lineCodes;   // index = line style
-};
 
 // Class n's record, or null outside the class table.
 const ClassStructure* findClass(int32_t classNumber);

@@ -36,7 +36,7 @@ constexpr SelectionRule kSelectionRules[] = {
 // rather than risking the allocation.
 constexpr size_t kLargestEntryCount = size_t{1} << 24;
 
-bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
+bool isCount(int32_t count) { return count >= 0 && count <= state::kLargestUpperBound; }
 
 } // namespace
 
@@ -44,7 +44,7 @@ bool sizeLadXover(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t entryCount = static_cast<size_t>(rungs) * static_cast<size_t>(columns);
     if (entryCount > kLargestEntryCount) return false;
-    LadXoverTable& table = engineState().ladXover;
+    state::LadXoverTable& table = state::engineState().ladXover;
     table.rungs = rungs;
     table.columns = columns;
     table.entries.assign(entryCount, 0);
@@ -52,14 +52,14 @@ bool sizeLadXover(int32_t rungs, int32_t columns) {
 }
 
 uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
-    LadXoverTable& table = engineState().ladXover;
+    state::LadXoverTable& table = state::engineState().ladXover;
     if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
     return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
                           static_cast<size_t>(column - 1)];
 }
 
 void deriveXoverSelections() {
-    XoverStructureShort& settings = engineState().crossover;
+    XoverStructureShort& settings = state::engineState().crossover;
     for (const SelectionRule& rule : kSelectionRules) {
         if (rule.connection != settings.connectionFlag || rule.noConnection != settings.noConnectionFlag) continue;
         settings.markStyleCount = rule.selections;

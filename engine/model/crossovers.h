@@ -2,19 +2,11 @@
 // meets a column line, and the list of marks the choice selects from.
 #pragma once
 
+#include "engine/state/ladder_index.h"
 #include <cstdint>
 #include <vector>
 
 namespace tr10::model {
-
-// Entry (r, c), r 1..rungs and c 1..columns, belongs to the grid point at the
-// right end of the horizontal cell (r, 1, c). Its value is a position in the
-// crossover settings' mark list, not a mark style.
-struct LadXoverTable {
-    int32_t rungs = 0;
-    int32_t columns = 0;
-    std::vector<uint8_t> entries;  // row by row
-};
 
 // Re-creates the table for rungs x columns, all 0; false (nothing changed)
 // when either count is outside 0..32767 or the table would be unreasonably

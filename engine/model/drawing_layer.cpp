@@ -20,11 +20,11 @@
 #include <optional>
 #include <string_view>
 
-namespace tr10::render {
+namespace tr10::model {
 namespace {
 
-using model::DrawingObjects;
-using model::Texts;
+using state::DrawingObjects;
+using state::Texts;
 
 // Keeps record 0 and every record whose object passes; a table shorter than
 // the objects keeps what it has.
@@ -61,11 +61,11 @@ struct Point16 {
 
 // Point k (0 or 1) of the reference, in pane pixels.
 Point16 anchoredPoint(const PanePlacement& pane, const GridReference& reference, size_t k) {
-    const long double left = symbolLeft(pane.display, pane.sizes, reference.columns[k], reference.sides[k]);
-    const long double top = symbolTop(pane.display, pane.sizes, reference.rungs[k], reference.sides[k]);
+    const long double left = geometry::symbolLeft(pane.display, pane.sizes, reference.columns[k], reference.sides[k]);
+    const long double top = geometry::symbolTop(pane.display, pane.sizes, reference.rungs[k], reference.sides[k]);
     const long double zoom = pane.zoom;
-    return {heldTo16Bits(roundHalfEven(zoom * reference.xOffsets[k] + left)),
-            heldTo16Bits(roundHalfEven(zoom * reference.yOffsets[k] + top))};
+    return {heldTo16Bits(geometry::roundHalfEven(zoom * reference.xOffsets[k] + left)),
+            heldTo16Bits(geometry::roundHalfEven(zoom * reference.yOffsets[k] + top))};
 }
 
 void placeObject(const PanePlacement& pane, const GridReference& reference, DrawingObjectShort& object) {
@@ -89,9 +89,9 @@ bool stretchesWithCells(const DrawingObjectShort& object) {
 }
 
 // Point 0 or 1 of the reference.
-void anchorPoint(const GridGeometry& grid, const GridCell& cell, int32_t x, int32_t y, GridReference& reference,
+void anchorPoint(const geometry::GridGeometry& grid, const geometry::GridCell& cell, int32_t x, int32_t y, GridReference& reference,
                  size_t point) {
-    const PointOffset offset = offsetFromCell(grid, cell, x, y);
+    const geometry::PointOffset offset = geometry::offsetFromCell(grid, cell, x, y);
     reference.rungs[point] = cell.rung;
     reference.sides[point] = cell.side;
     reference.columns[point] = cell.column;
@@ -99,11 +99,11 @@ void anchorPoint(const GridGeometry& grid, const GridCell& cell, int32_t x, int3
     reference.yOffsets[point] = offset.y;
 }
 
-GridCell anchorCell(const GridReference& reference, size_t point) {
+geometry::GridCell anchorCell(const GridReference& reference, size_t point) {
     return {reference.rungs[point], reference.sides[point], reference.columns[point]};
 }
 
-void anchorBothPoints(const GridGeometry& grid, const GridCell& cell, const DrawingObjectShort& object,
+void anchorBothPoints(const geometry::GridGeometry& grid, const geometry::GridCell& cell, const DrawingObjectShort& object,
                       GridReference& reference) {
     anchorPoint(grid, cell, object.values[kValueX1], object.values[kValueY1], reference, 0);
     anchorPoint(grid, cell, object.values[kValueX2], object.values[kValueY2], reference, 1);
@@ -121,27 +121,27 @@ std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size
     return bounds;
 }
 
-std::optional<GridGeometry> paneGridGeometry(int32_t pane) {
-    const model::PaneTables& panes = model::engineState().panes;
-    const DisplayStructure* display = model::recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = model::recordAt(panes.symbolSizes, pane);
-    const float* zoom = model::recordAt(panes.zooms, pane);
-    if (!isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
-    const GridSize grid = diagramGridSize();
-    return GridGeometry{*display, *sizes, *zoom, grid.rungs, grid.columns};
+std::optional<geometry::GridGeometry> paneGridGeometry(int32_t pane) {
+    const state::PaneTables& panes = state::engineState().panes;
+    const DisplayStructure* display = state::recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
+    const float* zoom = state::recordAt(panes.zooms, pane);
+    if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
+    const geometry::GridSize grid = geometry::diagramGridSize();
+    return geometry::GridGeometry{*display, *sizes, *zoom, grid.rungs, grid.columns};
 }
 
 } // namespace
 
 void removeInvalidDrawingObjects() {
-    model::DrawingLayer& layer = model::engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
     const auto hasKind = [](const DrawingObjectShort& object) { return object.kind != 0; };
     keepRecords(layer.gridReferences, layer.objects, hasKind);
     keepRecords(layer.objects, layer.objects, hasKind);
 }
 
 bool deleteObjectText(DrawingObjects& objects, Texts& texts, int32_t n) {
-    DrawingObjectShort* owner = model::recordAt(objects, n);
+    DrawingObjectShort* owner = state::recordAt(objects, n);
     if (owner == nullptr) return false;
     const int32_t removed = owner->values[kValueText];
     if (model::deleteTextElement(texts, removed) == 0) return false;
@@ -168,58 +168,58 @@ int32_t removeInvalidDrawingTexts(int32_t set) {
 }
 
 void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
-    model::EngineState& state = model::engineState();
-    const model::PaneTables& panes = state.panes;
-    const DisplayStructure* display = model::recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = model::recordAt(panes.symbolSizes, pane);
-    const float* zoom = model::recordAt(panes.zooms, pane);
-    if (!isPaneOrReference(pane) || !display || !sizes || !zoom) return;
+    state::EngineState& state = state::engineState();
+    const state::PaneTables& panes = state.panes;
+    const DisplayStructure* display = state::recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
+    const float* zoom = state::recordAt(panes.zooms, pane);
+    if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return;
     const PanePlacement placement{*display, *sizes, *zoom};
-    model::DrawingLayer& layer = state.textObjects.drawingLayer;
+    state::DrawingLayer& layer = state.textObjects.drawingLayer;
     const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
     for (size_t i = 1; i < count; ++i) placeObject(placement, layer.gridReferences[i], layer.objects[i]);
 }
 
 
-void anchorObject(const GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference) {
+void anchorObject(const geometry::GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference) {
     const int32_t x1 = object.values[kValueX1], y1 = object.values[kValueY1];
     const int32_t x2 = object.values[kValueX2], y2 = object.values[kValueY2];
-    if (const std::optional<GridCell> first = nearestCellPart(grid, x1, y1)) {
+    if (const std::optional<geometry::GridCell> first = geometry::nearestCellPart(grid, x1, y1)) {
         anchorPoint(grid, *first, x1, y1, reference, 0);
     }
-    const std::optional<GridCell> second =
-        stretchesWithCells(object) ? nearestCellPart(grid, x2, y2) : anchorCell(reference, 0);
+    const std::optional<geometry::GridCell> second =
+        stretchesWithCells(object) ? geometry::nearestCellPart(grid, x2, y2) : anchorCell(reference, 0);
     if (second) anchorPoint(grid, *second, x2, y2, reference, 1);
 }
 
-void anchorAllObjects(const GridGeometry& grid, const DrawingObjects& objects,
+void anchorAllObjects(const geometry::GridGeometry& grid, const DrawingObjects& objects,
                       std::vector<GridReference>& references) {
     const size_t count = std::min(objects.size(), references.size());
-    std::map<int32_t, std::optional<GridCell>> groupCells;
+    std::map<int32_t, std::optional<geometry::GridCell>> groupCells;
     for (const auto& [group, box] : groupBounds(objects, count)) {
-        groupCells[group] = nearestCellPart(grid, box.minX, box.minY);
+        groupCells[group] = geometry::nearestCellPart(grid, box.minX, box.minY);
     }
     for (size_t i = 1; i < count; ++i) {
         const DrawingObjectShort& object = objects[i];
         if (object.group <= 0) {
             anchorObject(grid, object, references[i]);
-        } else if (const std::optional<GridCell>& cell = groupCells[object.group]) {
+        } else if (const std::optional<geometry::GridCell>& cell = groupCells[object.group]) {
             anchorBothPoints(grid, *cell, object, references[i]);
         }
     }
 }
 
 void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
-    model::DrawingLayer& layer = model::engineState().textObjects.drawingLayer;
-    const DrawingObjectShort* object = model::recordAt(layer.objects, n);
-    GridReference* reference = model::recordAt(layer.gridReferences, n);
-    const std::optional<GridGeometry> grid = paneGridGeometry(pane);
+    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
+    const DrawingObjectShort* object = state::recordAt(layer.objects, n);
+    GridReference* reference = state::recordAt(layer.gridReferences, n);
+    const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane);
     if (object && reference && grid && n > 0) anchorObject(*grid, *object, *reference);
 }
 
 void setAllDrawingObjectGridReferenceValues(int32_t pane) {
-    model::DrawingLayer& layer = model::engineState().textObjects.drawingLayer;
-    if (const std::optional<GridGeometry> grid = paneGridGeometry(pane)) {
+    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
+    if (const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane)) {
         anchorAllObjects(*grid, layer.objects, layer.gridReferences);
     }
 }
@@ -235,4 +235,4 @@ int32_t changeBitmapObjectSlots(DrawingObjects& objects, int32_t slot, int32_t n
     return changed;
 }
 
-} // namespace tr10::render
+} // namespace tr10::model

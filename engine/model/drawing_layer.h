@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace tr10::render {
+namespace tr10::model {
 
 // Removes every drawing-layer object of kind 0 (never record 0) together with
 // its grid reference; the later objects and references move down together.
@@ -18,7 +18,7 @@ void removeInvalidDrawingObjects();
 // Removes object n's text from the texts and, when that succeeds, clears the
 // object's text index and lowers by one every higher index held by a text box
 // of the objects. False when n is outside the objects or its text is not there.
-bool deleteObjectText(model::DrawingObjects& objects, model::Texts& texts, int32_t n);
+bool deleteObjectText(state::DrawingObjects& objects, state::Texts& texts, int32_t n);
 
 // For set 0 (drawing layer) or 1 (multi-cell symbols): removes the text of
 // every text box whose text is blank, or exactly CR, LF, CR LF or one NUL
@@ -36,13 +36,13 @@ void setAllDrawingObjectValuesFromGridReference(int32_t pane);
 // nearest cell part; point 2 to its own nearest cell part when the object
 // stretches with its cells (option bit 2), else to point 1's cell so that the
 // object keeps its size. A point with no cell part near it keeps its anchor.
-void anchorObject(const GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference);
+void anchorObject(const geometry::GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference);
 
 // Anchors every object as anchorObject does, except that both points of
 // every member of a group (group above 0) are anchored to the cell part
 // nearest to the top-left corner of the group's bounding box, so that the
 // group moves as a whole. The box is taken from the members' corner points.
-void anchorAllObjects(const GridGeometry& grid, const model::DrawingObjects& objects,
+void anchorAllObjects(const geometry::GridGeometry& grid, const state::DrawingObjects& objects,
                       std::vector<GridReference>& references);
 
 // The two above on the drawing layer, from its corner points in the geometry
@@ -53,6 +53,6 @@ void setAllDrawingObjectGridReferenceValues(int32_t pane);
 
 // Every bitmap object (kind 13) of the table that shows the slot is given the
 // new slot. Returns how many were.
-int32_t changeBitmapObjectSlots(model::DrawingObjects& objects, int32_t slot, int32_t newSlot);
+int32_t changeBitmapObjectSlots(state::DrawingObjects& objects, int32_t slot, int32_t newSlot);
 
-} // namespace tr10::render
+} // namespace tr10::model

@@ -13,15 +13,15 @@ namespace tr10::model {
 namespace {
 
 ObjectTable drawingLayer() {
-    DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
     return {&layer.objects, &layer.gridReferences};
 }
 
-ObjectTable multiCellObjects() { return {&engineState().multiCellObjects, nullptr}; }
+ObjectTable multiCellObjects() { return {&state::engineState().multiCellObjects, nullptr}; }
 
 // Counts objects 1..upper bound that pass the test.
 template <class Test>
-int32_t countObjects(const DrawingObjects* objects, Test test) {
+int32_t countObjects(const state::DrawingObjects* objects, Test test) {
     if (objects == nullptr || objects->size() < 2) return 0;
     return static_cast<int32_t>(std::count_if(objects->begin() + 1, objects->end(), test));
 }
@@ -38,7 +38,7 @@ ObjectTable engineObjectTable(int32_t tableId) {
     switch (tableId) {
     case kDrawingLayerTableId: return drawingLayer();
     case kMultiCellObjectTableId: return multiCellObjects();
-    case kLegendObjectTableId: return {&engineState().textObjects.legend.objects, nullptr};
+    case kLegendObjectTableId: return {&state::engineState().textObjects.legend.objects, nullptr};
     default: return {};
     }
 }
@@ -47,8 +47,8 @@ int32_t objectTableIdOfSet(int32_t set) { return set == 0 ? kDrawingLayerTableId
 
 int32_t lendObjectTable(DrawingObjectShort* first) {
     if (first == nullptr) return 0;
-    BorrowedObjectTables& borrowed = engineState().textObjects.borrowed;
-    for (const BorrowedObjectTables::Loan& loan : borrowed.loans) {
+    state::BorrowedObjectTables& borrowed = state::engineState().textObjects.borrowed;
+    for (const state::BorrowedObjectTables::Loan& loan : borrowed.loans) {
         if (loan.first == first) return loan.id;
     }
     const int32_t id = kFirstLentTableId + borrowed.nextId++;
@@ -58,43 +58,43 @@ int32_t lendObjectTable(DrawingObjectShort* first) {
 }
 
 DrawingObjectShort* lentObjectTable(int32_t tableId) {
-    for (const BorrowedObjectTables::Loan& loan : engineState().textObjects.borrowed.loans) {
+    for (const state::BorrowedObjectTables::Loan& loan : state::engineState().textObjects.borrowed.loans) {
         if (loan.id == tableId) return loan.first;
     }
     return nullptr;
 }
 
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {
-    if (table.objects == nullptr || !sizeTable(*table.objects, n, keep)) return false;
-    if (table.gridReferences) sizeTable(*table.gridReferences, n, keep);
+    if (table.objects == nullptr || !state::sizeTable(*table.objects, n, keep)) return false;
+    if (table.gridReferences) state::sizeTable(*table.gridReferences, n, keep);
     return true;
 }
 
 int32_t addObject(ObjectTable table) {
     if (table.objects == nullptr) return 0;
-    const int32_t n = upperBoundOf(*table.objects) + 1;
+    const int32_t n = state::upperBoundOf(*table.objects) + 1;
     if (n > kMaxDrawingObjects) return 0;
     sizeObjectTable(table, n, true);
     return n;
 }
 
-int32_t countObjectsOfKind(const DrawingObjects* objects, int32_t kind) {
+int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind) {
     return countObjects(objects, [kind](const DrawingObjectShort& object) { return object.kind == kind; });
 }
 
-int32_t countBitmapObjects(const DrawingObjects* objects, int32_t slot) {
+int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot) {
     return countObjects(objects, [slot](const DrawingObjectShort& object) {
         return object.kind == kObjectBitmap && object.values[kValueBitmapSlot] == slot;
     });
 }
 
-void getObject(DrawingObjects* objects, int32_t n, DrawingObject* record) {
-    const DrawingObjectShort* object = objects ? recordAt(*objects, n) : nullptr;
+void getObject(state::DrawingObjects* objects, int32_t n, DrawingObject* record) {
+    const DrawingObjectShort* object = objects ? state::recordAt(*objects, n) : nullptr;
     if (object && record) shortToLong(*object, *record);
 }
 
-void setObject(DrawingObjects* objects, int32_t n, const DrawingObject* record) {
-    DrawingObjectShort* object = objects ? recordAt(*objects, n) : nullptr;
+void setObject(state::DrawingObjects* objects, int32_t n, const DrawingObject* record) {
+    DrawingObjectShort* object = objects ? state::recordAt(*objects, n) : nullptr;
     if (object && record) longToShort(*record, *object);
 }
 

@@ -23,7 +23,7 @@ constexpr size_t kRememberedLentTables = 64;
 // One of the engine's drawing-object tables with the table that must keep
 // its upper bound (the drawing layer's grid references), if any.
 struct ObjectTable {
-    DrawingObjects* objects = nullptr;
+    state::DrawingObjects* objects = nullptr;
     std::vector<GridReference>* gridReferences = nullptr;
 };
 
@@ -50,14 +50,14 @@ bool sizeObjectTable(ObjectTable table, int32_t n, bool keep);
 int32_t addObject(ObjectTable table);
 
 // Objects 1..upper bound of that kind; 0 for no table.
-int32_t countObjectsOfKind(const DrawingObjects* objects, int32_t kind);
+int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind);
 
 // Bitmap objects (kind 13) that show the legend-bitmap slot; 0 for no table.
-int32_t countBitmapObjects(const DrawingObjects* objects, int32_t slot);
+int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot);
 
 // Object n in the long form; nothing when n is outside the table or the
 // record is null.
-void getObject(DrawingObjects* objects, int32_t n, DrawingObject* record);
-void setObject(DrawingObjects* objects, int32_t n, const DrawingObject* record);
+void getObject(state::DrawingObjects* objects, int32_t n, DrawingObject* record);
+void setObject(state::DrawingObjects* objects, int32_t n, const DrawingObject* record);
 
 } // namespace tr10::model

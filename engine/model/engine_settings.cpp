@@ -16,22 +16,22 @@ constexpr int32_t kFirstBasicSchemeEntry = 13;
 
 } // namespace
 
-int32_t accessDiagramModifiedFlag(EngineSettings& settings, int32_t operation) {
+int32_t accessDiagramModifiedFlag(state::EngineSettings& settings, int32_t operation) {
     if (operation == kReadModifiedFlag) return settings.diagramModified;
     settings.diagramModified = operation;
     return 0;
 }
 
-int32_t standardColourIndex(const ColourTables& colours, int32_t colour) {
+int32_t standardColourIndex(const state::ColourTables& colours, int32_t colour) {
     for (int32_t index = 0; index < kStandardColourCount; ++index) {
-        const int32_t* standard = recordAt(colours.standardColours, index);
+        const int32_t* standard = state::recordAt(colours.standardColours, index);
         if (standard && *standard == colour) return index;
     }
     return -1;
 }
 
-int32_t schemeBasicColourIndex(const ColourTables& colours, int32_t colour) {
-    const SchemeInfo* screen = recordAt(colours.schemes, kScreenScheme);
+int32_t schemeBasicColourIndex(const state::ColourTables& colours, int32_t colour) {
+    const SchemeInfo* screen = state::recordAt(colours.schemes, kScreenScheme);
     if (!screen) return -1;
     for (int32_t index = 0; index < kStandardColourCount; ++index) {
         if (screen->colors[kFirstBasicSchemeEntry + index] == colour) return index;

@@ -36,12 +36,12 @@ void addTextBox(FontHolders& holders, DrawingObjectShort& object) {
     if (object.kind == kObjectTextBox) holders.textBoxes.push_back(&object.values[kValueFont]);
 }
 
-void addMultiCellTextBoxes(FontHolders& holders, EngineState& state) {
-    DrawingObjects& objects = state.multiCellObjects;
+void addMultiCellTextBoxes(FontHolders& holders, state::EngineState& state) {
+    state::DrawingObjects& objects = state.multiCellObjects;
     std::vector<bool> seen(objects.size(), false);
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         for (const MultiCellObjectRange& range : state.multiCellSymbols[s].objectRanges) {
-            const int32_t last = std::min(range.last, upperBoundOf(objects));
+            const int32_t last = std::min(range.last, state::upperBoundOf(objects));
             for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
                 if (seen[static_cast<size_t>(i)]) continue;
                 seen[static_cast<size_t>(i)] = true;
@@ -52,13 +52,13 @@ void addMultiCellTextBoxes(FontHolders& holders, EngineState& state) {
 }
 
 FontHolders fontHolders() {
-    EngineState& state = engineState();
-    PaneTables& panes = state.panes;
+    state::EngineState& state = state::engineState();
+    state::PaneTables& panes = state.panes;
     FontHolders holders;
     addStyle(holders, panes.descriptionStyles, panes.descriptionStyle100);
     addStyle(holders, panes.wireIdStyles, panes.wireIdStyle100);
     addStyle(holders, panes.terminalIdStyles, panes.terminalIdStyle100);
-    DrawingObjects& layer = state.textObjects.drawingLayer.objects;
+    state::DrawingObjects& layer = state.textObjects.drawingLayer.objects;
     for (size_t i = 1; i < layer.size(); ++i) addTextBox(holders, layer[i]);
     addMultiCellTextBoxes(holders, state);
     return holders;
@@ -82,9 +82,9 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
                       [&lower](char x, char y) { return lower(x) == lower(y); });
 }
 
-Texts& fontNames() { return textTable(TextTable::Font); }
+state::Texts& fontNames() { return textTable(TextTable::Font); }
 
-void mergeIdenticalNames(Texts& fonts, int32_t n) {
+void mergeIdenticalNames(state::Texts& fonts, int32_t n) {
     for (int32_t i = 1; i < n; ++i) {
         for (int32_t j = i + 1; j <= n; ++j) {
             if (fonts[static_cast<size_t>(j)] != fonts[static_cast<size_t>(i)]) continue;
@@ -94,20 +94,20 @@ void mergeIdenticalNames(Texts& fonts, int32_t n) {
     }
 }
 
-void dropUnusedNames(Texts& fonts, int32_t n) {
+void dropUnusedNames(state::Texts& fonts, int32_t n) {
     for (int32_t i = 1; i <= n; ++i) {
         if (!isFontIndexUsed(i)) fonts[static_cast<size_t>(i)].clear();
     }
 }
 
-void closeGaps(Texts& fonts, int32_t n) {
+void closeGaps(state::Texts& fonts, int32_t n) {
     for (;;) {
         int32_t last = n;
         while (last > 0 && fonts[static_cast<size_t>(last)].empty()) --last;
         const auto gap = std::find_if(fonts.begin() + 1, fonts.begin() + last + 1,
                                       [](const std::string& name) { return name.empty(); });
         if (gap == fonts.begin() + last + 1) {
-            sizeTable(fonts, last, true);
+            state::sizeTable(fonts, last, true);
             return;
         }
         offsetFontIndexes(static_cast<int32_t>(gap - fonts.begin()) + 1, -1);
@@ -120,8 +120,8 @@ void closeGaps(Texts& fonts, int32_t n) {
 
 int32_t addFontName(std::string_view name) {
     const std::string_view trimmed = trimBlanks(name);
-    Texts& fonts = fontNames();
-    for (int32_t i = 1; i <= upperBoundOf(fonts); ++i) {
+    state::Texts& fonts = fontNames();
+    for (int32_t i = 1; i <= state::upperBoundOf(fonts); ++i) {
         if (equalIgnoringCase(trimBlanks(fonts[static_cast<size_t>(i)]), trimmed)) return i;
     }
     return editTextElement(fonts, 0, std::string(trimmed));
@@ -144,8 +144,8 @@ void offsetFontIndexes(int32_t from, int32_t delta) {
 }
 
 void updateFontTable() {
-    Texts& fonts = fontNames();
-    const int32_t n = upperBoundOf(fonts);
+    state::Texts& fonts = fontNames();
+    const int32_t n = state::upperBoundOf(fonts);
     mergeIdenticalNames(fonts, n);
     dropUnusedNames(fonts, n);
     closeGaps(fonts, n);

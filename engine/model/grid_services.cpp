@@ -19,15 +19,10 @@
 namespace tr10::model {
 namespace {
 
-const DiagramSize& gridSize() { return engineState().settings.diagramSize; }
+const DiagramSize& gridSize() { return state::engineState().settings.diagramSize; }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
-}
-
-bool isUsedAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
-    return cell && isUsedCell(*cell);
+    return state::engineState().ladderIndex.cell(rung, side, column);
 }
 
 int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
@@ -35,57 +30,14 @@ int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
     return cell ? cell->symbolPointer : 0;
 }
 
-// One rung (its cells along columns 1..C) or one column (its cells along
-// rungs 1..R) of the grid; step k is the k-th cell along it.
-enum class LineKind { Rung, Column };
-
-struct GridLine {
-    LineKind kind;
-    int32_t index;
-
-    int32_t length() const { return kind == LineKind::Rung ? gridSize().columns : gridSize().rungs; }
-    int32_t rungAt(int32_t step) const { return kind == LineKind::Rung ? index : step; }
-    int32_t columnAt(int32_t step) const { return kind == LineKind::Rung ? step : index; }
-};
-
-bool isUsedOn(GridLine line, int32_t side, int32_t step) {
-    return isUsedAt(line.rungAt(step), side, line.columnAt(step));
-}
-
-// The first (or, from the end, the last) step of the line whose cell on that
-// side is used; 0 when none is.
-int32_t usedStepOn(GridLine line, int32_t side, bool fromEnd) {
-    const int32_t length = line.length();
-    for (int32_t k = 0; k < length; ++k) {
-        const int32_t step = fromEnd ? length - k : k + 1;
-        if (isUsedOn(line, side, step)) return step;
-    }
-    return 0;
-}
-
-// Walks the lines of one kind from the first or from the last, in each the
-// sides (0 then 1 from the first, 1 then 0 from the last), in each the cells
-// along the line from step 1.
-UsedCell scanForUsedCell(LineKind kind, bool fromLast) {
-    const int32_t lines = kind == LineKind::Rung ? gridSize().rungs : gridSize().columns;
-    const std::array<int32_t, 2> sides = fromLast ? std::array<int32_t, 2>{1, 0} : std::array<int32_t, 2>{0, 1};
-    for (int32_t k = 0; k < lines; ++k) {
-        const int32_t index = fromLast ? lines - k : k + 1;
-        for (int32_t side : sides) {
-            if (const int32_t step = usedStepOn(GridLine{kind, index}, side, false)) return UsedCell{index, side, step};
-        }
-    }
-    return UsedCell{};
-}
-
-int32_t usedCellsOn(GridLine line, int32_t side) {
+int32_t usedCellsOn(geometry::GridLine line, int32_t side) {
     int32_t count = 0;
-    for (int32_t step = 1; step <= line.length(); ++step) count += isUsedOn(line, side, step) ? 1 : 0;
+    for (int32_t step = 1; step <= line.length(); ++step) count += geometry::isUsedOn(line, side, step) ? 1 : 0;
     return count;
 }
 
 // The first non-zero transformer cell code among the line's vertical cells.
-int32_t transformerCodeOn(GridLine line) {
+int32_t transformerCodeOn(geometry::GridLine line) {
     for (int32_t step = 1; step <= line.length(); ++step) {
         if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
             return code;
@@ -96,7 +48,7 @@ int32_t transformerCodeOn(GridLine line) {
 
 // Every cell of the ladder index, rung 0 and column 0 included.
 void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
-    LadderIndex& ladder = engineState().ladderIndex;
+    state::LadderIndex& ladder = state::engineState().ladderIndex;
     for (int32_t column = 0; column <= ladder.upperBound(3); ++column) {
         for (int32_t side : {0, 1}) {
             for (int32_t rung = 0; rung <= ladder.upperBound(1); ++rung) visit(*ladder.cell(rung, side, column));
@@ -106,7 +58,7 @@ void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
 
 bool isSide(int32_t side) { return side == 0 || side == 1; }
 
-std::vector<RungUsage>& usageTable() { return engineState().rungUsage; }
+std::vector<state::RungUsage>& usageTable() { return state::engineState().rungUsage; }
 
 // The smaller of two columns counting only those of at least 1; 0 when
 // neither is.
@@ -116,19 +68,19 @@ int32_t smallestUsed(int32_t a, int32_t b) {
     return std::min(a, b);
 }
 
-void recomputeRungSide(RungUsage& record, int32_t rung, int32_t side) {
+void recomputeRungSide(state::RungUsage& record, int32_t rung, int32_t side) {
     const int32_t last = rightUsedColumn(rung, side);
     record.first[side] = static_cast<int16_t>(leftUsedColumn(rung, side));
     record.last[side] = static_cast<int16_t>(last == 0 ? -1 : last);
 }
 
-void recomputeRungSpan(RungUsage& record) {
+void recomputeRungSpan(state::RungUsage& record) {
     record.lowest = static_cast<int16_t>(smallestUsed(record.first[0], record.first[1]));
     record.highest = static_cast<int16_t>(std::max({0, int32_t{record.last[0]}, int32_t{record.last[1]}}));
 }
 
 void recomputeSummary() {
-    RungUsage* summary = recordAt(usageTable(), 0);
+    state::RungUsage* summary = state::recordAt(usageTable(), 0);
     if (!summary) return;
     const int32_t bottom = bottomUsedRung();
     const int32_t rightmost = rightmostUsedColumn();
@@ -141,8 +93,8 @@ void recomputeSummary() {
 // The first (or, from the last, the last) rung record 1..n whose highest is
 // above 0; 0 when none.
 int32_t firstRungWithSpan(bool fromLast) {
-    const std::vector<RungUsage>& table = usageTable();
-    const int32_t count = upperBoundOf(table);
+    const std::vector<state::RungUsage>& table = usageTable();
+    const int32_t count = state::upperBoundOf(table);
     for (int32_t step = 0; step < count; ++step) {
         const int32_t rung = fromLast ? count - step : step + 1;
         if (table[static_cast<size_t>(rung)].highest > 0) return rung;
@@ -151,18 +103,18 @@ int32_t firstRungWithSpan(bool fromLast) {
 }
 
 void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndexCellShort&)>& visit) {
-    const std::vector<RungUsage>& table = usageTable();
-    const RungUsage* summary = recordAt(table, 0);
+    const std::vector<state::RungUsage>& table = usageTable();
+    const state::RungUsage* summary = state::recordAt(table, 0);
     if (!summary) return;
-    const std::vector<LadSymbolShort>& symbols = engineState().symbols;
+    const std::vector<LadSymbolShort>& symbols = state::engineState().symbols;
     for (int32_t rung = std::max<int32_t>(summary->first[0], 1); rung <= summary->last[0]; ++rung) {
-        const RungUsage* record = recordAt(table, rung);
+        const state::RungUsage* record = state::recordAt(table, rung);
         if (!record) return;
         for (int32_t side : {0, 1}) {
             for (int32_t column = record->first[side]; column <= record->last[side]; ++column) {
                 LadIndexCellShort* cell = cellAt(rung, side, column);
                 if (!cell || cell->symbolPointer <= 0) continue;
-                const LadSymbolShort* symbol = recordAt(symbols, cell->symbolPointer);
+                const LadSymbolShort* symbol = state::recordAt(symbols, cell->symbolPointer);
                 if (symbol && symbol->classType == classType) visit(*cell);
             }
         }
@@ -171,7 +123,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
 
 // Anchor rungs or columns of the diagram's drawing objects equal to value.
 int32_t anchorsAt(int32_t value, int32_t (GridReference::*anchors)[4]) {
-    const std::vector<GridReference>& references = engineState().textObjects.drawingLayer.gridReferences;
+    const std::vector<GridReference>& references = state::engineState().textObjects.drawingLayer.gridReferences;
     int32_t count = 0;
     for (size_t object = 1; object < references.size(); ++object) {
         const int32_t(&points)[4] = references[object].*anchors;
@@ -198,7 +150,7 @@ int32_t firstCellReached(int32_t edge, int32_t origin, int32_t cellSize) {
 // Rows of cells run left to right and meet the band in one stretch: a box
 // right of the band, or a row above it, ends the row; a box below the band
 // ends the whole scan.
-int32_t highlightBandCells(const render::PaneGeometry& pane, const PaneRect& band) {
+int32_t highlightBandCells(const geometry::PaneGeometry& pane, const PaneRect& band) {
     const DiagramSize& size = gridSize();
     const int32_t firstRung = firstCellReached(band.top, pane.origin, pane.display.cellHeight);
     const int32_t firstColumn = firstCellReached(band.left, pane.origin, pane.display.cellWidth);
@@ -206,11 +158,11 @@ int32_t highlightBandCells(const render::PaneGeometry& pane, const PaneRect& ban
     for (int32_t rung = firstRung; rung <= size.rungs; ++rung) {
         for (int32_t side : {0, 1}) {
             for (int32_t column = firstColumn; column <= size.columns; ++column) {
-                const PaneRect box = render::symbolBox(pane.display, pane.sizes, rung, side, column, 0, 0);
+                const PaneRect box = geometry::symbolBox(pane.display, pane.sizes, rung, side, column, 0, 0);
                 if (band.bottom < box.top) return count;
                 if (box.bottom < band.top || band.right < box.left) break;
                 LadIndexCellShort* cell = cellAt(rung, side, column);
-                if (cell && render::rectanglesMeet(band, box)) {
+                if (cell && geometry::rectanglesMeet(band, box)) {
                     cell->highlight = 1;
                     ++count;
                 }
@@ -289,31 +241,22 @@ BlockRows measureFromHorizontalRow(GridCell start) {
 
 } // namespace
 
-bool isUsedCell(const LadIndexCellShort& cell) {
-    return cell.symbolPointer != 0 || cell.leftTopLine != 0 || cell.rightBottomLine != 0;
-}
-
-UsedCell firstUsedColumn() { return scanForUsedCell(LineKind::Column, false); }
-UsedCell lastUsedColumn() { return scanForUsedCell(LineKind::Column, true); }
-UsedCell firstUsedRung() { return scanForUsedCell(LineKind::Rung, false); }
-UsedCell lastUsedRung() { return scanForUsedCell(LineKind::Rung, true); }
-
 // ---- Rung usage ----------------------------------------------------------
 
-int32_t leftUsedColumn(int32_t rung, int32_t side) { return usedStepOn(GridLine{LineKind::Rung, rung}, side, false); }
-int32_t rightUsedColumn(int32_t rung, int32_t side) { return usedStepOn(GridLine{LineKind::Rung, rung}, side, true); }
+int32_t leftUsedColumn(int32_t rung, int32_t side) { return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, false); }
+int32_t rightUsedColumn(int32_t rung, int32_t side) { return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, true); }
 
 void recomputeRungUsage(int32_t rung, int32_t side) {
-    std::vector<RungUsage>& table = usageTable();
+    std::vector<state::RungUsage>& table = usageTable();
     if (rung >= 1) {
-        RungUsage* record = recordAt(table, rung);
+        state::RungUsage* record = state::recordAt(table, rung);
         if (!record || !isSide(side)) return;
         recomputeRungSide(*record, rung, side);
         recomputeRungSpan(*record);
     } else {
-        const int32_t last = std::min<int32_t>(gridSize().rungs, upperBoundOf(table));
+        const int32_t last = std::min<int32_t>(gridSize().rungs, state::upperBoundOf(table));
         for (int32_t each = 1; each <= last; ++each) {
-            RungUsage& record = table[static_cast<size_t>(each)];
+            state::RungUsage& record = table[static_cast<size_t>(each)];
             recomputeRungSide(record, each, 0);
             recomputeRungSide(record, each, 1);
             recomputeRungSpan(record);
@@ -326,31 +269,31 @@ int32_t topUsedRung() { return firstRungWithSpan(false); }
 int32_t bottomUsedRung() { return firstRungWithSpan(true); }
 
 int32_t leftmostUsedColumn() {
-    const std::vector<RungUsage>& table = usageTable();
+    const std::vector<state::RungUsage>& table = usageTable();
     int32_t leftmost = 0;
     for (size_t rung = 1; rung < table.size(); ++rung) leftmost = smallestUsed(leftmost, table[rung].lowest);
     return leftmost;
 }
 
 int32_t rightmostUsedColumn() {
-    const std::vector<RungUsage>& table = usageTable();
+    const std::vector<state::RungUsage>& table = usageTable();
     int32_t rightmost = 0;
     for (size_t rung = 1; rung < table.size(); ++rung) rightmost = std::max<int32_t>(rightmost, table[rung].highest);
     return rightmost;
 }
 
 int32_t rungUsageFirst(int32_t rung, int32_t side) {
-    const RungUsage* record = recordAt(usageTable(), rung);
+    const state::RungUsage* record = state::recordAt(usageTable(), rung);
     return record && isSide(side) ? record->first[side] : 0;
 }
 
 int32_t rungUsageLast(int32_t rung, int32_t side) {
-    const RungUsage* record = recordAt(usageTable(), rung);
+    const state::RungUsage* record = state::recordAt(usageTable(), rung);
     return record && isSide(side) ? record->last[side] : 0;
 }
 
-int32_t rungUsageLowest(int32_t rung) { return valueOf(usageTable(), rung, &RungUsage::lowest); }
-int32_t rungUsageHighest(int32_t rung) { return valueOf(usageTable(), rung, &RungUsage::highest); }
+int32_t rungUsageLowest(int32_t rung) { return state::valueOf(usageTable(), rung, &state::RungUsage::lowest); }
+int32_t rungUsageHighest(int32_t rung) { return state::valueOf(usageTable(), rung, &state::RungUsage::highest); }
 
 // ---- Class-wide settings over the used area --------------------------------
 
@@ -372,24 +315,24 @@ int32_t symbolPointerUses(int32_t n) {
 }
 
 int32_t columnOccupancy(int32_t side, int32_t column, bool withObjects) {
-    const int32_t cells = usedCellsOn(GridLine{LineKind::Column, column}, side);
+    const int32_t cells = usedCellsOn(geometry::GridLine{geometry::LineKind::Column, column}, side);
     return withObjects ? cells + anchorsAt(column, &GridReference::columns) : cells;
 }
 
 int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects) {
-    const int32_t cells = usedCellsOn(GridLine{LineKind::Rung, rung}, side);
+    const int32_t cells = usedCellsOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side);
     return withObjects ? cells + anchorsAt(rung, &GridReference::rungs) : cells;
 }
 
-int32_t columnTransformerCode(int32_t column) { return transformerCodeOn(GridLine{LineKind::Column, column}); }
-int32_t rungTransformerCode(int32_t rung) { return transformerCodeOn(GridLine{LineKind::Rung, rung}); }
+int32_t columnTransformerCode(int32_t column) { return transformerCodeOn(geometry::GridLine{geometry::LineKind::Column, column}); }
+int32_t rungTransformerCode(int32_t rung) { return transformerCodeOn(geometry::GridLine{geometry::LineKind::Rung, rung}); }
 
 // ---- The highlighted block -------------------------------------------------
 
 int32_t highlightCellsInBand(int32_t pane, PaneRect band, HighlightArea* area) {
-    if (!render::isDiagramPane(pane)) return 0;
+    if (!geometry::isDiagramPane(pane)) return 0;
     SETBOXXYORDER(&band.left, &band.top, &band.right, &band.bottom, nullptr, nullptr);
-    const int32_t count = highlightBandCells(render::paneGeometry(pane), band);
+    const int32_t count = highlightBandCells(geometry::paneGeometry(pane), band);
     if (count != 0 && area) {
         area->set = 1;
         std::fill(std::begin(area->paneInactive), std::end(area->paneInactive), 0);

@@ -11,28 +11,6 @@
 
 namespace tr10::model {
 
-// A cell is used when it holds a symbol or a connecting line at either end.
-bool isUsedCell(const LadIndexCellShort& cell);
-
-// A used cell found by a scan: position is the rung or column the scan looks
-// for, across the other coordinate of the cell; all 0 when no cell is used.
-struct UsedCell {
-    int32_t position = 0;
-    int32_t side = 0;
-    int32_t across = 0;
-};
-
-// Each scan has its own order, and the first hit wins. Inner loops always
-// count up from 1.
-// Columns 1..C, side 0 then 1, rungs 1..R; across is the rung.
-UsedCell firstUsedColumn();
-// Columns C..1, side 1 then 0, rungs 1..R; across is the rung.
-UsedCell lastUsedColumn();
-// Rungs 1..R, side 0 then 1, columns 1..C; across is the column.
-UsedCell firstUsedRung();
-// Rungs R..1, side 1 then 0, columns 1..C; across is the column.
-UsedCell lastUsedRung();
-
 // ---- Rung usage ----------------------------------------------------------
 
 // The first / last used column of a rung side, read from the cells; 0 when

@@ -19,7 +19,7 @@ void visitRow(const HighlightArea& area, int32_t rung, int32_t side, int32_t las
 
 } // namespace
 
-void forEachBlockCell(const LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit) {
+void forEachBlockCell(const state::LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit) {
     if (area.firstRung < 0 || (area.firstSide != 0 && area.firstSide != 1)) return;
     const int32_t lastRung = index.upperBound(1);
     const int32_t lastColumn = index.upperBound(3);

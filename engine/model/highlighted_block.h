@@ -19,6 +19,6 @@ using BlockCellVisit = std::function<void(int32_t rung, int32_t side, int32_t co
 // the rung advances; a block with cells on both sides alternates its sides.
 // A record that cannot describe a block (first rung below 0, first side
 // neither 0 nor 1) visits nothing.
-void forEachBlockCell(const LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit);
+void forEachBlockCell(const state::LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit);
 
 } // namespace tr10::model

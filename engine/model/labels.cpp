@@ -23,15 +23,15 @@ void blankNuls(char (&text)[N]) {
     std::replace(text, text + N, '\0', ' ');
 }
 
-bool isWireCell(const LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+bool isWireCell(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
     return cellField(index, rung, side, column, CellField::SymbolPointer) == kCellWire;
 }
 
 // Stores the record as record n, growing the table by one when n is one
 // past its end.
-void storeLabelCount(LabelCounts& table, int32_t n, const WireNumberLabelCount& record) {
-    if (n == upperBoundOf(table) + 1 && !sizeTable(table, n, true)) return;
-    WireNumberLabelCount* stored = recordAt(table, n);
+void storeLabelCount(state::LabelCounts& table, int32_t n, const WireNumberLabelCount& record) {
+    if (n == state::upperBoundOf(table) + 1 && !state::sizeTable(table, n, true)) return;
+    WireNumberLabelCount* stored = state::recordAt(table, n);
     if (stored == nullptr) return;
     *stored = record;
     blankNuls(stored->name);
@@ -39,7 +39,7 @@ void storeLabelCount(LabelCounts& table, int32_t n, const WireNumberLabelCount& 
 
 } // namespace
 
-void accessLabelDocument(LabelSheet& sheet, int32_t direction, LabelDocument* record) {
+void accessLabelDocument(state::LabelSheet& sheet, int32_t direction, LabelDocument* record) {
     if (record == nullptr) return;
     if (direction == 0) {
         *record = sheet.document;
@@ -50,7 +50,7 @@ void accessLabelDocument(LabelSheet& sheet, int32_t direction, LabelDocument* re
     }
 }
 
-void accessLabelFont(LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo* record) {
+void accessLabelFont(state::LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo* record) {
     if (record == nullptr) return;
     if (direction == 0) {
         *record = sheet.font;
@@ -59,10 +59,10 @@ void accessLabelFont(LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo
     }
 }
 
-int32_t accessLabelCounts(LabelCounts& table, int32_t operation, int32_t n, WireNumberLabelCount* record) {
+int32_t accessLabelCounts(state::LabelCounts& table, int32_t operation, int32_t n, WireNumberLabelCount* record) {
     switch (operation) {
     case 0:
-        if (const WireNumberLabelCount* stored = recordAt(table, n); stored != nullptr && record != nullptr) {
+        if (const WireNumberLabelCount* stored = state::recordAt(table, n); stored != nullptr && record != nullptr) {
             *record = *stored;
             blankNuls(record->name);
         }
@@ -70,44 +70,44 @@ int32_t accessLabelCounts(LabelCounts& table, int32_t operation, int32_t n, Wire
     case 1:
         if (record != nullptr) storeLabelCount(table, n, *record);
         return 0;
-    case -1: sizeTable(table, 0, false); return 0;
-    case -2: return upperBoundOf(table);
-    case -3: removeRecords(table, n); return upperBoundOf(table);
+    case -1: state::sizeTable(table, 0, false); return 0;
+    case -2: return state::upperBoundOf(table);
+    case -3: removeRecords(table, n); return state::upperBoundOf(table);
     default: return 0;
     }
 }
 
-int32_t totalLabelsUsed(const LabelCounts& table) {
+int32_t totalLabelsUsed(const state::LabelCounts& table) {
     int64_t total = 0;
     for (size_t n = 1; n < table.size(); ++n) total += table[n].count;
     return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-int32_t labelCountIndexForName(const LabelCounts& table, std::string_view name) {
+int32_t labelCountIndexForName(const state::LabelCounts& table, std::string_view name) {
     const std::string_view wanted = trimBlanks(name);
-    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
         const WireNumberLabelCount& record = table[static_cast<size_t>(n)];
         if (trimBlanks({record.name, sizeof record.name}) == wanted) return n;
     }
     return 0;
 }
 
-int32_t labelCountIndexByCustomIndex(const LabelCounts& table, int32_t k) {
+int32_t labelCountIndexByCustomIndex(const state::LabelCounts& table, int32_t k) {
     int32_t found = 0;
-    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
         if (table[static_cast<size_t>(n)].customFlag == 1 && ++found == k) return n;
     }
     return 0;
 }
 
-void clearBlockWireLabels(LadderIndex& index, StringTables& texts, const HighlightArea& area) {
+void clearBlockWireLabels(state::LadderIndex& index, state::StringTables& texts, const HighlightArea& area) {
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
         if (isWireCell(index, rung, side, column)) deleteAllCellText(index, texts, rung, side, column);
     });
 }
 
-void setBlockWireLabelsLock(LadderIndex& index, const HighlightArea& area, bool lock) {
+void setBlockWireLabelsLock(state::LadderIndex& index, const HighlightArea& area, bool lock) {
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
         if (!isWireCell(index, rung, side, column)) return;
         LadIndexCellShort* cell = index.cell(rung, side, column);

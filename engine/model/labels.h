@@ -2,6 +2,7 @@
 // label counts; and the labels of a highlighted block's wire cells.
 #pragma once
 
+#include "engine/state/diagram_tables.h"
 #include "engine/model/ladder_index.h"
 #include "engine/state/text_object_tables.h"
 #include "tr10/records.h"
@@ -12,21 +13,14 @@
 
 namespace tr10::model {
 
-struct LabelSheet {
-    LabelDocument document{};
-    LabelDocumentFontInfo font{};
-};
-
-using LabelCounts = std::vector<WireNumberLabelCount>;
-
 // Direction 0 copies the sheet's page to the caller, any other direction
 // stores the caller's; the name of the copy just written reads NULs as
 // blanks. Nothing for a null record.
-void accessLabelDocument(LabelSheet& sheet, int32_t direction, LabelDocument* record);
+void accessLabelDocument(state::LabelSheet& sheet, int32_t direction, LabelDocument* record);
 
 // Direction 0 copies the sheet's font to the caller, any other direction
 // stores the caller's. Nothing for a null record.
-void accessLabelFont(LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo* record);
+void accessLabelFont(state::LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo* record);
 
 // Operation 0 copies record n to the caller; 1 stores the caller's record as
 // record n, appending it when n is one past the upper bound; either turns the
@@ -35,23 +29,23 @@ void accessLabelFont(LabelSheet& sheet, int32_t direction, LabelDocumentFontInfo
 // removes record n and returns the new upper bound; any other operation
 // returns 0. A null record, or n outside the table (beyond one past its end
 // when storing), changes nothing.
-int32_t accessLabelCounts(LabelCounts& table, int32_t operation, int32_t n, WireNumberLabelCount* record);
+int32_t accessLabelCounts(state::LabelCounts& table, int32_t operation, int32_t n, WireNumberLabelCount* record);
 
 // The sum of the counts of records 1..n, held to the 32-bit range.
-int32_t totalLabelsUsed(const LabelCounts& table);
+int32_t totalLabelsUsed(const state::LabelCounts& table);
 
 // The first index 1..n whose name, without leading and trailing blanks,
 // equals the given name without them (case counts); 0 when none does.
-int32_t labelCountIndexForName(const LabelCounts& table, std::string_view name);
+int32_t labelCountIndexForName(const state::LabelCounts& table, std::string_view name);
 
 // The index of the k-th record whose custom flag is 1, 0 when there are
 // fewer than k.
-int32_t labelCountIndexByCustomIndex(const LabelCounts& table, int32_t k);
+int32_t labelCountIndexByCustomIndex(const state::LabelCounts& table, int32_t k);
 
 // Deletes the description and terminal ids of every wire cell of the block.
-void clearBlockWireLabels(LadderIndex& index, StringTables& texts, const HighlightArea& area);
+void clearBlockWireLabels(state::LadderIndex& index, state::StringTables& texts, const HighlightArea& area);
 
 // Sets (lock true) or clears the label-lock bit of every wire cell of the block.
-void setBlockWireLabelsLock(LadderIndex& index, const HighlightArea& area, bool lock);
+void setBlockWireLabelsLock(state::LadderIndex& index, const HighlightArea& area, bool lock);
 
 } // namespace tr10::model

@@ -14,11 +14,6 @@
 namespace tr10::model {
 namespace {
 
-constexpr int32_t kSides = 2;
-// About 950 MB of cells: far beyond any diagram that fits the panes' pixel
-// range, yet refused before an allocation could exhaust the machine.
-constexpr size_t kLargestCellCount = size_t{1} << 24;
-
 // Indexed by CellField.
 const std::array<StoredField, 17> kCellFields = {
     TR10_STORED_FIELD(LadIndexCellShort, symbolPointer),
@@ -48,48 +43,9 @@ size_t offsetOf(CellProperty property) {
                                            : offsetof(LadIndexCellShort, property2);
 }
 
-bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
-
 } // namespace
 
-bool LadderIndex::create(int32_t rungs, int32_t columns) {
-    if (!isCount(rungs) || !isCount(columns)) return false;
-    const size_t cellCount = (static_cast<size_t>(rungs) + 1) * kSides * (static_cast<size_t>(columns) + 1);
-    if (cellCount > kLargestCellCount) return false;
-    std::vector<LadIndexCellShort> cells;
-    try {
-        cells.assign(cellCount, LadIndexCellShort{});
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    m_cells = std::move(cells);
-    m_rungs = rungs;
-    m_columns = columns;
-    return true;
-}
-
-int32_t LadderIndex::upperBound(int32_t dimension) const {
-    switch (dimension) {
-    case 1: return m_rungs;
-    case 2: return m_cells.empty() ? -1 : kSides - 1;
-    case 3: return m_columns;
-    default: return 0;
-    }
-}
-
-const LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) const {
-    if (rung < 0 || rung > m_rungs || side < 0 || side >= kSides || column < 0 || column > m_columns) return nullptr;
-    const size_t rungs = static_cast<size_t>(m_rungs) + 1;
-    const size_t element = static_cast<size_t>(rung) + static_cast<size_t>(side) * rungs +
-                           static_cast<size_t>(column) * kSides * rungs;
-    return &m_cells[element];
-}
-
-LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) {
-    return const_cast<LadIndexCellShort*>(static_cast<const LadderIndex&>(*this).cell(rung, side, column));
-}
-
-int32_t crossoverUpperBound(const LadXoverTable& table, int32_t dimension) {
+int32_t crossoverUpperBound(const state::LadXoverTable& table, int32_t dimension) {
     switch (dimension) {
     case 1: return table.rungs;
     case 2: return table.columns;
@@ -97,16 +53,16 @@ int32_t crossoverUpperBound(const LadXoverTable& table, int32_t dimension) {
     }
 }
 
-int32_t cellField(const LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field) {
+int32_t cellField(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field) {
     const LadIndexCellShort* cell = index.cell(rung, side, column);
     return cell ? readStoredField(cell, layoutOf(field)) : 0;
 }
 
-void setCellField(LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field, int32_t value) {
+void setCellField(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field, int32_t value) {
     if (LadIndexCellShort* cell = index.cell(rung, side, column)) writeStoredField(cell, layoutOf(field), value);
 }
 
-bool cellProperty(const LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellProperty property,
+bool cellProperty(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellProperty property,
                   float& value) {
     const LadIndexCellShort* cell = index.cell(rung, side, column);
     if (!cell) return false;
@@ -114,19 +70,19 @@ bool cellProperty(const LadderIndex& index, int32_t rung, int32_t side, int32_t 
     return true;
 }
 
-void setCellProperty(LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellProperty property,
+void setCellProperty(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellProperty property,
                      float value) {
     if (LadIndexCellShort* cell = index.cell(rung, side, column)) writeStoredFloat(cell, offsetOf(property), value);
 }
 
-bool readCell(const LadderIndex& index, int32_t rung, int32_t side, int32_t column, LadIndexCell& cell) {
+bool readCell(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, LadIndexCell& cell) {
     const LadIndexCellShort* stored = index.cell(rung, side, column);
     if (!stored) return false;
     shortToLong(*stored, cell);
     return true;
 }
 
-bool writeCell(LadderIndex& index, int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell) {
+bool writeCell(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell) {
     LadIndexCellShort* stored = index.cell(rung, side, column);
     if (!stored) return false;
     longToShort(cell, *stored);

@@ -11,7 +11,7 @@
 namespace tr10::model {
 namespace {
 
-LegendTables& legend() { return engineState().textObjects.legend; }
+state::LegendTables& legend() { return state::engineState().textObjects.legend; }
 
 } // namespace
 
@@ -30,8 +30,8 @@ int32_t legendBitmapObjectsWithPictures() {
 }
 
 void deleteLegendObjectText(int32_t n) {
-    DrawingObjects& objects = legend().objects;
-    DrawingObjectShort* owner = recordAt(objects, n);
+    state::DrawingObjects& objects = legend().objects;
+    DrawingObjectShort* owner = state::recordAt(objects, n);
     if (owner == nullptr) return;
     const int32_t removed = owner->values[kValueText];
     if (deleteTextElement(textTable(TextTable::Legend), removed) == 0) return;

@@ -36,10 +36,10 @@ struct PaneView {
 };
 
 std::optional<PaneView> paneView(int32_t pane) {
-    const PaneTables& panes = engineState().panes;
-    const DisplayStructure* display = recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
-    const float* zoom = recordAt(panes.zooms, pane);
+    const state::PaneTables& panes = state::engineState().panes;
+    const DisplayStructure* display = state::recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
+    const float* zoom = state::recordAt(panes.zooms, pane);
     if (!display || !sizes || !zoom) return std::nullopt;
     return PaneView{*display, *sizes, *zoom};
 }
@@ -59,14 +59,14 @@ enum class Axis { X, Y };
 
 int64_t boxStart(const PaneView& pane, Axis axis, int64_t index, int32_t side) {
     const int32_t held = heldToGrid(index);
-    return axis == Axis::X ? render::symbolLeft(pane.display, pane.sizes, held, side)
-                           : render::symbolTop(pane.display, pane.sizes, held, side);
+    return axis == Axis::X ? geometry::symbolLeft(pane.display, pane.sizes, held, side)
+                           : geometry::symbolTop(pane.display, pane.sizes, held, side);
 }
 
 int64_t boxEnd(const PaneView& pane, Axis axis, int64_t index, int32_t side) {
     const int32_t held = heldToGrid(index);
-    return axis == Axis::X ? render::symbolRight(pane.display, pane.sizes, held, side)
-                           : render::symbolBottom(pane.display, pane.sizes, held, side);
+    return axis == Axis::X ? geometry::symbolRight(pane.display, pane.sizes, held, side)
+                           : geometry::symbolBottom(pane.display, pane.sizes, held, side);
 }
 
 // A body object's coordinate: the zoomed pixel offset from a base that the
@@ -94,7 +94,7 @@ int32_t bodyCoordinate(const PaneView& pane, Axis axis, const MultiCellSymbol& s
     }
     default: break;
     }
-    return render::roundHalfEven(static_cast<long double>(pane.zoom) * placement.pixelOffset + base);
+    return geometry::roundHalfEven(static_cast<long double>(pane.zoom) * placement.pixelOffset + base);
 }
 
 // A picture-item object's coordinate, relative to the cell showing the item:
@@ -104,7 +104,7 @@ int32_t itemCoordinate(const PaneView& pane, Axis axis, const MultiCellPlacement
     const long double cell = x ? pane.display.cellWidth : pane.display.cellHeight;
     const long double line = x ? pane.sizes.horizontalLineLength : pane.sizes.verticalLineLength;
     const long double zoom = pane.zoom;
-    return render::roundHalfEven(cell * placement.cellOffset + zoom * placement.pixelOffset +
+    return geometry::roundHalfEven(cell * placement.cellOffset + zoom * placement.pixelOffset +
                                  line * placement.placementType);
 }
 
@@ -136,9 +136,9 @@ bool rangeFits(const MultiCellObjectRange& range, int32_t lastObject) {
 }
 
 template <class Place>
-void placeRange(EngineState& state, const MultiCellObjectRange& range, Place place) {
-    const int32_t last = std::min({range.last, upperBoundOf(state.multiCellObjects),
-                                   upperBoundOf(state.multiCellObjectInfo)});
+void placeRange(state::EngineState& state, const MultiCellObjectRange& range, Place place) {
+    const int32_t last = std::min({range.last, state::upperBoundOf(state.multiCellObjects),
+                                   state::upperBoundOf(state.multiCellObjectInfo)});
     for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
         place(state.multiCellObjectInfo[static_cast<size_t>(i)], state.multiCellObjects[static_cast<size_t>(i)]);
     }
@@ -156,7 +156,7 @@ bool connects(const LadIndexCellShort* neighbour, uint8_t LadIndexCellShort::*li
 
 // Only cells of the block hold picture items; their test-point pointers mean
 // something else in any other cell.
-LadIndexCellShort* blockCell(LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+LadIndexCellShort* blockCell(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
     LadIndexCellShort* cell = index.cell(rung, side, column);
     return cell && cell->symbolPointer == kCellMultiCellSymbol ? cell : nullptr;
 }
@@ -192,7 +192,7 @@ void chooseTwoWay(LadIndexCellShort* cell, bool secondSide) {
 
 // The left column and, for a wider block, the right column; then the top
 // row and, when a rung lies below the block, the bottom row.
-void choosePictureItems(LadderIndex& index, const MultiCellSymbol& symbol, int32_t lastRung) {
+void choosePictureItems(state::LadderIndex& index, const MultiCellSymbol& symbol, int32_t lastRung) {
     const int32_t r0 = symbol.firstRung, c0 = symbol.firstColumn, w = symbol.width, h = symbol.height;
     constexpr auto kLeftTop = &LadIndexCellShort::leftTopLine;
     constexpr auto kRightBottom = &LadIndexCellShort::rightBottomLine;
@@ -226,10 +226,10 @@ bool isBlockInGrid(const MultiCellSymbol& symbol, DiagramSize size) {
 }
 
 void setAllMultiCellSymbolObjectValues() {
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     const std::optional<PaneView> pane = paneView(kPaneFirst);
     if (!pane) return;
-    const int32_t lastObject = upperBoundOf(state.multiCellObjects);
+    const int32_t lastObject = state::upperBoundOf(state.multiCellObjects);
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         MultiCellSymbol& symbol = state.multiCellSymbols[s];
         placeRange(state, symbol.objectRanges[kBodyRange],
@@ -247,7 +247,7 @@ void setAllMultiCellSymbolObjectValues() {
 }
 
 void setAllMultiCellSymbolOutlineRects() {
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     const std::optional<PaneView> pane = paneView(kPaneReference);
     if (!pane) return;
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
@@ -265,7 +265,7 @@ void setAllMultiCellSymbolOutlineRects() {
 }
 
 void setAllMultiCellSymbolPictureItemPtrs() {
-    EngineState& state = engineState();
+    state::EngineState& state = state::engineState();
     const DiagramSize size = state.settings.diagramSize;
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         const MultiCellSymbol& symbol = state.multiCellSymbols[s];

@@ -14,19 +14,19 @@ enum class TextStyleKind { Description, WireId, TerminalId };
 enum class ScrollAxis { Vertical, Horizontal };
 
 // The per-pane styles (panes 0..1) and the 100 % style of one kind.
-std::vector<FontOptions>& paneTextStyles(PaneTables& panes, TextStyleKind kind);
-FontOptions& referenceTextStyle(PaneTables& panes, TextStyleKind kind);
+std::vector<FontOptions>& paneTextStyles(state::PaneTables& panes, TextStyleKind kind);
+FontOptions& referenceTextStyle(state::PaneTables& panes, TextStyleKind kind);
 
 // Stores the low 16 bits as the pane's scroll value; nothing outside 0..1.
-void setScrollValue(PaneTables& panes, ScrollAxis axis, int32_t pane, int32_t value);
+void setScrollValue(state::PaneTables& panes, ScrollAxis axis, int32_t pane, int32_t value);
 // The pane's scroll value sign-extended; 0 outside 0..1.
-int32_t scrollValue(const PaneTables& panes, ScrollAxis axis, int32_t pane);
+int32_t scrollValue(const state::PaneTables& panes, ScrollAxis axis, int32_t pane);
 
 // Stores a pane's picture box (0..2); the program passes the device context
 // before the window, the record keeps the window first.
-void setPictureBox(PaneTables& panes, int32_t pane, int32_t deviceContext, int32_t window, int32_t scaleWidth,
+void setPictureBox(state::PaneTables& panes, int32_t pane, int32_t deviceContext, int32_t window, int32_t scaleWidth,
                    int32_t scaleHeight);
 
-void setFormatTextWindows(PaneTables& panes, int32_t first, int32_t second);
+void setFormatTextWindows(state::PaneTables& panes, int32_t first, int32_t second);
 
 } // namespace tr10::model

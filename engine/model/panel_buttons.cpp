@@ -9,19 +9,19 @@
 
 namespace tr10::model {
 
-bool sizePanelButtons(PanelButtonTable& table, int32_t upperBound) {
-    if (!sizeTable(table.buttons, upperBound, false)) return false;
+bool sizePanelButtons(state::PanelButtonTable& table, int32_t upperBound) {
+    if (!state::sizeTable(table.buttons, upperBound, false)) return false;
     for (PanelButtonStructureShort& button : table.buttons) std::memset(button.label, ' ', sizeof button.label);
     return true;
 }
 
-void getPanelButton(const PanelButtonTable& table, int32_t n, PanelButtonStructure* record) {
-    const PanelButtonStructureShort* button = recordAt(table.buttons, n);
+void getPanelButton(const state::PanelButtonTable& table, int32_t n, PanelButtonStructure* record) {
+    const PanelButtonStructureShort* button = state::recordAt(table.buttons, n);
     if (button && record) shortToLong(*button, *record);
 }
 
-void setPanelButton(PanelButtonTable& table, int32_t n, const PanelButtonStructure* record) {
-    PanelButtonStructureShort* button = recordAt(table.buttons, n);
+void setPanelButton(state::PanelButtonTable& table, int32_t n, const PanelButtonStructure* record) {
+    PanelButtonStructureShort* button = state::recordAt(table.buttons, n);
     if (button && record) longToShort(*record, *button);
 }
 

@@ -1,7 +1,9 @@
 // The power-point table, kept in the long form, and the transformer table,
-// kept in the short form.
+// kept in the short form: transformers in their exchanged form, and which
+// power-point entry a cell holds.
 #pragma once
 
+#include "engine/state/diagram_tables.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -10,15 +12,14 @@
 
 namespace tr10::model {
 
-// Both tables exist only once the program sizes them for a diagram.
-struct PowerSourceTables {
-    std::vector<PowerPoint> powerPoints;
-    std::vector<XfmrShort> transformers;
-};
-
 // Direction 0 widens transformer n into the record; any other direction
 // stores the record as transformer n. Nothing for a null record or n outside
 // the table.
 void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, int32_t direction);
+
+// The first power-point entry placed in the cell that is a supply terminal
+// (kind 1..3), or a transformer secondary (kind above 3); 0 when none is.
+int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column);
+int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column);
 
 } // namespace tr10::model

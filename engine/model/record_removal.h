@@ -15,7 +15,7 @@ namespace tr10::model {
 template <class Record>
 bool removeRecords(std::vector<Record>& table, int32_t first, int32_t count = 1) {
     if (count == 0) return true;
-    if (first < 1 || count < 0 || int64_t{first} + count - 1 > upperBoundOf(table)) return false;
+    if (first < 1 || count < 0 || int64_t{first} + count - 1 > state::upperBoundOf(table)) return false;
     const auto begin = table.begin() + first;
     table.erase(begin, begin + count);
     return true;

@@ -3,6 +3,7 @@
 // and range-pair field access.
 #pragma once
 
+#include "engine/state/diagram_tables.h"
 #include "engine/model/record_forms.h"
 #include "engine/state/table_access.h"
 #include "tr10/records.h"
@@ -15,23 +16,11 @@
 
 namespace tr10::model {
 
-// Every table starts as 0..0; record 0 holds no record.
-struct RelationTables {
-    std::vector<SymbolDrawShort> draws = std::vector<SymbolDrawShort>(1);
-    std::vector<LadDrawPtrs> drawPtrs = std::vector<LadDrawPtrs>(1);
-    std::vector<CommonPointShort> commonPoints = std::vector<CommonPointShort>(1);
-    std::vector<CommonPointPtrs> commonPointPtrs = std::vector<CommonPointPtrs>(1);
-    std::vector<LadSwitchGroup> switchGroups = std::vector<LadSwitchGroup>(1);
-    std::vector<LadSwitchGroupPtrs> switchGroupPtrs = std::vector<LadSwitchGroupPtrs>(1);
-    std::vector<LadAssignmentShort> assignments = std::vector<LadAssignmentShort>(1);
-    std::vector<LadAssignmentPtrs> assignmentPtrs = std::vector<LadAssignmentPtrs>(1);
-};
-
 // Record n in the form the program exchanges (the long form of a two-form
 // record); nothing for a null record or n outside the table.
 template <class Stored, class Exchanged>
 void getExchangedRecord(const std::vector<Stored>& table, int32_t n, Exchanged* record) {
-    const Stored* stored = recordAt(table, n);
+    const Stored* stored = state::recordAt(table, n);
     if (stored == nullptr || record == nullptr) return;
     if constexpr (std::is_same_v<Stored, Exchanged>) {
         *record = *stored;
@@ -42,7 +31,7 @@ void getExchangedRecord(const std::vector<Stored>& table, int32_t n, Exchanged* 
 
 template <class Stored, class Exchanged>
 void setExchangedRecord(std::vector<Stored>& table, int32_t n, const Exchanged* record) {
-    Stored* stored = recordAt(table, n);
+    Stored* stored = state::recordAt(table, n);
     if (stored == nullptr || record == nullptr) return;
     if constexpr (std::is_same_v<Stored, Exchanged>) {
         *stored = *record;
@@ -54,7 +43,7 @@ void setExchangedRecord(std::vector<Stored>& table, int32_t n, const Exchanged* 
 // The switch-group tables take a negative upper bound as 0.
 template <class Record>
 bool sizeSwitchGroupTable(std::vector<Record>& table, int32_t upperBound, bool keep) {
-    return sizeTable(table, std::max(upperBound, 0), keep);
+    return state::sizeTable(table, std::max(upperBound, 0), keep);
 }
 
 enum class PairEnd { First, Last };

@@ -9,7 +9,7 @@
 namespace tr10::model {
 
 const char* returnText(std::string text) {
-    std::string& result = engineState().textResult;
+    std::string& result = state::engineState().textResult;
     result = std::move(text);
     return result.c_str();
 }

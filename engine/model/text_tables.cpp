@@ -10,9 +10,9 @@
 
 namespace tr10::model {
 
-Texts& textTable(TextTable which) {
-    EngineState& state = engineState();
-    StringTables& texts = state.textObjects.texts;
+state::Texts& textTable(TextTable which) {
+    state::EngineState& state = state::engineState();
+    state::StringTables& texts = state.textObjects.texts;
     switch (which) {
     case TextTable::Description: return texts.descriptions;
     case TextTable::WireId: return texts.wireIds;
@@ -26,7 +26,7 @@ Texts& textTable(TextTable which) {
     return texts.descriptions;
 }
 
-Texts* drawingTextTable(int32_t set) {
+state::Texts* drawingTextTable(int32_t set) {
     if (set == 0) return &textTable(TextTable::DrawingLayer);
     if (set == 1) return &textTable(TextTable::MultiCellSymbol);
     return nullptr;
@@ -40,32 +40,32 @@ void copyTextToBuffer(const std::string& text, char* buffer) {
     if (length < room) buffer[length] = '\0';
 }
 
-const std::string& textEntry(const Texts& table, int32_t n) {
+const std::string& textEntry(const state::Texts& table, int32_t n) {
     static const std::string kNoText;
-    const std::string* text = recordAt(table, n);
+    const std::string* text = state::recordAt(table, n);
     return text ? *text : kNoText;
 }
 
-bool storeText(Texts& table, int32_t n, std::string text) {
-    std::string* entry = recordAt(table, n);
-    if (entry == nullptr || text.size() > kMaxTextLength) return false;
+bool storeText(state::Texts& table, int32_t n, std::string text) {
+    std::string* entry = state::recordAt(table, n);
+    if (entry == nullptr || text.size() > state::kMaxTextLength) return false;
     *entry = std::move(text);
     return true;
 }
 
-int32_t editTextElement(Texts& table, int32_t n, std::string text) {
-    if (trimBlanks(text).empty() || text.size() > kMaxTextLength) return 0;
+int32_t editTextElement(state::Texts& table, int32_t n, std::string text) {
+    if (trimBlanks(text).empty() || text.size() > state::kMaxTextLength) return 0;
     if (n == 0) {
-        n = upperBoundOf(table) + 1;
-        if (!sizeTable(table, n, true)) return 0;
+        n = state::upperBoundOf(table) + 1;
+        if (!state::sizeTable(table, n, true)) return 0;
     }
     return n >= 1 && storeText(table, n, std::move(text)) ? n : 0;
 }
 
-int32_t deleteTextElement(Texts& table, int32_t n) {
-    if (n < 1 || n > upperBoundOf(table)) return 0;
+int32_t deleteTextElement(state::Texts& table, int32_t n) {
+    if (n < 1 || n > state::upperBoundOf(table)) return 0;
     std::move(table.begin() + n + 1, table.end(), table.begin() + n);
-    redimPreserveStringArray(table, upperBoundOf(table) - 1);
+    state::redimPreserveStringArray(table, state::upperBoundOf(table) - 1);
     return n;
 }
 

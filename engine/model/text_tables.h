@@ -23,10 +23,10 @@ enum class TextTable {
     MultiCellSymbol,  // text boxes of drawing-object set 1
 };
 
-Texts& textTable(TextTable which);
+state::Texts& textTable(TextTable which);
 
 // The text-box table of drawing-object set 0 or 1; null for any other set.
-Texts* drawingTextTable(int32_t set);
+state::Texts* drawingTextTable(int32_t set);
 
 using platform::text::trimBlanks;
 
@@ -36,19 +36,19 @@ using platform::text::trimBlanks;
 void copyTextToBuffer(const std::string& text, char* buffer);
 
 // Text n, or empty when n is outside the table.
-const std::string& textEntry(const Texts& table, int32_t n);
+const std::string& textEntry(const state::Texts& table, int32_t n);
 
 // Stores the text as entry n; false (nothing stored) when n is outside the
 // table or the text is longer than the file can hold.
-bool storeText(Texts& table, int32_t n, std::string text);
+bool storeText(state::Texts& table, int32_t n, std::string text);
 
 // Stores a text that is not blank at index n, or appends it when n is 0.
 // Returns the index used, or 0 when the text is blank, n is outside 1..upper
 // bound, or the text or the grown table would not fit the file.
-int32_t editTextElement(Texts& table, int32_t n, std::string text);
+int32_t editTextElement(state::Texts& table, int32_t n, std::string text);
 
 // Removes entry n, moving the later entries down one place. Returns n, or 0
 // when n is outside 1..upper bound. Indexes held elsewhere are not renumbered.
-int32_t deleteTextElement(Texts& table, int32_t n);
+int32_t deleteTextElement(state::Texts& table, int32_t n);
 
 } // namespace tr10::model

@@ -14,28 +14,28 @@ namespace tr10::model {
 int32_t accessWireStyleTable(WireStyles& table, int32_t operation, int32_t n) {
     switch (operation) {
     case 0: break;
-    case 1: sizeTable(table, n, false); break;
-    case 2: sizeTable(table, n, true); break;
-    case 3: sizeTable(table, upperBoundOf(table) + 1, true); break;
+    case 1: state::sizeTable(table, n, false); break;
+    case 2: state::sizeTable(table, n, true); break;
+    case 3: state::sizeTable(table, state::upperBoundOf(table) + 1, true); break;
     case -1: removeRecords(table, n); break;
     default: return 0;
     }
-    return upperBoundOf(table);
+    return state::upperBoundOf(table);
 }
 
 void accessWireStyle(WireStyles& table, int32_t operation, int32_t n, DiagramWireStyle* record) {
-    if (operation == 0) copyRecord(table, n, record);
-    if (operation == 1) storeRecord(table, n, record);
+    if (operation == 0) state::copyRecord(table, n, record);
+    if (operation == 1) state::storeRecord(table, n, record);
 }
 
 int32_t findWireStyleByColour(const WireStyles& table, const DiagramWireStyle& record) {
-    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
         if (table[static_cast<size_t>(n)].color == record.color) return n;
     }
     return 0;
 }
 
-std::vector<int32_t> blockWireStyles(const LadderIndex& index, const HighlightArea& area) {
+std::vector<int32_t> blockWireStyles(const state::LadderIndex& index, const HighlightArea& area) {
     std::vector<int32_t> styles;
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
         const LadIndexCellShort* cell = index.cell(rung, side, column);
@@ -49,7 +49,7 @@ std::vector<int32_t> blockWireStyles(const LadderIndex& index, const HighlightAr
     return styles;
 }
 
-void changeBlockWireStyles(LadderIndex& index, const HighlightArea& area, int32_t style) {
+void changeBlockWireStyles(state::LadderIndex& index, const HighlightArea& area, int32_t style) {
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
         LadIndexCellShort* cell = index.cell(rung, side, column);
         if (cell == nullptr || cell->symbolPointer == kCellEmpty || cell->symbolPointer == kCellMultiCellSymbol) {

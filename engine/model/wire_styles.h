@@ -28,10 +28,10 @@ int32_t findWireStyleByColour(const WireStyles& table, const DiagramWireStyle& r
 
 // The distinct non-zero wire-style bytes of the block's cells, in the order
 // they first appear.
-std::vector<int32_t> blockWireStyles(const LadderIndex& index, const HighlightArea& area);
+std::vector<int32_t> blockWireStyles(const state::LadderIndex& index, const HighlightArea& area);
 
 // Every non-zero wire-style byte of the block's cells that hold something
 // other than a multi-cell symbol takes the low 8 bits of the style.
-void changeBlockWireStyles(LadderIndex& index, const HighlightArea& area, int32_t style);
+void changeBlockWireStyles(state::LadderIndex& index, const HighlightArea& area, int32_t style);
 
 } // namespace tr10::model

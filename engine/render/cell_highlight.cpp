@@ -26,7 +26,7 @@ constexpr int32_t kFrameWidth = 3;
 // afterwards.
 template <class Draw>
 void invertOnBackBuffer(int32_t pane, Draw draw) {
-    if (!isDiagramPane(pane)) return;
+    if (!geometry::isDiagramPane(pane)) return;
     const Handle dc = backBufferContext(pane);
     const int32_t previous = setROP2(dc, R2_NOT);
     if (previous == 0) return;
@@ -37,7 +37,7 @@ void invertOnBackBuffer(int32_t pane, Draw draw) {
 } // namespace
 
 HighlightGroup* highlightGroup(int32_t group) {
-    return model::recordAt(model::engineState().colours.highlightGroups, group);
+    return state::recordAt(state::engineState().colours.highlightGroups, group);
 }
 
 bool isCellHighlighted(int32_t groupPointer, int32_t groupType, int32_t cellGroupValue, int32_t classType) {

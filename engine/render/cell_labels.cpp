@@ -54,7 +54,7 @@ Handle createFontOf(const char* face, int32_t height) {
 }
 
 float zoomOf(int32_t pane) {
-    const float* zoom = model::recordAt(model::engineState().panes.zooms, pane);
+    const float* zoom = state::recordAt(state::engineState().panes.zooms, pane);
     return zoom ? *zoom : 0.0f;
 }
 
@@ -119,8 +119,8 @@ private:
 } // namespace
 
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
-    const auto& points = model::engineState().powerSources.powerPoints;
-    for (int32_t entry = 1; entry <= model::upperBoundOf(points); ++entry) {
+    const auto& points = state::engineState().powerSources.powerPoints;
+    for (int32_t entry = 1; entry <= state::upperBoundOf(points); ++entry) {
         const PowerPoint& point = points[static_cast<size_t>(entry)];
         if (point.rung == rung && point.side == side && point.column == column) {
             return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
@@ -131,7 +131,7 @@ PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
 
 Handle createGroupLabelFont(float zoom) {
     const auto height = static_cast<long double>(zoom) * mulDiv(kGroupLabelPoints, 96, 72);
-    return createFontOf("Small Fonts", -roundHalfEven(height));
+    return createFontOf("Small Fonts", -geometry::roundHalfEven(height));
 }
 
 void drawGroupLabel(Handle deviceContext, const PaneRect& box, const std::string& text, LabelCorner corner,
@@ -139,8 +139,8 @@ void drawGroupLabel(Handle deviceContext, const PaneRect& box, const std::string
     Size measured;
     if (!getTextExtentPoint32(deviceContext, text, &measured)) return;
     // The label's size grows with the zoom on top of its zoomed font.
-    const int32_t cx = roundHalfEven(static_cast<long double>(measured.width) * zoom);
-    const int32_t cy = roundHalfEven(static_cast<long double>(measured.height) * zoom);
+    const int32_t cx = geometry::roundHalfEven(static_cast<long double>(measured.width) * zoom);
+    const int32_t cy = geometry::roundHalfEven(static_cast<long double>(measured.height) * zoom);
     Rect label{box.left + 1, box.top - 1, box.left + cx + 1, box.top + cy - 2};
     if (corner == LabelCorner::TopRight) label = {box.right - cx - 1, box.top - 1, box.right - 1, box.top + cy - 2};
     drawBox(deviceContext, BoxShape::Rectangle, label.left - 1, label.top, label.right + 1, label.bottom, 0, 0,
@@ -153,13 +153,13 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
                       float zoom) {
     const PowerPointPlace place = powerPointAt(rung, side, column);
     if (place.entry == 0) return;
-    const auto& state = model::engineState();
+    const auto& state = state::engineState();
     const PowerPoint& point = state.powerSources.powerPoints[static_cast<size_t>(place.entry)];
     const std::string label =
         "Power  Point  " + std::to_string(point.displayId) + static_cast<char>('A' + place.terminal - 1);
     const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
     const bool disabled = cell && cell->enabled == 0;
-    const int32_t height = roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight);
+    const int32_t height = geometry::roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight);
     ScopedSelection font(deviceContext, createFontOf("Small Fonts", height));
     TextColour colour(deviceContext, schemeColour(kScreenScheme, disabled ? kDisabledEntry : kWireEntry));
     Rect area{box.left, box.top, box.right, box.bottom};
@@ -167,9 +167,9 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
 }
 
 void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int32_t number, bool print) {
-    if (!isPaneOrReference(pane)) return;
-    const auto& settings = model::engineState().settings;
-    const int32_t points = zoomed(zoomOf(pane), settings.rungNumberFontSize);
+    if (!geometry::isPaneOrReference(pane)) return;
+    const auto& settings = state::engineState().settings;
+    const int32_t points = geometry::zoomed(zoomOf(pane), settings.rungNumberFontSize);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     TextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));
     const std::string text = (number > 0 ? " " : "") + std::to_string(number);
@@ -180,13 +180,13 @@ void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int
 
 void drawCellReferenceList(Handle deviceContext, int32_t pane, const PaneRect& list, const std::string& text,
                            bool print) {
-    if (!isPaneOrReference(pane)) return;
+    if (!geometry::isPaneOrReference(pane)) return;
     const int32_t colourValue = schemeColour(textRow(print), kRungNumberEntry);
-    const int32_t points = zoomed(zoomOf(pane), kReferenceListPoints);
+    const int32_t points = geometry::zoomed(zoomOf(pane), kReferenceListPoints);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     TextColour colour(deviceContext, colourValue);
     ReferenceListLayout layout(deviceContext, list, colourValue);
-    const auto items = static_cast<size_t>(roundHalfEven(static_cast<long double>(text.size()) / kReferenceItemLength));
+    const auto items = static_cast<size_t>(geometry::roundHalfEven(static_cast<long double>(text.size()) / kReferenceItemLength));
     for (size_t item = 0; item < items; ++item) {
         const size_t start = item * kReferenceItemLength;
         if (start >= text.size()) break;

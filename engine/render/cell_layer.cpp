@@ -62,32 +62,32 @@ struct PlacedCell {
 
 template <class Visit>
 void forEachCell(const Layer& layer, Visit visit) {
-    const model::LadderIndex& index = model::engineState().ladderIndex;
+    const state::LadderIndex& index = state::engineState().ladderIndex;
     for (int32_t rung = layer.range.firstRung; rung <= layer.range.lastRung; ++rung) {
         for (int32_t column = layer.range.firstColumn; column <= layer.range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
                 const LadIndexCellShort* cell = index.cell(rung, side, column);
                 if (!cell) continue;
                 visit(PlacedCell{rung, side, column, *cell,
-                                 symbolBox(layer.display, layer.sizes, rung, side, column, layer.horizontalScroll,
+                                 geometry::symbolBox(layer.display, layer.sizes, rung, side, column, layer.horizontalScroll,
                                            layer.verticalScroll)});
             }
         }
     }
 }
 
-bool boxVisible(const Layer& layer, const PlacedCell& at) { return rectanglesMeet(at.box, layer.clip); }
+bool boxVisible(const Layer& layer, const PlacedCell& at) { return geometry::rectanglesMeet(at.box, layer.clip); }
 
-bool lineVisible(const Layer& layer, const PlacedCell& at, CellEnd end) {
-    return intersectRectShort(lineBox(layer.sizes, at.side, end, at.box, 0), layer.clip);
+bool lineVisible(const Layer& layer, const PlacedCell& at, geometry::CellEnd end) {
+    return geometry::intersectRectShort(geometry::lineBox(layer.sizes, at.side, end, at.box, 0), layer.clip);
 }
 
-int32_t lineCode(const PlacedCell& at, CellEnd end) {
-    return end == kLeftTopEnd ? at.cell.leftTopLine : at.cell.rightBottomLine;
+int32_t lineCode(const PlacedCell& at, geometry::CellEnd end) {
+    return end == geometry::kLeftTopEnd ? at.cell.leftTopLine : at.cell.rightBottomLine;
 }
 
 const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
-    return cell.symbolPointer > 0 ? model::recordAt(model::engineState().symbols, cell.symbolPointer) : nullptr;
+    return cell.symbolPointer > 0 ? state::recordAt(state::engineState().symbols, cell.symbolPointer) : nullptr;
 }
 
 // The colour of a wire while running: the flow at its left/top end, else at
@@ -120,10 +120,10 @@ void drawWireCell(const Layer& layer, const PlacedCell& at) {
 }
 
 void drawReferenceListOf(const Layer& layer, const PlacedCell& at) {
-    const int32_t index = roundHalfEven(at.cell.property1);
-    const model::EngineState& state = model::engineState();
-    const ContactLocationRect* area = model::recordAt(state.contactLocationRects, index);
-    const std::string* text = model::recordAt(state.contactLocationTexts, index);
+    const int32_t index = geometry::roundHalfEven(at.cell.property1);
+    const state::EngineState& state = state::engineState();
+    const ContactLocationRect* area = state::recordAt(state.contactLocationRects, index);
+    const std::string* text = state::recordAt(state.contactLocationTexts, index);
     if (!area || !text) return;
     const PaneRect list{at.box.left, at.box.top, at.box.left + area->right + 1, at.box.top + area->bottom + 1};
     drawCellReferenceList(layer.dc, layer.pane, list, *text, false);
@@ -209,7 +209,7 @@ void drawCellContents(const Layer& layer, const PlacedCell& at, const LabelFont&
     if (cell.symbolPointer == kCellEmpty) return;
     const LadSymbolShort* symbol = symbolOf(cell);
     if (layer.run && symbol && symbol->symbolClass == kRungNumberClass) {
-        drawRungNumber(layer.dc, layer.pane, at.box, roundHalfEven(cell.property2), false);
+        drawRungNumber(layer.dc, layer.pane, at.box, geometry::roundHalfEven(cell.property2), false);
         return;
     }
     if (layer.run && symbol && symbol->symbolClass == kContactLocationClass) {
@@ -238,7 +238,7 @@ void drawAbsentLinePlaceholders(const Layer& layer) {
     ScopedSelection pen(layer.dc,
                         createPen(PS_DOT, 0, static_cast<ColorRef>(screenColour(kAbsentLinePlaceholderEntry))));
     forEachCell(layer, [&](const PlacedCell& at) {
-        for (CellEnd end : {kLeftTopEnd, kRightBottomEnd}) {
+        for (geometry::CellEnd end : {geometry::kLeftTopEnd, geometry::kRightBottomEnd}) {
             const int32_t code = lineCode(at, end);
             if (hasBit(code, kLinePresentBit) || hasBit(code, kStubOnlyBit) || !lineVisible(layer, at, end)) continue;
             drawConnectingLine(layer.dc, layer.sizes, at.side, end, at.box, kSelectedPen,
@@ -247,22 +247,22 @@ void drawAbsentLinePlaceholders(const Layer& layer) {
     });
 }
 
-int32_t connectingLineColour(const Layer& layer, const PlacedCell& at, CellEnd end) {
+int32_t connectingLineColour(const Layer& layer, const PlacedCell& at, geometry::CellEnd end) {
     if (layer.run) {
         const CellFlowWords flow = powerView().cellFlowWords(at.rung, at.side, at.column);
-        const int32_t colour = flowColour(flow[end == kLeftTopEnd ? kLeftTopFlow : kRightBottomFlow], kScreenScheme);
+        const int32_t colour = flowColour(flow[end == geometry::kLeftTopEnd ? kLeftTopFlow : kRightBottomFlow], kScreenScheme);
         return colour != 0 ? colour : screenColour(kWireEntry);
     }
-    if (layer.wireColours) return wireStyleColour(at.cell.wireStyles[end == kLeftTopEnd ? 4 : 5]);
+    if (layer.wireColours) return wireStyleColour(at.cell.wireStyles[end == geometry::kLeftTopEnd ? 4 : 5]);
     return screenColour(kWireEntry);
 }
 
 void drawConnectingLines(const Layer& layer) {
     forEachCell(layer, [&](const PlacedCell& at) {
-        for (CellEnd end : {kLeftTopEnd, kRightBottomEnd}) {
+        for (geometry::CellEnd end : {geometry::kLeftTopEnd, geometry::kRightBottomEnd}) {
             const int32_t code = lineCode(at, end);
             if (!hasBit(code, kLinePresentBit) || !lineVisible(layer, at, end)) continue;
-            const int32_t dashBit = end == kLeftTopEnd ? kLeftTopLineDottedBit : kRightBottomLineDottedBit;
+            const int32_t dashBit = end == geometry::kLeftTopEnd ? kLeftTopLineDottedBit : kRightBottomLineDottedBit;
             const bool dotted = !layer.run && hasBit(at.cell.lineStyleBits, dashBit);
             drawConnectingLine(layer.dc, layer.sizes, at.side, end, at.box, connectingLineColour(layer, at, end),
                                hasBit(code, kLineShortenedBit), dotted ? PS_DOT : PS_SOLID);
@@ -272,7 +272,7 @@ void drawConnectingLines(const Layer& layer) {
 
 // While running only the used part of the grid is visited.
 CellRange runningRange(CellRange range) {
-    const model::RungUsage* used = model::recordAt(model::engineState().rungUsage, 0);
+    const state::RungUsage* used = state::recordAt(state::engineState().rungUsage, 0);
     if (!used) return range;
     range.lastRung = std::min<int32_t>(range.lastRung, used->last[0]);
     range.lastColumn = std::min<int32_t>(range.lastColumn, used->last[1]);
@@ -283,8 +283,8 @@ CellRange runningRange(CellRange range) {
 
 void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
                    int32_t horizontalScroll, int32_t verticalScroll, float zoom) {
-    if (!isPaneOrReference(pane)) return;
-    model::EngineState& state = model::engineState();
+    if (!geometry::isPaneOrReference(pane)) return;
+    state::EngineState& state = state::engineState();
     auto& panes = state.panes;
     const int32_t powerState = powerView().powerSwitchState();
     const bool run = isRunLook(powerState);

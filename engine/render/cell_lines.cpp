@@ -46,7 +46,7 @@ StubLine stubLine(const SymbolSizeStructure& sizes, int32_t side, int32_t stub, 
                   int32_t e) {
     const bool leftTop = stub <= 2;
     const bool firstCorner = stub % 2 == 1;  // bottom of a horizontal cell, left of a vertical one
-    if (isVerticalSide(side)) {
+    if (geometry::isVerticalSide(side)) {
         const int32_t x = firstCorner ? box.left : box.right;
         const int32_t v = sizes.verticalLineLength;
         if (leftTop) return {{x, box.top - 1}, {x, box.top + s - v - e}};
@@ -61,7 +61,7 @@ StubLine stubLine(const SymbolSizeStructure& sizes, int32_t side, int32_t stub, 
 PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& look, const CellFlowWords& flow) {
     const int32_t row = look.print ? kPageScheme : kScreenScheme;
     if (isRunLook(look.powerState)) return cellPen(flowColour(flow[static_cast<size_t>(stub - 1)], row), PS_SOLID);
-    const int32_t colour = model::engineState().wireColoursShown != 0
+    const int32_t colour = state::engineState().wireColoursShown != 0
                                ? wireStyleColour(cell.wireStyles[stub - 1])
                                : schemeColour(row, kFirstStandardColourEntry + look.standardColourIndex);
     return cellPen(colour, hasBit(cell.lineStyleBits, stub - 1) ? PS_DOT : PS_SOLID);
@@ -72,7 +72,7 @@ PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& 
 int32_t lineWidthFor(int32_t penStyle) { return penStyle == PS_SOLID ? 1 : 0; }
 
 int32_t wireStyleColour(int32_t styleIndex) {
-    const DiagramWireStyle* style = model::recordAt(model::engineState().wireStyles, styleIndex);
+    const DiagramWireStyle* style = state::recordAt(state::engineState().wireStyles, styleIndex);
     return style ? style->color : 0;
 }
 
@@ -80,7 +80,7 @@ void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_
                   int32_t colour, int32_t penStyle) {
     const int32_t w = sizes.wireOffset;
     const PenRequest pen = cellPen(colour, penStyle);
-    if (isVerticalSide(side)) {
+    if (geometry::isVerticalSide(side)) {
         drawOpenLine(deviceContext, {box.left + w, box.top}, {box.left + w, box.bottom + 1}, pen);
     } else {
         drawOpenLine(deviceContext, {box.left, box.top + w}, {box.right + 1, box.top + w}, pen);
@@ -91,7 +91,7 @@ void drawEmptySymbolBox(Handle deviceContext, const PaneRect& box) {
     rectangle(deviceContext, box.left, box.top, box.right + 1, box.bottom + 1);
 }
 
-void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
                         const PaneRect& box, int32_t colour, bool shortened, int32_t penStyle) {
     const int32_t w = sizes.wireOffset;
     const int32_t a = shortened ? w : 0;
@@ -99,8 +99,8 @@ void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, 
     const int32_t v = sizes.verticalLineLength;
     std::optional<PenRequest> pen;
     if (colour >= 0) pen = PenRequest{penStyle, 1, colour};
-    const bool vertical = isVerticalSide(side);
-    if (end == kLeftTopEnd) {
+    const bool vertical = geometry::isVerticalSide(side);
+    if (end == geometry::kLeftTopEnd) {
         if (vertical) {
             drawOpenLine(deviceContext, {box.left + w, box.top - 1}, {box.left + w, box.top + a - v - 1}, pen);
         } else {
@@ -113,7 +113,7 @@ void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, 
     }
 }
 
-void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
                               const PaneRect& box, int32_t colour, int32_t penStyle, int32_t lineCode) {
     if (!hasBit(lineCode, kLinePresentBit)) return;
     drawConnectingLine(deviceContext, sizes, side, end, box, colour, hasBit(lineCode, kLineShortenedBit), penStyle);

@@ -40,12 +40,12 @@ void drawEmptySymbolBox(Handle deviceContext, const PaneRect& box);
 // shortened, its last pixel not drawn. A colour of 0 or more draws with a
 // pen of that colour and style made for the call; kSelectedPen with the pen
 // already selected.
-void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
                         const PaneRect& box, int32_t colour, bool shortened, int32_t penStyle);
 
 // The same when the line code says the line is there (bit 0), shortened
 // when its bit 3 is set.
-void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, CellEnd end,
+void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
                               const PaneRect& box, int32_t colour, int32_t penStyle, int32_t lineCode);
 
 // How corner stubs are coloured: running (power state 1 or 2) in the flow

@@ -13,13 +13,13 @@ namespace tr10::render {
 namespace {
 
 const PictureBoxInfo* pictureBox(int32_t pane) {
-    return isDiagramPane(pane) ? model::recordAt(model::engineState().panes.pictureBoxes, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.pictureBoxes, pane) : nullptr;
 }
 
 } // namespace
 
 Handle backBufferContext(int32_t pane) {
-    const BitmapObject* buffer = model::recordAt(model::engineState().panes.backBuffers, pane);
+    const BitmapObject* buffer = state::recordAt(state::engineState().panes.backBuffers, pane);
     return buffer ? buffer->memoryDc : 0;
 }
 

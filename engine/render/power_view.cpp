@@ -5,7 +5,6 @@
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/simulation/flow_map.h"
 #include "tr10/constants.h"
 
 #include <bit>
@@ -13,23 +12,23 @@
 namespace tr10::render {
 namespace {
 
-// The engine's own flow map; the engine has no power switch of its own yet,
-// so it reads as switched off, as it is when the engine is loaded.
-class EnginePowerView : public PowerView {
+// Power as it is before the simulation is connected: switched off.
+class SwitchedOffView : public PowerView {
 public:
     int32_t powerSwitchState() const override { return kPowerOff; }
-    CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
-        const LadIndexCellShort* cell = model::engineState().ladderIndex.cell(rung, side, column);
-        return cell ? sim::cellTestWords(*cell, rung, side, column) : CellFlowWords{};
-    }
+    CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return CellFlowWords{}; }
 };
+
+const PowerView* g_engineView = nullptr;
 
 } // namespace
 
+void connectEnginePowerView(const PowerView* view) { g_engineView = view; }
+
 const PowerView& powerView() {
-    static const EnginePowerView engine;
-    const PowerView* installed = model::engineState().rendering.powerView;
-    return installed ? *installed : engine;
+    static const SwitchedOffView switchedOff;
+    if (const PowerView* installed = state::engineState().rendering.powerView) return *installed;
+    return g_engineView ? *g_engineView : switchedOff;
 }
 
 bool isRunLook(int32_t powerSwitchState) { return powerSwitchState == kPowerOn || powerSwitchState == kPowerTripped; }
@@ -40,7 +39,7 @@ int32_t lastFlowBit(uint32_t word) {
 }
 
 int32_t flowColour(uint32_t word, int32_t row) {
-    const PowerPoint* point = model::recordAt(model::engineState().powerSources.powerPoints, lastFlowBit(word));
+    const PowerPoint* point = state::recordAt(state::engineState().powerSources.powerPoints, lastFlowBit(word));
     const int32_t colourIndex = point ? point->colorIndex : 0;
     return schemeColour(row, kFirstStandardColourEntry + colourIndex);
 }

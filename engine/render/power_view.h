@@ -1,7 +1,7 @@
 // What the drawing reads of the circuit simulation: the power-switch state
 // and the power-flow test words at a cell's stubs and line ends. A view
-// installed in the engine state replaces the engine's own, which reads the
-// flow map and, until the engine keeps a power switch, the switch as off.
+// installed in the engine state replaces the engine's own, which the
+// simulation connects when the engine starts.
 #pragma once
 
 #include <array>
@@ -23,6 +23,10 @@ public:
     virtual int32_t powerSwitchState() const = 0;
     virtual CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const = 0;
 };
+
+// The simulation's own view; until one is connected, power reads as switched
+// off with no flow anywhere.
+void connectEnginePowerView(const PowerView* view);
 
 // The installed view, or the engine's own.
 const PowerView& powerView();

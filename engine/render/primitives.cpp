@@ -104,7 +104,7 @@ void drawEdgeInSteps(Handle deviceContext, const Edge& edge, int64_t segment, co
         length = std::min(segment, edge.count - done);
         const int64_t first = edge.from + done;
         if (first - 1 >= clipTo) break;
-        if (!rectanglesMeet(edge.widenedStep(first, length), clip)) continue;
+        if (!geometry::rectanglesMeet(edge.widenedStep(first, length), clip)) continue;
         const Point end = edge.at(first + length);
         lineTo(deviceContext, end.x, end.y);
     }
@@ -208,7 +208,7 @@ Handle setTextBoxFont(Handle window, const std::string& face, float points, bool
     constexpr int32_t kBoldWeight = 700;
     constexpr int32_t kNormalWeight = 400;
     platform::gdi::FontSpec spec;
-    spec.height = -platform::gdi::mulDiv(roundHalfEven(points), 96, 72);
+    spec.height = -platform::gdi::mulDiv(geometry::roundHalfEven(points), 96, 72);
     spec.weight = bold ? kBoldWeight : kNormalWeight;
     spec.italic = italic;
     spec.underline = underline;
@@ -219,8 +219,8 @@ Handle setTextBoxFont(Handle window, const std::string& face, float points, bool
 }
 
 int32_t convertObjectFilledKind(int32_t objectNumber, bool toFilled, int32_t fillColour) {
-    model::DrawingObjects* objects = model::drawingObjectSet(0).objects;
-    DrawingObjectShort* object = objects && objectNumber >= 1 ? model::recordAt(*objects, objectNumber) : nullptr;
+    state::DrawingObjects* objects = model::drawingObjectSet(0).objects;
+    DrawingObjectShort* object = objects && objectNumber >= 1 ? state::recordAt(*objects, objectNumber) : nullptr;
     if (!object) return 0;
     const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object->kind, toFilled ? 1 : 0);
     if (twin == 0) return 0;

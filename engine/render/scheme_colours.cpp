@@ -9,13 +9,13 @@
 namespace tr10::render {
 
 int32_t schemeColour(int32_t row, int32_t entry) {
-    const SchemeInfo* scheme = model::recordAt(model::engineState().colours.schemes, row);
+    const SchemeInfo* scheme = state::recordAt(state::engineState().colours.schemes, row);
     if (!scheme || entry < 0 || entry >= kSchemeEntries) return 0;
     return scheme->colors[entry];
 }
 
 int32_t objectColourEntry(int32_t storedColour) {
-    const int32_t standard = model::standardColourIndex(model::engineState().colours, storedColour);
+    const int32_t standard = model::standardColourIndex(state::engineState().colours, storedColour);
     return standard < 0 ? kOtherColourEntry : kFirstStandardColourEntry + standard;
 }
 

@@ -21,17 +21,17 @@ using namespace platform::gdi;
 // Below this many pixels a zoomed step draws no grid.
 constexpr int32_t kSmallestStepDrawn = 3;
 
-model::SnapGridSize* snapGridSize(int32_t pane) {
-    return isDiagramPane(pane) ? model::recordAt(model::engineState().panes.snapGridSizes, pane) : nullptr;
+state::SnapGridSize* snapGridSize(int32_t pane) {
+    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridSizes, pane) : nullptr;
 }
 
-float paneZoom(int32_t pane) { return model::engineState().panes.zooms[static_cast<size_t>(pane)]; }
+float paneZoom(int32_t pane) { return state::engineState().panes.zooms[static_cast<size_t>(pane)]; }
 
 } // namespace
 
 int32_t zoomedSnapStep(int32_t axis, float zoom) {
-    const SnapGridValue& steps = model::engineState().rendering.snapSteps;
-    return zoomed(zoom, axis != kSnapX ? steps.y : steps.x);
+    const SnapGridValue& steps = state::engineState().rendering.snapSteps;
+    return geometry::zoomed(zoom, axis != kSnapX ? steps.y : steps.x);
 }
 
 bool snapStepsAtLeast(int32_t pane, int32_t least) {
@@ -40,17 +40,17 @@ bool snapStepsAtLeast(int32_t pane, int32_t least) {
 }
 
 void setSnapGridEnabled(int32_t value) {
-    RenderState& rendering = model::engineState().rendering;
+    state::RenderState& rendering = state::engineState().rendering;
     rendering.snapGridEnabled = value;
     if (value == 0) rendering.snapGridVisible = 0;
 }
 
 BitmapObject* snapGridDots(int32_t pane) {
-    return isDiagramPane(pane) ? model::recordAt(model::engineState().panes.snapGridDots, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridDots, pane) : nullptr;
 }
 
 BitmapObject* snapGridMask(int32_t pane) {
-    return isDiagramPane(pane) ? model::recordAt(model::engineState().panes.snapGridMasks, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridMasks, pane) : nullptr;
 }
 
 void deleteSnapGridBitmaps(int32_t pane) {
@@ -60,7 +60,7 @@ void deleteSnapGridBitmaps(int32_t pane) {
 }
 
 void drawSnapGridOnBitmap(Handle deviceContext, int32_t pane, int32_t dotColour, int32_t backgroundColour) {
-    const model::SnapGridSize* size = snapGridSize(pane);
+    const state::SnapGridSize* size = snapGridSize(pane);
     if (!size || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
     const int32_t stepX = zoomedSnapStep(kSnapX, paneZoom(pane));
     const int32_t stepY = zoomedSnapStep(kSnapY, paneZoom(pane));
@@ -74,7 +74,7 @@ void drawSnapGridOnBitmap(Handle deviceContext, int32_t pane, int32_t dotColour,
 }
 
 void displaySnapGrid(Handle deviceContext, int32_t pane, int32_t x, int32_t y) {
-    const model::SnapGridSize* size = snapGridSize(pane);
+    const state::SnapGridSize* size = snapGridSize(pane);
     const BitmapObject* mask = snapGridMask(pane);
     const BitmapObject* dots = snapGridDots(pane);
     if (!size || !mask || !dots) return;
@@ -83,10 +83,10 @@ void displaySnapGrid(Handle deviceContext, int32_t pane, int32_t x, int32_t y) {
 }
 
 void displaySnapGridOnPane(int32_t pane, int32_t horizontalScroll, int32_t verticalScroll) {
-    if (!isDiagramPane(pane)) return;
-    if (model::engineState().rendering.snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
+    if (!geometry::isDiagramPane(pane)) return;
+    if (state::engineState().rendering.snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
     const float zoom = paneZoom(pane);
-    const int32_t origin = model::engineState().panes.origins[static_cast<size_t>(pane)];
+    const int32_t origin = state::engineState().panes.origins[static_cast<size_t>(pane)];
     clipBackBufferToPane(pane);
     displaySnapGrid(backBufferContext(pane), pane, origin - horizontalScroll % zoomedSnapStep(kSnapX, zoom),
                     origin - verticalScroll % zoomedSnapStep(kSnapY, zoom));

@@ -81,7 +81,7 @@ void applyStep(SymbolDrawShort& command, Step step, int32_t maximum) {
 }
 
 int16_t placed(int32_t origin, float zoom, int16_t units) {
-    const int32_t value = roundHalfEven(origin + static_cast<long double>(zoom) * units);
+    const int32_t value = geometry::roundHalfEven(origin + static_cast<long double>(zoom) * units);
     return static_cast<int16_t>(
         std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
@@ -164,17 +164,17 @@ void drawSymbolCommands(Handle deviceContext, std::span<const SymbolDrawShort> c
 
 void drawCellSymbol(Handle deviceContext, int32_t rung, int32_t side, int32_t column, const PaneRect& box,
                     int32_t displayMode, bool print, float zoom) {
-    const model::EngineState& state = model::engineState();
+    const state::EngineState& state = state::engineState();
     const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
     if (!cell || cell->symbolPointer < 1) return;
-    const LadSymbolShort* symbol = model::recordAt(state.symbols, cell->symbolPointer);
+    const LadSymbolShort* symbol = state::recordAt(state.symbols, cell->symbolPointer);
     if (!symbol) return;
     // Frame k owns the pair at draw pointer + 2k; the pair after it belongs
     // to the same frame's second drawing.
-    const LadDrawPtrs* range = model::recordAt(state.relations.drawPtrs, symbol->drawPointer + 2 * cell->frame);
+    const LadDrawPtrs* range = state::recordAt(state.relations.drawPtrs, symbol->drawPointer + 2 * cell->frame);
     if (!range || range->first > range->last) return;
     const auto& draws = state.relations.draws;
-    if (range->first < 0 || range->last > model::upperBoundOf(draws)) return;
+    if (range->first < 0 || range->last > state::upperBoundOf(draws)) return;
     PicturePlacement placement;
     placement.side = side;
     placement.left = box.left;
@@ -193,7 +193,7 @@ void drawSymbolText(Handle deviceContext, const PaneRect& box, int32_t points, i
                     float zoom) {
     FontSpec spec;
     spec.face = points < kSmallFontPoints ? "Small Fonts" : "Arial";
-    spec.height = -roundHalfEven(static_cast<long double>(mulDiv(points, 96, 72)) * zoom);
+    spec.height = -geometry::roundHalfEven(static_cast<long double>(mulDiv(points, 96, 72)) * zoom);
     ScopedSelection font(deviceContext, createFont(spec));
     const ColorRef previousColour = setTextColor(deviceContext, static_cast<ColorRef>(colour));
     Rect rectangle = adjustRectSize(box.left, box.top, box.right, box.bottom);

@@ -10,12 +10,12 @@
 namespace tr10::sim {
 namespace {
 
-using model::engineState;
-using model::recordAt;
+using state::engineState;
+using state::recordAt;
 
 template <class Unit>
-void createAtUsedSize(MapGrid<Unit>& grid) {
-    const std::optional<MapUnit> size = usedMapSize();
+void createAtUsedSize(state::MapGrid<Unit>& grid) {
+    const std::optional<state::MapUnit> size = usedMapSize();
     grid.create(size ? size->row : 0, size ? size->column : 0);
 }
 
@@ -40,89 +40,16 @@ constexpr std::array<CellPosition, 18> kPartPositions = [] {
 constexpr CellPosition kGridPointRight{8, 3};
 constexpr int32_t kHorizontalSide = 1;
 
-// ---- Lines meeting at a grid point -------------------------------------------
-
-// Conditions on the cell's rung and column against the diagram size.
-enum Need : uint8_t {
-    kAlways = 0,
-    kRungAbove1 = 1,
-    kRungBelowCount = 2,
-    kColumnAbove1 = 4,
-    kColumnBelowCount = 8,
-};
-
-// One of the four lines that can end at a grid point: the cell at the offsets
-// from the asking cell, its right/bottom or its left/top line, and when it
-// exists.
-struct LineAtPoint {
-    int8_t rungOffset;
-    int8_t side;
-    int8_t columnOffset;
-    bool rightBottom;
-    uint8_t needs;
-};
-
-using PointLines = std::array<LineAtPoint, 4>;
-
-// The first of each is the asking cell's own line.
-constexpr PointLines kLeftTopOfHorizontal = {{
-    {0, 1, 0, false, kAlways},
-    {0, 0, 0, true, kAlways},
-    {1, 0, 0, false, kRungBelowCount},
-    {0, 1, -1, true, kColumnAbove1},
-}};
-constexpr PointLines kLeftTopOfVertical = {{
-    {0, 0, 0, false, kAlways},
-    {-1, 0, 0, true, kRungAbove1},
-    {-1, 1, 0, false, kRungAbove1},
-    {-1, 1, -1, true, kRungAbove1 | kColumnAbove1},
-}};
-constexpr PointLines kRightBottomOfVertical = {{
-    {0, 0, 0, true, kAlways},
-    {1, 0, 0, false, kRungBelowCount},
-    {0, 1, 0, false, kAlways},
-    {0, 1, -1, true, kColumnAbove1},
-}};
-constexpr PointLines kRightBottomOfHorizontal = {{
-    {0, 1, 0, true, kAlways},
-    {0, 0, 1, true, kColumnBelowCount},
-    {0, 1, 1, false, kColumnBelowCount},
-    {1, 0, 1, false, kColumnBelowCount | kRungBelowCount},
-}};
-
-uint8_t metNeeds(int32_t rung, int32_t column) {
-    const DiagramSize& size = engineState().settings.diagramSize;
-    uint8_t met = 0;
-    if (rung > 1) met |= kRungAbove1;
-    if (rung < size.rungs) met |= kRungBelowCount;
-    if (column > 1) met |= kColumnAbove1;
-    if (column < size.columns) met |= kColumnBelowCount;
-    return met;
-}
-
-int32_t countLines(const PointLines& lines, int32_t rung, int32_t side, int32_t column) {
-    if (!engineState().ladderIndex.cell(rung, side, column)) return 0;
-    const uint8_t met = metNeeds(rung, column);
-    int32_t count = 0;
-    for (const LineAtPoint& line : lines) {
-        if ((line.needs & met) != line.needs) continue;
-        const LadIndexCellShort* cell =
-            engineState().ladderIndex.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
-        if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
-    }
-    return count;
-}
-
 } // namespace
 
-FlowMapState& flowMaps() { return engineState().flowMap; }
+state::FlowMapState& flowMaps() { return engineState().flowMap; }
 
 // ---- The arrays ---------------------------------------------------------------
 
-std::optional<MapUnit> usedMapSize() {
-    const model::RungUsage* summary = recordAt(engineState().rungUsage, 0);
+std::optional<state::MapUnit> usedMapSize() {
+    const state::RungUsage* summary = recordAt(engineState().rungUsage, 0);
     if (!summary || summary->last[0] < 1 || summary->last[1] < 1) return std::nullopt;
-    return MapUnit{8 * summary->last[0] + 2, 8 * summary->last[1] + 2};
+    return state::MapUnit{8 * summary->last[0] + 2, 8 * summary->last[1] + 2};
 }
 
 void resetFlowMap() { createAtUsedSize(flowMaps().flowMap); }
@@ -136,8 +63,8 @@ void eraseTests() {
 }
 
 void synchronizeTests() {
-    const MapGrid<uint32_t>& tests = flowMaps().tests;
-    MapGrid<uint32_t>& modified = flowMaps().testsModified;
+    const state::MapGrid<uint32_t>& tests = flowMaps().tests;
+    state::MapGrid<uint32_t>& modified = flowMaps().testsModified;
     if (tests.sameShape(modified)) {
         std::copy(tests.units().begin(), tests.units().end(), modified.units().begin());
         return;
@@ -167,7 +94,7 @@ int32_t comparePowerFlowWords(uint32_t a, uint32_t b) {
 
 // ---- Geometry -----------------------------------------------------------------
 
-MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int32_t column, int32_t rotation) {
+state::MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int32_t column, int32_t rotation) {
     const bool horizontal = side == kHorizontalSide;
     int64_t x = position.x;
     int64_t y = position.y;
@@ -186,10 +113,10 @@ MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int
     const int64_t columnBase = 8 * (static_cast<int64_t>(column) - 1);
     const int64_t row = horizontal ? rungBase + 11 - y : rungBase + x;
     const int64_t mapColumn = horizontal ? columnBase + x + 3 : columnBase + y;
-    return MapUnit{static_cast<int32_t>(row), static_cast<int32_t>(mapColumn)};
+    return state::MapUnit{static_cast<int32_t>(row), static_cast<int32_t>(mapColumn)};
 }
 
-std::optional<MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column) {
+std::optional<state::MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column) {
     if (part == kMapGridPointRight) return mapUnitOfPosition(kGridPointRight, rung, kHorizontalSide, column, 0);
     if (part < 0 || static_cast<size_t>(part) >= kPartPositions.size()) return std::nullopt;
     const CellPosition position = kPartPositions[static_cast<size_t>(part)];
@@ -200,11 +127,11 @@ std::optional<MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, i
 // ---- Cells ----------------------------------------------------------------------
 
 std::array<uint32_t, 6> cellTestWords(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-    const FlowMapState& maps = flowMaps();
+    const state::FlowMapState& maps = flowMaps();
     const auto testAt = [&](int32_t part) { return maps.tests.get(*mapUnitOfPart(part, rung, side, column)); };
     // A line stub that is a crossing carries no power: the line end beside it does.
     const auto lineWord = [&](int32_t stub, int32_t end) {
-        const bool crossing = maps.flowMap.get(*mapUnitOfPart(stub, rung, side, column)) == kCrossing;
+        const bool crossing = maps.flowMap.get(*mapUnitOfPart(stub, rung, side, column)) == state::kCrossing;
         return testAt(crossing ? end : stub);
     };
     std::array<uint32_t, 6> words{};
@@ -214,31 +141,6 @@ std::array<uint32_t, 6> cellTestWords(const LadIndexCellShort& cell, int32_t run
     if (cell.leftTopLine & 0x01) words[4] = lineWord(kMapLeftTopStub, kMapLeftTopEnd);
     if (cell.rightBottomLine & 0x01) words[5] = lineWord(kMapRightBottomStub, kMapRightBottomEnd);
     return words;
-}
-
-int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column) {
-    return countLines(side == kHorizontalSide ? kLeftTopOfHorizontal : kLeftTopOfVertical, rung, side, column);
-}
-
-int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
-    return countLines(side == kHorizontalSide ? kRightBottomOfHorizontal : kRightBottomOfVertical, rung, side,
-                      column);
-}
-
-int32_t horizontalCellUpperHeight(int32_t pane) {
-    const FontOptions* description = recordAt(engineState().panes.descriptionStyles, pane);
-    if (!description || pane > 1) return 0;
-    const int64_t offset = description->yOffsets[1];
-    return static_cast<int32_t>(15 + std::llabs(std::min<int64_t>(offset, 0)));
-}
-
-int32_t horizontalCellLowerHeight(int32_t pane) {
-    const FontOptions* terminalIds = recordAt(engineState().panes.terminalIdStyles, pane);
-    if (!terminalIds || pane > 1) return 0;
-    const auto boxEnd = [&](size_t box) {
-        return static_cast<int16_t>(static_cast<int64_t>(terminalIds->yOffsets[box]) + terminalIds->heights[box]);
-    };
-    return std::max<int32_t>({31, boxEnd(2), boxEnd(3)}) - 16;
 }
 
 } // namespace tr10::sim

@@ -3,6 +3,8 @@
 
 #include "engine/simulation/flow_map_builder.h"
 
+#include "engine/geometry/grid_points.h"
+#include "engine/model/crossovers.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 #include "engine/simulation/flow_map.h"
@@ -16,8 +18,8 @@
 namespace tr10::sim {
 namespace {
 
-using model::engineState;
-using model::recordAt;
+using state::engineState;
+using state::recordAt;
 
 constexpr int32_t kHorizontal = 1;
 
@@ -59,7 +61,7 @@ constexpr uint8_t kFirstMultiWireKind = 2;
 // Sets the units of one cell in the flow map.
 class CellPlacer {
 public:
-    CellPlacer(MapGrid<uint8_t>& map, int32_t rung, int32_t side, int32_t column)
+    CellPlacer(state::MapGrid<uint8_t>& map, int32_t rung, int32_t side, int32_t column)
         : m_map(map), m_rung(rung), m_side(side), m_column(column) {}
 
     void place(const LadIndexCellShort& cell) {
@@ -70,11 +72,11 @@ public:
     }
 
 private:
-    MapUnit at(CellPosition position) const { return mapUnitOfPosition(position, m_rung, m_side, m_column, 0); }
-    MapUnit part(int32_t code) const { return *mapUnitOfPart(code, m_rung, m_side, m_column); }
+    state::MapUnit at(CellPosition position) const { return mapUnitOfPosition(position, m_rung, m_side, m_column, 0); }
+    state::MapUnit part(int32_t code) const { return *mapUnitOfPart(code, m_rung, m_side, m_column); }
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
-    void set(MapUnit unit) { m_map.set(unit, kConductor); }
+    void set(state::MapUnit unit) { m_map.set(unit, state::kConductor); }
     bool horizontal() const { return m_side == kHorizontal; }
 
     void placeCornerStubs(uint8_t stubs) {
@@ -91,18 +93,18 @@ private:
         if (!(line & kLinePresent)) return;
         set(part(kMapLeftTopStub));
         if (line & kLineShortened) return;
-        const MapUnit end = part(kMapLeftTopEnd);
+        const state::MapUnit end = part(kMapLeftTopEnd);
         set(end);
-        set(horizontal() ? MapUnit{end.row, end.column - 1} : MapUnit{end.row - 1, end.column});
+        set(horizontal() ? state::MapUnit{end.row, end.column - 1} : state::MapUnit{end.row - 1, end.column});
     }
 
     void placeRightBottomLine(uint8_t line) {
         if (!(line & kLinePresent)) return;
         set(part(kMapRightBottomStub));
         if (line & kLineShortened) return;
-        const MapUnit end = part(kMapRightBottomEnd);
+        const state::MapUnit end = part(kMapRightBottomEnd);
         set(end);
-        set(horizontal() ? MapUnit{end.row, end.column + 1} : MapUnit{end.row + 1, end.column});
+        set(horizontal() ? state::MapUnit{end.row, end.column + 1} : state::MapUnit{end.row + 1, end.column});
     }
 
     void placeSymbol(const LadIndexCellShort& cell) {
@@ -117,21 +119,21 @@ private:
         if (cell.mapValue == kClosedSymbol) set(part(kMapCentre));
     }
 
-    MapGrid<uint8_t>& m_map;
+    state::MapGrid<uint8_t>& m_map;
     int32_t m_rung;
     int32_t m_side;
     int32_t m_column;
 };
 
 // The summary record of the rung-usage table; null before the table exists.
-const model::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
+const state::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
 
 void placeUsedCells(int32_t key) {
-    const model::RungUsage* area = usedArea();
+    const state::RungUsage* area = usedArea();
     if (!area) return;
-    MapGrid<uint8_t>& map = flowMaps().flowMap;
+    state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
-        const model::RungUsage* usage = recordAt(engineState().rungUsage, rung);
+        const state::RungUsage* usage = recordAt(engineState().rungUsage, rung);
         if (!usage) break;
         for (int32_t side : {0, 1}) {
             for (int32_t column = usage->first[side]; column <= usage->last[side]; ++column) {
@@ -156,30 +158,30 @@ bool markKeepsWiresApart(int32_t rung, int32_t column) {
 // Stops one column before the rightmost used one, so a crossing never lies on
 // the map's edge.
 void markCrossings() {
-    const model::RungUsage* area = usedArea();
+    const state::RungUsage* area = usedArea();
     if (!area) return;
-    MapGrid<uint8_t>& map = flowMaps().flowMap;
+    state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
         for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            if (!markKeepsWiresApart(rung, column) || linesAtRightBottomPoint(rung, kHorizontal, column) != 4) continue;
-            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontal, column), kCrossing);
+            if (!markKeepsWiresApart(rung, column) || geometry::linesAtRightBottomPoint(rung, kHorizontal, column) != 4) continue;
+            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontal, column), state::kCrossing);
         }
     }
 }
 
 bool reaches(const LadIndexCellShort* cell, bool rightBottom) {
-    return cell && lineReachesGridPoint(rightBottom ? cell->rightBottomLine : cell->leftTopLine);
+    return cell && geometry::lineReachesGridPoint(rightBottom ? cell->rightBottomLine : cell->leftTopLine);
 }
 
 // Whether all four lines at the grid point right of horizontal cell
 // (rung, 1, column) are there and reach it.
 bool isFourWayCrossing(int32_t rung, int32_t column) {
-    const model::LadderIndex& cells = engineState().ladderIndex;
+    const state::LadderIndex& cells = engineState().ladderIndex;
     return reaches(cells.cell(rung, 1, column), true) && reaches(cells.cell(rung, 0, column + 1), true) &&
            reaches(cells.cell(rung, 1, column + 1), false) && reaches(cells.cell(rung + 1, 0, column + 1), false);
 }
 
-size_t resetValueIndex(const ResetValues& values, int32_t rung, int32_t side, int32_t column) {
+size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t side, int32_t column) {
     return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
            static_cast<size_t>(rung);
 }
@@ -187,7 +189,7 @@ size_t resetValueIndex(const ResetValues& values, int32_t rung, int32_t side, in
 // Visits every cell of rungs 1..B and columns 1..C of the used area, both sides.
 template <class Visit>
 void forEachUsedAreaCell(Visit visit) {
-    const model::RungUsage* area = usedArea();
+    const state::RungUsage* area = usedArea();
     if (!area) return;
     for (int32_t rung = 1; rung <= area->last[0]; ++rung) {
         for (int32_t column = 1; column <= area->last[1]; ++column) {
@@ -200,18 +202,6 @@ void forEachUsedAreaCell(Visit visit) {
     }
 }
 
-template <class Accept>
-int32_t firstEntryInCell(int32_t rung, int32_t side, int32_t column, Accept accept) {
-    const std::vector<PowerPoint>& points = engineState().powerSources.powerPoints;
-    for (size_t entry = 1; entry < points.size(); ++entry) {
-        const PowerPoint& point = points[entry];
-        if (accept(point.kind) && point.rung == rung && point.side == side && point.column == column) {
-            return static_cast<int32_t>(entry);
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 void buildFlowMap(int32_t key) {
@@ -221,7 +211,7 @@ void buildFlowMap(int32_t key) {
 }
 
 void resetInvalidCrossovers() {
-    const model::RungUsage* area = usedArea();
+    const state::RungUsage* area = usedArea();
     if (!area) return;
     for (int32_t rung = 1; rung < area->last[0]; ++rung) {
         for (int32_t column = 1; column < area->last[1]; ++column) {
@@ -232,9 +222,9 @@ void resetInvalidCrossovers() {
 }
 
 void saveResetValues() {
-    ResetValues& values = flowMaps().resetValues;
-    values = ResetValues{};
-    const model::RungUsage* area = usedArea();
+    state::ResetValues& values = flowMaps().resetValues;
+    values = state::ResetValues{};
+    const state::RungUsage* area = usedArea();
     if (!area || area->last[0] < 1 || area->last[1] < 1) return;
     values.rungs = area->last[0];
     values.columns = area->last[1];
@@ -245,14 +235,14 @@ void saveResetValues() {
 }
 
 void restoreResetValues() {
-    ResetValues& values = flowMaps().resetValues;
+    state::ResetValues& values = flowMaps().resetValues;
     forEachUsedAreaCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (cell.symbolPointer == kCellMultiCellSymbol || rung > values.rungs || column > values.columns) return;
         const std::array<uint8_t, 2>& saved = values.entries[resetValueIndex(values, rung, side, column)];
         cell.frame = saved[0];
         cell.faultCode = saved[1];
     });
-    values = ResetValues{};
+    values = state::ResetValues{};
 }
 
 void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
@@ -261,14 +251,6 @@ void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code
     int32_t status = cell->runTimeStatus;
     SETMOTORSTATUSBITS(&status, code);
     cell->runTimeStatus = status;
-}
-
-int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column) {
-    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind <= kSupplyThreePhase; });
-}
-
-int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column) {
-    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind > kSupplyThreePhase; });
 }
 
 } // namespace tr10::sim

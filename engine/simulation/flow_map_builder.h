@@ -27,9 +27,4 @@ void restoreResetValues();
 // Applies a motor status event to the cell's run-time status.
 void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code);
 
-// The first power-point entry placed in the cell that is a supply terminal
-// (kind 1..3), or a transformer secondary (kind above 3); 0 when none is.
-int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column);
-int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column);
-
 } // namespace tr10::sim

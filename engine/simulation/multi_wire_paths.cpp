@@ -183,8 +183,8 @@ void placeMatrix(const MultiWireCell& cell, const CellUnits& units) {
         const uint32_t net = static_cast<uint16_t>(word);
         for (const MatrixPath& path : kMatrixPaths) {
             if (!hasBit(net, path.a) || !hasBit(net, path.b)) continue;
-            units.setAll(path.units, kConductor);
-            if (path.cutStub.x != 0 && !hasBit(net, path.stubTerminal)) units.set(path.cutStub, kNoConductor);
+            units.setAll(path.units, state::kConductor);
+            if (path.cutStub.x != 0 && !hasBit(net, path.stubTerminal)) units.set(path.cutStub, state::kNoConductor);
         }
     }
 }
@@ -195,7 +195,7 @@ MultiWireCell multiWireCellOf(int32_t mapValue, int32_t rotation, int32_t faultC
                               int32_t symbolPointer) {
     MultiWireCell cell{mapValue, rotation, faultCode, frame, {}};
     const LadSymbolShort* symbol =
-        symbolPointer > 0 ? model::recordAt(model::engineState().symbols, symbolPointer) : nullptr;
+        symbolPointer > 0 ? state::recordAt(state::engineState().symbols, symbolPointer) : nullptr;
     if (symbol) {
         for (size_t k = 0; k < cell.propertyWords.size(); ++k) cell.propertyWords[k] = symbol->propertyWords[k];
     }
@@ -208,8 +208,8 @@ void placeMultiWireStatic(const MultiWireCell& cell, int32_t rung, int32_t side,
     const Variant variant = variantOf(cell);
     for (const FixedPaths& paths : kFixedPaths) {
         if (paths.kind != cell.kind || paths.variant != variant) continue;
-        units.setAll(paths.units, kConductor);
-        if (paths.crossing.x != 0) units.set(paths.crossing, kCrossing);
+        units.setAll(paths.units, state::kConductor);
+        if (paths.crossing.x != 0) units.set(paths.crossing, state::kCrossing);
         if (paths.then == ThenSwitch::ToFrame) {
             switchMultiWire(cell, rung, side, column, cell.frame, 0);
             switchMultiWire(cell, rung, side, column, cell.frame, 1);
@@ -230,8 +230,8 @@ void switchMultiWire(const MultiWireCell& cell, int32_t rung, int32_t side, int3
         const bool inverted = switching.invertible && cell.propertyWords[1] != 0;
         const bool operated = inverted ? state == 0 : state != 0;
         const Step& step = switching.steps[(operated ? 0 : 2) + (mode != 0 ? 1 : 0)];
-        units.setAll(step.open, kNoConductor);
-        units.setAll(step.close, kConductor);
+        units.setAll(step.open, state::kNoConductor);
+        units.setAll(step.close, state::kConductor);
         return;
     }
 }

@@ -4,12 +4,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/render/scheme_colours.h"
-#include "engine/render/scoped_selection.h"
 #include "engine/simulation/scan_line_walk.h"
-#include "platform/gdi/objects.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/shapes.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -19,12 +14,11 @@
 namespace tr10::sim {
 namespace {
 
-namespace gdi = platform::gdi;
-using model::engineState;
+using state::engineState;
 
 template <bool kFollowsConductors, bool kSetting>
-void walk(uint32_t mask, MapUnit start) {
-    FlowMapState& maps = flowMaps();
+void walk(uint32_t mask, state::MapUnit start) {
+    state::FlowMapState& maps = flowMaps();
     if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
     ScanLineWalk<kFollowsConductors, kSetting>(maps, mask).run(start);
 }
@@ -46,38 +40,23 @@ const std::vector<PowerPoint>& powerPoints() { return engineState().powerSources
 // The test word at the unit a power-point entry floods from; 0 for an entry
 // outside the table or a unit outside the map.
 uint32_t wordAtEntry(int64_t entry) {
-    if (entry < 1 || entry > model::upperBoundOf(powerPoints())) return 0;
+    if (entry < 1 || entry > state::upperBoundOf(powerPoints())) return 0;
     const PowerPoint& point = powerPoints()[static_cast<size_t>(entry)];
     return flowMaps().tests.get(point.mapRow, point.mapColumn);
 }
 
-// Whether the cell has test spot k (1..6).
-bool hasSpot(const LadIndexCell& cell, int32_t spot) {
-    if (spot <= 4) return (cell.lineShortBits & (1 << (2 * (spot - 1)))) != 0;
-    return ((spot == 5 ? cell.leftTopLine : cell.rightBottomLine) & 0x01) != 0;
-}
-
-// A box edge moved outwards, held within 32 bits.
-int32_t widened(int32_t edge, int32_t by) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{edge} + by, INT32_MIN, INT32_MAX));
-}
-
-platform::gdi::ColorRef screenColour(int32_t entry) {
-    return static_cast<platform::gdi::ColorRef>(render::schemeColour(render::kScreenScheme, entry));
-}
-
 } // namespace
 
-void floodPower(int32_t bit, MapUnit start) {
+void floodPower(int32_t bit, state::MapUnit start) {
     if (isWordBit(bit)) walk<true, true>(bitMask(bit), start);
 }
 
-void erasePower(int32_t bit, MapUnit start) {
+void erasePower(int32_t bit, state::MapUnit start) {
     if (bit < 0) walk<true, false>(~0u, start);
     else if (isWordBit(bit)) walk<true, false>(bitMask(bit), start);
 }
 
-void resetPower(int32_t bit, MapUnit start) {
+void resetPower(int32_t bit, state::MapUnit start) {
     if (isWordBit(bit)) walk<false, false>(bitMask(bit), start);
 }
 
@@ -93,7 +72,7 @@ bool reachesTwoPhases(uint32_t a, uint32_t b) {
 
 int32_t threePointResult(uint32_t a, uint32_t b, uint32_t c, bool threePhaseOnly) {
     const uint32_t reached = a | b | c;
-    const int32_t last = model::upperBoundOf(powerPoints());
+    const int32_t last = state::upperBoundOf(powerPoints());
     int32_t result = 0;
     for (int32_t first = 1; first <= last; first += 3) {
         const uint32_t pattern = setPattern(reached, first);
@@ -110,7 +89,7 @@ int32_t threePointResult(uint32_t a, uint32_t b, uint32_t c, bool threePhaseOnly
 }
 
 int32_t firstShortedSet() {
-    const int32_t last = model::upperBoundOf(powerPoints());
+    const int32_t last = state::upperBoundOf(powerPoints());
     for (int32_t first = 1, set = 1; first <= last; first += 3, ++set) {
         const uint32_t terminal1 = wordAtEntry(first);
         const uint32_t terminal2 = wordAtEntry(first + 1);
@@ -127,23 +106,6 @@ bool isPowerPointShorted(int32_t set, int32_t terminal) {
         if (k + 1 != terminal && hasBit(word, static_cast<int32_t>(first) + k)) return true;
     }
     return false;
-}
-
-void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const LadIndexCell& cell,
-                      const SymbolTestSpot* spots, bool clip) {
-    const platform::Handle region =
-        clip ? gdi::createRectRgn(widened(box.left, -1), widened(box.top, -1), widened(box.right, 2),
-                                  widened(box.bottom, 2))
-             : 0;
-    if (region) gdi::selectClipRgn(deviceContext, region);
-    const gdi::ColorRef border = screenColour(render::kBackgroundEntry);
-    for (int32_t spot = 1; spot <= 6; ++spot) {
-        if (!hasSpot(cell, spot)) continue;
-        const int32_t entry = render::kFirstStandardColourEntry + spots[spot].colorIndex;
-        render::ScopedSelection brush(deviceContext, gdi::createSolidBrush(screenColour(entry)));
-        gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
-    }
-    if (region) gdi::deleteObject(region);
 }
 
 } // namespace tr10::sim

@@ -1,13 +1,8 @@
-// Spreading and removing power over the flow map, the questions device
-// tests ask of test words (two phases, three phases, shorts), and repainting
-// a cell's test spots in the colours of their power.
+// Spreading and removing power over the flow map, and the questions device
+// tests ask of test words (two phases, three phases, shorts).
 #pragma once
 
 #include "engine/simulation/flow_map.h"
-#include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
-#include "tr10/power_flood.h"
-#include "tr10/records.h"
 
 #include <cstdint>
 
@@ -18,12 +13,12 @@ namespace tr10::sim {
 
 // Sets the bit (0..31) in every conducting unit connected to the start,
 // passing straight over crossings, which are never marked.
-void floodPower(int32_t bit, MapUnit start);
+void floodPower(int32_t bit, state::MapUnit start);
 // Clears the bit (a negative bit: the whole word) in the conducting units
 // connected to the start, each scan stopping at the first unit without it.
-void erasePower(int32_t bit, MapUnit start);
+void erasePower(int32_t bit, state::MapUnit start);
 // Clears the bit (0..31) in the units that carry it connected to the start.
-void resetPower(int32_t bit, MapUnit start);
+void resetPower(int32_t bit, state::MapUnit start);
 
 // Whether one set reaches a and b with two different single phases.
 bool reachesTwoPhases(uint32_t a, uint32_t b);
@@ -35,9 +30,5 @@ int32_t threePointResult(uint32_t a, uint32_t b, uint32_t c, bool threePhaseOnly
 // or 3, or whose terminal 2 carries the bit of terminal 3; 0 when none.
 int32_t firstShortedSet();
 bool isPowerPointShorted(int32_t set, int32_t terminal);
-
-// Flood-fills the cell's present test spots (spots 1..6 of an array 0..6).
-void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const LadIndexCell& cell,
-                      const SymbolTestSpot* spots, bool clip);
 
 } // namespace tr10::sim

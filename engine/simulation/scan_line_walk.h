@@ -36,14 +36,14 @@ struct IgnoreMarks {
 template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
 class ScanLineWalk {
 public:
-    ScanLineWalk(FlowMapState& maps, uint32_t mask, OnMark onMark = {})
+    ScanLineWalk(state::FlowMapState& maps, uint32_t mask, OnMark onMark = {})
         : m_codes(maps.flowMap.data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
           m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
 
-    void run(MapUnit start) {
+    void run(state::MapUnit start) {
         const size_t unit = m_grid.offset(start.row, start.column);
         if (!admits(unit)) return;
         mark(unit);
@@ -53,14 +53,14 @@ public:
         push(unit, kFlowUp);
         push(unit, kFlowDown);
         while (!m_list.empty()) {
-            const FlowWorkItem item = m_list.back();
+            const state::FlowWorkItem item = m_list.back();
             m_list.pop_back();
             scan(item);
         }
     }
 
 private:
-    bool conducts(size_t unit) const { return m_codes[unit] != kNoConductor; }
+    bool conducts(size_t unit) const { return m_codes[unit] != state::kNoConductor; }
     bool carries(size_t unit) const { return (m_words[unit] & m_mask) != 0; }
     bool admits(size_t unit) const { return kFollowsConductors ? conducts(unit) : carries(unit); }
     bool goesOnInto(size_t unit) const { return kSets ? !carries(unit) : carries(unit); }
@@ -77,7 +77,7 @@ private:
         if (admits(to)) m_list.push_back({static_cast<uint32_t>(to), direction});
     }
 
-    void scan(FlowWorkItem item) {
+    void scan(state::FlowWorkItem item) {
         const size_t step = m_steps[item.direction];
         const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
         const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
@@ -85,7 +85,7 @@ private:
         size_t unit = item.offset;
         for (;;) {
             if (kFollowsConductors && !conducts(unit)) return;
-            if (m_codes[unit] == kCrossing) {
+            if (m_codes[unit] == state::kCrossing) {
                 // The unit beyond is taken as it is, without a test for 0.
                 unit += step;
                 if (m_grid.onRing(unit)) return;
@@ -100,8 +100,8 @@ private:
 
     const uint8_t* m_codes;
     uint32_t* m_words;
-    const MapGrid<uint32_t>& m_grid;
-    std::vector<FlowWorkItem>& m_list;
+    const state::MapGrid<uint32_t>& m_grid;
+    std::vector<state::FlowWorkItem>& m_list;
     uint32_t m_mask;
     OnMark m_onMark;
     std::array<size_t, 5> m_steps{};

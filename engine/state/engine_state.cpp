@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace tr10::model {
+namespace tr10::state {
 
 namespace {
 
@@ -19,4 +19,4 @@ EngineState& engineState() { return *stateInstance(); }
 
 void resetEngineState() { stateInstance() = std::make_unique<EngineState>(); }
 
-} // namespace tr10::model
+} // namespace tr10::state

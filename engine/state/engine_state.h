@@ -2,20 +2,14 @@
 // Tables are vectors whose index 0 exists but holds no record.
 #pragma once
 
-#include "engine/model/class_table.h"
-#include "engine/model/crossovers.h"
-#include "engine/file/diagram_protection.h"
-#include "engine/model/engine_settings.h"
-#include "engine/model/ladder_index.h"
-#include "engine/model/labels.h"
-#include "engine/model/panel_buttons.h"
-#include "engine/model/power_sources.h"
-#include "engine/model/relation_tables.h"
+#include "engine/state/diagram_tables.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/geometry_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/protection.h"
+#include "engine/state/render_state.h"
 #include "engine/state/rung_usage.h"
 #include "engine/state/text_object_tables.h"
-#include "engine/state/geometry_settings.h"
-#include "engine/state/render_state.h"
-#include "engine/simulation/flow_map.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -23,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // Width and height of a pane's snap-grid bitmap.
 struct SnapGridSize {
@@ -99,8 +93,8 @@ struct EngineState {
     std::vector<LadSymbolShort> symbols;  // LadSymbol 0..n; empty until first sized
     EngineSettings settings;
     std::vector<RungUsage> rungUsage;  // rungs 0..R
-    render::GeometrySettings geometry;
-    render::RenderState rendering;  // display flags, snap grid, the simulation view drawn from
+    GeometrySettings geometry;
+    RenderState rendering;  // display flags, snap grid, the simulation view drawn from
     RelationTables relations;      // draw commands, groups, assignments and their ranges
     PowerSourceTables powerSources;
     LabelSheet labelSheet;         // the wire-label page and font
@@ -108,7 +102,7 @@ struct EngineState {
 
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;
-    sim::FlowMapState flowMap;     // the simulation's flow map, test arrays and saved reset values
+    FlowMapState flowMap;     // the simulation's flow map, test arrays and saved reset values
 
     // Backing store of the last text an export returned.
     std::string textResult;
@@ -119,4 +113,4 @@ EngineState& engineState();
 // Replaces the whole state by a freshly constructed one.
 void resetEngineState();
 
-} // namespace tr10::model
+} // namespace tr10::state

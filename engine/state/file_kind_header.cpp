@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace tr10::model {
+namespace tr10::state {
 
 FileKindHeader makeFileKindHeader(std::string_view title, int16_t kind, float version) {
     FileKindHeader header{};
@@ -23,4 +23,4 @@ FileKindHeader makeFileKindHeader(std::string_view title, int16_t kind, float ve
     return header;
 }
 
-} // namespace tr10::model
+} // namespace tr10::state

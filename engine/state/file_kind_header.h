@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // Single-precision form of the check value 12345.54321 that closes headers
 // and data files.
@@ -15,4 +15,4 @@ constexpr float kCheckValue = 12345.54321f;
 
 FileKindHeader makeFileKindHeader(std::string_view title, int16_t kind, float version);
 
-} // namespace tr10::model
+} // namespace tr10::state

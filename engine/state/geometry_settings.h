@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace tr10::render {
+namespace tr10::state {
 
 struct GeometrySettings {
     // How description boxes are placed: layout 0 or 1; any other value
@@ -11,4 +11,4 @@ struct GeometrySettings {
     int32_t textLayoutType = 0;
 };
 
-} // namespace tr10::render
+} // namespace tr10::state

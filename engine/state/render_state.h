@@ -2,12 +2,15 @@
 // snap-grid steps and the view of the simulation it draws from.
 #pragma once
 
-#include "engine/render/power_view.h"
 #include "tr10/display_settings.h"
 
 #include <cstdint>
 
 namespace tr10::render {
+class PowerView;
+}
+
+namespace tr10::state {
 
 // Every value is 0 when the engine is loaded.
 struct RenderState {
@@ -16,7 +19,7 @@ struct RenderState {
     int32_t snapGridEnabled = 0;
     int32_t snapGridColour = 0;
     SnapGridValue snapSteps{};  // at 100 %
-    const PowerView* powerView = nullptr;  // not owned; null: the engine's own
+    const render::PowerView* powerView = nullptr;  // not owned; null: the engine's own
 };
 
-} // namespace tr10::render
+} // namespace tr10::state

@@ -4,8 +4,8 @@
 
 #include "engine/state/table_access.h"
 
-namespace tr10::model {
+namespace tr10::state {
 
 bool sizeRungUsage(std::vector<RungUsage>& table, int32_t rungs) { return sizeTable(table, rungs, false); }
 
-} // namespace tr10::model
+} // namespace tr10::state

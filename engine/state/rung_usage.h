@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // Record r (1..R): the lowest and highest used column of either side, and
 // per side the first and last used column (an empty side: first 0, last -1).
@@ -23,4 +23,4 @@ struct RungUsage {
 // leaving the table as it was, for a negative rung count.
 bool sizeRungUsage(std::vector<RungUsage>& table, int32_t rungs);
 
-} // namespace tr10::model
+} // namespace tr10::state

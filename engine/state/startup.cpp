@@ -1,17 +1,14 @@
 // Engine start-up: the fixed values and the tables every diagram starts with,
-// the two folders, path joining and the unit-wise file copy.
+// and the two folders.
 
 #include "engine/state/startup.h"
 
-#include "engine/state/file_kind_header.h"
 #include "engine/state/engine_state.h"
-#include "platform/kernel/errors.h"
-#include "platform/user/message_box.h"
-#include "platform/text/blanks.h"
+#include "engine/state/file_kind_header.h"
 
 #include <algorithm>
 
-namespace tr10::model {
+namespace tr10::state {
 namespace {
 
 constexpr std::string_view kDiagramFileTitle = "The Trellisande Ladder Diagram File, by VEK Software";
@@ -67,12 +64,6 @@ void createTables(EngineState& state) {
     state.wireNumberLabelCounts = table<WireNumberLabelCount>(0);
 }
 
-void showCopyError(int32_t error) {
-    const EngineState& state = engineState();
-    platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
-                                   state.fixed.errorCaption, platform::user::MB_ICONEXCLAMATION);
-}
-
 } // namespace
 
 void initialiseEngine() {
@@ -94,50 +85,10 @@ void setEnginePaths(std::string baseFolder, std::string tempFolder) {
     state.tempFolder = std::move(tempFolder);
 }
 
-std::string makeFullPath(std::string_view folder, std::string_view fileName) {
-    std::string path(platform::text::trimBlanks(folder));
-    std::string_view name = platform::text::trimBlanks(fileName);
-    if (path.empty() || path.back() != '/') path += '/';
-    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
-    path += name;
-    return path;
-}
-
-std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount) {
-    std::array<int64_t, 5> repetitions{};
-    int64_t remaining = std::max<int64_t>(byteCount, 0);
-    for (size_t i = 0; i < kCopyUnits.size(); ++i) {
-        repetitions[i] = remaining / kCopyUnits[i];
-        remaining -= repetitions[i] * kCopyUnits[i];
-    }
-    return repetitions;
-}
-
-int32_t copyFileData(platform::kernel::FileHandle source, platform::kernel::FileHandle destination,
-                     int64_t byteCount, bool showMessage) {
-    namespace kernel = platform::kernel;
-    if (byteCount < 1) byteCount = kernel::fileLength(source) - kernel::filePosition(source);
-    if (byteCount < 1) return kernel::kNoError;
-
-    const std::array<int64_t, 5> repetitions = copyUnitRepetitions(byteCount);
-    std::vector<char> buffer(static_cast<size_t>(kCopyUnits[0]));
-    for (size_t unit = 0; unit < kCopyUnits.size(); ++unit) {
-        for (int64_t i = 0; i < repetitions[unit]; ++i) {
-            int32_t error = kernel::readFile(source, buffer.data(), kCopyUnits[unit]);
-            if (error == kernel::kNoError) error = kernel::writeFile(destination, buffer.data(), kCopyUnits[unit]);
-            if (error != kernel::kNoError) {
-                if (showMessage) showCopyError(error);
-                return error;
-            }
-        }
-    }
-    return kernel::kNoError;
-}
-
 void redimPreserveStringArray(std::vector<std::string>& table, int32_t newUpperBound) {
     const size_t size = static_cast<size_t>(std::max(newUpperBound, 0)) + 1;
     table.resize(size);
     table[0].clear();
 }
 
-} // namespace tr10::model
+} // namespace tr10::state

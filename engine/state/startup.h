@@ -1,39 +1,19 @@
-// The engine's start-up values and tables, its folders, and the small file
-// helpers the diagram writer and reader share.
+// The engine's start-up values and tables, and its folders.
 #pragma once
 
-#include "platform/kernel/files.h"
-
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // Resets the whole engine state to what it is right after loading.
 void initialiseEngine();
 
 void setEnginePaths(std::string baseFolder, std::string tempFolder);
 
-// Joins a folder and a file name: both trimmed of blanks, one separator
-// between them, one leading separator of the name dropped.
-std::string makeFullPath(std::string_view folder, std::string_view fileName);
-
-// Copies are made in units of 10000, 1000, 100, 10 and 1 bytes; this gives
-// how many of each unit a count needs, largest unit first.
-std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount);
-constexpr std::array<int64_t, 5> kCopyUnits{10000, 1000, 100, 10, 1};
-
-// Copies byteCount bytes (below 1: the rest of the source) from the source's
-// current position to the destination's. Returns 0 or the first error number;
-// with showMessage set an error is also shown in a message box.
-int32_t copyFileData(platform::kernel::FileHandle source, platform::kernel::FileHandle destination,
-                     int64_t byteCount, bool showMessage);
-
 // Re-creates a text table as 0..newUpperBound keeping entries 1..newUpperBound;
 // entry 0 comes out empty and new entries are empty.
 void redimPreserveStringArray(std::vector<std::string>& table, int32_t newUpperBound);
 
-} // namespace tr10::model
+} // namespace tr10::state

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // The largest upper bound a table may be given: record numbers and counts
 // are 16-bit in the records and in the diagram file.
@@ -63,4 +63,4 @@ int32_t valueOf(const std::vector<Record>& table, int32_t index, Value Record::*
     return record ? static_cast<int32_t>(record->*member) : 0;
 }
 
-} // namespace tr10::model
+} // namespace tr10::state

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tr10::model {
+namespace tr10::state {
 
 // Text lengths are 16-bit in the diagram file: a longer text could be
 // written but never read back, so setters refuse it.
@@ -63,4 +63,4 @@ struct TextObjectTables {
     BorrowedObjectTables borrowed;
 };
 
-} // namespace tr10::model
+} // namespace tr10::state

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace tr10::model;
+using namespace tr10::state;
+using namespace tr10::file;
 using testing_support::TemporaryFolder;
 
 constexpr int32_t kLoaded = 1;

@@ -8,7 +8,7 @@
 namespace testing_support {
 namespace {
 
-using tr10::model::CountSlot;
+using tr10::file::CountSlot;
 
 class Cursor {
 public:
@@ -69,8 +69,8 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     Cursor in(bytes);
     const auto mark = [&](DiagramBlock block) { image.offsets[block] = in.offset(); };
     for (size_t i = 0; i < kHeadBlocks; ++i) image.offsets[static_cast<DiagramBlock>(i + 1)] = kHeadBlockOffsets[i];
-    image.head = in.record<tr10::model::DiagramFileHead>();
-    const tr10::model::DiagramFileCounts& counts = image.head.counts;
+    image.head = in.record<tr10::file::DiagramFileHead>();
+    const tr10::file::DiagramFileCounts& counts = image.head.counts;
     const int64_t gridPoints = int64_t{image.head.diagramSize.rungs} * image.head.diagramSize.columns;
 
     mark(DiagramBlock::PowerPoints);
@@ -93,7 +93,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.commonPoints = in.records<CommonPointShort>(counts[CountSlot::CommonPoints]);
     image.commonPointPtrs = in.records<CommonPointPtrs>(counts[CountSlot::CommonPointPtrs]);
     mark(DiagramBlock::PanelButtons);
-    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::model::kStoredPanelButtons);
+    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::file::kStoredPanelButtons);
     mark(DiagramBlock::Descriptions);
     image.descriptions = in.countedTexts(counts[CountSlot::Descriptions]);
     mark(DiagramBlock::DrawingLayer);
@@ -112,7 +112,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.legendFontNames = in.countedTexts(counts[CountSlot::LegendFontNames]);
     if (counts[CountSlot::LegendPictureObjects] != 0) {
         mark(DiagramBlock::LegendPictures);
-        image.legendPictureTable = in.record<tr10::model::LegendBitmapTable>();
+        image.legendPictureTable = in.record<tr10::file::LegendBitmapTable>();
         for (const auto& slot : image.legendPictureTable->slots) in.text(slot.length);
     }
     mark(DiagramBlock::MultiCellSymbols);
@@ -124,7 +124,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.switchGroups = in.records<LadSwitchGroup>(counts[CountSlot::SwitchGroups]);
     image.switchGroupPtrs = in.records<LadSwitchGroupPtrs>(counts[CountSlot::SwitchGroupPtrs]);
     mark(DiagramBlock::SoundChannels);
-    image.soundChannels = in.records<SoundEffectChannel>(tr10::model::kStoredSoundChannels);
+    image.soundChannels = in.records<SoundEffectChannel>(tr10::file::kStoredSoundChannels);
     mark(DiagramBlock::LabelSheet);
     image.labelDocument = in.record<LabelDocument>();
     image.labelFont = in.record<LabelDocumentFontInfo>();

@@ -16,11 +16,11 @@
 
 namespace testing_support {
 
-using tr10::model::DiagramBlock;
+using tr10::file::DiagramBlock;
 
 // Tables hold records 1..n at indexes 0..n-1.
 struct DiagramFileImage {
-    tr10::model::DiagramFileHead head{};
+    tr10::file::DiagramFileHead head{};
     std::map<DiagramBlock, size_t> offsets;  // 0-based start of each block present
     size_t end = 0;                          // where the last block ends
 
@@ -46,7 +46,7 @@ struct DiagramFileImage {
     std::vector<DrawingObjectShort> legendObjects;
     std::vector<std::string> legendTexts;
     std::vector<std::string> legendFontNames;
-    std::optional<tr10::model::LegendBitmapTable> legendPictureTable;
+    std::optional<tr10::file::LegendBitmapTable> legendPictureTable;
     std::vector<MultiCellSymbol> multiCellSymbols;
     std::vector<DrawingObjectShort> multiCellObjects;
     std::vector<MultiCellSymbolObjectInfo> multiCellObjectInfo;
@@ -57,7 +57,7 @@ struct DiagramFileImage {
     LabelDocument labelDocument{};
     LabelDocumentFontInfo labelFont{};
     std::vector<WireNumberLabelCount> labelCounts;
-    std::array<std::string, tr10::model::kEmbeddedDocuments> documents;  // main document, workbook, notes
+    std::array<std::string, tr10::file::kEmbeddedDocuments> documents;  // main document, workbook, notes
     FontOptionsShort terminalIdStyle{};
     std::vector<std::string> terminalIds;
 };

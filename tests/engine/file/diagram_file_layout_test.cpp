@@ -9,8 +9,8 @@
 
 namespace {
 
-using tr10::model::CountSlot;
-using tr10::model::diagramFormatLayout;
+using tr10::file::CountSlot;
+using tr10::file::diagramFormatLayout;
 
 TEST(DiagramFileLayout, EachVersionReadsWithItsLayout) {
     struct Version {
@@ -30,7 +30,7 @@ TEST(DiagramFileLayout, EachVersionReadsWithItsLayout) {
 }
 
 TEST(DiagramFileLayout, TheCurrentCountOrderIsTheCountBlock) {
-    const auto& order = diagramFormatLayout(tr10::model::kCurrentDiagramFormat).countOrder;
+    const auto& order = diagramFormatLayout(tr10::file::kCurrentDiagramFormat).countOrder;
     for (size_t i = 0; i <= static_cast<size_t>(CountSlot::TerminalIdStyleFont); ++i) {
         EXPECT_EQ(order[i], static_cast<CountSlot>(i)) << i;
     }
@@ -49,8 +49,8 @@ TEST(DiagramFileLayout, OlderFormatsCountTheOldTextTablesInsteadOfTheNewOnes) {
 }
 
 TEST(DiagramFileLayout, LegendPictureFilesAreNamedBySlot) {
-    EXPECT_EQ(tr10::model::bitmapObjectFileName(3), "bitmap_3.tmp");
-    EXPECT_EQ(tr10::model::bitmapObjectFileName(9), "bitmap_9.tmp");
+    EXPECT_EQ(tr10::file::bitmapObjectFileName(3), "bitmap_3.tmp");
+    EXPECT_EQ(tr10::file::bitmapObjectFileName(9), "bitmap_9.tmp");
 }
 
 } // namespace

@@ -23,8 +23,8 @@
 namespace {
 
 using testing_support::DiagramFileImage;
-using tr10::model::CountSlot;
-using tr10::model::DiagramBlock;
+using tr10::file::CountSlot;
+using tr10::file::DiagramBlock;
 
 struct Damaged {
     std::string what;
@@ -122,7 +122,7 @@ TEST_F(DamagedFileCorpus, NoCountOrIndexBeyondItsTableLoads) {
 
     // Every table count negative (but those of the switch groups, where it
     // means none), and larger than the file could hold.
-    constexpr size_t kCounts = offsetof(tr10::model::DiagramFileHead, counts);
+    constexpr size_t kCounts = offsetof(tr10::file::DiagramFileHead, counts);
     for (int slot = 0; slot <= static_cast<int>(CountSlot::TerminalIds); ++slot) {
         const auto which = static_cast<CountSlot>(slot);
         if (which == CountSlot::TextLayoutType || which == CountSlot::LegendPictureObjects) continue;
@@ -176,7 +176,7 @@ TEST_F(DamagedFileCorpus, NoCountOrIndexBeyondItsTableLoads) {
     corpus.push_back({"long picture", patched(intact, at(DiagramBlock::LegendPictures, 4), 1 << 30)});
     corpus.push_back({"document length", patched(intact, at(DiagramBlock::Documents, 0), int64_t{-1})});
     corpus.push_back({"long document", patched(intact, at(DiagramBlock::Documents, 0), int64_t{1} << 40)});
-    corpus.push_back({"huge diagram", patched(intact, offsetof(tr10::model::DiagramFileHead, diagramSize),
+    corpus.push_back({"huge diagram", patched(intact, offsetof(tr10::file::DiagramFileHead, diagramSize),
                                               DiagramSize{32767, 32767})});
 
     replay(corpus);

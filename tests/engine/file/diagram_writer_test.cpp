@@ -29,8 +29,8 @@ using testing_support::DiagramFileImage;
 using testing_support::inspectDiagramFile;
 using testing_support::readBytes;
 using testing_support::writeBytes;
-using tr10::model::CountSlot;
-using tr10::model::DiagramBlock;
+using tr10::file::CountSlot;
+using tr10::file::DiagramBlock;
 
 struct Saved {
     int32_t status;
@@ -117,7 +117,7 @@ TEST_P(EmptyDiagram, HasTheSizeAndOffsetsOfTheFormat) {
     EXPECT_EQ(image.offsets.count(DiagramBlock::LegendPictures), 0u);
     EXPECT_EQ(+image.head.diagramSize.rungs, rungs);
     EXPECT_EQ(+image.head.diagramSize.columns, columns);
-    const tr10::model::DiagramFileCounts noCounts{};
+    const tr10::file::DiagramFileCounts noCounts{};
     EXPECT_EQ(std::memcmp(&image.head.counts, &noCounts, sizeof noCounts), 0);
     EXPECT_EQ(std::string(image.head.ownerText, 320), std::string(320, ' ')) << "an owner text never set";
     EXPECT_EQ(std::string(&image.head.reserved[0][0], sizeof image.head.reserved), std::string(150, ' '));
@@ -196,7 +196,7 @@ TEST_F(DiagramWriter, TablesLandInTheirBlocksWithTheirCounts) {
     SETLADSWITCHGROUPSTRUCTURE(1, &member);
 
     const DiagramFileImage image = saveAndInspect();
-    const tr10::model::DiagramFileCounts& counts = image.head.counts;
+    const tr10::file::DiagramFileCounts& counts = image.head.counts;
 
     EXPECT_EQ(counts[CountSlot::PowerPoints], 2);
     ASSERT_EQ(image.powerPoints.size(), 2u);

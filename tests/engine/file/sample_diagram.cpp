@@ -332,7 +332,7 @@ std::string bytesOf(const std::vector<std::string>& texts) {
     return bytes;
 }
 
-std::string ladderBytes(const tr10::model::LadderIndex& index) {
+std::string ladderBytes(const tr10::state::LadderIndex& index) {
     std::string bytes;
     for (int32_t rung = 0; rung <= index.upperBound(1); ++rung) {
         for (int32_t column = 0; column <= index.upperBound(3); ++column) {
@@ -376,10 +376,10 @@ SampleDiagram buildSampleDiagram(const std::string& temporaryFolder) {
 }
 
 std::vector<std::pair<std::string, std::string>> diagramTables() {
-    const tr10::model::EngineState& state = tr10::model::engineState();
-    const tr10::model::StringTables& texts = state.textObjects.texts;
-    const tr10::model::RelationTables& relations = state.relations;
-    const tr10::model::PaneTables& panes = state.panes;
+    const tr10::state::EngineState& state = tr10::state::engineState();
+    const tr10::state::StringTables& texts = state.textObjects.texts;
+    const tr10::state::RelationTables& relations = state.relations;
+    const tr10::state::PaneTables& panes = state.panes;
     return {
         {"diagram size", bytesOf(state.settings.diagramSize)},
         {"ladder index", ladderBytes(state.ladderIndex)},

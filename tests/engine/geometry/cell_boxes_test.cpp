@@ -139,7 +139,7 @@ TEST(IntersectRectShort, EdgesCountAndOrderDoesNot) {
 }
 
 TEST(IntersectRectShort, PlatformIntersectionLeavesOutRightAndBottom) {
-    using tr10::render::rectanglesMeet;
+    using tr10::geometry::rectanglesMeet;
     const PaneRect clip{0, 0, 10, 10};
     EXPECT_TRUE(rectanglesMeet({9, 9, 20, 20}, clip));
     EXPECT_FALSE(rectanglesMeet({10, 0, 20, 10}, clip));
@@ -154,7 +154,7 @@ struct DescriptionCase {
     int32_t layout;
     int32_t side;
     int32_t rung;
-    tr10::render::DescriptionNeighbours cells;
+    tr10::geometry::DescriptionNeighbours cells;
     Rect expected;
     SymbolSizeStructure sizes = kReferenceSizes;
 };
@@ -165,7 +165,7 @@ TEST_P(DescriptionBox, PlacedByLayoutAndNeighbours) {
     const DescriptionCase& c = GetParam();
     const PaneRect symbol = c.side == 0 ? kVerticalBox : kHorizontalBox;
     const PaneRect previous{1, 111, 2, 222};
-    const PaneRect box = tr10::render::descriptionBox(c.layout, c.sizes, c.rung, c.side, c.cells, symbol, previous);
+    const PaneRect box = tr10::geometry::descriptionBox(c.layout, c.sizes, c.rung, c.side, c.cells, symbol, previous);
     EXPECT_THAT(values(box), ElementsAreArray(c.expected));
 }
 

@@ -41,11 +41,11 @@ TEST(ZoomScaling, RoundsTheSingleProductHalfToEven) {
 }
 
 TEST(ZoomScaling, NotANumberGivesZero) {
-    EXPECT_EQ(tr10::render::zoomed(std::numeric_limits<float>::quiet_NaN(), 10), 0);
+    EXPECT_EQ(tr10::geometry::zoomed(std::numeric_limits<float>::quiet_NaN(), 10), 0);
 }
 
 TEST(ZoomScaling, IntegerDivisionRoundsBothOperandsThenTruncates) {
-    using tr10::render::divideRoundedOperands;
+    using tr10::geometry::divideRoundedOperands;
     EXPECT_EQ(divideRoundedOperands(7.5L, 2), 4);     // 8 / 2
     EXPECT_EQ(divideRoundedOperands(6.5L, 2.5L), 3);  // 6 / 2
     EXPECT_EQ(divideRoundedOperands(-7, 2), -3);      // truncated toward zero
@@ -100,7 +100,7 @@ TEST_F(PaneGeometry, ReferenceDisplayStructure) {
 TEST_F(PaneGeometry, ZoomScalesThePaneFromTheReference) {
     EXPECT_EQ(SETSCREENZOOMVALUE(0, 0.5f), 0.0f);  // no zoom before the first
     EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.5f);
-    EXPECT_EQ(tr10::model::engineState().panes.origins[0], 48);
+    EXPECT_EQ(tr10::state::engineState().panes.origins[0], 48);
     EXPECT_EQ(GETXOVERBOXSIZE(0), 8);
     EXPECT_EQ(GETXOVERBOXSIZE(1), 15);
     EXPECT_THAT(values(symbolSizes(0)), ElementsAre(16, 15, 12, 8));
@@ -148,7 +148,7 @@ TEST_F(PaneGeometry, PanesWithoutRecordsAreIgnored) {
     ZOOMSYMBOLSTRUCTURE(-1, 0.5f);
     ZOOMDISPLAYSTRUCTURE(3, 0.5f);
     ZOOMXOVERSTRUCTURE(2, 0.5f);
-    EXPECT_EQ(std::memcmp(&before, &tr10::model::engineState().panes.displays[2], sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &tr10::state::engineState().panes.displays[2], sizeof before), 0);
     EXPECT_EQ(GETXOVERBOXSIZE(0), 15);
     EXPECT_EQ(GETXOVERBOXSIZE(1), 15);
     EXPECT_EQ(GETVERTICALCELLLEFTWIDTH(3), 0);

@@ -12,9 +12,9 @@
 namespace {
 
 using geometry_testing::GeometryFixture;
-using tr10::render::GridCell;
-using tr10::render::GridGeometry;
-using tr10::render::nearestCellPart;
+using tr10::geometry::GridCell;
+using tr10::geometry::GridGeometry;
+using tr10::geometry::nearestCellPart;
 
 class HitTesting : public GeometryFixture {
 protected:
@@ -61,8 +61,8 @@ TEST_F(HitTesting, NoCellIsNearAPointFarOutsideOrAGridWithoutCellSize) {
 
 TEST_F(HitTesting, OffsetsAreTakenBackToOneHundredPercent) {
     const PaneRect cell = box(2, 1, 2);
-    const tr10::render::PointOffset offset =
-        tr10::render::offsetFromCell(grid(0.5f), GridCell{2, 1, 2}, cell.left + 7, cell.top - 3);
+    const tr10::geometry::PointOffset offset =
+        tr10::geometry::offsetFromCell(grid(0.5f), GridCell{2, 1, 2}, cell.left + 7, cell.top - 3);
     EXPECT_EQ((std::array{offset.x, offset.y}), (std::array{14, -6}));
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 // Description, left/top and right/bottom terminal-id indexes of one cell.
 using TextIndexes = std::array<int32_t, 3>;

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 class ClassTable : public ::testing::Test {
 protected:

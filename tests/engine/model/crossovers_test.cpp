@@ -20,7 +20,7 @@ protected:
         SETXOVERNOCONNECTION(noConnection);
         SETXOVERSELECTIONS();
         XoverStructure settings{};
-        SHORTTOLONGXOVER(&tr10::model::engineState().crossover, &settings);
+        SHORTTOLONGXOVER(&tr10::state::engineState().crossover, &settings);
         return {GETXOVERMAXSELECTIONS(), settings.markStyles[0], settings.markStyles[1], settings.markStyles[2]};
     }
 };

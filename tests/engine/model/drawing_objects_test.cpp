@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-using tr10::model::engineState;
+using tr10::state::engineState;
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(EngineSettings, RungUsageTableFollowsTheStoredDiagramSize) {
     EXPECT_EQ(back.columns, 7);
 
     SIZERUNGUSAGEARRAY();
-    std::vector<tr10::model::RungUsage>& usage = engineState().rungUsage;
+    std::vector<tr10::state::RungUsage>& usage = engineState().rungUsage;
     ASSERT_EQ(usage.size(), 13u);
     usage[4].last[1] = 9;
     SIZERUNGUSAGEARRAY();

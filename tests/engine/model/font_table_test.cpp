@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -481,7 +481,7 @@ TEST_F(GridServices, MeasuresTheHighlightedBlock) {
 
         // Walking the measured block visits exactly the highlighted cells.
         Cells walked;
-        tr10::model::forEachBlockCell(tr10::model::engineState().ladderIndex, area,
+        tr10::model::forEachBlockCell(tr10::state::engineState().ladderIndex, area,
                                       [&](int32_t rung, int32_t side, int32_t column) {
                                           walked.emplace_back(rung, side, column);
                                       });

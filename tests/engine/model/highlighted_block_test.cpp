@@ -13,6 +13,7 @@
 namespace {
 
 using namespace tr10::model;
+using namespace tr10::state;
 using block_fixture::BlockShape;
 using Cell = std::tuple<int32_t, int32_t, int32_t>;  // rung, side, column
 

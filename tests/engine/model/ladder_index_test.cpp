@@ -111,7 +111,7 @@ TEST_F(LadderIndex, EveryCellIsItsOwnAndLiesInRungSideColumnOrder) {
             }
         }
     }
-    const tr10::model::LadderIndex& index = tr10::model::engineState().ladderIndex;
+    const tr10::state::LadderIndex& index = tr10::state::engineState().ladderIndex;
     const LadIndexCellShort* first = index.cell(0, 0, 0);
     for (int32_t rung = 0; rung <= kRungs; ++rung) {
         for (int32_t side = 0; side <= 1; ++side) {

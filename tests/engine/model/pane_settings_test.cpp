@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-using tr10::model::engineState;
+using tr10::state::engineState;
 
 namespace {
 

@@ -121,8 +121,8 @@ class SymbolData : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        tr10::model::engineState().classTable[kOneFrameClass].frames = 1;
-        tr10::model::engineState().classTable[kTwoFrameClass].frames = 2;
+        tr10::state::engineState().classTable[kOneFrameClass].frames = 1;
+        tr10::state::engineState().classTable[kTwoFrameClass].frames = 2;
         SIZELADSYMBOLARRAY(0, 0);
         for (const SymbolSpec& spec : kSymbols) appendSymbol(spec);
         SIZELADINDEXARRAY(3, 3);

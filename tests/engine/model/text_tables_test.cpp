@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace tr10::model;
+using namespace tr10::state;
 
 namespace {
 

@@ -52,7 +52,7 @@ struct PixelRun {
 class CellLayer : public ::testing::Test {
 protected:
     CellLayer() {
-        tr10::model::engineState().rendering.powerView = &power;
+        tr10::state::engineState().rendering.powerView = &power;
         // Power flows from power point 1 in standard colour 4 (entry 17) and
         // from power point 2 in colour 1 (entry 14).
         for (const auto& [point, colour] : {std::pair{1, 4}, std::pair{2, 1}}) {
@@ -67,7 +67,7 @@ protected:
             ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, style, &record);
         }
     }
-    ~CellLayer() override { tr10::model::engineState().rendering.powerView = nullptr; }
+    ~CellLayer() override { tr10::state::engineState().rendering.powerView = nullptr; }
 
     // The colours found along a run, and whether every pixel of it is drawn.
     struct Seen {
@@ -392,7 +392,7 @@ TEST_F(CellLayer, RunningShowsRungNumbersAndReferenceListsInsteadOfPictures) {
     list.property1 = 1.0f;
     list.lineShortBits = 0;
     diagram.placeCell(3, 1, 2, list);
-    auto& state = tr10::model::engineState();
+    auto& state = tr10::state::engineState();
     state.contactLocationTexts = {"", " 0012A_0013B 0014C"};
     state.contactLocationRects = {{}, {0, 0, 60, 20}};
     SETRUNGNUMBERFONTSIZE(10);

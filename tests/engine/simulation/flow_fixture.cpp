@@ -82,7 +82,7 @@ Units conductingUnits() {
 void loadMapPicture(const Picture& picture) {
     const int32_t rows = static_cast<int32_t>(picture.size());
     const int32_t columns = static_cast<int32_t>(picture.front().size());
-    tr10::sim::FlowMapState& maps = tr10::sim::flowMaps();
+    tr10::state::FlowMapState& maps = tr10::sim::flowMaps();
     maps.flowMap.create(rows, columns);
     maps.tests.create(rows, columns);
     for (int32_t row = 1; row <= rows; ++row) {
@@ -95,7 +95,7 @@ void loadMapPicture(const Picture& picture) {
 
 Picture bitPicture(int32_t bit) {
     Picture picture;
-    const tr10::sim::FlowMapState& maps = tr10::sim::flowMaps();
+    const tr10::state::FlowMapState& maps = tr10::sim::flowMaps();
     for (int32_t row = 1; row <= maps.tests.rows(); ++row) {
         std::string line;
         for (int32_t column = 1; column <= maps.tests.columns(); ++column) {

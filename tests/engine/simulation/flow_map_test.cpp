@@ -89,7 +89,7 @@ TEST(FlowMapArrays, SynchronisingCopiesTheTestWordsAndCopyingABitMovesOneBit) {
     EXPECT_EQ(GETFLOWMAPTESTVALUE(5, 6), 0b000000);
     EXPECT_EQ(GETFLOWMAPTESTVALUE(7, 8), 0b100100);
 
-    const tr10::sim::MapGrid<uint32_t>& modified = tr10::sim::flowMaps().testsModified;
+    const tr10::state::MapGrid<uint32_t>& modified = tr10::sim::flowMaps().testsModified;
     EXPECT_EQ(modified.get(3, 4), 0u);
     SYNCHRONIZEFLOWMAPTESTS();
     EXPECT_EQ(modified.get(3, 4), 0b100110u);

@@ -127,9 +127,9 @@ TEST_F(Walks, ResetFollowsTheBitAndLeavesOtherBits) {
 // The units a flood marks, in order.
 struct Recorder {
     std::vector<Unit>* marked;
-    const tr10::sim::MapGrid<uint32_t>* grid;
+    const tr10::state::MapGrid<uint32_t>* grid;
     void operator()(size_t offset) const {
-        const tr10::sim::MapUnit unit = grid->unitAt(offset);
+        const tr10::state::MapUnit unit = grid->unitAt(offset);
         marked->push_back({unit.row, unit.column});
     }
 };
@@ -137,7 +137,7 @@ struct Recorder {
 std::vector<Unit> markingOrder(const Picture& map, Unit start) {
     loadMapPicture(map);
     std::vector<Unit> marked;
-    tr10::sim::FlowMapState& maps = tr10::sim::flowMaps();
+    tr10::state::FlowMapState& maps = tr10::sim::flowMaps();
     tr10::sim::ScanLineWalk<true, true, Recorder>(maps, 2, Recorder{&marked, &maps.tests})
         .run({start.first, start.second});
     return marked;

@@ -1,0 +1,64 @@
+// Path joining and the unit-wise file copy.
+
+#include "engine/file/file_copy.h"
+
+#include "engine/state/engine_state.h"
+#include "platform/kernel/errors.h"
+#include "platform/text/blanks.h"
+#include "platform/user/message_box.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tr10::file {
+namespace {
+
+void showCopyError(int32_t error) {
+    const state::EngineState& state = state::engineState();
+    platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
+                                   state.fixed.errorCaption, platform::user::MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+std::string makeFullPath(std::string_view folder, std::string_view fileName) {
+    std::string path(platform::text::trimBlanks(folder));
+    std::string_view name = platform::text::trimBlanks(fileName);
+    if (path.empty() || path.back() != '/') path += '/';
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    path += name;
+    return path;
+}
+
+std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount) {
+    std::array<int64_t, 5> repetitions{};
+    int64_t remaining = std::max<int64_t>(byteCount, 0);
+    for (size_t i = 0; i < kCopyUnits.size(); ++i) {
+        repetitions[i] = remaining / kCopyUnits[i];
+        remaining -= repetitions[i] * kCopyUnits[i];
+    }
+    return repetitions;
+}
+
+int32_t copyFileData(platform::kernel::FileHandle source, platform::kernel::FileHandle destination,
+                     int64_t byteCount, bool showMessage) {
+    namespace kernel = platform::kernel;
+    if (byteCount < 1) byteCount = kernel::fileLength(source) - kernel::filePosition(source);
+    if (byteCount < 1) return kernel::kNoError;
+
+    const std::array<int64_t, 5> repetitions = copyUnitRepetitions(byteCount);
+    std::vector<char> buffer(static_cast<size_t>(kCopyUnits[0]));
+    for (size_t unit = 0; unit < kCopyUnits.size(); ++unit) {
+        for (int64_t i = 0; i < repetitions[unit]; ++i) {
+            int32_t error = kernel::readFile(source, buffer.data(), kCopyUnits[unit]);
+            if (error == kernel::kNoError) error = kernel::writeFile(destination, buffer.data(), kCopyUnits[unit]);
+            if (error != kernel::kNoError) {
+                if (showMessage) showCopyError(error);
+                return error;
+            }
+        }
+    }
+    return kernel::kNoError;
+}
+
+} // namespace tr10::file

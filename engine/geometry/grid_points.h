@@ -1,0 +1,19 @@
+// The connecting lines that meet at the grid points of the diagram: where a
+// rung line crosses a column line, up to four cells' lines end.
+#pragma once
+
+#include <cstdint>
+
+namespace tr10::geometry {
+
+// A connecting line counts at its grid point when it is present (bit 0) and
+// not shortened (bit 3).
+constexpr bool lineReachesGridPoint(uint8_t lineCode) { return (lineCode & 0x09) == 0x01; }
+
+// How many counting lines meet at the cell's left/top or right/bottom grid
+// point (0..4), within the diagram size; 0 for a cell outside the ladder
+// index.
+int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column);
+int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column);
+
+} // namespace tr10::geometry

@@ -1,0 +1,12 @@
+// The simulation as the drawing sees it: the engine's own power view.
+#pragma once
+
+#include "engine/render/power_view.h"
+
+namespace tr10::sim {
+
+// Reads the flow map's test words and, until the engine keeps a power
+// switch, the switch as off.
+const render::PowerView& enginePowerView();
+
+} // namespace tr10::sim

@@ -1,0 +1,60 @@
+// Creating the ladder index and finding its cells.
+
+#include "engine/state/ladder_index.h"
+
+#include "engine/state/table_access.h"
+
+#include <cstddef>
+#include <new>
+#include <utility>
+
+namespace tr10::state {
+namespace {
+
+constexpr int32_t kSides = 2;
+// About 950 MB of cells: far beyond any diagram that fits the panes' pixel
+// range, yet refused before an allocation could exhaust the machine.
+constexpr size_t kLargestCellCount = size_t{1} << 24;
+
+bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
+
+} // namespace
+
+bool LadderIndex::create(int32_t rungs, int32_t columns) {
+    if (!isCount(rungs) || !isCount(columns)) return false;
+    const size_t cellCount = (static_cast<size_t>(rungs) + 1) * kSides * (static_cast<size_t>(columns) + 1);
+    if (cellCount > kLargestCellCount) return false;
+    std::vector<LadIndexCellShort> cells;
+    try {
+        cells.assign(cellCount, LadIndexCellShort{});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    m_cells = std::move(cells);
+    m_rungs = rungs;
+    m_columns = columns;
+    return true;
+}
+
+int32_t LadderIndex::upperBound(int32_t dimension) const {
+    switch (dimension) {
+    case 1: return m_rungs;
+    case 2: return m_cells.empty() ? -1 : kSides - 1;
+    case 3: return m_columns;
+    default: return 0;
+    }
+}
+
+const LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) const {
+    if (rung < 0 || rung > m_rungs || side < 0 || side >= kSides || column < 0 || column > m_columns) return nullptr;
+    const size_t rungs = static_cast<size_t>(m_rungs) + 1;
+    const size_t element = static_cast<size_t>(rung) + static_cast<size_t>(side) * rungs +
+                           static_cast<size_t>(column) * kSides * rungs;
+    return &m_cells[element];
+}
+
+LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) {
+    return const_cast<LadIndexCellShort*>(static_cast<const LadderIndex&>(*this).cell(rung, side, column));
+}
+
+} // namespace tr10::state

@@ -1,0 +1,45 @@
+// The grid's tables: the ladder index, every cell in its stored form
+// addressed (rung, side, column), and the crossover table.
+#pragma once
+
+#include "tr10/stored_records.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tr10::state {
+
+// Cells (0..rungs, 0..1, 0..columns); rung 0 and column 0 exist and stay
+// empty. The rung varies fastest, then the side, then the column. The table
+// does not exist until it is first created.
+class LadderIndex {
+public:
+    // Discards every cell and creates the table anew, every cell empty, also
+    // when the size is unchanged. Refused, leaving the table as it was, when
+    // a count is outside 0..32767 or the table would be unreasonably large.
+    bool create(int32_t rungs, int32_t columns);
+
+    // The upper bound of dimension 1 (rungs), 2 (sides) or 3 (columns); -1
+    // before the table exists, 0 for any other dimension.
+    int32_t upperBound(int32_t dimension) const;
+
+    // The cell, or null outside the table.
+    LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column);
+    const LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column) const;
+
+private:
+    int32_t m_rungs = -1;
+    int32_t m_columns = -1;
+    std::vector<LadIndexCellShort> m_cells;
+};
+
+// Entry (r, c), r 1..rungs and c 1..columns, belongs to the grid point at the
+// right end of the horizontal cell (r, 1, c). Its value is a position in the
+// crossover settings' mark list, not a mark style.
+struct LadXoverTable {
+    int32_t rungs = 0;
+    int32_t columns = 0;
+    std::vector<uint8_t> entries;  // row by row
+};
+
+} // namespace tr10::state
