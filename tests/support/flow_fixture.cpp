@@ -1,6 +1,6 @@
 // The diagrams and pictures of the flow-map tests.
 
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 
 #include "engine/simulation/flow_map.h"
 

@@ -1,7 +1,7 @@
 // Every flow-map export on a diagram without used cells: nothing is read or
 // written outside the arrays, which then hold no units.
 
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the power points of a cell, through the exports.
 
 #include "outside/convert/tr10convert.h"
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

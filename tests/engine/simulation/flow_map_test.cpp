@@ -2,7 +2,7 @@
 // the lines at a cell's grid points and a cell's extent, through the exports.
 
 #include "engine/simulation/flow_map.h"
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 #include "tests/support/diagram_fixture.h"
 #include "tr10.h"
 

@@ -1,7 +1,7 @@
 // The paths through multi-wire symbols, seen as which of a cell's six
 // terminals power reaches from each of them.
 
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

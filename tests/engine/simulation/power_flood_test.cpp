@@ -7,7 +7,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
-#include "tests/engine/simulation/flow_fixture.h"
+#include "tests/support/flow_fixture.h"
 #include "tests/support/diagram_fixture.h"
 #include "tr10.h"
 
