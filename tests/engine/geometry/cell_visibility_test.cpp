@@ -2,6 +2,7 @@
 // boxes placed by the cells around them, and the visible range of a pane.
 
 #include "tests/engine/geometry/geometry_fixture.h"
+#include "tests/support/diagram_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -236,6 +237,30 @@ TEST_F(VisibleRange, StartStopRecordCopiesWhole) {
     SETDISPLAYSTARTSTOPSTRUCTURE(2, &other);  // the reference has no visible range
     GETDISPLAYSTARTSTOPSTRUCTURE(2, &copy);
     EXPECT_EQ(copy.firstRung, 3);
+}
+
+TEST(CellExtent, VisibilityAnswersInTheExportsOwnValues) {
+    testing_support::DiagramFixture fixture;
+    FontOptions textBoxes{};
+    for (int32_t box = 0; box < 4; ++box) {
+        textBoxes.widths[box] = 10;
+        textBoxes.heights[box] = 6;
+    }
+    SETDLLDESCRIPTIONSTRUCTURE(0, &textBoxes);
+    SETDLLTERMINALIDSTRUCTURE(0, &textBoxes);
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    GETDLLDISPLAYSTRUCTURE(&display, 0);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    const PaneRect box = fixture.symbolBox(2, 1, 3);
+    const PaneRect far{-500, -500, -400, -400};
+    const PaneRect whole = fixture.paneRect();
+    EXPECT_EQ(ISCELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &box), -1);
+    EXPECT_EQ(ISCELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &far), 0);
+    EXPECT_EQ(ISENTIRECELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &whole), 1);
+    EXPECT_EQ(ISENTIRECELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &box), 0);
+    EXPECT_EQ(ISENTIRECELLVISIBLE(2, &display, &sizes, 2, 1, 3, 0, 0, &whole), 0);
+    EXPECT_EQ(ISCELLVISIBLE(0, nullptr, &sizes, 2, 1, 3, 0, 0, &box), 0);
 }
 
 } // namespace

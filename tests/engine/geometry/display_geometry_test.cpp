@@ -222,4 +222,30 @@ TEST_F(PaneGeometry, ZeroMeasuresToTheLastUsedCell) {
     EXPECT_EQ(GETDIAGRAMTOTALSIZEX(2, -3, 0), GETDIAGRAMTOTALSIZEX(2, 6, 1));
 }
 
+TEST(CellExtent, HeightsAboveAndBelowAHorizontalCellFollowTheTextBoxes) {
+    struct Case {
+        int32_t descriptionOffset;
+        int32_t terminalBottom3;
+        int32_t terminalBottom4;
+        int32_t upper;
+        int32_t lower;
+    };
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+    for (const Case& c : {Case{0, 31, 20, 15, 15}, Case{7, 0, 0, 15, 15}, Case{-10, 40, 10, 25, 24},
+                          Case{-1, 12, 45, 16, 29}, Case{0, 65536 + 40, 0, 15, 24}}) {
+        FontOptions description{};
+        description.yOffsets[1] = c.descriptionOffset;
+        FontOptions terminalIds{};
+        terminalIds.yOffsets[2] = c.terminalBottom3 - 5;
+        terminalIds.heights[2] = 5;
+        terminalIds.yOffsets[3] = c.terminalBottom4;
+        SETDLLDESCRIPTIONSTRUCTURE(1, &description);
+        SETDLLTERMINALIDSTRUCTURE(1, &terminalIds);
+        EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(1), c.upper) << c.descriptionOffset;
+        EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(1), c.lower) << c.terminalBottom3 << " " << c.terminalBottom4;
+    }
+    EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(2), 0);
+    EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(-1), 0);
+}
+
 } // namespace

@@ -111,4 +111,28 @@ TEST_F(PowerSources, TransformersAreKeptShort) {
     EXPECT_EQ(std::memcmp(read.terminalLabels[6], "H1  ", 4), 0);
 }
 
+TEST_F(PowerSources, SuppliesAndSecondariesPlacedInACellAreToldApart) {
+    SIZEPOWERPOINTARRAY(6);
+    const auto place = [](int32_t entry, int32_t kind, int32_t rung, int32_t side, int32_t column) {
+        PowerPoint point{};
+        point.kind = kind;
+        point.placed = 1;
+        point.rung = rung;
+        point.side = side;
+        point.column = column;
+        SETPOWERPOINTSTRUCTURE(entry, &point);
+    };
+    place(1, 1, 1, 0, 1);
+    place(2, 1, 1, 0, 3);
+    place(4, 5, 2, 1, 2);
+    place(5, 5, 3, 1, 2);
+    place(6, 5, 1, 0, 3);  // a later secondary entry in the supply's cell
+    EXPECT_EQ(ISCELLPOWERPOINT(1, 0, 3), 2);
+    EXPECT_EQ(ISCELLXFMR(1, 0, 3), 6);
+    EXPECT_EQ(ISCELLPOWERPOINT(3, 1, 2), 0);
+    EXPECT_EQ(ISCELLXFMR(3, 1, 2), 5);
+    EXPECT_EQ(ISCELLXFMR(1, 0, 1), 0);
+    EXPECT_EQ(ISCELLPOWERPOINT(2, 1, 1), 0);
+}
+
 } // namespace

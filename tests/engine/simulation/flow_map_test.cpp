@@ -1,9 +1,8 @@
-// The flow-map arrays, their words, the map units of cells and positions,
-// the lines at a cell's grid points and a cell's extent, through the exports.
+// The flow-map arrays, their words, and the map units of cells and
+// positions, through the exports.
 
 #include "engine/simulation/flow_map.h"
 #include "tests/support/flow_fixture.h"
-#include "tests/support/diagram_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -219,134 +218,6 @@ TEST_F(CellWords, EachWordIsReadAtItsStubOrLineAndPastACrossingStub) {
         EXPECT_EQ(words(2, side, 2), (std::array<int32_t, 7>{-3, 1 << 8, 1 << 9, 1 << 10, 1 << 11, 1 << 1, 1 << 2}))
             << "side " << side;
     }
-}
-
-// Lines that end at grid points of a 3 x 3 diagram whose ladder index has a
-// fourth column the diagram no longer counts.
-struct Line {
-    int32_t rung;
-    int32_t side;
-    int32_t column;
-    bool rightBottom;
-    int32_t code = 1;
-};
-
-struct JunctionCase {
-    const char* name;
-    std::vector<Line> lines;
-    bool rightBottom;  // which function asks
-    int32_t rung;
-    int32_t side;
-    int32_t column;
-    int32_t count;
-};
-
-class Junction : public ::testing::TestWithParam<JunctionCase> {};
-
-// The four lines at the grid point of rung 2 on column line 2.
-const std::vector<Line> kCrossingAtRung2Line2 = {
-    {2, 1, 1, true}, {2, 0, 2, true}, {2, 1, 2, false}, {3, 0, 2, false}};
-
-TEST_P(Junction, CountsLinesPresentAndNotShortened) {
-    makeDiagram(3, 3, 4);
-    for (const Line& line : GetParam().lines) {
-        if (line.rightBottom) SETLADINDEXRBLINE(line.rung, line.side, line.column, line.code);
-        else SETLADINDEXLTLINE(line.rung, line.side, line.column, line.code);
-    }
-    const JunctionCase& c = GetParam();
-    EXPECT_EQ(c.rightBottom ? CELLINTERSECTRB(c.rung, c.side, c.column) : CELLINTERSECTLT(c.rung, c.side, c.column),
-              c.count);
-}
-
-std::vector<Line> withCode(std::vector<Line> lines, size_t k, int32_t code) {
-    lines[k].code = code;
-    return lines;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    GridPoints, Junction,
-    ::testing::Values(
-        JunctionCase{"CrossingSeenFromTheLeftCell", kCrossingAtRung2Line2, true, 2, 1, 1, 4},
-        JunctionCase{"CrossingSeenFromTheRightCell", kCrossingAtRung2Line2, false, 2, 1, 2, 4},
-        JunctionCase{"CrossingSeenFromTheUpperCell", kCrossingAtRung2Line2, true, 2, 0, 2, 4},
-        JunctionCase{"CrossingSeenFromTheLowerCell", kCrossingAtRung2Line2, false, 3, 0, 2, 4},
-        JunctionCase{"ShortenedLineDoesNotCount", withCode(kCrossingAtRung2Line2, 2, 9), true, 2, 1, 1, 3},
-        JunctionCase{"ShortenedOwnLineDoesNotCount", withCode(kCrossingAtRung2Line2, 0, 9), true, 2, 1, 1, 3},
-        JunctionCase{"SavedBitsAloneAreNoLine", withCode(kCrossingAtRung2Line2, 3, 0x10), true, 2, 1, 1, 3},
-        JunctionCase{"TJunction", {{2, 1, 1, true}, {2, 1, 2, false}, {3, 0, 2, false}}, false, 2, 1, 2, 3},
-        JunctionCase{"VerticalCellOnRungOneCountsItsOwnLineOnly",
-                     {{1, 0, 2, false}, {0, 0, 2, true}, {0, 1, 2, false}, {0, 1, 1, true}},
-                     false,
-                     1,
-                     0,
-                     2,
-                     1},
-        JunctionCase{"LastDiagramColumnCountsItsOwnLineOnly",
-                     {{2, 1, 3, true}, {2, 0, 4, true}, {2, 1, 4, false}, {3, 0, 4, false}},
-                     true,
-                     2,
-                     1,
-                     3,
-                     1},
-        JunctionCase{"FirstColumnLeavesOutTheCellToTheLeft",
-                     {{2, 0, 1, true}, {2, 1, 1, false}, {2, 1, 0, true}},
-                     true,
-                     2,
-                     0,
-                     1,
-                     2}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// ---- Extent of a cell --------------------------------------------------------------
-
-TEST(CellExtent, HeightsAboveAndBelowAHorizontalCellFollowTheTextBoxes) {
-    struct Case {
-        int32_t descriptionOffset;
-        int32_t terminalBottom3;
-        int32_t terminalBottom4;
-        int32_t upper;
-        int32_t lower;
-    };
-    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-    for (const Case& c : {Case{0, 31, 20, 15, 15}, Case{7, 0, 0, 15, 15}, Case{-10, 40, 10, 25, 24},
-                          Case{-1, 12, 45, 16, 29}, Case{0, 65536 + 40, 0, 15, 24}}) {
-        FontOptions description{};
-        description.yOffsets[1] = c.descriptionOffset;
-        FontOptions terminalIds{};
-        terminalIds.yOffsets[2] = c.terminalBottom3 - 5;
-        terminalIds.heights[2] = 5;
-        terminalIds.yOffsets[3] = c.terminalBottom4;
-        SETDLLDESCRIPTIONSTRUCTURE(1, &description);
-        SETDLLTERMINALIDSTRUCTURE(1, &terminalIds);
-        EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(1), c.upper) << c.descriptionOffset;
-        EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(1), c.lower) << c.terminalBottom3 << " " << c.terminalBottom4;
-    }
-    EXPECT_EQ(GETHORIZONTALCELLUPPERHEIGHT(2), 0);
-    EXPECT_EQ(GETHORIZONTALCELLLOWERHEIGHT(-1), 0);
-}
-
-TEST(CellExtent, VisibilityAnswersInTheExportsOwnValues) {
-    testing_support::DiagramFixture fixture;
-    FontOptions textBoxes{};
-    for (int32_t box = 0; box < 4; ++box) {
-        textBoxes.widths[box] = 10;
-        textBoxes.heights[box] = 6;
-    }
-    SETDLLDESCRIPTIONSTRUCTURE(0, &textBoxes);
-    SETDLLTERMINALIDSTRUCTURE(0, &textBoxes);
-    DisplayStructure display{};
-    SymbolSizeStructure sizes{};
-    GETDLLDISPLAYSTRUCTURE(&display, 0);
-    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
-    const PaneRect box = fixture.symbolBox(2, 1, 3);
-    const PaneRect far{-500, -500, -400, -400};
-    const PaneRect whole = fixture.paneRect();
-    EXPECT_EQ(ISCELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &box), -1);
-    EXPECT_EQ(ISCELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &far), 0);
-    EXPECT_EQ(ISENTIRECELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &whole), 1);
-    EXPECT_EQ(ISENTIRECELLVISIBLE(0, &display, &sizes, 2, 1, 3, 0, 0, &box), 0);
-    EXPECT_EQ(ISENTIRECELLVISIBLE(2, &display, &sizes, 2, 1, 3, 0, 0, &whole), 0);
-    EXPECT_EQ(ISCELLVISIBLE(0, nullptr, &sizes, 2, 1, 3, 0, 0, &box), 0);
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+// The connecting lines counted at a cell's grid points, within the diagram
+// size, through the exports.
+
+#include "tests/support/flow_fixture.h"
+#include "tr10.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using flow_testing::makeDiagram;
+
+// Lines that end at grid points of a 3 x 3 diagram whose ladder index has a
+// fourth column the diagram no longer counts.
+struct Line {
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+    bool rightBottom;
+    int32_t code = 1;
+};
+
+struct JunctionCase {
+    const char* name;
+    std::vector<Line> lines;
+    bool rightBottom;  // which function asks
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+    int32_t count;
+};
+
+class Junction : public ::testing::TestWithParam<JunctionCase> {};
+
+// The four lines at the grid point of rung 2 on column line 2.
+const std::vector<Line> kCrossingAtRung2Line2 = {
+    {2, 1, 1, true}, {2, 0, 2, true}, {2, 1, 2, false}, {3, 0, 2, false}};
+
+TEST_P(Junction, CountsLinesPresentAndNotShortened) {
+    makeDiagram(3, 3, 4);
+    for (const Line& line : GetParam().lines) {
+        if (line.rightBottom) SETLADINDEXRBLINE(line.rung, line.side, line.column, line.code);
+        else SETLADINDEXLTLINE(line.rung, line.side, line.column, line.code);
+    }
+    const JunctionCase& c = GetParam();
+    EXPECT_EQ(c.rightBottom ? CELLINTERSECTRB(c.rung, c.side, c.column) : CELLINTERSECTLT(c.rung, c.side, c.column),
+              c.count);
+}
+
+std::vector<Line> withCode(std::vector<Line> lines, size_t k, int32_t code) {
+    lines[k].code = code;
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridPoints, Junction,
+    ::testing::Values(
+        JunctionCase{"CrossingSeenFromTheLeftCell", kCrossingAtRung2Line2, true, 2, 1, 1, 4},
+        JunctionCase{"CrossingSeenFromTheRightCell", kCrossingAtRung2Line2, false, 2, 1, 2, 4},
+        JunctionCase{"CrossingSeenFromTheUpperCell", kCrossingAtRung2Line2, true, 2, 0, 2, 4},
+        JunctionCase{"CrossingSeenFromTheLowerCell", kCrossingAtRung2Line2, false, 3, 0, 2, 4},
+        JunctionCase{"ShortenedLineDoesNotCount", withCode(kCrossingAtRung2Line2, 2, 9), true, 2, 1, 1, 3},
+        JunctionCase{"ShortenedOwnLineDoesNotCount", withCode(kCrossingAtRung2Line2, 0, 9), true, 2, 1, 1, 3},
+        JunctionCase{"SavedBitsAloneAreNoLine", withCode(kCrossingAtRung2Line2, 3, 0x10), true, 2, 1, 1, 3},
+        JunctionCase{"TJunction", {{2, 1, 1, true}, {2, 1, 2, false}, {3, 0, 2, false}}, false, 2, 1, 2, 3},
+        JunctionCase{"VerticalCellOnRungOneCountsItsOwnLineOnly",
+                     {{1, 0, 2, false}, {0, 0, 2, true}, {0, 1, 2, false}, {0, 1, 1, true}},
+                     false,
+                     1,
+                     0,
+                     2,
+                     1},
+        JunctionCase{"LastDiagramColumnCountsItsOwnLineOnly",
+                     {{2, 1, 3, true}, {2, 0, 4, true}, {2, 1, 4, false}, {3, 0, 4, false}},
+                     true,
+                     2,
+                     1,
+                     3,
+                     1},
+        JunctionCase{"FirstColumnLeavesOutTheCellToTheLeft",
+                     {{2, 0, 1, true}, {2, 1, 1, false}, {2, 1, 0, true}},
+                     true,
+                     2,
+                     0,
+                     1,
+                     2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
