@@ -2,8 +2,8 @@
 
 #include "tr10/class_table.h"
 
-#include "engine/model/class_table.h"
 #include "engine/file/data_file.h"
+#include "engine/model/class_table.h"
 
 using namespace tr10::model;
 using namespace tr10::file;

@@ -3,8 +3,8 @@
 #include "tr10/diagram_protection.h"
 
 #include "engine/file/diagram_protection.h"
-#include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

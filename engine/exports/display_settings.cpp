@@ -3,11 +3,11 @@
 
 #include "tr10/display_settings.h"
 
+#include "engine/geometry/display_geometry.h"
+#include "engine/render/cell_highlight.h"
+#include "engine/render/snap_grid.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/render/cell_highlight.h"
-#include "engine/geometry/display_geometry.h"
-#include "engine/render/snap_grid.h"
 
 using namespace tr10::render;
 using namespace tr10::state;

@@ -2,8 +2,8 @@
 
 #include "tr10/drawing_layer.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/model/drawing_layer.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::render;
 using namespace tr10::model;

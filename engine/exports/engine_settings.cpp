@@ -8,8 +8,8 @@
 #include "engine/model/pane_settings.h"
 #include "engine/model/queries.h"
 #include "engine/model/record_forms.h"
-#include "engine/state/rung_usage.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;

@@ -4,7 +4,6 @@
 
 #include "tr10/flow_map.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/geometry/cell_visibility.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/grid_points.h"
@@ -13,6 +12,7 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/multi_wire_paths.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::sim;
 using namespace tr10::state;

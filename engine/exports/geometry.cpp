@@ -3,11 +3,11 @@
 
 #include "tr10/geometry.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/cell_visibility.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::render;
 using namespace tr10::geometry;

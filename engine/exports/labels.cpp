@@ -4,8 +4,8 @@
 #include "tr10/labels.h"
 
 #include "engine/model/labels.h"
-#include "engine/state/engine_state.h"
 #include "engine/model/text_result.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

@@ -4,9 +4,9 @@
 #include "tr10/relation_tables.h"
 
 #include "engine/model/relation_tables.h"
-#include "engine/state/engine_state.h"
 #include "engine/model/symbol_data.h"
 #include "engine/model/text_result.h"
+#include "engine/state/engine_state.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

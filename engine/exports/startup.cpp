@@ -4,11 +4,11 @@
 #include "tr10/startup.h"
 
 #include "engine/file/file_copy.h"
+#include "engine/model/text_result.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/engine_power_view.h"
-#include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
-#include "engine/model/text_result.h"
+#include "engine/state/startup.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

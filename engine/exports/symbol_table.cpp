@@ -2,8 +2,8 @@
 
 #include "tr10/symbol_table.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/model/symbol_table.h"
+#include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;

@@ -3,8 +3,8 @@
 
 #include "tr10/wire_styles.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/model/wire_styles.h"
+#include "engine/state/engine_state.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // tables with it only when all of it is sound.
 #pragma once
 
-#include "engine/model/crossovers.h"
 #include "engine/file/diagram_file_layout.h"
+#include "engine/model/crossovers.h"
 #include "engine/model/labels.h"
 #include "engine/model/ladder_index.h"
 #include "engine/model/legend.h"

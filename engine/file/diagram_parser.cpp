@@ -5,9 +5,9 @@
 #include "engine/file/diagram_parser.h"
 
 #include "engine/file/diagram_protection.h"
+#include "engine/model/drawing_layer.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
-#include "engine/model/drawing_layer.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"
 

@@ -2,8 +2,8 @@
 // the password number, held with the diagram and stored in its file.
 #pragma once
 
-#include "engine/state/protection.h"
 #include "engine/file/diagram_file_layout.h"
+#include "engine/state/protection.h"
 
 #include <array>
 #include <cstdint>

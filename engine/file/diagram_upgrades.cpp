@@ -3,10 +3,10 @@
 
 #include "engine/file/diagram_upgrades.h"
 
-#include "engine/model/text_tables.h"
 #include "engine/geometry/cell_boxes.h"
-#include "engine/model/drawing_layer.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/drawing_layer.h"
+#include "engine/model/text_tables.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

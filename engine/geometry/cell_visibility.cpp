@@ -3,10 +3,10 @@
 
 #include "engine/geometry/cell_visibility.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

@@ -3,13 +3,13 @@
 
 #include "engine/model/drawing_layer.h"
 
-#include "engine/model/drawing_objects.h"
-#include "engine/model/queries.h"
-#include "engine/state/engine_state.h"
-#include "engine/model/text_tables.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/drawing_objects.h"
+#include "engine/model/queries.h"
+#include "engine/model/text_tables.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

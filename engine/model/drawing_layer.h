@@ -4,8 +4,8 @@
 // slots that bitmap objects show.
 #pragma once
 
-#include "engine/state/text_object_tables.h"
 #include "engine/geometry/hit_testing.h"
+#include "engine/state/text_object_tables.h"
 
 #include <cstdint>
 

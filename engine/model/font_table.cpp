@@ -5,8 +5,8 @@
 
 #include "engine/model/font_table.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

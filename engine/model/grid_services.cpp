@@ -3,10 +3,10 @@
 
 #include "engine/model/grid_services.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "engine/model/cell_maintenance.h"
 #include "engine/model/highlighted_block.h"
 #include "engine/model/record_removal.h"
-#include "engine/state/table_access.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

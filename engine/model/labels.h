@@ -2,8 +2,8 @@
 // label counts; and the labels of a highlighted block's wire cells.
 #pragma once
 
-#include "engine/state/diagram_tables.h"
 #include "engine/model/ladder_index.h"
+#include "engine/state/diagram_tables.h"
 #include "engine/state/text_object_tables.h"
 #include "tr10/records.h"
 

@@ -2,8 +2,8 @@
 // (rung, side, column), with whole-cell and single-field access.
 #pragma once
 
-#include "engine/state/ladder_index.h"
 #include "engine/model/crossovers.h"
+#include "engine/state/ladder_index.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

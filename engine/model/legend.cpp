@@ -3,8 +3,8 @@
 #include "engine/model/legend.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/model/multi_cell_symbols.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // and range-pair field access.
 #pragma once
 
-#include "engine/state/diagram_tables.h"
 #include "engine/model/record_forms.h"
+#include "engine/state/diagram_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"

@@ -2,8 +2,8 @@
 // names, and removing a symbol together with its drawing data.
 #pragma once
 
-#include "engine/state/engine_state.h"
 #include "engine/model/symbol_table.h"
+#include "engine/state/engine_state.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include "engine/model/text_tables.h"
 
-#include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/startup.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,11 +2,11 @@
 
 #include "engine/render/cell_highlight.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/render/pane_buffer.h"
 #include "engine/render/primitives.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 

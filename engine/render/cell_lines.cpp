@@ -3,12 +3,12 @@
 
 #include "engine/render/cell_lines.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"

@@ -2,9 +2,9 @@
 
 #include "engine/render/pane_buffer.h"
 
+#include "engine/geometry/display_geometry.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/geometry/display_geometry.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/region.h"

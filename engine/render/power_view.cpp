@@ -2,9 +2,9 @@
 
 #include "engine/render/power_view.h"
 
+#include "engine/render/scheme_colours.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/render/scheme_colours.h"
 #include "tr10/constants.h"
 
 #include <bit>

@@ -3,10 +3,10 @@
 
 #include "engine/render/primitives.h"
 
-#include "engine/model/drawing_objects.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/drawing_objects.h"
+#include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"

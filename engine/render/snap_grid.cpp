@@ -3,12 +3,12 @@
 
 #include "engine/render/snap_grid.h"
 
-#include "engine/model/bitmap_objects.h"
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/bitmap_objects.h"
 #include "engine/render/pane_buffer.h"
 #include "engine/render/primitives.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"

@@ -3,12 +3,12 @@
 
 #include "engine/render/symbol_pictures.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"

@@ -5,10 +5,10 @@
 
 #include "engine/geometry/grid_points.h"
 #include "engine/model/crossovers.h"
-#include "engine/state/engine_state.h"
-#include "engine/state/table_access.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 

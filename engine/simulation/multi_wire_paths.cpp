@@ -3,9 +3,9 @@
 
 #include "engine/simulation/multi_wire_paths.h"
 
+#include "engine/simulation/flow_map.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/simulation/flow_map.h"
 #include "tr10/constants.h"
 
 #include <initializer_list>

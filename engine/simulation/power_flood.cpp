@@ -2,9 +2,9 @@
 
 #include "engine/simulation/power_flood.h"
 
+#include "engine/simulation/scan_line_walk.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
-#include "engine/simulation/scan_line_walk.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ constexpr size_t kOwnerTextLength = 320;
 
 // Password, hint and permission bits of the diagram. What the two text
 // fields and the reserved bytes hold is written down with the protection
-// routines (diagram_protection.h).
+// routines (file/diagram_protection.h).
 struct DiagramSecurityBlock {
     uint8_t password[20];
     uint8_t hint[40];

@@ -2,8 +2,8 @@
 // the check value rounds halves to even, and damaged files give errors.
 
 #include "engine/file/data_file.h"
-#include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/startup.h"
 #include "platform/kernel/errors.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10/class_table.h"

@@ -3,8 +3,8 @@
 
 #include "tests/engine/geometry/geometry_fixture.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

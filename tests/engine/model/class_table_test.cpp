@@ -1,10 +1,10 @@
 // The class and line-code accessors on the generated engine data file agree
 // with the symbol-class catalogue, and stay inside their tables.
 
-#include "engine/model/class_table.h"
 #include "engine/file/data_file.h"
-#include "engine/state/startup.h"
+#include "engine/model/class_table.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/startup.h"
 #include "tools/catalogue/catalogue.h"
 #include "tr10/class_table.h"
 

@@ -5,8 +5,8 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/state/engine_state.h"
 #include "engine/render/power_view.h"
+#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tr10.h"
 
-#include "engine/state/startup.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/startup.h"
 
 #include <gtest/gtest.h>
 
