@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_engine_data: the catalogue's data-file version is not the engine's\n");
         return 1;
     }
-    const int32_t failure = tr10::file::writeEngineDataFile(argv[2], classTable(*catalogue), dataFileTables(*catalogue));
+    const int32_t failure =
+        tr10::file::writeEngineDataFile(argv[2], classTable(*catalogue), dataFileTables(*catalogue));
     if (failure != 0) {
         std::fprintf(stderr, "make_engine_data: cannot write %s (error %d)\n", argv[2], failure);
         return 1;

@@ -38,7 +38,9 @@ TR10_API void SETLADSYMBOLCLASS(int32_t symbol, int32_t value) {
     setSymbolField(symbols(), symbol, SymbolField::SymbolClass, value);
 }
 
-TR10_API int32_t GETLADSYMBOLDRAWPTR(int32_t symbol) { return symbolField(symbols(), symbol, SymbolField::DrawPointer); }
+TR10_API int32_t GETLADSYMBOLDRAWPTR(int32_t symbol) {
+    return symbolField(symbols(), symbol, SymbolField::DrawPointer);
+}
 TR10_API void SETLADSYMBOLDRAWPTR(int32_t symbol, int32_t value) {
     setSymbolField(symbols(), symbol, SymbolField::DrawPointer, value);
 }

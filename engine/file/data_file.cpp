@@ -136,7 +136,8 @@ bool canBeWritten(const std::vector<ClassStructure>& classes, const state::DataF
 
 } // namespace
 
-int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, state::DataFileTables& tables) {
+int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes,
+                           state::DataFileTables& tables) {
     kernel::ScopedFile file;
     if (int32_t error = file.open(path, kernel::FileMode::Read); error != kernel::kNoError) return error;
     DataFileReader in(file.handle());

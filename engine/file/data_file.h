@@ -23,7 +23,8 @@ enum EngineDataFileResult : int32_t { kDataFileLoaded = 1, kDataFileWrongCheckVa
 int32_t loadEngineDataFile(const std::string& path);
 
 // The same into the given tables.
-int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes, state::DataFileTables& tables);
+int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>& classes,
+                           state::DataFileTables& tables);
 
 // Writes the file with the given closing value; never leaves a half-written
 // file. 0, 5 for tables that cannot be written (an empty table, or test-spot

@@ -44,9 +44,11 @@ struct FieldRule {
 // A positive pointer names a parent's children, or a common-point group in a
 // common-point cell; a negative one the parent of a child.
 int32_t lastAssignmentPointer(const DiagramImage& image, const LadIndexCellShort& cell) {
-    const LadSymbolShort* symbol = cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
+    const LadSymbolShort* symbol =
+        cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
     const bool commonPoint = symbol && symbol->symbolClass == kCommonPointClass && cell.assignmentPointer > 0;
-    return commonPoint ? state::upperBoundOf(image.relations.commonPointPtrs) : state::upperBoundOf(image.relations.assignmentPtrs);
+    return commonPoint ? state::upperBoundOf(image.relations.commonPointPtrs)
+                       : state::upperBoundOf(image.relations.assignmentPtrs);
 }
 
 Fault cellFault(const DiagramImage& image, const LadIndexCellShort& cell) {

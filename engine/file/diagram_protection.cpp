@@ -174,7 +174,8 @@ void setHint(state::DiagramSecurityBlock& security, std::string_view text) {
     }
 }
 
-std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text) {
+std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind,
+                           std::string_view text) {
     state::DiagramSecurityBlock& security = protection.security;
     constexpr int32_t kNumber = 0, kPassword = 1, kHint = 2, kCheck = 2;
     if (operation == 0) {

@@ -32,7 +32,8 @@ int32_t accessPermissionFlag(state::DiagramProtection& protection, int32_t opera
 // set), else "0". Any other operation writes: kind 1 the password (a blank
 // text removes it), kind 2 the hint, kind 0 the password number from the
 // text's leading number, rounded. Writes and unknown kinds give an empty text.
-std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind, std::string_view text);
+std::string accessPassword(state::DiagramProtection& protection, int32_t operation, int32_t kind,
+                           std::string_view text);
 
 // Operation 0 reads the 320 characters of the owner text, settling a text
 // never set to blanks first; any other operation stores the text cut or

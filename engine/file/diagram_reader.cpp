@@ -196,7 +196,8 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), state::engineState().fixed.infoCaption, user::MB_ICONEXCLAMATION);
+        user::showMessageBox(std::string(kPictureMessage), state::engineState().fixed.infoCaption,
+                             user::MB_ICONEXCLAMATION);
     }
 }
 
@@ -264,9 +265,10 @@ void repairFontIndexes(state::EngineState& state) {
         if (index < 0 || index > last) index = static_cast<std::remove_reference_t<decltype(index)>>(replacement);
     };
     state::PaneTables& panes = state.panes;
-    for (FontOptions* style : {&panes.descriptionStyle100, &panes.wireIdStyle100, &panes.terminalIdStyle100,
-                               state::recordAt(panes.descriptionStyles, kPaneFirst), state::recordAt(panes.wireIdStyles, kPaneFirst),
-                               state::recordAt(panes.terminalIdStyles, kPaneFirst)}) {
+    for (FontOptions* style :
+         {&panes.descriptionStyle100, &panes.wireIdStyle100, &panes.terminalIdStyle100,
+          state::recordAt(panes.descriptionStyles, kPaneFirst), state::recordAt(panes.wireIdStyles, kPaneFirst),
+          state::recordAt(panes.terminalIdStyles, kPaneFirst)}) {
         if (style) repair(style->font);
     }
     for (state::DrawingObjects* objects : {&state.textObjects.drawingLayer.objects, &state.multiCellObjects}) {

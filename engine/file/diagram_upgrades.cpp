@@ -65,7 +65,8 @@ void setDefaultSoundChannels(DiagramImage& image) {
         fillBlanks(channel.soundName, sizeof channel.soundName, {});
     }
     forEachGridCell(image, [&image](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
-        const LadSymbolShort* symbol = cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
+        const LadSymbolShort* symbol =
+            cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
         if (symbol == nullptr) return;
         for (const ClassChannel& rule : kClassChannels) {
             if (rule.classType == symbol->classType) cell.soundChannel = rule.channel;
@@ -100,7 +101,8 @@ struct WireIdPlace {
 // box, and anchors it to the grid.
 std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPlace& place, const std::string& text) {
     state::DrawingLayer& layer = image.drawingLayer;
-    if (state::upperBoundOf(layer.objects) >= kMaxDrawingObjects || state::upperBoundOf(image.drawingTexts) >= state::kLargestUpperBound) {
+    if (state::upperBoundOf(layer.objects) >= kMaxDrawingObjects ||
+        state::upperBoundOf(image.drawingTexts) >= state::kLargestUpperBound) {
         return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
@@ -117,7 +119,8 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     object.values[kValueFont] = static_cast<int16_t>(style.font);
     object.values[kValueFontSize] = heldTo16Bits(geometry::roundHalfEven(style.size));
     int16_t alignment = 0;
-    if (place.end == geometry::kLeftTopEnd) alignment = geometry::isVerticalSide(place.side) ? kAlignBottom : kAlignRight;
+    if (place.end == geometry::kLeftTopEnd)
+        alignment = geometry::isVerticalSide(place.side) ? kAlignBottom : kAlignRight;
     object.values[kValueTextStyle] = static_cast<int16_t>((style.style & ~kAlignmentBits) | alignment);
     object.values[kValueText] = static_cast<int16_t>(state::upperBoundOf(image.drawingTexts));
     object.values[kValueLineHeight] = static_cast<int16_t>(style.lineHeight);

@@ -23,8 +23,8 @@ void lowerCellFieldAbove(state::LadderIndex& index, CellField field, int32_t thr
     });
 }
 
-void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column,
-                             int32_t part) {
+void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side,
+                             int32_t column, int32_t part) {
     const bool description = part == kPartDescription;
     if (!description && part != kPartLeftTopTerminalId && part != kPartRightBottomTerminalId) return;
     const CellField field = textField(part);
@@ -41,7 +41,8 @@ void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& tex
     }
 }
 
-void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column) {
+void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side,
+                       int32_t column) {
     for (int32_t part : {kPartDescription, kPartLeftTopTerminalId, kPartRightBottomTerminalId}) {
         deleteSymbolTextInArray(index, texts, rung, side, column, part);
     }

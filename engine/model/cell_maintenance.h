@@ -29,10 +29,11 @@ void lowerCellFieldAbove(state::LadderIndex& index, CellField field, int32_t thr
 // into that table above the entry is lowered by one (both terminal-id indexes
 // for a terminal id, since both ends share one table). An index beyond the
 // table only clears the cell's index.
-void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column,
-                             int32_t part);
+void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side,
+                             int32_t column, int32_t part);
 
 // Deletes the cell's description and both terminal ids, in that order.
-void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side, int32_t column);
+void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side,
+                       int32_t column);
 
 } // namespace tr10::model

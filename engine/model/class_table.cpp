@@ -38,7 +38,8 @@ bool storeSymbolLineCode(int32_t lineStyle, const SymbolLineCode& lineCode) {
 
 std::optional<TestSpotPair> testSpotOffset(int32_t pane, int32_t side, int32_t point) {
     state::TestSpotTable& table = state::engineState().dataFile.testSpots;
-    if (pane < 0 || pane > table.lastPane || side < 0 || side > table.lastSide || point < 1 || point > table.lastPoint) {
+    if (pane < 0 || pane > table.lastPane || side < 0 || side > table.lastSide || point < 1 ||
+        point > table.lastPoint) {
         return std::nullopt;
     }
     const int64_t index = (int64_t{pane} * (table.lastSide + 1) + side) * table.lastPoint + (point - 1);

@@ -89,8 +89,8 @@ bool stretchesWithCells(const DrawingObjectShort& object) {
 }
 
 // Point 0 or 1 of the reference.
-void anchorPoint(const geometry::GridGeometry& grid, const geometry::GridCell& cell, int32_t x, int32_t y, GridReference& reference,
-                 size_t point) {
+void anchorPoint(const geometry::GridGeometry& grid, const geometry::GridCell& cell, int32_t x, int32_t y,
+                 GridReference& reference, size_t point) {
     const geometry::PointOffset offset = geometry::offsetFromCell(grid, cell, x, y);
     reference.rungs[point] = cell.rung;
     reference.sides[point] = cell.side;
@@ -103,8 +103,8 @@ geometry::GridCell anchorCell(const GridReference& reference, size_t point) {
     return {reference.rungs[point], reference.sides[point], reference.columns[point]};
 }
 
-void anchorBothPoints(const geometry::GridGeometry& grid, const geometry::GridCell& cell, const DrawingObjectShort& object,
-                      GridReference& reference) {
+void anchorBothPoints(const geometry::GridGeometry& grid, const geometry::GridCell& cell,
+                      const DrawingObjectShort& object, GridReference& reference) {
     anchorPoint(grid, cell, object.values[kValueX1], object.values[kValueY1], reference, 0);
     anchorPoint(grid, cell, object.values[kValueX2], object.values[kValueY2], reference, 1);
 }

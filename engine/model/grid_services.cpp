@@ -243,8 +243,12 @@ BlockRows measureFromHorizontalRow(GridCell start) {
 
 // ---- Rung usage ----------------------------------------------------------
 
-int32_t leftUsedColumn(int32_t rung, int32_t side) { return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, false); }
-int32_t rightUsedColumn(int32_t rung, int32_t side) { return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, true); }
+int32_t leftUsedColumn(int32_t rung, int32_t side) {
+    return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, false);
+}
+int32_t rightUsedColumn(int32_t rung, int32_t side) {
+    return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, true);
+}
 
 void recomputeRungUsage(int32_t rung, int32_t side) {
     std::vector<state::RungUsage>& table = usageTable();
@@ -324,8 +328,12 @@ int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects) {
     return withObjects ? cells + anchorsAt(rung, &GridReference::rungs) : cells;
 }
 
-int32_t columnTransformerCode(int32_t column) { return transformerCodeOn(geometry::GridLine{geometry::LineKind::Column, column}); }
-int32_t rungTransformerCode(int32_t rung) { return transformerCodeOn(geometry::GridLine{geometry::LineKind::Rung, rung}); }
+int32_t columnTransformerCode(int32_t column) {
+    return transformerCodeOn(geometry::GridLine{geometry::LineKind::Column, column});
+}
+int32_t rungTransformerCode(int32_t rung) {
+    return transformerCodeOn(geometry::GridLine{geometry::LineKind::Rung, rung});
+}
 
 // ---- The highlighted block -------------------------------------------------
 

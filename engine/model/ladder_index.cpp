@@ -58,7 +58,8 @@ int32_t cellField(const state::LadderIndex& index, int32_t rung, int32_t side, i
     return cell ? readStoredField(cell, layoutOf(field)) : 0;
 }
 
-void setCellField(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field, int32_t value) {
+void setCellField(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field,
+                  int32_t value) {
     if (LadIndexCellShort* cell = index.cell(rung, side, column)) writeStoredField(cell, layoutOf(field), value);
 }
 

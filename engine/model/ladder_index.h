@@ -43,7 +43,8 @@ enum class CellProperty { First, Second };
 // 0 for a cell outside the table.
 int32_t cellField(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field);
 // Stores the low 8 or 16 bits of the value; nothing outside the table.
-void setCellField(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field, int32_t value);
+void setCellField(state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellField field,
+                  int32_t value);
 
 // Copies a property into value; false, leaving value alone, outside the table.
 bool cellProperty(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column, CellProperty property,

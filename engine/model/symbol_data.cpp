@@ -17,8 +17,9 @@ namespace {
 bool sameName(std::string_view stored, std::string_view wanted) {
     stored = platform::text::trimTrailingBlanks(stored);
     wanted = platform::text::trimTrailingBlanks(wanted);
-    return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
-                      [](char a, char b) { return platform::text::upperCaseCp1252(a) == platform::text::upperCaseCp1252(b); });
+    return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(), [](char a, char b) {
+        return platform::text::upperCaseCp1252(a) == platform::text::upperCaseCp1252(b);
+    });
 }
 
 // A symbol's drawing data: its draw ranges and the block of commands they

@@ -186,7 +186,8 @@ void drawCellReferenceList(Handle deviceContext, int32_t pane, const PaneRect& l
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     TextColour colour(deviceContext, colourValue);
     ReferenceListLayout layout(deviceContext, list, colourValue);
-    const auto items = static_cast<size_t>(geometry::roundHalfEven(static_cast<long double>(text.size()) / kReferenceItemLength));
+    const auto items =
+        static_cast<size_t>(geometry::roundHalfEven(static_cast<long double>(text.size()) / kReferenceItemLength));
     for (size_t item = 0; item < items; ++item) {
         const size_t start = item * kReferenceItemLength;
         if (start >= text.size()) break;

@@ -69,8 +69,8 @@ void forEachCell(const Layer& layer, Visit visit) {
                 const LadIndexCellShort* cell = index.cell(rung, side, column);
                 if (!cell) continue;
                 visit(PlacedCell{rung, side, column, *cell,
-                                 geometry::symbolBox(layer.display, layer.sizes, rung, side, column, layer.horizontalScroll,
-                                           layer.verticalScroll)});
+                                 geometry::symbolBox(layer.display, layer.sizes, rung, side, column,
+                                                     layer.horizontalScroll, layer.verticalScroll)});
             }
         }
     }
@@ -250,7 +250,8 @@ void drawAbsentLinePlaceholders(const Layer& layer) {
 int32_t connectingLineColour(const Layer& layer, const PlacedCell& at, geometry::CellEnd end) {
     if (layer.run) {
         const CellFlowWords flow = powerView().cellFlowWords(at.rung, at.side, at.column);
-        const int32_t colour = flowColour(flow[end == geometry::kLeftTopEnd ? kLeftTopFlow : kRightBottomFlow], kScreenScheme);
+        const int32_t colour =
+            flowColour(flow[end == geometry::kLeftTopEnd ? kLeftTopFlow : kRightBottomFlow], kScreenScheme);
         return colour != 0 ? colour : screenColour(kWireEntry);
     }
     if (layer.wireColours) return wireStyleColour(at.cell.wireStyles[end == geometry::kLeftTopEnd ? 4 : 5]);

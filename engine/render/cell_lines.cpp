@@ -113,8 +113,9 @@ void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, 
     }
 }
 
-void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
-                              const PaneRect& box, int32_t colour, int32_t penStyle, int32_t lineCode) {
+void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side,
+                              geometry::CellEnd end, const PaneRect& box, int32_t colour, int32_t penStyle,
+                              int32_t lineCode) {
     if (!hasBit(lineCode, kLinePresentBit)) return;
     drawConnectingLine(deviceContext, sizes, side, end, box, colour, hasBit(lineCode, kLineShortenedBit), penStyle);
 }

@@ -45,8 +45,9 @@ void drawConnectingLine(Handle deviceContext, const SymbolSizeStructure& sizes, 
 
 // The same when the line code says the line is there (bit 0), shortened
 // when its bit 3 is set.
-void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, geometry::CellEnd end,
-                              const PaneRect& box, int32_t colour, int32_t penStyle, int32_t lineCode);
+void drawConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side,
+                              geometry::CellEnd end, const PaneRect& box, int32_t colour, int32_t penStyle,
+                              int32_t lineCode);
 
 // How corner stubs are coloured: running (power state 1 or 2) in the flow
 // colour at each stub, otherwise in the stub's wire-style colour while wire

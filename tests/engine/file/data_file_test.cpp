@@ -200,10 +200,12 @@ TEST_F(DataFile, AbsurdCountsAreRefused) {
 TEST_F(DataFile, TablesThatCannotBeWrittenAreRefused) {
     SmallTables small = smallTables();
     small.tables.testSpots.pairs.pop_back();
-    EXPECT_EQ(writeEngineDataFile(m_folder.file("x.DAT"), small.classes, small.tables), platform::kernel::kIllegalFunctionCall);
+    EXPECT_EQ(writeEngineDataFile(m_folder.file("x.DAT"), small.classes, small.tables),
+              platform::kernel::kIllegalFunctionCall);
     small = smallTables();
     small.classes.clear();
-    EXPECT_EQ(writeEngineDataFile(m_folder.file("x.DAT"), small.classes, small.tables), platform::kernel::kIllegalFunctionCall);
+    EXPECT_EQ(writeEngineDataFile(m_folder.file("x.DAT"), small.classes, small.tables),
+              platform::kernel::kIllegalFunctionCall);
     EXPECT_FALSE(std::filesystem::exists(m_folder.file("x.DAT")));
 }
 

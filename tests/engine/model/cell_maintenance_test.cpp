@@ -33,7 +33,8 @@ void putIndexes(const CellAt& at, const TextIndexes& indexes) {
 }
 
 TextIndexes indexesAt(const CellAt& at) {
-    return {GETLADINDEXDESCRIPTIONPTR(at.rung, at.side, at.column), GETLADINDEXLTTERMINALPTR(at.rung, at.side, at.column),
+    return {GETLADINDEXDESCRIPTIONPTR(at.rung, at.side, at.column),
+            GETLADINDEXLTTERMINALPTR(at.rung, at.side, at.column),
             GETLADINDEXRBTERMINALPTR(at.rung, at.side, at.column)};
 }
 

@@ -137,7 +137,9 @@ protected:
     }
 
     // Sizes of the symbol, draw-range and command tables.
-    static std::tuple<int32_t, int32_t, int32_t> bounds() { return {GETUBLADSYMBOL(), GETUBLADDRAWPTRS(), GETUBLADDRAW()}; }
+    static std::tuple<int32_t, int32_t, int32_t> bounds() {
+        return {GETUBLADSYMBOL(), GETUBLADDRAWPTRS(), GETUBLADDRAW()};
+    }
 
     std::vector<CellAddress3> m_cells;
 };
