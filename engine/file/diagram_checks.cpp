@@ -11,6 +11,10 @@
 #include <string_view>
 
 namespace tr10::file {
+
+using state::recordAt;
+using state::upperBoundOf;
+
 namespace {
 
 using Fault = std::optional<std::string_view>;
@@ -29,7 +33,7 @@ struct Allowed {
 // Indexes 1..upper bound of the table, or anything up to 0 for none.
 template <class Record>
 Allowed indexInto(const std::vector<Record>& table, int32_t none = 0) {
-    return {none, state::upperBoundOf(table)};
+    return {none, upperBoundOf(table)};
 }
 
 // ---- Cells -----------------------------------------------------------------------
@@ -45,10 +49,10 @@ struct FieldRule {
 // common-point cell; a negative one the parent of a child.
 int32_t lastAssignmentPointer(const DiagramImage& image, const LadIndexCellShort& cell) {
     const LadSymbolShort* symbol =
-        cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
+        cell.symbolPointer > 0 ? recordAt(image.symbols, cell.symbolPointer) : nullptr;
     const bool commonPoint = symbol && symbol->symbolClass == kCommonPointClass && cell.assignmentPointer > 0;
-    return commonPoint ? state::upperBoundOf(image.relations.commonPointPtrs)
-                       : state::upperBoundOf(image.relations.assignmentPtrs);
+    return commonPoint ? upperBoundOf(image.relations.commonPointPtrs)
+                       : upperBoundOf(image.relations.assignmentPtrs);
 }
 
 Fault cellFault(const DiagramImage& image, const LadIndexCellShort& cell) {
@@ -98,7 +102,7 @@ Fault faultOfCells(const DiagramImage& image) {
 template <class Target>
 bool rangesFit(const std::vector<RangePair>& ranges, const std::vector<Target>& target) {
     return std::all_of(ranges.begin() + 1, ranges.end(), [&target](const RangePair& range) {
-        return range.last < range.first || (range.first >= 1 && range.last <= state::upperBoundOf(target));
+        return range.last < range.first || (range.first >= 1 && range.last <= upperBoundOf(target));
     });
 }
 
@@ -149,7 +153,7 @@ Fault faultOfPlaces(const DiagramImage& image) {
 
 bool objectsFit(const state::DrawingObjects& objects, const state::Texts& texts) {
     return std::all_of(objects.begin() + 1, objects.end(), [&texts](const DrawingObjectShort& object) {
-        if (object.kind == kObjectTextBox) return object.values[kValueText] <= state::upperBoundOf(texts);
+        if (object.kind == kObjectTextBox) return object.values[kValueText] <= upperBoundOf(texts);
         if (object.kind != kObjectBitmap) return true;
         return Allowed{0, model::kLastLegendBitmapSlot}.contains(object.values[kValueBitmapSlot]);
         return true;

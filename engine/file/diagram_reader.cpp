@@ -34,6 +34,12 @@
 #include <type_traits>
 
 namespace tr10::file {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 namespace kernel = platform::kernel;
@@ -110,7 +116,7 @@ std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, 
 // ---- Files written out -----------------------------------------------------------------
 
 std::string temporaryFolder() {
-    const std::string_view folder = platform::text::trimBlanks(state::engineState().tempFolder);
+    const std::string_view folder = platform::text::trimBlanks(engineState().tempFolder);
     return folder.empty() ? kernel::privateTempFolder() : std::string(folder);
 }
 
@@ -196,7 +202,7 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), state::engineState().fixed.infoCaption,
+        user::showMessageBox(std::string(kPictureMessage), engineState().fixed.infoCaption,
                              user::MB_ICONEXCLAMATION);
     }
 }
@@ -211,7 +217,7 @@ void replaceSoundChannels(const std::array<SoundEffectChannel, kStoredSoundChann
     }
 }
 
-void replaceSettings(state::EngineState& state, const DiagramImage& image) {
+void replaceSettings(EngineState& state, const DiagramImage& image) {
     state.protection.security = image.security;
     state.protection.ownerText = image.ownerText;
     state::PaneTables& panes = state.panes;
@@ -229,7 +235,7 @@ void replaceSettings(state::EngineState& state, const DiagramImage& image) {
 }
 
 // Every table the file holds; the wire-id texts are not among them.
-void replaceTables(state::EngineState& state, DiagramImage& image) {
+void replaceTables(EngineState& state, DiagramImage& image) {
     state.powerSources = std::move(image.powerSources);
     state.ladderIndex = std::move(image.ladderIndex);
     state.ladXover = std::move(image.crossovers);
@@ -257,9 +263,9 @@ void replaceTables(state::EngineState& state, DiagramImage& image) {
 // Every font index outside the font table is given "Arial", which every
 // loaded diagram has: in the three text styles (100 % and pane 0) and in
 // the text boxes of the drawing layer and of the multi-cell symbols.
-void repairFontIndexes(state::EngineState& state) {
+void repairFontIndexes(EngineState& state) {
     const int32_t arial = model::addFontName(kDefaultFont);
-    const int32_t last = state::upperBoundOf(state.textObjects.texts.fontNames);
+    const int32_t last = upperBoundOf(state.textObjects.texts.fontNames);
     const int32_t replacement = arial != 0 ? arial : std::min(last, 1);
     const auto repair = [last, replacement](auto& index) {
         if (index < 0 || index > last) index = static_cast<std::remove_reference_t<decltype(index)>>(replacement);
@@ -267,8 +273,8 @@ void repairFontIndexes(state::EngineState& state) {
     state::PaneTables& panes = state.panes;
     for (FontOptions* style :
          {&panes.descriptionStyle100, &panes.wireIdStyle100, &panes.terminalIdStyle100,
-          state::recordAt(panes.descriptionStyles, kPaneFirst), state::recordAt(panes.wireIdStyles, kPaneFirst),
-          state::recordAt(panes.terminalIdStyles, kPaneFirst)}) {
+          recordAt(panes.descriptionStyles, kPaneFirst), recordAt(panes.wireIdStyles, kPaneFirst),
+          recordAt(panes.terminalIdStyles, kPaneFirst)}) {
         if (style) repair(style->font);
     }
     for (state::DrawingObjects* objects : {&state.textObjects.drawingLayer.objects, &state.multiCellObjects}) {
@@ -279,7 +285,7 @@ void repairFontIndexes(state::EngineState& state) {
     }
 }
 
-void tidyLoadedDiagram(state::EngineState& state, bool gridReferencesStored) {
+void tidyLoadedDiagram(EngineState& state, bool gridReferencesStored) {
     model::removeInvalidDrawingObjects();
     model::removeInvalidDrawingTexts(0);
     repairFontIndexes(state);
@@ -323,7 +329,7 @@ LoadOutcome loadDiagram(const std::string& path) {
     writeOutLegendPictures(file.handle(), image, folder);
     kernel::closeFile(file.release());
 
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     const bool clearedPictureItems = image.clearedPictureItems;
     const bool gridReferencesStored = image.layout->gridReferences;
     replaceSettings(state, image);

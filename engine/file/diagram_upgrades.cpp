@@ -17,6 +17,11 @@
 #include <string_view>
 
 namespace tr10::file {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::kLargestUpperBound;
+
 namespace {
 
 // The 100 % geometry of the image; the reference is always drawn at zoom 1.
@@ -66,7 +71,7 @@ void setDefaultSoundChannels(DiagramImage& image) {
     }
     forEachGridCell(image, [&image](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
         const LadSymbolShort* symbol =
-            cell.symbolPointer > 0 ? state::recordAt(image.symbols, cell.symbolPointer) : nullptr;
+            cell.symbolPointer > 0 ? recordAt(image.symbols, cell.symbolPointer) : nullptr;
         if (symbol == nullptr) return;
         for (const ClassChannel& rule : kClassChannels) {
             if (rule.classType == symbol->classType) cell.soundChannel = rule.channel;
@@ -101,8 +106,8 @@ struct WireIdPlace {
 // box, and anchors it to the grid.
 std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPlace& place, const std::string& text) {
     state::DrawingLayer& layer = image.drawingLayer;
-    if (state::upperBoundOf(layer.objects) >= kMaxDrawingObjects ||
-        state::upperBoundOf(image.drawingTexts) >= state::kLargestUpperBound) {
+    if (upperBoundOf(layer.objects) >= kMaxDrawingObjects ||
+        upperBoundOf(image.drawingTexts) >= kLargestUpperBound) {
         return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
@@ -122,7 +127,7 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     if (place.end == geometry::kLeftTopEnd)
         alignment = geometry::isVerticalSide(place.side) ? kAlignBottom : kAlignRight;
     object.values[kValueTextStyle] = static_cast<int16_t>((style.style & ~kAlignmentBits) | alignment);
-    object.values[kValueText] = static_cast<int16_t>(state::upperBoundOf(image.drawingTexts));
+    object.values[kValueText] = static_cast<int16_t>(upperBoundOf(image.drawingTexts));
     object.values[kValueLineHeight] = static_cast<int16_t>(style.lineHeight);
     object.color1 = style.color;
     layer.objects.push_back(object);
@@ -137,11 +142,11 @@ std::optional<LoadFailure> describeWireByItsId(DiagramImage& image, LadIndexCell
     if (cell.descriptionText == -1) cell.descriptionText = 0;
     const int16_t id = cell.leftTopWireIdText > 0 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
     if (cell.descriptionText != 0 || id <= 0) return std::nullopt;
-    if (state::upperBoundOf(image.descriptions) >= state::kLargestUpperBound) {
+    if (upperBoundOf(image.descriptions) >= kLargestUpperBound) {
         return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the descriptions"};
     }
     image.descriptions.push_back(model::textEntry(image.oldWireIds, id));
-    cell.descriptionText = static_cast<int16_t>(state::upperBoundOf(image.descriptions));
+    cell.descriptionText = static_cast<int16_t>(upperBoundOf(image.descriptions));
     cell.leftTopWireIdText = 0;
     cell.rightBottomWireIdText = 0;
     return std::nullopt;

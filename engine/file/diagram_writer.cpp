@@ -34,6 +34,12 @@
 #include <vector>
 
 namespace tr10::file {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 namespace kernel = platform::kernel;
@@ -80,7 +86,7 @@ void tidyTables() {
 
 template <class Record>
 int64_t countOf(const std::vector<Record>& table) {
-    return std::max<int64_t>(state::upperBoundOf(table), 0);
+    return std::max<int64_t>(upperBoundOf(table), 0);
 }
 
 struct TableCount {
@@ -89,7 +95,7 @@ struct TableCount {
     int64_t count;
 };
 
-std::vector<TableCount> tableCounts(const state::EngineState& state) {
+std::vector<TableCount> tableCounts(const EngineState& state) {
     const state::StringTables& texts = state.textObjects.texts;
     const state::RelationTables& relations = state.relations;
     return {
@@ -125,7 +131,7 @@ struct TextTableName {
     std::string_view what;
 };
 
-std::vector<TextTableName> countedTextTables(const state::EngineState& state) {
+std::vector<TextTableName> countedTextTables(const EngineState& state) {
     const state::StringTables& texts = state.textObjects.texts;
     return {
         {texts.descriptions, "descriptions"},
@@ -150,7 +156,7 @@ struct DiagramPlan {
 };
 
 // Rung by rung, column by column, side 0 before side 1.
-std::vector<CellAddress> usedCells(const state::EngineState& state) {
+std::vector<CellAddress> usedCells(const EngineState& state) {
     const DiagramSize size = state.settings.diagramSize;
     std::vector<CellAddress> cells;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
@@ -168,7 +174,7 @@ std::vector<CellAddress> usedCells(const state::EngineState& state) {
 }
 
 // The plan, or the overflow that refuses the save.
-std::variant<DiagramPlan, SaveOutcome> planDiagram(const state::EngineState& state) {
+std::variant<DiagramPlan, SaveOutcome> planDiagram(const EngineState& state) {
     DiagramPlan plan;
     for (const TableCount& table : tableCounts(state)) {
         if (table.count > kLargestFileCount) return overflow("the diagram holds too many " + std::string(table.what));
@@ -221,7 +227,7 @@ public:
     template <class Record>
     void records(const std::vector<Record>& table, int32_t count) {
         for (int32_t n = 1; n <= count; ++n) {
-            const Record* stored = state::recordAt(table, n);
+            const Record* stored = recordAt(table, n);
             record(stored ? *stored : Record{});
         }
     }
@@ -291,12 +297,12 @@ Short shortForm(const Long& record) {
 
 template <class Record>
 Record entryOrZero(const std::vector<Record>& table, int32_t n) {
-    const Record* record = state::recordAt(table, n);
+    const Record* record = recordAt(table, n);
     return record ? *record : Record{};
 }
 
 // Blocks 1 to 14; the two end positions are filled in later.
-void writeHead(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeHead(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     const state::PaneTables& panes = state.panes;
     DiagramFileHead head{};
     head.header = state.fixed.diagramFileHeader;
@@ -323,14 +329,14 @@ void patchPosition(BlockWriter& out, size_t headField) {
     out.patch(static_cast<int64_t>(headField), &position, sizeof position);
 }
 
-void writePowerSources(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writePowerSources(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     for (int32_t n = 1; n <= plan.counts[CountSlot::PowerPoints]; ++n) {
         out.record(shortForm<PowerPointShort>(entryOrZero(state.powerSources.powerPoints, n)));
     }
     out.records(state.powerSources.transformers, plan.counts[CountSlot::Transformers]);
 }
 
-void writeUsedCells(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeUsedCells(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     out.record(static_cast<int16_t>(plan.usedCells.size()));
     for (const CellAddress& address : plan.usedCells) out.record(address);
     for (const CellAddress& address : plan.usedCells) {
@@ -338,7 +344,7 @@ void writeUsedCells(BlockWriter& out, const state::EngineState& state, const Dia
     }
 }
 
-void writeCrossovers(BlockWriter& out, const state::EngineState& state) {
+void writeCrossovers(BlockWriter& out, const EngineState& state) {
     const DiagramSize size = state.settings.diagramSize;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
         for (int32_t column = 1; column <= size.columns; ++column) {
@@ -349,17 +355,17 @@ void writeCrossovers(BlockWriter& out, const state::EngineState& state) {
 }
 
 // Buttons 0..19 whatever the table's size, a missing one as an empty button.
-void writePanelButtons(BlockWriter& out, const state::EngineState& state) {
+void writePanelButtons(BlockWriter& out, const EngineState& state) {
     PanelButtonStructureShort empty{};
     std::memset(empty.label, ' ', sizeof empty.label);
     for (int32_t n = 0; n < kStoredPanelButtons; ++n) {
-        const PanelButtonStructureShort* button = state::recordAt(state.panelButtons.buttons, n);
+        const PanelButtonStructureShort* button = recordAt(state.panelButtons.buttons, n);
         out.record(button ? *button : empty);
     }
 }
 
 // Blocks 15 to 22 and the position after them.
-void writeGrid(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeGrid(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     const state::RelationTables& relations = state.relations;
     const DiagramFileCounts& counts = plan.counts;
     writePowerSources(out, state, plan);
@@ -378,7 +384,7 @@ void writeGrid(BlockWriter& out, const state::EngineState& state, const DiagramP
 }
 
 // Blocks 23 and 24 and the position after them.
-void writeDrawingLayer(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeDrawingLayer(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     const state::DrawingLayer& layer = state.textObjects.drawingLayer;
     for (int32_t n = 1; n <= plan.counts[CountSlot::DrawingObjects]; ++n) {
         out.record(entryOrZero(layer.objects, n));
@@ -403,7 +409,7 @@ int64_t appendFile(BlockWriter& out, const std::string& path) {
 
 // Block 27: the table, then the picture of every slot that a legend picture
 // object shows, in slot order.
-void writeLegendPictures(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeLegendPictures(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     LegendBitmapTable table{};
     const int64_t tableOffset = out.offset();
     out.record(table);
@@ -421,7 +427,7 @@ void writeLegendPictures(BlockWriter& out, const state::EngineState& state, cons
 }
 
 // Blocks 25 to 27.
-void writeLegend(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeLegend(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     const state::LegendTables& legend = state.textObjects.legend;
     for (const int32_t size : legend.sizes) out.record(static_cast<int16_t>(size));
     out.records(legend.objects, plan.counts[CountSlot::LegendObjects]);
@@ -439,7 +445,7 @@ void writeSoundChannels(BlockWriter& out) {
 }
 
 // Blocks 28 to 32.
-void writeExtras(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeExtras(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     const DiagramFileCounts& counts = plan.counts;
     out.records(state.multiCellSymbols, counts[CountSlot::MultiCellSymbols]);
     out.records(state.multiCellObjects, counts[CountSlot::MultiCellObjects]);
@@ -465,12 +471,12 @@ void writeDocuments(BlockWriter& out, const TemporaryDocuments& documents) {
     }
 }
 
-void writeTerminalIds(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan) {
+void writeTerminalIds(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
     out.record(shortForm<FontOptionsShort>(state.panes.terminalIdStyle100));
     out.countedTexts(state.textObjects.texts.terminalIds, plan.counts[CountSlot::TerminalIds]);
 }
 
-void writeBlocks(BlockWriter& out, const state::EngineState& state, const DiagramPlan& plan,
+void writeBlocks(BlockWriter& out, const EngineState& state, const DiagramPlan& plan,
                  const TemporaryDocuments& documents) {
     writeHead(out, state, plan);
     writeGrid(out, state, plan);
@@ -484,7 +490,7 @@ void writeBlocks(BlockWriter& out, const state::EngineState& state, const Diagra
 
 // An existing target that may not be written is refused, as opening it for
 // writing would be, rather than replaced.
-int32_t writeDiagramFile(const std::string& path, const state::EngineState& state, const DiagramPlan& plan,
+int32_t writeDiagramFile(const std::string& path, const EngineState& state, const DiagramPlan& plan,
                          const TemporaryDocuments& documents) {
     if (path.empty()) return kernel::kBadFileName;
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return kernel::kPermissionDenied;
@@ -506,7 +512,7 @@ void deleteDocuments(const TemporaryDocuments& documents) {
 
 SaveOutcome saveDiagram(const std::string& path, const TemporaryDocuments& documents) {
     if (std::optional<SaveOutcome> missing = missingDocument(documents)) return *missing;
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     tidyTables();
     settleOwnerText(state.protection);
     std::variant<DiagramPlan, SaveOutcome> plan = planDiagram(state);

@@ -21,6 +21,11 @@
 #include <string_view>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 using state::DrawingObjects;
@@ -122,10 +127,10 @@ std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size
 }
 
 std::optional<geometry::GridGeometry> paneGridGeometry(int32_t pane) {
-    const state::PaneTables& panes = state::engineState().panes;
-    const DisplayStructure* display = state::recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
-    const float* zoom = state::recordAt(panes.zooms, pane);
+    const state::PaneTables& panes = engineState().panes;
+    const DisplayStructure* display = recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
+    const float* zoom = recordAt(panes.zooms, pane);
     if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
     const geometry::GridSize grid = geometry::diagramGridSize();
     return geometry::GridGeometry{*display, *sizes, *zoom, grid.rungs, grid.columns};
@@ -134,14 +139,14 @@ std::optional<geometry::GridGeometry> paneGridGeometry(int32_t pane) {
 } // namespace
 
 void removeInvalidDrawingObjects() {
-    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
     const auto hasKind = [](const DrawingObjectShort& object) { return object.kind != 0; };
     keepRecords(layer.gridReferences, layer.objects, hasKind);
     keepRecords(layer.objects, layer.objects, hasKind);
 }
 
 bool deleteObjectText(DrawingObjects& objects, Texts& texts, int32_t n) {
-    DrawingObjectShort* owner = state::recordAt(objects, n);
+    DrawingObjectShort* owner = recordAt(objects, n);
     if (owner == nullptr) return false;
     const int32_t removed = owner->values[kValueText];
     if (model::deleteTextElement(texts, removed) == 0) return false;
@@ -168,11 +173,11 @@ int32_t removeInvalidDrawingTexts(int32_t set) {
 }
 
 void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     const state::PaneTables& panes = state.panes;
-    const DisplayStructure* display = state::recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
-    const float* zoom = state::recordAt(panes.zooms, pane);
+    const DisplayStructure* display = recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
+    const float* zoom = recordAt(panes.zooms, pane);
     if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return;
     const PanePlacement placement{*display, *sizes, *zoom};
     state::DrawingLayer& layer = state.textObjects.drawingLayer;
@@ -210,15 +215,15 @@ void anchorAllObjects(const geometry::GridGeometry& grid, const DrawingObjects& 
 }
 
 void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
-    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
-    const DrawingObjectShort* object = state::recordAt(layer.objects, n);
-    GridReference* reference = state::recordAt(layer.gridReferences, n);
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    const DrawingObjectShort* object = recordAt(layer.objects, n);
+    GridReference* reference = recordAt(layer.gridReferences, n);
     const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane);
     if (object && reference && grid && n > 0) anchorObject(*grid, *object, *reference);
 }
 
 void setAllDrawingObjectGridReferenceValues(int32_t pane) {
-    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
     if (const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane)) {
         anchorAllObjects(*grid, layer.objects, layer.gridReferences);
     }

@@ -10,14 +10,20 @@
 #include <algorithm>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::sizeTable;
+using state::engineState;
+
 namespace {
 
 ObjectTable drawingLayer() {
-    state::DrawingLayer& layer = state::engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
     return {&layer.objects, &layer.gridReferences};
 }
 
-ObjectTable multiCellObjects() { return {&state::engineState().multiCellObjects, nullptr}; }
+ObjectTable multiCellObjects() { return {&engineState().multiCellObjects, nullptr}; }
 
 // Counts objects 1..upper bound that pass the test.
 template <class Test>
@@ -38,7 +44,7 @@ ObjectTable engineObjectTable(int32_t tableId) {
     switch (tableId) {
     case kDrawingLayerTableId: return drawingLayer();
     case kMultiCellObjectTableId: return multiCellObjects();
-    case kLegendObjectTableId: return {&state::engineState().textObjects.legend.objects, nullptr};
+    case kLegendObjectTableId: return {&engineState().textObjects.legend.objects, nullptr};
     default: return {};
     }
 }
@@ -47,7 +53,7 @@ int32_t objectTableIdOfSet(int32_t set) { return set == 0 ? kDrawingLayerTableId
 
 int32_t lendObjectTable(DrawingObjectShort* first) {
     if (first == nullptr) return 0;
-    state::BorrowedObjectTables& borrowed = state::engineState().textObjects.borrowed;
+    state::BorrowedObjectTables& borrowed = engineState().textObjects.borrowed;
     for (const state::BorrowedObjectTables::Loan& loan : borrowed.loans) {
         if (loan.first == first) return loan.id;
     }
@@ -58,21 +64,21 @@ int32_t lendObjectTable(DrawingObjectShort* first) {
 }
 
 DrawingObjectShort* lentObjectTable(int32_t tableId) {
-    for (const state::BorrowedObjectTables::Loan& loan : state::engineState().textObjects.borrowed.loans) {
+    for (const state::BorrowedObjectTables::Loan& loan : engineState().textObjects.borrowed.loans) {
         if (loan.id == tableId) return loan.first;
     }
     return nullptr;
 }
 
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {
-    if (table.objects == nullptr || !state::sizeTable(*table.objects, n, keep)) return false;
-    if (table.gridReferences) state::sizeTable(*table.gridReferences, n, keep);
+    if (table.objects == nullptr || !sizeTable(*table.objects, n, keep)) return false;
+    if (table.gridReferences) sizeTable(*table.gridReferences, n, keep);
     return true;
 }
 
 int32_t addObject(ObjectTable table) {
     if (table.objects == nullptr) return 0;
-    const int32_t n = state::upperBoundOf(*table.objects) + 1;
+    const int32_t n = upperBoundOf(*table.objects) + 1;
     if (n > kMaxDrawingObjects) return 0;
     sizeObjectTable(table, n, true);
     return n;
@@ -89,12 +95,12 @@ int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot) {
 }
 
 void getObject(state::DrawingObjects* objects, int32_t n, DrawingObject* record) {
-    const DrawingObjectShort* object = objects ? state::recordAt(*objects, n) : nullptr;
+    const DrawingObjectShort* object = objects ? recordAt(*objects, n) : nullptr;
     if (object && record) shortToLong(*object, *record);
 }
 
 void setObject(state::DrawingObjects* objects, int32_t n, const DrawingObject* record) {
-    DrawingObjectShort* object = objects ? state::recordAt(*objects, n) : nullptr;
+    DrawingObjectShort* object = objects ? recordAt(*objects, n) : nullptr;
     if (object && record) longToShort(*record, *object);
 }
 

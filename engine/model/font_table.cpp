@@ -15,6 +15,12 @@
 #include <vector>
 
 namespace tr10::model {
+
+using state::upperBoundOf;
+using state::sizeTable;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 struct FontHolders {
@@ -36,12 +42,12 @@ void addTextBox(FontHolders& holders, DrawingObjectShort& object) {
     if (object.kind == kObjectTextBox) holders.textBoxes.push_back(&object.values[kValueFont]);
 }
 
-void addMultiCellTextBoxes(FontHolders& holders, state::EngineState& state) {
+void addMultiCellTextBoxes(FontHolders& holders, EngineState& state) {
     state::DrawingObjects& objects = state.multiCellObjects;
     std::vector<bool> seen(objects.size(), false);
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         for (const MultiCellObjectRange& range : state.multiCellSymbols[s].objectRanges) {
-            const int32_t last = std::min(range.last, state::upperBoundOf(objects));
+            const int32_t last = std::min(range.last, upperBoundOf(objects));
             for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
                 if (seen[static_cast<size_t>(i)]) continue;
                 seen[static_cast<size_t>(i)] = true;
@@ -52,7 +58,7 @@ void addMultiCellTextBoxes(FontHolders& holders, state::EngineState& state) {
 }
 
 FontHolders fontHolders() {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     state::PaneTables& panes = state.panes;
     FontHolders holders;
     addStyle(holders, panes.descriptionStyles, panes.descriptionStyle100);
@@ -107,7 +113,7 @@ void closeGaps(state::Texts& fonts, int32_t n) {
         const auto gap = std::find_if(fonts.begin() + 1, fonts.begin() + last + 1,
                                       [](const std::string& name) { return name.empty(); });
         if (gap == fonts.begin() + last + 1) {
-            state::sizeTable(fonts, last, true);
+            sizeTable(fonts, last, true);
             return;
         }
         offsetFontIndexes(static_cast<int32_t>(gap - fonts.begin()) + 1, -1);
@@ -121,7 +127,7 @@ void closeGaps(state::Texts& fonts, int32_t n) {
 int32_t addFontName(std::string_view name) {
     const std::string_view trimmed = trimBlanks(name);
     state::Texts& fonts = fontNames();
-    for (int32_t i = 1; i <= state::upperBoundOf(fonts); ++i) {
+    for (int32_t i = 1; i <= upperBoundOf(fonts); ++i) {
         if (equalIgnoringCase(trimBlanks(fonts[static_cast<size_t>(i)]), trimmed)) return i;
     }
     return editTextElement(fonts, 0, std::string(trimmed));
@@ -145,7 +151,7 @@ void offsetFontIndexes(int32_t from, int32_t delta) {
 
 void updateFontTable() {
     state::Texts& fonts = fontNames();
-    const int32_t n = state::upperBoundOf(fonts);
+    const int32_t n = upperBoundOf(fonts);
     mergeIdenticalNames(fonts, n);
     dropUnusedNames(fonts, n);
     closeGaps(fonts, n);

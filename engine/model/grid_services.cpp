@@ -17,12 +17,20 @@
 #include <utility>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::valueOf;
+using state::engineState;
+using geometry::GridLine;
+using geometry::LineKind;
+
 namespace {
 
-const DiagramSize& gridSize() { return state::engineState().settings.diagramSize; }
+const DiagramSize& gridSize() { return engineState().settings.diagramSize; }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::engineState().ladderIndex.cell(rung, side, column);
+    return engineState().ladderIndex.cell(rung, side, column);
 }
 
 int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
@@ -30,14 +38,14 @@ int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
     return cell ? cell->symbolPointer : 0;
 }
 
-int32_t usedCellsOn(geometry::GridLine line, int32_t side) {
+int32_t usedCellsOn(GridLine line, int32_t side) {
     int32_t count = 0;
     for (int32_t step = 1; step <= line.length(); ++step) count += geometry::isUsedOn(line, side, step) ? 1 : 0;
     return count;
 }
 
 // The first non-zero transformer cell code among the line's vertical cells.
-int32_t transformerCodeOn(geometry::GridLine line) {
+int32_t transformerCodeOn(GridLine line) {
     for (int32_t step = 1; step <= line.length(); ++step) {
         if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
             return code;
@@ -48,7 +56,7 @@ int32_t transformerCodeOn(geometry::GridLine line) {
 
 // Every cell of the ladder index, rung 0 and column 0 included.
 void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
-    state::LadderIndex& ladder = state::engineState().ladderIndex;
+    state::LadderIndex& ladder = engineState().ladderIndex;
     for (int32_t column = 0; column <= ladder.upperBound(3); ++column) {
         for (int32_t side : {0, 1}) {
             for (int32_t rung = 0; rung <= ladder.upperBound(1); ++rung) visit(*ladder.cell(rung, side, column));
@@ -58,7 +66,7 @@ void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
 
 bool isSide(int32_t side) { return side == 0 || side == 1; }
 
-std::vector<state::RungUsage>& usageTable() { return state::engineState().rungUsage; }
+std::vector<state::RungUsage>& usageTable() { return engineState().rungUsage; }
 
 // The smaller of two columns counting only those of at least 1; 0 when
 // neither is.
@@ -80,7 +88,7 @@ void recomputeRungSpan(state::RungUsage& record) {
 }
 
 void recomputeSummary() {
-    state::RungUsage* summary = state::recordAt(usageTable(), 0);
+    state::RungUsage* summary = recordAt(usageTable(), 0);
     if (!summary) return;
     const int32_t bottom = bottomUsedRung();
     const int32_t rightmost = rightmostUsedColumn();
@@ -94,7 +102,7 @@ void recomputeSummary() {
 // above 0; 0 when none.
 int32_t firstRungWithSpan(bool fromLast) {
     const std::vector<state::RungUsage>& table = usageTable();
-    const int32_t count = state::upperBoundOf(table);
+    const int32_t count = upperBoundOf(table);
     for (int32_t step = 0; step < count; ++step) {
         const int32_t rung = fromLast ? count - step : step + 1;
         if (table[static_cast<size_t>(rung)].highest > 0) return rung;
@@ -104,17 +112,17 @@ int32_t firstRungWithSpan(bool fromLast) {
 
 void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndexCellShort&)>& visit) {
     const std::vector<state::RungUsage>& table = usageTable();
-    const state::RungUsage* summary = state::recordAt(table, 0);
+    const state::RungUsage* summary = recordAt(table, 0);
     if (!summary) return;
-    const std::vector<LadSymbolShort>& symbols = state::engineState().symbols;
+    const std::vector<LadSymbolShort>& symbols = engineState().symbols;
     for (int32_t rung = std::max<int32_t>(summary->first[0], 1); rung <= summary->last[0]; ++rung) {
-        const state::RungUsage* record = state::recordAt(table, rung);
+        const state::RungUsage* record = recordAt(table, rung);
         if (!record) return;
         for (int32_t side : {0, 1}) {
             for (int32_t column = record->first[side]; column <= record->last[side]; ++column) {
                 LadIndexCellShort* cell = cellAt(rung, side, column);
                 if (!cell || cell->symbolPointer <= 0) continue;
-                const LadSymbolShort* symbol = state::recordAt(symbols, cell->symbolPointer);
+                const LadSymbolShort* symbol = recordAt(symbols, cell->symbolPointer);
                 if (symbol && symbol->classType == classType) visit(*cell);
             }
         }
@@ -123,7 +131,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
 
 // Anchor rungs or columns of the diagram's drawing objects equal to value.
 int32_t anchorsAt(int32_t value, int32_t (GridReference::*anchors)[4]) {
-    const std::vector<GridReference>& references = state::engineState().textObjects.drawingLayer.gridReferences;
+    const std::vector<GridReference>& references = engineState().textObjects.drawingLayer.gridReferences;
     int32_t count = 0;
     for (size_t object = 1; object < references.size(); ++object) {
         const int32_t(&points)[4] = references[object].*anchors;
@@ -244,21 +252,21 @@ BlockRows measureFromHorizontalRow(GridCell start) {
 // ---- Rung usage ----------------------------------------------------------
 
 int32_t leftUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, false);
+    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, false);
 }
 int32_t rightUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side, true);
+    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, true);
 }
 
 void recomputeRungUsage(int32_t rung, int32_t side) {
     std::vector<state::RungUsage>& table = usageTable();
     if (rung >= 1) {
-        state::RungUsage* record = state::recordAt(table, rung);
+        state::RungUsage* record = recordAt(table, rung);
         if (!record || !isSide(side)) return;
         recomputeRungSide(*record, rung, side);
         recomputeRungSpan(*record);
     } else {
-        const int32_t last = std::min<int32_t>(gridSize().rungs, state::upperBoundOf(table));
+        const int32_t last = std::min<int32_t>(gridSize().rungs, upperBoundOf(table));
         for (int32_t each = 1; each <= last; ++each) {
             state::RungUsage& record = table[static_cast<size_t>(each)];
             recomputeRungSide(record, each, 0);
@@ -287,17 +295,17 @@ int32_t rightmostUsedColumn() {
 }
 
 int32_t rungUsageFirst(int32_t rung, int32_t side) {
-    const state::RungUsage* record = state::recordAt(usageTable(), rung);
+    const state::RungUsage* record = recordAt(usageTable(), rung);
     return record && isSide(side) ? record->first[side] : 0;
 }
 
 int32_t rungUsageLast(int32_t rung, int32_t side) {
-    const state::RungUsage* record = state::recordAt(usageTable(), rung);
+    const state::RungUsage* record = recordAt(usageTable(), rung);
     return record && isSide(side) ? record->last[side] : 0;
 }
 
-int32_t rungUsageLowest(int32_t rung) { return state::valueOf(usageTable(), rung, &state::RungUsage::lowest); }
-int32_t rungUsageHighest(int32_t rung) { return state::valueOf(usageTable(), rung, &state::RungUsage::highest); }
+int32_t rungUsageLowest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::lowest); }
+int32_t rungUsageHighest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::highest); }
 
 // ---- Class-wide settings over the used area --------------------------------
 
@@ -319,20 +327,20 @@ int32_t symbolPointerUses(int32_t n) {
 }
 
 int32_t columnOccupancy(int32_t side, int32_t column, bool withObjects) {
-    const int32_t cells = usedCellsOn(geometry::GridLine{geometry::LineKind::Column, column}, side);
+    const int32_t cells = usedCellsOn(GridLine{LineKind::Column, column}, side);
     return withObjects ? cells + anchorsAt(column, &GridReference::columns) : cells;
 }
 
 int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects) {
-    const int32_t cells = usedCellsOn(geometry::GridLine{geometry::LineKind::Rung, rung}, side);
+    const int32_t cells = usedCellsOn(GridLine{LineKind::Rung, rung}, side);
     return withObjects ? cells + anchorsAt(rung, &GridReference::rungs) : cells;
 }
 
 int32_t columnTransformerCode(int32_t column) {
-    return transformerCodeOn(geometry::GridLine{geometry::LineKind::Column, column});
+    return transformerCodeOn(GridLine{LineKind::Column, column});
 }
 int32_t rungTransformerCode(int32_t rung) {
-    return transformerCodeOn(geometry::GridLine{geometry::LineKind::Rung, rung});
+    return transformerCodeOn(GridLine{LineKind::Rung, rung});
 }
 
 // ---- The highlighted block -------------------------------------------------

@@ -14,6 +14,11 @@
 #include <limits>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::sizeTable;
+
 namespace {
 
 constexpr uint8_t kLabelsLockedBit = 0x01;
@@ -30,8 +35,8 @@ bool isWireCell(const state::LadderIndex& index, int32_t rung, int32_t side, int
 // Stores the record as record n, growing the table by one when n is one
 // past its end.
 void storeLabelCount(state::LabelCounts& table, int32_t n, const WireNumberLabelCount& record) {
-    if (n == state::upperBoundOf(table) + 1 && !state::sizeTable(table, n, true)) return;
-    WireNumberLabelCount* stored = state::recordAt(table, n);
+    if (n == upperBoundOf(table) + 1 && !sizeTable(table, n, true)) return;
+    WireNumberLabelCount* stored = recordAt(table, n);
     if (stored == nullptr) return;
     *stored = record;
     blankNuls(stored->name);
@@ -62,7 +67,7 @@ void accessLabelFont(state::LabelSheet& sheet, int32_t direction, LabelDocumentF
 int32_t accessLabelCounts(state::LabelCounts& table, int32_t operation, int32_t n, WireNumberLabelCount* record) {
     switch (operation) {
     case 0:
-        if (const WireNumberLabelCount* stored = state::recordAt(table, n); stored != nullptr && record != nullptr) {
+        if (const WireNumberLabelCount* stored = recordAt(table, n); stored != nullptr && record != nullptr) {
             *record = *stored;
             blankNuls(record->name);
         }
@@ -70,9 +75,9 @@ int32_t accessLabelCounts(state::LabelCounts& table, int32_t operation, int32_t 
     case 1:
         if (record != nullptr) storeLabelCount(table, n, *record);
         return 0;
-    case -1: state::sizeTable(table, 0, false); return 0;
-    case -2: return state::upperBoundOf(table);
-    case -3: removeRecords(table, n); return state::upperBoundOf(table);
+    case -1: sizeTable(table, 0, false); return 0;
+    case -2: return upperBoundOf(table);
+    case -3: removeRecords(table, n); return upperBoundOf(table);
     default: return 0;
     }
 }
@@ -86,7 +91,7 @@ int32_t totalLabelsUsed(const state::LabelCounts& table) {
 
 int32_t labelCountIndexForName(const state::LabelCounts& table, std::string_view name) {
     const std::string_view wanted = trimBlanks(name);
-    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
         const WireNumberLabelCount& record = table[static_cast<size_t>(n)];
         if (trimBlanks({record.name, sizeof record.name}) == wanted) return n;
     }
@@ -95,7 +100,7 @@ int32_t labelCountIndexForName(const state::LabelCounts& table, std::string_view
 
 int32_t labelCountIndexByCustomIndex(const state::LabelCounts& table, int32_t k) {
     int32_t found = 0;
-    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
         if (table[static_cast<size_t>(n)].customFlag == 1 && ++found == k) return n;
     }
     return 0;

@@ -18,6 +18,12 @@
 #include <utility>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 constexpr int32_t kVerticalSide = 0;
@@ -36,10 +42,10 @@ struct PaneView {
 };
 
 std::optional<PaneView> paneView(int32_t pane) {
-    const state::PaneTables& panes = state::engineState().panes;
-    const DisplayStructure* display = state::recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = state::recordAt(panes.symbolSizes, pane);
-    const float* zoom = state::recordAt(panes.zooms, pane);
+    const state::PaneTables& panes = engineState().panes;
+    const DisplayStructure* display = recordAt(panes.displays, pane);
+    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
+    const float* zoom = recordAt(panes.zooms, pane);
     if (!display || !sizes || !zoom) return std::nullopt;
     return PaneView{*display, *sizes, *zoom};
 }
@@ -136,9 +142,9 @@ bool rangeFits(const MultiCellObjectRange& range, int32_t lastObject) {
 }
 
 template <class Place>
-void placeRange(state::EngineState& state, const MultiCellObjectRange& range, Place place) {
-    const int32_t last = std::min({range.last, state::upperBoundOf(state.multiCellObjects),
-                                   state::upperBoundOf(state.multiCellObjectInfo)});
+void placeRange(EngineState& state, const MultiCellObjectRange& range, Place place) {
+    const int32_t last = std::min({range.last, upperBoundOf(state.multiCellObjects),
+                                   upperBoundOf(state.multiCellObjectInfo)});
     for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
         place(state.multiCellObjectInfo[static_cast<size_t>(i)], state.multiCellObjects[static_cast<size_t>(i)]);
     }
@@ -226,10 +232,10 @@ bool isBlockInGrid(const MultiCellSymbol& symbol, DiagramSize size) {
 }
 
 void setAllMultiCellSymbolObjectValues() {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     const std::optional<PaneView> pane = paneView(kPaneFirst);
     if (!pane) return;
-    const int32_t lastObject = state::upperBoundOf(state.multiCellObjects);
+    const int32_t lastObject = upperBoundOf(state.multiCellObjects);
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         MultiCellSymbol& symbol = state.multiCellSymbols[s];
         placeRange(state, symbol.objectRanges[kBodyRange],
@@ -247,7 +253,7 @@ void setAllMultiCellSymbolObjectValues() {
 }
 
 void setAllMultiCellSymbolOutlineRects() {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     const std::optional<PaneView> pane = paneView(kPaneReference);
     if (!pane) return;
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
@@ -265,7 +271,7 @@ void setAllMultiCellSymbolOutlineRects() {
 }
 
 void setAllMultiCellSymbolPictureItemPtrs() {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     const DiagramSize size = state.settings.diagramSize;
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         const MultiCellSymbol& symbol = state.multiCellSymbols[s];

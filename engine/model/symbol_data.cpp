@@ -12,6 +12,11 @@
 #include <optional>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::EngineState;
+
 namespace {
 
 bool sameName(std::string_view stored, std::string_view wanted) {
@@ -35,14 +40,14 @@ struct DrawingData {
 // when its first is above 0 (an empty one adds no commands), and the block
 // starts at the first counted range. Nothing when the ranges or the block
 // leave their tables.
-std::optional<DrawingData> drawingDataOf(const state::EngineState& state, const LadSymbolShort& symbol) {
-    const ClassStructure* symbolClass = state::recordAt(state.classTable, symbol.symbolClass);
+std::optional<DrawingData> drawingDataOf(const EngineState& state, const LadSymbolShort& symbol) {
+    const ClassStructure* symbolClass = recordAt(state.classTable, symbol.symbolClass);
     const int64_t rangeCount = symbolClass ? 2 * int64_t{std::max(symbolClass->frames, 0)} : 0;
     DrawingData data;
     if (rangeCount == 0) return data;
     data.firstRange = readStoredField(&symbol, TR10_STORED_FIELD(LadSymbolShort, drawPointer));
     const std::vector<LadDrawPtrs>& ranges = state.relations.drawPtrs;
-    if (data.firstRange < 1 || data.firstRange + rangeCount - 1 > state::upperBoundOf(ranges)) return std::nullopt;
+    if (data.firstRange < 1 || data.firstRange + rangeCount - 1 > upperBoundOf(ranges)) return std::nullopt;
     data.rangeCount = static_cast<int32_t>(rangeCount);
     for (int32_t i = data.firstRange; i < data.firstRange + data.rangeCount; ++i) {
         const LadDrawPtrs& range = ranges[static_cast<size_t>(i)];
@@ -51,7 +56,7 @@ std::optional<DrawingData> drawingDataOf(const state::EngineState& state, const 
         data.commandCount += std::max(range.last - range.first + 1, 0);
     }
     if (data.commandCount > 0 &&
-        int64_t{data.firstCommand} + data.commandCount - 1 > state::upperBoundOf(state.relations.draws)) {
+        int64_t{data.firstCommand} + data.commandCount - 1 > upperBoundOf(state.relations.draws)) {
         return std::nullopt;
     }
     return data;
@@ -70,7 +75,7 @@ void removeDrawingData(state::RelationTables& relations, const DrawingData& data
 }
 
 void lowerDrawPointersAbove(SymbolTable& symbols, int32_t pointer, int32_t count) {
-    for (int32_t n = 1; n <= state::upperBoundOf(symbols); ++n) {
+    for (int32_t n = 1; n <= upperBoundOf(symbols); ++n) {
         const int32_t drawPointer = symbolField(symbols, n, SymbolField::DrawPointer);
         if (drawPointer > pointer) setSymbolField(symbols, n, SymbolField::DrawPointer, drawPointer - count);
     }
@@ -79,7 +84,7 @@ void lowerDrawPointersAbove(SymbolTable& symbols, int32_t pointer, int32_t count
 } // namespace
 
 int32_t findLoadedSymbol(const SymbolTable& symbols, std::string_view libraryName, std::string_view symbolName) {
-    for (int32_t n = 1; n <= state::upperBoundOf(symbols); ++n) {
+    for (int32_t n = 1; n <= upperBoundOf(symbols); ++n) {
         const LadSymbolShort& symbol = symbols[static_cast<size_t>(n)];
         if (sameName({symbol.libraryName, sizeof symbol.libraryName}, libraryName) &&
             sameName({symbol.name, sizeof symbol.name}, symbolName)) {
@@ -89,9 +94,9 @@ int32_t findLoadedSymbol(const SymbolTable& symbols, std::string_view libraryNam
     return 0;
 }
 
-bool deleteSymbolData(state::EngineState& state, int32_t symbol) {
+bool deleteSymbolData(EngineState& state, int32_t symbol) {
     if (symbol < 1) return false;
-    const LadSymbolShort* record = state::recordAt(state.symbols, symbol);
+    const LadSymbolShort* record = recordAt(state.symbols, symbol);
     if (record == nullptr) return false;
     const std::optional<DrawingData> data = drawingDataOf(state, *record);
     if (!data) return false;

@@ -11,6 +11,10 @@
 #include <cstring>
 
 namespace tr10::model {
+
+using state::recordAt;
+using state::sizeTable;
+
 namespace {
 
 // Indexed by SymbolField.
@@ -30,36 +34,36 @@ static_assert(offsetof(LadSymbolShort, mapValue) - kPropertyBlockOffset == sizeo
 } // namespace
 
 bool sizeSymbolTable(SymbolTable& table, int32_t upperBound, bool keep) {
-    return state::sizeTable(table, upperBound, keep);
+    return sizeTable(table, upperBound, keep);
 }
 
 int32_t symbolField(const SymbolTable& table, int32_t symbol, SymbolField field) {
-    const LadSymbolShort* record = state::recordAt(table, symbol);
+    const LadSymbolShort* record = recordAt(table, symbol);
     return record ? readStoredField(record, kSymbolFields[static_cast<size_t>(field)]) : 0;
 }
 
 void setSymbolField(SymbolTable& table, int32_t symbol, SymbolField field, int32_t value) {
-    if (LadSymbolShort* record = state::recordAt(table, symbol)) {
+    if (LadSymbolShort* record = recordAt(table, symbol)) {
         writeStoredField(record, kSymbolFields[static_cast<size_t>(field)], value);
     }
 }
 
 bool readSymbol(const SymbolTable& table, int32_t symbol, LadSymbol& record) {
-    const LadSymbolShort* stored = state::recordAt(table, symbol);
+    const LadSymbolShort* stored = recordAt(table, symbol);
     if (!stored) return false;
     shortToLong(*stored, record);
     return true;
 }
 
 bool writeSymbol(SymbolTable& table, int32_t symbol, const LadSymbol& record) {
-    LadSymbolShort* stored = state::recordAt(table, symbol);
+    LadSymbolShort* stored = recordAt(table, symbol);
     if (!stored) return false;
     longToShort(record, *stored);
     return true;
 }
 
 bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProperties& properties) {
-    const LadSymbolShort* stored = state::recordAt(table, symbol);
+    const LadSymbolShort* stored = recordAt(table, symbol);
     if (!stored) return false;
     std::memcpy(&properties, reinterpret_cast<const unsigned char*>(stored) + kPropertyBlockOffset,
                 sizeof properties);
@@ -67,7 +71,7 @@ bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProper
 }
 
 bool writeSymbolProperties(SymbolTable& table, int32_t symbol, const SymbolProperties& properties) {
-    LadSymbolShort* stored = state::recordAt(table, symbol);
+    LadSymbolShort* stored = recordAt(table, symbol);
     if (!stored) return false;
     std::memcpy(reinterpret_cast<unsigned char*>(stored) + kPropertyBlockOffset, &properties,
                 sizeof properties);

@@ -10,8 +10,14 @@
 
 namespace tr10::model {
 
+using state::recordAt;
+using state::upperBoundOf;
+using state::sizeTable;
+using state::engineState;
+using state::EngineState;
+
 state::Texts& textTable(TextTable which) {
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     state::StringTables& texts = state.textObjects.texts;
     switch (which) {
     case TextTable::Description: return texts.descriptions;
@@ -42,12 +48,12 @@ void copyTextToBuffer(const std::string& text, char* buffer) {
 
 const std::string& textEntry(const state::Texts& table, int32_t n) {
     static const std::string kNoText;
-    const std::string* text = state::recordAt(table, n);
+    const std::string* text = recordAt(table, n);
     return text ? *text : kNoText;
 }
 
 bool storeText(state::Texts& table, int32_t n, std::string text) {
-    std::string* entry = state::recordAt(table, n);
+    std::string* entry = recordAt(table, n);
     if (entry == nullptr || text.size() > state::kMaxTextLength) return false;
     *entry = std::move(text);
     return true;
@@ -56,16 +62,16 @@ bool storeText(state::Texts& table, int32_t n, std::string text) {
 int32_t editTextElement(state::Texts& table, int32_t n, std::string text) {
     if (trimBlanks(text).empty() || text.size() > state::kMaxTextLength) return 0;
     if (n == 0) {
-        n = state::upperBoundOf(table) + 1;
-        if (!state::sizeTable(table, n, true)) return 0;
+        n = upperBoundOf(table) + 1;
+        if (!sizeTable(table, n, true)) return 0;
     }
     return n >= 1 && storeText(table, n, std::move(text)) ? n : 0;
 }
 
 int32_t deleteTextElement(state::Texts& table, int32_t n) {
-    if (n < 1 || n > state::upperBoundOf(table)) return 0;
+    if (n < 1 || n > upperBoundOf(table)) return 0;
     std::move(table.begin() + n + 1, table.end(), table.begin() + n);
-    state::redimPreserveStringArray(table, state::upperBoundOf(table) - 1);
+    state::redimPreserveStringArray(table, upperBoundOf(table) - 1);
     return n;
 }
 

@@ -11,25 +11,30 @@
 
 namespace tr10::model {
 
+using state::upperBoundOf;
+using state::sizeTable;
+using state::storeRecord;
+using state::copyRecord;
+
 int32_t accessWireStyleTable(WireStyles& table, int32_t operation, int32_t n) {
     switch (operation) {
     case 0: break;
-    case 1: state::sizeTable(table, n, false); break;
-    case 2: state::sizeTable(table, n, true); break;
-    case 3: state::sizeTable(table, state::upperBoundOf(table) + 1, true); break;
+    case 1: sizeTable(table, n, false); break;
+    case 2: sizeTable(table, n, true); break;
+    case 3: sizeTable(table, upperBoundOf(table) + 1, true); break;
     case -1: removeRecords(table, n); break;
     default: return 0;
     }
-    return state::upperBoundOf(table);
+    return upperBoundOf(table);
 }
 
 void accessWireStyle(WireStyles& table, int32_t operation, int32_t n, DiagramWireStyle* record) {
-    if (operation == 0) state::copyRecord(table, n, record);
-    if (operation == 1) state::storeRecord(table, n, record);
+    if (operation == 0) copyRecord(table, n, record);
+    if (operation == 1) storeRecord(table, n, record);
 }
 
 int32_t findWireStyleByColour(const WireStyles& table, const DiagramWireStyle& record) {
-    for (int32_t n = 1; n <= state::upperBoundOf(table); ++n) {
+    for (int32_t n = 1; n <= upperBoundOf(table); ++n) {
         if (table[static_cast<size_t>(n)].color == record.color) return n;
     }
     return 0;

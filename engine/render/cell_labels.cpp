@@ -19,6 +19,11 @@
 #include <string_view>
 
 namespace tr10::render {
+
+using state::recordAt;
+using state::upperBoundOf;
+using state::engineState;
+
 namespace {
 
 using namespace platform::gdi;
@@ -54,7 +59,7 @@ Handle createFontOf(const char* face, int32_t height) {
 }
 
 float zoomOf(int32_t pane) {
-    const float* zoom = state::recordAt(state::engineState().panes.zooms, pane);
+    const float* zoom = recordAt(engineState().panes.zooms, pane);
     return zoom ? *zoom : 0.0f;
 }
 
@@ -119,8 +124,8 @@ private:
 } // namespace
 
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
-    const auto& points = state::engineState().powerSources.powerPoints;
-    for (int32_t entry = 1; entry <= state::upperBoundOf(points); ++entry) {
+    const auto& points = engineState().powerSources.powerPoints;
+    for (int32_t entry = 1; entry <= upperBoundOf(points); ++entry) {
         const PowerPoint& point = points[static_cast<size_t>(entry)];
         if (point.rung == rung && point.side == side && point.column == column) {
             return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
@@ -153,7 +158,7 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
                       float zoom) {
     const PowerPointPlace place = powerPointAt(rung, side, column);
     if (place.entry == 0) return;
-    const auto& state = state::engineState();
+    const auto& state = engineState();
     const PowerPoint& point = state.powerSources.powerPoints[static_cast<size_t>(place.entry)];
     const std::string label =
         "Power  Point  " + std::to_string(point.displayId) + static_cast<char>('A' + place.terminal - 1);
@@ -168,7 +173,7 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
 
 void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int32_t number, bool print) {
     if (!geometry::isPaneOrReference(pane)) return;
-    const auto& settings = state::engineState().settings;
+    const auto& settings = engineState().settings;
     const int32_t points = geometry::zoomed(zoomOf(pane), settings.rungNumberFontSize);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     TextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));

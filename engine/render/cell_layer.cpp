@@ -26,6 +26,11 @@
 #include <string>
 
 namespace tr10::render {
+
+using state::recordAt;
+using state::engineState;
+using state::EngineState;
+
 namespace {
 
 using namespace platform::gdi;
@@ -62,7 +67,7 @@ struct PlacedCell {
 
 template <class Visit>
 void forEachCell(const Layer& layer, Visit visit) {
-    const state::LadderIndex& index = state::engineState().ladderIndex;
+    const state::LadderIndex& index = engineState().ladderIndex;
     for (int32_t rung = layer.range.firstRung; rung <= layer.range.lastRung; ++rung) {
         for (int32_t column = layer.range.firstColumn; column <= layer.range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
@@ -87,7 +92,7 @@ int32_t lineCode(const PlacedCell& at, geometry::CellEnd end) {
 }
 
 const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
-    return cell.symbolPointer > 0 ? state::recordAt(state::engineState().symbols, cell.symbolPointer) : nullptr;
+    return cell.symbolPointer > 0 ? recordAt(engineState().symbols, cell.symbolPointer) : nullptr;
 }
 
 // The colour of a wire while running: the flow at its left/top end, else at
@@ -121,9 +126,9 @@ void drawWireCell(const Layer& layer, const PlacedCell& at) {
 
 void drawReferenceListOf(const Layer& layer, const PlacedCell& at) {
     const int32_t index = geometry::roundHalfEven(at.cell.property1);
-    const state::EngineState& state = state::engineState();
-    const ContactLocationRect* area = state::recordAt(state.contactLocationRects, index);
-    const std::string* text = state::recordAt(state.contactLocationTexts, index);
+    const EngineState& state = engineState();
+    const ContactLocationRect* area = recordAt(state.contactLocationRects, index);
+    const std::string* text = recordAt(state.contactLocationTexts, index);
     if (!area || !text) return;
     const PaneRect list{at.box.left, at.box.top, at.box.left + area->right + 1, at.box.top + area->bottom + 1};
     drawCellReferenceList(layer.dc, layer.pane, list, *text, false);
@@ -273,7 +278,7 @@ void drawConnectingLines(const Layer& layer) {
 
 // While running only the used part of the grid is visited.
 CellRange runningRange(CellRange range) {
-    const state::RungUsage* used = state::recordAt(state::engineState().rungUsage, 0);
+    const state::RungUsage* used = recordAt(engineState().rungUsage, 0);
     if (!used) return range;
     range.lastRung = std::min<int32_t>(range.lastRung, used->last[0]);
     range.lastColumn = std::min<int32_t>(range.lastColumn, used->last[1]);
@@ -285,7 +290,7 @@ CellRange runningRange(CellRange range) {
 void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
                    int32_t horizontalScroll, int32_t verticalScroll, float zoom) {
     if (!geometry::isPaneOrReference(pane)) return;
-    state::EngineState& state = state::engineState();
+    EngineState& state = engineState();
     auto& panes = state.panes;
     const int32_t powerState = powerView().powerSwitchState();
     const bool run = isRunLook(powerState);

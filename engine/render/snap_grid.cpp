@@ -14,6 +14,10 @@
 #include "platform/gdi/shapes.h"
 
 namespace tr10::render {
+
+using state::recordAt;
+using state::engineState;
+
 namespace {
 
 using namespace platform::gdi;
@@ -22,15 +26,15 @@ using namespace platform::gdi;
 constexpr int32_t kSmallestStepDrawn = 3;
 
 state::SnapGridSize* snapGridSize(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridSizes, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridSizes, pane) : nullptr;
 }
 
-float paneZoom(int32_t pane) { return state::engineState().panes.zooms[static_cast<size_t>(pane)]; }
+float paneZoom(int32_t pane) { return engineState().panes.zooms[static_cast<size_t>(pane)]; }
 
 } // namespace
 
 int32_t zoomedSnapStep(int32_t axis, float zoom) {
-    const SnapGridValue& steps = state::engineState().rendering.snapSteps;
+    const SnapGridValue& steps = engineState().rendering.snapSteps;
     return geometry::zoomed(zoom, axis != kSnapX ? steps.y : steps.x);
 }
 
@@ -40,17 +44,17 @@ bool snapStepsAtLeast(int32_t pane, int32_t least) {
 }
 
 void setSnapGridEnabled(int32_t value) {
-    state::RenderState& rendering = state::engineState().rendering;
+    state::RenderState& rendering = engineState().rendering;
     rendering.snapGridEnabled = value;
     if (value == 0) rendering.snapGridVisible = 0;
 }
 
 BitmapObject* snapGridDots(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridDots, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridDots, pane) : nullptr;
 }
 
 BitmapObject* snapGridMask(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.snapGridMasks, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridMasks, pane) : nullptr;
 }
 
 void deleteSnapGridBitmaps(int32_t pane) {
@@ -84,9 +88,9 @@ void displaySnapGrid(Handle deviceContext, int32_t pane, int32_t x, int32_t y) {
 
 void displaySnapGridOnPane(int32_t pane, int32_t horizontalScroll, int32_t verticalScroll) {
     if (!geometry::isDiagramPane(pane)) return;
-    if (state::engineState().rendering.snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
+    if (engineState().rendering.snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
     const float zoom = paneZoom(pane);
-    const int32_t origin = state::engineState().panes.origins[static_cast<size_t>(pane)];
+    const int32_t origin = engineState().panes.origins[static_cast<size_t>(pane)];
     clipBackBufferToPane(pane);
     displaySnapGrid(backBufferContext(pane), pane, origin - horizontalScroll % zoomedSnapStep(kSnapX, zoom),
                     origin - verticalScroll % zoomedSnapStep(kSnapY, zoom));
