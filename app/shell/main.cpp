@@ -2,14 +2,14 @@
 // main window.
 
 #include "app/forms/frmMain.h"
-#include "app/shell/qt_message_box.h"
+#include "app/shell/system_message_box.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trellisande");
-    shell::installQtMessageBoxPresenter();
+    platform::user::setMessageBoxPresenter(shell::presentSystemBox);
     frmMain mainWindow;
     mainWindow.show();
     return QApplication::exec();
