@@ -1,10 +1,10 @@
-// Program entry: starts Qt, routes message boxes to Qt dialogs, feeds the
-// input state from Qt's events and shows the main window.
+// Program entry: starts Qt, routes message boxes to the program's dialogs,
+// feeds the input state from Qt's events and shows the main window.
 
-#include "app/forms/frmMain.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/shell/app_message_box.h"
 #include "app/shell/fonts.h"
 #include "app/shell/input_filter.h"
-#include "app/shell/system_message_box.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trellisande");
     shell::InstallFontSubstitutions();
-    platform::user::setMessageBoxPresenter(shell::presentSystemBox);
+    shell::installProgramMessageBoxPresenter();
     shell::installInputStateFilter(&application);
     frmMain mainWindow;
     mainWindow.show();
