@@ -20,13 +20,8 @@
 namespace platform::gdi {
 namespace {
 
-struct Substitution {
-    std::string_view face;
-    const char* family;
-};
-
 // Faces with the metrics of the ones the diagrams name.
-constexpr Substitution kSubstitutions[] = {
+constexpr FaceSubstitution kSubstitutions[] = {
     {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},   {"MS Sans Serif", "Liberation Sans"},
     {"Small Fonts", "Liberation Sans"},   {"SYSTEM", "Liberation Sans"},
@@ -205,10 +200,12 @@ int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator) {
     return result < INT32_MIN || result > INT32_MAX ? -1 : static_cast<int32_t>(result);
 }
 
+std::span<const FaceSubstitution> faceSubstitutions() { return kSubstitutions; }
+
 QString substituteFace(std::string_view face) {
     const std::string_view name = platform::text::trimBlanks(face);
     if (name.empty()) return QString::fromLatin1(kDefaultFamily);
-    for (const Substitution& substitution : kSubstitutions) {
+    for (const FaceSubstitution& substitution : kSubstitutions) {
         if (sameName(name, substitution.face)) return QString::fromLatin1(substitution.family);
     }
     return text::fromCp1252(name);

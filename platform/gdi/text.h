@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QString>
+#include <span>
 #include <string_view>
 
 namespace platform::gdi {
@@ -29,6 +30,14 @@ constexpr uint32_t DT_NOPREFIX = 0x800;
 // number * numerator / denominator with the product in 64 bits, rounded half
 // away from zero; -1 when the denominator is 0 or the result does not fit.
 int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator);
+
+// A face name the system's files use and the installed family with its
+// metrics that stands for it.
+struct FaceSubstitution {
+    std::string_view face;
+    const char* family;
+};
+std::span<const FaceSubstitution> faceSubstitutions();
 
 // The installed family that stands for a face name (matched without regard
 // to case or surrounding blanks); other names are passed on unchanged.

@@ -23,6 +23,7 @@ int32_t errorFromErrno(int errnoValue) {
     case EINVAL: return kBadFileName;
     case EBADF: return kBadFileNameOrNumber;
     case EEXIST: return kFileAlreadyExists;
+    case EXDEV: return kRenameAcrossDisks;
     case EMFILE:
     case ENFILE: return kTooManyFiles;
     case EISDIR:

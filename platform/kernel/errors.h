@@ -21,6 +21,7 @@ enum RuntimeError : int32_t {
     kBadFileName = 64,
     kTooManyFiles = 67,
     kPermissionDenied = 70,
+    kRenameAcrossDisks = 74,
     kPathFileAccessError = 75,
     kPathNotFound = 76,
 };

@@ -11,7 +11,15 @@ enum VirtualKey : int32_t {
     VK_LBUTTON = 0x01,
     VK_RBUTTON = 0x02,
     VK_MBUTTON = 0x04,
+    VK_TAB = 0x09,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
     VK_ESCAPE = 0x1B,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_DELETE = 0x2E,
 };
 
 // Bits of a key's state value.

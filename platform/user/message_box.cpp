@@ -1,5 +1,5 @@
 // The message-box service: one presenter for the whole process, a default that
-// writes to standard error, and the recorder that tests script.
+// writes to standard error, the button sets, and the recorder that tests script.
 
 #include "platform/user/message_box.h"
 
@@ -9,9 +9,9 @@
 namespace platform::user {
 namespace {
 
-int32_t presentOnStandardError(const MessageBoxRequest& request) {
+MessageBoxAnswer presentOnStandardError(const MessageBoxRequest& request) {
     std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
-    return defaultButtonOf(request.style);
+    return {defaultButtonOf(request.style), std::nullopt};
 }
 
 MessageBoxPresenter& currentPresenter() {
@@ -21,37 +21,43 @@ MessageBoxPresenter& currentPresenter() {
 
 } // namespace
 
+ButtonSet buttonSetOf(uint32_t style) {
+    switch (style & kButtonsMask) {
+    case MB_OKCANCEL: return {{IDOK, IDCANCEL}, IDCANCEL, IDCANCEL};
+    // Escape ignores, while the close box stands for the first button.
+    case MB_ABORTRETRYIGNORE: return {{IDABORT, IDRETRY, IDIGNORE}, IDIGNORE, IDABORT};
+    case MB_YESNOCANCEL: return {{IDYES, IDNO, IDCANCEL}, IDCANCEL, IDCANCEL};
+    case MB_YESNO: return {{IDYES, IDNO}, IDNO, IDNO};
+    case MB_RETRYCANCEL: return {{IDRETRY, IDCANCEL}, IDCANCEL, IDCANCEL};
+    case MB_YESNOTOALLCANCEL: return {{IDYES, IDNO, IDYESTOALL, IDNOTOALL, IDCANCEL}, IDCANCEL, IDCANCEL};
+    default: return {{IDOK}, IDOK, IDOK};
+    }
+}
+
+size_t defaultButtonIndexOf(uint32_t style) {
+    const size_t position = (style & kDefaultButtonMask) >> 8;
+    return position < buttonSetOf(style).buttons.size() ? position : 0;
+}
+
+int32_t defaultButtonOf(uint32_t style) { return buttonSetOf(style).buttons[defaultButtonIndexOf(style)]; }
+
 void setMessageBoxPresenter(MessageBoxPresenter presenter) {
     currentPresenter() = presenter ? std::move(presenter) : MessageBoxPresenter(presentOnStandardError);
 }
 
-int32_t showMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
-    return currentPresenter()(MessageBoxRequest{text, caption, style});
-}
+MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) { return currentPresenter()(request); }
 
-int32_t defaultButtonOf(uint32_t style) {
-    static constexpr int32_t kButtons[][3] = {
-        {IDOK, IDOK, IDOK},             // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},     // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},   // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},        // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},            // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},  // MB_RETRYCANCEL
-    };
-    const uint32_t buttons = style & kButtonsMask;
-    const uint32_t position = (style & kDefaultButtonMask) >> 8;
-    if (buttons >= std::size(kButtons)) return IDOK;
-    // A default-button number the box does not have falls back to the first.
-    return kButtons[buttons][position > 2 ? 0 : position];
+int32_t showMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
+    return showMessageBox(MessageBoxRequest{text, caption, style, {}, 0}).button;
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {
     setMessageBoxPresenter([this](const MessageBoxRequest& request) {
         m_requests.push_back(request);
-        if (m_answers.empty()) return defaultButtonOf(request.style);
-        const int32_t answer = m_answers.front();
+        if (m_answers.empty()) return MessageBoxAnswer{defaultButtonOf(request.style), std::nullopt};
+        const ScriptedAnswer answer = m_answers.front();
         m_answers.pop_front();
-        return answer;
+        return MessageBoxAnswer{answer.button, answer.checkState};
     });
 }
 

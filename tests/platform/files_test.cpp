@@ -226,6 +226,7 @@ TEST(RuntimeErrors, ErrnoValuesMapToClassicNumbers) {
         {0, kNoError},           {ENOENT, kFileNotFound},        {ENOTDIR, kPathNotFound},
         {EACCES, kPermissionDenied}, {ENOSPC, kDiskFull},         {EISDIR, kPathFileAccessError},
         {EBADF, kBadFileNameOrNumber}, {EMFILE, kTooManyFiles},   {EIO, kDeviceIoError},
+        {EXDEV, kRenameAcrossDisks},
     };
     for (const auto& [errnoValue, number] : cases) {
         SCOPED_TRACE(errnoValue);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace platform::user;
@@ -49,11 +51,51 @@ TEST(MessageBoxDefaultButton, FollowsButtonsAndDefaultButtonBits) {
         {"yes no, second", MB_YESNO | MB_DEFBUTTON2, IDNO},
         {"icon does not matter", MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, IDNO},
         {"retry cancel", MB_RETRYCANCEL | MB_ICONHAND, IDRETRY},
+        {"to-all set, fourth", MB_YESNOTOALLCANCEL | MB_DEFBUTTON4, IDNOTOALL},
+        {"yes no, a third the set lacks", MB_YESNO | MB_DEFBUTTON3, IDYES},
+        {"unknown set", 0xE, IDOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(defaultButtonOf(c.style), c.button);
     }
+}
+
+TEST(MessageBoxButtonSets, GiveButtonsLeftToRightWithTheEscapeAndCloseBoxAnswers) {
+    struct Case {
+        uint32_t style;
+        std::vector<int32_t> buttons;
+        int32_t escape;
+        int32_t close;
+    };
+    const Case cases[] = {
+        {MB_OK, {IDOK}, IDOK, IDOK},
+        {MB_OKCANCEL, {IDOK, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDIGNORE, IDABORT},
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {MB_YESNO, {IDYES, IDNO}, IDNO, IDNO},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {MB_YESNOTOALLCANCEL, {IDYES, IDNO, IDYESTOALL, IDNOTOALL, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {0xF | MB_ICONQUESTION, {IDOK}, IDOK, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const ButtonSet set = buttonSetOf(c.style);
+        EXPECT_EQ(set.buttons, c.buttons);
+        EXPECT_EQ(set.escapeButton, c.escape);
+        EXPECT_EQ(set.closeButton, c.close);
+    }
+}
+
+TEST(MessageBoxRecorder, CarriesTheCheckBoxAndAnswersItsStateWhenScripted) {
+    MessageBoxRecorder recorder;
+    recorder.answerNext(IDOK, 1);
+    recorder.answerNext(IDOK);
+    const MessageBoxRequest request{"Tip of the day", "The Trelisande", MB_OK, "Do not show again", 0};
+
+    EXPECT_EQ(showMessageBox(request).checkState, 1);
+    EXPECT_EQ(showMessageBox(request).checkState, std::nullopt) << "no check box answered";
+    EXPECT_EQ(recorder.requests().front().checkText, "Do not show again");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window.
 
-#include "app/forms/frmMain.h"
+#include "app/forms/shell/frmMain.h"
 
 #include "tr10.h"
 

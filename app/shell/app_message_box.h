@@ -1,0 +1,32 @@
+// AppMsgBox, the one way the program shows a message, and the program's
+// presenter of the message-box service, which every message of the process
+// (the engine's too) goes through: the program's own message window while a
+// skin is loaded, else the system-box stand-in.
+#pragma once
+
+#include "platform/user/message_box.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace shell {
+
+inline const QString kDefaultMessageTitle = QStringLiteral("The Trelisande");
+
+// Shows the prompt with the style's buttons and icon and returns the code of
+// the button that answered. An empty title becomes "The Trelisande". With a
+// check text the skinned box shows a check box that starts at checkValue, and
+// checkState, when given, receives its final state; where no check box was
+// shown it keeps its value.
+int32_t AppMsgBox(const QString& prompt, uint32_t style = platform::user::MB_OK, const QString& title = {},
+                  const QString& checkText = {}, int32_t checkValue = 0, int32_t* checkState = nullptr);
+
+// AppMsgBox with the style given as its button set, icon and default-button parts.
+int32_t AppMsgBoxStyle(const QString& prompt, uint32_t buttons, uint32_t icon, uint32_t defaultButton,
+                       const QString& title = {});
+
+// While a message is up the pointer is the arrow; the caller's pointer (an
+// hourglass during long work) comes back afterwards.
+void installProgramMessageBoxPresenter();
+
+} // namespace shell

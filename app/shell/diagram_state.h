@@ -1,0 +1,10 @@
+// Marking the diagram changed, for saving and for the autosave.
+#pragma once
+
+namespace shell {
+
+// Sets the engine's diagram-modified and autosave-modified flags; called
+// after every change of the diagram.
+void SetDiagramModified();
+
+} // namespace shell

@@ -1,0 +1,13 @@
+// The application-wide event filter that keeps the platform's input state:
+// mouse buttons and the keys the program polls go down and up with Qt's
+// events, and everything is released when the program loses the focus.
+#pragma once
+
+class QCoreApplication;
+
+namespace shell {
+
+// Installs the filter on the application, which owns it.
+void installInputStateFilter(QCoreApplication* application);
+
+} // namespace shell
