@@ -16,6 +16,7 @@
 #include "tr10/drawing_objects.h"
 #include "tr10/legend.h"
 #include "tr10/multi_cell_tables.h"
+#include "tr10/multi_cell_symbols.h"
 #include "tr10/crossovers.h"
 #include "tr10/ladder_index.h"
 #include "tr10/symbol_table.h"
