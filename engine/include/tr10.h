@@ -19,6 +19,7 @@
 #include "tr10/multi_cell_symbols.h"
 #include "tr10/crossovers.h"
 #include "tr10/ladder_index.h"
+#include "tr10/cell_maintenance.h"
 #include "tr10/symbol_table.h"
 #include "tr10/pane_settings.h"
 #include "tr10/engine_settings.h"
