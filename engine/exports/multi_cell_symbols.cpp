@@ -2,9 +2,12 @@
 
 #include "tr10/multi_cell_symbols.h"
 
+#include "engine/file/multi_cell_symbol_file.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/model/text_result.h"
 
 using namespace tr10::model;
+using namespace tr10::file;
 
 namespace {
 
@@ -86,4 +89,15 @@ TR10_API int32_t DOESCOLUMNINTERSECTMULTICELLSYMBOL(int32_t column, int32_t side
 TR10_API int32_t DOESRUNGINTERSECTMULTICELLSYMBOL(int32_t rung, int32_t side, int32_t* symbol) {
     int32_t scratch = 0;
     return rungMultiCellPositionBits(rung, side, orScratch(symbol, scratch));
+}
+
+TR10_API int32_t LOADMULTICELLSYMBOLDATAFILE(const char* path, int32_t kind, int32_t startRung, int32_t startColumn,
+                                             int32_t* symbol, int32_t* firstRung, int32_t* firstColumn) {
+    AddedSymbol added;
+    const int32_t result = loadMultiCellSymbolDataFile(textArgument(path), kind, startRung, startColumn, added);
+    if (result != kSymbolAdded) return result;
+    if (symbol) *symbol = added.symbol;
+    if (firstRung) *firstRung = added.rung;
+    if (firstColumn) *firstColumn = added.column;
+    return result;
 }

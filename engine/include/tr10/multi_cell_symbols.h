@@ -100,3 +100,19 @@ TR10_API int32_t ISCELLPARTOFMULTICELLSYMBOL(int32_t rung, int32_t side, int32_t
    the rung (columns 1..C) on the side; 0 when none. */
 TR10_API int32_t DOESCOLUMNINTERSECTMULTICELLSYMBOL(int32_t column, int32_t side, int32_t* symbol);
 TR10_API int32_t DOESRUNGINTERSECTMULTICELLSYMBOL(int32_t rung, int32_t side, int32_t* symbol);
+
+/* ---- The data file ------------------------------------------------------------------ */
+
+/* Adds the symbol that a multi-cell symbol data file describes (kind 1 PLC
+   module ".PIO", 2 terminal strip ".TIO", 3 drive ".VIO", 4 soft starter
+   ".SIO"), its block at the first place with room from the start cell
+   (GETSTARTINGPOSITIONFORMULTICELLSYMBOL), and recomputes the symbols'
+   points, its outline and every picture item. Returns 0 with the new
+   symbol, its first rung and first column in the outs; -1 no such file or an
+   empty one; -2 not such a file, or one of another kind; -3 a version above
+   1.0; -4 a tag of the fixed part, or the body's tag, not where it must be;
+   -5 a file that cannot be read, or damage in it; -6 no room for the block.
+   Results -2, -3 and -4 of the fixed part come before -6, the others after
+   it. On every result but 0 the diagram and the outs are as they were. */
+TR10_API int32_t LOADMULTICELLSYMBOLDATAFILE(const char* path, int32_t kind, int32_t startRung, int32_t startColumn,
+                                             int32_t* symbol, int32_t* firstRung, int32_t* firstColumn);
