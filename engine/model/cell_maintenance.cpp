@@ -11,8 +11,6 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace tr10::model {
 

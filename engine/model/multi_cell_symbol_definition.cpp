@@ -32,8 +32,9 @@ bool isByte(int32_t value) { return value >= 0 && value <= 255; }
 
 bool isInBlock(const MultiCellCellAddress& at, const MultiCellSymbolDefinition& definition) {
     const int64_t r = at.r, c = at.c;
-    if (at.s == kHorizontalSide) return r >= 1 && r <= int64_t{definition.height} + 1 && c >= 1 && c <= definition.width;
-    if (at.s == kVerticalSide) return r >= 1 && r <= definition.height && c >= 1 && c <= int64_t{definition.width} + 1;
+    const int64_t height = definition.height, width = definition.width;
+    if (at.s == kHorizontalSide) return r >= 1 && r <= height + 1 && c >= 1 && c <= width;
+    if (at.s == kVerticalSide) return r >= 1 && r <= height && c >= 1 && c <= width + 1;
     return false;
 }
 

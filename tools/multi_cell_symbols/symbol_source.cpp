@@ -124,7 +124,9 @@ MultiCellObjectDefinition object(const json& entry, const std::string& where) {
 
 std::vector<MultiCellObjectDefinition> objects(const json& list, const std::string& where) {
     std::vector<MultiCellObjectDefinition> result;
-    for (size_t n = 0; n < list.size(); ++n) result.push_back(object(list[n], where + " object " + std::to_string(n + 1)));
+    for (size_t n = 0; n < list.size(); ++n) {
+        result.push_back(object(list[n], where + " object " + std::to_string(n + 1)));
+    }
     return result;
 }
 

@@ -136,7 +136,8 @@ TEST_F(DamagedSymbolFiles, NoFileCutShortAddsHalfASymbol) {
     std::vector<Damaged> corpus;
     for (const size_t start : starts) {
         for (const size_t cut : {start, start + 1, start + 3, start + 4, start + 5, start + 9}) {
-            if (cut > 0 && cut < whole.size()) corpus.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
+            if (cut == 0 || cut >= whole.size()) continue;
+            corpus.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
         }
     }
     for (size_t cut = 1; cut < 140; ++cut) corpus.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});

@@ -167,9 +167,9 @@ TEST_F(MultiCellSymbolLookups, OneObjectIsPlacedForAnyPane) {
     };
     for (const int32_t pane : {0, 1, 2}) {
         SETMULTICELLSYMBOLOBJECTVALUES(pane, 1, 1, 0);
-        EXPECT_EQ(corners(1), (std::array{GETMULTICELLSYMBOLX(pane, 2, 2, 4, 1, 1), GETMULTICELLSYMBOLY(pane, 2, 1, 0, 1, 1),
-                                          GETMULTICELLSYMBOLX(pane, 2, 2, -4, 2, 2),
-                                          GETMULTICELLSYMBOLY(pane, 2, 1, 0, 1, 2)}))
+        EXPECT_EQ(corners(1),
+                  (std::array{GETMULTICELLSYMBOLX(pane, 2, 2, 4, 1, 1), GETMULTICELLSYMBOLY(pane, 2, 1, 0, 1, 1),
+                              GETMULTICELLSYMBOLX(pane, 2, 2, -4, 2, 2), GETMULTICELLSYMBOLY(pane, 2, 1, 0, 1, 2)}))
             << pane;
         SETMULTICELLSYMBOLOBJECTVALUES(pane, 1, 2, 1);
         DisplayStructure d{};
