@@ -1,5 +1,5 @@
-// Placing the objects and outlines of multi-cell symbols, and choosing the
-// picture items of their edge cells.
+// Placing the objects and outlines of multi-cell symbols, choosing the
+// picture items of their edge cells, and finding symbols by point and cell.
 //
 // A symbol with first rung R, first column C, width W and height H covers the
 // horizontal cells (side 1) of columns C..C+W-1 on rung lines R..R+H and the
@@ -11,6 +11,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/state/engine_state.h"
 #include "tr10/constants.h"
+#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +36,16 @@ constexpr size_t kObjectRanges = 26;  // the body and picture items 1 to 25
 // items for no wire, a wire on the first side, on the second side, on both.
 enum PictureItemSlot : size_t { kCurrentItem = 0, kPlainItem, kFirstSideItem, kSecondSideItem, kBothSidesItem };
 
+// Position bits of a cell in its symbol.
+enum PositionBit : int32_t {
+    kFirstColumnBit = 1 << 0,
+    kMiddleColumnBit = 1 << 1,
+    kLastColumnBit = 1 << 2,
+    kFirstRungBit = 1 << 3,
+    kMiddleRungBit = 1 << 4,
+    kLastRungBit = 1 << 5,
+};
+
 struct PaneView {
     const DisplayStructure& display;
     const SymbolSizeStructure& sizes;
@@ -42,12 +53,17 @@ struct PaneView {
 };
 
 std::optional<PaneView> paneView(int32_t pane) {
+    if (!geometry::isPaneOrReference(pane)) return std::nullopt;
     const state::PaneTables& panes = engineState().panes;
     const DisplayStructure* display = recordAt(panes.displays, pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
     const float* zoom = recordAt(panes.zooms, pane);
     if (!display || !sizes || !zoom) return std::nullopt;
     return PaneView{*display, *sizes, *zoom};
+}
+
+MultiCellSymbol* symbolAt(int32_t symbol) {
+    return symbol >= 1 ? recordAt(engineState().multiCellSymbols, symbol) : nullptr;
 }
 
 // Rung and column numbers made from stored offsets can lie anywhere; held to
@@ -78,11 +94,9 @@ int64_t boxEnd(const PaneView& pane, Axis axis, int64_t index, int32_t side) {
 // A body object's coordinate: the zoomed pixel offset from a base that the
 // placement type picks: 1 the start of cell k of the block, 2 the end of cell
 // k, 3 the wire of the crossing cell k, 4 the centre of the block.
-int32_t bodyCoordinate(const PaneView& pane, Axis axis, const MultiCellSymbol& symbol,
+int32_t bodyCoordinate(const PaneView& pane, Axis axis, int64_t first, int64_t span,
                        const MultiCellPlacement& placement) {
     const bool x = axis == Axis::X;
-    const int64_t first = x ? symbol.firstColumn : symbol.firstRung;
-    const int64_t span = x ? symbol.width : symbol.height;
     const int32_t alongSide = x ? kVerticalSide : kHorizontalSide;
     const int32_t acrossSide = x ? kHorizontalSide : kVerticalSide;
     // The crossing cell of an x lies one column before that of a y's rung.
@@ -111,7 +125,7 @@ int32_t itemCoordinate(const PaneView& pane, Axis axis, const MultiCellPlacement
     const long double line = x ? pane.sizes.horizontalLineLength : pane.sizes.verticalLineLength;
     const long double zoom = pane.zoom;
     return geometry::roundHalfEven(cell * placement.cellOffset + zoom * placement.pixelOffset +
-                                 line * placement.placementType);
+                                   line * placement.placementType);
 }
 
 void storeCorners(DrawingObjectShort& object, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -120,16 +134,21 @@ void storeCorners(DrawingObjectShort& object, int32_t x1, int32_t y1, int32_t x2
         if (x1 > x2) std::swap(x1, x2);
         if (y1 > y2) std::swap(y1, y2);
     }
-    object.values[0] = heldTo16Bits(x1);
-    object.values[1] = heldTo16Bits(y1);
-    object.values[2] = heldTo16Bits(x2);
-    object.values[3] = heldTo16Bits(y2);
+    object.values[kValueX1] = heldTo16Bits(x1);
+    object.values[kValueY1] = heldTo16Bits(y1);
+    object.values[kValueX2] = heldTo16Bits(x2);
+    object.values[kValueY2] = heldTo16Bits(y2);
 }
 
 void placeBodyObject(const PaneView& pane, const MultiCellSymbol& symbol, const MultiCellSymbolObjectInfo& info,
                      DrawingObjectShort& object) {
-    storeCorners(object, bodyCoordinate(pane, Axis::X, symbol, info.x1), bodyCoordinate(pane, Axis::Y, symbol, info.y1),
-                 bodyCoordinate(pane, Axis::X, symbol, info.x2), bodyCoordinate(pane, Axis::Y, symbol, info.y2));
+    const auto x = [&](const MultiCellPlacement& p) {
+        return bodyCoordinate(pane, Axis::X, symbol.firstColumn, symbol.width, p);
+    };
+    const auto y = [&](const MultiCellPlacement& p) {
+        return bodyCoordinate(pane, Axis::Y, symbol.firstRung, symbol.height, p);
+    };
+    storeCorners(object, x(info.x1), y(info.y1), x(info.x2), y(info.y2));
 }
 
 void placeItemObject(const PaneView& pane, const MultiCellSymbolObjectInfo& info, DrawingObjectShort& object) {
@@ -137,17 +156,71 @@ void placeItemObject(const PaneView& pane, const MultiCellSymbolObjectInfo& info
                  itemCoordinate(pane, Axis::X, info.x2), itemCoordinate(pane, Axis::Y, info.y2));
 }
 
+// Places object n of set 1 as a body object of the symbol or as an item
+// object; false when the object or its placement is not there.
+bool placeObject(const PaneView& pane, const MultiCellSymbol& symbol, int32_t n, bool item) {
+    EngineState& state = engineState();
+    const MultiCellSymbolObjectInfo* info = n >= 1 ? recordAt(state.multiCellObjectInfo, n) : nullptr;
+    DrawingObjectShort* object = n >= 1 ? recordAt(state.multiCellObjects, n) : nullptr;
+    if (!info || !object) return false;
+    if (item) {
+        placeItemObject(pane, *info, *object);
+    } else {
+        placeBodyObject(pane, symbol, *info, *object);
+    }
+    return true;
+}
+
 bool rangeFits(const MultiCellObjectRange& range, int32_t lastObject) {
     return range.first <= lastObject && range.last <= lastObject;
 }
 
-template <class Place>
-void placeRange(EngineState& state, const MultiCellObjectRange& range, Place place) {
-    const int32_t last = std::min({range.last, upperBoundOf(state.multiCellObjects),
-                                   upperBoundOf(state.multiCellObjectInfo)});
-    for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
-        place(state.multiCellObjectInfo[static_cast<size_t>(i)], state.multiCellObjects[static_cast<size_t>(i)]);
+// Calls visit(n) for the objects 1..upper bound of set 1 and of its
+// placement table that the range holds, in order.
+template <class Visit>
+void forEachObjectOfRange(const MultiCellObjectRange& range, Visit visit) {
+    const EngineState& state = engineState();
+    const int32_t last =
+        std::min({range.last, upperBoundOf(state.multiCellObjects), upperBoundOf(state.multiCellObjectInfo)});
+    for (int32_t n = std::max(range.first, 1); n <= last; ++n) visit(n);
+}
+
+bool contains(const PaneRect& r, int64_t x, int64_t y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+PaneRect outlineIn(const PaneView& pane, const MultiCellSymbol& symbol) {
+    const int64_t c = symbol.firstColumn, r = symbol.firstRung;
+    return {static_cast<int32_t>(boxStart(pane, Axis::X, c, kVerticalSide)),
+            static_cast<int32_t>(boxStart(pane, Axis::Y, r, kHorizontalSide)),
+            static_cast<int32_t>(boxEnd(pane, Axis::X, c + symbol.width, kVerticalSide)),
+            static_cast<int32_t>(boxEnd(pane, Axis::Y, r + symbol.height, kHorizontalSide))};
+}
+
+void storeOutline(const PaneView& reference, MultiCellSymbol& symbol) {
+    const PaneRect outline = outlineIn(reference, symbol);
+    const int32_t values[4] = {outline.left, outline.top, outline.right, outline.bottom};
+    for (size_t i = 0; i < 4; ++i) {
+        symbol.outline[i] = values[i];
+        symbol.outlineCopy[i] = values[i];
     }
+}
+
+// Whether the block lies wholly within the ladder index, so that walking it
+// visits only cells that exist.
+bool isBlockInTable(const state::LadderIndex& index, const Block& block) {
+    const int64_t r = block.rung, c = block.column, h = block.height, w = block.width;
+    return r >= 0 && c >= 0 && h >= 0 && w >= 0 && r + h <= index.upperBound(1) && c + w <= index.upperBound(3);
+}
+
+// The first non-zero position bits of the cells the step gives for 1..count.
+template <class CellAt>
+int32_t firstPositionBits(int32_t count, int32_t& symbol, CellAt cellAt) {
+    for (int32_t i = 1; i <= count; ++i) {
+        const auto [rung, side, column] = cellAt(i);
+        if (const int32_t bits = multiCellPositionBits(rung, side, column, symbol)) return bits;
+    }
+    return 0;
 }
 
 // ---- Picture items ---------------------------------------------------------------
@@ -226,9 +299,37 @@ void choosePictureItems(state::LadderIndex& index, const MultiCellSymbol& symbol
 
 } // namespace
 
+Block blockOf(const MultiCellSymbol& symbol) {
+    return {symbol.firstRung, symbol.firstColumn, symbol.width, symbol.height};
+}
+
+bool isBlockCell(const Block& block, int32_t rung, int32_t side, int32_t column) {
+    const int64_t r = block.rung, c = block.column, lastRung = r + block.height;
+    if (side == kHorizontalSide) return rung >= r && rung <= lastRung && column >= c && column < c + block.width;
+    if (side == kVerticalSide) return rung > r && rung <= lastRung && column >= c && column <= c + block.width;
+    return false;
+}
+
 bool isBlockInGrid(const MultiCellSymbol& symbol, DiagramSize size) {
     const int64_t r = symbol.firstRung, c = symbol.firstColumn, h = symbol.height, w = symbol.width;
     return r >= 1 && c >= 1 && h >= 1 && w >= 1 && r + h <= size.rungs && c + w <= size.columns;
+}
+
+int32_t multiCellSymbolX(int32_t pane, int32_t firstColumn, int32_t width, const MultiCellPlacement& placement) {
+    const std::optional<PaneView> view = paneView(pane);
+    return view ? bodyCoordinate(*view, Axis::X, firstColumn, width, placement) : 0;
+}
+
+int32_t multiCellSymbolY(int32_t pane, int32_t firstRung, int32_t height, const MultiCellPlacement& placement) {
+    const std::optional<PaneView> view = paneView(pane);
+    return view ? bodyCoordinate(*view, Axis::Y, firstRung, height, placement) : 0;
+}
+
+void setMultiCellSymbolObjectValues(int32_t pane, int32_t symbol, int32_t object, bool item) {
+    const std::optional<PaneView> view = paneView(pane);
+    const MultiCellSymbol* record = symbolAt(symbol);
+    if (!view || (!item && !record)) return;
+    placeObject(*view, record ? *record : MultiCellSymbol{}, object, item);
 }
 
 void setAllMultiCellSymbolObjectValues() {
@@ -238,36 +339,33 @@ void setAllMultiCellSymbolObjectValues() {
     const int32_t lastObject = upperBoundOf(state.multiCellObjects);
     for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
         MultiCellSymbol& symbol = state.multiCellSymbols[s];
-        placeRange(state, symbol.objectRanges[kBodyRange],
-                   [&](const MultiCellSymbolObjectInfo& info, DrawingObjectShort& object) {
-                       placeBodyObject(*pane, symbol, info, object);
-                   });
+        forEachObjectOfRange(symbol.objectRanges[kBodyRange], [&](int32_t n) { placeObject(*pane, symbol, n, false); });
         for (size_t item = kBodyRange + 1; item < kObjectRanges; ++item) {
             MultiCellObjectRange& range = symbol.objectRanges[item];
             if (!rangeFits(range, lastObject)) range = {0, 0};
-            placeRange(state, range, [&](const MultiCellSymbolObjectInfo& info, DrawingObjectShort& object) {
-                placeItemObject(*pane, info, object);
-            });
+            forEachObjectOfRange(range, [&](int32_t n) { placeObject(*pane, symbol, n, true); });
         }
     }
 }
 
+bool multiCellSymbolOutline(int32_t pane, int32_t symbol, PaneRect& outline) {
+    const std::optional<PaneView> view = paneView(pane);
+    const MultiCellSymbol* record = symbolAt(symbol);
+    if (!view || !record) return false;
+    outline = outlineIn(*view, *record);
+    return true;
+}
+
+void setMultiCellSymbolOutlineRect(int32_t symbol) {
+    const std::optional<PaneView> reference = paneView(kPaneReference);
+    if (MultiCellSymbol* record = symbolAt(symbol); reference && record) storeOutline(*reference, *record);
+}
+
 void setAllMultiCellSymbolOutlineRects() {
     EngineState& state = engineState();
-    const std::optional<PaneView> pane = paneView(kPaneReference);
-    if (!pane) return;
-    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
-        MultiCellSymbol& symbol = state.multiCellSymbols[s];
-        const int64_t c = symbol.firstColumn, r = symbol.firstRung;
-        const int64_t outline[4] = {boxStart(*pane, Axis::X, c, kVerticalSide),
-                                    boxStart(*pane, Axis::Y, r, kHorizontalSide),
-                                    boxEnd(*pane, Axis::X, c + symbol.width, kVerticalSide),
-                                    boxEnd(*pane, Axis::Y, r + symbol.height, kHorizontalSide)};
-        for (size_t i = 0; i < 4; ++i) {
-            symbol.outline[i] = static_cast<int32_t>(outline[i]);
-            symbol.outlineCopy[i] = symbol.outline[i];
-        }
-    }
+    const std::optional<PaneView> reference = paneView(kPaneReference);
+    if (!reference) return;
+    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) storeOutline(*reference, state.multiCellSymbols[s]);
 }
 
 void setAllMultiCellSymbolPictureItemPtrs() {
@@ -277,6 +375,133 @@ void setAllMultiCellSymbolPictureItemPtrs() {
         const MultiCellSymbol& symbol = state.multiCellSymbols[s];
         if (isBlockInGrid(symbol, size)) choosePictureItems(state.ladderIndex, symbol, size.rungs);
     }
+}
+
+int32_t multiCellSymbolIdFromXY(int32_t pane, int32_t x, int32_t y, int32_t horizontalScroll,
+                                int32_t verticalScroll) {
+    const std::optional<PaneView> view = paneView(pane);
+    if (!view) return 0;
+    const std::vector<MultiCellSymbol>& symbols = engineState().multiCellSymbols;
+    // Shifting the point by the scroll is shifting the outline the other way.
+    const int64_t px = int64_t{x} + horizontalScroll, py = int64_t{y} + verticalScroll;
+    for (size_t s = 1; s < symbols.size(); ++s) {
+        if (contains(outlineIn(*view, symbols[s]), px, py)) return static_cast<int32_t>(s);
+    }
+    return 0;
+}
+
+int32_t multiCellSymbolTextBoxId(int32_t pane, int32_t symbol, int32_t x, int32_t y, int32_t horizontalScroll,
+                                 int32_t verticalScroll) {
+    const std::optional<PaneView> view = paneView(pane);
+    const MultiCellSymbol* record = symbolAt(symbol);
+    if (!view || !record) return 0;
+    const MultiCellSymbol copy = *record;
+    const int64_t px = int64_t{x} + horizontalScroll, py = int64_t{y} + verticalScroll;
+    for (size_t range = 0; range < kObjectRanges; ++range) {
+        int32_t found = 0;
+        forEachObjectOfRange(copy.objectRanges[range], [&](int32_t n) {
+            if (found != 0 || !placeObject(*view, copy, n, range != kBodyRange)) return;
+            const DrawingObjectShort& object = engineState().multiCellObjects[static_cast<size_t>(n)];
+            const PaneRect box{object.values[kValueX1], object.values[kValueY1], object.values[kValueX2],
+                               object.values[kValueY2]};
+            if (object.kind == kObjectTextBox && object.values[kValueLineWidth] != 0 && contains(box, px, py)) {
+                found = n;
+            }
+        });
+        if (found != 0) return found;
+    }
+    return 0;
+}
+
+int32_t multiCellSymbolIdFromPosition(int32_t rung, int32_t side, int32_t column) {
+    const std::vector<MultiCellSymbol>& symbols = engineState().multiCellSymbols;
+    for (size_t s = 1; s < symbols.size(); ++s) {
+        if (isBlockCell(blockOf(symbols[s]), rung, side, column)) return static_cast<int32_t>(s);
+    }
+    return 0;
+}
+
+bool isAreaEmptyForMultiCellSymbol(int32_t rung, int32_t column, int32_t width, int32_t height) {
+    const EngineState& state = engineState();
+    const Block block{std::max(rung, 1), std::max(column, 1), std::max(width, 1), std::max(height, 1)};
+    const int64_t rungs = state.settings.diagramSize.rungs, columns = state.settings.diagramSize.columns;
+    if (columns < int64_t{block.width} + 1 || rungs < int64_t{block.height} + 1 ||
+        columns < int64_t{block.column} + block.width || rungs < int64_t{block.rung} + block.height) {
+        return false;
+    }
+    const state::LadderIndex& index = state.ladderIndex;
+    if (!isBlockInTable(index, block)) return false;
+    return walkBlock(block, [&index](int32_t r, int32_t s, int32_t c) {
+        const LadIndexCellShort* cell = index.cell(r, s, c);
+        return cell->symbolPointer == 0 && cell->leftTopLine == 0 && cell->rightBottomLine == 0;
+    });
+}
+
+bool startingPositionForMultiCellSymbol(int32_t startRung, int32_t startColumn, int32_t width, int32_t height,
+                                        int32_t& rung, int32_t& column) {
+    const DiagramSize size = engineState().settings.diagramSize;
+    const int32_t firstRung = std::max(startRung, 1), firstColumn = std::max(startColumn, 1);
+    const int32_t lastRung = size.rungs - std::max(height, 1), lastColumn = size.columns - std::max(width, 1);
+    const auto found = [&](int32_t r, int32_t c) {
+        if (!isAreaEmptyForMultiCellSymbol(r, c, width, height)) return false;
+        rung = r;
+        column = c;
+        return true;
+    };
+    for (int32_t r = firstRung; r <= lastRung; ++r) {
+        for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+            if (found(r, c)) return true;
+        }
+    }
+    // Places that cannot hold the block fail the room test at once; the
+    // search only has to stay within the grid.
+    for (int32_t r = std::min<int32_t>(firstRung, size.rungs); r >= 1; --r) {
+        for (int32_t c = std::min<int32_t>(firstColumn, size.columns); c >= 1; --c) {
+            if (found(r, c)) return true;
+        }
+    }
+    return false;
+}
+
+bool isEntireMultiCellSymbolHighlighted(int32_t symbol) {
+    const MultiCellSymbol* record = symbolAt(symbol);
+    if (!record) return false;
+    const state::LadderIndex& index = engineState().ladderIndex;
+    const Block block = blockOf(*record);
+    // A cell outside the table reads as not highlighted.
+    if (!isBlockInTable(index, block)) return false;
+    return walkBlock(block, [&index](int32_t r, int32_t s, int32_t c) { return index.cell(r, s, c)->highlight != 0; });
+}
+
+int32_t multiCellPositionBits(int32_t rung, int32_t side, int32_t column, int32_t& symbol) {
+    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    if (!cell || cell->symbolPointer != kCellMultiCellSymbol) return 0;
+    symbol = multiCellSymbolIdFromPosition(rung, side, column);
+    // A cell of kind -4 outside every block is placed in the empty record 0.
+    const MultiCellSymbol* owner = symbolAt(symbol);
+    const MultiCellSymbol record = owner ? *owner : MultiCellSymbol{};
+    const int64_t c = record.firstColumn, r = record.firstRung;
+    const int32_t columnBit =
+        column == c ? kFirstColumnBit : (column == c + record.width - 1 ? kLastColumnBit : kMiddleColumnBit);
+    const int32_t rungBit =
+        rung == r ? kFirstRungBit : (rung == r + record.height - 1 ? kLastRungBit : kMiddleRungBit);
+    return columnBit | rungBit;
+}
+
+int32_t columnMultiCellPositionBits(int32_t column, int32_t side, int32_t& symbol) {
+    struct Cell {
+        int32_t rung, side, column;
+    };
+    return firstPositionBits(engineState().settings.diagramSize.rungs, symbol,
+                             [&](int32_t rung) { return Cell{rung, side, column}; });
+}
+
+int32_t rungMultiCellPositionBits(int32_t rung, int32_t side, int32_t& symbol) {
+    struct Cell {
+        int32_t rung, side, column;
+    };
+    return firstPositionBits(engineState().settings.diagramSize.columns, symbol,
+                             [&](int32_t column) { return Cell{rung, side, column}; });
 }
 
 } // namespace tr10::model
