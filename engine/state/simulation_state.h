@@ -1,5 +1,5 @@
-// The simulation's settings as data. Every value is 0 when the engine is
-// loaded.
+// The simulation's settings as data: the power switch and the sound-effect
+// settings. Every value is 0 when the engine is loaded.
 #pragma once
 
 #include "tr10/sound_effects.h"
@@ -9,6 +9,7 @@
 namespace tr10::state {
 
 struct SimulationState {
+    int32_t powerSwitch = 0;  // PowerSwitchState
     SoundEffectsInfo soundEffects{};
 };
 

@@ -1,0 +1,10 @@
+// Exports: the power switch.
+
+#include "tr10/power_switch.h"
+
+#include "engine/simulation/power_switch.h"
+
+using namespace tr10::sim;
+
+TR10_API void SETGLBPOWERSWITCH(int32_t state) { setPowerSwitch(state); }
+TR10_API int32_t GETGLBPOWERSWITCH(void) { return powerSwitchState(); }
