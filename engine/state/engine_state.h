@@ -104,7 +104,7 @@ struct EngineState {
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;
     FlowMapState flowMap;     // the simulation's flow map, test arrays and saved reset values
-    SimulationState simulation;  // power switch and sound-effect settings
+    SimulationState simulation;  // power switch, log and sound-effect settings
 
     // Backing store of the last text an export returned.
     std::string textResult;
