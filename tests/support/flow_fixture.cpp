@@ -46,6 +46,29 @@ void placeSymbol(int32_t n, int32_t word1, int32_t word2, int32_t word3) {
     SETLADSYMBOLSTRUCTURE(n, &symbol);
 }
 
+void placeTerminal(int32_t entry, int32_t kind, int32_t rung, int32_t side, int32_t column) {
+    placeCell({.rung = rung, .side = side, .column = column, .symbolPointer = 1});
+    PowerPoint point{};
+    point.kind = kind;
+    point.setNumber = (entry + 2) / 3;
+    point.position = (entry - 1) % 3 + 1;
+    point.placed = 1;
+    point.entryNumber = entry;
+    point.rung = rung;
+    point.side = side;
+    point.column = column;
+    LADDERTOMAPPOS(1, rung, side, column, &point.mapRow, &point.mapColumn);
+    SETPOWERPOINTSTRUCTURE(entry, &point);
+}
+
+void floodTerminals() {
+    for (int32_t entry = 1; entry <= GETUBPOWERPOINT(); ++entry) {
+        PowerPoint point{};
+        GETPOWERPOINTSTRUCTURE(entry, &point);
+        if (point.placed) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
+    }
+}
+
 void buildMap(int32_t key) {
     SETRUNGUSAGEARRAY(0, 0);
     RESETFLOWMAPARRAY();

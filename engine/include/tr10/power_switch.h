@@ -1,4 +1,4 @@
-/* The main power switch. */
+/* The main power switch, and the view of the short that tripped it. */
 #pragma once
 
 #include "tr10/api.h"
@@ -10,3 +10,11 @@
    sound 2 or 3. Nothing is redrawn and the log label is left alone. */
 TR10_API void SETGLBPOWERSWITCH(int32_t state);
 TR10_API int32_t GETGLBPOWERSWITCH(void);
+
+/* After a trip, while the arrays of the run exist and the power points hold
+   their map units: rebuilds the test array to show the short alone. The
+   shorted terminals flood their own bits (joined through the common points,
+   no transformer and no other source), and every branch leaving a grid point
+   above the bottom used rung that reaches none of them loses those bits.
+   Bit 0 is left clear. */
+TR10_API void HIGHLIGHTSHORTEDAREA(void);
