@@ -54,6 +54,8 @@ Unit partUnit(int32_t part, int32_t rung, int32_t side, int32_t column);
 Unit positionUnit(int32_t x, int32_t y, int32_t rung, int32_t side, int32_t column, int32_t rotation = 0);
 // Every unit of the flow map whose code is not 0.
 Units conductingUnits();
+// Every unit of the test array whose word has the bit (0..31).
+Units unitsWithBit(int32_t bit);
 
 // A flow map and an empty test array of the picture's size: '.' no
 // conductor, '#' conductor, 'X' crossing. Rows and columns from 1.

@@ -16,20 +16,6 @@ constexpr int32_t kTwoWireSupply = 1;
 constexpr int32_t kSecondaryType4 = 4;
 constexpr int32_t kLoad = 7;
 
-// Units whose test word has the bit.
-Units unitsWithBit(int32_t bit) {
-    Units units;
-    int32_t rows = 0;
-    int32_t columns = 0;
-    GETFLOWMAPTESTUBOUNDS(&rows, &columns);
-    for (int32_t row = 1; row <= rows; ++row) {
-        for (int32_t column = 1; column <= columns; ++column) {
-            if ((GETFLOWMAPTESTVALUE(row, column) >> bit) & 1) units.insert({row, column});
-        }
-    }
-    return units;
-}
-
 // The conducting units within rows and columns (both ends included).
 Units conductingUnitsIn(Unit topLeft, Unit bottomRight) {
     Units units;
