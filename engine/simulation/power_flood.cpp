@@ -23,6 +23,7 @@ void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
     ScanLineWalk<kFollowsConductors, kSetting, OnMark>(maps, mask, onMark).run(start);
 }
 
+// Lists the offsets of the units a walk marks.
 struct ListMarks {
     std::vector<size_t>* offsets;
     void operator()(size_t offset) const { offsets->push_back(offset); }

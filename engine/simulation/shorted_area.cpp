@@ -20,11 +20,10 @@ namespace {
 
 constexpr int32_t kTerminalsPerSet = 3;
 
-// A source set: its first entry, the entries of its terminals found shorted
-// at the trip, and the units of its terminals that a cut looks at (the first
-// two always, the third only when it is placed).
+// A source set: the entries of its terminals found shorted at the trip, and
+// the units of its terminals that a cut looks at (the first two always, the
+// third only when it is placed).
 struct ShortedSet {
-    int32_t first = 0;
     std::vector<int32_t> shorted;
     std::vector<state::MapUnit> terminalUnits;
 };
@@ -37,7 +36,7 @@ std::vector<ShortedSet> findShortedSets() {
     const std::vector<PowerPoint>& points = powerPoints();
     std::vector<ShortedSet> sets;
     for (int32_t set = 1, first = 1; first <= state::upperBoundOf(points); ++set, first += kTerminalsPerSet) {
-        ShortedSet found{first, {}, {}};
+        ShortedSet found;
         for (int32_t terminal = 1; terminal <= kTerminalsPerSet; ++terminal) {
             const int32_t entry = first + terminal - 1;
             const PowerPoint* point = state::recordAt(points, entry);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "tr10/api.h"
+#include "tr10/records.h"
 
 /* A number of seconds split up; the routine leaves `unused` as it was. */
 typedef struct TimeParts {
@@ -20,6 +21,7 @@ typedef struct TimeParts {
     int32_t seconds;
     int32_t hundredths;
 } TimeParts;
+TR10_STATIC_ASSERT(sizeof(TimeParts) == 20, "TimeParts is 20 bytes");
 
 /* ---- Clock ---------------------------------------------------------------- */
 
