@@ -73,20 +73,6 @@ TEST_F(PowerSwitch, WithSoundEffectsOffNoSoundRoutineIsCalled) {
     }
 }
 
-TEST_F(PowerSwitch, SoundEffectSettingsAreStoredAndReadBack) {
-    SoundEffectsInfo info{5, 6};
-    ACCESSSOUNDEFFECTSINFO(0, &info);
-    EXPECT_EQ(info.enabled, 0);
-    EXPECT_EQ(info.started, 0);
-    info = {-1, 1};
-    ACCESSSOUNDEFFECTSINFO(1, &info);
-    SoundEffectsInfo back{};
-    ACCESSSOUNDEFFECTSINFO(2, &back);
-    EXPECT_EQ(back.enabled, -1);
-    EXPECT_EQ(back.started, 1);
-    ACCESSSOUNDEFFECTSINFO(1, nullptr);
-}
-
 // Without a view installed by a test, the drawing reads the engine's own
 // switch: the running look in states 1 and 2, the editing look in 0 and 3.
 TEST(PowerSwitchLook, TheCellLayerFollowsTheSwitch) {

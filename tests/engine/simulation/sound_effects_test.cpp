@@ -1,6 +1,6 @@
-// The cells' sound-effect channels against the class types the sound
-// library's channels support: removing unsupported channels, and counting
-// and clearing the users of one channel.
+// The engine's sound-effect settings, and the cells' sound-effect channels
+// against the class types the sound library's channels support: removing
+// unsupported channels, and counting and clearing the users of one channel.
 
 #include "outside/sound/include/tr10se.h"
 #include "tests/support/flow_fixture.h"
@@ -62,6 +62,21 @@ protected:
         return GETLADINDEXSOUNDEFFECTINDEX(cell.rung, cell.side, cell.column);
     }
 };
+
+TEST(SoundEffectSettings, AreStoredAndReadBack) {
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+    SoundEffectsInfo info{5, 6};
+    ACCESSSOUNDEFFECTSINFO(0, &info);
+    EXPECT_EQ(info.enabled, 0);
+    EXPECT_EQ(info.started, 0);
+    info = {-1, 1};
+    ACCESSSOUNDEFFECTSINFO(1, &info);
+    SoundEffectsInfo back{};
+    ACCESSSOUNDEFFECTSINFO(2, &back);
+    EXPECT_EQ(back.enabled, -1);
+    EXPECT_EQ(back.started, 1);
+    ACCESSSOUNDEFFECTSINFO(1, nullptr);
+}
 
 TEST_F(SoundEffectChannels, SymbolsLoseChannelsWhoseSoundDoesNotSuitTheirClassType) {
     struct Case {
