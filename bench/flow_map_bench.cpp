@@ -1,6 +1,7 @@
 // The flow map is built at every power-on and flooded from all sources after
 // every change of contacts while the power is on, so both must stay fast on
-// the largest diagram and cheap on an ordinary one.
+// the largest diagram and cheap on an ordinary one. After a trip the shorted
+// area is isolated while the user waits.
 
 #include "tr10.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int32_t kContact = 7;
 
-enum class Diagram { None, Generated, Ladder };
+enum class Diagram { None, Generated, Ladder, ShortedLadder };
 
 void setCell(int32_t rung, int32_t side, int32_t column, int32_t symbolPointer, int32_t mapValue) {
     LadIndexCell cell{};
@@ -75,9 +76,12 @@ void buildGeneratedDiagram() {
 
 // 200 rungs between two rails: contacts in series, a coil at the right, and
 // a sealing branch under every fourth rung.
+constexpr int16_t kLadderRungs = 200;
+constexpr int16_t kLadderColumns = 20;
+
 void buildLadder() {
-    constexpr int16_t kRungs = 200;
-    constexpr int16_t kColumns = 20;
+    constexpr int16_t kRungs = kLadderRungs;
+    constexpr int16_t kColumns = kLadderColumns;
     startDiagram(kRungs, kColumns);
     for (int32_t rung = 2; rung <= kRungs; ++rung) {
         setCell(rung, 0, 1, -1, 1);
@@ -99,10 +103,18 @@ void buildLadder() {
     placeSupplies({{1, 1}, {1, kColumns}}, 0);
 }
 
+// The ladder with the rung in the middle wired straight across the rails.
+void buildShortedLadder() {
+    buildLadder();
+    for (int32_t column = 1; column < kLadderColumns; ++column) setCell(kLadderRungs / 2, 1, column, -1, 1);
+}
+
 void ensureDiagram(Diagram wanted) {
     static Diagram loaded = Diagram::None;
     if (loaded == wanted) return;
-    wanted == Diagram::Generated ? buildGeneratedDiagram() : buildLadder();
+    if (wanted == Diagram::Generated) buildGeneratedDiagram();
+    else if (wanted == Diagram::Ladder) buildLadder();
+    else buildShortedLadder();
     SETRUNGUSAGEARRAY(0, 0);
     RESETFLOWMAPARRAY();
     RESETFLOWMAPTESTARRAY();
@@ -121,27 +133,38 @@ void buildFlowMap(benchmark::State& state, Diagram diagram) {
     }
 }
 
-// What a full recompute of the power flow does with the supplies: clear the
-// test array, then flood every placed terminal from its unit.
-void floodAllSources(benchmark::State& state, Diagram diagram) {
-    ensureDiagram(diagram);
+std::vector<PowerPoint> placedTerminals() {
     std::vector<PowerPoint> terminals;
     for (int32_t entry = 1; entry <= GETUBPOWERPOINT(); ++entry) {
         PowerPoint point{};
         GETPOWERPOINTSTRUCTURE(entry, &point);
         if (point.placed) terminals.push_back(point);
     }
-    for (auto _ : state) {
-        RESETFLOWMAPTESTARRAY();
-        for (const PowerPoint& point : terminals) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
-    }
-    int64_t reached = 0;
+    return terminals;
+}
+
+int64_t poweredUnits() {
+    int64_t powered = 0;
     for (int32_t column = 1; column <= GETFLOWMAPTESTSARRAYMAXX(); ++column) {
         for (int32_t row = 1; row <= GETFLOWMAPTESTSARRAYMAXY(); ++row) {
-            reached += GETFLOWMAPTESTVALUE(row, column) != 0;
+            powered += GETFLOWMAPTESTVALUE(row, column) != 0;
         }
     }
-    state.counters["units reached"] = static_cast<double>(reached);
+    return powered;
+}
+
+// Clears the test array, then floods every placed terminal from its unit.
+void floodTerminals(const std::vector<PowerPoint>& terminals) {
+    RESETFLOWMAPTESTARRAY();
+    for (const PowerPoint& point : terminals) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
+}
+
+// What a full recompute of the power flow does with the supplies.
+void floodAllSources(benchmark::State& state, Diagram diagram) {
+    ensureDiagram(diagram);
+    const std::vector<PowerPoint> terminals = placedTerminals();
+    for (auto _ : state) floodTerminals(terminals);
+    state.counters["units reached"] = static_cast<double>(poweredUnits());
 }
 
 // The share of the full recompute that only clears the test array.
@@ -150,10 +173,24 @@ void clearTestArray(benchmark::State& state, Diagram diagram) {
     for (auto _ : state) RESETFLOWMAPTESTARRAY();
 }
 
+// Isolating the short from the test array as the trip left it.
+void highlightShortedArea(benchmark::State& state, Diagram diagram) {
+    ensureDiagram(diagram);
+    const std::vector<PowerPoint> terminals = placedTerminals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        floodTerminals(terminals);
+        state.ResumeTiming();
+        HIGHLIGHTSHORTEDAREA();
+    }
+    state.counters["units left powered"] = static_cast<double>(poweredUnits());
+}
+
 BENCHMARK_CAPTURE(clearTestArray, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildFlowMap, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllSources, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildFlowMap, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(floodAllSources, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(highlightShortedArea, shortedLadder200x20, Diagram::ShortedLadder)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,4 @@
-// Exports: the panel-button table.
+// Exports: the panel-button table and its actions' targets.
 
 #include "tr10/panel_buttons.h"
 
@@ -18,4 +18,22 @@ TR10_API void GETPANELBUTTONSTRUCTURE(int32_t n, PanelButtonStructure* record) {
 
 TR10_API void SETPANELBUTTONSTRUCTURE(int32_t n, const PanelButtonStructure* record) {
     setPanelButton(engineState().panelButtons, n, record);
+}
+
+TR10_API void UPDATEPANELBUTTONASSIGNMENTS(int32_t oldRung, int32_t oldSide, int32_t oldColumn, int32_t newRung,
+                                           int32_t newSide, int32_t newColumn) {
+    movePanelButtonTargets(engineState().panelButtons, {oldRung, oldSide, oldColumn}, {newRung, newSide, newColumn});
+}
+
+TR10_API void DELETEPANELBUTTONASSIGNMENTS(int32_t rung, int32_t side, int32_t column) {
+    removePanelButtonTargets(engineState().panelButtons, {rung, side, column});
+}
+
+TR10_API int32_t ISASSIGNEDTOPANELBUTTON(int32_t rung, int32_t side, int32_t column) {
+    return countPanelButtonTargets(engineState().panelButtons, {rung, side, column});
+}
+
+TR10_API void RESETINVALIDPANELBUTTONS(void) {
+    EngineState& state = engineState();
+    resetInvalidPanelButtons(state.panelButtons, state.ladderIndex, state.symbols);
 }

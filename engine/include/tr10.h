@@ -39,3 +39,6 @@
 #include "tr10/cell_layer.h"
 #include "tr10/flow_map.h"
 #include "tr10/power_flood.h"
+#include "tr10/simulation_log.h"
+#include "tr10/power_switch.h"
+#include "tr10/sound_effects.h"

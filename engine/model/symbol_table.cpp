@@ -62,6 +62,10 @@ bool writeSymbol(SymbolTable& table, int32_t symbol, const LadSymbol& record) {
     return true;
 }
 
+const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellShort& cell) {
+    return cell.symbolPointer > 0 ? recordAt(table, cell.symbolPointer) : nullptr;
+}
+
 bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProperties& properties) {
     const LadSymbolShort* stored = recordAt(table, symbol);
     if (!stored) return false;

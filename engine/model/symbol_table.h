@@ -26,6 +26,10 @@ int32_t symbolField(const SymbolTable& table, int32_t symbol, SymbolField field)
 // Stores the low 8 or 16 bits of the value; nothing outside the table.
 void setSymbolField(SymbolTable& table, int32_t symbol, SymbolField field, int32_t value);
 
+// The symbol a cell holds; null for a cell without one (pointer 0 or less)
+// and for a pointer past the table.
+const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellShort& cell);
+
 // The whole record in its long form; false outside the table.
 bool readSymbol(const SymbolTable& table, int32_t symbol, LadSymbol& record);
 bool writeSymbol(SymbolTable& table, int32_t symbol, const LadSymbol& record);

@@ -5,8 +5,7 @@
 
 namespace tr10::sim {
 
-// Reads the flow map's test words and, until the engine keeps a power
-// switch, the switch as off.
+// Reads the power switch and the flow map's test words.
 const render::PowerView& enginePowerView();
 
 } // namespace tr10::sim

@@ -16,12 +16,18 @@ namespace {
 
 using state::engineState;
 
-template <bool kFollowsConductors, bool kSetting>
-void walk(uint32_t mask, state::MapUnit start) {
+template <bool kFollowsConductors, bool kSetting, class OnMark = IgnoreMarks>
+void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
     state::FlowMapState& maps = flowMaps();
     if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
-    ScanLineWalk<kFollowsConductors, kSetting>(maps, mask).run(start);
+    ScanLineWalk<kFollowsConductors, kSetting, OnMark>(maps, mask, onMark).run(start);
 }
+
+// Lists the offsets of the units a walk marks.
+struct ListMarks {
+    std::vector<size_t>* offsets;
+    void operator()(size_t offset) const { offsets->push_back(offset); }
+};
 
 constexpr uint32_t bitMask(int32_t bit) { return 1u << bit; }
 constexpr bool isWordBit(int32_t bit) { return bit >= 0 && bit <= 31; }
@@ -58,6 +64,10 @@ void erasePower(int32_t bit, state::MapUnit start) {
 
 void resetPower(int32_t bit, state::MapUnit start) {
     if (isWordBit(bit)) walk<false, false>(bitMask(bit), start);
+}
+
+void resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared) {
+    if (isWordBit(bit)) walk<false, false>(bitMask(bit), start, ListMarks{&cleared});
 }
 
 bool reachesTwoPhases(uint32_t a, uint32_t b) {

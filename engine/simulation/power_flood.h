@@ -4,7 +4,9 @@
 
 #include "engine/simulation/flow_map.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tr10::sim {
 
@@ -19,6 +21,9 @@ void floodPower(int32_t bit, state::MapUnit start);
 void erasePower(int32_t bit, state::MapUnit start);
 // Clears the bit (0..31) in the units that carry it connected to the start.
 void resetPower(int32_t bit, state::MapUnit start);
+// The same, adding the offset in the test array of every unit it clears to
+// `cleared`, so that the bit can be put back.
+void resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared);
 
 // Whether one set reaches a and b with two different single phases.
 bool reachesTwoPhases(uint32_t a, uint32_t b);

@@ -9,6 +9,7 @@
 #include "engine/state/protection.h"
 #include "engine/state/render_state.h"
 #include "engine/state/rung_usage.h"
+#include "engine/state/simulation_state.h"
 #include "engine/state/text_object_tables.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
@@ -103,6 +104,7 @@ struct EngineState {
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;
     FlowMapState flowMap;     // the simulation's flow map, test arrays and saved reset values
+    SimulationState simulation;  // power switch, log and sound-effect settings
 
     // Backing store of the last text an export returned.
     std::string textResult;

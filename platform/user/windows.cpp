@@ -1,10 +1,32 @@
-// The window registry over the handle registry.
+// The window registry over the handle registry, and the text and lines
+// windows keep for the engine.
 
 #include "platform/user/windows.h"
 
 #include <utility>
 
 namespace platform::user {
+namespace {
+
+Window* findListBox(Handle window) {
+    Window* found = findWindow(window);
+    return found && found->kind() == WindowKind::ListBox ? found : nullptr;
+}
+
+} // namespace
+
+int32_t Window::insertLine(int32_t index, const std::string& line) {
+    if (index == -1) index = static_cast<int32_t>(m_lines.size());
+    if (index < 0 || static_cast<size_t>(index) > m_lines.size()) return -1;
+    m_lines.insert(m_lines.begin() + index, line);
+    return index;
+}
+
+bool Window::deleteLine(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_lines.size()) return false;
+    m_lines.erase(m_lines.begin() + index);
+    return true;
+}
 
 Handle registerWindow(std::unique_ptr<Window> window) {
     if (!window) return 0;
@@ -16,6 +38,25 @@ Window* findWindow(Handle window) { return handles().find<Window>(window); }
 bool unregisterWindow(Handle window) {
     if (!findWindow(window)) return false;
     return handles().remove(window);
+}
+
+int32_t listBoxLineCount(Handle window) {
+    const Window* listBox = findListBox(window);
+    return listBox ? static_cast<int32_t>(listBox->lines().size()) : 0;
+}
+
+int32_t listBoxInsertLine(Handle window, int32_t index, const std::string& line) {
+    Window* listBox = findListBox(window);
+    return listBox ? listBox->insertLine(index, line) : -1;
+}
+
+bool listBoxDeleteLine(Handle window, int32_t index) {
+    Window* listBox = findListBox(window);
+    return listBox && listBox->deleteLine(index);
+}
+
+void setWindowText(Handle window, const std::string& text) {
+    if (Window* found = findWindow(window)) found->setText(text);
 }
 
 } // namespace platform::user

@@ -5,7 +5,10 @@
 
 #include "platform/handles/handle_registry.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform::user {
 
@@ -25,9 +28,23 @@ public:
     virtual void setFont(Handle font) { m_font = font; }
     Handle font() const { return m_font; }
 
+    // The window's text (a label's caption) and a list box's lines, kept
+    // here; a program control overrides these to show the change and calls
+    // them too. Texts are single-byte.
+    virtual void setText(const std::string& text) { m_text = text; }
+    const std::string& text() const { return m_text; }
+    // Inserts a line before line `index` (from 0), or at the end for -1;
+    // returns the line's position, or -1 for an index past the end.
+    virtual int32_t insertLine(int32_t index, const std::string& line);
+    // Removes line `index`; false when there is no such line.
+    virtual bool deleteLine(int32_t index);
+    const std::vector<std::string>& lines() const { return m_lines; }
+
 private:
     WindowKind m_kind;
     Handle m_font = 0;
+    std::string m_text;
+    std::vector<std::string> m_lines;
 };
 
 // Takes ownership and returns the window's new non-zero id; 0 for no window.
@@ -39,5 +56,13 @@ Window* findWindow(Handle window);
 // Removes a window from the registry; false when the id is not a registered
 // window (an id of another kind of object is left alone).
 bool unregisterWindow(Handle window);
+
+// What the engine asks of windows by id, as messages to them: an id that is
+// not a registered window, or a list-box request to a window that is not a
+// list box, has no effect and answers 0 lines, position -1 or false.
+int32_t listBoxLineCount(Handle window);
+int32_t listBoxInsertLine(Handle window, int32_t index, const std::string& line);
+bool listBoxDeleteLine(Handle window, int32_t index);
+void setWindowText(Handle window, const std::string& text);
 
 } // namespace platform::user

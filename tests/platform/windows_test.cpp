@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,44 @@ TEST(WindowRegistry, OtherObjectsAndNoWindowAreRefused) {
     EXPECT_EQ(findWindow(dc), nullptr);
     EXPECT_FALSE(unregisterWindow(dc));
     EXPECT_TRUE(platform::gdi::deleteDC(dc)) << "a device context is not removed as a window";
+}
+
+TEST(WindowRegistry, ListBoxesInsertAndDeleteLinesAtPositions) {
+    const platform::Handle list = registerWindow(std::make_unique<Window>(WindowKind::ListBox));
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(listBoxLineCount(list), 0);
+    EXPECT_EQ(listBoxInsertLine(list, 0, "b"), 0);
+    EXPECT_EQ(listBoxInsertLine(list, 0, "a"), 0);
+    EXPECT_EQ(listBoxInsertLine(list, -1, "d"), 2) << "-1 appends";
+    EXPECT_EQ(listBoxInsertLine(list, 2, "c"), 2);
+    EXPECT_EQ(listBoxInsertLine(list, 5, "past the end"), -1);
+    EXPECT_EQ(listBoxInsertLine(list, -2, "before the start"), -1);
+    EXPECT_EQ(findWindow(list)->lines(), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(listBoxLineCount(list), 4);
+
+    EXPECT_TRUE(listBoxDeleteLine(list, 3));
+    EXPECT_TRUE(listBoxDeleteLine(list, 0));
+    EXPECT_FALSE(listBoxDeleteLine(list, 2));
+    EXPECT_FALSE(listBoxDeleteLine(list, -1));
+    EXPECT_EQ(findWindow(list)->lines(), (Lines{"b", "c"}));
+    unregisterWindow(list);
+}
+
+TEST(WindowRegistry, TextGoesToAnyWindowAndLinesOnlyToListBoxes) {
+    const platform::Handle label = registerWindow(std::make_unique<Window>(WindowKind::Label));
+    setWindowText(label, "Log Is Running");
+    EXPECT_EQ(findWindow(label)->text(), "Log Is Running");
+    EXPECT_EQ(listBoxInsertLine(label, 0, "line"), -1);
+    EXPECT_FALSE(listBoxDeleteLine(label, 0));
+    EXPECT_EQ(listBoxLineCount(label), 0);
+    EXPECT_TRUE(findWindow(label)->lines().empty());
+    unregisterWindow(label);
+
+    // No window: nothing happens.
+    setWindowText(0, "lost");
+    EXPECT_EQ(listBoxInsertLine(0, 0, "lost"), -1);
+    EXPECT_EQ(listBoxLineCount(0), 0);
+    EXPECT_FALSE(listBoxDeleteLine(0, 0));
 }
 
 } // namespace

@@ -46,6 +46,29 @@ void placeSymbol(int32_t n, int32_t word1, int32_t word2, int32_t word3) {
     SETLADSYMBOLSTRUCTURE(n, &symbol);
 }
 
+void placeTerminal(int32_t entry, int32_t kind, int32_t rung, int32_t side, int32_t column) {
+    placeCell({.rung = rung, .side = side, .column = column, .symbolPointer = 1});
+    PowerPoint point{};
+    point.kind = kind;
+    point.setNumber = (entry + 2) / 3;
+    point.position = (entry - 1) % 3 + 1;
+    point.placed = 1;
+    point.entryNumber = entry;
+    point.rung = rung;
+    point.side = side;
+    point.column = column;
+    LADDERTOMAPPOS(1, rung, side, column, &point.mapRow, &point.mapColumn);
+    SETPOWERPOINTSTRUCTURE(entry, &point);
+}
+
+void floodTerminals() {
+    for (int32_t entry = 1; entry <= GETUBPOWERPOINT(); ++entry) {
+        PowerPoint point{};
+        GETPOWERPOINTSTRUCTURE(entry, &point);
+        if (point.placed) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
+    }
+}
+
 void buildMap(int32_t key) {
     SETRUNGUSAGEARRAY(0, 0);
     RESETFLOWMAPARRAY();
@@ -66,17 +89,33 @@ Unit positionUnit(int32_t x, int32_t y, int32_t rung, int32_t side, int32_t colu
     return unit;
 }
 
-Units conductingUnits() {
+namespace {
+
+// The units of the test array's size for which selected(row, column) holds.
+template <class Selected>
+Units unitsWhere(Selected selected) {
     Units units;
     int32_t rows = 0;
     int32_t columns = 0;
     GETFLOWMAPTESTUBOUNDS(&rows, &columns);
     for (int32_t column = 1; column <= columns; ++column) {
         for (int32_t row = 1; row <= rows; ++row) {
-            if (GETFLOWMAPFLAGVALUE(row, column) != 0) units.insert({row, column});
+            if (selected(row, column)) units.insert({row, column});
         }
     }
     return units;
+}
+
+} // namespace
+
+Units conductingUnits() {
+    return unitsWhere([](int32_t row, int32_t column) { return GETFLOWMAPFLAGVALUE(row, column) != 0; });
+}
+
+Units unitsWithBit(int32_t bit) {
+    return unitsWhere([bit](int32_t row, int32_t column) {
+        return ((static_cast<uint32_t>(GETFLOWMAPTESTVALUE(row, column)) >> bit) & 1u) != 0;
+    });
 }
 
 void loadMapPicture(const Picture& picture) {

@@ -40,6 +40,13 @@ void makeDiagram(int16_t rungs, int16_t columns, int16_t indexColumns = 0);
 void placeCell(const CellSpec& spec);
 // Symbol n with its first three property words.
 void placeSymbol(int32_t n, int32_t word1, int32_t word2, int32_t word3);
+// Power-point entry `entry` (of a set of the kind) placed in the cell, which
+// gets a power-point symbol, with its map unit at the cell's symbol centre.
+// The power-point table must be large enough.
+void placeTerminal(int32_t entry, int32_t kind, int32_t rung, int32_t side, int32_t column);
+// Floods every placed power-point entry from its map unit, as the sources
+// flood at power-on.
+void floodTerminals();
 // Recomputes the used area, re-creates the three arrays and builds the map.
 void buildMap(int32_t key = 0);
 
@@ -47,6 +54,8 @@ Unit partUnit(int32_t part, int32_t rung, int32_t side, int32_t column);
 Unit positionUnit(int32_t x, int32_t y, int32_t rung, int32_t side, int32_t column, int32_t rotation = 0);
 // Every unit of the flow map whose code is not 0.
 Units conductingUnits();
+// Every unit of the test array whose word has the bit (0..31).
+Units unitsWithBit(int32_t bit);
 
 // A flow map and an empty test array of the picture's size: '.' no
 // conductor, '#' conductor, 'X' crossing. Rows and columns from 1.

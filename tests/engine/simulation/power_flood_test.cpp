@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,28 +209,13 @@ TEST_P(Shorts, AreFoundWhereOneTerminalCarriesAnotherOfItsSet) {
     const ShortCase& c = GetParam();
     makeDiagram(1, 3);
     SIZEPOWERPOINTARRAY(6);
-    const std::array<std::pair<int32_t, int32_t>, 2> ends = {std::pair{1, 1}, std::pair{c.secondEntry, 3}};
-    for (const auto& [entry, column] : ends) {
-        placeCell({.rung = 1, .side = 1, .column = column, .symbolPointer = 1});
-        PowerPoint point{};
-        point.kind = 1;
-        point.placed = 1;
-        point.entryNumber = entry;
-        point.rung = 1;
-        point.side = 1;
-        point.column = column;
-        LADDERTOMAPPOS(1, 1, 1, column, &point.mapRow, &point.mapColumn);
-        SETPOWERPOINTSTRUCTURE(entry, &point);
-    }
+    placeTerminal(1, 1, 1, 1, 1);
+    placeTerminal(c.secondEntry, 1, 1, 1, 3);
     CellSpec middle = c.middle;
     middle.column = 2;
     placeCell(middle);
     buildMap();
-    for (const auto& [entry, column] : ends) {
-        PowerPoint point{};
-        GETPOWERPOINTSTRUCTURE(entry, &point);
-        FLOWPOWERINMAP(entry, point.mapRow, point.mapColumn);
-    }
+    floodTerminals();
     EXPECT_EQ(ISCIRCUITSHORTED(), c.shortedSet);
     const int32_t shorted = c.shortedSet == 1 ? -1 : 0;
     EXPECT_EQ(ISPOWERPOINTSHORTED(1, 1), shorted);

@@ -1,0 +1,12 @@
+// Exports: the power switch and the shorted-area highlight.
+
+#include "tr10/power_switch.h"
+
+#include "engine/simulation/power_switch.h"
+#include "engine/simulation/shorted_area.h"
+
+using namespace tr10::sim;
+
+TR10_API void SETGLBPOWERSWITCH(int32_t state) { setPowerSwitch(state); }
+TR10_API int32_t GETGLBPOWERSWITCH(void) { return powerSwitchState(); }
+TR10_API void HIGHLIGHTSHORTEDAREA(void) { highlightShortedArea(); }

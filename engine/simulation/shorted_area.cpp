@@ -1,0 +1,128 @@
+// The shorted-area highlight: the shorted terminals' power alone, with the
+// branches cut away that lead to none of them.
+
+#include "engine/simulation/shorted_area.h"
+
+#include "engine/model/grid_services.h"
+#include "engine/simulation/flow_map.h"
+#include "engine/simulation/power_flood.h"
+#include "engine/simulation/source_flood.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tr10::sim {
+namespace {
+
+constexpr int32_t kTerminalsPerSet = 3;
+
+// A source set: the entries of its terminals found shorted at the trip, and
+// the units of its terminals that a cut looks at (the first two always, the
+// third only when it is placed).
+struct ShortedSet {
+    std::vector<int32_t> shorted;
+    std::vector<state::MapUnit> terminalUnits;
+};
+
+const std::vector<PowerPoint>& powerPoints() { return state::engineState().powerSources.powerPoints; }
+
+state::MapUnit unitOf(const PowerPoint& point) { return {point.mapRow, point.mapColumn}; }
+
+std::vector<ShortedSet> findShortedSets() {
+    const std::vector<PowerPoint>& points = powerPoints();
+    std::vector<ShortedSet> sets;
+    for (int32_t set = 1, first = 1; first <= state::upperBoundOf(points); ++set, first += kTerminalsPerSet) {
+        ShortedSet found;
+        for (int32_t terminal = 1; terminal <= kTerminalsPerSet; ++terminal) {
+            const int32_t entry = first + terminal - 1;
+            const PowerPoint* point = state::recordAt(points, entry);
+            if (!point) continue;
+            if (point->placed && isPowerPointShorted(set, terminal)) found.shorted.push_back(entry);
+            if (terminal < kTerminalsPerSet || point->placed) found.terminalUnits.push_back(unitOf(*point));
+        }
+        sets.push_back(std::move(found));
+    }
+    return sets;
+}
+
+void floodShortedTerminals(const std::vector<ShortedSet>& sets) {
+    resetTests();
+    for (const ShortedSet& set : sets) {
+        for (int32_t entry : set.shorted) {
+            const PowerPoint& point = powerPoints()[static_cast<size_t>(entry)];
+            floodPower(point.entryNumber, unitOf(point));
+        }
+    }
+    joinCommonPoints();
+}
+
+class BranchCutter {
+public:
+    BranchCutter(const ShortedSet& set, int32_t bit) : m_set(set), m_bit(bit) {}
+
+    // Tries a cut into each neighbour of the grid point (above, right, below,
+    // and left when asked) with the grid point itself taken out of the wiring.
+    void cutAround(state::MapUnit gridPoint, bool withLeft) {
+        const uint32_t kept = m_tests.get(gridPoint);
+        const std::array<state::MapUnit, 4> neighbours = {
+            state::MapUnit{gridPoint.row - 1, gridPoint.column}, state::MapUnit{gridPoint.row, gridPoint.column + 1},
+            state::MapUnit{gridPoint.row + 1, gridPoint.column}, state::MapUnit{gridPoint.row, gridPoint.column - 1}};
+        for (size_t k = 0; k < (withLeft ? 4u : 3u); ++k) {
+            m_tests.set(gridPoint, 0);
+            if (hasBit(m_tests.get(neighbours[k]), m_bit)) tryCut(neighbours[k]);
+        }
+        m_tests.set(gridPoint, kept);
+    }
+
+private:
+    // Clears the bit beyond the neighbour and puts it back when that took it
+    // from a shorted terminal: then the branch is part of the short.
+    void tryCut(state::MapUnit neighbour) {
+        m_cleared.clear();
+        resetPower(m_bit, neighbour, m_cleared);
+        if (m_set.shorted.size() <= terminalsCarryingBit()) return;
+        for (size_t offset : m_cleared) m_tests.data()[offset] |= 1u << m_bit;
+    }
+
+    size_t terminalsCarryingBit() const {
+        size_t carrying = 0;
+        for (const state::MapUnit& unit : m_set.terminalUnits) carrying += hasBit(m_tests.get(unit), m_bit) ? 1 : 0;
+        return carrying;
+    }
+
+    const ShortedSet& m_set;
+    int32_t m_bit;
+    state::MapGrid<uint32_t>& m_tests = flowMaps().tests;
+    std::vector<size_t> m_cleared;
+};
+
+// Grid points of rung lines 1 .. bottom used rung - 1 and column lines 1 ..
+// rightmost used column.
+void cutBranches(const std::vector<ShortedSet>& sets) {
+    const int32_t bottomRung = model::rungUsageLast(0, 0);
+    const int32_t rightmostColumn = model::rungUsageLast(0, 1);
+    for (const ShortedSet& set : sets) {
+        for (int32_t entry : set.shorted) {
+            BranchCutter cutter(set, entry);
+            for (int32_t rung = 1; rung < bottomRung; ++rung) {
+                for (int32_t column = 0; column < rightmostColumn; ++column) {
+                    cutter.cutAround(*mapUnitOfPart(kMapGridPointRight, rung, 0, column), column > 0);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void highlightShortedArea() {
+    const std::vector<ShortedSet> sets = findShortedSets();
+    floodShortedTerminals(sets);
+    cutBranches(sets);
+}
+
+} // namespace tr10::sim

@@ -1,0 +1,34 @@
+// The simulation log: one line per event at the top of the program's log
+// list, with the time since the log was started and since the previous
+// line, and the log's state shown in the label beside the list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tr10::sim {
+
+// A time as the log writes it: h1:m2:s5.50, without leading zeros.
+std::string logTimeText(float seconds);
+
+// The event text of a log event code, with the value where the code takes
+// one; empty for 0 and for a code without a text.
+std::string logEventText(int32_t event, int32_t value);
+
+// The component of a line: a description index above 0 gives its text on
+// one line (a line break becomes a blank, then every double blank goes),
+// 0 gives "<No Component Description>", a negative index nothing.
+std::string logComponentText(int32_t description);
+
+// Both log times count from now.
+void resetLogTimer();
+
+void setLogEnabled(int32_t flag);
+// Writes the log's state into the label window.
+void showLogStatus();
+
+// Writes a line while the log is enabled (see ADDLINETOLOG); a time of -1
+// is now.
+void addLogLine(int32_t description, int32_t event, int32_t value, bool withTimes, float time);
+
+} // namespace tr10::sim

@@ -1,0 +1,20 @@
+// Keeping the cells' sound-effect channels fit for the sounds loaded in the
+// sound library's channels. Each routine visits the cells of rungs
+// 1..rungs, both sides and columns 1..columns that the ladder index holds.
+#pragma once
+
+#include <cstdint>
+
+namespace tr10::sim {
+
+// Clears the channel of every symbol whose class type the sound of its
+// channel does not support; returns how many were cleared.
+int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns);
+
+// How many cells of any kind have the channel.
+int32_t countCellsWithSoundChannel(int32_t rungs, int32_t columns, int32_t channel);
+
+// Clears the channel (1..20) of every symbol that uses it; returns how many.
+int32_t clearSoundChannelOfSymbols(int32_t rungs, int32_t columns, int32_t channel);
+
+} // namespace tr10::sim
