@@ -38,3 +38,4 @@
 #include "tr10/flow_map.h"
 #include "tr10/power_flood.h"
 #include "tr10/object_drawing.h"
+#include "tr10/cell_texts.h"
