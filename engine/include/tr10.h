@@ -39,3 +39,4 @@
 #include "tr10/power_flood.h"
 #include "tr10/object_drawing.h"
 #include "tr10/cell_texts.h"
+#include "tr10/multi_cell_drawing.h"

@@ -252,6 +252,20 @@ void setAllMultiCellSymbolObjectValues() {
     }
 }
 
+void setMultiCellSymbolObjectValues(int32_t pane, int32_t symbol, int32_t object, bool item) {
+    EngineState& state = engineState();
+    const std::optional<PaneView> view = paneView(pane);
+    const MultiCellSymbol* owner = symbol >= 1 ? recordAt(state.multiCellSymbols, symbol) : nullptr;
+    const MultiCellSymbolObjectInfo* info = object >= 1 ? recordAt(state.multiCellObjectInfo, object) : nullptr;
+    DrawingObjectShort* placed = object >= 1 ? recordAt(state.multiCellObjects, object) : nullptr;
+    if (!view || !owner || !info || !placed) return;
+    if (item) {
+        placeItemObject(*view, *info, *placed);
+    } else {
+        placeBodyObject(*view, *owner, *info, *placed);
+    }
+}
+
 void setAllMultiCellSymbolOutlineRects() {
     EngineState& state = engineState();
     const std::optional<PaneView> pane = paneView(kPaneReference);

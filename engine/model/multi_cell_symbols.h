@@ -16,6 +16,12 @@ bool isBlockInGrid(const MultiCellSymbol& symbol, DiagramSize size);
 // range that reaches beyond the object table is cleared to (0, 0) first.
 void setAllMultiCellSymbolObjectValues();
 
+// Recomputes the corner points of one object of the multi-cell-symbol set
+// for pane 0, 1 or 2 (the 100 % geometry): as a body object of the symbol,
+// or with `item` as a picture-item object, relative to the cell that shows
+// it. Nothing for a pane, symbol or object outside its table.
+void setMultiCellSymbolObjectValues(int32_t pane, int32_t symbol, int32_t object, bool item);
+
 // Stores every symbol's outline in the 100 % geometry into both of its
 // outline fields.
 void setAllMultiCellSymbolOutlineRects();

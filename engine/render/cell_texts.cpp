@@ -75,8 +75,6 @@ int32_t lineLeft(Handle deviceContext, std::string_view line, const PaneRect& bo
     return std::max(saturated(int64_t{box.right} - size.width - 1), leftmost);
 }
 
-bool isEditLook(int32_t powerState) { return powerState == kPowerOff || powerState == kPowerDisabled; }
-
 int32_t schemeRow(bool print) { return print ? kPageScheme : kScreenScheme; }
 
 // The font of a cell-text style: the face of its font-table entry, its size
