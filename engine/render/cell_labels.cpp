@@ -5,6 +5,7 @@
 #include "engine/render/cell_labels.h"
 
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/power_sources.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
@@ -21,7 +22,6 @@
 namespace tr10::render {
 
 using state::recordAt;
-using state::upperBoundOf;
 using state::engineState;
 
 namespace {
@@ -109,14 +109,9 @@ private:
 } // namespace
 
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
-    const auto& points = engineState().powerSources.powerPoints;
-    for (int32_t entry = 1; entry <= upperBoundOf(points); ++entry) {
-        const PowerPoint& point = points[static_cast<size_t>(entry)];
-        if (point.rung == rung && point.side == side && point.column == column) {
-            return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
-        }
-    }
-    return {};
+    const int32_t entry = model::powerPointEntryInCell(rung, side, column);
+    if (entry == 0) return {};
+    return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
 }
 
 Handle createGroupLabelFont(float zoom) {
