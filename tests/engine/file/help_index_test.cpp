@@ -1,6 +1,7 @@
 // The help index through its exports: which lines of an index file become
 // entries and which are skipped, how ids and names are read, what a missing
-// file gives, and the help id of every kind.
+// file gives, the help id of every kind, and the index the build generates,
+// which names a topic for every id the engine's kinds give.
 
 #include "tr10.h"
 
@@ -17,6 +18,8 @@
 namespace {
 
 using Entry = std::pair<int32_t, std::string>;
+
+const std::string kGeneratedIndex = std::string(TRELLISANDE_DATA_FOLDER) + "/Active Help/Active Help Index.dat";
 
 class HelpIndex : public ::testing::Test {
 protected:
@@ -163,6 +166,47 @@ TEST_F(HelpIndex, TransformersAndPowerPointsAreNamedByTheirCell) {
         EXPECT_EQ(GETACTIVEHELPID(3, 2, 1, 0, 1), id == 0 ? 0 : id + 10) << kind;
     }
     EXPECT_EQ(GETACTIVEHELPID(3, 0, 1, 0, 2), 0) << "no power point there";
+}
+
+TEST_F(HelpIndex, TheGeneratedIndexNamesEveryIdTheEngineGives) {
+    EXPECT_EQ(std::string(LOADACTIVEHELPINDEXFILE(kGeneratedIndex.c_str())), "");
+    const std::string bytes = testing_support::readBytes(kGeneratedIndex);
+    std::vector<Entry> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+        const std::string line = bytes.substr(start, end - start);
+        lines.emplace_back(std::stoi(line), line.substr(line.find(',') + 1));
+        start = end + 2;
+    }
+    EXPECT_EQ(entries(), lines) << "no line is skipped";
+    for (const auto& [id, name] : lines) EXPECT_EQ(topic(id), name) << id;
+
+    std::vector<int32_t> given{GETACTIVEHELPID(27, 0, 0, 0, 0)};
+    for (int32_t symbolClass = 0; symbolClass <= 65; ++symbolClass) {
+        for (int32_t alternate : {0, 1}) given.push_back(GETACTIVEHELPID(1, alternate, symbolClass, 0, 0));
+    }
+    SIZEXFMRARRAY(1);
+    SIZEPOWERPOINTARRAY(3);
+    for (int32_t alternate : {0, 1}) {
+        for (int32_t type : {4, 5, 6}) {
+            for (int32_t variant : {0, 1, 2}) {
+                Xfmr transformer{2, 1, 2, type, variant, 0, 1, 1, {}};
+                ACCESSXFMRSTRUCTURE(1, &transformer, 1);
+                given.push_back(GETACTIVEHELPID(2, alternate, 2, 1, 2));
+            }
+        }
+        for (int32_t kind : {1, 2, 3}) {
+            PowerPoint point{};
+            point.kind = kind;
+            point.rung = 1;
+            point.column = 1;
+            SETPOWERPOINTSTRUCTURE(1, &point);
+            given.push_back(GETACTIVEHELPID(3, alternate, 1, 0, 1));
+        }
+    }
+    for (const int32_t id : given) EXPECT_NE(topic(id), "") << "help id " << id;
+    EXPECT_EQ(topic(1056), "Up-Down Counter") << "a name is a file name";
 }
 
 } // namespace
