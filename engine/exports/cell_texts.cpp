@@ -9,11 +9,13 @@ using namespace tr10::render;
 
 namespace {
 
-CellTextPass passOf(int32_t pane, const PaneRect& clip, int32_t outlines, int32_t firstRung, int32_t lastRung,
-                    int32_t firstColumn, int32_t lastColumn, int32_t horizontalScroll, int32_t verticalScroll,
-                    int32_t printFlag, float zoom) {
-    return {pane,           clip,           outlines != 0, {firstRung, lastRung, firstColumn, lastColumn},
-            horizontalScroll, verticalScroll, printFlag != 0, zoom};
+using PassDrawing = void (*)(Handle, const CellTextPass&);
+
+void drawPass(PassDrawing draw, int32_t deviceContext, int32_t pane, const PaneRect* clip, const int32_t* outlines,
+              CellRange range, int32_t horizontalScroll, int32_t verticalScroll, int32_t printFlag, float zoom) {
+    if (!clip || !outlines) return;
+    draw(deviceContext,
+         {pane, *clip, *outlines != 0, range, horizontalScroll, verticalScroll, printFlag != 0, zoom});
 }
 
 } // namespace
@@ -28,27 +30,24 @@ TR10_API void DISPLAYDRAWDESCRIPTIONTEXT(int32_t deviceContext, int32_t pane, co
                                          const int32_t* outlines, int32_t firstRung, int32_t lastRung,
                                          int32_t firstColumn, int32_t lastColumn, int32_t horizontalScroll,
                                          int32_t verticalScroll, int32_t printFlag, float zoom) {
-    if (!clip || !outlines) return;
-    drawDescriptionTexts(deviceContext, passOf(pane, *clip, *outlines, firstRung, lastRung, firstColumn, lastColumn,
-                                               horizontalScroll, verticalScroll, printFlag, zoom));
+    drawPass(drawDescriptionTexts, deviceContext, pane, clip, outlines, {firstRung, lastRung, firstColumn, lastColumn},
+             horizontalScroll, verticalScroll, printFlag, zoom);
 }
 
 TR10_API void DISPLAYDRAWWIRENUMBERSTEXT(int32_t deviceContext, int32_t pane, const PaneRect* clip,
                                          const int32_t* outlines, int32_t firstRung, int32_t lastRung,
                                          int32_t firstColumn, int32_t lastColumn, int32_t horizontalScroll,
                                          int32_t verticalScroll, int32_t printFlag, float zoom) {
-    if (!clip || !outlines) return;
-    drawWireNumberTexts(deviceContext, passOf(pane, *clip, *outlines, firstRung, lastRung, firstColumn, lastColumn,
-                                              horizontalScroll, verticalScroll, printFlag, zoom));
+    drawPass(drawWireNumberTexts, deviceContext, pane, clip, outlines, {firstRung, lastRung, firstColumn, lastColumn},
+             horizontalScroll, verticalScroll, printFlag, zoom);
 }
 
 TR10_API void DISPLAYDRAWTERMINALIDTEXT(int32_t deviceContext, int32_t pane, const PaneRect* clip, int32_t outlines,
                                         int32_t firstRung, int32_t lastRung, int32_t firstColumn, int32_t lastColumn,
                                         int32_t horizontalScroll, int32_t verticalScroll, int32_t printFlag,
                                         float zoom) {
-    if (!clip) return;
-    drawTerminalIdTexts(deviceContext, passOf(pane, *clip, outlines, firstRung, lastRung, firstColumn, lastColumn,
-                                              horizontalScroll, verticalScroll, printFlag, zoom));
+    drawPass(drawTerminalIdTexts, deviceContext, pane, clip, &outlines, {firstRung, lastRung, firstColumn, lastColumn},
+             horizontalScroll, verticalScroll, printFlag, zoom);
 }
 
 TR10_API void DRAWLTTERMINALIDTEXT(int32_t deviceContext, int32_t n, const PaneRect* box) {

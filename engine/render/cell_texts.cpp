@@ -20,7 +20,9 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tr10::render {
 
@@ -104,15 +106,19 @@ struct PassLook {
     bool texts;
 };
 
-PassLook passLook(const CellTextPass& pass, const std::vector<FontOptions>& styles) {
+// Nothing for a pane other than 0 and 1, which alone have text styles.
+std::optional<PassLook> passLook(const CellTextPass& pass, const std::vector<FontOptions>& styles) {
     const state::PaneTables& panes = engineState().panes;
-    const auto pane = static_cast<size_t>(pass.pane);
-    return {panes.displays[pane],
-            panes.symbolSizes[pane],
-            styles[pane],
-            schemeRow(pass.print),
-            pass.outlines && isEditLook(powerView().powerSwitchState()),
-            pass.zoom > kSmallestTextZoom};
+    const DisplayStructure* display = recordAt(panes.displays, pass.pane);
+    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pass.pane);
+    const FontOptions* style = recordAt(styles, pass.pane);
+    if (!geometry::isDiagramPane(pass.pane) || !display || !sizes || !style) return std::nullopt;
+    return PassLook{*display,
+                    *sizes,
+                    *style,
+                    schemeRow(pass.print),
+                    pass.outlines && isEditLook(powerView().powerSwitchState()),
+                    pass.zoom > kSmallestTextZoom};
 }
 
 int32_t textColour(const PassLook& look) {
@@ -147,9 +153,10 @@ void drawCellDescription(Handle deviceContext, const PassLook& look, FormatTextW
 // Descriptions (of symbol cells) or wire numbers (of wire cells): both are
 // texts of the description table in the cell's description box.
 void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool wireNumbers) {
-    if (!geometry::isDiagramPane(pass.pane)) return;
     const state::PaneTables& panes = engineState().panes;
-    const PassLook look = passLook(pass, wireNumbers ? panes.wireIdStyles : panes.descriptionStyles);
+    const std::optional<PassLook> found = passLook(pass, wireNumbers ? panes.wireIdStyles : panes.descriptionStyles);
+    if (!found) return;
+    const PassLook& look = *found;
     const int32_t outlineEntry = wireNumbers ? kWireNumberOutlineEntry : kDescriptionOutlineEntry;
     FormatTextWindow* window = formatTextWindow();
     const Handle font = createStyleFont(look.style);
@@ -233,8 +240,9 @@ void drawWireNumberTexts(Handle deviceContext, const CellTextPass& pass) {
 }
 
 void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
-    if (!geometry::isDiagramPane(pass.pane)) return;
-    const PassLook look = passLook(pass, engineState().panes.terminalIdStyles);
+    const std::optional<PassLook> found = passLook(pass, engineState().panes.terminalIdStyles);
+    if (!found) return;
+    const PassLook& look = *found;
     ScopedSelection font(deviceContext, createStyleFont(look.style));
     ScopedTextColour colour(deviceContext, textColour(look));
 

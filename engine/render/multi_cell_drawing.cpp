@@ -174,9 +174,9 @@ void forEachBlockCell(const MultiCellSymbol& symbol, Visit visit) {
 void drawPictureItems(Handle deviceContext, const MultiCellView& view, int32_t symbolNumber, float zoom) {
     const state::EngineState& state = engineState();
     const MultiCellSymbol& symbol = state.multiCellSymbols[static_cast<size_t>(symbolNumber)];
-    const auto pane = static_cast<size_t>(view.pane);
-    const DisplayStructure& display = state.panes.displays[pane];
-    const SymbolSizeStructure& sizes = state.panes.symbolSizes[pane];
+    const DisplayStructure* display = recordAt(state.panes.displays, view.pane);
+    const SymbolSizeStructure* sizes = recordAt(state.panes.symbolSizes, view.pane);
+    if (!display || !sizes) return;
     forEachBlockCell(symbol, [&](int32_t rung, int32_t side, int32_t column) {
         const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
         // Only cells of the block hold picture items; elsewhere the field means something else.
@@ -184,8 +184,8 @@ void drawPictureItems(Handle deviceContext, const MultiCellView& view, int32_t s
         const int32_t item = cell->testPointPointers[0];
         if (item < 1 || item > kLastPictureItem) return;
         // Item objects are placed from the origin of the cell's symbol box.
-        const long double left = geometry::symbolLeft(display, sizes, column, side);
-        const long double top = geometry::symbolTop(display, sizes, rung, side);
+        const long double left = geometry::symbolLeft(*display, *sizes, column, side);
+        const long double top = geometry::symbolTop(*display, *sizes, rung, side);
         MultiCellView atCell = view;
         atCell.horizontalOffset = shifted(view.horizontalOffset, geometry::roundHalfEven(cell->property1 + left));
         atCell.verticalOffset = shifted(view.verticalOffset, geometry::roundHalfEven(cell->property2 + top));
