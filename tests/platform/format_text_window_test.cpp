@@ -17,13 +17,6 @@ namespace {
 using namespace gdi_testing;
 using platform::user::FormatTextWindow;
 
-FontSpec arial(int32_t height) {
-    FontSpec spec;
-    spec.face = "Arial";
-    spec.height = height;
-    return spec;
-}
-
 class FormatText : public ::testing::Test {
 protected:
     FormatText() {

@@ -5,14 +5,13 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/render/power_view.h"
-#include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "platform/gdi/text_wrap.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/format_text_window.h"
+#include "tests/platform/gdi_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include <string>
 
 using namespace testing_support;
+using gdi_testing::arial;
 namespace gdi = platform::gdi;
 
 namespace {
@@ -34,20 +34,6 @@ constexpr int32_t kCentredVertically = 4;
 constexpr int32_t kTextColour = 4;  // standard colour 4, scheme entry 17
 
 ColourRef entry(int32_t row, int32_t index) { return static_cast<ColourRef>(schemeEntry(row, index)); }
-
-class TestPower : public tr10::render::PowerView {
-public:
-    int32_t powerSwitchState() const override { return state; }
-    tr10::render::CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return {}; }
-    int32_t state = 0;
-};
-
-gdi::FontSpec arial(int32_t height) {
-    gdi::FontSpec spec;
-    spec.face = "Arial";
-    spec.height = height;
-    return spec;
-}
 
 // A text style: Arial of `points` (13 pixels at 10 points), identifier boxes
 // left and right of a side-1 symbol above its wire and beside a side-0
@@ -71,9 +57,6 @@ FontOptions textStyle(float points) {
 class CellTexts : public ::testing::Test {
 protected:
     CellTexts() {
-        tr10::state::engineState().rendering.powerView = &power;
-        window = platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
-        SETDLLFORMATTEXTHWNDS(window, 0);
         const FontOptions style = textStyle(10.0f);
         SETDLLDESCRIPTIONSTRUCTURE(0, &style);
         SETDLLWIREIDSTRUCTURE(0, &style);
@@ -86,11 +69,6 @@ protected:
         SETTERMINALIDTEXT(2, "X2");
         symbol = diagram.addSymbol({7, 7, {{}}});
     }
-    ~CellTexts() override {
-        tr10::state::engineState().rendering.powerView = nullptr;
-        platform::user::unregisterWindow(window);
-    }
-
     platform::user::FormatTextWindow& formatWindow() {
         return *platform::handles().find<platform::user::FormatTextWindow>(window);
     }
@@ -144,9 +122,9 @@ protected:
         return 2 * static_cast<size_t>(box.right - box.left + 1) + 2 * static_cast<size_t>(box.bottom - box.top - 1);
     }
 
-    TestPower power;
     DiagramFixture diagram;
-    int32_t window = 0;
+    FixturePower power;
+    int32_t window = diagram.addFormatTextWindow();
     int32_t symbol = 0;
 
 private:

@@ -5,8 +5,6 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/render/power_view.h"
-#include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/handles/handle_registry.h"
@@ -33,17 +31,6 @@ constexpr int32_t kTextObject = 3;
 
 ColourRef entry(int32_t row, int32_t index) { return static_cast<ColourRef>(schemeEntry(row, index)); }
 
-class TestPower : public tr10::render::PowerView {
-public:
-    int32_t powerSwitchState() const override { return state; }
-    tr10::render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
-        const auto found = flows.find({rung, side, column});
-        return found == flows.end() ? tr10::render::CellFlowWords{} : found->second;
-    }
-    int32_t state = 0;
-    std::map<std::array<int32_t, 3>, tr10::render::CellFlowWords> flows;
-};
-
 MultiCellPlacement pixels(int32_t offset, int32_t type = 0) { return {offset, type == 0 ? 0 : 1, type}; }
 
 DrawingObject objectOf(int32_t kind, int32_t fore = kRed, int32_t fill = kBlue) {
@@ -64,9 +51,6 @@ DrawingObject objectOf(int32_t kind, int32_t fore = kRed, int32_t fill = kBlue) 
 class MultiCellDrawing : public ::testing::Test {
 protected:
     MultiCellDrawing() {
-        tr10::state::engineState().rendering.powerView = &power;
-        window = platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
-        SETDLLFORMATTEXTHWNDS(window, 0);
         MultiCellSymbol symbol{};
         symbol.firstRung = 1;
         symbol.firstColumn = 2;
@@ -92,11 +76,6 @@ protected:
             SETPOWERPOINTSTRUCTURE(point, &record);
         }
     }
-    ~MultiCellDrawing() override {
-        tr10::state::engineState().rendering.powerView = nullptr;
-        platform::user::unregisterWindow(window);
-    }
-
     void setObject(int32_t n, const DrawingObject& object, const MultiCellSymbolObjectInfo& placement) {
         SETDRAWINGOBJECTSTRUCTURE(1, n, &object);
         SETMULTICELLSYMBOLOBJECTINFOSTRUCTURE(n, &placement);
@@ -143,9 +122,9 @@ protected:
     }
     ColourRef at(Pixel pixel, int dx = 0, int dy = 0) { return diagram.pixel(pixel.first + dx, pixel.second + dy); }
 
-    TestPower power;
     DiagramFixture diagram;
-    int32_t window = 0;
+    FixturePower power;
+    int32_t window = diagram.addFormatTextWindow();
 };
 
 TEST_F(MultiCellDrawing, BodyAndItemObjectsArePlacedFromTheirCells) {
