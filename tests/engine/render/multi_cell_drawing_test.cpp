@@ -202,12 +202,15 @@ TEST_F(MultiCellDrawing, FlowFlaggedItemObjectsTakeThePowerOfTheCellTheyName) {
 TEST_F(MultiCellDrawing, OnlyNormalAndSelectedObjectsDraw) {
     for (const int32_t powerState : {0, 1}) {
         power.state = powerState;
-        for (const auto& [status, drawn] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false},
-                                            std::pair{4, false}, std::pair{16, false}}) {
-            changeObject(kBody, [&](DrawingObject& object) { object.status = status; });
+        const struct {
+            int32_t status;
+            bool drawn;
+        } cases[] = {{0, true}, {1, true}, {2, false}, {4, false}, {16, false}};
+        for (const auto& c : cases) {
+            changeObject(kBody, [&](DrawingObject& object) { object.status = c.status; });
             draw();
-            EXPECT_EQ(at(bodyCorner(), 8, 4) == entry(0, 13 + 1), drawn) << "power " << powerState << " status "
-                                                                         << status;
+            EXPECT_EQ(at(bodyCorner(), 8, 4) == entry(0, 13 + 1), c.drawn)
+                << "power " << powerState << " status " << c.status;
         }
     }
 }
