@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 using namespace testing_support;
