@@ -31,8 +31,8 @@ int32_t terminalIdVisible(const FontOptions* style, const DisplayStructure* disp
                           int32_t horizontalScroll, int32_t verticalScroll, const PaneRect* clip, PaneRect* box,
                           int32_t end) {
     if (!style || !display || !sizes || !clip || !box) return 0;
-    const PaneRect symbol = symbolBox(*display, *sizes, rung, side, column, horizontalScroll, verticalScroll);
-    return boxMeetsClip(identifierBox(*style, side, end, symbol), clip, box);
+    const PlacedCell cell{*display, *sizes, rung, side, column, horizontalScroll, verticalScroll};
+    return boxMeetsClip(placedIdentifierBox(*style, cell, end), clip, box);
 }
 
 int32_t lineVisible(const SymbolSizeStructure* sizes, int32_t side, const PaneRect* clip, const PaneRect* symbolBox,
@@ -200,8 +200,8 @@ TR10_API int32_t ISDESCBOXAREAVISIBLE(const FontOptions* /*unused*/, const Displ
                                       int32_t column, int32_t horizontalScroll, int32_t verticalScroll,
                                       const PaneRect* clip, PaneRect* box) {
     if (!display || !sizes || !clip || !box) return 0;
-    const PaneRect symbol = symbolBox(*display, *sizes, rung, side, column, horizontalScroll, verticalScroll);
-    return boxMeetsClip(cellDescriptionBox(textLayoutType(), *sizes, rung, side, column, symbol, *box), clip, box);
+    const PlacedCell cell{*display, *sizes, rung, side, column, horizontalScroll, verticalScroll};
+    return boxMeetsClip(placedDescriptionBox(cell, *box), clip, box);
 }
 
 TR10_API int32_t ISLTTERMINALIDAREAVISIBLE(const FontOptions* style, const DisplayStructure* display,

@@ -74,8 +74,8 @@ TR10_API void RECTANGLEABSWITHLINES(int32_t deviceContext, int32_t x1, int32_t y
 
 TR10_API int32_t SETTEXTBOXFONT(int32_t window, const char* fontName, float points, int32_t bold, int32_t italic,
                                 int32_t underline) {
-    return setTextBoxFont(window, tr10::model::textArgument(fontName), points, bold != 0, italic != 0,
-                          underline != 0);
+    return setTextBoxFont(window, tr10::model::textArgument(fontName), points,
+                          {bold != 0, italic != 0, underline != 0});
 }
 
 TR10_API int32_t CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(int32_t objectNumber, int32_t toFilled,

@@ -107,6 +107,18 @@ PaneRect cellDescriptionBox(int32_t layoutType, const SymbolSizeStructure& sizes
     return descriptionBox(layoutType, sizes, rung, side, descriptionNeighbours(rung, column), symbolBox, previous);
 }
 
+PaneRect placedDescriptionBox(const PlacedCell& cell, const PaneRect& previous) {
+    const PaneRect symbol = symbolBox(cell.display, cell.sizes, cell.rung, cell.side, cell.column,
+                                      cell.horizontalScroll, cell.verticalScroll);
+    return cellDescriptionBox(textLayoutType(), cell.sizes, cell.rung, cell.side, cell.column, symbol, previous);
+}
+
+PaneRect placedIdentifierBox(const FontOptions& style, const PlacedCell& cell, int32_t end) {
+    const PaneRect symbol = symbolBox(cell.display, cell.sizes, cell.rung, cell.side, cell.column,
+                                      cell.horizontalScroll, cell.verticalScroll);
+    return identifierBox(style, cell.side, end, symbol);
+}
+
 bool isCellVisible(int32_t pane, const PlacedCell& cell, const PaneRect& clip) {
     const CellParts parts = cellParts(pane, cell);
     return std::any_of(parts.begin(), parts.end(), [&](const PartBox& part) { return meets(part, clip); });

@@ -27,6 +27,13 @@ struct PlacedCell {
     int32_t verticalScroll;
 };
 
+// The description box of a placed cell; `previous` places it in text
+// layout types other than 0 and 1, as for cellDescriptionBox.
+PaneRect placedDescriptionBox(const PlacedCell& cell, const PaneRect& previous);
+
+// The identifier box (terminal id or wire id) of a placed cell at one end.
+PaneRect placedIdentifierBox(const FontOptions& style, const PlacedCell& cell, int32_t end);
+
 // Whether any part of the cell (symbol box, connecting lines, description
 // and terminal-id boxes) meets the clip rectangle. Only panes 0 and 1 have
 // text boxes; for another pane the symbol box and lines alone count.

@@ -42,3 +42,7 @@
 #include "tr10/simulation_log.h"
 #include "tr10/power_switch.h"
 #include "tr10/sound_effects.h"
+#include "tr10/object_drawing.h"
+#include "tr10/cell_texts.h"
+#include "tr10/multi_cell_drawing.h"
+#include "tr10/help_index.h"

@@ -1,5 +1,5 @@
 // Reading and storing transformers in their exchanged form, and finding the
-// power-point entries placed in a cell.
+// power-point entries and transformers placed in a cell.
 
 #include "engine/model/power_sources.h"
 
@@ -33,6 +33,21 @@ void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, i
     } else {
         longToShort(*record, *stored);
     }
+}
+
+int32_t powerPointEntryInCell(int32_t rung, int32_t side, int32_t column) {
+    return firstEntryInCell(rung, side, column, [](int32_t) { return true; });
+}
+
+int32_t transformerAtCell(int32_t rung, int32_t side, int32_t column) {
+    const std::vector<XfmrShort>& transformers = state::engineState().powerSources.transformers;
+    for (size_t n = 1; n < transformers.size(); ++n) {
+        const XfmrShort& transformer = transformers[n];
+        if (transformer.rung == rung && transformer.side == side && transformer.column == column) {
+            return static_cast<int32_t>(n);
+        }
+    }
+    return 0;
 }
 
 int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column) {

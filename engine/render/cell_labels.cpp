@@ -5,6 +5,7 @@
 #include "engine/render/cell_labels.h"
 
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/power_sources.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
@@ -21,7 +22,6 @@
 namespace tr10::render {
 
 using state::recordAt;
-using state::upperBoundOf;
 using state::engineState;
 
 namespace {
@@ -35,21 +35,6 @@ constexpr int32_t kReferenceListPoints = 8;
 constexpr size_t kReferenceItemLength = 6;  // a marker and a five-character reference
 constexpr char kUnderlinedMarker = '_';
 constexpr int32_t kRightJustified = 1;
-
-// Sets the text colour for a scope.
-class TextColour {
-public:
-    TextColour(Handle dc, int32_t colour) : m_dc(dc), m_previous(setTextColor(dc, static_cast<ColorRef>(colour))) {}
-    ~TextColour() {
-        if (m_previous != CLR_INVALID) setTextColor(m_dc, m_previous);
-    }
-    TextColour(const TextColour&) = delete;
-    TextColour& operator=(const TextColour&) = delete;
-
-private:
-    Handle m_dc;
-    ColorRef m_previous;
-};
 
 Handle createFontOf(const char* face, int32_t height) {
     FontSpec spec;
@@ -124,14 +109,9 @@ private:
 } // namespace
 
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
-    const auto& points = engineState().powerSources.powerPoints;
-    for (int32_t entry = 1; entry <= upperBoundOf(points); ++entry) {
-        const PowerPoint& point = points[static_cast<size_t>(entry)];
-        if (point.rung == rung && point.side == side && point.column == column) {
-            return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
-        }
-    }
-    return {};
+    const int32_t entry = model::powerPointEntryInCell(rung, side, column);
+    if (entry == 0) return {};
+    return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
 }
 
 Handle createGroupLabelFont(float zoom) {
@@ -150,7 +130,7 @@ void drawGroupLabel(Handle deviceContext, const PaneRect& box, const std::string
     if (corner == LabelCorner::TopRight) label = {box.right - cx - 1, box.top - 1, box.right - 1, box.top + cy - 2};
     drawBox(deviceContext, BoxShape::Rectangle, label.left - 1, label.top, label.right + 1, label.bottom, 0, 0,
             {PS_SOLID, 1, colours.background}, {FillRequest::Kind::Solid, colours.background});
-    TextColour colour(deviceContext, colours.text);
+    ScopedTextColour colour(deviceContext, colours.text);
     drawText(deviceContext, text, &label, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -166,7 +146,7 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
     const bool disabled = cell && cell->enabled == 0;
     const int32_t height = geometry::roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight);
     ScopedSelection font(deviceContext, createFontOf("Small Fonts", height));
-    TextColour colour(deviceContext, schemeColour(kScreenScheme, disabled ? kDisabledEntry : kWireEntry));
+    ScopedTextColour colour(deviceContext, schemeColour(kScreenScheme, disabled ? kDisabledEntry : kWireEntry));
     Rect area{box.left, box.top, box.right, box.bottom};
     drawText(deviceContext, label, &area, DT_CENTER | DT_WORDBREAK);
 }
@@ -176,7 +156,7 @@ void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int
     const auto& settings = engineState().settings;
     const int32_t points = geometry::zoomed(zoomOf(pane), settings.rungNumberFontSize);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
-    TextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));
+    ScopedTextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));
     const std::string text = (number > 0 ? " " : "") + std::to_string(number);
     const uint32_t alignment = settings.rungNumberJustification == kRightJustified ? DT_RIGHT : DT_LEFT;
     Rect area{box.left - 8, box.top, box.right + 2, box.bottom};
@@ -189,7 +169,7 @@ void drawCellReferenceList(Handle deviceContext, int32_t pane, const PaneRect& l
     const int32_t colourValue = schemeColour(textRow(print), kRungNumberEntry);
     const int32_t points = geometry::zoomed(zoomOf(pane), kReferenceListPoints);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
-    TextColour colour(deviceContext, colourValue);
+    ScopedTextColour colour(deviceContext, colourValue);
     ReferenceListLayout layout(deviceContext, list, colourValue);
     const auto items =
         static_cast<size_t>(geometry::roundHalfEven(static_cast<long double>(text.size()) / kReferenceItemLength));

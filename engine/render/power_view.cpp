@@ -33,6 +33,10 @@ const PowerView& powerView() {
 
 bool isRunLook(int32_t powerSwitchState) { return powerSwitchState == kPowerOn || powerSwitchState == kPowerTripped; }
 
+bool isEditLook(int32_t powerSwitchState) {
+    return powerSwitchState == kPowerOff || powerSwitchState == kPowerDisabled;
+}
+
 int32_t lastFlowBit(uint32_t word) {
     const uint32_t counted = word & ~1u;  // bit 0 names no power point
     return counted == 0 ? 0 : 31 - std::countl_zero(counted);

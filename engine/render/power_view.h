@@ -34,6 +34,9 @@ const PowerView& powerView();
 // Power on or tripped: the diagram is drawn running.
 bool isRunLook(int32_t powerSwitchState);
 
+// Power off or disabled: the diagram is drawn for editing, with outlines.
+bool isEditLook(int32_t powerSwitchState);
+
 // The highest set bit 31 down to 1 (a power point number); 0 when none is.
 int32_t lastFlowBit(uint32_t word);
 

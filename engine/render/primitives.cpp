@@ -13,6 +13,7 @@
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
+#include "platform/text/blanks.h"
 #include "platform/user/windows.h"
 
 #include <algorithm>
@@ -201,19 +202,29 @@ void drawRectangleWithLines(Handle deviceContext, int32_t x1, int32_t y1, int32_
     for (const Edge& edge : edges) drawEdgeInSteps(deviceContext, edge, segment, clip);
 }
 
-Handle setTextBoxFont(Handle window, const std::string& face, float points, bool bold, bool italic,
-                      bool underline) {
-    platform::user::Window* target = platform::user::findWindow(window);
-    if (!target) return 0;
+TextStyle textStyleOfBits(int32_t bits) {
+    const auto bit = [bits](int32_t n) { return ((bits >> n) & 1) != 0; };
+    return {bit(4), bit(5), bit(6)};
+}
+
+Handle createTextFont(std::string_view face, int32_t characterHeight, const TextStyle& style) {
     constexpr int32_t kBoldWeight = 700;
     constexpr int32_t kNormalWeight = 400;
-    platform::gdi::FontSpec spec;
-    spec.height = -platform::gdi::mulDiv(geometry::roundHalfEven(points), 96, 72);
-    spec.weight = bold ? kBoldWeight : kNormalWeight;
-    spec.italic = italic;
-    spec.underline = underline;
-    spec.face = face;
-    const Handle font = platform::gdi::createFont(spec);
+    FontSpec spec;
+    spec.height = -characterHeight;
+    spec.weight = style.bold ? kBoldWeight : kNormalWeight;
+    spec.italic = style.italic;
+    spec.underline = style.underline;
+    spec.face = std::string(platform::text::trimBlanks(face));
+    return createFont(spec);
+}
+
+int32_t pointsToPixels(float points) { return mulDiv(geometry::roundHalfEven(points), 96, 72); }
+
+Handle setTextBoxFont(Handle window, const std::string& face, float points, const TextStyle& style) {
+    platform::user::Window* target = platform::user::findWindow(window);
+    if (!target) return 0;
+    const Handle font = createTextFont(face, pointsToPixels(points), style);
     if (font != 0) target->setFont(font);
     return font;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tr10::render {
 
@@ -63,11 +64,26 @@ void drawStraightLineAbs(Handle deviceContext, int32_t x1, int32_t y1, int32_t x
 void drawRectangleWithLines(Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t segment,
                             const PenRequest& pen, const PaneRect& clip);
 
-// Makes a font of `points` size (character height in pixels at 96 dpi) with
-// the styles asked for, gives it to the window as its font and returns its
-// handle, which the caller frees; 0 when the window is not registered.
-Handle setTextBoxFont(Handle window, const std::string& face, float points, bool bold, bool italic,
-                      bool underline);
+// The styles of a text: bits 4 bold, 5 italic and 6 underline of a text
+// style or a text box's style bits.
+struct TextStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+TextStyle textStyleOfBits(int32_t bits);
+
+// Makes a font of the face (blanks around it are ignored) with that
+// character height in pixels, bold or normal weight; the caller frees it.
+Handle createTextFont(std::string_view face, int32_t characterHeight, const TextStyle& style);
+
+// The character height of a size in points at 96 dpi, the size rounded first.
+int32_t pointsToPixels(float points);
+
+// Makes a font of `points` size with the styles asked for, gives it to the
+// window as its font and returns its handle, which the caller frees; 0 when
+// the window is not registered.
+Handle setTextBoxFont(Handle window, const std::string& face, float points, const TextStyle& style);
 
 // Turns drawing-layer object n into its filled (toFilled) or hollow twin kind
 // and, when filling with a colour of 0 or more, sets its fill colour. Returns

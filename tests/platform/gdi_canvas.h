@@ -1,5 +1,6 @@
-// A small bitmap in a memory device context for the drawing-layer tests, and
-// a guard that selects a drawing object for one scope.
+// A small bitmap in a memory device context for the drawing-layer tests, a
+// guard that selects a drawing object for one scope, and the font of the
+// text tests.
 #pragma once
 
 #include "platform/gdi/device_context.h"
@@ -90,6 +91,14 @@ inline void ensureGuiApplication() {
     static char name[] = "gdi_tests";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);  // lives until the program ends
+}
+
+// Arial of a character height (negative) or cell height in pixels.
+inline FontSpec arial(int32_t height) {
+    FontSpec spec;
+    spec.face = "Arial";
+    spec.height = height;
+    return spec;
 }
 
 inline PixelSet box(int left, int top, int right, int bottom) {

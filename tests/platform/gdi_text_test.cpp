@@ -24,13 +24,6 @@ Rect extentOf(const PixelSet& pixels) {
     return extent;
 }
 
-FontSpec arial(int32_t height) {
-    FontSpec spec;
-    spec.face = "Arial";
-    spec.height = height;
-    return spec;
-}
-
 class GdiText : public ::testing::Test {
 protected:
     void SetUp() override { ensureGuiApplication(); }

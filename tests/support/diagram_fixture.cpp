@@ -4,7 +4,9 @@
 
 #include "tests/support/diagram_fixture.h"
 
+#include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
+#include "platform/user/format_text_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -108,6 +110,15 @@ LadIndexCell cellOf(int32_t symbolPointer, bool lines) {
     return cell;
 }
 
+FixturePower::FixturePower() { tr10::state::engineState().rendering.powerView = this; }
+
+FixturePower::~FixturePower() { tr10::state::engineState().rendering.powerView = nullptr; }
+
+tr10::render::CellFlowWords FixturePower::cellFlowWords(int32_t rung, int32_t side, int32_t column) const {
+    const auto found = flows.find({rung, side, column});
+    return found == flows.end() ? tr10::render::CellFlowWords{} : found->second;
+}
+
 DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(options) {
     ensureGuiApplication();
     LIBMAIN(0, 1, 0);
@@ -145,6 +156,15 @@ DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(option
 DiagramFixture::~DiagramFixture() {
     DELETESNAPGRIDBITMAP(0);
     releaseBackBuffer();
+    if (m_formatTextWindow != 0) platform::user::unregisterWindow(m_formatTextWindow);
+}
+
+int32_t DiagramFixture::addFormatTextWindow() {
+    if (m_formatTextWindow == 0) {
+        m_formatTextWindow = platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
+        SETDLLFORMATTEXTHWNDS(m_formatTextWindow, 0);
+    }
+    return m_formatTextWindow;
 }
 
 void DiagramFixture::createBackBuffer() {

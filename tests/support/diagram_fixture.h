@@ -7,8 +7,12 @@
 
 #include "tr10.h"
 
+#include "engine/render/power_view.h"
+
 #include <QImage>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,6 +59,23 @@ struct SymbolDefinition {
 // not), enabled and unrotated; tests change fields as they need.
 LadIndexCell cellOf(int32_t symbolPointer, bool lines = true);
 
+// The simulation as the drawing sees it while a test lives: the test sets
+// the power-switch state and the flow words of the cells it needs. Made
+// after the diagram fixture, whose engine reset would drop it.
+class FixturePower : public tr10::render::PowerView {
+public:
+    FixturePower();
+    ~FixturePower() override;
+    FixturePower(const FixturePower&) = delete;
+    FixturePower& operator=(const FixturePower&) = delete;
+
+    int32_t powerSwitchState() const override { return state; }
+    tr10::render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override;
+
+    int32_t state = 0;
+    std::map<std::array<int32_t, 3>, tr10::render::CellFlowWords> flows;
+};
+
 struct FixtureOptions {
     int16_t rungs = 4;
     int16_t columns = 5;
@@ -76,6 +97,10 @@ public:
     void placeCell(int32_t rung, int32_t side, int32_t column, const LadIndexCell& cell);
     // Power point `entry` of a two-point supply placed in the cell.
     void addPowerPoint(int32_t entry, int32_t rung, int32_t side, int32_t column, int32_t colourIndex);
+
+    // Registers a format-text window and gives it to the engine as the
+    // program does at start-up; it goes with the fixture.
+    int32_t addFormatTextWindow();
 
     // Makes the pane's two snap-grid bitmaps the size of the pane and paints
     // them as the program does: dots in the colour on black, and the mask of
@@ -119,6 +144,7 @@ private:
     int32_t m_symbols = 0;
     int32_t m_draws = 0;
     int32_t m_drawPtrs = 0;
+    int32_t m_formatTextWindow = 0;
 };
 
 // The sample ladder on a fixture of the default size: a supply on two rails,

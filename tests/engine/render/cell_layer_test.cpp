@@ -5,13 +5,11 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/render/power_view.h"
 #include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <set>
 
 using namespace testing_support;
@@ -28,19 +26,6 @@ constexpr int32_t kW = 15;
 
 ColourRef entry(int32_t index) { return static_cast<ColourRef>(schemeEntry(0, index)); }
 
-// The simulation as the drawing sees it, set by each test.
-class TestPower : public tr10::render::PowerView {
-public:
-    int32_t powerSwitchState() const override { return state; }
-    CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
-        const auto found = flows.find({rung, side, column});
-        return found == flows.end() ? CellFlowWords{} : found->second;
-    }
-
-    int32_t state = 0;
-    std::map<std::array<int32_t, 3>, CellFlowWords> flows;
-};
-
 // A run of pixels along a row (y fixed) or a column (x fixed), both ends included.
 struct PixelRun {
     bool horizontal;
@@ -52,7 +37,6 @@ struct PixelRun {
 class CellLayer : public ::testing::Test {
 protected:
     CellLayer() {
-        tr10::state::engineState().rendering.powerView = &power;
         // Power flows from power point 1 in standard colour 4 (entry 17) and
         // from power point 2 in colour 1 (entry 14).
         for (const auto& [point, colour] : {std::pair{1, 4}, std::pair{2, 1}}) {
@@ -67,7 +51,6 @@ protected:
             ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, style, &record);
         }
     }
-    ~CellLayer() override { tr10::state::engineState().rendering.powerView = nullptr; }
 
     // The colours found along a run, and whether every pixel of it is drawn.
     struct Seen {
@@ -97,8 +80,8 @@ protected:
 
     static constexpr int32_t kStyleColours[7] = {0, 0x0000A0, 0x00A000, 0xA00000, 0x00A0A0, 0xA000A0, 0xA0A000};
 
-    TestPower power;
     DiagramFixture diagram;
+    FixturePower power;
 };
 
 TEST_F(CellLayer, WiresAndConnectingLinesTakeTheirColours) {
