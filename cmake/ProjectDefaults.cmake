@@ -17,13 +17,24 @@ function(trellisande_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# A unit-test executable: one per source folder, discovered by CTest.
+# A unit-test executable: one per source folder, discovered by CTest. CORPUS is
+# a GoogleTest filter naming its tests of a reader of outside files, damaged
+# files above all: they get the label "corpus", and the target corpus_tests
+# builds every executable that has some (CI runs them under the sanitizers).
 function(trellisande_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trellisande_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_CORPUS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  add_dependencies(corpus_tests ${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_CORPUS} PROPERTIES LABELS corpus)
+  if(NOT ARG_CORPUS STREQUAL "*")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER -${ARG_CORPUS})
+  endif()
 endfunction()
 
 # A test that every export declared in a folder of headers is defined,

@@ -126,8 +126,8 @@ TEST_P(Placing, PointsAreZoomedOffsetsFromTheirAnchorCells) {
     const DisplayStructure d = display(pane);
     const SymbolSizeStructure s = symbolSizes(pane);
     // The single-precision zoom times the offset, taken exactly, then rounded half to even.
-    const auto at = [&](int32_t offset, int32_t edge) {
-        return static_cast<int32_t>(std::nearbyint(static_cast<double>(zoom) * offset + edge));
+    const auto at = [scale = static_cast<double>(zoom)](int32_t offset, int32_t edge) {
+        return static_cast<int32_t>(std::nearbyint(scale * offset + edge));
     };
     const std::array<int32_t, 4> expected{at(40, GETSYMBOLLC(&d, &s, 3, 1)), at(9, GETSYMBOLUR(&d, &s, 2, 1)),
                                           at(-5, GETSYMBOLLC(&d, &s, 1, 0)), at(7, GETSYMBOLUR(&d, &s, 3, 0))};

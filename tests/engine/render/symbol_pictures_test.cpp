@@ -21,7 +21,6 @@ constexpr int32_t kLine = 2;
 constexpr int32_t kFilledRectangle = 4;
 constexpr int32_t kArc = 7;
 constexpr int32_t kText = 10;
-constexpr int32_t kBlackEntry = 13;
 
 using Points = std::array<int16_t, 8>;
 
