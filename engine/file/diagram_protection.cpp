@@ -5,12 +5,12 @@
 
 #include "engine/model/text_tables.h"
 #include "platform/text/blanks.h"
+#include "platform/text/leading_number.h"
 
 #include <sodium.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -95,36 +95,13 @@ std::string readHint(const state::DiagramSecurityBlock& security) {
     return hint.find('\0') == std::string::npos ? hint : std::string();
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether a number that did not fit a double was too small rather than too
-// large: its exponent is negative, or it has none and no digit before the
-// point other than 0.
-bool tooSmall(std::string_view number) {
-    const size_t exponent = number.find_first_of("eE");
-    if (exponent != std::string_view::npos) return number.substr(exponent + 1).starts_with('-');
-    return number.substr(0, number.find('.')).find_first_not_of('0') == std::string_view::npos;
-}
-
-// The leading number of the text after blanks, a decimal with optional sign,
-// fraction and exponent, rounded half to even and held to the 32-bit range;
-// 0 when the text does not start with a number.
-int32_t leadingNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    const bool startsWithNumber =
-        !text.empty() && (isDigit(text[0]) || (text[0] == '.' && text.size() > 1 && isDigit(text[1])));
-    if (!startsWithNumber) return 0;
-    double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        const bool small = tooSmall(text.substr(0, static_cast<size_t>(end - text.data())));
-        magnitude = small ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+// The text's leading number rounded half to even and held to the 32-bit
+// range; 0 when the text does not start with a number.
+int32_t roundedLeadingNumber(std::string_view text) {
     constexpr double kLow = std::numeric_limits<int32_t>::min();
     constexpr double kHigh = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(std::nearbyint(negative ? -magnitude : magnitude), kLow, kHigh));
+    const double number = platform::text::leadingNumber(text).value_or(0.0);
+    return static_cast<int32_t>(std::clamp(std::nearbyint(number), kLow, kHigh));
 }
 
 std::string numberText(int32_t number) { return (number >= 0 ? " " : "") + std::to_string(number); }
@@ -188,7 +165,7 @@ std::string accessPassword(state::DiagramProtection& protection, int32_t operati
     }
     if (operation == kCheck && kind == kPassword) return passwordMatches(security, text) ? "1" : "0";
     switch (kind) {
-    case kNumber: protection.passwordNumber = leadingNumber(text); break;
+    case kNumber: protection.passwordNumber = roundedLeadingNumber(text); break;
     case kPassword: setPassword(security, text); break;
     case kHint: setHint(security, text); break;
     default: break;
