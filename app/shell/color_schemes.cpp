@@ -71,10 +71,9 @@ void LoadScreenScheme(const QString& name) {
 }
 
 void NormalizeSchemeColors(SchemeInfo& scheme) {
-    scheme.colors[kSchemeBackgroundEntry] = NearestDisplayColor(scheme.colors[kSchemeBackgroundEntry]);
-    for (int32_t n = 0; n < 16; ++n) {
-        int32_t& colour = scheme.colors[kSchemePaletteEntry + n];
-        colour = NearestDisplayColor(colour);
+    // The background follows the 16 palette entries.
+    for (int32_t entry = kSchemePaletteEntry; entry <= kSchemeBackgroundEntry; ++entry) {
+        scheme.colors[entry] = NearestDisplayColor(scheme.colors[entry]);
     }
 }
 

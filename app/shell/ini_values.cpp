@@ -37,6 +37,13 @@ bool isNotSet(const IniValue& limit) {
     return text && *text == IniNotSet;
 }
 
+template <class Number>
+QString shortestText(Number number) {
+    std::array<char, 32> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    return QString::fromLatin1(digits.data(), result.ptr - digits.data());
+}
+
 bool isNumeric(const IniValue& value) {
     const QString* text = std::get_if<QString>(&value);
     return !text || IsNumericText(*text);
@@ -52,10 +59,11 @@ double IniNumber(const IniValue& value) {
 
 QString IniText(const IniValue& value) {
     if (const QString* text = std::get_if<QString>(&value)) return *text;
-    std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), IniNumber(value));
-    return QString::fromLatin1(digits.data(), result.ptr - digits.data());
+    return NumberText(IniNumber(value));
 }
+
+QString NumberText(double number) { return shortestText(number); }
+QString NumberText(float number) { return shortestText(number); }
 
 bool IsNumericText(const QString& text) {
     static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));

@@ -42,8 +42,12 @@ IniValue LimitINIValue(IniValue value, int32_t valueType, const IniValue& minimu
 
 // The value as a number: a text gives the number at its start, 0 when none.
 double IniNumber(const IniValue& value);
-// The value as a text: a number in its shortest exact form.
+// The value as a text: a number in its NumberText form.
 QString IniText(const IniValue& value);
+
+// A number in the shortest text that reads back as the same number.
+QString NumberText(double number);
+QString NumberText(float number);
 
 // True for a text that is a decimal number and nothing else but blanks.
 bool IsNumericText(const QString& text);

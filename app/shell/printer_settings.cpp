@@ -41,7 +41,7 @@ const PrinterKey kPrinterKeys[] = {
 
 // What is written, in its order and spelling; "Paper width" is the key "Paper Width".
 const char* const kPrinterWriteOrder[] = {
-    "ColorMode",  "Copies",        "Orientation", "Name",        "Bin Index",    "Bin Name",
+    "ColorMode",     "Copies",      "Orientation", "Name",        "Bin Index",    "Bin Name",
     "Print Quality", "Paper Index", "Paper Name",  "Paper width", "Paper Height",
 };
 

@@ -6,8 +6,6 @@
 #include "app/shell/application_folders.h"
 #include "app/shell/paths.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -69,16 +67,10 @@ bool store(const ValueRef& place, const IniValue& value) {
                       place);
 }
 
-QString singleText(float number) {
-    std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    return QString::fromLatin1(digits.data(), result.ptr - digits.data());
-}
-
 QString storedText(const ValueRef& place) {
     return std::visit(Overloaded{
                           [](const int32_t* source) { return QString::number(*source); },
-                          [](const float* source) { return singleText(*source); },
+                          [](const float* source) { return NumberText(*source); },
                           [](const bool* source) { return QString(*source ? "True" : "False"); },
                           [](const QString* source) { return *source; },
                           [](const IntAccessor& accessor) { return QString::number(accessor.get()); },
