@@ -122,10 +122,9 @@ tr10::render::CellFlowWords FixturePower::cellFlowWords(int32_t rung, int32_t si
 DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(options) {
     ensureGuiApplication();
     LIBMAIN(0, 1, 0);
-    for (int32_t row = 0; row <= 1; ++row) {
-        const SchemeInfo scheme = fixtureScheme(row);
-        SETDLLSCHEMEINFO(row, &scheme);
-    }
+    const SchemeInfo page = fixtureScheme(1);
+    SETDLLSCHEMEINFO(1, &page);
+    setScreenScheme(fixtureScheme(0));
     for (int32_t n = 0; n < 16; ++n) SETDLLQBCOLORS(n, kStandardColours[n]);
 
     const DiagramSize size{options.rungs, options.columns};
@@ -276,7 +275,12 @@ SymbolSizeStructure DiagramFixture::sizes() const {
     return symbolSizes;
 }
 
-void DiagramFixture::clearBuffer() { buffer().fill(gdi::toPixel(static_cast<ColourRef>(schemeEntry(0, 29)))); }
+void DiagramFixture::setScreenScheme(const SchemeInfo& scheme) {
+    SETDLLSCHEMEINFO(0, &scheme);
+    m_background = static_cast<ColourRef>(scheme.colors[29]);
+}
+
+void DiagramFixture::clearBuffer() { buffer().fill(gdi::toPixel(m_background)); }
 
 void DiagramFixture::drawCells() {
     clearBuffer();
@@ -304,11 +308,10 @@ PixelSet DiagramFixture::pixelsOf(ColourRef colour) {
 }
 
 PixelSet DiagramFixture::drawnIn(const PaneRect& area) {
-    const auto background = static_cast<ColourRef>(schemeEntry(0, 29));
     PixelSet found;
     for (int y = std::max(area.top, 0); y <= std::min(area.bottom, m_height - 1); ++y) {
         for (int x = std::max(area.left, 0); x <= std::min(area.right, m_width - 1); ++x) {
-            if (pixel(x, y) != background) found.insert({x, y});
+            if (pixel(x, y) != m_background) found.insert({x, y});
         }
     }
     return found;

@@ -116,6 +116,9 @@ public:
     PaneRect symbolBox(int32_t rung, int32_t side, int32_t column) const;
     SymbolSizeStructure sizes() const;
 
+    // Draws the screen with another scheme row 0 from now on.
+    void setScreenScheme(const SchemeInfo& scheme);
+
     // Fills the buffer with the background colour.
     void clearBuffer();
     // Clears the buffer and draws the cell layer of the range the pane shows.
@@ -145,6 +148,7 @@ private:
     int32_t m_draws = 0;
     int32_t m_drawPtrs = 0;
     int32_t m_formatTextWindow = 0;
+    ColourRef m_background = 0;
 };
 
 // The sample ladder on a fixture of the default size: a supply on two rails,

@@ -1,8 +1,11 @@
 // Draws the sample ladder of the diagram fixture through the engine and
-// saves the pane's back buffer as a PNG file.
+// saves the pane's back buffer as a PNG file. With a scheme name the screen is
+// drawn in that scheme of the colour-scheme file (the build's own by default).
 //
 //   render_diagram OUTPUT.png [--zoom Z] [--outlines] [--snap-grid STEP] [--highlight]
+//                  [--scheme NAME [--scheme-file PATH]]
 
+#include "app/shell/scheme_file.h"
 #include "tests/support/diagram_fixture.h"
 
 #include <QByteArray>
@@ -20,6 +23,8 @@ struct Request {
     bool outlines = false;
     int snapStep = 0;
     bool highlight = false;
+    std::string scheme;
+    std::string schemeFile = SHIPPED_SCHEME_FILE;
 };
 
 std::optional<Request> parse(int argc, char** argv) {
@@ -31,6 +36,10 @@ std::optional<Request> parse(int argc, char** argv) {
             request.zoom = std::strtof(argv[++i], nullptr);
         } else if (argument == "--snap-grid" && hasValue) {
             request.snapStep = std::atoi(argv[++i]);
+        } else if (argument == "--scheme" && hasValue) {
+            request.scheme = argv[++i];
+        } else if (argument == "--scheme-file" && hasValue) {
+            request.schemeFile = argv[++i];
         } else if (argument == "--outlines") {
             request.outlines = true;
         } else if (argument == "--highlight") {
@@ -45,6 +54,12 @@ std::optional<Request> parse(int argc, char** argv) {
         return std::nullopt;
     }
     return request;
+}
+
+// The named scheme of the file; nothing when the file has no whole record of that name.
+std::optional<SchemeInfo> namedScheme(const Request& request) {
+    const int32_t record = shell::FindSchemeRecord(request.schemeFile, QString::fromStdString(request.scheme));
+    return shell::ReadSchemeRecord(request.schemeFile, record);
 }
 
 // Inverts a block of two rungs' first two cells with its frame, as a block
@@ -69,13 +84,24 @@ int main(int argc, char** argv) {
     if (!request) {
         std::fprintf(stderr,
                      "usage: render_diagram OUTPUT.png [--zoom 0.1..1] [--outlines] [--snap-grid STEP] "
-                     "[--highlight]\n");
+                     "[--highlight] [--scheme NAME [--scheme-file PATH]]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing_support::DiagramFixture fixture({4, 5, request->zoom});
     testing_support::buildSampleLadder(fixture);
+    SchemeInfo screenScheme = testing_support::fixtureScheme(0);
+    if (!request->scheme.empty()) {
+        const std::optional<SchemeInfo> scheme = namedScheme(*request);
+        if (!scheme) {
+            std::fprintf(stderr, "render_diagram: no scheme \"%s\" in %s\n", request->scheme.c_str(),
+                         request->schemeFile.c_str());
+            return 1;
+        }
+        screenScheme = *scheme;
+        fixture.setScreenScheme(screenScheme);
+    }
     if (request->outlines) SETGLBDISPLAYOUTLINES();
     if (request->highlight) {
         // Fills the relay's coil and contacts (group 1) as highlight group 0.
@@ -87,7 +113,7 @@ int main(int argc, char** argv) {
         SETSNAPGRIDVALUE(0, request->snapStep);
         SETSNAPGRIDVALUE(1, request->snapStep);
         SETSNAPGRIDVISIBLE(1);
-        fixture.createSnapGridBitmaps(testing_support::schemeEntry(0, 21));
+        fixture.createSnapGridBitmaps(screenScheme.colors[21]);
         DISPLAYSNAPGRIDPROCEDURE(0, 0, 0);
     }
     if (request->highlight) showHighlights(fixture);
