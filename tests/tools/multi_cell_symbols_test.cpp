@@ -6,6 +6,7 @@
 
 #include "engine/file/multi_cell_symbol_file.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "tests/engine/file/sample_symbol.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/multi_cell_symbols/symbol_source.h"
 
@@ -29,22 +30,6 @@ std::vector<SymbolFile> source() {
 
 std::string generatedPath(const SymbolFile& file) {
     return std::string(TRELLISANDE_DATA_FOLDER) + "/" + file.folder + "/" + file.name;
-}
-
-// A grid of 12 rungs and 8 columns with the 100 % geometry in pane 0.
-void setUpGrid() {
-    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-    const DiagramSize size{12, 8};
-    SETDLLDIAGRAMSIZESTRUCTURE(&size);
-    SIZELADINDEXARRAY(size.rungs, size.columns);
-    const SymbolSizeStructure sizes{31, 30, 25, 15};
-    SETDLLSYMBOLSIZESTRUCTURE(&sizes, 2);
-    const FontOptions style{};
-    SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
-    SETDLLWIREIDZOOM100STRUCTURE(&style);
-    SETDLLTERMINALIDZOOM100STRUCTURE(&style);
-    SETDISPLAYSTRUCTURE(2, 0);
-    SETSCREENZOOMVALUE(0, 1.0f);
 }
 
 TEST(ShippedMultiCellSymbols, TheSourceHoldsEveryKindInItsFolder) {
@@ -81,7 +66,7 @@ TEST(ShippedMultiCellSymbols, TheGeneratedFilesAreWhatTheWriterMakesOfTheSource)
 
 TEST(ShippedMultiCellSymbols, EachFileLoadsOverExactlyItsBlock) {
     for (const SymbolFile& file : source()) {
-        setUpGrid();
+        testing_support::setUpSymbolGrid(12, 8);
         const int32_t kind = file.definition.kind;
         int32_t symbol = 0, rung = 0, column = 0;
         ASSERT_EQ(LOADMULTICELLSYMBOLDATAFILE(generatedPath(file).c_str(), kind, 2, 2, &symbol, &rung, &column), 0)
