@@ -41,11 +41,11 @@ enum class Reader { LoadSettings, RecentPaths, StartUp };
 
 struct PlacementField {
     int32_t window;
-    int32_t ToolWindowPlacementRecord::*field;
+    int32_t ToolWindowPlace::*field;
 };
 struct RecentFileField {
     int32_t kind;
-    QString RecentFileRecord::*field;
+    QString RecentFile::*field;
 };
 struct RecentDiagramLine {
     size_t index;
@@ -119,13 +119,13 @@ constexpr Reader kStartUp = Reader::StartUp;
 constexpr SettingsFile kMain = SettingsFile::Main;
 constexpr SettingsFile kGeneral = SettingsFile::General;
 
-constexpr PlacementField placement(int32_t window, int32_t ToolWindowPlacementRecord::*field) {
+constexpr PlacementField placement(int32_t window, int32_t ToolWindowPlace::*field) {
     return {window, field};
 }
-constexpr RecentFileField recentFolder(int32_t kind) { return {kind, &RecentFileRecord::folder}; }
+constexpr RecentFileField recentFolder(int32_t kind) { return {kind, &RecentFile::folder}; }
 
 using P = ProgramSettings;
-using W = ToolWindowPlacementRecord;
+using W = ToolWindowPlace;
 
 const SettingKey kSettingKeys[] = {
     {kLoad, kMain, "Main Form", {"State", N, 2}, IntAccessor{setMainFormState, mainFormState}},
@@ -191,7 +191,7 @@ const SettingKey kSettingKeys[] = {
     {kLoad, kMain, "Log", {"Max Lines", N, 5000, 1, 99999}, &P::logMaxLines},
     {kLoad, kMain, "Symbol Library", {"Zoom Level", N, 1, 0.2, 1}, &P::symbolLibraryZoom},
     {kLoad, kMain, "Symbol Library", {"Library Name", T, "Default Library"},
-     RecentFileField{kSymbolLibraryFiles, &RecentFileRecord::extra}},
+     RecentFileField{kSymbolLibraryFiles, &RecentFile::extra}},
     {kLoad, kMain, "Symbol Library", {"Library Path", T, symbolLibrariesFolder}, recentFolder(kSymbolLibraryFiles)},
     {kLoad, kMain, "Symbol Library", {"Display Filter", N, 1}, &P::symbolLibraryDisplayFilter},
     {kLoad, kMain, "Symbol Library", {"Multiple Filters", N, 0}, &P::symbolLibraryMultipleFilters},

@@ -10,6 +10,7 @@ namespace platform::kernel {
 enum RuntimeError : int32_t {
     kNoError = 0,
     kIllegalFunctionCall = 5,
+    kOverflow = 6,
     kOutOfMemory = 7,
     kBadFileNameOrNumber = 52,
     kFileNotFound = 53,

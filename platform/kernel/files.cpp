@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -59,9 +60,20 @@ int openFlags(FileMode mode) {
     return O_RDONLY;
 }
 
+// Takes the lock without waiting; 0 or the error number of a refusal.
+int32_t lockDescriptor(int descriptor, FileLock lock) {
+    if (lock == FileLock::None) return kNoError;
+    const int operation = (lock == FileLock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    while (::flock(descriptor, operation) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? kPermissionDenied : errorFromErrno(errno);
+    }
+    return kNoError;
+}
+
 } // namespace
 
-int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle) {
+int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle, FileLock lock) {
     handle = 0;
     if (path.empty()) return kBadFileName;
     const int flags = openFlags(mode) | O_CLOEXEC;
@@ -85,6 +97,10 @@ int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle) {
     if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(descriptor);
         return kPathFileAccessError;
+    }
+    if (const int32_t refused = lockDescriptor(descriptor, lock); refused != kNoError) {
+        ::close(descriptor);
+        return refused;
     }
     auto& table = handleTable();
     handle = table.nextHandle++;
@@ -166,6 +182,17 @@ int32_t flushFile(FileHandle handle) {
     return ::fsync(file->descriptor) == 0 ? kNoError : errorFromErrno(errno);
 }
 
+int32_t truncateFile(FileHandle handle, int64_t length) {
+    const OpenFile* file = findFile(handle);
+    if (!file) return kBadFileNameOrNumber;
+    if (length < 0) return kIllegalFunctionCall;
+    while (::ftruncate(file->descriptor, static_cast<off_t>(length)) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EBADF || errno == EINVAL ? kBadFileMode : errorFromErrno(errno);
+    }
+    return kNoError;
+}
+
 std::string pathAsOnDisk(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -191,9 +218,9 @@ ScopedFile::~ScopedFile() {
     if (m_handle != 0) closeFile(m_handle);
 }
 
-int32_t ScopedFile::open(const std::string& path, FileMode mode) {
+int32_t ScopedFile::open(const std::string& path, FileMode mode, FileLock lock) {
     if (m_handle != 0) closeFile(release());
-    return openFile(path, mode, m_handle);
+    return openFile(path, mode, m_handle, lock);
 }
 
 FileHandle ScopedFile::release() {

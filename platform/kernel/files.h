@@ -16,8 +16,19 @@ enum class FileMode {
     Replace,     // write only; created, or truncated to empty
 };
 
+// Advisory locks between opens of the program's own files: readers that let
+// other readers in take a shared lock, a file changed in place is held
+// exclusively. An open whose lock another open holds against it fails with 70
+// (permission denied), which callers report as the file being in use by
+// another user or locked. Opens without a lock ignore locks.
+enum class FileLock {
+    None,
+    Shared,
+    Exclusive,
+};
+
 // Opens a file. Returns 0 and sets handle, or an error number (53, 76, 70, ...).
-int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle);
+int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle, FileLock lock = FileLock::None);
 
 // Closes a handle; 52 for a handle that is not open.
 int32_t closeFile(FileHandle handle);
@@ -41,6 +52,10 @@ int64_t fileLength(FileHandle handle);
 // Flushes written data to the disk.
 int32_t flushFile(FileHandle handle);
 
+// Cuts the file to length bytes (or extends it with zeros); the current
+// position stays where it was.
+int32_t truncateFile(FileHandle handle, int64_t length);
+
 bool fileExists(const std::string& path);
 
 // System files are found by their exact name, falling back to a name that
@@ -57,7 +72,7 @@ public:
     ScopedFile(const ScopedFile&) = delete;
     ScopedFile& operator=(const ScopedFile&) = delete;
 
-    int32_t open(const std::string& path, FileMode mode);
+    int32_t open(const std::string& path, FileMode mode, FileLock lock = FileLock::None);
     FileHandle handle() const { return m_handle; }
     FileHandle release();
 

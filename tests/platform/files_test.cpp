@@ -157,6 +157,60 @@ TEST_F(FilesTest, OpenForReadingFindsTheNameInAnotherCase) {
     EXPECT_EQ(byte, 'x');
 }
 
+TEST_F(FilesTest, TruncatingCutsTheOpenFileAndKeepsThePosition) {
+    writeBytes("data.bin", "0123456789");
+    ScopedFile file;
+    ASSERT_EQ(file.open(path("data.bin"), FileMode::ReadWrite), kNoError);
+    ASSERT_EQ(seekFile(file.handle(), 8), kNoError);
+    ASSERT_EQ(truncateFile(file.handle(), 4), kNoError);
+    EXPECT_EQ(fileLength(file.handle()), 4);
+    EXPECT_EQ(filePosition(file.handle()), 8);
+    EXPECT_EQ(readBytes("data.bin"), "0123");
+    EXPECT_EQ(truncateFile(file.handle(), -1), kIllegalFunctionCall);
+    EXPECT_EQ(truncateFile(123456, 0), kBadFileNameOrNumber);
+
+    ScopedFile reader;
+    ASSERT_EQ(reader.open(path("data.bin"), FileMode::Read), kNoError);
+    EXPECT_EQ(truncateFile(reader.handle(), 0), kBadFileMode);
+    EXPECT_EQ(readBytes("data.bin"), "0123");
+}
+
+TEST_F(FilesTest, LocksDecideWhichSecondOpenIsRefused) {
+    writeBytes("data.bin", "abc");
+    struct Case {
+        const char* name;
+        FileLock held;
+        FileLock wanted;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"reader beside a reader", FileLock::Shared, FileLock::Shared, kNoError},
+        {"writer beside a reader", FileLock::Shared, FileLock::Exclusive, kPermissionDenied},
+        {"reader beside a writer", FileLock::Exclusive, FileLock::Shared, kPermissionDenied},
+        {"writer beside a writer", FileLock::Exclusive, FileLock::Exclusive, kPermissionDenied},
+        {"unlocked open beside a writer", FileLock::Exclusive, FileLock::None, kNoError},
+        {"writer beside an unlocked open", FileLock::None, FileLock::Exclusive, kNoError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedFile first;
+        ASSERT_EQ(first.open(path("data.bin"), FileMode::ReadWrite, c.held), kNoError);
+        ScopedFile second;
+        EXPECT_EQ(second.open(path("data.bin"), FileMode::ReadWrite, c.wanted), c.error);
+        EXPECT_EQ(second.handle() != 0, c.error == kNoError);
+    }
+}
+
+TEST_F(FilesTest, ClosingReleasesTheLock) {
+    writeBytes("data.bin", "abc");
+    ScopedFile first;
+    ASSERT_EQ(first.open(path("data.bin"), FileMode::ReadWrite, FileLock::Exclusive), kNoError);
+    ScopedFile second;
+    ASSERT_EQ(second.open(path("data.bin"), FileMode::Read, FileLock::Shared), kPermissionDenied);
+    ASSERT_EQ(closeFile(first.release()), kNoError);
+    EXPECT_EQ(second.open(path("data.bin"), FileMode::Read, FileLock::Shared), kNoError);
+}
+
 TEST(Files, HandlesThatAreNotOpenAreRefused) {
     char buffer[1] = {};
     for (const FileHandle handle : {0, -1, 123456}) {

@@ -1,6 +1,7 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,14 @@ private:
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Writes the bytes as a new file in place of any old one: a file rewritten
+// in place is flushed by the file system when it is closed, which slows a
+// test that writes many files tenfold.
+inline void writeNewFile(const std::string& path, const std::string& bytes) {
+    std::remove(path.c_str());
+    writeBytes(path, bytes);
 }
 
 inline std::string readBytes(const std::string& path) {

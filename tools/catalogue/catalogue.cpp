@@ -19,15 +19,6 @@ constexpr int32_t kLastMenuSection = 30;
 constexpr int32_t kLastSymbolBoxUnit = 30;
 constexpr int32_t kLastGroup = 31;
 
-// A broken rule of the catalogue; the message names the entry.
-struct CatalogueError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void require(bool condition, const std::string& message) {
-    if (!condition) throw CatalogueError(message);
-}
-
 int32_t integerIn(const json& entry, const char* key, int32_t low, int32_t high, const std::string& where) {
     const int32_t value = entry.at(key).get<int32_t>();
     require(value >= low && value <= high,
@@ -133,6 +124,17 @@ std::vector<ClassType> readClassTypes(const json& types, const std::vector<Symbo
         type.load = entry.value("load", false);
         type.contact = entry.value("contact", false);
         type.lockable = entry.value("lockable", false);
+        type.name = entry.value("name", std::string());
+        if (entry.contains("colours")) {
+            const auto colours = entry.at("colours").get<std::vector<std::string>>();
+            require(colours.size() == 2, where + ": colours are a text and a background colour");
+            const auto text = standardColourIndex(colours[0]);
+            const auto background = standardColourIndex(colours[1]);
+            require(text && background, where + ": colours are standard colours");
+            type.textColour = *text;
+            type.backgroundColour = *background;
+        }
+        require(type.name.size() <= kClassNameLength, where + ": the name is longer than 40 characters");
         type.symbolGroups = integerList(entry, "symbolGroups");
         requireGroupsOfKind(type.symbolGroups, groups, true, where);
         require(!type.lockable || type.contact, where + ": only contact types can be lockable");
@@ -240,6 +242,27 @@ Catalogue readDocument(const json& document) {
 }
 
 } // namespace
+
+void require(bool condition, const std::string& message) {
+    if (!condition) throw SourceError(message);
+}
+
+const std::array<const char*, kStandardColourCount> kStandardColourNames = {
+    "black", "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
+    "grey",  "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white",
+};
+
+const std::array<int32_t, kStandardColourCount> kStandardColourValues = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+std::optional<int32_t> standardColourIndex(const std::string& name) {
+    for (int32_t index = 0; index < kStandardColourCount; ++index) {
+        if (name == kStandardColourNames[static_cast<size_t>(index)]) return index;
+    }
+    return std::nullopt;
+}
 
 std::optional<Catalogue> readCatalogue(const std::string& path, std::string& error) {
     std::ifstream in(path);

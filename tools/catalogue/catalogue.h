@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct SymbolGroup {
 
 struct ClassType {
     int32_t number = 0;
+    std::string name;  // empty for unused types
+    int32_t textColour = 0;        // standard-colour index
+    int32_t backgroundColour = 0;  // standard-colour index
     bool load = false;
     bool contact = false;
     bool lockable = false;
@@ -73,6 +77,22 @@ struct Catalogue {
     std::vector<ClassType> classTypes;     // index = class type, 0..21
     std::vector<SymbolClass> classes;      // index = class, 0..65; entry 0 unused
 };
+
+// A broken rule of an authored data source; the message names the entry.
+struct SourceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws SourceError with the message unless the condition holds.
+void require(bool condition, const std::string& message);
+
+// The 16 standard colours in index order: the names data sources use and
+// the colour values (0x00BBGGRR) symbol pictures store.
+constexpr int32_t kStandardColourCount = 16;
+extern const std::array<const char*, kStandardColourCount> kStandardColourNames;
+extern const std::array<int32_t, kStandardColourCount> kStandardColourValues;
+// The index of a standard colour's name; nothing for another name.
+std::optional<int32_t> standardColourIndex(const std::string& name);
 
 // Reads and checks the catalogue. On failure returns nothing and says why in
 // error (the file, a missing field, or which rule an entry breaks).

@@ -1,12 +1,16 @@
 // Draws the sample ladder of the diagram fixture through the engine and
-// saves the pane's back buffer as a PNG file. With a scheme name the screen is
-// drawn in that scheme of the colour-scheme file (the build's own by default).
+// saves the pane's back buffer as a PNG file, in the screen scheme of the
+// fixture or, with a scheme name, in that scheme of the colour-scheme file (the
+// build's own by default); or, with --symbols, draws every symbol of library
+// and copy-data files onto one sheet.
 //
 //   render_diagram OUTPUT.png [--zoom Z] [--outlines] [--snap-grid STEP] [--highlight]
 //                  [--scheme NAME [--scheme-file PATH]]
+//   render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]
 
 #include "app/shell/scheme_file.h"
 #include "tests/support/diagram_fixture.h"
+#include "tools/render_diagram/symbol_sheet.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,7 @@ struct Request {
     bool highlight = false;
     std::string scheme;
     std::string schemeFile = SHIPPED_SCHEME_FILE;
+    std::vector<std::string> symbolFiles;
 };
 
 std::optional<Request> parse(int argc, char** argv) {
@@ -40,6 +46,8 @@ std::optional<Request> parse(int argc, char** argv) {
             request.scheme = argv[++i];
         } else if (argument == "--scheme-file" && hasValue) {
             request.schemeFile = argv[++i];
+        } else if (argument == "--symbols" && hasValue) {
+            request.symbolFiles.push_back(argv[++i]);
         } else if (argument == "--outlines") {
             request.outlines = true;
         } else if (argument == "--highlight") {
@@ -84,10 +92,12 @@ int main(int argc, char** argv) {
     if (!request) {
         std::fprintf(stderr,
                      "usage: render_diagram OUTPUT.png [--zoom 0.1..1] [--outlines] [--snap-grid STEP] "
-                     "[--highlight] [--scheme NAME [--scheme-file PATH]]\n");
+                     "[--highlight] [--scheme NAME [--scheme-file PATH]]\n"
+                     "       render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!request->symbolFiles.empty()) return renderSymbolSheet(request->symbolFiles, request->output) ? 0 : 1;
 
     testing_support::DiagramFixture fixture({4, 5, request->zoom});
     testing_support::buildSampleLadder(fixture);

@@ -8,7 +8,9 @@
 #include "tr10/records.h"
 
 #pragma pack(push, 1)
-/* A symbol's 106-byte property block, as the symbol library stores it. */
+/* A symbol's 106-byte property block in the engine's arrangement: the
+   options are followed at once by the two whole reserved values. Symbol
+   library files arrange the same values differently. */
 typedef struct SymbolProperties {
     char propertyText1[40];
     char propertyText2[40];

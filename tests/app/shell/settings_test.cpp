@@ -67,7 +67,7 @@ protected:
 
 bool sameRecord(const SchemeInfo& a, const SchemeInfo& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-const ToolWindowPlacementRecord& placement(int32_t window) { return ToolWindowPlacement[window]; }
+const ToolWindowPlace& placement(int32_t window) { return ToolWindowPlacement[window]; }
 
 TEST_F(SettingsTest, AnEmptyMainFileGivesTheDefaultsOnASmallScreen) {
     LoadAllSettings(kSmallScreen);

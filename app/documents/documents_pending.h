@@ -1,0 +1,57 @@
+// Pending: the services of the documents, help and downloads subsystem that
+// the shell calls. Until that subsystem is built each routine notes its call
+// (shell::NotePendingCall) and does nothing else: it shows, inserts, checks
+// and builds nothing, and answers with the value that says so.
+#pragma once
+
+#include "tr10.h"
+
+#include <QString>
+#include <cstdint>
+
+class QTextEdit;
+
+namespace documents {
+
+// Fills the wire-label sheet from the engine's label list; -1 on success.
+// Pending: 0, nothing built.
+int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
+                               int32_t firstRow, bool showProgress);
+// The default label template. Pending: a blank record, which names no template.
+LabelDocument DefaultLabelTemplate();
+// The image options of the document.
+void DocumentImageProperties(int32_t documentKind);
+// The document kind 0 to 3 whose text control has the window (mode -1: only
+// an editable one). Pending: -1, none.
+int32_t DocumentIndexFromHwnd(int32_t window, int32_t mode);
+void EditDocumentHyperlink(int32_t documentKind);
+void EditDocumentActionLink(int32_t documentKind);
+void ExportDocument(int32_t documentKind);
+// The main window's document and label toolbar buttons.
+void ribDocumentToolbar_Click(int32_t index, int32_t value);
+void ribLabelToolbar_Click(int32_t index, int32_t value);
+// 0 grid visible, 1 grid lock, 2 drawing layer visible, 3 drawing layer lock.
+// Pending: -1, none.
+int32_t GetLayerButtonIndex(int32_t window);
+void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
+void InsertDocumentHyperlink(int32_t documentKind);
+void InsertFileIntoDocument(int32_t documentKind);
+void InsertImageIntoDocument(int32_t documentKind);
+// The current support address for the key. Pending: the default address.
+QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
+// Which: 1 the text colour, 0 the background colour.
+void PickDocumentColour(int32_t documentKind, int32_t which);
+void ResetWireLabelsDocument();
+void SelectDocumentTable(QTextEdit* textControl);
+void SelectDocumentTableRow(QTextEdit* textControl);
+void SelectDocumentTableCell(QTextEdit* textControl);
+// -1 clears the help pane.
+void ShowActiveHelpTopic(int32_t topicId);
+void ShowDocumentColours(int32_t documentKind);
+void ShowDocumentPrintPreview(int32_t documentKind);
+void ShowLabelTemplateName(const QString& name);
+void UpdateActiveHelpFromCursor();
+// Positive when the label page is valid. Pending: 0, not found valid.
+int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
+
+} // namespace documents

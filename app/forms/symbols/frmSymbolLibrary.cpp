@@ -1,0 +1,67 @@
+// The pending symbol library window: children by name, members that note
+// their calls.
+
+#include "app/forms/symbols/frmSymbolLibrary.h"
+
+#include "app/shell/pending_calls.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kHoverInterval = 150;
+
+template <class Widget>
+Widget* namedChild(QWidget* parent, const char* name) {
+    auto* child = new Widget(parent);
+    child->setObjectName(name);
+    return child;
+}
+
+} // namespace
+
+frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("frmSymbolLibrary");
+    Picture1 = namedChild<QWidget>(this, "Picture1(0)");
+    picSelection = namedChild<QWidget>(this, "picSelection(1)");
+    lstLibraries = namedChild<QComboBox>(this, "lstLibraries");
+    ZoomPercentCombo = namedChild<QComboBox>(this, "ZoomPercentCombo");
+    VScroll1 = namedChild<QScrollBar>(this, "VScroll1");
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kHoverInterval);
+    hide();
+}
+
+void frmSymbolLibrary::ApplySkin() { shell::NotePendingCall("frmSymbolLibrary.ApplySkin"); }
+
+int32_t frmSymbolLibrary::CalcLibCellWide(int32_t width, int32_t /*boxSize*/, int32_t& remainder) {
+    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellWide");
+    remainder = width;
+    return 0;
+}
+
+int32_t frmSymbolLibrary::CalcLibCellsHigh(int32_t height, int32_t /*boxSize*/, int32_t& remainder) {
+    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellsHigh");
+    remainder = height;
+    return 0;
+}
+
+void frmSymbolLibrary::ResetCopySelections() { shell::NotePendingCall("frmSymbolLibrary.ResetCopySelections"); }
+
+void frmSymbolLibrary::ResetToolTip() { shell::NotePendingCall("frmSymbolLibrary.ResetToolTip"); }
+
+void frmSymbolLibrary::SetLibraryZoomPercentComboBox(int32_t /*disableComboClick*/) {
+    shell::NotePendingCall("frmSymbolLibrary.SetLibraryZoomPercentComboBox");
+}
+
+float frmSymbolLibrary::ZoomLibraryProcedure(float /*value*/, int32_t /*valueType*/, int32_t /*disableComboClick*/) {
+    shell::NotePendingCall("frmSymbolLibrary.ZoomLibraryProcedure");
+    return 0.0f;
+}
+
+void frmSymbolLibrary::SetFormCaption() { shell::NotePendingCall("frmSymbolLibrary.SetFormCaption"); }
+
+void frmSymbolLibrary::CheckForUpdate() { shell::NotePendingCall("frmSymbolLibrary.CheckForUpdate"); }

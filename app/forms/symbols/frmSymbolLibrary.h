@@ -1,0 +1,58 @@
+// Pending: the symbol library browser. Until the symbol editor and
+// libraries are built, this placeholder holds only what the shell reaches of
+// the window: the window itself, kept hidden, its children under their names,
+// its selection list, tag and on-demand mark, and the members the shell
+// calls. Each member notes the call (shell::NotePendingCall) and does nothing
+// else; none draws, loads or changes a library.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QScrollBar;
+class QTimer;
+
+class frmSymbolLibrary : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSymbolLibrary(QWidget* parent = nullptr);
+
+    // Element 0 the current symbol's number; 1 and up the symbols selected for copying.
+    std::vector<int32_t> SelectionList{0};
+    // The window's tag text: the settings store the "Symbol Library" window flag here.
+    QString Tag;
+    // Set while the window was opened by a diagram click: it then hides when it loses the focus.
+    bool OnDemand = false;
+    // The side of one symbol cell, in pixels.
+    int32_t PRV_GridCellBoxSize = 0;
+
+    // Pending: the window's skin colours.
+    void ApplySkin();
+    // Pending: symbol columns (rows) that fit the width (height); 0 with the
+    // whole width (height) as the remainder.
+    int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder);
+    int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder);
+    // Pending: clearing the copy marks, hiding the symbol tool tip.
+    void ResetCopySelections();
+    void ResetToolTip();
+    // Pending: the zoom combo, the zoom (returns the previous zoom; 0 here),
+    // the caption and the look for changed library files.
+    void SetLibraryZoomPercentComboBox(int32_t disableComboClick);
+    float ZoomLibraryProcedure(float value, int32_t valueType, int32_t disableComboClick);
+    void SetFormCaption();
+    void CheckForUpdate();
+
+    // The children the shell reaches: the symbol cell area Picture1(0), the
+    // selection box picSelection(1), the library list lstLibraries, the zoom
+    // combo ZoomPercentCombo, the scroll bar VScroll1 and the hover timer
+    // Timer1 (150 ms, not started).
+    QWidget* Picture1 = nullptr;
+    QWidget* picSelection = nullptr;
+    QComboBox* lstLibraries = nullptr;
+    QComboBox* ZoomPercentCombo = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};

@@ -1,0 +1,101 @@
+// Places every frame of every symbol in cells of one fixture diagram, draws
+// the cell layer once and cuts each cell out of the pane's buffer.
+
+#include "tools/render_diagram/symbol_sheet.h"
+
+#include "tests/support/diagram_fixture.h"
+#include "tools/symbol_library/shipped_symbols.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using shipped_symbols::ShippedSymbol;
+
+constexpr int kScale = 3;
+constexpr int kMargin = 8;        // pixels of the cell's lines shown around its symbol box
+constexpr int kLabelWidth = 260;  // pixels of the enlarged sheet
+constexpr int kGap = 6;
+
+int32_t frameCount(const ShippedSymbol& symbol) {
+    int32_t frames = 1;
+    for (const DrawingObjectShort& object : symbol.block.objects) frames = std::max<int32_t>(frames, object.group);
+    return frames;
+}
+
+// The cell's symbol box with its margin, out of the buffer and enlarged.
+QImage cellPicture(testing_support::DiagramFixture& fixture, int32_t rung, int32_t side, int32_t column) {
+    const PaneRect box = fixture.symbolBox(rung, side, column);
+    const QRect area(box.left - kMargin, box.top - kMargin, box.right - box.left + 1 + 2 * kMargin,
+                     box.bottom - box.top + 1 + 2 * kMargin);
+    const QImage cut = fixture.buffer().copy(area);
+    return cut.scaled(cut.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+bool renderSymbolSheet(const std::vector<std::string>& files, const std::string& output) {
+    std::vector<ShippedSymbol> symbols;
+    for (const std::string& file : files) {
+        std::string error;
+        const auto read = shipped_symbols::readShippedSymbols(file, error);
+        if (!read) {
+            std::fprintf(stderr, "render_diagram: %s\n", error.c_str());
+            return false;
+        }
+        symbols.insert(symbols.end(), read->begin(), read->end());
+    }
+    if (symbols.empty()) return false;
+    int32_t frames = 1;
+    for (const ShippedSymbol& symbol : symbols) frames = std::max(frames, frameCount(symbol));
+
+    testing_support::DiagramFixture fixture(
+        {static_cast<int16_t>(symbols.size()), static_cast<int16_t>(2 * frames), 1.0f});
+    for (size_t row = 0; row < symbols.size(); ++row) {
+        const ShippedSymbol& symbol = symbols[row];
+        const int32_t own = frameCount(symbol);
+        const int32_t number = fixture.addSymbol(
+            {symbol.classType, symbol.symbolClass, shipped_symbols::framePictures(symbol.block, own)});
+        for (int32_t frame = 0; frame < own; ++frame) {
+            LadIndexCell cell = testing_support::cellOf(number);
+            cell.frame = frame;
+            fixture.placeCell(static_cast<int32_t>(row) + 1, 1, frame + 1, cell);
+            fixture.placeCell(static_cast<int32_t>(row) + 1, 0, frames + frame + 1, cell);
+        }
+    }
+    fixture.drawCells();
+
+    const QSize cellSize = cellPicture(fixture, 1, 1, 1).size();
+    QImage sheet(kLabelWidth + 2 * frames * (cellSize.width() + kGap),
+                 static_cast<int>(symbols.size()) * (cellSize.height() + kGap), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setFont(QFont("Liberation Sans", 11));
+    for (size_t row = 0; row < symbols.size(); ++row) {
+        const ShippedSymbol& symbol = symbols[row];
+        const int top = static_cast<int>(row) * (cellSize.height() + kGap);
+        const QString label = QString("%1\nclass %2, type %3")
+                                  .arg(QString::fromStdString(symbol.name))
+                                  .arg(symbol.symbolClass)
+                                  .arg(symbol.classType);
+        painter.drawText(QRect(4, top, kLabelWidth - 8, cellSize.height()), Qt::AlignVCenter | Qt::AlignLeft, label);
+        for (int32_t frame = 0; frame < frameCount(symbol); ++frame) {
+            for (const int32_t side : {1, 0}) {
+                const int32_t column = side == 1 ? frame + 1 : frames + frame + 1;
+                const int left = kLabelWidth + (column - 1) * (cellSize.width() + kGap);
+                painter.drawImage(left, top, cellPicture(fixture, static_cast<int32_t>(row) + 1, side, column));
+            }
+        }
+    }
+    painter.end();
+    if (!sheet.save(QString::fromStdString(output))) {
+        std::fprintf(stderr, "render_diagram: cannot write %s\n", output.c_str());
+        return false;
+    }
+    std::printf("%s: %zu symbols, %d x %d pixels\n", output.c_str(), symbols.size(), sheet.width(), sheet.height());
+    return true;
+}

@@ -1,0 +1,170 @@
+// Turns the source's drawing objects into the stored drawing objects of
+// symbol pictures: frame in the second value, kind, hidden looks, points and
+// the two colours (a text's characters packed into the second).
+
+#include "tools/symbol_library/symbol_source.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace symbol_source {
+namespace {
+
+using catalogue::require;
+using nlohmann::json;
+
+constexpr int32_t kLastBoxUnit = 31;
+constexpr size_t kTextCharacters = 4;
+constexpr size_t kNameLength = 25;
+constexpr int32_t kFirstDerivedFlowMap = 254;
+
+struct ObjectKind {
+    const char* name;
+    uint8_t kind;
+    size_t points;
+};
+
+constexpr ObjectKind kObjectKinds[] = {
+    {"point", 1, 2},           {"line", 2, 4},     {"rectangle", 3, 4},        {"filledRectangle", 4, 4},
+    {"ellipse", 5, 4},         {"filledEllipse", 6, 4}, {"arc", 7, 8},         {"roundedRectangle", 8, 4},
+    {"filledRoundedRectangle", 9, 4}, {"text", 10, 4},
+};
+
+int32_t colourValue(const json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) return catalogue::kStandardColourValues[0];
+    const auto index = catalogue::standardColourIndex(object.at(key).get<std::string>());
+    require(index.has_value(), where + ": " + key + " is not a standard colour");
+    return catalogue::kStandardColourValues[static_cast<size_t>(*index)];
+}
+
+uint8_t hiddenLooks(const json& object, const std::string& where) {
+    uint8_t bits = 0;
+    if (!object.contains("hide")) return bits;
+    for (const std::string& look : object.at("hide").get<std::vector<std::string>>()) {
+        const auto bit = look == "edit" ? 0 : look == "run" ? 1 : look == "print" ? 2 : -1;
+        require(bit >= 0, where + ": hide names the looks edit, run and print");
+        bits = static_cast<uint8_t>(bits | (1 << bit));
+    }
+    return bits;
+}
+
+// Up to four characters, lowest byte first.
+int32_t packedCharacters(const std::string& characters, const std::string& where) {
+    require(!characters.empty() && characters.size() <= kTextCharacters, where + ": one to four characters");
+    uint32_t packed = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        packed |= static_cast<uint32_t>(static_cast<uint8_t>(characters[i])) << (8 * i);
+    }
+    return static_cast<int32_t>(packed);
+}
+
+DrawingObjectShort storedObject(const json& object, int16_t frame, const std::string& where) {
+    const ObjectKind* kind = nullptr;
+    for (const ObjectKind& candidate : kObjectKinds) {
+        if (object.contains(candidate.name)) kind = &candidate;
+    }
+    require(kind != nullptr, where + ": no known object kind");
+    const auto points = object.at(kind->name).get<std::vector<int32_t>>();
+    require(points.size() == kind->points,
+            where + ": " + kind->name + " takes " + std::to_string(kind->points) + " values");
+    DrawingObjectShort stored{};
+    stored.group = frame;
+    stored.kind = kind->kind;
+    stored.lookFlags = hiddenLooks(object, where);
+    for (size_t k = 0; k < points.size(); ++k) {
+        require(points[k] >= 0 && points[k] <= kLastBoxUnit, where + ": points lie in the 31-unit box");
+        stored.values[k] = static_cast<int16_t>(points[k]);
+    }
+    stored.color1 = colourValue(object, "pen", where);
+    stored.color2 = colourValue(object, "fill", where);
+    if (kind->kind == 10) {
+        stored.values[5] = object.at("size").get<int16_t>();
+        stored.color2 = packedCharacters(object.at("characters").get<std::string>(), where);
+    }
+    return stored;
+}
+
+// The objects of one list, with the parts it includes spelled out.
+void appendObjects(const json& list, const json& parts, int16_t frame, const std::string& where,
+                   std::vector<DrawingObjectShort>& objects) {
+    for (const json& object : list) {
+        if (object.contains("include")) {
+            const std::string part = object.at("include").get<std::string>();
+            require(parts.contains(part), where + ": no part '" + part + "'");
+            appendObjects(parts.at(part), json::object(), frame, where + ", part '" + part + "'", objects);
+        } else {
+            objects.push_back(storedObject(object, frame, where));
+        }
+    }
+}
+
+SourceSymbol readSymbol(const json& entry, const json& parts, const catalogue::Catalogue& catalogue) {
+    SourceSymbol symbol;
+    symbol.name = entry.at("name").get<std::string>();
+    const std::string where = "symbol '" + symbol.name + "'";
+    require(!symbol.name.empty() && symbol.name.size() <= kNameLength, where + ": names have 1 to 25 characters");
+    const int32_t number = entry.at("class").get<int32_t>();
+    require(number >= 1 && number <= catalogue::kLastClass, where + ": class 1 to 65");
+    const catalogue::SymbolClass& symbolClass = catalogue.classes[static_cast<size_t>(number)];
+    symbol.symbolClass = static_cast<int16_t>(number);
+    symbol.classType = static_cast<int16_t>(symbolClass.classType);
+
+    const json& frames = entry.at("frames");
+    require(static_cast<int32_t>(frames.size()) == symbolClass.frames,
+            where + ": " + std::to_string(symbolClass.frames) + " frames, as its class has");
+    symbol.block.flowMapValue = static_cast<uint8_t>(symbolClass.mapValue);
+    if (symbolClass.mapValue >= kFirstDerivedFlowMap) {
+        symbol.block.flowMapValue = entry.at("flowMap").get<uint8_t>();
+    }
+    const json noObjects = json::array();
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const auto frame = static_cast<int16_t>(f + 1);
+        const std::string inFrame = where + " frame " + std::to_string(frame);
+        appendObjects(entry.value("allFrames", noObjects), parts, frame, inFrame, symbol.block.objects);
+        appendObjects(frames[f], parts, frame, inFrame, symbol.block.objects);
+    }
+    return symbol;
+}
+
+SymbolSource readDocument(const json& document, const catalogue::Catalogue& catalogue) {
+    SymbolSource source;
+    const std::string kind = document.at("kind").get<std::string>();
+    require(kind == "library" || kind == "copyData", "kind is library or copyData");
+    source.kind = kind == "library" ? OutputKind::Library : OutputKind::CopyData;
+    source.libraryName = document.value("libraryName", std::string());
+    require(source.libraryName.size() <= static_cast<size_t>(shell::kLibraryNameLength),
+            "libraryName: 50 characters at most");
+    const json parts = document.value("parts", json::object());
+    for (const json& entry : document.at("symbols")) {
+        SourceSymbol symbol = readSymbol(entry, parts, catalogue);
+        const bool taken = std::any_of(source.symbols.begin(), source.symbols.end(), [&](const SourceSymbol& other) {
+            return std::equal(other.name.begin(), other.name.end(), symbol.name.begin(), symbol.name.end(),
+                              [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+        });
+        require(!taken, "symbol '" + symbol.name + "': listed twice");
+        source.symbols.push_back(std::move(symbol));
+    }
+    return source;
+}
+
+} // namespace
+
+std::optional<SymbolSource> readSymbolSource(const std::string& path, const catalogue::Catalogue& catalogue,
+                                             std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return std::nullopt;
+    }
+    try {
+        return readDocument(json::parse(in), catalogue);
+    } catch (const std::exception& failure) {
+        error = path + ": " + failure.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace symbol_source
