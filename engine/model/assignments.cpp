@@ -10,6 +10,8 @@
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -110,7 +112,7 @@ int32_t childAt(int32_t rung, int32_t side, int32_t column) {
 
 std::optional<GridCell> parentPositionFromPointer(int32_t pointer, int32_t symbolClass) {
     if (pointer == 0) return std::nullopt;
-    const int32_t wanted = pointer < 0 ? -pointer : pointer;
+    const int64_t wanted = std::abs(int64_t{pointer});
     const bool commonPoint = symbolClass == kCommonPointClass;
     const DiagramSize& size = engineState().settings.diagramSize;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {

@@ -128,6 +128,7 @@ TEST_F(Assignments, ParentPositionTellsCommonPointsFromParents) {
         {4, 6, 1, {2, 1, 3}},
         {-5, 24, 0, {-1, -1, -1}},
         {0, 24, 0, {-1, -1, -1}},
+        {INT32_MIN, 24, 0, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         Cell found{-1, -1, -1};

@@ -128,6 +128,13 @@ TEST(SourceFlood, CommonPointsJoinNetworksAndFeedOneReachedOnlyThroughThem) {
     floodAll();
     for (int32_t rung : {1, 3, 5}) EXPECT_EQ(bitsAt(rung, 2), (Bits{1, 4})) << "rung " << rung;
     EXPECT_EQ(bitsAt(2, 1), (Bits{2}));
+
+    // The joins on their own, over the terminals' floods.
+    RESETFLOWMAPTESTARRAY();
+    floodTerminals();
+    EXPECT_EQ(bitsAt(3, 2), Bits{});
+    FLOWMAPALLCOMMONPOINTS();
+    for (int32_t rung : {1, 3, 5}) EXPECT_EQ(bitsAt(rung, 2), (Bits{1, 4})) << "rung " << rung;
 }
 
 // A supply's terminals in column 1 of rungs 1..3 (or column 5 when the
@@ -220,6 +227,14 @@ TEST(SourceFlood, ATransformerFedByAnotherIsFedWhateverTheTableOrder) {
         for (int32_t rung = 1; rung <= 3; ++rung) {
             EXPECT_EQ(bitsAt(rung, 6), (Bits{firstBitOfB + rung - 1})) << bFirst << ", rung " << rung;
         }
+        // Each flood starts from nothing: with A disabled, B's power is gone.
+        Xfmr a{};
+        const int32_t indexOfA = bFirst ? 2 : 1;
+        ACCESSXFMRSTRUCTURE(indexOfA, &a, 0);
+        a.enabled = 0;
+        ACCESSXFMRSTRUCTURE(indexOfA, &a, 1);
+        FLOWMAPALLPOWERPOINTS();
+        for (int32_t rung = 1; rung <= 3; ++rung) EXPECT_EQ(bitsAt(rung, 6), Bits{}) << bFirst << ", rung " << rung;
     }
 }
 
