@@ -111,7 +111,7 @@ TR10_API int32_t GETEMPTYCONTINGENTCELLS(int32_t count, int32_t orientation, int
 
 TR10_API int32_t GETANYEMPTYCELLS(int32_t count, int32_t* rungs, int32_t* sides, int32_t* columns) {
     if (rungs == nullptr || sides == nullptr || columns == nullptr) return 0;
-    const size_t entries = static_cast<size_t>(std::max(count, -1) + 1);
+    const size_t entries = static_cast<size_t>(std::max<int64_t>(count, -1) + 1);
     std::fill_n(rungs, entries, 0);
     std::fill_n(sides, entries, 0);
     std::fill_n(columns, entries, 0);

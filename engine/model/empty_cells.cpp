@@ -76,7 +76,8 @@ std::optional<std::vector<GridCell>> contiguousEmptyCells(int32_t count, int32_t
                                                           int32_t startColumn) {
     const int32_t rungs = gridSize().rungs;
     const int32_t columns = gridSize().columns;
-    if (count < 1 || rungs < 1 || columns < 1) return std::nullopt;
+    // No window is longer than the grid, which also keeps the sums below in range.
+    if (count < 1 || count > std::max(rungs, columns) || rungs < 1 || columns < 1) return std::nullopt;
     const int32_t rung = limitedStart(startRung, rungs);
     const int32_t column = limitedStart(startColumn, columns);
     const bool vertical = orientation == static_cast<int32_t>(CellOrientation::Vertical);

@@ -22,7 +22,7 @@ enum class CellOrientation : int32_t {
 // columns from the start (limited to the diagram) to the diagram's end, then
 // from 1 to the start. A window lies wholly inside one pass's range.
 // Orientation 1 walks rung by rung, any other column by column. Nothing for
-// a count below 1.
+// a count below 1 or longer than the grid.
 std::optional<std::vector<GridCell>> contiguousEmptyCells(int32_t count, int32_t orientation, int32_t startRung,
                                                           int32_t startColumn);
 

@@ -106,7 +106,8 @@ int32_t partlyHighlightedSupplySet() {
 
 bool isEntireTransformerHighlighted(int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
-    const int32_t pointer = cell ? cell->symbolPointer : 0;
+    if (cell == nullptr) return false;
+    const int32_t pointer = cell->symbolPointer;
     // The middle cell's position as seen from the given cell.
     const int32_t step = pointer == kCellTransformerEndFirst ? 1 : pointer == kCellTransformerEndSecond ? -1 : 0;
     const std::array<GridCell, 3> cells =

@@ -265,6 +265,7 @@ PlacementResult placeTransformer(int32_t type, int32_t labelling, int32_t wireSt
 
 void setTransformerConnectingLines(int32_t type, int32_t rung, int32_t side, int32_t column, int32_t rotated,
                                    int32_t lineFlag) {
+    if (cellAt({rung, side, column}) == nullptr) return;  // no transformer's middle cell
     const std::array<GridCell, 3> cells = transformerCells(rung, side, column);
     for (const GridCell& end : {cells[0], cells[2]}) {
         setTransformerLine(end, &LadIndexCellShort::leftTopLine, 1, lineFlag);

@@ -34,7 +34,8 @@ PlacementResult placeTransformer(int32_t type, int32_t labelling, int32_t wireSt
                                  PlacementStart& start);
 
 // The lines of a transformer's cells: both lines of the end cells, and of the
-// middle cell those its type and rotation call for.
+// middle cell those its type and rotation call for. Nothing for a middle cell
+// outside the ladder index.
 void setTransformerConnectingLines(int32_t type, int32_t rung, int32_t side, int32_t column, int32_t rotated,
                                    int32_t lineFlag);
 

@@ -61,6 +61,10 @@ TEST(EmptyCells, WindowsLieWhollyInOnePassAroundTheStart) {
         EXPECT_EQ(found.result, c.expected.empty() ? 0 : -1) << c.name;
         EXPECT_EQ(found.cells, c.expected) << c.name;
     }
+    EXPECT_EQ(contiguous(6, 1, 1, 1).result, 0) << "longer than the grid";
+    int32_t untouched[2] = {-7, -7};
+    EXPECT_EQ(GETEMPTYCONTINGENTCELLS(INT32_MAX, 1, 1, 1, untouched, untouched, untouched), 0);
+    EXPECT_EQ(untouched[1], -7);
 }
 
 TEST(EmptyCells, AnyEmptyCellsTakesTheFirstInGridOrderAfterZeroingTheArrays) {
