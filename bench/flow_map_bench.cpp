@@ -1,12 +1,14 @@
 // The flow map is built at every power-on and flooded from all sources after
 // every change of contacts while the power is on, so both must stay fast on
-// the largest diagram and cheap on an ordinary one. After a trip the shorted
-// area is isolated while the user waits.
+// the largest diagram and cheap on an ordinary one; the full recompute also
+// joins common points and feeds transformers pass by pass. After a trip the
+// shorted area is isolated while the user waits.
 
 #include "tr10.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include <utility>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int32_t kContact = 7;
 
-enum class Diagram { None, Generated, Ladder, ShortedLadder };
+enum class Diagram { None, Generated, Ladder, ShortedLadder, GeneratedWithSources, LadderWithSources };
 
 void setCell(int32_t rung, int32_t side, int32_t column, int32_t symbolPointer, int32_t mapValue) {
     LadIndexCell cell{};
@@ -60,7 +62,7 @@ void placeSupplies(const std::vector<std::pair<int32_t, int32_t>>& terminals, in
 // 999 x 999: every rung a wire with closed contacts, and on every other rung
 // loads; a vertical wire on every fifth column line crossing every rung,
 // every other crossing hopped. Nearly every unit is reached from each source.
-void buildGeneratedDiagram() {
+void buildGeneratedDiagram(size_t supplySets = 2) {
     constexpr int16_t kSize = 999;
     startDiagram(kSize, kSize);
     for (int32_t column = 1; column <= kSize; ++column) {
@@ -71,7 +73,9 @@ void buildGeneratedDiagram() {
             if (column % 5 == 1 && column > 1 && (rung + column) % 2 == 0) SETLADXOVER(rung, column - 1, 1);
         }
     }
-    placeSupplies({{1, 1}, {kSize, kSize}, {kSize / 2, 1}, {kSize / 2, kSize}}, 1);
+    const std::vector<std::pair<int32_t, int32_t>> terminals = {{1, 1}, {kSize, kSize}, {kSize / 2, 1},
+                                                                {kSize / 2, kSize}};
+    placeSupplies({terminals.begin(), terminals.begin() + static_cast<std::ptrdiff_t>(2 * supplySets)}, 1);
 }
 
 // 200 rungs between two rails: contacts in series, a coil at the right, and
@@ -109,17 +113,65 @@ void buildShortedLadder() {
     for (int32_t column = 1; column < kLadderColumns; ++column) setCell(kLadderRungs / 2, 1, column, -1, 1);
 }
 
+// Below rung line `top`, columns 1..30 are cleared for a three-phase supply
+// feeding transformer A (column 3), whose secondaries feed transformer B
+// (column 5), whose secondaries run along the three rungs to column 20. Two
+// rungs further down a network is fed only through a common point joined to
+// a wire of the diagram above (rung 2, column 1).
+void addSourceChain(int32_t top) {
+    constexpr int32_t kCleared = 30;
+    constexpr int32_t kCommonPoint = 8;
+    const LadIndexCell empty{};
+    for (int32_t rung = top + 1; rung <= top + 8; ++rung) {
+        for (int32_t column = 1; column <= kCleared; ++column) {
+            SETLADINDEX(rung, 0, column, &empty);
+            SETLADINDEX(rung, 1, column, &empty);
+        }
+    }
+    const int32_t first = top + 2;
+    const int32_t cells[9] = {first, 1, 1, first + 1, 1, 1, first + 2, 1, 1};
+    SETPOWERPOINTS(3, 1, -1, 0, cells, 0, 1, nullptr, nullptr);
+    int32_t rung = 0;
+    int32_t column = 0;
+    SETXFMR(6, 0, 1, first, 0, 3, 0, 0, &rung, &column);
+    SETXFMR(6, 0, 1, first, 0, 5, 0, 0, &rung, &column);
+    for (int32_t k = 0; k < 3; ++k) {
+        LadIndexCell terminal{};
+        GETLADINDEX(first + k, 1, 1, &terminal);
+        terminal.mapValue = 1;
+        SETLADINDEX(first + k, 1, 1, &terminal);
+        setCell(first + k, 1, 2, -1, 1);
+        setCell(first + k, 1, 4, -1, 1);
+        for (int32_t wire = 6; wire <= 20; ++wire) setCell(first + k, 1, wire, wire % 7 == 0 ? kContact : -1, 1);
+    }
+    const int32_t fedOnlyByJoin = first + 4;
+    setCell(2, 1, 1, kCommonPoint, 1);
+    for (int32_t wire = 1; wire <= 20; ++wire) setCell(fedOnlyByJoin, 1, wire, wire == 1 ? kCommonPoint : -1, 1);
+    SIZECOMMONPOINTARRAY(2, 0);
+    const CommonPoint members[2] = {{2, 1, 1}, {fedOnlyByJoin, 1, 1}};
+    for (int32_t n = 1; n <= 2; ++n) {
+        SETCOMMONPOINTSTRUCTURE(n, &members[n - 1]);
+        SETLADINDEXASSIGNMENTPTR(members[n - 1].rung, 1, 1, 1);
+    }
+    SORTCOMMONPOINTS();
+}
+
 void ensureDiagram(Diagram wanted) {
     static Diagram loaded = Diagram::None;
     if (loaded == wanted) return;
     if (wanted == Diagram::Generated) buildGeneratedDiagram();
     else if (wanted == Diagram::Ladder) buildLadder();
-    else buildShortedLadder();
+    else if (wanted == Diagram::ShortedLadder) buildShortedLadder();
+    else if (wanted == Diagram::GeneratedWithSources) buildGeneratedDiagram(1);
+    else buildLadder();
+    if (wanted == Diagram::GeneratedWithSources) addSourceChain(980);
+    if (wanted == Diagram::LadderWithSources) addSourceChain(kLadderRungs - 9);
     SETRUNGUSAGEARRAY(0, 0);
     RESETFLOWMAPARRAY();
     RESETFLOWMAPTESTARRAY();
     RESETFLOWMAPTESTMODIFIEDARRAY();
     SETMAPDLL(0);
+    SETALLPOWERPOINTMAPPOSITIONS();
     loaded = wanted;
 }
 
@@ -143,11 +195,12 @@ std::vector<PowerPoint> placedTerminals() {
     return terminals;
 }
 
-int64_t poweredUnits() {
+// Units whose test word has any of the mask's bits.
+int64_t poweredUnits(uint32_t mask = ~0u) {
     int64_t powered = 0;
     for (int32_t column = 1; column <= GETFLOWMAPTESTSARRAYMAXX(); ++column) {
         for (int32_t row = 1; row <= GETFLOWMAPTESTSARRAYMAXY(); ++row) {
-            powered += GETFLOWMAPTESTVALUE(row, column) != 0;
+            powered += (static_cast<uint32_t>(GETFLOWMAPTESTVALUE(row, column)) & mask) != 0;
         }
     }
     return powered;
@@ -165,6 +218,15 @@ void floodAllSources(benchmark::State& state, Diagram diagram) {
     const std::vector<PowerPoint> terminals = placedTerminals();
     for (auto _ : state) floodTerminals(terminals);
     state.counters["units reached"] = static_cast<double>(poweredUnits());
+}
+
+// The full recompute: supplies, common points and the transformer chain.
+void floodAllPowerPoints(benchmark::State& state, Diagram diagram) {
+    ensureDiagram(diagram);
+    for (auto _ : state) FLOWMAPALLPOWERPOINTS();
+    state.counters["units reached"] = static_cast<double>(poweredUnits());
+    // The last set is the secondary of the second transformer in the chain.
+    state.counters["reached by its end"] = static_cast<double>(poweredUnits(7u << (GETUBPOWERPOINT() - 2)));
 }
 
 // The share of the full recompute that only clears the test array.
@@ -191,6 +253,9 @@ BENCHMARK_CAPTURE(buildFlowMap, generated999x999, Diagram::Generated)->Unit(benc
 BENCHMARK_CAPTURE(floodAllSources, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildFlowMap, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(floodAllSources, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(floodAllPowerPoints, generated999x999, Diagram::GeneratedWithSources)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(floodAllPowerPoints, ladder200x20, Diagram::LadderWithSources)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(highlightShortedArea, shortedLadder200x20, Diagram::ShortedLadder)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,16 +1,21 @@
-// Exports: the power walks over the flow map, the source tests and the
-// repainting of a cell's test spots.
+// Exports: the power walks over the flow map, flooding all sources, the
+// source tests and the repainting of a cell's test spots.
 
 #include "tr10/power_flood.h"
 
 #include "engine/render/test_spots.h"
 #include "engine/simulation/power_flood.h"
+#include "engine/simulation/source_flood.h"
 
 using namespace tr10::sim;
 
 TR10_API void FLOWPOWERINMAP(int32_t bit, int32_t row, int32_t column) { floodPower(bit, {row, column}); }
 TR10_API void ERASEPOWERINMAP(int32_t bit, int32_t row, int32_t column) { erasePower(bit, {row, column}); }
 TR10_API void RESETPOWERINMAP(int32_t bit, int32_t row, int32_t column) { resetPower(bit, {row, column}); }
+
+TR10_API void SETALLPOWERPOINTMAPPOSITIONS(void) { setAllPowerPointMapPositions(); }
+TR10_API void FLOWMAPALLPOWERPOINTS(void) { floodAllSources(); }
+TR10_API void FLOWMAPALLCOMMONPOINTS(void) { joinCommonPoints(); }
 
 TR10_API int32_t GET2PTPOWERSOURCERESULT(int32_t a, int32_t b) {
     return reachesTwoPhases(static_cast<uint32_t>(a), static_cast<uint32_t>(b)) ? 1 : 0;

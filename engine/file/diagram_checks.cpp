@@ -19,7 +19,6 @@ namespace {
 
 using Fault = std::optional<std::string_view>;
 
-constexpr int32_t kCommonPointClass = 6;  // its cells hold a common-point group, not an assignment
 constexpr int32_t kLastSoundChannel = 20;
 constexpr int32_t kLastPictureItem = 25;
 constexpr int32_t kLastActionSlot = 10;

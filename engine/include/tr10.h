@@ -27,6 +27,7 @@
 #include "tr10/primitives.h"
 #include "tr10/relation_tables.h"
 #include "tr10/power_sources.h"
+#include "tr10/groups_and_assignments.h"
 #include "tr10/wire_styles.h"
 #include "tr10/labels.h"
 #include "tr10/panel_buttons.h"

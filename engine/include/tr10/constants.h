@@ -100,6 +100,8 @@ enum DrawingObjectStatus : int32_t {
 };
 
 constexpr int32_t kFirstSymbolClass = 1;
+// Its cells' assignment pointers hold a common-point group, not a parent.
+constexpr int32_t kCommonPointClass = 6;
 constexpr int32_t kLastSymbolClass = 65;
 
 } // namespace tr10

@@ -46,6 +46,19 @@ TR10_API int32_t ISCIRCUITSHORTED(void);
    same set, else 0. */
 TR10_API int32_t ISPOWERPOINTSHORTED(int32_t set, int32_t terminal);
 
+/* Stores in every power point the map unit it floods from: a placed supply
+   terminal its cell's symbol centre, a transformer secondary the line end of
+   its cell away from the primary. Run once per power-on, before the floods. */
+TR10_API void SETALLPOWERPOINTMAPPOSITIONS(void);
+/* Recomputes the test array from nothing: every placed supply terminal, the
+   common-point joins, then every enabled transformer whose primary ends are
+   fed (two different phases of one set; type 6 all three phases of one
+   three-phase set) floods its placed secondaries, until none is newly fed. */
+TR10_API void FLOWMAPALLPOWERPOINTS(void);
+/* Gives every member of each common-point group the power-point bits any
+   member carries at its symbol centre, until the groups agree. */
+TR10_API void FLOWMAPALLCOMMONPOINTS(void);
+
 /* Flood-fills each test spot the cell has (stub bits 0, 2, 4, 6, then bit 0
    of the left/top and right/bottom line codes) up to the background colour,
    in scheme colour 13 + its colour index. With clip not 0 the device

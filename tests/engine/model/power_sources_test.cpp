@@ -1,7 +1,9 @@
 // The power-point and transformer tables through their exports: no table
 // before the first sizing, sizing and resizing, the long form kept for
-// power points and the short form for transformers.
+// power points and the short form for transformers; and the questions asked
+// of placed sources (highlights, colours).
 
+#include "tests/engine/model/source_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,63 @@ TEST_F(PowerSources, SuppliesAndSecondariesPlacedInACellAreToldApart) {
     EXPECT_EQ(ISCELLXFMR(3, 1, 2), 5);
     EXPECT_EQ(ISCELLXFMR(1, 0, 1), 0);
     EXPECT_EQ(ISCELLPOWERPOINT(2, 1, 1), 0);
+}
+
+TEST_F(PowerSources, TransformerIsEntireWhenItsOtherTwoCellsAreHighlighted) {
+    using namespace source_fixture;
+    struct Case {
+        const char* name;
+        int32_t orientation;
+        std::array<Cell, 3> cells;
+    };
+    const Case cases[] = {
+        {"horizontal", 0, {Cell{1, 1, 1}, Cell{2, 1, 1}, Cell{3, 1, 1}}},
+        {"vertical", 1, {Cell{1, 0, 1}, Cell{1, 0, 2}, Cell{1, 0, 3}}},
+    };
+    for (const Case& c : cases) {
+        makeGrid(5, 5);
+        ASSERT_EQ(placeTransformer(5, c.orientation).result, 0);
+        for (size_t asked = 0; asked < 3; ++asked) {
+            const auto [rung, side, column] = c.cells[asked];
+            for (size_t k = 0; k < 3; ++k) {
+                const Cell& cell = c.cells[k];
+                SETLADINDEXHIGHLIGHT(cell[0], cell[1], cell[2], k == asked ? 0 : 1);
+            }
+            EXPECT_EQ(ISENTIREXFMRHIGHLIGHTED(rung, side, column), 1) << c.name << ", cell " << asked;
+            const Cell& other = c.cells[(asked + 1) % 3];
+            SETLADINDEXHIGHLIGHT(other[0], other[1], other[2], 2);
+            EXPECT_EQ(ISENTIREXFMRHIGHLIGHTED(rung, side, column), 0) << c.name << ", cell " << asked;
+        }
+    }
+}
+
+TEST_F(PowerSources, OnlySuppliesPartlyInTheBlockAreReported) {
+    using namespace source_fixture;
+    makeGrid(5, 5);
+    ASSERT_EQ(placeTransformer(6, 1, 1, 1).result, 0);
+    ASSERT_EQ(placeSupply(1, 2, 1).result, 0);
+    ASSERT_EQ(placeSupply(3, 3, 1).result, 0);
+    SETLADINDEXHIGHLIGHT(1, 0, 1, 1);  // part of the transformer: not a supply
+    EXPECT_EQ(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 0);
+    SETLADINDEXHIGHLIGHT(2, 0, 1, 1);
+    SETLADINDEXHIGHLIGHT(2, 0, 2, 1);  // the whole two-terminal supply
+    EXPECT_EQ(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 0);
+    SETLADINDEXHIGHLIGHT(3, 0, 3, 1);
+    EXPECT_EQ(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 7);
+    SETLADINDEXHIGHLIGHT(2, 0, 2, 0);
+    EXPECT_EQ(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 4);
+}
+
+TEST_F(PowerSources, ColourUseCountsPlacedEntriesOnly) {
+    using namespace source_fixture;
+    makeGrid(5, 5);
+    ASSERT_EQ(placeSupply(1).result, 0);           // 12, 11, unplaced 12
+    ASSERT_EQ(placeTransformer(4, 0, 1, 5).result, 0);  // 12, unplaced 11, 11
+    ASSERT_EQ(placeSupply(3, 4, 1).result, 0);     // 9, 9, 9
+    EXPECT_EQ(TESTFORPOWERFLOWCOLOR(12), 2);
+    EXPECT_EQ(TESTFORPOWERFLOWCOLOR(11), 2);
+    EXPECT_EQ(TESTFORPOWERFLOWCOLOR(9), 3);
+    EXPECT_EQ(TESTFORPOWERFLOWCOLOR(0), 0);
 }
 
 } // namespace
