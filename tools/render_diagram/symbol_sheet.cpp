@@ -100,7 +100,7 @@ bool renderSymbolSheet(const std::vector<std::string>& files, const std::string&
     for (size_t look = 0; look < std::size(kLooks); ++look) {
         const int lookLeft = kLabelWidth + static_cast<int>(look) * lookWidth;
         painter.drawText(QRect(lookLeft, 0, lookWidth, kHeaderHeight), Qt::AlignCenter,
-                         QString("%1: frames in horizontal cells, then in vertical cells").arg(kLooks[look].title));
+                         QString("%1: each frame in a horizontal and a vertical cell").arg(kLooks[look].title));
         power.state = kLooks[look].powerState;
         fixture.drawCells();
         for (size_t row = 0; row < symbols.size(); ++row) {
@@ -108,7 +108,8 @@ bool renderSymbolSheet(const std::vector<std::string>& files, const std::string&
             for (int32_t frame = 0; frame < frameCount(symbols[row]); ++frame) {
                 for (const int32_t side : {1, 0}) {
                     const int32_t column = side == 1 ? frame + 1 : frames + frame + 1;
-                    painter.drawImage(lookLeft + (column - 1) * cellStep, top,
+                    const int slot = 2 * frame + (side == 1 ? 0 : 1);
+                    painter.drawImage(lookLeft + slot * cellStep, top,
                                       cellPicture(fixture, static_cast<int32_t>(row) + 1, side, column));
                 }
             }
