@@ -231,7 +231,7 @@ TEST(DefaultLibrary, HoldsASymbolForEveryPlaceableClass) {
     std::set<int> classes;
     for (const ShippedSymbol& symbol : shippedSymbols(kDefaultLibrary)) classes.insert(symbol.symbolClass);
     EXPECT_EQ(classes, placeableClasses());
-    for (const int reserved : {47, 54, 57, 59}) EXPECT_EQ(placeableClasses().count(reserved), 0u) << reserved;
+    for (const int kept : {1, 25, 47, 48, 49, 50, 51, 52, 53, 54, 57, 59}) EXPECT_EQ(classes.count(kept), 0u) << kept;
 }
 
 TEST(DefaultLibrary, ReadsBackThroughTheLibraryStore) {
@@ -387,8 +387,10 @@ TEST(DefaultLibrary, EveryFramePicturesThePathsOfItsState) {
                 for (const int32_t a : wired) {
                     const testing_support::PixelSet joined =
                         joinedPixels(fixture, outsidePixel(side, a, box, wireOffset), area);
-                    const catalogue::SpotOffset spot = spots.sides[static_cast<size_t>(side)][static_cast<size_t>(a - 1)];
-                    EXPECT_TRUE(joined.count({box.left + spot.x, box.top + spot.y})) << "point " << a << " meets its line";
+                    const catalogue::SpotOffset spot =
+                        spots.sides[static_cast<size_t>(side)][static_cast<size_t>(a - 1)];
+                    EXPECT_TRUE(joined.count({box.left + spot.x, box.top + spot.y}))
+                        << "point " << a << " meets its line";
                     if (!nets) continue;
                     for (const int32_t b : wired) {
                         if (b == a) continue;
