@@ -357,11 +357,15 @@ testing_support::PixelSet joinedPixels(testing_support::DiagramFixture& fixture,
     return joined;
 }
 
+// The files of symbols a user places.
+class EveryPlaceableSymbol : public ::testing::TestWithParam<std::string> {};
+
 // Drawn in a cell that wires every point its class uses, each frame's picture
 // meets the cell's lines and stubs at the dots, and joins exactly the points
 // that the symbol's state joins in the flow map.
-TEST(DefaultLibrary, EveryFramePicturesThePathsOfItsState) {
-    const std::vector<ShippedSymbol> symbols = shippedSymbols(kDefaultLibrary);
+TEST_P(EveryPlaceableSymbol, PicturesInEachFrameThePathsOfItsState) {
+    const std::vector<ShippedSymbol> symbols = shippedSymbols(GetParam());
+    ASSERT_FALSE(symbols.empty());
     const catalogue::TestSpots& spots = theCatalogue().testSpots;
     testing_support::DiagramFixture fixture({3, 3, 1.0f});
     const int32_t wireOffset = fixture.sizes().wireOffset;
@@ -369,7 +373,7 @@ TEST(DefaultLibrary, EveryFramePicturesThePathsOfItsState) {
         const int32_t frames = theCatalogue().classes[static_cast<size_t>(symbol.symbolClass)].frames;
         const int32_t number = fixture.addSymbol(
             {symbol.classType, symbol.symbolClass, shipped_symbols::framePictures(symbol.block, frames)});
-        const std::set<int32_t> wired = wiredSpots(kDefaultLibrary, 0, symbol);
+        const std::set<int32_t> wired = wiredSpots(GetParam(), 0, symbol);
         for (int32_t frame = 0; frame < frames; ++frame) {
             for (const int32_t side : {0, 1}) {
                 SCOPED_TRACE(symbol.name + " frame " + std::to_string(frame + 1) + " side " + std::to_string(side));
@@ -403,5 +407,10 @@ TEST(DefaultLibrary, EveryFramePicturesThePathsOfItsState) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryPlaceableSymbol, ::testing::Values(kDefaultSymbols, kDefaultLibrary),
+                         [](const auto& info) {
+                             return info.param == kDefaultSymbols ? "DefaultSymbols" : "DefaultLibrary";
+                         });
 
 } // namespace
