@@ -1,9 +1,9 @@
 // The shipped data files as the build generates them: the global data file
 // holds what its sources say; every shipped symbol agrees with the
 // symbol-class catalogue and, drawn by the engine, has a closed dot round
-// each test spot its cells wire; the Default Library holds every class, reads
-// back through the library store, and its pictures join the points their
-// states join.
+// each test spot its cells wire; the Default Library holds every class and
+// reads back through the library store; the pictures of the symbols a user
+// places join the points their states join.
 
 #include "app/shell/file_kind_headers.h"
 #include "app/shell/global_data_file.h"

@@ -120,6 +120,10 @@ void readProperties(const json& entry, bool grouped, const std::string& where,
                     shell::LibrarySymbolProperties& properties) {
     const json noProperties = json::object();
     const json& given = entry.contains("properties") ? entry.at("properties") : noProperties;
+    for (const auto& [key, value] : given.items()) {
+        const bool option = key.size() == 7 && key.rfind("option", 0) == 0 && key[6] >= '1' && key[6] <= '5';
+        require(option, where + ": properties name option1 to option5");
+    }
     for (size_t k = 0; k < kOptions; ++k) {
         const std::string key = "option" + std::to_string(k + 1);
         if (!given.contains(key)) continue;
