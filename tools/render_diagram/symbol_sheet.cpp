@@ -1,5 +1,6 @@
 // Places every frame of every symbol in cells of one fixture diagram, draws
-// the cell layer once and cuts each cell out of the pane's buffer.
+// the cell layer in the edit and in the run look and cuts each cell out of
+// the pane's buffer.
 
 #include "tools/render_diagram/symbol_sheet.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 namespace {
@@ -20,6 +22,15 @@ constexpr int kScale = 3;
 constexpr int kMargin = 8;        // pixels of the cell's lines shown around its symbol box
 constexpr int kLabelWidth = 260;  // pixels of the enlarged sheet
 constexpr int kGap = 6;
+constexpr int kHeaderHeight = 24;
+
+// The looks side by side: the power switched off, then tripped (drawn
+// running, without a power flow to recompute).
+struct Look {
+    const char* title;
+    int32_t powerState;
+};
+constexpr Look kLooks[] = {{"edit look", 0}, {"run look", 2}};
 
 int32_t frameCount(const ShippedSymbol& symbol) {
     int32_t frames = 1;
@@ -67,27 +78,40 @@ bool renderSymbolSheet(const std::vector<std::string>& files, const std::string&
             fixture.placeCell(static_cast<int32_t>(row) + 1, 0, frames + frame + 1, cell);
         }
     }
-    fixture.drawCells();
-
-    const QSize cellSize = cellPicture(fixture, 1, 1, 1).size();
-    QImage sheet(kLabelWidth + 2 * frames * (cellSize.width() + kGap),
-                 static_cast<int>(symbols.size()) * (cellSize.height() + kGap), QImage::Format_RGB32);
+    const QImage sample = cellPicture(fixture, 1, 1, 1);
+    const int cellStep = sample.width() + kGap;
+    const int lookWidth = 2 * frames * cellStep + kGap;
+    const int rowHeight = sample.height() + kGap;
+    QImage sheet(kLabelWidth + static_cast<int>(std::size(kLooks)) * lookWidth,
+                 kHeaderHeight + static_cast<int>(symbols.size()) * rowHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setFont(QFont("Liberation Sans", 11));
     for (size_t row = 0; row < symbols.size(); ++row) {
         const ShippedSymbol& symbol = symbols[row];
-        const int top = static_cast<int>(row) * (cellSize.height() + kGap);
         const QString label = QString("%1\nclass %2, type %3")
                                   .arg(QString::fromStdString(symbol.name))
                                   .arg(symbol.symbolClass)
                                   .arg(symbol.classType);
-        painter.drawText(QRect(4, top, kLabelWidth - 8, cellSize.height()), Qt::AlignVCenter | Qt::AlignLeft, label);
-        for (int32_t frame = 0; frame < frameCount(symbol); ++frame) {
-            for (const int32_t side : {1, 0}) {
-                const int32_t column = side == 1 ? frame + 1 : frames + frame + 1;
-                const int left = kLabelWidth + (column - 1) * (cellSize.width() + kGap);
-                painter.drawImage(left, top, cellPicture(fixture, static_cast<int32_t>(row) + 1, side, column));
+        painter.drawText(QRect(4, kHeaderHeight + static_cast<int>(row) * rowHeight, kLabelWidth - 8, sample.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, label);
+    }
+    testing_support::FixturePower power;
+    for (size_t look = 0; look < std::size(kLooks); ++look) {
+        const int lookLeft = kLabelWidth + static_cast<int>(look) * lookWidth;
+        painter.drawText(QRect(lookLeft, 0, lookWidth, kHeaderHeight), Qt::AlignCenter,
+                         QString("%1: each frame in a horizontal and a vertical cell").arg(kLooks[look].title));
+        power.state = kLooks[look].powerState;
+        fixture.drawCells();
+        for (size_t row = 0; row < symbols.size(); ++row) {
+            const int top = kHeaderHeight + static_cast<int>(row) * rowHeight;
+            for (int32_t frame = 0; frame < frameCount(symbols[row]); ++frame) {
+                for (const int32_t side : {1, 0}) {
+                    const int32_t column = side == 1 ? frame + 1 : frames + frame + 1;
+                    const int slot = 2 * frame + (side == 1 ? 0 : 1);
+                    painter.drawImage(lookLeft + slot * cellStep, top,
+                                      cellPicture(fixture, static_cast<int32_t>(row) + 1, side, column));
+                }
             }
         }
     }

@@ -19,7 +19,10 @@ using nlohmann::json;
 constexpr int32_t kLastBoxUnit = 31;
 constexpr size_t kTextCharacters = 4;
 constexpr size_t kNameLength = 25;
-constexpr int32_t kFirstDerivedFlowMap = 254;
+constexpr int32_t kGroupedFlowMap = 254;    // the symbol's connection groups join its terminals
+constexpr int32_t kPictureFlowMap = 255;    // the symbol's picture decides whether it conducts
+constexpr size_t kConnectionGroups = 3;
+constexpr size_t kOptions = 5;
 
 struct ObjectKind {
     const char* name;
@@ -101,6 +104,40 @@ void appendObjects(const json& list, const json& parts, int16_t frame, const std
     }
 }
 
+// Bit k of a group for connection point k.
+int16_t connectionGroup(const std::vector<int32_t>& points, const std::string& where) {
+    int32_t bits = 0;
+    for (const int32_t point : points) {
+        require(point >= 1 && point <= catalogue::kConnectionPoints, where + ": connection points are 1 to 6");
+        bits |= 1 << point;
+    }
+    return static_cast<int16_t>(bits);
+}
+
+// Options 1 to 5 as the source names them; for classes whose terminals the
+// symbol's own groups join, options 1 to 3 are those groups.
+void readProperties(const json& entry, bool grouped, const std::string& where,
+                    shell::LibrarySymbolProperties& properties) {
+    const json noProperties = json::object();
+    const json& given = entry.contains("properties") ? entry.at("properties") : noProperties;
+    for (const auto& [key, value] : given.items()) {
+        const bool option = key.size() == 7 && key.rfind("option", 0) == 0 && key[6] >= '1' && key[6] <= '5';
+        require(option, where + ": properties name option1 to option5");
+    }
+    for (size_t k = 0; k < kOptions; ++k) {
+        const std::string key = "option" + std::to_string(k + 1);
+        if (!given.contains(key)) continue;
+        require(!grouped || k >= kConnectionGroups, where + ": " + key + " holds a connection group");
+        properties.options[k] = given.at(key).get<int16_t>();
+    }
+    require(grouped == entry.contains("connectionGroups"),
+            where + ": connectionGroups are given exactly for classes whose groups join the terminals");
+    if (!grouped) return;
+    const auto groups = entry.at("connectionGroups").get<std::vector<std::vector<int32_t>>>();
+    require(!groups.empty() && groups.size() <= kConnectionGroups, where + ": one to three connection groups");
+    for (size_t k = 0; k < groups.size(); ++k) properties.options[k] = connectionGroup(groups[k], where);
+}
+
 SourceSymbol readSymbol(const json& entry, const json& parts, const catalogue::Catalogue& catalogue) {
     SourceSymbol symbol;
     symbol.name = entry.at("name").get<std::string>();
@@ -116,9 +153,12 @@ SourceSymbol readSymbol(const json& entry, const json& parts, const catalogue::C
     require(static_cast<int32_t>(frames.size()) == symbolClass.frames,
             where + ": " + std::to_string(symbolClass.frames) + " frames, as its class has");
     symbol.block.flowMapValue = static_cast<uint8_t>(symbolClass.mapValue);
-    if (symbolClass.mapValue >= kFirstDerivedFlowMap) {
-        symbol.block.flowMapValue = entry.at("flowMap").get<uint8_t>();
+    if (symbolClass.mapValue == kPictureFlowMap) {
+        const int32_t conducts = entry.at("flowMap").get<int32_t>();
+        require(conducts == 0 || conducts == 1, where + ": flowMap is 1 (conducts) or 0");
+        symbol.block.flowMapValue = static_cast<uint8_t>(conducts);
     }
+    readProperties(entry, symbolClass.mapValue == kGroupedFlowMap, where, symbol.block.properties);
     const json noObjects = json::array();
     for (size_t f = 0; f < frames.size(); ++f) {
         const auto frame = static_cast<int16_t>(f + 1);

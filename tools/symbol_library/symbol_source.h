@@ -1,7 +1,7 @@
 // The readable source of a shipped symbol library or copy-data file (see
-// data/system_library.json): symbols with their class and their pictures as
-// lists of drawing objects per frame, read into the library store's records
-// and checked against the symbol-class catalogue.
+// data/system_library.json and data/default_library.json): symbols with their
+// class, options and pictures as lists of drawing objects per frame, read into
+// the library store's records and checked against the symbol-class catalogue.
 #pragma once
 
 #include "app/shell/symbol_library_format.h"
