@@ -19,6 +19,7 @@
 #include <QSysInfo>
 #include <QVersionNumber>
 #include <cstring>
+#include <span>
 #include <dlfcn.h>
 
 namespace shell {
@@ -31,6 +32,37 @@ constexpr int32_t kUserDocuments = 5;
 constexpr int32_t kCommonDocuments = 46;
 constexpr const char* kEngineLibrary = "libtr10.so";
 constexpr const char* kMakerFolder = "VEK Software/Trellisande";
+
+// A folder of ApplicationFolders: another one of them joined with a name, in
+// the order they are computed.
+struct FolderRule {
+    QString ApplicationFolderPaths::*target;
+    QString ApplicationFolderPaths::*base;
+    const char* name;
+};
+using F = ApplicationFolderPaths;
+const FolderRule kFolderRules[] = {
+    {&F::ProgramFilesFolder, &F::ApplicationDataFolder, "Program Files"},
+    {&F::SoundLibraryFolder, &F::ApplicationDataFolder, "Sound Effect Libraries"},
+    {&F::TipsFolder, &F::ApplicationDataFolder, "Tips"},
+    {&F::TempFolder, &F::ApplicationDataFolder, "Temp"},
+    {&F::SkinsFolder, &F::ApplicationDataFolder, "Skins"},
+    {&F::ModifiedLibraryFolder, &F::ApplicationDataFolder, "/Library/Modified Library"},
+    {&F::ExportFolder, &F::ApplicationDataFolder, "Export"},
+    {&F::VectorSymbolsFolder, &F::ExportFolder, "Vector Symbols"},
+    {&F::SchemeFile, &F::ProgramFilesFolder, "Trellisande Schemes.dat"},
+    {&F::HelpFile, &F::ProgramFilesFolder, "Trellisande.chm"},
+    {&F::ActiveHelpFolder, &F::ApplicationDataFolder, "Active Help"},
+    {&F::SymbolLibrariesFolder, &F::DocumentsDataFolder, "Symbol Libraries"},
+    {&F::UserProgramFilesFolder, &F::DocumentsDataFolder, "Program Files"},
+    {&F::ProjectWizardFolder, &F::DocumentsDataFolder, "Project Wizard Templates"},
+    {&F::WireLabelTemplatesFolder, &F::DocumentsDataFolder, "Wire Label Templates"},
+    {&F::MainIniFile, &F::UserProgramFilesFolder, "Trellisande.ini"},
+    {&F::GeneralIniFile, &F::UserProgramFilesFolder, "General.ini"},
+    {&F::DownloadWizardIniFile, &F::UserProgramFilesFolder, "Download Wizard.ini"},
+};
+// The INI files come last and are set by start-up later.
+constexpr size_t kIniFileRules = 3;
 
 QString specialFolder(int32_t folderId) {
     return platform::text::fromCp1252(GETSPECIALFOLDERLOCATION(folderId | kCreateFlag));
@@ -119,29 +151,22 @@ void ComputeApplicationFolders() {
     // A blank base names no folder, so the data folder's check fails.
     f.ApplicationDataFolder = dataBase.trimmed().isEmpty() ? QString() : CombinePath(dataBase, kMakerFolder);
     f.DocumentsDataFolder = CombinePath(documentsBase, kMakerFolder);
-    f.ProgramFilesFolder = CombinePath(f.ApplicationDataFolder, "Program Files");
-    f.SoundLibraryFolder = CombinePath(f.ApplicationDataFolder, "Sound Effect Libraries");
-    f.TipsFolder = CombinePath(f.ApplicationDataFolder, "Tips");
-    f.TempFolder = CombinePath(f.ApplicationDataFolder, "Temp");
-    f.SkinsFolder = CombinePath(f.ApplicationDataFolder, "Skins");
-    f.ModifiedLibraryFolder = CombinePath(f.ApplicationDataFolder, "/Library/Modified Library");
-    const QString exportSwitch = CommandLineSwitch("Export Folder Path");
-    f.ExportFolder = exportSwitch.isEmpty() ? CombinePath(f.ApplicationDataFolder, "Export") : exportSwitch;
-    f.VectorSymbolsFolder = CombinePath(f.ExportFolder, "Vector Symbols");
-    f.SchemeFile = CombinePath(f.ProgramFilesFolder, "Trellisande Schemes.dat");
-    f.HelpFile = CombinePath(f.ProgramFilesFolder, "Trellisande.chm");
-    f.ActiveHelpFolder = CombinePath(f.ApplicationDataFolder, "Active Help");
-    f.SymbolLibrariesFolder = CombinePath(f.DocumentsDataFolder, "Symbol Libraries");
-    f.UserProgramFilesFolder = CombinePath(f.DocumentsDataFolder, "Program Files");
-    f.ProjectWizardFolder = CombinePath(f.DocumentsDataFolder, "Project Wizard Templates");
-    f.WireLabelTemplatesFolder = CombinePath(f.DocumentsDataFolder, "Wire Label Templates");
+    for (const FolderRule& rule : std::span(kFolderRules).first(std::size(kFolderRules) - kIniFileRules)) {
+        if (rule.target == &ApplicationFolderPaths::ExportFolder) {
+            const QString exportSwitch = CommandLineSwitch("Export Folder Path");
+            if (!exportSwitch.isEmpty()) {
+                f.ExportFolder = exportSwitch;
+                continue;
+            }
+        }
+        f.*rule.target = CombinePath(f.*rule.base, rule.name);
+    }
 }
 
 void SetIniFilePaths() {
-    ApplicationFolderPaths& f = ApplicationFolders;
-    f.MainIniFile = CombinePath(f.UserProgramFilesFolder, "Trellisande.ini");
-    f.GeneralIniFile = CombinePath(f.UserProgramFilesFolder, "General.ini");
-    f.DownloadWizardIniFile = CombinePath(f.UserProgramFilesFolder, "Download Wizard.ini");
+    for (const FolderRule& rule : std::span(kFolderRules).last(kIniFileRules)) {
+        ApplicationFolders.*rule.target = CombinePath(ApplicationFolders.*rule.base, rule.name);
+    }
 }
 
 } // namespace shell

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -62,6 +63,41 @@ TEST(DataFileVersionMatches, ComparesTheLeadingSingleExactly) {
         int32_t expected;
     } cases[] = {{"EXACT.DAT", 1}, {"exact.dat", 1}, {"ABOVE.DAT", 0}, {"SHORT.DAT", 0}, {"MISSING.DAT", 0}};
     for (const auto& c : cases) EXPECT_EQ(DataFileVersionMatches(c.file, 1.3f), c.expected) << c.file;
+}
+
+TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
+    testing_support::TemporaryFolder folder;
+    ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
+    const QByteArray saved[] = {qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DOCUMENTS_DIR")};
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(folder.file("shared") + ":/usr/share"));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.file("mine")));
+    qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString(folder.file("documents")));
+    const QString root = QString::fromStdString(folder.path());
+    const struct {
+        const char* installFile;
+        QString data;
+    } cases[] = {
+        {nullptr, root + "/shared/VEK Software/Trellisande"},
+        {"[Install]\nName=all users\n", root + "/shared/VEK Software/Trellisande"},
+        {"[Install]\nName=Someone\n", root + "/mine/VEK Software/Trellisande"},
+    };
+    for (const auto& c : cases) {
+        std::remove(folder.file("UserInstall.dat").c_str());
+        if (c.installFile != nullptr) std::ofstream(folder.file("UserInstall.dat")) << c.installFile;
+        ComputeApplicationFolders();
+        SetIniFilePaths();
+        const ApplicationFolderPaths& f = ApplicationFolders;
+        EXPECT_EQ(f.ApplicationDataFolder, c.data);
+        EXPECT_EQ(f.TempFolder, c.data + "/Temp");
+        EXPECT_EQ(f.ModifiedLibraryFolder, c.data + "/Library/Modified Library");
+        EXPECT_EQ(f.VectorSymbolsFolder, c.data + "/Export/Vector Symbols");
+        EXPECT_EQ(f.SchemeFile, c.data + "/Program Files/Trellisande Schemes.dat");
+        EXPECT_EQ(f.MainIniFile, root + "/documents/VEK Software/Trellisande/Program Files/Trellisande.ini");
+        EXPECT_EQ(f.WireLabelTemplatesFolder, root + "/documents/VEK Software/Trellisande/Wire Label Templates");
+    }
+    qputenv("XDG_DATA_DIRS", saved[0]);
+    qputenv("XDG_DATA_HOME", saved[1]);
+    qputenv("XDG_DOCUMENTS_DIR", saved[2]);
 }
 
 TEST(ScreenIsLargeEnough, NeedsEightHundredBy590) {
