@@ -468,15 +468,22 @@ void offerLearningCenter() {
     endProgram();
 }
 
-// Runs the steps; an unexpected error ends start-up through its handler.
-void guarded(const std::function<void()>& steps) {
+// Runs the steps and hands an error to the handler; the end of start-up goes on up.
+void catching(const std::function<void()>& steps, const std::function<void(const std::exception&)>& handler) {
     try {
         steps();
     } catch (const StartupEnded&) {
         throw;
     } catch (const std::exception& error) {
-        failStartUp(QString::fromLocal8Bit(error.what()));
+        handler(error);
     }
+}
+
+void ignoreError(const std::exception&) {}
+
+// An unexpected error ends start-up through its handler.
+void guarded(const std::function<void()>& steps) {
+    catching(steps, [](const std::exception& error) { failStartUp(QString::fromLocal8Bit(error.what())); });
 }
 
 // Errors while the saved library is selected, up to the first drawing, are
@@ -484,13 +491,8 @@ void guarded(const std::function<void()>& steps) {
 void tolerant(const std::function<void()>& steps) {
     if (RecentFileSlot[kSymbolLibraryFiles].extra.trimmed().isEmpty()) {
         steps();
-        return;
-    }
-    try {
-        steps();
-    } catch (const StartupEnded&) {
-        throw;
-    } catch (const std::exception&) {
+    } else {
+        catching(steps, ignoreError);
     }
 }
 
@@ -501,7 +503,7 @@ void StartProgram() {
     FillOsVersion();
     findFolders();
     giveLibrariesTheirFolders();
-    chooseInterfaceFont();
+    catching(chooseInterfaceFont, ignoreError);  // the font probes ignore their errors
     float splashStart = 0;
     std::pair<int32_t, int32_t> dividers;
     guarded([&] {
@@ -541,13 +543,9 @@ void StartProgram() {
 }
 
 void RunProgram() {
-    try {
-        StartProgram();
-    } catch (const StartupEnded&) {
-        throw;
-    } catch (const std::exception& error) {
+    catching(StartProgram, [](const std::exception& error) {
         AppMsgBox(QString::fromLocal8Bit(error.what()), MB_OK | MB_ICONEXCLAMATION);
-    }
+    });
     processEvents();
 }
 

@@ -201,6 +201,14 @@ TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
     }
 }
 
+TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
+    SetHook("LoadSplash", [] { throw std::runtime_error("no splash"); });
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    EXPECT_TRUE(ScreenReady);
+    EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
+}
+
 TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
     const QString left = m_tree.dataFolder() + "/Temp/instance-left";
     QDir().mkpath(left);
