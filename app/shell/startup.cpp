@@ -2,6 +2,8 @@
 
 #include "app/shell/startup.h"
 
+#include "app/documents/document_controls.h"
+#include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -214,6 +216,7 @@ void loadEngineDataFile() {
 void loadMainWindow() {
     MainWindow = new frmMain();
     MainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    CallHook("PlaceCurrentSymbolPicture");
     ReplaceFormFont(MainWindow, "MS Sans Serif", InterfaceFont);
     for (int32_t n = 0; n < static_cast<int32_t>(QBColorTable.size()); ++n) SETDLLQBCOLORS(n, QBColor(n));
     MainWindow->setEnabled(false);
@@ -288,7 +291,9 @@ void placeMainWindow() {
 void setUpSubsystems() {
     simulation::GiveLogWindowsToEngine();
     ReadDocumentViewModes();
-    CallHook("ApplyDocumentViewModes");
+    MainWindow->Documents->txMainDocument[0]->ViewMode = Settings.mainDocumentViewMode;
+    MainWindow->Documents->txMainDocument[2]->ViewMode = Settings.workbookViewMode;
+    MainWindow->Documents->txMainDocument[3]->ViewMode = Settings.notesViewMode;
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);
     if (sounds.enabled != 0 && DirectoryExists(ApplicationFolders.SoundLibraryFolder) &&
@@ -431,8 +436,7 @@ void finishStartUp() {
     editing::InitializeDrawingOptionsWindow();
     writePrinterCopies();
     projects::EnableRungColumnInsertOption();
-    CallHook("ShowActiveHelpTopic");
-    GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0);
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0));
     MainWindow->setEnabled(true);
     MainWindow->picwindow[0]->setFocus();
     processEvents();

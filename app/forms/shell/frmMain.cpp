@@ -2,6 +2,7 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/startup.h"
@@ -40,6 +41,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         VScrollWindow[n]->setObjectName(QStringLiteral("VScrollWindow(%1)").arg(n));
         HScrollWindow[n]->hide();
         VScrollWindow[n]->hide();
+    }
+    Documents = std::make_unique<documents::DocumentControls>(client);
+    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<PictureBox*>(control) == nullptr && qobject_cast<QScrollBar*>(control) == nullptr) {
+            control->hide();
+        }
     }
     const std::array<int32_t, 2> intervals = {kPollInterval, kSecondInterval};
     for (int32_t n = 0; n < 2; ++n) {

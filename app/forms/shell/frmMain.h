@@ -7,7 +7,11 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 
+namespace documents {
+struct DocumentControls;
+}
 class PictureBox;
 class QScrollBar;
 class QTimer;
@@ -26,6 +30,8 @@ public:
     // Entry 0 (1 ms) runs the design-mode input poll once started; entry 1
     // (1000 ms) ticks without effect.
     std::array<QTimer*, 2> Timer2{};
+    // The document and help controls, kept hidden until the window's layout places them.
+    std::unique_ptr<documents::DocumentControls> Documents;
 
     std::optional<shell::PictureWindow> pictureWindow(int32_t index) const override;
     // Pane 0 fills the client area beside its two scroll bars; pane 1 and the

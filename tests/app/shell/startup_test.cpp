@@ -1,5 +1,6 @@
 #include "app/shell/startup.h"
 
+#include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/application_folders.h"
@@ -106,10 +107,10 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
     StartProgram();
     const std::vector<std::string> expected = {
         "EmptySymbolLibraryLists", "ShowSplash", "SizeTemplateSoundChannels", "SizeHighlightAreaTable",
-        "SizeSymbolEditorTables", "BuildMenu", "LoadSkinFile", "ShowMainView", "LoadSymbolLibraryWindow",
+        "SizeSymbolEditorTables", "PlaceCurrentSymbolPicture", "BuildMenu", "LoadSkinFile", "ShowMainView", "LoadSymbolLibraryWindow",
         "LoadToolTipWindow", "LoadDrawingOptionsWindow", "SetToolWindowOwners", "SizeWireStyleDropDown",
         "PlaceFormatTextBox", "LoadProjectTemplate", "SetMainCaptions", "UpdateDiagramTitle",
-        "SetStaticControlPositions", "PlaceToolBar", "GiveLogWindowsToEngine", "ApplyDocumentViewModes",
+        "SetStaticControlPositions", "PlaceToolBar", "GiveLogWindowsToEngine",
         "PlaceDrawingOptionsWindow", "PlaceWindowDivider", "RebuildRecentFilesMenu", "ShowPowerColour",
         "CreateCommandBarHandleLists", "SetSplitMode", "GiveFormatTextBoxesToEngine", "ClearDiagramModified",
         "ShowPowerSwitch", "ShowPowerColour", "SetInitialDrawingToolSettings", "ResetSoundEffectChannels",
@@ -144,6 +145,8 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
     EXPECT_FALSE(MainWindow->Timer2[1]->isActive());
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
     EXPECT_EQ(EngineVersion, 1043);
+    EXPECT_EQ(MainWindow->Documents->txMainDocument[0]->ViewMode, 2) << "the document view modes' defaults";
+    EXPECT_EQ(MainWindow->Documents->txMainDocument[3]->ViewMode, 3);
     EXPECT_EQ(MainWindow->picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
               platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc)->image)
         << "pane 0 shows its drawn buffer";
