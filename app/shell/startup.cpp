@@ -41,6 +41,7 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
@@ -68,6 +69,7 @@ constexpr int32_t kLastRecentSlot = 13;
 constexpr int32_t kStartPageHelp = 27;
 constexpr int32_t kScratchSide = 15;
 constexpr int32_t kMaximised = 2;
+constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
 
 std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
 
@@ -252,7 +254,8 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
         RecentFileSlot[slot] = {QString(), ApplicationFolders.ProgramFolder, QString()};
     }
-    CallHook("LoadSymbolLibraryWindow");
+    SymbolLibraryWindow = new frmSymbolLibrary(MainWindow);
+    SymbolLibraryWindow->hide();
     CallHook("LoadToolTipWindow");
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
@@ -388,18 +391,30 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     MainWindow->setFont(font);
 }
 
+QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height) {
+    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
 void setUpToolWindows() {
-    CallHook("PlaceSymbolLibraryWindow");
+    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
+    SymbolLibraryWindow->setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
     projects::LoadSymbolLibraryList(RecentFileSlot[kSymbolLibraryFiles].folder);
-    CallHook("SetLibraryZoomCombo");
-    CallHook("CheckLibrariesForUpdate");
+    SymbolLibraryWindow->SetLibraryZoomPercentComboBox(1);
+    SymbolLibraryWindow->CheckForUpdate();
     SETLOGENABLED(0);
     CallHook("ShowPanelButtonsAndVolumeWindows");
 }
 
 void selectSavedLibrary() {
-    CallHook("SelectSavedLibrary");
-    CallHook("PlaceSymbolLibraryWindowFully");
+    const QString saved = RecentFileSlot[kSymbolLibraryFiles].extra.trimmed();
+    if (!saved.isEmpty()) {
+        SymbolLibraryWindow->lstLibraries->setCurrentIndex(
+            SymbolLibraryWindow->lstLibraries->findText(saved, Qt::MatchFixedString));
+        SymbolLibraryWindow->ZoomLibraryProcedure(Settings.symbolLibraryZoom, 0, 1);
+    }
+    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
+    SymbolLibraryWindow->setGeometry(placeInPixels(library, library.width, library.height));
+    SymbolLibraryWindow->SetFormCaption();
     CallHook("RegisterMessageHooks");
 }
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 class frmMain;
+class frmSymbolLibrary;
 
 namespace shell {
 
@@ -36,8 +37,10 @@ inline bool SplashDismissed = false;
 inline bool AutoSaveCopyAvailable = false;
 inline bool AutosaveBusy = false;
 
-// The main window, from the step that loads it.
+// The main window, from the step that loads it, and the symbol library
+// window it owns.
 inline frmMain* MainWindow = nullptr;
+inline frmSymbolLibrary* SymbolLibraryWindow = nullptr;
 
 // The diagram offered by crash recovery and accepted; "" when none.
 inline QString RecoveryFile;

@@ -68,6 +68,7 @@ public:
     static void reset() {
         delete MainWindow;
         MainWindow = nullptr;
+        SymbolLibraryWindow = nullptr;
         ReleaseInstanceTempFolder();
         ClearHooks();
         ClearPendingCalls();
@@ -107,7 +108,7 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
     StartProgram();
     const std::vector<std::string> expected = {
         "EmptySymbolLibraryLists", "ShowSplash", "SizeTemplateSoundChannels", "SizeHighlightAreaTable",
-        "SizeSymbolEditorTables", "PlaceCurrentSymbolPicture", "BuildMenu", "LoadSkinFile", "ShowMainView", "LoadSymbolLibraryWindow",
+        "SizeSymbolEditorTables", "PlaceCurrentSymbolPicture", "BuildMenu", "LoadSkinFile", "ShowMainView",
         "LoadToolTipWindow", "LoadDrawingOptionsWindow", "SetToolWindowOwners", "SizeWireStyleDropDown",
         "PlaceFormatTextBox", "LoadProjectTemplate", "SetMainCaptions", "UpdateDiagramTitle",
         "SetStaticControlPositions", "PlaceToolBar", "GiveLogWindowsToEngine",
@@ -121,9 +122,10 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
         "HideSymbolMenuIcon", "SetDynamicControlPositions", "ShowSecondPane(-1)", "PlaceWindowDivider",
         "SetSplitMode", "PlaceVScrollBars(set bars)", "PlaceHScrollBars(set bars)", "PlaceZoomControls",
         "UpdateScrollRanges(0)", "RestoreScrollBarFocus", "RebuildSnapGridBitmaps", "PlaceDocumentControls",
-        "UnloadSplash", "PlaceSymbolLibraryWindow", "LoadSymbolLibraryList", "SetLibraryZoomCombo",
-        "CheckLibrariesForUpdate", "ShowPanelButtonsAndVolumeWindows", "SelectSavedLibrary",
-        "PlaceSymbolLibraryWindowFully", "RegisterMessageHooks",
+        "UnloadSplash", "LoadSymbolLibraryList", "frmSymbolLibrary.SetLibraryZoomPercentComboBox",
+        "frmSymbolLibrary.CheckForUpdate", "ShowPanelButtonsAndVolumeWindows",
+        "frmSymbolLibrary.ZoomLibraryProcedure", "frmSymbolLibrary.SetFormCaption",
+        "RegisterMessageHooks",
         // the resize of the shown window, handled once the window is ready
         "PlaceVScrollBars(set bars)", "PlaceHScrollBars(set bars)", "PlaceZoomControls", "UpdateScrollRanges(0)",
         "RestoreScrollBarFocus", "RebuildSnapGridBitmaps", "PlaceDocumentControls", "ShowStatusText(0)",
