@@ -58,6 +58,11 @@ void InstallFontSubstitutions() {
     }
 }
 
+bool IsFontFaceInstalled(const QString& face) {
+    const QString family = installedFamilyOf(face);
+    return !family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 int32_t BuildFontList() {
     const QStringList families = QFontDatabase::families();
     QStringList names;

@@ -24,10 +24,17 @@ inline std::vector<FontListEntry> FontList(1);
 // Until then it is empty and windows keep their design font.
 inline QString InterfaceFont;
 
+// The default font of diagram texts, chosen at start-up (GetDefaultDiagramFont).
+inline QString DiagramDefaultFont;
+
 // Lets Qt draw the face names the system's files use ("Arial", "MS Sans
 // Serif", ...) with the installed families that have their metrics, as the
 // drawing layer does.
 void InstallFontSubstitutions();
+
+// Whether a face name can be drawn: an installed family of that name, or a
+// face the substitution table maps to an installed family.
+bool IsFontFaceInstalled(const QString& face);
 
 // Fills FontList with the installed families and every face name that an
 // installed family stands for, in alphabetical order; returns their number.

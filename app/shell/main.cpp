@@ -1,10 +1,13 @@
 // Program entry: starts Qt, routes message boxes to the program's dialogs,
-// feeds the input state from Qt's events and shows the main window.
+// feeds the input state from Qt's events, runs the start-up and then the
+// main window's events.
 
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/app_message_box.h"
 #include "app/shell/fonts.h"
 #include "app/shell/input_filter.h"
+#include "app/shell/startup.h"
+#include "app/shell/startup_seams.h"
 
 #include <QApplication>
 
@@ -13,8 +16,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Trellisande");
     shell::InstallFontSubstitutions();
     shell::installProgramMessageBoxPresenter();
+    shell::InstallMessageLogFromEnvironment();
     shell::installInputStateFilter(&application);
-    frmMain mainWindow;
-    mainWindow.show();
+    shell::RunProgram();
+    const QString picture = shell::QuitAfterStartUpPath();
+    if (!picture.isEmpty()) return shell::SaveStartUpPictures(picture) ? 0 : 1;
     return QApplication::exec();
 }

@@ -1,0 +1,19 @@
+// The pending diagram-editing services: each notes its call.
+
+#include "app/editing/editing_pending.h"
+
+#include "app/shell/pending_calls.h"
+
+namespace editing {
+
+using shell::NotePendingCall;
+
+void RebuildSnapGridBitmaps() { NotePendingCall("RebuildSnapGridBitmaps"); }
+void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSettings"); }
+void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
+void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
+void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
+void HideSymbolMenuIcon() { NotePendingCall("HideSymbolMenuIcon"); }
+void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
+
+} // namespace editing

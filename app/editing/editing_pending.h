@@ -1,0 +1,23 @@
+// Pending: the services of the diagram-editing subsystem that the shell calls.
+// Until that subsystem is built each routine notes its call
+// (shell::NotePendingCall) and does nothing else.
+#pragma once
+
+namespace editing {
+
+// Renews both panes' snap-grid bitmaps after the pane buffers change.
+void RebuildSnapGridBitmaps();
+// The drawing tool's settings a new session starts with.
+void SetInitialDrawingToolSettings();
+// Loads the drawing-tool options window, hidden.
+void LoadDrawingOptionsWindow();
+// Places the drawing-tool options window at its saved place.
+void PlaceDrawingOptionsWindow();
+// Sets up the controls of the drawing-tool options window.
+void InitializeDrawingOptionsWindow();
+// Hides the symbol-menu icon of the main window.
+void HideSymbolMenuIcon();
+// The design-mode input poll, run on every tick of the main window's timer.
+void TrackDiagramMouse();
+
+} // namespace editing

@@ -1,0 +1,48 @@
+// The picture box: its surface, its window registration and its painting.
+
+#include "app/forms/shell/picture_box.h"
+
+#include "platform/gdi/basics.h"
+#include "platform/gdi/device_context.h"
+#include "platform/user/windows.h"
+
+#include <QPainter>
+
+namespace gdi = platform::gdi;
+
+PictureBox::PictureBox(int32_t index, QWidget* parent)
+    : QWidget(parent), m_index(index), m_surface(std::make_shared<QImage>(1, 1, QImage::Format_RGB32)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_window = platform::user::registerWindow(
+        std::make_unique<platform::user::Window>(platform::user::WindowKind::PictureBox));
+    renewSurface();
+    m_deviceContext = gdi::createSurfaceDC(m_surface);
+}
+
+PictureBox::~PictureBox() {
+    gdi::deleteDC(m_deviceContext);
+    platform::user::unregisterWindow(m_window);
+}
+
+void PictureBox::setBackColor(int32_t colour) {
+    m_backColor = colour;
+    m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(colour)));
+    update();
+}
+
+// The surface object stays the same, so the device context keeps drawing into it.
+void PictureBox::renewSurface() {
+    *m_surface = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+    m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(m_backColor)));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_surface->size() != QSize(std::max(width(), 1), std::max(height(), 1))) renewSurface();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (Paint) Paint(m_index);
+    QPainter painter(this);
+    painter.drawImage(0, 0, *m_surface);
+}

@@ -1,0 +1,11 @@
+// The pending printing and export services: each notes its call.
+
+#include "app/output/output_pending.h"
+
+#include "app/shell/pending_calls.h"
+
+namespace output {
+
+void FollowDefaultPrinter() { shell::NotePendingCall("FollowDefaultPrinter"); }
+
+} // namespace output

@@ -1,0 +1,29 @@
+// Pending: the services of the projects and diagram-files subsystem that the
+// shell calls. Until that subsystem is built each routine notes its call
+// (shell::NotePendingCall) and does nothing else; OpenDiagram opens nothing.
+#pragma once
+
+#include <QString>
+
+namespace projects {
+
+// Loads a project template file into the current template; an empty path
+// gives the built-in project defaults.
+void LoadProjectTemplate(const QString& path);
+// Opens a diagram file over the new diagram.
+void OpenDiagram(const QString& path);
+void UpdateDiagramTitle(const QString& name);
+void ClearDiagramModified();
+// Hands the diagram's text styles to the panes.
+void LoadDiagramTextStyles();
+void RebuildRecentFilesMenu();
+// Fills the symbol library window's list from the folder.
+void LoadSymbolLibraryList(const QString& folder);
+// Starts the autosave interval at the time of day in seconds.
+void StartAutosaveInterval(double secondsOfDay);
+// Switches on the option of the rung and column insertion window.
+void EnableRungColumnInsertOption();
+// Sizes the sound channels of the current project template (0..20).
+void SizeTemplateSoundChannels();
+
+} // namespace projects

@@ -1,0 +1,23 @@
+// Drawing a whole diagram pane into its back buffer and copying the buffer to
+// the pane's window. The engine's own whole-pane routine is still to come;
+// until it lands the shell lays the engine's layers down here: background,
+// then the cells of the pane's visible range.
+#pragma once
+
+#include "tr10.h"
+
+#include <cstdint>
+
+namespace shell {
+
+// Fills the pane's back buffer with the screen scheme's background.
+void EraseBackBuffer(int32_t pane);
+
+// Erases the pane's buffer, draws the cells the pane shows and, with
+// copyToWindow set, copies the buffer to the pane's window.
+void DrawWholePane(int32_t pane, bool copyToWindow, const HighlightArea& area);
+
+// Copies the back buffer to the pane's window.
+void CopyBackBufferToWindow(int32_t pane);
+
+} // namespace shell

@@ -1,0 +1,571 @@
+// The start-up sequence, step by step in its fixed order.
+
+#include "app/shell/startup.h"
+
+#include "app/documents/document_controls.h"
+#include "app/documents/documents_pending.h"
+#include "app/editing/editing_pending.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/output/output_pending.h"
+#include "app/projects/new_diagram.h"
+#include "app/projects/projects_pending.h"
+#include "app/shell/app_message_box.h"
+#include "app/shell/application_folders.h"
+#include "app/shell/color_schemes.h"
+#include "app/shell/command_line.h"
+#include "app/shell/desktop.h"
+#include "app/shell/file_helpers.h"
+#include "app/shell/file_io.h"
+#include "app/shell/fonts.h"
+#include "app/shell/global_tables.h"
+#include "app/shell/ini_values.h"
+#include "app/shell/instance_temp_folder.h"
+#include "app/shell/hooks.h"
+#include "app/shell/pane_buffers.h"
+#include "app/shell/paths.h"
+#include "app/shell/settings.h"
+#include "app/shell/standard_colors.h"
+#include "app/shell/startup_checks.h"
+#include "app/shell/startup_first_diagram.h"
+#include "app/shell/symbol_library_index.h"
+#include "app/shell/twips.h"
+#include "app/shell/view_state.h"
+#include "app/simulation/simulation_pending.h"
+#include "tr10se.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/files.h"
+#include "platform/text/cp1252.h"
+#include "platform/user/input_state.h"
+#include "tr10.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+namespace {
+
+using platform::user::MB_ICONASTERISK;
+using platform::user::MB_ICONEXCLAMATION;
+using platform::user::MB_ICONHAND;
+using platform::user::MB_OK;
+using platform::user::MB_YESNO;
+using platform::user::MB_YESNOCANCEL;
+using platform::user::IDNO;
+using platform::user::IDYES;
+
+constexpr float kGlobalDataVersion = 1.3f;
+constexpr float kEngineDataVersion = 1.2f;
+constexpr float kSplashSeconds = 0.45f;
+constexpr float kFinalSplashSeconds = 0.01f;
+constexpr int32_t kWireStyles = 21;
+constexpr int32_t kSmallestSystemLibrary = 3;
+constexpr int32_t kLastRecentSlot = 13;
+constexpr int32_t kStartPageHelp = 27;
+constexpr int32_t kScratchSide = 15;
+constexpr int32_t kMaximised = 2;
+constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
+
+std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
+
+void processEvents() {
+    if (ProcessEvents) {
+        ProcessEvents();
+    } else {
+        QCoreApplication::processEvents();
+    }
+}
+
+[[noreturn]] void endProgram() {
+    if (EndProgram) {
+        EndProgram();
+    } else {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    throw StartupEnded();
+}
+
+[[noreturn]] void endWith(const QString& message, uint32_t icon = MB_ICONEXCLAMATION) {
+    AppMsgBox(message, MB_OK | icon);
+    endProgram();
+}
+
+QString needsUpdate(const QString& file) {
+    return "The file " + file + " needs to be updated and will not work with this version of The Trellisande. "
+                                "Unable to continue loading the program.";
+}
+
+// Processes events until the seconds have passed on the engine's clock since
+// start, or the condition holds.
+void waitSince(float start, float seconds, const std::function<bool()>& done = {}) {
+    float remaining = 0;
+    while (ELAPSED(start, seconds, &remaining) == 0 && !(done && done())) processEvents();
+}
+
+void checkScreen() {
+    const ScreenSize screen = CurrentScreenSize();
+    if (ScreenIsLargeEnough(screen)) return;
+    endWith(QStringLiteral("This program needs to run in a screen resolution of 800 x 590 or greater. Your current "
+                           "resolution setting is %1x%2. Please change your screen resolution to 800x600 or greater "
+                           "and then restart the program.")
+                .arg(screen.width)
+                .arg(screen.height));
+}
+
+void findFolders() {
+    processEvents();
+    SetWorkingFolder();
+    processEvents();
+    ApplicationFolders.ProgramFolder = CurrentFolder();
+    CrLf = QStringLiteral("\r\n");
+    CrLf2 = CrLf + CrLf;
+    CrLf3 = CrLf2 + CrLf;
+    ComputeApplicationFolders();
+    const QString& data = ApplicationFolders.ApplicationDataFolder;
+    if (data.isEmpty() || !DirectoryExists(data)) {
+        endWith("The current user's application data program folder: " + CrLf2 + data + CrLf2 +
+                " does not exist. The program cannot run without this folder.");
+    }
+}
+
+void giveLibrariesTheirFolders() {
+    SETDLLPATHS(bytes(ApplicationFolders.ProgramFolder).c_str(), bytes(ApplicationFolders.TempFolder).c_str());
+    SETDLLTEMPPATH(bytes(ApplicationFolders.TempFolder).c_str());
+}
+
+void chooseInterfaceFont() {
+    const bool noFontCheck = !CommandLineSwitch("/nofontcheck").isEmpty();
+    CallHook("LoadSplash");
+    InterfaceFont.clear();
+    const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
+    for (const QString& candidate : candidates) {
+        const bool found = IsFontFaceInstalled(candidate);
+        if (&candidate == &candidates.front()) processEvents();
+        if (found) {
+            InterfaceFont = candidate;
+            break;
+        }
+    }
+    if (InterfaceFont.isEmpty()) {
+        InterfaceFont = QStringLiteral("Arial");
+        if (!noFontCheck && !IsFontFaceInstalled(InterfaceFont)) {
+            AppMsgBox("The program would like to use at least one of the font styles 'MS Sans Serif', 'Microsoft "
+                      "Sans Serif' or 'Arial', but didn't find any of them on your system. An alternate font will "
+                      "be used instead, but this may effect how the program appears.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        }
+    }
+    CallHook("UnloadSplash");
+    if (noFontCheck) return;
+    if (!IsFontFaceInstalled(QStringLiteral("Small Fonts"))) {
+        AppMsgBox("The font 'Small Fonts' cannot be found.This font is used by many of the controls in The "
+                  "Trellisande. A substitute font will be used, but this may cause the controls to appear differently.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
+    CallHook("UnloadSplash");
+}
+
+// The shared temporary folder, then this instance's private folder inside it.
+void createTempFolder() {
+    const QString shared = ApplicationFolders.TempFolder;
+    FileErrorResult result = CreateFolderIfMissing(shared);
+    QString error = result.number != 0 ? result.description : QString();
+    QString own;
+    if (error.isEmpty()) own = CreateInstanceTempFolder(shared, error);
+    if (own.isEmpty()) {
+        endWith("An error has occured while trying to create the temporary folder " + shared.toUpper() +
+                ". The Trellisande needs this folder in order to work properly. Unable to continue loading the "
+                "program. Error: " +
+                error + ".");
+    }
+    ApplicationFolders.TempFolder = own;
+    giveLibrariesTheirFolders();
+}
+
+void checkVersions() {
+    const int32_t versions = CheckEngineVersions();
+    if (versions == 2) endWith(needsUpdate("TR10.dll"));
+    if (versions == 3) endWith(needsUpdate("TR10Convert.dll"));
+    if (DataFileVersionMatches("TLXGLB.DAT", kGlobalDataVersion) == 0) endWith(needsUpdate("TLXGLB.DAT"));
+    if (DataFileVersionMatches("TLXXYDLL.DAT", kEngineDataVersion) == 0) endWith(needsUpdate("TLXXYDLL.DAT"));
+}
+
+void sizeGlobalTables() {
+    projects::SizeTemplateSoundChannels();
+    CallHook("SizeHighlightAreaTable");
+    CallHook("SizeSymbolEditorTables");
+    SIZEFONTTABLEARRAY(0);
+}
+
+void loadEngineDataFile() {
+    ApplicationFolders.ProgramFolder = CurrentFolder();
+    processEvents();
+    const int32_t result =
+        LOADDLLDATAFILE(bytes(CombinePath(ApplicationFolders.ProgramFolder, "TLXXYDLL.DAT")).c_str());
+    if (result != 1) {
+        endWith("An error has occured while trying to load the TLXXYDLL.DAT data file. Unable to continue loading "
+                "the program." +
+                CrLf2 + "Error Code: " + QString::number(result));
+    }
+}
+
+void loadMainWindow() {
+    MainWindow = new frmMain();
+    MainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    CallHook("PlaceCurrentSymbolPicture");
+    ReplaceFormFont(MainWindow, "MS Sans Serif", InterfaceFont);
+    for (int32_t n = 0; n < static_cast<int32_t>(QBColorTable.size()); ++n) SETDLLQBCOLORS(n, QBColor(n));
+    MainWindow->setEnabled(false);
+    CallHook("BuildMenu");
+    CallHook("LoadSkinFile");
+    CallHook("ShowMainView");
+}
+
+void checkSystemLibrary() {
+    const QString path = CombinePath(CombinePath(ApplicationFolders.ApplicationDataFolder, "/Library/"), "SYS_LIB.SLB");
+    namespace kernel = platform::kernel;
+    int32_t count = 0;
+    int32_t error = 0;
+    {
+        kernel::ScopedFile file;
+        const std::string onDisk = kernel::pathAsOnDisk(localPath(path));
+        if (file.open(onDisk, kernel::FileMode::Read, kernel::FileLock::Exclusive) == 0) {
+            std::vector<LibraryIndexEntry> entries;
+            ReadLibraryIndex(file.handle(), entries, count, error);
+        }
+    }
+    if (error == 0 && count >= kSmallestSystemLibrary) return;
+    AppMsgBox("An error has occurred while loading the system library." + CrLf2 + "The system library file '" + path +
+                  "' may be missing or it is corrupted." + CrLf2 +
+                  "The program is unable to continue without this data file. You may need to re-install the program "
+                  "to correct this error.",
+              MB_OK | MB_ICONHAND);
+    CallHook("UnloadSplash");
+    endProgram();
+}
+
+void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
+    for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
+        RecentFileSlot[slot] = {QString(), ApplicationFolders.ProgramFolder, QString()};
+    }
+    SymbolLibraryWindow = new frmSymbolLibrary(MainWindow);
+    SymbolLibraryWindow->hide();
+    CallHook("LoadToolTipWindow");
+    editing::LoadDrawingOptionsWindow();
+    BuildFontList();
+    DiagramDefaultFont = GetDefaultDiagramFont();
+    ADDFONTNAMETOFONTTABLE(bytes(DiagramDefaultFont).c_str());
+    if (CommandLineSwitch("/nofontcheck") == "0" && DiagramDefaultFont == "SYSTEM") {
+        AppMsgBox("No TrueType fonts were found. Without a TrueType font text in a printed diagram will be different "
+                  "from the same text that is displayed on the screen. Installing a TrueType font is recommended "
+                  "before doing any printing.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
+    CallHook("SetToolWindowOwners");
+    CallHook("SizeWireStyleDropDown");
+    CallHook("PlaceFormatTextBox");
+    LoadAllSettings();
+    projects::LoadProjectTemplate(QString());
+    dividers = {Settings.dividerLeft, Settings.dividerTop};
+    SETDLLSCHEMEINFO(kScreenScheme, &ColorSchemes[kScreenScheme]);
+    SetPrintSchemeInfo();
+}
+
+void placeMainWindow() {
+    StartingUp = false;
+    MainWindow->setGeometry(TwipsToPixels(Settings.mainFormLeft), TwipsToPixels(Settings.mainFormTop),
+                            TwipsToPixels(Settings.mainFormWidth), TwipsToPixels(Settings.mainFormHeight));
+    if (Settings.mainFormState == kMaximised) MainWindow->setWindowState(Qt::WindowMaximized);
+    StartingUp = true;
+    CallHook("SetMainCaptions");
+    projects::UpdateDiagramTitle(QString());
+    MainWindow->picwindow[0]->setBackColor(QBColor(15));
+    MainWindow->picwindow[1]->setBackColor(QBColor(15));
+    CallHook("SetStaticControlPositions");
+    CallHook("PlaceToolBar");
+}
+
+void setUpSubsystems() {
+    simulation::GiveLogWindowsToEngine();
+    ReadDocumentViewModes();
+    MainWindow->Documents->txMainDocument[0]->ViewMode = Settings.mainDocumentViewMode;
+    MainWindow->Documents->txMainDocument[2]->ViewMode = Settings.workbookViewMode;
+    MainWindow->Documents->txMainDocument[3]->ViewMode = Settings.notesViewMode;
+    SoundEffectsInfo sounds{};
+    ACCESSSOUNDEFFECTSINFO(0, &sounds);
+    if (sounds.enabled != 0 && DirectoryExists(ApplicationFolders.SoundLibraryFolder) &&
+        !simulation::InitSoundEffects()) {
+        sounds.enabled = 0;
+        ACCESSSOUNDEFFECTSINFO(1, &sounds);
+    }
+    editing::PlaceDrawingOptionsWindow();
+    BitmapBackgroundColor = -1;
+    CallHook("PlaceWindowDivider");
+    projects::RebuildRecentFilesMenu();
+    SETGLBPOWERSWITCH(tr10::kPowerOff);
+    simulation::ShowPowerColour(tr10::kPowerOff);
+    SETXOVERSELECTIONS();
+    CallHook("CreateCommandBarHandleLists");
+    CallHook("SetSplitMode");
+    CallHook("GiveFormatTextBoxesToEngine");
+    projects::ClearDiagramModified();
+    simulation::ShowPowerSwitch(tr10::kPowerDisabled);
+    simulation::ShowPowerColour(tr10::kPowerDisabled);
+    editing::SetInitialDrawingToolSettings();
+}
+
+void offerCrashRecovery() {
+    const QString shared = CombinePath(ApplicationFolders.ApplicationDataFolder, "Temp");
+    const QString orphan = FindOrphanedAutosaveCopy(shared, ApplicationFolders.TempFolder);
+    if (orphan.isEmpty() || !AdoptAutosaveCopy(orphan, ApplicationFolders.TempFolder, "autosave.tmp")) return;
+    AutoSaveCopyAvailable = true;
+    const int32_t answer = AppMsgBox(
+        "Due to an unknown error or problem the Trellisande program was not properly shut down the last time that it "
+        "was used." +
+            CrLf2 + "Before shutting down though, it had automatically saved a copy of the diagram that was currently "
+                    "loaded." +
+            CrLf2 + "Would you like to load this file now?",
+        MB_YESNO | MB_ICONASTERISK);
+    if (answer == IDYES) RecoveryFile = CombinePath(ApplicationFolders.TempFolder, "autosave.tmp");
+}
+
+void loadFirstDiagram() {
+    simulation::ResetSoundEffectChannels();
+    LabelDocument blank{};
+    std::memset(blank.name, ' ', sizeof blank.name);
+    ACCESSLABELDOCUMENT(1, &blank);
+    ReadLastDiagramName();
+    LoadFirstDiagram(FirstDiagramRequest{RecoveryFile, QCoreApplication::arguments().mid(1)});
+    const QString colour = CommandLineSwitch("/ChangeBitmapBackgroundColor");
+    if (!colour.isEmpty()) BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
+}
+
+void setUpPanes(float splashStart) {
+    CallHook("ShowStatusText(0)");
+    CreateBitmapObject(0);
+    CreateBitmapObject(1);
+    SETSCREENZOOMVALUE(0, 1.0f);
+    SETSCREENZOOMVALUE(1, 1.0f);
+    CallHook("ShowZoomValues");
+    projects::LoadDiagramTextStyles();
+    SETDISPLAYSTRUCTURE(0, 1);
+    SETDISPLAYSTRUCTURE(1, 1);
+    CallHook("UpdateAllScrollBars");
+    ResizeDiagramWindows(false, false, true);
+    CallHook("ShowSpacing");
+    CallHook("SetUpMagnifierPointer");
+    LOADACTIVEHELPINDEXFILE(bytes(CombinePath(ApplicationFolders.ActiveHelpFolder, "Active Help Index.dat")).c_str());
+    waitSince(splashStart, kFinalSplashSeconds, [] { return SplashDismissed; });
+    CallHook("SetLayerButtonTags");
+    const int32_t background = ColorSchemes[kScreenScheme].colors[29];
+    for (const int32_t n : {0, 1, 3, 4}) MainWindow->picwindow[n]->setBackColor(background);
+}
+
+void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
+    CallHook("HideSplash");
+    StartingUp = false;
+    CallHook("ApplyHue");
+    MainWindow->show();
+    editing::HideSymbolMenuIcon();
+    CallHook("SetDynamicControlPositions");
+    Settings.dividerLeft = dividers.first;
+    Settings.dividerTop = dividers.second;
+    CallHook("ShowSecondPane(-1)");
+    CallHook("PlaceWindowDivider");
+    CallHook("SetSplitMode");
+    ResizeDiagramWindows(false, false, true);
+    CallHook("UnloadSplash");
+    for (int32_t pane = 0; pane <= 1; ++pane) {
+        SETDLLVSCROLLGLOBALS(MainWindow->VScrollWindow[pane]->value(), pane);
+        SETDLLHSCROLLGLOBALS(MainWindow->HScrollWindow[pane]->value(), pane);
+    }
+    MainWindow->picwindow[2]->resize(kScratchSide, kScratchSide);
+    QFont font = MainWindow->font();
+    font.setFamily(DiagramDefaultFont);
+    MainWindow->setFont(font);
+}
+
+QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height) {
+    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+void setUpToolWindows() {
+    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
+    SymbolLibraryWindow->setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
+    projects::LoadSymbolLibraryList(RecentFileSlot[kSymbolLibraryFiles].folder);
+    SymbolLibraryWindow->SetLibraryZoomPercentComboBox(1);
+    SymbolLibraryWindow->CheckForUpdate();
+    SETLOGENABLED(0);
+    CallHook("ShowPanelButtonsAndVolumeWindows");
+}
+
+void selectSavedLibrary() {
+    const QString saved = RecentFileSlot[kSymbolLibraryFiles].extra.trimmed();
+    if (!saved.isEmpty()) {
+        SymbolLibraryWindow->lstLibraries->setCurrentIndex(
+            SymbolLibraryWindow->lstLibraries->findText(saved, Qt::MatchFixedString));
+        SymbolLibraryWindow->ZoomLibraryProcedure(Settings.symbolLibraryZoom, 0, 1);
+    }
+    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
+    SymbolLibraryWindow->setGeometry(placeInPixels(library, library.width, library.height));
+    SymbolLibraryWindow->SetFormCaption();
+    CallHook("RegisterMessageHooks");
+}
+
+void drawFirstTime() {
+    MainWindowReady = true;
+    SettingsLoaded = true;
+    processEvents();
+    ERASEFLOWMAPARRAY();
+    ERASEFLOWMAPTESTARRAY();
+    CallHook("ShowStatusText(0)");
+    CallHook("UpdateCommandStates(-1, 0)");
+    ScreenReady = true;
+    RedrawDiagram();
+    if (GETGLBDISPLAYDRAWINGLAYER() == 0 && GETGLBDISPLAYGRIDLAYER() == 0) {
+        AppMsgBox("Both the symbol grid layer and the drawing layer are currently turned off.",
+                  MB_OK | MB_ICONASTERISK);
+    }
+    simulation::EnablePowerSwitchPicture();
+    output::FollowDefaultPrinter();
+    projects::StartAutosaveInterval(platform::kernel::localTimeOfDay().secondsSinceMidnight());
+}
+
+void writePrinterCopies() {
+    for (const char* section :
+         {"Diagram Printer", "Document Printer", "Workbook Printer", "Notes Printer", "Labels Printer"}) {
+        WriteINIValue(ApplicationFolders.MainIniFile, section, "Copies", "1");
+    }
+}
+
+void finishStartUp() {
+    processEvents();
+    CallHook("SetUpZoomWindow");
+    CallHook("StartMagnifierPointer");
+    editing::InitializeDrawingOptionsWindow();
+    writePrinterCopies();
+    projects::EnableRungColumnInsertOption();
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0));
+    MainWindow->setEnabled(true);
+    MainWindow->picwindow[0]->setFocus();
+    processEvents();
+    while (GETMOUSEBUTTON() != 0) processEvents();
+    CallHook("SetUpActionLinkBorder");
+    MainWindow->Timer2[0]->start();
+    CallHook("ShowSymbolLibrary");
+    processEvents();
+}
+
+void offerLearningCenter() {
+    const QString& general = ApplicationFolders.GeneralIniFile;
+    const QString section = QStringLiteral("Learning Center Information");
+    int32_t valueType = kIniNumberType;
+    const IniValue stored = ReadINIValue(general, section, "Result", int32_t{0}, valueType, int32_t{0}, int32_t{1});
+    if (IniNumber(stored) != 0) return;
+    const int32_t answer =
+        AppMsgBox("Would you like to visit the VEK Software Learning Center web site? The site will give you access to "
+                  "many training videos and other information designed to help you learn the Trellisande program "
+                  "quickly and easily." +
+                      CrLf2 + "If you wish to wait until later you can always go to the Learning Center by going to "
+                              "the HELP menu and then clicking 'Trellisande Learning Center WEB Site'.",
+                  MB_YESNOCANCEL | MB_ICONASTERISK, "Trellisande Learning Center WEB Site");
+    if (answer != IDYES && answer != IDNO) return;
+    WriteINIValue(general, section, "Result", "1");
+    if (answer == IDYES) (OpenWebAddress ? OpenWebAddress : OpenUrl)(kLearningCenterAddress);
+}
+
+[[noreturn]] void failStartUp(const QString& description) {
+    AppMsgBox("An unexpected error has occured. Error: " + description + ".", MB_OK | MB_ICONEXCLAMATION);
+    AppMsgBox("Unable to continue loading The Trellisande.", MB_OK | MB_ICONHAND);
+    CallHook("UnloadSplash");
+    endProgram();
+}
+
+// Runs the steps and hands an error to the handler; the end of start-up goes on up.
+void catching(const std::function<void()>& steps, const std::function<void(const std::exception&)>& handler) {
+    try {
+        steps();
+    } catch (const StartupEnded&) {
+        throw;
+    } catch (const std::exception& error) {
+        handler(error);
+    }
+}
+
+void ignoreError(const std::exception&) {}
+
+// An unexpected error ends start-up through its handler.
+void guarded(const std::function<void()>& steps) {
+    catching(steps, [](const std::exception& error) { failStartUp(QString::fromLocal8Bit(error.what())); });
+}
+
+// Errors while the saved library is selected, up to the first drawing, are
+// ignored when a library was saved.
+void tolerant(const std::function<void()>& steps) {
+    if (RecentFileSlot[kSymbolLibraryFiles].extra.trimmed().isEmpty()) {
+        steps();
+    } else {
+        catching(steps, ignoreError);
+    }
+}
+
+} // namespace
+
+void StartProgram() {
+    checkScreen();
+    FillOsVersion();
+    findFolders();
+    giveLibrariesTheirFolders();
+    catching(chooseInterfaceFont, ignoreError);  // the font probes ignore their errors
+    float splashStart = 0;
+    std::pair<int32_t, int32_t> dividers;
+    guarded([&] {
+        StartingUp = true;
+        SETSCREENZOOMVALUE(0, 1.0f);
+        SETSCREENZOOMVALUE(1, 1.0f);
+        CallHook("EmptySymbolLibraryLists");
+        createTempFolder();
+        checkVersions();
+        SetIniFilePaths();
+        CallHook("ShowSplash");
+        splashStart = TIMERDLL(nullptr);
+        waitSince(splashStart, kSplashSeconds);
+        sizeGlobalTables();
+        loadEngineDataFile();
+        loadMainWindow();
+        ACCESSDIAGRAMWIRESTYLEARRAY(1, kWireStyles);
+        if (!InitializeGlobals(ApplicationFolders.ProgramFolder)) endProgram();
+        checkSystemLibrary();
+        loadFontsAndSettings(dividers);
+        placeMainWindow();
+        setUpSubsystems();
+        offerCrashRecovery();
+        loadFirstDiagram();
+        setUpPanes(splashStart);
+        showMainWindow(dividers);
+        setUpToolWindows();
+        tolerant([] {
+            selectSavedLibrary();
+            drawFirstTime();
+        });
+    });
+    guarded([] {
+        finishStartUp();
+        offerLearningCenter();
+    });
+}
+
+void RunProgram() {
+    catching(StartProgram, [](const std::exception& error) {
+        AppMsgBox(QString::fromLocal8Bit(error.what()), MB_OK | MB_ICONEXCLAMATION);
+    });
+    processEvents();
+}
+
+} // namespace shell

@@ -1,0 +1,172 @@
+// Start-up's checks: screen, folders, library versions and data files.
+
+#include "app/shell/startup_checks.h"
+
+#include "app/shell/application_folders.h"
+#include "app/shell/command_line.h"
+#include "app/shell/file_io.h"
+#include "app/shell/paths.h"
+#include "app/shell/settings.h"
+#include "app/shell/startup.h"
+#include "outside/convert/tr10convert.h"
+#include "platform/kernel/files.h"
+#include "platform/text/cp1252.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVersionNumber>
+#include <cstring>
+#include <span>
+#include <dlfcn.h>
+
+namespace shell {
+namespace {
+
+constexpr int32_t kCreateFlag = 0x8000;
+constexpr int32_t kUserApplicationData = 26;
+constexpr int32_t kCommonApplicationData = 35;
+constexpr int32_t kUserDocuments = 5;
+constexpr int32_t kCommonDocuments = 46;
+constexpr const char* kEngineLibrary = "libtr10.so";
+constexpr const char* kMakerFolder = "VEK Software/Trellisande";
+
+// A folder of ApplicationFolders: another one of them joined with a name, in
+// the order they are computed.
+struct FolderRule {
+    QString ApplicationFolderPaths::*target;
+    QString ApplicationFolderPaths::*base;
+    const char* name;
+};
+using F = ApplicationFolderPaths;
+const FolderRule kFolderRules[] = {
+    {&F::ProgramFilesFolder, &F::ApplicationDataFolder, "Program Files"},
+    {&F::SoundLibraryFolder, &F::ApplicationDataFolder, "Sound Effect Libraries"},
+    {&F::TipsFolder, &F::ApplicationDataFolder, "Tips"},
+    {&F::TempFolder, &F::ApplicationDataFolder, "Temp"},
+    {&F::SkinsFolder, &F::ApplicationDataFolder, "Skins"},
+    {&F::ModifiedLibraryFolder, &F::ApplicationDataFolder, "/Library/Modified Library"},
+    {&F::ExportFolder, &F::ApplicationDataFolder, "Export"},
+    {&F::VectorSymbolsFolder, &F::ExportFolder, "Vector Symbols"},
+    {&F::SchemeFile, &F::ProgramFilesFolder, "Trellisande Schemes.dat"},
+    {&F::HelpFile, &F::ProgramFilesFolder, "Trellisande.chm"},
+    {&F::ActiveHelpFolder, &F::ApplicationDataFolder, "Active Help"},
+    {&F::SymbolLibrariesFolder, &F::DocumentsDataFolder, "Symbol Libraries"},
+    {&F::UserProgramFilesFolder, &F::DocumentsDataFolder, "Program Files"},
+    {&F::ProjectWizardFolder, &F::DocumentsDataFolder, "Project Wizard Templates"},
+    {&F::WireLabelTemplatesFolder, &F::DocumentsDataFolder, "Wire Label Templates"},
+    {&F::MainIniFile, &F::UserProgramFilesFolder, "Trellisande.ini"},
+    {&F::GeneralIniFile, &F::UserProgramFilesFolder, "General.ini"},
+    {&F::DownloadWizardIniFile, &F::UserProgramFilesFolder, "Download Wizard.ini"},
+};
+// The INI files come last and are set by start-up later.
+constexpr size_t kIniFileRules = 3;
+
+QString specialFolder(int32_t folderId) {
+    return platform::text::fromCp1252(GETSPECIALFOLDERLOCATION(folderId | kCreateFlag));
+}
+
+// A library's GETDLLVERSION, looked up in that library only.
+std::optional<int32_t> libraryVersion(const char* libraryFile) {
+    void* library = dlopen(libraryFile, RTLD_LAZY);
+    if (library == nullptr) return std::nullopt;
+    using VersionRoutine = int32_t (*)();
+    auto routine = reinterpret_cast<VersionRoutine>(dlsym(library, "GETDLLVERSION"));
+    std::optional<int32_t> version;
+    if (routine != nullptr) version = routine();
+    dlclose(library);
+    return version;
+}
+
+template <class T>
+void putLittleEndian(std::array<uint8_t, 148>& record, size_t offset, T value) {
+    std::memcpy(record.data() + offset, &value, sizeof value);
+}
+
+} // namespace
+
+ScreenSize CurrentScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    return {screen->geometry().width(), screen->geometry().height()};
+}
+
+bool ScreenIsLargeEnough(const ScreenSize& screen) {
+    return screen.width >= kSmallestScreenWidth && screen.height >= kSmallestScreenHeight;
+}
+
+void SetWorkingFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+
+QString CurrentFolder() { return QDir::currentPath(); }
+
+void FillOsVersion() {
+    OsVersion.fill(0);
+    putLittleEndian<uint32_t>(OsVersion, 0, 148);
+    const QVersionNumber kernel = QVersionNumber::fromString(QSysInfo::kernelVersion());
+    putLittleEndian<uint32_t>(OsVersion, 4, static_cast<uint32_t>(kernel.majorVersion()));
+    putLittleEndian<uint32_t>(OsVersion, 8, static_cast<uint32_t>(kernel.minorVersion()));
+    putLittleEndian<uint32_t>(OsVersion, 12, static_cast<uint32_t>(kernel.microVersion()));
+    putLittleEndian<uint32_t>(OsVersion, 16, 2);
+}
+
+LibraryVersions InstalledLibraryVersions() {
+    return {[] { return libraryVersion(kEngineLibrary); },
+            [] { return libraryVersion(tr10convert::kLibraryFileName); }};
+}
+
+int32_t CheckEngineVersions(const LibraryVersions& versions) {
+    const std::optional<int32_t> engine = versions.engine ? versions.engine() : std::nullopt;
+    EngineVersion = engine.value_or(0);
+    if (engine != kRequiredEngineVersion) return 2;
+    const std::optional<int32_t> helper = versions.helper ? versions.helper() : std::nullopt;
+    return helper == kRequiredHelperVersion ? 0 : 3;
+}
+
+int32_t DataFileVersionMatches(const QString& fileName, float version) {
+    namespace kernel = platform::kernel;
+    const std::string path = kernel::pathAsOnDisk(localPath(CombinePath(ApplicationFolders.ProgramFolder, fileName)));
+    kernel::ScopedFile file;
+    if (file.open(path, kernel::FileMode::Read) != 0) return 0;
+    float stored = 0;
+    if (kernel::readFile(file.handle(), &stored, sizeof stored) != 0) return 0;
+    return stored == version ? 1 : 0;
+}
+
+void ComputeApplicationFolders() {
+    ApplicationFolderPaths& f = ApplicationFolders;
+    QString dataBase;
+    QString documentsBase;
+    if (!IsAllUsersInstall()) {
+        dataBase = specialFolder(kUserApplicationData);
+        documentsBase = specialFolder(kUserDocuments);
+    } else {
+        dataBase = specialFolder(kCommonApplicationData);
+        documentsBase = specialFolder(kCommonDocuments);
+        if (documentsBase.trimmed().isEmpty()) {
+            documentsBase = CombinePath(QDir::cleanPath(QDir(dataBase).absoluteFilePath("..")), "Documents");
+        }
+    }
+    // A blank base names no folder, so the data folder's check fails.
+    f.ApplicationDataFolder = dataBase.trimmed().isEmpty() ? QString() : CombinePath(dataBase, kMakerFolder);
+    f.DocumentsDataFolder = CombinePath(documentsBase, kMakerFolder);
+    for (const FolderRule& rule : std::span(kFolderRules).first(std::size(kFolderRules) - kIniFileRules)) {
+        if (rule.target == &ApplicationFolderPaths::ExportFolder) {
+            const QString exportSwitch = CommandLineSwitch("Export Folder Path");
+            if (!exportSwitch.isEmpty()) {
+                f.ExportFolder = exportSwitch;
+                continue;
+            }
+        }
+        f.*rule.target = CombinePath(f.*rule.base, rule.name);
+    }
+}
+
+void SetIniFilePaths() {
+    for (const FolderRule& rule : std::span(kFolderRules).last(kIniFileRules)) {
+        ApplicationFolders.*rule.target = CombinePath(ApplicationFolders.*rule.base, rule.name);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,56 @@
+// Choosing and loading the first diagram.
+
+#include "app/shell/startup_first_diagram.h"
+
+#include "app/projects/new_diagram.h"
+#include "app/projects/projects_pending.h"
+#include "app/shell/application_folders.h"
+#include "app/shell/command_line.h"
+#include "app/shell/hooks.h"
+#include "app/shell/paths.h"
+#include "app/shell/settings.h"
+
+namespace shell {
+namespace {
+
+void openOverNewDiagram(const QString& path) {
+    projects::NewDiagram(false, false);
+    projects::OpenDiagram(path);
+    projects::SetLayerDefaults();
+}
+
+} // namespace
+
+void LoadFirstDiagram(const FirstDiagramRequest& request) {
+    if (!request.recoveryFile.isEmpty()) {
+        openOverNewDiagram(request.recoveryFile);
+        return;
+    }
+    const QString commandLinePath = CommandLineDiagramPath(request.arguments);
+    if (!commandLinePath.isEmpty()) {
+        openOverNewDiagram(commandLinePath);
+        return;
+    }
+    const QString loadSwitch = CommandLineSwitch(request.arguments, "/load");
+    if (!loadSwitch.isEmpty()) {
+        openOverNewDiagram(loadSwitch);
+        return;
+    }
+    const bool noAutoLoad = !CommandLineSwitch(request.arguments, "/noautoload").isEmpty();
+    if (Settings.lastDiagramName.trimmed().isEmpty() || !Settings.loadLastDiagram || noAutoLoad) {
+        projects::SetLayerDefaults();
+        projects::LoadProjectTemplate(CombinePath(ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
+        projects::NewDiagram(false, false);
+        return;
+    }
+    projects::NewDiagram(false, false);
+    ReadLastDiagramName();
+    projects::OpenDiagram(Settings.lastDiagramName);
+    if (Settings.lastDiagramName.trimmed().isEmpty()) {
+        projects::SetLayerDefaults();
+        return;
+    }
+    CallHook("SyncLayerButtons");
+}
+
+} // namespace shell

@@ -1,0 +1,19 @@
+// Which diagram the program starts with: an accepted autosave copy, a
+// diagram named on the command line, the last diagram, or a new one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+struct FirstDiagramRequest {
+    QString recoveryFile;     // the autosave copy accepted at start; "" when none
+    QStringList arguments;    // the command line's arguments
+};
+
+// Loads the first diagram; the grid and drawing layers end shown unless the
+// opened diagram hides them.
+void LoadFirstDiagram(const FirstDiagramRequest& request);
+
+} // namespace shell

@@ -1,0 +1,69 @@
+// The message log and the pictures saved after start-up.
+
+#include "app/shell/startup_seams.h"
+
+#include "app/forms/shell/frmMain.h"
+#include "app/shell/pane_buffers.h"
+#include "app/shell/startup.h"
+#include "platform/gdi/device_context.h"
+#include "platform/text/cp1252.h"
+#include "platform/user/message_box.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+namespace shell {
+namespace {
+
+QString environmentValue(const char* name) { return qEnvironmentVariable(name); }
+
+QString escaped(const std::string& text) {
+    QString shown = platform::text::fromCp1252(text);
+    return shown.replace("\r", "\\r").replace("\n", "\\n");
+}
+
+// Appends one line and flushes it, since a failed check ends the program at once.
+void appendLine(const QString& path, const QString& line) {
+    QFile log(path);
+    if (!log.open(QIODevice::Append | QIODevice::Text)) return;
+    log.write((line + '\n').toUtf8());
+}
+
+} // namespace
+
+void InstallMessageLogFromEnvironment() {
+    const QString path = environmentValue("TRELLISANDE_MESSAGE_LOG");
+    if (path.isEmpty()) return;
+    auto answers = std::make_shared<std::deque<int32_t>>();
+    for (const QString& code : environmentValue("TRELLISANDE_MESSAGE_ANSWERS").split(',', Qt::SkipEmptyParts)) {
+        answers->push_back(code.trimmed().toInt());
+    }
+    platform::user::setMessageBoxPresenter([path, answers](const platform::user::MessageBoxRequest& request) {
+        appendLine(path, QStringLiteral("request style=0x%1 caption=\"%2\" text=\"%3\"")
+                             .arg(request.style, 0, 16)
+                             .arg(escaped(request.caption), escaped(request.text)));
+        platform::user::MessageBoxAnswer answer;
+        answer.button = platform::user::defaultButtonOf(request.style);
+        if (!answers->empty()) {
+            answer.button = answers->front();
+            answers->pop_front();
+        }
+        appendLine(path, QStringLiteral("answer %1").arg(answer.button));
+        return answer;
+    });
+}
+
+QString QuitAfterStartUpPath() { return environmentValue("TRELLISANDE_QUIT_AFTER_START"); }
+
+bool SaveStartUpPictures(const QString& path) {
+    const platform::gdi::Bitmap* buffer = platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc);
+    if (buffer == nullptr || MainWindow == nullptr || !buffer->image.save(path, "PNG")) return false;
+    const QFileInfo file(path);
+    const QString windowPicture = file.path() + '/' + file.completeBaseName() + "-window.png";
+    return MainWindow->grab().save(windowPicture, "PNG");
+}
+
+} // namespace shell

@@ -1,0 +1,22 @@
+// The pending simulation front-end services: each notes its call.
+
+#include "app/simulation/simulation_pending.h"
+
+#include "app/shell/pending_calls.h"
+
+namespace simulation {
+
+using shell::NotePendingCall;
+
+bool InitSoundEffects() {
+    NotePendingCall("InitSoundEffects");
+    return false;
+}
+
+void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
+void ShowPowerColour(int32_t) { NotePendingCall("ShowPowerColour"); }
+void ShowPowerSwitch(int32_t) { NotePendingCall("ShowPowerSwitch"); }
+void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
+void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
+
+} // namespace simulation

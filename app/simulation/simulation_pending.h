@@ -1,0 +1,22 @@
+// Pending: the services of the simulation front end that the shell calls.
+// Until that subsystem is built each routine notes its call
+// (shell::NotePendingCall) and does nothing else.
+#pragma once
+
+#include <cstdint>
+
+namespace simulation {
+
+// Starts the sound library's channels; false when it cannot. Pending: false,
+// nothing started.
+bool InitSoundEffects();
+// Resets the 20 sound-effect channels.
+void ResetSoundEffectChannels();
+// Shows the power switch in the state (0 off, 3 disabled) and its colour.
+void ShowPowerColour(int32_t state);
+void ShowPowerSwitch(int32_t state);
+void EnablePowerSwitchPicture();
+// Gives the engine the simulation log's list and status panel.
+void GiveLogWindowsToEngine();
+
+} // namespace simulation

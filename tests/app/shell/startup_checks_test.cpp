@@ -1,0 +1,110 @@
+#include "app/shell/startup_checks.h"
+
+#include "app/shell/application_folders.h"
+#include "app/shell/startup.h"
+#include "tests/support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using namespace shell;
+
+std::function<std::optional<int32_t>()> answers(std::optional<int32_t> version) {
+    return [version] { return version; };
+}
+
+TEST(CheckEngineVersions, TellsWhichLibraryIsWrongAndKeepsTheEngineVersion) {
+    const std::optional<int32_t> failed;
+    const struct {
+        const char* name;
+        std::optional<int32_t> engine;
+        std::optional<int32_t> helper;
+        int32_t expected;
+        int32_t engineVersion;
+    } cases[] = {
+        {"both right", 1043, 1001, 0, 1043},
+        {"an older engine", 1042, 1001, 2, 1042},
+        {"a failing engine call", failed, 1001, 2, 0},
+        {"an older helper", 1043, 1000, 3, 1043},
+        {"a failing helper call", 1043, failed, 3, 1043},
+    };
+    for (const auto& c : cases) {
+        EngineVersion = -1;
+        EXPECT_EQ(CheckEngineVersions({answers(c.engine), answers(c.helper)}), c.expected) << c.name;
+        EXPECT_EQ(EngineVersion, c.engineVersion) << c.name;
+    }
+}
+
+TEST(CheckEngineVersions, TheLibrariesTheProgramRunsWithPass) {
+    EXPECT_EQ(CheckEngineVersions(), 0);
+    EXPECT_EQ(EngineVersion, 1043);
+}
+
+TEST(DataFileVersionMatches, ComparesTheLeadingSingleExactly) {
+    testing_support::TemporaryFolder folder;
+    ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
+    const auto write = [&](const std::string& name, const void* bytes, size_t length) {
+        std::ofstream(folder.file(name), std::ios::binary).write(static_cast<const char*>(bytes), length);
+    };
+    const float exact = 1.3f;
+    const float above = 1.3000001f;
+    ASSERT_NE(exact, above);
+    write("EXACT.DAT", &exact, sizeof exact);
+    write("ABOVE.DAT", &above, sizeof above);
+    write("SHORT.DAT", &exact, 3);
+    const struct {
+        const char* file;
+        int32_t expected;
+    } cases[] = {{"EXACT.DAT", 1}, {"exact.dat", 1}, {"ABOVE.DAT", 0}, {"SHORT.DAT", 0}, {"MISSING.DAT", 0}};
+    for (const auto& c : cases) EXPECT_EQ(DataFileVersionMatches(c.file, 1.3f), c.expected) << c.file;
+}
+
+TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
+    testing_support::TemporaryFolder folder;
+    ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
+    const QByteArray saved[] = {qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DOCUMENTS_DIR")};
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(folder.file("shared") + ":/usr/share"));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.file("mine")));
+    qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString(folder.file("documents")));
+    const QString root = QString::fromStdString(folder.path());
+    const struct {
+        const char* installFile;
+        QString data;
+    } cases[] = {
+        {nullptr, root + "/shared/VEK Software/Trellisande"},
+        {"[Install]\nName=all users\n", root + "/shared/VEK Software/Trellisande"},
+        {"[Install]\nName=Someone\n", root + "/mine/VEK Software/Trellisande"},
+    };
+    for (const auto& c : cases) {
+        std::remove(folder.file("UserInstall.dat").c_str());
+        if (c.installFile != nullptr) std::ofstream(folder.file("UserInstall.dat")) << c.installFile;
+        ComputeApplicationFolders();
+        SetIniFilePaths();
+        const ApplicationFolderPaths& f = ApplicationFolders;
+        EXPECT_EQ(f.ApplicationDataFolder, c.data);
+        EXPECT_EQ(f.TempFolder, c.data + "/Temp");
+        EXPECT_EQ(f.ModifiedLibraryFolder, c.data + "/Library/Modified Library");
+        EXPECT_EQ(f.VectorSymbolsFolder, c.data + "/Export/Vector Symbols");
+        EXPECT_EQ(f.SchemeFile, c.data + "/Program Files/Trellisande Schemes.dat");
+        EXPECT_EQ(f.MainIniFile, root + "/documents/VEK Software/Trellisande/Program Files/Trellisande.ini");
+        EXPECT_EQ(f.WireLabelTemplatesFolder, root + "/documents/VEK Software/Trellisande/Wire Label Templates");
+    }
+    qputenv("XDG_DATA_DIRS", saved[0]);
+    qputenv("XDG_DATA_HOME", saved[1]);
+    qputenv("XDG_DOCUMENTS_DIR", saved[2]);
+}
+
+TEST(ScreenIsLargeEnough, NeedsEightHundredBy590) {
+    EXPECT_TRUE(ScreenIsLargeEnough({800, 590}));
+    EXPECT_FALSE(ScreenIsLargeEnough({799, 600}));
+    EXPECT_FALSE(ScreenIsLargeEnough({800, 589}));
+    EXPECT_FALSE(ScreenIsLargeEnough({}));
+}
+
+} // namespace

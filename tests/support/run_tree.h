@@ -1,0 +1,63 @@
+// The build's run tree made afresh in a temporary folder, so that tests
+// can start the program (or its start-up in process) on data and documents
+// folders of their own, and change or break any file without touching the
+// build or the home folder: bin/ (program, libraries, data files), data/ and
+// documents/ (the all-users folders), home/.
+#pragma once
+
+#include "tests/support/temporary_folder.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <filesystem>
+
+namespace testing_support {
+
+class RunTree {
+public:
+    RunTree() {
+        namespace fs = std::filesystem;
+        const fs::path root(m_folder.path());
+        fs::create_directories(root / "bin");
+        for (const auto& entry : fs::directory_iterator(TRELLISANDE_BIN_FOLDER)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "trellisande" || name.ends_with(".so") || name.ends_with(".DAT")) {
+                fs::copy_file(entry.path(), root / "bin" / name);
+            }
+        }
+        // The build's data, not its run tree, which runs of the program change.
+        const fs::path data = root / "data" / "VEK Software" / "Trellisande";
+        fs::create_directories(data);
+        fs::copy(fs::path(TRELLISANDE_DATA_FOLDER), data, fs::copy_options::recursive);
+        const fs::path documents = root / "documents" / "VEK Software" / "Trellisande";
+        for (const char* folder :
+             {"Program Files", "Symbol Libraries", "Project Wizard Templates", "Wire Label Templates"}) {
+            fs::create_directories(documents / folder);
+        }
+        fs::create_directories(root / "home");
+    }
+
+    QString path(const QString& relative = {}) const {
+        return QString::fromStdString(m_folder.path()) + (relative.isEmpty() ? QString() : '/' + relative);
+    }
+    QString dataFolder() const { return path("data/VEK Software/Trellisande"); }
+    QString documentsFolder() const { return path("documents/VEK Software/Trellisande"); }
+    QString program() const { return path("bin/trellisande"); }
+
+    // The environment that points the program's folders at this tree.
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_DIRS", path("data"));
+        environment.insert("XDG_DOCUMENTS_DIR", path("documents"));
+        environment.insert("HOME", path("home"));
+        environment.remove("XDG_DATA_HOME");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        return environment;
+    }
+
+private:
+    TemporaryFolder m_folder;
+};
+
+} // namespace testing_support
