@@ -30,6 +30,8 @@ public:
         fs::create_directories(data);
         fs::copy(fs::path(TRELLISANDE_DATA_FOLDER), data, fs::copy_options::recursive);
         const fs::path documents = root / "documents" / "VEK Software" / "Trellisande";
+        fs::create_directories(documents);
+        fs::copy(fs::path(TRELLISANDE_DOCUMENTS_FOLDER), documents, fs::copy_options::recursive);
         for (const char* folder :
              {"Program Files", "Symbol Libraries", "Project Wizard Templates", "Wire Label Templates"}) {
             fs::create_directories(documents / folder);

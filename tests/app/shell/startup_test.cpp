@@ -154,6 +154,8 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
         << "pane 0 shows its drawn buffer";
     EXPECT_EQ(QFileInfo(ApplicationFolders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
         << "the instance's own folder inside the shared one";
+    EXPECT_TRUE(QFileInfo::exists(ApplicationFolders.SymbolLibrariesFolder + "/Default Library.SLB"))
+        << "the library the settings name by default is where start-up looks for libraries";
 }
 
 TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
