@@ -58,7 +58,7 @@ TR10_API int32_t GETTOTALHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(int32_t state, con
 }
 
 TR10_API int32_t GETRUNGNUMBERFORSYMBOLPOSITION(int32_t rung, int32_t column) {
-    return rungNumberForWireEnd(rung, column);
+    return RungNumberSymbols().numberFor(rung, column);
 }
 
 TR10_API int32_t ISENDOFWIRE(int32_t rung, int32_t side, int32_t column, int32_t flag) {

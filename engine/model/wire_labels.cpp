@@ -13,6 +13,7 @@
 #include "platform/text/leading_number.h"
 #include "tr10/constants.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tr10::model {
@@ -42,7 +43,6 @@ bool holdsOccupant(int32_t rung, int32_t side, int32_t column) {
 
 // The used area from the rung-usage table's summary record, read in constant
 // time: the end test runs once per wire cell.
-int32_t topRung() { return rungUsageFirst(0, 0); }
 int32_t bottomRung() { return rungUsageLast(0, 0); }
 int32_t rightmostColumn() { return rungUsageLast(0, 1); }
 
@@ -215,18 +215,40 @@ WireLabelList lockedWireLabels() {
     return list;
 }
 
-int32_t rungNumberForWireEnd(int32_t rung, int32_t column) {
-    for (int32_t at = column; at >= std::max(rungUsageFirst(rung, 1), 1); --at) {
-        if (const std::optional<int32_t> number = shownRungNumber(rung, 1, at)) {
-            if (*number != 0) return *number;
-            break;
-        }
+RungNumberSymbols::RungNumberSymbols()
+    : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
+      m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
+    // Rung by rung from the top, so both kinds of list come out ascending.
+    for (int32_t side : {0, 1}) {
+        forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
+            if (cellClassType(rung, side, column) != kRungNumberClassType) return;
+            if (side == 1) m_columnsOnRung[static_cast<size_t>(rung)].push_back(column);
+            else m_rungsInColumn[static_cast<size_t>(column)].push_back(rung);
+        });
     }
-    for (int32_t at = rung; at >= std::max(topRung(), 1); --at) {
-        if (const std::optional<int32_t> number = shownRungNumber(at, 0, column)) {
-            if (*number != 0) return *number;
-            break;
-        }
+}
+
+namespace {
+
+// The last entry of an ascending list that is not above the limit.
+std::optional<int32_t> lastUpTo(const std::vector<std::vector<int32_t>>& lists, int32_t list, int32_t limit) {
+    if (list < 0 || static_cast<size_t>(list) >= lists.size()) return std::nullopt;
+    const std::vector<int32_t>& entries = lists[static_cast<size_t>(list)];
+    const auto beyond = std::upper_bound(entries.begin(), entries.end(), limit);
+    if (beyond == entries.begin()) return std::nullopt;
+    return *(beyond - 1);
+}
+
+} // namespace
+
+int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
+    if (const std::optional<int32_t> left = lastUpTo(m_columnsOnRung, rung, column)) {
+        const int32_t number = *shownRungNumber(rung, 1, *left);
+        if (number != 0) return number;
+    }
+    if (const std::optional<int32_t> above = lastUpTo(m_rungsInColumn, column, rung)) {
+        const int32_t number = *shownRungNumber(*above, 0, column);
+        if (number != 0) return number;
     }
     return rung;
 }

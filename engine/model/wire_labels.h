@@ -65,10 +65,21 @@ WireLabelList lockedWireLabels();
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
 
-// The rung number wire ends at (rung, column) carry: the shown number of the
-// first rung-number symbol left of it on the rung, else of the first above
-// it in its column, else the rung.
-int32_t rungNumberForWireEnd(int32_t rung, int32_t column);
+// Where the rung-number symbols of the used area stand, so that the rung
+// numbers of many wire ends are found without walking the grid for each.
+class RungNumberSymbols {
+public:
+    RungNumberSymbols();
+
+    // The rung number wire ends at (rung, column) carry: the shown number of
+    // the first rung-number symbol at or left of it on the rung, else (none,
+    // or it shows 0) of the first at or above it in its column, else the rung.
+    int32_t numberFor(int32_t rung, int32_t column) const;
+
+private:
+    std::vector<std::vector<int32_t>> m_columnsOnRung;  // horizontal symbols, ascending
+    std::vector<std::vector<int32_t>> m_rungsInColumn;  // vertical symbols, ascending
+};
 
 // Kinds of wire end (0: not an end).
 enum WireEndKind : int32_t {

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 namespace tr10::sim {
@@ -89,59 +89,50 @@ public:
     void run() {
         model::eraseWireLabels(false);
         model::generateRungNumbers();
+        m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        m_cells = wireCellsInScanOrder();
-        buildWireMap(m_cells);
-        if (m_numbering.separate) cutWiresAtJunctions(m_cells);
-        indexCentres();
+        const std::vector<GridCell> cells = wireCellsInScanOrder();
+        buildWireMap(cells);
+        if (m_numbering.separate) cutWiresAtJunctions(cells);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        for (size_t k = 0; k < m_cells.size(); ++k) {
-            const GridCell& at = m_cells[k];
-            if (m_centres[k] == kNoCentre || hasBit(tests.data()[m_centres[k]], kWireBit)) continue;
+        for (const GridCell& at : cells) {
+            const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
+            if (!tests.contains(centre) || hasBit(tests.get(centre), kWireBit)) continue;
             if (model::isWireCellLocked(at.rung, at.side, at.column)) continue;
-            labelWire(floodWire(k));
+            labelWire(floodWire(centre));
         }
     }
 
 private:
-    static constexpr size_t kNoCentre = SIZE_MAX;
-
-    // The test-array offset of every wire cell's centre unit.
-    void indexCentres() {
-        const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        m_centres.assign(m_cells.size(), kNoCentre);
-        m_cellOfCentre.reserve(m_cells.size());
-        for (size_t k = 0; k < m_cells.size(); ++k) {
-            const GridCell& at = m_cells[k];
-            const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
-            if (!tests.contains(centre)) continue;
-            m_centres[k] = tests.offset(centre.row, centre.column);
-            m_cellOfCentre.emplace(m_centres[k], k);
-        }
-    }
-
-    // The cells of the wire through cell k in scan order, with the cells a
-    // previous wire left unvisited when its numbering stopped early.
-    std::vector<size_t> floodWire(size_t k) {
+    // The wire cells the flood from the centre unit reaches, in scan order,
+    // after the cells a previous wire left unvisited when its numbering
+    // stopped early.
+    std::vector<GridCell> floodWire(state::MapUnit centre) {
         m_marked.clear();
-        const GridCell& at = m_cells[k];
-        floodPower(kWireBit, *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column), m_marked);
-        std::vector<size_t> wire;
+        floodPower(kWireBit, centre, m_marked);
+        std::vector<GridCell> wire;
         wire.swap(m_leftOver);
+        const state::MapGrid<uint32_t>& tests = flowMaps().tests;
+        const state::LadderIndex& cells = engineState().ladderIndex;
         for (size_t offset : m_marked) {
-            const auto found = m_cellOfCentre.find(offset);
-            if (found != m_cellOfCentre.end()) wire.push_back(found->second);
+            const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
+            const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
+            if (cell && cell->symbolPointer == kCellWire) wire.push_back(*at);
         }
-        std::sort(wire.begin(), wire.end());
+        std::sort(wire.begin(), wire.end(), inScanOrder);
         return wire;
     }
 
+    // Horizontal cells before vertical ones, each by rung, then column.
+    static bool inScanOrder(const GridCell& a, const GridCell& b) {
+        return std::tuple(-a.side, a.rung, a.column) < std::tuple(-b.side, b.rung, b.column);
+    }
+
     // The first label held by a locked cell of the wire.
-    std::optional<std::string> lockedLabelOf(const std::vector<size_t>& wire) const {
+    static std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) {
         const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
-        for (size_t k : wire) {
-            const GridCell& at = m_cells[k];
+        for (const GridCell& at : wire) {
             if (!model::isWireCellLocked(at.rung, at.side, at.column)) continue;
             const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
@@ -149,14 +140,14 @@ private:
         return std::nullopt;
     }
 
-    void labelWire(const std::vector<size_t>& wire) {
+    void labelWire(const std::vector<GridCell>& wire) {
         const std::optional<std::string> locked = lockedLabelOf(wire);
         const bool junctionEnds = m_numbering.separate || m_numbering.labelJunctions;
         std::string label;
         std::string* value = nullptr;
         int32_t ends = 0;
         for (size_t n = 0; n < wire.size(); ++n) {
-            const GridCell& at = m_cells[wire[n]];
+            const GridCell& at = wire[n];
             if (model::isWireCellLocked(at.rung, at.side, at.column) ||
                 model::wireEndKind(at.rung, at.side, at.column, junctionEnds) == model::kNotWireEnd) {
                 continue;
@@ -188,7 +179,7 @@ private:
     std::string newLabel(std::string& value, const GridCell& end) {
         const model::WireLabelStyle& style = m_numbering.style;
         const int32_t rungNumber =
-            style.format == model::kWireLabelDecimal ? 0 : model::rungNumberForWireEnd(end.rung, end.column);
+            style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
         std::string label = model::wireLabelText(style, rungNumber, value);
         while (m_locked.indexOf(label) != 0 || m_issued.indexOf(label) != 0) {
             std::string next = model::nextWireLabelValue(style.format, value);
@@ -212,13 +203,11 @@ private:
     const WireNumbering& m_numbering;
     model::WireLabelList m_locked;
     model::WireLabelList m_issued;
+    std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
     std::string m_diagramValue;
     std::vector<std::string> m_rungValues;
-    std::vector<GridCell> m_cells;
-    std::vector<size_t> m_centres;
-    std::unordered_map<size_t, size_t> m_cellOfCentre;
     std::vector<size_t> m_marked;
-    std::vector<size_t> m_leftOver;
+    std::vector<GridCell> m_leftOver;
 };
 
 } // namespace
