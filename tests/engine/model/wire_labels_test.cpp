@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,19 +80,24 @@ TEST(WireEnds, JunctionsAndCrossings) {
 TEST(WireEnds, RungNumberOfAnEnd) {
     makeDiagram(5, 6);
     symbol(2, 1, 1, kRungNumber);
+    symbol(3, 1, 1, kRungNumber);
     symbol(1, 0, 5, kRungNumber);
     wire(4, 1, 6);
     finish();
     SIZELADSYMBOLARRAY(kRungNumber, 1);
     flow_testing::defineSymbol(kRungNumber, 12, 25);
-    LadIndexCell cell{};
-    GETLADINDEX(2, 1, 1, &cell);
-    cell.property1 = 30;
-    SETLADINDEX(2, 1, 1, &cell);
+    for (const auto& [rung, startValue] : {std::pair{2, 30.0f}, std::pair{3, 0.4f}}) {
+        LadIndexCell cell{};
+        GETLADINDEX(rung, 1, 1, &cell);
+        cell.property1 = startValue;
+        SETLADINDEX(rung, 1, 1, &cell);
+    }
     GENERATERUNGNUMBERS();
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(2, 4), 30) << "left on its rung";
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(4, 5), 5) << "above in its column (a vertical one shows its column)";
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(4, 4), 4) << "none: the rung";
+    EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(3, 5), 5) << "one showing 0 on its rung: the one above";
+    EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(3, 4), 3) << "one showing 0 and none above: the rung";
 }
 
 class LabelledWires : public ::testing::Test {

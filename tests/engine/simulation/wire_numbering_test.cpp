@@ -103,6 +103,7 @@ TEST(WireNumbering, RungFormatsCountPerRung) {
         {"bz to baa", 2, "bz", {"1bz", "1baa", "1bab", "1bac"}, "2bz"},
         {"decimal from 1", 1, "", {"11", "12", "13", "14"}, "21"},
         {"first letter", 3, "", {"1A", "1B", "1C", "1D"}, "2A"},
+        {"a capital base in the small-letter format", 2, "Y", {"1y", "1z", "1aa", "1ab"}, "2y"},
     };
     for (const RungCase& c : cases) {
         SCOPED_TRACE(c.name);
