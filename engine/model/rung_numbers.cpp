@@ -10,6 +10,7 @@
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tr10::model {
@@ -43,6 +44,12 @@ struct LineCell {
 };
 LineCell alongLine(int32_t side, int32_t rung, int32_t column, int32_t at) {
     return side == 1 ? LineCell{rung, at} : LineCell{at, column};
+}
+// Where a walk back along the line from position `from` starts: no further
+// out than the last rung (side 0) or column (side 1) of the ladder index.
+int32_t walkStart(int32_t side, int64_t from) {
+    const int32_t last = engineState().ladderIndex.upperBound(side == 1 ? 3 : 1);
+    return static_cast<int32_t>(std::min<int64_t>(from, last));
 }
 int32_t classTypeAlong(int32_t side, int32_t rung, int32_t column, int32_t at) {
     const LineCell cell = alongLine(side, rung, column, at);
@@ -147,7 +154,7 @@ void generateRungNumbers() {
 
 int32_t coilBeforeContactLocation(int32_t rung, int32_t side, int32_t column) {
     if (side != 0 && side != 1) return 0;
-    for (int32_t at = (side == 1 ? column : rung) - 1; at >= 1; --at) {
+    for (int32_t at = walkStart(side, int64_t{side == 1 ? column : rung} - 1); at >= 1; --at) {
         const int32_t classType = classTypeAlong(side, rung, column, at);
         if (classType == kContactLocationClassType) return 0;
         if (isCoilClassType(classType)) return at;
@@ -157,7 +164,7 @@ int32_t coilBeforeContactLocation(int32_t rung, int32_t side, int32_t column) {
 
 int32_t rungNumberCellBefore(int32_t rung, int32_t side, int32_t column) {
     if (side != 0 && side != 1) return 0;
-    for (int32_t at = side == 1 ? column : rung; at >= 1; --at) {
+    for (int32_t at = walkStart(side, side == 1 ? column : rung); at >= 1; --at) {
         if (classTypeAlong(side, rung, column, at) == kRungNumberClassType) return at;
     }
     return 0;
@@ -179,7 +186,7 @@ std::string contactLocationText(int32_t parent, int32_t side) {
 }
 
 ContactLocationRect contactLocationArea(int32_t rung, int32_t side, int32_t column) {
-    if (side != 0 && side != 1) return {};
+    if ((side != 0 && side != 1) || rung < 1 || column < 1) return {};
     const DiagramSize& size = engineState().settings.diagramSize;
     const int32_t last = side == 1 ? size.columns : size.rungs;
     int32_t run = 0;

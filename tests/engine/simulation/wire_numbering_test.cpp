@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,44 @@ TEST(WireNumbering, PowerOnAfterNumberingFloodsAsBefore) {
     floodTerminals();
     EXPECT_EQ(unitsWithBit(1), before);
     EXPECT_FALSE(before.empty());
+}
+
+void callEveryNumberingExport() {
+    GENERATERUNGNUMBERS();
+    GENERATECONTACTLOCATIONS();
+    GENERATEWIRENUMBERS(1, nullptr, nullptr, nullptr, 2, 1, 1);
+    GENERATEWIRENUMBERS(99, "P", "x", "S", -5, 0, 0);
+    ERASEWIRENUMBERS(0);
+    ERASEWIRENUMBERS(1);
+    EXPECT_STREQ(GETUNIQUEWIRENUMBERSDELIMITEDSTRING(), "");
+    for (const int32_t far : {INT_MIN, -1, 0, 1, 40000, INT_MAX}) {
+        for (const int32_t side : {0, 1, 2}) {
+            EXPECT_EQ(ISENDOFWIRE(far, side, far, 1), 0);
+            EXPECT_EQ(GETCOILCOLONLEFTORTOP(far, side, far), 0);
+            EXPECT_EQ(GETRUNGNUMBERTOLEFTORTOP(far, side, far), 0);
+            ContactLocationRect area{1, 1, 1, 1};
+            EXPECT_EQ(CALCCONTACTLOCATIONDISPLAYRECT(far, side, far, &area), 0);
+            EXPECT_EQ(area.left | area.top | area.right | area.bottom, 0);
+        }
+        EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(far, far), far);
+        EXPECT_EQ(GETCONTACTLOCATIONTEXTLENGTH(far), 0);
+    }
+    HighlightArea area{};
+    area.rows = 3;
+    area.side1CellsPerRow = 3;
+    area.firstSide = 1;
+    EXPECT_EQ(GETTOTALHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(0, &area), 0);
+    CALCCONTACTLOCATIONDISPLAYRECT(1, 1, 1, nullptr);
+    GETCONTACTLOCATIONDISPLAYRECT(1, nullptr);
+    GETCONTACTLOCATIONTEXT(1, nullptr);
+}
+
+TEST(WireNumbering, EveryNumberingExportIsSafeWithoutADiagramAndOnAnEmptyOne) {
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+    callEveryNumberingExport();
+    makeDiagram(4, 5);
+    finish();
+    callEveryNumberingExport();
 }
 
 } // namespace
