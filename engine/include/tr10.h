@@ -47,3 +47,4 @@
 #include "tr10/cell_texts.h"
 #include "tr10/multi_cell_drawing.h"
 #include "tr10/help_index.h"
+#include "tr10/numbering.h"

@@ -7,6 +7,7 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/startup.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -253,6 +254,34 @@ void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, in
     for (int32_t part : {kPartDescription, kPartLeftTopTerminalId, kPartRightBottomTerminalId}) {
         deleteSymbolTextInArray(index, texts, rung, side, column, part);
     }
+}
+
+void deleteCellDescriptions(state::LadderIndex& index, state::StringTables& texts, const std::vector<GridCell>& cells) {
+    state::Texts& table = texts.descriptions;
+    const int32_t last = state::upperBoundOf(table);
+    std::vector<bool> leaving(static_cast<size_t>(std::max(last, 0)) + 1, false);
+    bool any = false;
+    for (const GridCell& at : cells) {
+        LadIndexCellShort* cell = index.cell(at.rung, at.side, at.column);
+        if (cell == nullptr || cell->descriptionText <= 0) continue;
+        if (cell->descriptionText <= last) leaving[static_cast<size_t>(cell->descriptionText)] = any = true;
+        cell->descriptionText = 0;
+    }
+    if (!any) return;
+    std::vector<int16_t> moved(leaving.size(), 0);
+    int32_t kept = 0;
+    for (int32_t entry = 1; entry <= last; ++entry) {
+        if (leaving[static_cast<size_t>(entry)]) continue;
+        moved[static_cast<size_t>(entry)] = static_cast<int16_t>(++kept);
+        table[static_cast<size_t>(kept)] = std::move(table[static_cast<size_t>(entry)]);
+    }
+    state::redimPreserveStringArray(table, kept);
+    forEveryCell(index, [&](int32_t rung, int32_t side, int32_t column) {
+        LadIndexCellShort* cell = index.cell(rung, side, column);
+        if (cell->descriptionText >= 1 && cell->descriptionText <= last) {
+            cell->descriptionText = moved[static_cast<size_t>(cell->descriptionText)];
+        }
+    });
 }
 
 void updateWireIdPtrsAfterDelete(state::LadderIndex& index, int32_t n) {

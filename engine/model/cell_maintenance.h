@@ -5,6 +5,7 @@
 // multi-cell symbols with their drawing objects.
 #pragma once
 
+#include "engine/model/grid_services.h"
 #include "engine/model/ladder_index.h"
 #include "engine/state/text_object_tables.h"
 #include "tr10/records.h"
@@ -87,6 +88,12 @@ void deleteSymbolTextInArray(state::LadderIndex& index, state::StringTables& tex
 // Deletes the cell's description and both terminal ids, in that order.
 void deleteAllCellText(state::LadderIndex& index, state::StringTables& texts, int32_t rung, int32_t side,
                        int32_t column);
+
+// Deletes the descriptions of the listed cells in one pass: each listed
+// cell's index becomes 0, the entries it held leave the table, and every
+// other cell's description index follows its entry (0 when its entry left).
+// Cells outside the table are skipped.
+void deleteCellDescriptions(state::LadderIndex& index, state::StringTables& texts, const std::vector<GridCell>& cells);
 
 // After wire-id entry n was removed: every cell's wire-id indexes above n
 // are lowered by one; cells of kind -4 are skipped.

@@ -6,6 +6,7 @@
 #include "engine/state/text_object_tables.h"
 
 #include <array>
+#include <iterator>
 
 namespace tr10::model {
 namespace {
@@ -56,6 +57,13 @@ uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
     if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
     return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
                           static_cast<size_t>(column - 1)];
+}
+
+std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
+    const uint8_t* choice = ladXoverEntry(rung, column);
+    const XoverStructureShort& settings = state::engineState().crossover;
+    if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
+    return settings.markStyles[*choice];
 }
 
 void deriveXoverSelections() {

@@ -4,6 +4,7 @@
 
 #include "engine/state/ladder_index.h"
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tr10::model {
@@ -15,6 +16,16 @@ bool sizeLadXover(int32_t rungs, int32_t columns);
 
 // Entry (rung, column), or null outside the table.
 uint8_t* ladXoverEntry(int32_t rung, int32_t column);
+
+// The mark style (0 plain crossing, 1 with a dot, 2 and 3 hops, 4 with gaps)
+// that entry (rung, column) selects from the mark list; nullopt outside the
+// table or for a selection beyond the list.
+std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column);
+
+// Whether a mark style joins the wires that cross under it, or keeps them
+// apart (styles beyond 4 do neither).
+constexpr bool markJoinsWires(int32_t style) { return style == 0 || style == 1; }
+constexpr bool markSeparatesWires(int32_t style) { return style >= 2 && style <= 4; }
 
 // Derives the number of selections and the mark list from the connection and
 // no-connection options; an option pair without a rule leaves both as they are.

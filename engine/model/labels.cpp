@@ -7,6 +7,7 @@
 #include "engine/model/highlighted_block.h"
 #include "engine/model/record_removal.h"
 #include "engine/model/text_tables.h"
+#include "engine/model/wire_labels.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -20,8 +21,6 @@ using state::upperBoundOf;
 using state::sizeTable;
 
 namespace {
-
-constexpr uint8_t kLabelsLockedBit = 0x01;
 
 template <size_t N>
 void blankNuls(char (&text)[N]) {
@@ -116,8 +115,19 @@ void setBlockWireLabelsLock(state::LadderIndex& index, const HighlightArea& area
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
         if (!isWireCell(index, rung, side, column)) return;
         LadIndexCellShort* cell = index.cell(rung, side, column);
-        cell->flags = static_cast<uint8_t>(lock ? cell->flags | kLabelsLockedBit : cell->flags & ~kLabelsLockedBit);
+        const uint8_t flags = cell->flags;
+        cell->flags = static_cast<uint8_t>(lock ? flags | kWireLabelLockedBit : flags & ~kWireLabelLockedBit);
     });
+}
+
+int32_t countBlockWireLabelsLock(const state::LadderIndex& index, const HighlightArea& area, bool locked) {
+    int32_t count = 0;
+    forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {
+        if (!isWireCell(index, rung, side, column)) return;
+        const bool cellLocked = (index.cell(rung, side, column)->flags & kWireLabelLockedBit) != 0;
+        if (cellLocked == locked) ++count;
+    });
+    return count;
 }
 
 } // namespace tr10::model

@@ -48,4 +48,8 @@ void clearBlockWireLabels(state::LadderIndex& index, state::StringTables& texts,
 // Sets (lock true) or clears the label-lock bit of every wire cell of the block.
 void setBlockWireLabelsLock(state::LadderIndex& index, const HighlightArea& area, bool lock);
 
+// The number of wire cells of the block whose label-lock bit is set (locked
+// true) or clear.
+int32_t countBlockWireLabelsLock(const state::LadderIndex& index, const HighlightArea& area, bool locked);
+
 } // namespace tr10::model

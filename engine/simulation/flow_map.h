@@ -3,6 +3,7 @@
 // and the geometry from ladder cells and positions inside them to map units.
 #pragma once
 
+#include "engine/model/grid_services.h"
 #include "engine/state/flow_map_state.h"
 #include "tr10/stored_records.h"
 
@@ -76,6 +77,10 @@ state::MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t si
 
 // The unit of a named part of a cell, unrotated; nullopt for another code.
 std::optional<state::MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column);
+
+// The cell whose unrotated centre unit (part kMapCentre) the unit is; nullopt
+// for any other unit. No range check against the ladder index.
+std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit);
 
 // ---- Cells ----------------------------------------------------------------------
 

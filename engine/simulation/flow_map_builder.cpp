@@ -13,7 +13,6 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace tr10::sim {
 namespace {
@@ -26,11 +25,6 @@ constexpr int32_t kHorizontal = 1;
 // The line bits of a connecting-line code.
 constexpr uint8_t kLinePresent = 0x01;
 constexpr uint8_t kLineShortened = 0x08;
-
-// Mark styles that keep the two crossing wires apart.
-constexpr uint8_t kHorizontalHop = 2;
-constexpr uint8_t kVerticalHop = 3;
-constexpr uint8_t kCrossingWithGaps = 4;
 
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
 // it to the end of the cell unless it is shortened, and for the left/top
@@ -148,11 +142,8 @@ void placeUsedCells(int32_t key) {
 // Whether the crossing mark chosen for the grid point right of horizontal
 // cell (rung, 1, column) shows wires that do not connect.
 bool markKeepsWiresApart(int32_t rung, int32_t column) {
-    const uint8_t* choice = model::ladXoverEntry(rung, column);
-    const XoverStructureShort& settings = engineState().crossover;
-    if (!choice || *choice >= std::size(settings.markStyles)) return false;
-    const uint8_t style = settings.markStyles[*choice];
-    return style == kHorizontalHop || style == kVerticalHop || style == kCrossingWithGaps;
+    const std::optional<int32_t> style = model::crossoverMarkStyle(rung, column);
+    return style && model::markSeparatesWires(*style);
 }
 
 // Stops one column before the rightmost used one, so a crossing never lies on

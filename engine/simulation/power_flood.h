@@ -16,6 +16,9 @@ namespace tr10::sim {
 // Sets the bit (0..31) in every conducting unit connected to the start,
 // passing straight over crossings, which are never marked.
 void floodPower(int32_t bit, state::MapUnit start);
+// The same, adding the offset in the test array of every unit it sets to
+// `marked`.
+void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked);
 // Clears the bit (a negative bit: the whole word) in the conducting units
 // connected to the start, each scan stopping at the first unit without it.
 void erasePower(int32_t bit, state::MapUnit start);

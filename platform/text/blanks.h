@@ -1,5 +1,5 @@
 // Small helpers for single-byte Windows-1252 texts: trimming the blanks that
-// fixed-length fields are padded with, and upper case as that code page has it.
+// fixed-length fields are padded with, and letter case as that code page has it.
 #pragma once
 
 #include <string_view>
@@ -31,6 +31,21 @@ inline char upperCaseCp1252(char character) {
     case 0x9C: return static_cast<char>(0x8C);
     case 0x9E: return static_cast<char>(0x8E);
     case 0xFF: return static_cast<char>(0x9F);
+    default: return character;
+    }
+}
+
+// The small letter of each capital that upperCaseCp1252 gives.
+inline char lowerCaseCp1252(char character) {
+    const auto code = static_cast<unsigned char>(character);
+    if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7)) {
+        return static_cast<char>(code + 0x20);
+    }
+    switch (code) {
+    case 0x8A: return static_cast<char>(0x9A);
+    case 0x8C: return static_cast<char>(0x9C);
+    case 0x8E: return static_cast<char>(0x9E);
+    case 0x9F: return static_cast<char>(0xFF);
     default: return character;
     }
 }

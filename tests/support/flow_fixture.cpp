@@ -37,6 +37,14 @@ void placeCell(const CellSpec& spec) {
     SETLADINDEX(spec.rung, spec.side, spec.column, &cell);
 }
 
+void defineSymbol(int32_t n, int32_t classType, int32_t symbolClass) {
+    LadSymbol symbol{};
+    GETLADSYMBOLSTRUCTURE(n, &symbol);
+    symbol.classType = classType;
+    symbol.symbolClass = symbolClass;
+    SETLADSYMBOLSTRUCTURE(n, &symbol);
+}
+
 void placeSymbol(int32_t n, int32_t word1, int32_t word2, int32_t word3) {
     LadSymbol symbol{};
     GETLADSYMBOLSTRUCTURE(n, &symbol);
@@ -67,6 +75,25 @@ void floodTerminals() {
         GETPOWERPOINTSTRUCTURE(entry, &point);
         if (point.placed) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
     }
+}
+
+void labelCell(int32_t rung, int32_t side, int32_t column, const std::string& text, bool locked) {
+    const int32_t n = GETUBDESCRIPTIONTEXT() + 1;
+    RESIZEDESCRIPTIONTEXTARRAY(n);
+    SETDESCRIPTIONTEXT(n, text.c_str());
+    LadIndexCell cell{};
+    GETLADINDEX(rung, side, column, &cell);
+    cell.descriptionText = n;
+    cell.flags = static_cast<uint8_t>(locked ? cell.flags | 1u : cell.flags & ~1u);
+    SETLADINDEX(rung, side, column, &cell);
+}
+
+std::string descriptionOf(int32_t rung, int32_t side, int32_t column) {
+    LadIndexCell cell{};
+    GETLADINDEX(rung, side, column, &cell);
+    std::string text(static_cast<size_t>(GETDESCRIPTIONTEXTLENGTH(cell.descriptionText)), ' ');
+    GETDESCRIPTIONTEXT(cell.descriptionText, text.data());
+    return text;
 }
 
 void buildMap(int32_t key) {

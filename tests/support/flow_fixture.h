@@ -38,6 +38,8 @@ LadIndexCell cellRecord(const CellSpec& spec);
 // diagram, as after a column was deleted.
 void makeDiagram(int16_t rungs, int16_t columns, int16_t indexColumns = 0);
 void placeCell(const CellSpec& spec);
+// Symbol n of that class type and class.
+void defineSymbol(int32_t n, int32_t classType, int32_t symbolClass);
 // Symbol n with its first three property words.
 void placeSymbol(int32_t n, int32_t word1, int32_t word2, int32_t word3);
 // Power-point entry `entry` (of a set of the kind) placed in the cell, which
@@ -47,6 +49,11 @@ void placeTerminal(int32_t entry, int32_t kind, int32_t rung, int32_t side, int3
 // Floods every placed power-point entry from its map unit, as the sources
 // flood at power-on.
 void floodTerminals();
+// Gives the cell a description text (a wire cell's label), appended to the
+// table, and sets or clears its label-lock bit.
+void labelCell(int32_t rung, int32_t side, int32_t column, const std::string& text, bool locked = false);
+// The cell's description text; empty without one.
+std::string descriptionOf(int32_t rung, int32_t side, int32_t column);
 // Recomputes the used area, re-creates the three arrays and builds the map.
 void buildMap(int32_t key = 0);
 

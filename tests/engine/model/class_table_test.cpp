@@ -77,6 +77,17 @@ TEST_F(ClassTable, ClassesAndLineCodesAreTheCatalogues) {
     }
 }
 
+// Numbering finds rung-number and contact-location symbols by class type and
+// the drawing by class; the two must name the same symbols.
+TEST_F(ClassTable, OnlyTheAnnotationClassesHaveTheAnnotationTypes) {
+    for (int32_t n = 1; n <= catalogue::kLastClass; ++n) {
+        const int32_t type = GETCLASSTYPE(n);
+        if (n == 25) EXPECT_EQ(type, 12) << "rung number";
+        else if (n == 26) EXPECT_EQ(type, 13) << "contact location";
+        else EXPECT_TRUE(type != 12 && type != 13) << "class " << n;
+    }
+}
+
 TEST_F(ClassTable, TestSpotsAreTheCataloguesInEveryPane) {
     const auto& spots = data().testSpots;
     for (int32_t pane = 0; pane < spots.panes; ++pane) {

@@ -146,6 +146,31 @@ TEST(MapUnits, NamedPartsOfRungTwoColumnThree) {
     }
 }
 
+// Every position of every cell of a small grid, both sides: only a cell's
+// own centre gives that cell back.
+TEST(MapUnits, OnlyACentreUnitNamesItsCell) {
+    for (int32_t rung = 1; rung <= 3; ++rung) {
+        for (int32_t column = 1; column <= 3; ++column) {
+            for (int32_t side : {0, 1}) {
+                for (int32_t x = 0; x <= 8; ++x) {
+                    for (int32_t y = 1; y <= 5; ++y) {
+                        const auto cell = tr10::sim::cellOfCentreUnit(
+                            tr10::sim::mapUnitOfPosition({x, y}, rung, side, column, 0));
+                        const bool centre = x == 4 && y == 3;
+                        ASSERT_EQ(cell.has_value(), centre) << rung << "," << side << "," << column << " at " << x
+                                                            << "," << y;
+                        if (centre) {
+                            EXPECT_EQ(cell->rung, rung);
+                            EXPECT_EQ(cell->side, side);
+                            EXPECT_EQ(cell->column, column);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct RotationCase {
     const char* name;
     int32_t side;

@@ -1,0 +1,16 @@
+// The diagrams the engine benchmarks run on: a large generated grid and a
+// realistic 200-rung ladder, built through the exports.
+#pragma once
+
+namespace bench_diagrams {
+
+enum class Diagram { None, Generated, Ladder, ShortedLadder, GeneratedWithSources, LadderWithSources };
+
+// Makes the diagram the engine's one diagram with its flow map built, unless
+// it is so already.
+void ensureDiagram(Diagram wanted);
+
+// After a benchmark changed the diagram: the next ensureDiagram builds anew.
+void forgetDiagram();
+
+} // namespace bench_diagrams

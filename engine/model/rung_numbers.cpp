@@ -1,0 +1,241 @@
+// Rung numbers and contact cross-references: the numbers rung-number symbols
+// show, and the contact-location lists with the areas they may use.
+
+#include "engine/model/rung_numbers.h"
+
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/display_geometry.h"
+#include "engine/model/grid_services.h"
+#include "engine/model/symbol_table.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tr10::model {
+
+using state::engineState;
+using state::recordAt;
+using state::EngineState;
+
+namespace {
+
+constexpr int32_t kNormallyClosedContactClass = 23;
+
+// A field of a contact-location list: the mark and up to five characters.
+constexpr size_t kFieldWidth = 6;
+
+LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
+    return engineState().ladderIndex.cell(rung, side, column);
+}
+
+int32_t cellSymbolClass(int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = cellAt(rung, side, column);
+    const LadSymbolShort* symbol = cell ? symbolInCell(engineState().symbols, *cell) : nullptr;
+    return symbol ? symbol->symbolClass : 0;
+}
+
+// Cells along the line of the cell that a side's annotations follow: the rung
+// for side 1 (position `at` a column), the column for side 0 (`at` a rung).
+struct LineCell {
+    int32_t rung;
+    int32_t column;
+};
+LineCell alongLine(int32_t side, int32_t rung, int32_t column, int32_t at) {
+    return side == 1 ? LineCell{rung, at} : LineCell{at, column};
+}
+// Where a walk back along the line from position `from` starts: no further
+// out than the last rung (side 0) or column (side 1) of the ladder index.
+int32_t walkStart(int32_t side, int64_t from) {
+    const int32_t last = engineState().ladderIndex.upperBound(side == 1 ? 3 : 1);
+    return static_cast<int32_t>(std::min<int64_t>(from, last));
+}
+int32_t classTypeAlong(int32_t side, int32_t rung, int32_t column, int32_t at) {
+    const LineCell cell = alongLine(side, rung, column, at);
+    return cellClassType(cell.rung, side, cell.column);
+}
+
+// The count of one run of rung-number symbols: a start value begins it and
+// every following symbol of the run shows the next integer.
+class RungNumberRun {
+public:
+    void visit(int32_t rung, int32_t side, int32_t column, int32_t ownNumber) {
+        LadIndexCellShort* cell = cellAt(rung, side, column);
+        if (!cell || cellClassType(rung, side, column) != kRungNumberClassType) {
+            m_start = 0;
+            return;
+        }
+        if (cell->property1 > 0) {
+            cell->property2 = cell->property1;
+            m_start = geometry::roundHalfEven(cell->property1);
+            m_counted = 0;
+        } else if (m_start > 0) {
+            ++m_counted;
+            cell->property2 = static_cast<float>(static_cast<double>(m_start) + m_counted);
+        } else {
+            cell->property2 = static_cast<float>(ownNumber);
+        }
+    }
+
+private:
+    int32_t m_start = 0;
+    int64_t m_counted = 0;
+};
+
+// The field of one child: its mark and its number, padded to the field width;
+// a number too long for the field shows as a row of '#'.
+std::string contactField(bool normallyClosed, int32_t number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() > kFieldWidth - 1) digits.assign(kFieldWidth - 1, '#');
+    std::string field(1, normallyClosed ? '_' : ' ');
+    field += digits;
+    field.resize(kFieldWidth, ' ');
+    return field;
+}
+
+// The number a child at (rung, column) is listed by for a list on that side.
+int32_t childRungNumber(int32_t rung, int32_t column, int32_t side) {
+    const int32_t found = rungNumberCellBefore(rung, side, column);
+    if (found == 0) return side == 1 ? rung : column;
+    const LineCell at = alongLine(side, rung, column, found);
+    const LadIndexCellShort* cell = cellAt(at.rung, side, at.column);
+    return cell ? geometry::roundHalfEven(cell->property2) : 0;
+}
+
+bool hasChildren(int32_t parent) {
+    const RangePair* range = recordAt(engineState().relations.assignmentPtrs, parent);
+    return range && range->last >= range->first;
+}
+
+// The step of a generation on one cell.
+void generateContactLocationForCell(int32_t rung, int32_t side, int32_t column) {
+    LadIndexCellShort* cell = cellAt(rung, side, column);
+    if (!cell || cell->runTimeStatus != 0 || cellClassType(rung, side, column) != kContactLocationClassType) return;
+    cell->runTimeStatus = 1;
+    const int32_t coil = coilBeforeContactLocation(rung, side, column);
+    if (coil == 0) return;
+    const LineCell at = alongLine(side, rung, column, coil);
+    const LadIndexCellShort* coilCell = cellAt(at.rung, side, at.column);
+    const int32_t parent = coilCell ? coilCell->assignmentPointer : 0;
+    if (parent <= 0 || !hasChildren(parent)) return;
+    EngineState& state = engineState();
+    state.contactLocationTexts.push_back(contactLocationText(parent, side));
+    cell->property1 = static_cast<float>(state::upperBoundOf(state.contactLocationTexts));
+    state.contactLocationRects.push_back(contactLocationArea(rung, side, column));
+}
+
+} // namespace
+
+bool isCoilClassType(int32_t classType) { return classType >= 7 && classType <= 9; }
+
+int32_t cellClassType(int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = cellAt(rung, side, column);
+    const LadSymbolShort* symbol = cell ? symbolInCell(engineState().symbols, *cell) : nullptr;
+    return symbol ? symbol->classType : 0;
+}
+
+void generateRungNumbers() {
+    setAllCellStatusOfClass(kRungNumberClassType, 0);
+    const int32_t top = topUsedRung();
+    const int32_t bottom = bottomUsedRung();
+    for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) {
+        RungNumberRun run;
+        for (int32_t column = rungUsageFirst(rung, 0); column <= rungUsageLast(rung, 0); ++column) {
+            run.visit(rung, 0, column, column);
+        }
+    }
+    const int32_t right = rightmostUsedColumn();
+    for (int32_t column = leftmostUsedColumn(); column <= right && column > 0; ++column) {
+        RungNumberRun run;
+        for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) run.visit(rung, 1, column, rung);
+    }
+}
+
+int32_t coilBeforeContactLocation(int32_t rung, int32_t side, int32_t column) {
+    if (side != 0 && side != 1) return 0;
+    for (int32_t at = walkStart(side, int64_t{side == 1 ? column : rung} - 1); at >= 1; --at) {
+        const int32_t classType = classTypeAlong(side, rung, column, at);
+        if (classType == kContactLocationClassType) return 0;
+        if (isCoilClassType(classType)) return at;
+    }
+    return 0;
+}
+
+int32_t rungNumberCellBefore(int32_t rung, int32_t side, int32_t column) {
+    if (side != 0 && side != 1) return 0;
+    for (int32_t at = walkStart(side, side == 1 ? column : rung); at >= 1; --at) {
+        if (classTypeAlong(side, rung, column, at) == kRungNumberClassType) return at;
+    }
+    return 0;
+}
+
+std::string contactLocationText(int32_t parent, int32_t side) {
+    std::string text;
+    if (parent < 1) return text;
+    const state::RelationTables& relations = engineState().relations;
+    const RangePair* range = recordAt(relations.assignmentPtrs, parent);
+    if (!range) return text;
+    for (int32_t n = range->first; n <= range->last; ++n) {
+        const LadAssignmentShort* child = recordAt(relations.assignments, n);
+        if (!child) continue;
+        const bool closed = cellSymbolClass(child->rung, child->side, child->column) == kNormallyClosedContactClass;
+        text += contactField(closed, childRungNumber(child->rung, child->column, side));
+    }
+    return text;
+}
+
+ContactLocationRect contactLocationArea(int32_t rung, int32_t side, int32_t column) {
+    if ((side != 0 && side != 1) || rung < 1 || column < 1) return {};
+    const DiagramSize& size = engineState().settings.diagramSize;
+    const int32_t last = side == 1 ? size.columns : size.rungs;
+    int32_t run = 0;
+    for (int32_t at = side == 1 ? column : rung; at <= last; ++at, ++run) {
+        if (classTypeAlong(side, rung, column, at) != kContactLocationClassType) break;
+        const LineCell found = alongLine(side, rung, column, at);
+        cellAt(found.rung, side, found.column)->runTimeStatus = 1;
+    }
+    if (run == 0) return {};
+    const geometry::PaneGeometry pane = geometry::paneGeometry(0);
+    const int32_t box = pane.sizes.symbolSize;
+    if (side == 1) {
+        const int32_t first = geometry::symbolLeft(pane.display, pane.sizes, column, side);
+        const int32_t lastLeft = geometry::symbolLeft(pane.display, pane.sizes, column + run - 1, side);
+        return {0, 0, lastLeft + box - first + 1, box + 1};
+    }
+    const int32_t first = geometry::symbolTop(pane.display, pane.sizes, rung, side);
+    const int32_t lastTop = geometry::symbolTop(pane.display, pane.sizes, rung + run - 1, side);
+    return {0, 0, box + 11, lastTop + box - first + 1};
+}
+
+void generateContactLocations() {
+    EngineState& state = engineState();
+    state.contactLocationTexts.assign(1, std::string{});
+    state.contactLocationRects.assign(1, ContactLocationRect{});
+    setAllCellStatusOfClass(kContactLocationClassType, 0);
+    const int32_t top = topUsedRung();
+    const int32_t bottom = bottomUsedRung();
+    const int32_t left = leftmostUsedColumn();
+    const int32_t right = rightmostUsedColumn();
+    for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) {
+        for (int32_t column = left; column <= right && column > 0; ++column) {
+            generateContactLocationForCell(rung, 1, column);
+        }
+    }
+    for (int32_t column = left; column <= right && column > 0; ++column) {
+        for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) generateContactLocationForCell(rung, 0, column);
+    }
+}
+
+const std::string& contactLocationTextAt(int32_t n) {
+    static const std::string none;
+    const std::vector<std::string>& texts = engineState().contactLocationTexts;
+    return n >= 1 && n < static_cast<int32_t>(texts.size()) ? texts[static_cast<size_t>(n)] : none;
+}
+
+ContactLocationRect contactLocationAreaAt(int32_t n) {
+    const ContactLocationRect* area = n >= 1 ? recordAt(engineState().contactLocationRects, n) : nullptr;
+    return area ? *area : ContactLocationRect{};
+}
+
+} // namespace tr10::model

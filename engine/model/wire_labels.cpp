@@ -1,0 +1,301 @@
+// Wire-number labels on the grid: label texts and running values, the end
+// test of a wire cell, rung numbers of wire ends, erasing and listing labels.
+
+#include "engine/model/wire_labels.h"
+
+#include "engine/geometry/display_geometry.h"
+#include "engine/geometry/grid_points.h"
+#include "engine/model/cell_maintenance.h"
+#include "engine/model/crossovers.h"
+#include "engine/model/rung_numbers.h"
+#include "engine/model/text_tables.h"
+#include "engine/state/engine_state.h"
+#include "platform/text/leading_number.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tr10::model {
+
+using state::engineState;
+using state::EngineState;
+
+namespace {
+
+const LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
+    return engineState().ladderIndex.cell(rung, side, column);
+}
+
+int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = cellAt(rung, side, column);
+    return cell ? cell->symbolPointer : 0;
+}
+
+bool isWireAt(int32_t rung, int32_t side, int32_t column) { return symbolPointerAt(rung, side, column) == kCellWire; }
+
+// Anything but an empty cell or a wire ends a wire: a symbol, a power point,
+// a transformer cell or a cell of a multi-cell symbol.
+bool holdsOccupant(int32_t rung, int32_t side, int32_t column) {
+    const int32_t pointer = symbolPointerAt(rung, side, column);
+    return pointer != kCellEmpty && pointer != kCellWire;
+}
+
+// The used area from the rung-usage table's summary record, read in constant
+// time: the end test runs once per wire cell.
+int32_t bottomRung() { return rungUsageLast(0, 0); }
+int32_t rightmostColumn() { return rungUsageLast(0, 1); }
+
+bool isLetterFormat(int32_t format) {
+    return format == kWireLabelRungLowerLetters || format == kWireLabelRungUpperLetters;
+}
+
+std::string inCase(std::string_view text, bool upper) {
+    std::string result(text);
+    for (char& character : result) {
+        character = upper ? platform::text::upperCaseCp1252(character) : platform::text::lowerCaseCp1252(character);
+    }
+    return result;
+}
+
+std::string_view separatorText(int32_t separator) {
+    switch (separator) {
+    case 1: return " ";
+    case 2: return "-";
+    case 3: return ".";
+    default: return "";
+    }
+}
+
+std::string labelKey(std::string_view label) { return inCase(trimBlanks(label), true); }
+
+// The shown number of the rung-number symbol in the cell, nullopt when the
+// cell holds none.
+std::optional<int32_t> shownRungNumber(int32_t rung, int32_t side, int32_t column) {
+    if (cellClassType(rung, side, column) != kRungNumberClassType) return std::nullopt;
+    return geometry::roundHalfEven(cellAt(rung, side, column)->property2);
+}
+
+// The mark style at a grid point (rung, column), for points that have an
+// entry in the crossover table (column 1 or more).
+std::optional<int32_t> markStyleAt(int32_t rung, int32_t column) {
+    return rung >= 1 && column >= 1 ? crossoverMarkStyle(rung, column) : std::nullopt;
+}
+
+// A crossing of four lines at a grid point ends the wire when its mark keeps
+// the wires apart and the cell beyond is no wire, or when it joins them and
+// junctions count.
+bool crossingEndsWire(std::optional<int32_t> style, bool beyondIsWire, bool atJunctions) {
+    if (!style) return false;
+    return (markSeparatesWires(*style) && !beyondIsWire) || (markJoinsWires(*style) && atJunctions);
+}
+
+WireEndKind horizontalEndKind(int32_t rung, int32_t column, int32_t left, int32_t right, bool atJunctions) {
+    const bool belowExists = rung < bottomRung();
+    const bool leftOccupied = holdsOccupant(rung, 0, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
+                              (belowExists && holdsOccupant(rung + 1, 0, column));
+    if (left == 2 && leftOccupied) return kWireMeetsOccupant;
+    if (column > 1 && left == 4 &&
+        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung, 1, column - 1), atJunctions)) {
+        return kWireCrossesToEnd;
+    }
+    if (column >= rungUsageLast(rung, 1)) return kNotWireEnd;
+    const bool rightOccupied = holdsOccupant(rung, 1, column + 1) || holdsOccupant(rung, 0, column + 1) ||
+                               (belowExists && holdsOccupant(rung + 1, 0, column + 1));
+    if (right == 2 && rightOccupied) return kWireMeetsOccupant;
+    if (right == 4 && crossingEndsWire(markStyleAt(rung, column), isWireAt(rung, 1, column + 1), atJunctions)) {
+        return kWireCrossesToEnd;
+    }
+    return kNotWireEnd;
+}
+
+WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t bottom, bool atJunctions) {
+    if (rung > 1) {
+        const bool topOccupied = holdsOccupant(rung - 1, 0, column) || holdsOccupant(rung - 1, 1, column) ||
+                                 (column > 1 && holdsOccupant(rung - 1, 1, column - 1));
+        if (top == 2 && topOccupied) return kWireMeetsOccupant;
+        if (column > 1 && top == 4 &&
+            crossingEndsWire(markStyleAt(rung - 1, column - 1), isWireAt(rung - 1, 0, column), atJunctions)) {
+            return kWireCrossesToEnd;
+        }
+    }
+    const bool bottomOccupied = holdsOccupant(rung, 1, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
+                                (rung < bottomRung() && holdsOccupant(rung + 1, 0, column));
+    if (bottom == 2 && bottomOccupied) return kWireMeetsOccupant;
+    if (column > 1 && bottom == 4 &&
+        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung + 1, 0, column), atJunctions)) {
+        return kWireCrossesToEnd;
+    }
+    return kNotWireEnd;
+}
+
+// The wire cells of the used area, vertical cells first.
+std::vector<GridCell> usedWireCells() {
+    std::vector<GridCell> cells;
+    for (int32_t side : {0, 1}) {
+        forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
+            if (isWireAt(rung, side, column)) cells.push_back({rung, side, column});
+        });
+    }
+    return cells;
+}
+
+} // namespace
+
+std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value) {
+    if (style.format < kWireLabelDecimal || style.format > kWireLabelRungUpperLetters) return {};
+    const std::string_view separator = separatorText(style.separator);
+    std::string label(trimBlanks(style.prefix));
+    if (!label.empty()) label += separator;
+    if (style.format != kWireLabelDecimal) label += std::to_string(rungNumber);
+    const std::string_view trimmedValue = trimBlanks(value);
+    label += isLetterFormat(style.format) ? inCase(trimmedValue, style.format == kWireLabelRungUpperLetters)
+                                          : std::string(trimmedValue);
+    const std::string_view suffix = trimBlanks(style.suffix);
+    if (!suffix.empty()) {
+        label += separator;
+        label += suffix;
+    }
+    return label;
+}
+
+std::string firstWireLabelValue(int32_t format, std::string_view base) {
+    const std::string_view trimmed = trimBlanks(base);
+    if (format == kWireLabelDecimal) {
+        return platform::text::leadingNumber(trimmed).value_or(0.0) > 1.0 ? std::string(trimmed) : "1";
+    }
+    if (!isLetterFormat(format)) return trimmed.empty() ? "1" : std::string(trimmed);
+    // Letters keep the format's case so that stepping past z works.
+    const bool upper = format == kWireLabelRungUpperLetters;
+    return trimmed.empty() ? std::string(upper ? "A" : "a") : inCase(trimmed, upper);
+}
+
+std::string nextWireLabelValue(int32_t format, std::string_view value) {
+    if (!isLetterFormat(format)) {
+        const int64_t number = geometry::roundHalfEven(platform::text::leadingNumber(value).value_or(0.0));
+        return std::to_string(number + 1);
+    }
+    const char first = format == kWireLabelRungUpperLetters ? 'A' : 'a';
+    const char last = format == kWireLabelRungUpperLetters ? 'Z' : 'z';
+    if (value.empty()) return std::string(1, first);
+    std::string next(value.substr(0, value.size() - 1));
+    if (value.back() == last) {
+        next += first;
+        next += first;
+    } else {
+        next += static_cast<char>(value.back() + 1);
+    }
+    return next;
+}
+
+int32_t WireLabelList::indexOf(std::string_view label) const {
+    const auto found = m_positions.find(labelKey(label));
+    return found == m_positions.end() ? 0 : found->second;
+}
+
+int32_t WireLabelList::add(std::string_view label) {
+    const auto [found, added] = m_positions.try_emplace(labelKey(label), static_cast<int32_t>(m_labels.size()) + 1);
+    if (added) m_labels.emplace_back(trimBlanks(label));
+    return found->second;
+}
+
+bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = cellAt(rung, side, column);
+    return cell && (cell->flags & kWireLabelLockedBit) != 0;
+}
+
+WireLabelList lockedWireLabels() {
+    WireLabelList list;
+    const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+    for (const GridCell& at : usedWireCells()) {
+        if (!isWireCellLocked(at.rung, at.side, at.column)) continue;
+        const std::string& text = textEntry(descriptions, cellAt(at.rung, at.side, at.column)->descriptionText);
+        if (!trimBlanks(text).empty()) list.add(text);
+    }
+    return list;
+}
+
+RungNumberSymbols::RungNumberSymbols()
+    : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
+      m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
+    // Rung by rung from the top, so both kinds of list come out ascending.
+    for (int32_t side : {0, 1}) {
+        forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
+            if (cellClassType(rung, side, column) != kRungNumberClassType) return;
+            if (side == 1) m_columnsOnRung[static_cast<size_t>(rung)].push_back(column);
+            else m_rungsInColumn[static_cast<size_t>(column)].push_back(rung);
+        });
+    }
+}
+
+namespace {
+
+// The last entry of an ascending list that is not above the limit.
+std::optional<int32_t> lastUpTo(const std::vector<std::vector<int32_t>>& lists, int32_t list, int32_t limit) {
+    if (list < 0 || static_cast<size_t>(list) >= lists.size()) return std::nullopt;
+    const std::vector<int32_t>& entries = lists[static_cast<size_t>(list)];
+    const auto beyond = std::upper_bound(entries.begin(), entries.end(), limit);
+    if (beyond == entries.begin()) return std::nullopt;
+    return *(beyond - 1);
+}
+
+} // namespace
+
+int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
+    if (const std::optional<int32_t> left = lastUpTo(m_columnsOnRung, rung, column)) {
+        const int32_t number = *shownRungNumber(rung, 1, *left);
+        if (number != 0) return number;
+    }
+    if (const std::optional<int32_t> above = lastUpTo(m_rungsInColumn, column, rung)) {
+        const int32_t number = *shownRungNumber(*above, 0, column);
+        if (number != 0) return number;
+    }
+    return rung;
+}
+
+WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions) {
+    if ((side != 0 && side != 1) || !isWireAt(rung, side, column)) return kNotWireEnd;
+    const int32_t leftTop = geometry::linesAtLeftTopPoint(rung, side, column);
+    const int32_t rightBottom = geometry::linesAtRightBottomPoint(rung, side, column);
+    for (int32_t lines : {leftTop, rightBottom}) {
+        if (lines < 2 || (lines == 3 && atJunctions)) return kWireStopsOrBranches;
+    }
+    return side == 1 ? horizontalEndKind(rung, column, leftTop, rightBottom, atJunctions)
+                     : verticalEndKind(rung, column, leftTop, rightBottom, atJunctions);
+}
+
+void eraseWireLabels(bool all) {
+    std::vector<GridCell> cells = usedWireCells();
+    std::erase_if(cells, [all](const GridCell& at) { return !all && isWireCellLocked(at.rung, at.side, at.column); });
+    EngineState& state = engineState();
+    deleteCellDescriptions(state.ladderIndex, state.textObjects.texts, cells);
+}
+
+std::string wireLabelsInUse() {
+    WireLabelList labels;
+    std::vector<int64_t> counts;
+    const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+    const int32_t right = rightmostColumn();
+    const int32_t bottom = bottomRung();
+    for (int32_t rung = 1; rung <= bottom; ++rung) {
+        for (int32_t column = 1; column <= right; ++column) {
+            for (int32_t side : {0, 1}) {
+                const LadIndexCellShort* cell = cellAt(rung, side, column);
+                if (!cell || cell->symbolPointer != kCellWire || cell->descriptionText == -1) continue;
+                const std::string& text = textEntry(descriptions, cell->descriptionText);
+                if (trimBlanks(text).empty()) continue;
+                const size_t position = static_cast<size_t>(labels.add(text));
+                counts.resize(std::max(counts.size(), position));
+                ++counts[position - 1];
+            }
+        }
+    }
+    std::string listed;
+    for (size_t k = 0; k < counts.size(); ++k) {
+        if (k > 0) listed += ',';
+        listed += labels.labels()[k] + ';' + std::to_string(counts[k]);
+    }
+    return listed;
+}
+
+} // namespace tr10::model

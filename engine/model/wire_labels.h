@@ -1,0 +1,115 @@
+// Wire-number labels on the grid: their text and running values, the end
+// test of a wire cell, the rung number of a wire end, erasing labels and
+// listing the labels in use.
+#pragma once
+
+#include "engine/model/grid_services.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tr10::model {
+
+constexpr uint8_t kWireLabelLockedBit = 0x01;  // of a cell's flags
+
+// Label formats: 0 prefix, value, suffix; 1 to 3 prefix, rung number, value,
+// suffix, the value decimal (1), lower-case (2) or upper-case letters (3).
+enum WireLabelFormat : int32_t {
+    kWireLabelDecimal = 0,
+    kWireLabelRungDecimal = 1,
+    kWireLabelRungLowerLetters = 2,
+    kWireLabelRungUpperLetters = 3,
+};
+
+struct WireLabelStyle {
+    int32_t format = kWireLabelDecimal;
+    std::string prefix;
+    std::string suffix;
+    int32_t separator = 0;  // 0 none, 1 a blank, 2 "-", 3 "."
+};
+
+// The label of a value: prefix and suffix trimmed and joined to the rest by
+// the separator when not empty; the rung number only in formats 1 to 3. Any
+// other format gives an empty label.
+std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value);
+
+// The first value of a format: format 0 the trimmed base when its number is
+// above 1, else "1"; formats 1 to 3 the trimmed base, or "1", "a" or "A" when
+// it is empty (letters in the format's case).
+std::string firstWireLabelValue(int32_t format, std::string_view base);
+
+// The value after this one: decimal formats add 1 to the rounded number,
+// letter formats step the last letter, "z" becoming "aa" ("bz" "baa").
+std::string nextWireLabelValue(int32_t format, std::string_view value);
+
+// Labels in the order added, compared trimmed and without regard to case.
+class WireLabelList {
+public:
+    // The 1-based position of the label, 0 when absent.
+    int32_t indexOf(std::string_view label) const;
+    // Adds the label unless it is there; returns its position.
+    int32_t add(std::string_view label);
+    const std::vector<std::string>& labels() const { return m_labels; }
+
+private:
+    std::vector<std::string> m_labels;
+    std::unordered_map<std::string, int32_t> m_positions;  // by key
+};
+
+// The trimmed labels of the locked wire cells of the used area.
+WireLabelList lockedWireLabels();
+
+bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
+
+// Where the rung-number symbols of the used area stand, so that the rung
+// numbers of many wire ends are found without walking the grid for each.
+class RungNumberSymbols {
+public:
+    RungNumberSymbols();
+
+    // The rung number wire ends at (rung, column) carry: the shown number of
+    // the first rung-number symbol at or left of it on the rung, else (none,
+    // or it shows 0) of the first at or above it in its column, else the rung.
+    int32_t numberFor(int32_t rung, int32_t column) const;
+
+private:
+    std::vector<std::vector<int32_t>> m_columnsOnRung;  // horizontal symbols, ascending
+    std::vector<std::vector<int32_t>> m_rungsInColumn;  // vertical symbols, ascending
+};
+
+// Kinds of wire end (0: not an end).
+enum WireEndKind : int32_t {
+    kNotWireEnd = 0,
+    kWireStopsOrBranches = 1,
+    kWireMeetsOccupant = 2,
+    kWireCrossesToEnd = 3,
+};
+
+// Whether the wire cell is an end of its wire; with atJunctions, T junctions
+// and joined crossings count as ends. kNotWireEnd for a cell that is not a
+// wire cell.
+WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions);
+
+// Deletes the description of every wire cell of the used area whose label is
+// not locked, or of every one when all is true.
+void eraseWireLabels(bool all);
+
+// "label;count" for each distinct label of the wire cells, joined by ",".
+std::string wireLabelsInUse();
+
+// Calls visit(rung, column) for the used cells of one side, rung by rung
+// from the top, each rung's used columns from the left.
+template <class Visit>
+void forEachUsedCellOfSide(int32_t side, Visit visit) {
+    const int32_t bottom = bottomUsedRung();
+    for (int32_t rung = std::max(topUsedRung(), 1); rung <= bottom; ++rung) {
+        const int32_t last = rungUsageLast(rung, side);
+        for (int32_t column = std::max(rungUsageFirst(rung, side), 1); column <= last; ++column) visit(rung, column);
+    }
+}
+
+} // namespace tr10::model

@@ -1,0 +1,217 @@
+// Numbering the wires over a flow map of the wire cells alone: each flood
+// from an unlabelled wire cell finds one wire, whose end cells get its label.
+
+#include "engine/simulation/wire_numbering.h"
+
+#include "engine/geometry/grid_points.h"
+#include "engine/model/crossovers.h"
+#include "engine/model/rung_numbers.h"
+#include "engine/model/text_tables.h"
+#include "engine/simulation/flow_map.h"
+#include "engine/simulation/flow_map_builder.h"
+#include "engine/simulation/power_flood.h"
+#include "engine/state/engine_state.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace tr10::sim {
+
+using model::GridCell;
+using state::engineState;
+
+namespace {
+
+constexpr int32_t kWireBit = 0;
+constexpr uint8_t kConductingWire = 1;  // the map value of a wire cell
+
+LadIndexCellShort& cellAt(const GridCell& at) { return *engineState().ladderIndex.cell(at.rung, at.side, at.column); }
+
+// The wire cells of the used area in the order wires are numbered: every
+// horizontal cell, then every vertical one.
+std::vector<GridCell> wireCellsInScanOrder() {
+    std::vector<GridCell> cells;
+    for (int32_t side : {1, 0}) {
+        model::forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
+            const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+            if (cell && cell->symbolPointer == kCellWire) cells.push_back({rung, side, column});
+        });
+    }
+    return cells;
+}
+
+// The crossover mark style at the grid point of a cell end, for the points
+// that have an entry in the crossover table.
+std::optional<int32_t> markStyleAtEnd(const GridCell& at, bool leftTop) {
+    const bool horizontal = at.side == 1;
+    const int32_t rung = !horizontal && leftTop ? at.rung - 1 : at.rung;
+    const int32_t column = horizontal && !leftTop ? at.column : at.column - 1;
+    if (rung < 1 || column < 1) return std::nullopt;
+    return model::crossoverMarkStyle(rung, column);
+}
+
+bool cutsAtJunction(int32_t lines, std::optional<int32_t> style) {
+    return lines == 3 || (lines == 4 && style && model::markJoinsWires(*style));
+}
+
+// Disconnects each wire cell from the grid points where three lines meet or
+// a crossing joins its wires.
+void cutWiresAtJunctions(const std::vector<GridCell>& cells) {
+    state::MapGrid<uint8_t>& map = flowMaps().flowMap;
+    for (const GridCell& at : cells) {
+        if (cutsAtJunction(geometry::linesAtLeftTopPoint(at.rung, at.side, at.column), markStyleAtEnd(at, true))) {
+            map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
+        }
+        if (cutsAtJunction(geometry::linesAtRightBottomPoint(at.rung, at.side, at.column),
+                           markStyleAtEnd(at, false))) {
+            map.set(*mapUnitOfPart(kMapRightBottomEnd, at.rung, at.side, at.column), state::kNoConductor);
+        }
+    }
+}
+
+// Builds the map of the wire cells alone, in which no symbol conducts.
+void buildWireMap(const std::vector<GridCell>& cells) {
+    for (const GridCell& at : cells) cellAt(at).mapValue = kConductingWire;
+    resetFlowMap();
+    resetTests();
+    resetTestsModified();
+    buildFlowMap(kCellWire);
+}
+
+class WireNumberer {
+public:
+    explicit WireNumberer(const WireNumbering& numbering)
+        : m_numbering(numbering), m_locked(model::lockedWireLabels()) {}
+
+    void run() {
+        model::eraseWireLabels(false);
+        model::generateRungNumbers();
+        m_rungNumbers.emplace();
+        m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
+        m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
+        const std::vector<GridCell> cells = wireCellsInScanOrder();
+        buildWireMap(cells);
+        if (m_numbering.separate) cutWiresAtJunctions(cells);
+        const state::MapGrid<uint32_t>& tests = flowMaps().tests;
+        for (const GridCell& at : cells) {
+            const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
+            if (!tests.contains(centre) || hasBit(tests.get(centre), kWireBit)) continue;
+            if (model::isWireCellLocked(at.rung, at.side, at.column)) continue;
+            labelWire(floodWire(centre));
+        }
+    }
+
+private:
+    // The wire cells the flood from the centre unit reaches, in scan order,
+    // after the cells a previous wire left unvisited when its numbering
+    // stopped early.
+    std::vector<GridCell> floodWire(state::MapUnit centre) {
+        m_marked.clear();
+        floodPower(kWireBit, centre, m_marked);
+        std::vector<GridCell> wire;
+        wire.swap(m_leftOver);
+        const state::MapGrid<uint32_t>& tests = flowMaps().tests;
+        const state::LadderIndex& cells = engineState().ladderIndex;
+        for (size_t offset : m_marked) {
+            const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
+            const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
+            if (cell && cell->symbolPointer == kCellWire) wire.push_back(*at);
+        }
+        std::sort(wire.begin(), wire.end(), inScanOrder);
+        return wire;
+    }
+
+    // Horizontal cells before vertical ones, each by rung, then column.
+    static bool inScanOrder(const GridCell& a, const GridCell& b) {
+        return std::tuple(-a.side, a.rung, a.column) < std::tuple(-b.side, b.rung, b.column);
+    }
+
+    // The first label held by a locked cell of the wire.
+    static std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) {
+        const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+        for (const GridCell& at : wire) {
+            if (!model::isWireCellLocked(at.rung, at.side, at.column)) continue;
+            const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
+            if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
+        }
+        return std::nullopt;
+    }
+
+    void labelWire(const std::vector<GridCell>& wire) {
+        const std::optional<std::string> locked = lockedLabelOf(wire);
+        const bool junctionEnds = m_numbering.separate || m_numbering.labelJunctions;
+        std::string label;
+        std::string* value = nullptr;
+        int32_t ends = 0;
+        for (size_t n = 0; n < wire.size(); ++n) {
+            const GridCell& at = wire[n];
+            if (model::isWireCellLocked(at.rung, at.side, at.column) ||
+                model::wireEndKind(at.rung, at.side, at.column, junctionEnds) == model::kNotWireEnd) {
+                continue;
+            }
+            if (++ends == 1) {
+                value = valueFor(at.rung);
+                label = locked ? *locked : newLabel(*value, at);
+            }
+            writeLabel(at, label);
+            if (m_numbering.separate && ends == 2) {
+                m_leftOver.assign(wire.begin() + static_cast<std::ptrdiff_t>(n) + 1, wire.end());
+                break;
+            }
+        }
+        if (ends == 0 || locked) return;
+        if (!label.empty()) m_issued.add(label);
+        *value = model::nextWireLabelValue(m_numbering.style.format, *value);
+    }
+
+    std::string* valueFor(int32_t rung) {
+        const bool perRung = m_numbering.style.format != model::kWireLabelDecimal;
+        return perRung && rung >= 0 && static_cast<size_t>(rung) < m_rungValues.size()
+                   ? &m_rungValues[static_cast<size_t>(rung)]
+                   : &m_diagramValue;
+    }
+
+    // The label of the value, stepping the value past every label that is
+    // locked or already given.
+    std::string newLabel(std::string& value, const GridCell& end) {
+        const model::WireLabelStyle& style = m_numbering.style;
+        const int32_t rungNumber =
+            style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
+        std::string label = model::wireLabelText(style, rungNumber, value);
+        while (m_locked.indexOf(label) != 0 || m_issued.indexOf(label) != 0) {
+            std::string next = model::nextWireLabelValue(style.format, value);
+            if (next == value) break;  // the number can grow no further
+            value = std::move(next);
+            label = model::wireLabelText(style, rungNumber, value);
+        }
+        return label;
+    }
+
+    static void writeLabel(const GridCell& at, const std::string& label) {
+        state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+        LadIndexCellShort& cell = cellAt(at);
+        const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(descriptions)
+                                ? cell.descriptionText
+                                : 0;
+        const int32_t stored = model::editTextElement(descriptions, own, label);
+        if (stored > 0) cell.descriptionText = static_cast<int16_t>(stored);
+    }
+
+    const WireNumbering& m_numbering;
+    model::WireLabelList m_locked;
+    model::WireLabelList m_issued;
+    std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
+    std::string m_diagramValue;
+    std::vector<std::string> m_rungValues;
+    std::vector<size_t> m_marked;
+    std::vector<GridCell> m_leftOver;
+};
+
+} // namespace
+
+void generateWireNumbers(const WireNumbering& numbering) { WireNumberer(numbering).run(); }
+
+} // namespace tr10::sim
