@@ -1,0 +1,194 @@
+// Rungs and columns of window, diagram and page positions, the nearest cell
+// part of a point, points kept in the diagram at 100 % and rectangle overlaps.
+
+#include "engine/geometry/positions.h"
+
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/diagram_grid.h"
+#include "engine/geometry/display_geometry.h"
+#include "engine/state/engine_state.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tr10::geometry {
+namespace {
+
+using state::engineState;
+using state::recordAt;
+
+constexpr int32_t kSideBoxWidening = 2;
+
+bool holds(const PaneRect& box, int32_t x, int32_t y) {
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
+int32_t scrollOf(const std::vector<int16_t>& scrolls, int32_t pane) {
+    const int16_t* scroll = recordAt(scrolls, pane);
+    return scroll ? *scroll : 0;
+}
+
+// The rung or column a position falls in; none for a cell size below 2.
+std::optional<int32_t> indexAt(int32_t overlap, int32_t position, int32_t margin, int32_t cellSize) {
+    if (cellSize < 2) return std::nullopt;
+    return (int64_t{overlap} + position - margin) / (cellSize - 1);
+}
+
+int32_t countedInto(int32_t position, int32_t margin, int32_t cellSize) {
+    if (cellSize < 2) return 0;
+    const int32_t distance = position - margin;
+    return distance / (cellSize - 1) + (distance % (cellSize - 1) != 0 ? 1 : 0);
+}
+
+// Keeps a coordinate between the minimum and the limit; the excess is set
+// only when one of them applied.
+int32_t keptWithin(int32_t value, int32_t minimum, int32_t limit, std::optional<int32_t>& excess) {
+    if (value < minimum) {
+        excess = value - minimum;
+        return minimum;
+    }
+    if (value > limit) {
+        excess = value - limit;
+        return limit;
+    }
+    return value;
+}
+
+// The page-layout index of a position and whether it lies past the border
+// part of its cell.
+GridIndex pagePosition(int32_t position, int32_t cellSize, int32_t border, int32_t count) {
+    int32_t index = position / (cellSize - 1);
+    const int32_t rest = position % cellSize;
+    int32_t flag = 1;
+    if (rest > 0) {
+        flag = rest > border ? 1 : 0;
+        ++index;
+    }
+    return {std::min(index, count), flag};
+}
+
+} // namespace
+
+GridIndex rungFromY(int32_t pane, int32_t y, int32_t verticalScroll) {
+    if (!isPaneOrReference(pane)) return {};
+    const PaneGeometry geometry = paneGeometry(pane);
+    const DisplayStructure& d = geometry.display;
+    const std::optional<int32_t> found = indexAt(d.overlap, y + verticalScroll, d.upperMargin, d.cellHeight);
+    if (!found) return {};
+    const int32_t rung = std::min(*found, diagramGridSize().rungs);
+    const PaneRect first = grown(symbolBox(d, geometry.sizes, rung, 0, 1, 0, 0), kSideBoxWidening);
+    const PaneRect second = grown(symbolBox(d, geometry.sizes, rung, 1, 1, 0, 0), kSideBoxWidening);
+    const int32_t x = first.left, py = y + verticalScroll;
+    if (holds(first, x, py)) return {rung, 0};
+    const bool lower = holds(second, x, py) || std::abs(second.top - py) < std::abs(first.bottom - py);
+    return {rung, lower ? 1 : 0};
+}
+
+GridIndex columnFromX(int32_t pane, int32_t x, int32_t horizontalScroll) {
+    if (!isPaneOrReference(pane)) return {};
+    const PaneGeometry geometry = paneGeometry(pane);
+    const DisplayStructure& d = geometry.display;
+    const std::optional<int32_t> found = indexAt(d.overlap, x + horizontalScroll, d.leftMargin, d.cellWidth);
+    if (!found) return {};
+    const int32_t column = std::min(*found, diagramGridSize().columns);
+    const PaneRect first = grown(symbolBox(d, geometry.sizes, 1, 0, column, 0, 0), kSideBoxWidening);
+    const PaneRect second = grown(symbolBox(d, geometry.sizes, 1, 1, column, 0, 0), kSideBoxWidening);
+    const int32_t px = x + horizontalScroll, y = first.top;
+    if (holds(first, px, y)) return {column, 0};
+    const bool right = holds(second, px, y) || std::abs(second.left - px) < std::abs(first.right - px);
+    return {column, right ? 1 : 0};
+}
+
+int32_t rungFromDiagramY(int32_t y) {
+    const DisplayStructure& d = paneGeometry(kPaneFirst).display;
+    return countedInto(y, d.upperMargin, d.cellHeight);
+}
+
+int32_t columnFromDiagramX(int32_t x) {
+    const DisplayStructure& d = paneGeometry(kPaneFirst).display;
+    return countedInto(x, d.leftMargin, d.cellWidth);
+}
+
+std::optional<PointReference> pointReference(bool useGiven, int32_t pane, int32_t x, int32_t y,
+                                             int32_t horizontalScroll, int32_t verticalScroll, const GridCell& given) {
+    const std::optional<GridGeometry> grid = paneGridGeometry(pane);
+    if (!grid) return std::nullopt;
+    const int32_t diagramX = x + horizontalScroll, diagramY = y + verticalScroll;
+    const std::optional<GridCell> cell = useGiven ? given : nearestCellPart(*grid, diagramX, diagramY);
+    if (!cell) return std::nullopt;
+    return PointReference{*cell, offsetFromCell(*grid, *cell, diagramX, diagramY)};
+}
+
+DiagramPosition diagramPosition(int32_t pane, int32_t x, int32_t y, const PaneRect& rectangle, int32_t minimumX,
+                                int32_t minimumY) {
+    if (!isPaneOrReference(pane)) return {};
+    const state::PaneTables& panes = engineState().panes;
+    const int32_t horizontalScroll = scrollOf(panes.horizontalScrolls, pane);
+    const int32_t verticalScroll = scrollOf(panes.verticalScrolls, pane);
+    const int32_t column = columnFromX(pane, x, horizontalScroll).index;
+    const int32_t rung = rungFromY(pane, y, verticalScroll).index;
+    const GridSize grid = diagramGridSize();
+    DiagramPosition position;
+    position.firstColumn = std::max(1, column - 1);
+    position.lastColumn = std::min(grid.columns, column + 1);
+    position.firstRung = std::max(1, rung - 1);
+    position.lastRung = std::min(grid.rungs, rung + 1);
+
+    const PaneGeometry here = paneGeometry(pane);
+    const PaneGeometry full = paneGeometry(kPaneReference);
+    const long double zoom = here.zoom;
+    const int32_t top = symbolTop(here.display, here.sizes, rung, 0) - verticalScroll;
+    const int32_t left = symbolLeft(here.display, here.sizes, column, 0);
+    const int32_t y100 = roundHalfEven((static_cast<long double>(y) - top + here.sizes.verticalLineLength) / zoom);
+    const int32_t x100 = roundHalfEven(
+        (static_cast<long double>(horizontalScroll) + x + here.display.leftMargin - left - here.origin) / zoom);
+    const DisplayStructure& d = full.display;
+    const int32_t width = rectangle.right - rectangle.left, height = rectangle.bottom - rectangle.top;
+    position.x = keptWithin(x100 + full.origin + (d.cellWidth - 1) * (column - 1) - width / 2, minimumX,
+                            d.totalWidth + rectangle.left - minimumX - rectangle.right, position.xExcess);
+    position.y = keptWithin(y100 + full.origin + (d.cellHeight - 1) * (rung - 1) - height / 2, minimumY,
+                            d.totalHeight + rectangle.top - minimumY - rectangle.bottom, position.yExcess);
+    return position;
+}
+
+GridIndex rungNumberFromY(int32_t pane, int32_t y) {
+    if (!isPaneOrReference(pane)) return {};
+    const int32_t height = paneGeometry(pane).display.cellHeight;
+    if (height < 2) return {};
+    return pagePosition(y, height, height - horizontalCellUpperHeight(pane), diagramGridSize().rungs);
+}
+
+GridIndex columnNumberFromX(int32_t pane, int32_t x) {
+    if (!isPaneOrReference(pane)) return {};
+    const int32_t leftWidth = verticalCellLeftWidth(pane), rightWidth = verticalCellRightWidth(pane);
+    const int32_t width = paneGeometry(pane).display.cellWidth;
+    const int32_t columns = diagramGridSize().columns;
+    if (width < 2) return {};
+    if (x > leftWidth + width) return pagePosition(x - leftWidth, width, rightWidth, columns);
+    return {std::min(1, columns), x > rightWidth + leftWidth + 1 ? 1 : 0};
+}
+
+int32_t overlappedRectangle(const PaneRect* rectangles, int32_t count) {
+    for (int32_t i = 1; rectangles && i <= count; ++i) {
+        for (int32_t j = i + 1; j <= count; ++j) {
+            if (rectanglesMeet(grown(rectangles[i], 1), rectangles[j])) return i;
+        }
+    }
+    return 0;
+}
+
+void moveToLastValidPoint(int32_t direction, const PaneRect* rectangles, PaneRect& rectangle, int32_t count) {
+    if (direction < 1 || direction > 4) return;
+    while (rectangle.left < rectangle.right && rectangle.top < rectangle.bottom &&
+           overlappedRectangle(rectangles, count) != 0) {
+        switch (direction) {
+        case 1: ++rectangle.top; break;
+        case 2: --rectangle.bottom; break;
+        case 3: --rectangle.right; break;
+        default: ++rectangle.left; break;
+        }
+    }
+}
+
+} // namespace tr10::geometry
