@@ -5,12 +5,17 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/grid_anchoring.h"
 
+#include <array>
+
 using namespace tr10::model;
 
 namespace {
 
-void put(int32_t* out, int32_t value) {
-    if (out) *out = value;
+// Writes four results to the outputs that are not null.
+void putFour(const std::array<int32_t*, 4>& outputs, const std::array<int32_t, 4>& results) {
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        if (outputs[k]) *outputs[k] = results[k];
+    }
 }
 
 } // namespace
@@ -27,10 +32,7 @@ TR10_API int32_t GETDOGROUPCONTAINERBOUNDARYBYGROUPNUMBER(int32_t pane, int32_t 
                                                           int32_t* maxX, int32_t* maxY) {
     Bounds box{};
     const int32_t members = groupContainerBoundary(pane, group, box);
-    put(minX, box.minX);
-    put(minY, box.minY);
-    put(maxX, box.maxX);
-    put(maxY, box.maxY);
+    putFour({minX, minY, maxX, maxY}, {box.minX, box.minY, box.maxX, box.maxY});
     return members;
 }
 
@@ -48,10 +50,8 @@ TR10_API int32_t GETDRAWINGOBJECTARRAYGRIDREFERENCEBOUNDERIES(const GridReferenc
                                                               int32_t* highestColumn, int32_t* highestRung) {
     AnchorExtent extent;
     const int32_t result = gridReferenceExtent(references, count, extent);
-    put(lowestColumn, extent.lowestColumn);
-    put(lowestRung, extent.lowestRung);
-    put(highestColumn, extent.highestColumn);
-    put(highestRung, extent.highestRung);
+    putFour({lowestColumn, lowestRung, highestColumn, highestRung},
+            {extent.lowestColumn, extent.lowestRung, extent.highestColumn, extent.highestRung});
     return result;
 }
 

@@ -70,34 +70,43 @@ GridIndex pagePosition(int32_t position, int32_t cellSize, int32_t border, int32
 
 } // namespace
 
-GridIndex rungFromY(int32_t pane, int32_t y, int32_t verticalScroll) {
+namespace {
+
+// The rung (rows) or column at a window position, and the side whose symbol
+// box, widened by 2, holds it or lies nearer: the boxes of the index's cells
+// in column 1 (rows) or rung 1, the point on the first box's other edge.
+GridIndex indexWithSide(int32_t pane, int32_t position, int32_t scroll, bool rows) {
     if (!isPaneOrReference(pane)) return {};
     const PaneGeometry geometry = paneGeometry(pane);
     const DisplayStructure& d = geometry.display;
-    const std::optional<int32_t> found = indexAt(d.overlap, y + verticalScroll, d.upperMargin, d.cellHeight);
+    const int32_t at = position + scroll;
+    const std::optional<int32_t> found = rows ? indexAt(d.overlap, at, d.upperMargin, d.cellHeight)
+                                              : indexAt(d.overlap, at, d.leftMargin, d.cellWidth);
     if (!found) return {};
-    const int32_t rung = std::min(*found, diagramGridSize().rungs);
-    const PaneRect first = grown(symbolBox(d, geometry.sizes, rung, 0, 1, 0, 0), kSideBoxWidening);
-    const PaneRect second = grown(symbolBox(d, geometry.sizes, rung, 1, 1, 0, 0), kSideBoxWidening);
-    const int32_t x = first.left, py = y + verticalScroll;
-    if (holds(first, x, py)) return {rung, 0};
-    const bool lower = holds(second, x, py) || std::abs(second.top - py) < std::abs(first.bottom - py);
-    return {rung, lower ? 1 : 0};
+    const GridSize grid = diagramGridSize();
+    const int32_t index = std::min(*found, rows ? grid.rungs : grid.columns);
+    const auto sideBox = [&](int32_t side) {
+        return grown(rows ? symbolBox(d, geometry.sizes, index, side, 1, 0, 0)
+                          : symbolBox(d, geometry.sizes, 1, side, index, 0, 0),
+                     kSideBoxWidening);
+    };
+    const PaneRect first = sideBox(0), second = sideBox(1);
+    const int32_t x = rows ? first.left : at, y = rows ? at : first.top;
+    if (holds(first, x, y)) return {index, 0};
+    const int32_t toSecond = rows ? second.top - at : second.left - at;
+    const int32_t toFirst = rows ? first.bottom - at : first.right - at;
+    const bool secondSide = holds(second, x, y) || std::abs(toSecond) < std::abs(toFirst);
+    return {index, secondSide ? 1 : 0};
+}
+
+} // namespace
+
+GridIndex rungFromY(int32_t pane, int32_t y, int32_t verticalScroll) {
+    return indexWithSide(pane, y, verticalScroll, true);
 }
 
 GridIndex columnFromX(int32_t pane, int32_t x, int32_t horizontalScroll) {
-    if (!isPaneOrReference(pane)) return {};
-    const PaneGeometry geometry = paneGeometry(pane);
-    const DisplayStructure& d = geometry.display;
-    const std::optional<int32_t> found = indexAt(d.overlap, x + horizontalScroll, d.leftMargin, d.cellWidth);
-    if (!found) return {};
-    const int32_t column = std::min(*found, diagramGridSize().columns);
-    const PaneRect first = grown(symbolBox(d, geometry.sizes, 1, 0, column, 0, 0), kSideBoxWidening);
-    const PaneRect second = grown(symbolBox(d, geometry.sizes, 1, 1, column, 0, 0), kSideBoxWidening);
-    const int32_t px = x + horizontalScroll, y = first.top;
-    if (holds(first, px, y)) return {column, 0};
-    const bool right = holds(second, px, y) || std::abs(second.left - px) < std::abs(first.right - px);
-    return {column, right ? 1 : 0};
+    return indexWithSide(pane, x, horizontalScroll, false);
 }
 
 int32_t rungFromDiagramY(int32_t y) {

@@ -69,13 +69,7 @@ protected:
         return hit;
     }
 
-    static PaneRect box(int32_t rung, int32_t side, int32_t column) {
-        const DisplayStructure geometry = display(0);
-        const SymbolSizeStructure sizes = symbolSizes(0);
-        PaneRect rectangle{};
-        GETSYMBOLBOXXY(&geometry, &sizes, rung, side, column, &rectangle, 0, 0);
-        return rectangle;
-    }
+    static PaneRect box(int32_t rung, int32_t side, int32_t column) { return paneSymbolBox(0, rung, side, column); }
 
     static void addPoint(int32_t entry, int32_t kind, int32_t rung, int32_t side, int32_t column) {
         PowerPoint point{};

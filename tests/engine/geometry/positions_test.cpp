@@ -23,13 +23,7 @@ protected:
         SETSCREENZOOMVALUE(0, 1.0f);
     }
 
-    static PaneRect box(int32_t rung, int32_t side, int32_t column) {
-        const DisplayStructure geometry = display(0);
-        const SymbolSizeStructure sizes = symbolSizes(0);
-        PaneRect rectangle{};
-        GETSYMBOLBOXXY(&geometry, &sizes, rung, side, column, &rectangle, 0, 0);
-        return rectangle;
-    }
+    static PaneRect box(int32_t rung, int32_t side, int32_t column) { return paneSymbolBox(0, rung, side, column); }
 
     // Distance to the box widened by one pixel, as the nearest-cell search measures it.
     static int32_t distance(const PaneRect& b, int32_t x, int32_t y) {

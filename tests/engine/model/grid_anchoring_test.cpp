@@ -82,11 +82,7 @@ protected:
     }
 
     static PaneRect box(int32_t pane, int32_t rung, int32_t side, int32_t column) {
-        const DisplayStructure geometry = display(pane);
-        const SymbolSizeStructure sizes = symbolSizes(pane);
-        PaneRect rectangle{};
-        GETSYMBOLBOXXY(&geometry, &sizes, rung, side, column, &rectangle, 0, 0);
-        return rectangle;
+        return paneSymbolBox(pane, rung, side, column);
     }
 };
 
