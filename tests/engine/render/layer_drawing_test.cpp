@@ -4,13 +4,18 @@
 // and the legend objects, the preview of a new object and the handles.
 
 #include "tests/support/diagram_fixture.h"
+#include "tests/support/pdf_raster.h"
+#include "tests/support/temporary_folder.h"
 
-#include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/page.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -185,7 +190,29 @@ protected:
         return box;
     }
 
+    // Legend-bitmap slot 1: a 30 x 20 picture of one colour, released with the test.
+    void makeGreenSlot() {
+        namespace gdi = platform::gdi;
+        m_slotDc = gdi::createCompatibleDC(0);
+        m_slotBitmap = gdi::createCompatibleBitmap(m_slotDc, 30, 20);
+        m_slotPrevious = gdi::selectObject(m_slotDc, m_slotBitmap);
+        RECTANGLEFILLABS(m_slotDc, 0, 0, 29, 19, kGreen, kGreen, 0, 1);
+        const BitmapObject slot{m_slotBitmap, m_slotDc, m_slotPrevious};
+        SIZEDLLBITMAPOBJECTARRAY(9);
+        SETDLLBITMAPOBJECTARRAY(1, &slot);
+    }
+    void TearDown() override {
+        namespace gdi = platform::gdi;
+        if (m_slotDc == 0) return;
+        gdi::selectObject(m_slotDc, m_slotPrevious);
+        gdi::deleteObject(m_slotBitmap);
+        gdi::deleteDC(m_slotDc);
+    }
+
     int32_t m_font = 0;
+    int32_t m_slotDc = 0;
+    int32_t m_slotBitmap = 0;
+    int32_t m_slotPrevious = 0;
 };
 
 TEST_F(LayerTextBoxes, FramesAndTextsFollowTheStatusAndTheLook) {
@@ -247,15 +274,7 @@ TEST_F(LayerTextBoxes, LegendTextsBitmapsAndShapesAreDrawnAtTheOffsets) {
                                     std::pair{4, rectangle}}) {
         SETLEGENDOBJECTSTRUCTURE(n, &object);
     }
-    // Legend-bitmap slot 1: a 30 x 20 picture of one colour.
-    namespace gdi = platform::gdi;
-    const int32_t source = gdi::createCompatibleDC(0);
-    const int32_t picture = gdi::createCompatibleBitmap(source, 30, 20);
-    const int32_t previous = gdi::selectObject(source, picture);
-    RECTANGLEFILLABS(source, 0, 0, 29, 19, kGreen, kGreen, 0, 1);
-    const BitmapObject slot{picture, source, previous};
-    SIZEDLLBITMAPOBJECTARRAY(9);
-    SETDLLBITMAPOBJECTARRAY(1, &slot);
+    makeGreenSlot();
 
     const PaneRect clip = diagram.paneRect();
     const QImage image = drawn([&](int32_t dc) { DISPLAYDRAWLEGENDOBJECTS(dc, &clip, 10, 5, 0, 0, "CALLER", 1.0f); });
@@ -272,9 +291,49 @@ TEST_F(LayerTextBoxes, LegendTextsBitmapsAndShapesAreDrawnAtTheOffsets) {
     const PixelSet expectedShape = diagram.drawnIn({190, 95, 240, 130});
     diagram.buffer() = image;
     EXPECT_EQ(diagram.drawnIn({190, 95, 240, 130}), expectedShape);
-    gdi::selectObject(source, previous);
-    gdi::deleteObject(picture);
-    gdi::deleteDC(source);
+}
+
+TEST_F(LayerTextBoxes, APageShowsTextsInTheirOwnColourWithoutFramesAndFillsBitmapBoxes) {
+    setLayer({textBox(1, 1)});
+    makeGreenSlot();
+    ASSERT_EQ(SIZELEGENDOBJECTARRAY(1), 1);
+    DrawingObject bitmap = objectOf(13, {30, 100, 59, 119});
+    bitmap.values[7] = 1;
+    SETLEGENDOBJECTSTRUCTURE(1, &bitmap);
+
+    constexpr int kWidth = 200, kHeight = 140;
+    testing_support::TemporaryFolder folder;
+    const std::string pdf = folder.file("layer.pdf");
+    {
+        const auto writer = testing_support::pixelPdfWriter(pdf, kWidth, kHeight);
+        const int32_t page = platform::gdi::createPageDC(*writer);
+        ASSERT_NE(page, 0);
+        const PaneRect clip{0, 0, kWidth, kHeight};
+        EXPECT_EQ(DISPLAYDRAWDRAWINGOBJECTS(page, 0, &clip, 0, 0, 1, 1, 1.0f, 0), 1);
+        DISPLAYDRAWLEGENDOBJECTS(page, &clip, 0, 0, 1, 0, "", 1.0f);
+        platform::gdi::deleteDC(page);
+    }
+    const QImage printed = testing_support::rasterisePdf(pdf);
+    ASSERT_EQ(printed.size(), QSize(kWidth, kHeight)) << "pdftoppm (poppler-utils) must be installed";
+    for (int x = 30; x <= 140; ++x) EXPECT_EQ(printed.pixel(x, 30), qRgb(255, 255, 255)) << "no frame at " << x;
+    bool redText = false;
+    for (int y = 31; y < 70; ++y) {
+        for (int x = 31; x < 140; ++x) {
+            const QRgb p = printed.pixel(x, y);
+            redText = redText || (qRed(p) > 100 && qGreen(p) < 40 && qBlue(p) < 40);
+        }
+    }
+    EXPECT_TRUE(redText) << "the stored red, not a scheme entry";
+    const auto green = [&](int x, int y) {
+        const QRgb p = printed.pixel(x, y);
+        return qRed(p) < 8 && std::abs(qGreen(p) - 0x80) < 8 && qBlue(p) < 8;
+    };
+    for (const auto& [x, y] : {std::pair{30, 100}, std::pair{59, 119}, std::pair{44, 110}}) {
+        EXPECT_TRUE(green(x, y)) << "the bitmap fills its box at " << x << "," << y;
+    }
+    // The rasteriser may cover the pixel at the image's far edges too.
+    EXPECT_FALSE(green(28, 98));
+    EXPECT_FALSE(green(62, 122));
 }
 
 TEST_F(LayerDrawing, TheObjectBeingCreatedIsPreviewedAsItsOutline) {
