@@ -15,8 +15,8 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testing_support;
