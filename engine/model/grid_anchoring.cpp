@@ -178,7 +178,9 @@ bool isDrawingObjectVisible(int32_t pane, int32_t n) {
     const int16_t* scrollX = recordAt(panes.horizontalScrolls, pane);
     const int16_t* scrollY = recordAt(panes.verticalScrolls, pane);
     const int32_t dx = scrollX ? *scrollX : 0, dy = scrollY ? *scrollY : 0;
-    const auto at = [&](size_t value, int32_t scroll) { return geometry::zoomed(*zoom, object->values[value]) - scroll; };
+    const auto at = [&](size_t value, int32_t scroll) {
+        return geometry::zoomed(*zoom, object->values[value]) - scroll;
+    };
     PaneRect box{at(kValueX1, dx), at(kValueY1, dy), at(kValueX2, dx), at(kValueY2, dy)};
     if (object->kind == kObjectLine) box = geometry::grown(geometry::inOrder(box), 1);
     return geometry::rectanglesMeet(box, {0, 0, picture->scaleWidth, picture->scaleHeight});

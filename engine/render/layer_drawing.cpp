@@ -43,11 +43,16 @@ int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_
 
 int32_t rowOf(int32_t outputMode) { return outputMode == 0 ? kScreenScheme : kPageScheme; }
 
+// The points (x1, y1) and (x2, y2) of the values less the offsets.
+template <class Value>
+PaneRect shiftedBox(const Value* v, int32_t xOffset, int32_t yOffset) {
+    return {saturated(int64_t{v[kX1]} - xOffset), saturated(int64_t{v[kY1]} - yOffset),
+            saturated(int64_t{v[kX2]} - xOffset), saturated(int64_t{v[kY2]} - yOffset)};
+}
+
 // The object's box less the offsets; a line's put in order and grown by 1.
 PaneRect clipTestBox(const DrawingObjectShort& object, int32_t xOffset, int32_t yOffset) {
-    const int16_t* v = object.values;
-    const PaneRect box{saturated(int64_t{v[kValueX1]} - xOffset), saturated(int64_t{v[kValueY1]} - yOffset),
-                       saturated(int64_t{v[kValueX2]} - xOffset), saturated(int64_t{v[kValueY2]} - yOffset)};
+    const PaneRect box = shiftedBox(object.values, xOffset, yOffset);
     return object.kind == kObjectLine ? geometry::grown(geometry::inOrder(box), 1) : box;
 }
 
@@ -61,8 +66,8 @@ DrawingObject longForm(const DrawingObjectShort& object) {
 void drawRectangleEdges(Handle deviceContext, const DrawingObject& object, int32_t xOffset, int32_t yOffset,
                         int32_t row, const PaneRect& clip) {
     const int32_t* v = object.values;
-    drawRectangleWithLines(deviceContext, saturated(int64_t{v[kX1]} - xOffset), saturated(int64_t{v[kY1]} - yOffset),
-                           saturated(int64_t{v[kX2]} - xOffset), saturated(int64_t{v[kY2]} - yOffset), kEdgeSegment,
+    const PaneRect box = shiftedBox(v, xOffset, yOffset);
+    drawRectangleWithLines(deviceContext, box.left, box.top, box.right, box.bottom, kEdgeSegment,
                            {v[kLineStyle], v[kLineWidth], objectColour(object.color1, row)}, clip);
 }
 
@@ -91,7 +96,7 @@ TextBoxLook textBoxLook(const DrawingObject& object, const LayerPass& pass) {
     case kObjectOneOfSeveralSelected: return {true, outline, mapped};
     case kObjectSelectedWithHandles: return {true, mapped, mapped};
     case kObjectNormal: return {pass.outlines, outline, mapped};
-    default: return {false, 0, schemeColour(row, kDisabledEntry)};
+    default: return {false, 0, schemeColour(row, kEditedTextBoxTextEntry)};
     }
 }
 
@@ -104,11 +109,11 @@ bool drawLayerTextBox(Handle deviceContext, const DrawingObject& object, const L
     if (look.framed) {
         DrawingObject frame = object;
         frame.color1 = look.frameColour;
-        drawObject(deviceContext, frame, {pass.scrollX, pass.scrollY, pass.zoom, true, true, rowOf(pass.outputMode), 1});
+        const ObjectLook raw{pass.scrollX, pass.scrollY, pass.zoom, true, true, rowOf(pass.outputMode), 1};
+        drawObject(deviceContext, frame, raw);
     }
     if (text.empty()) return false;
-    const PaneRect box{saturated(int64_t{v[kX1]} - pass.scrollX), saturated(int64_t{v[kY1]} - pass.scrollY),
-                       saturated(int64_t{v[kX2]} - pass.scrollX), saturated(int64_t{v[kY2]} - pass.scrollY)};
+    const PaneRect box = shiftedBox(v, pass.scrollX, pass.scrollY);
     const std::string& face = model::textEntry(model::textTable(model::TextTable::Font), v[kX3]);
     drawBoxText(deviceContext, box,
                 {text, face, platform::gdi::mulDiv(geometry::zoomed(pass.zoom, v[kY3]), 96, 72), v[kX4],
