@@ -37,7 +37,7 @@ SearchRange around(int32_t estimate, int32_t count) {
 } // namespace
 
 std::optional<GridGeometry> paneGridGeometry(int32_t pane) {
-    if (!isPaneOrReference(pane)) return std::nullopt;
+    if (!hasPaneGeometry(pane)) return std::nullopt;
     const PaneGeometry geometry = paneGeometry(pane);
     const GridSize grid = diagramGridSize();
     return GridGeometry{geometry.display, geometry.sizes, geometry.zoom, grid.rungs, grid.columns};

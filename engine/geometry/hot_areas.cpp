@@ -46,7 +46,8 @@ PaneRect wireBand(PaneRect box, int32_t side) {
 
 // The visible range of a pane, or nothing for another pane.
 std::optional<DisplayStartStop> visibleRange(int32_t pane) {
-    const DisplayStartStop* range = isDiagramPane(pane) ? recordAt(engineState().panes.visibleRanges, pane) : nullptr;
+    const bool known = isDiagramPane(pane) && hasPaneGeometry(pane);
+    const DisplayStartStop* range = known ? recordAt(engineState().panes.visibleRanges, pane) : nullptr;
     return range ? std::optional(*range) : std::nullopt;
 }
 

@@ -76,7 +76,7 @@ namespace {
 // box, widened by 2, holds it or lies nearer: the boxes of the index's cells
 // in column 1 (rows) or rung 1, the point on the first box's other edge.
 GridIndex indexWithSide(int32_t pane, int32_t position, int32_t scroll, bool rows) {
-    if (!isPaneOrReference(pane)) return {};
+    if (!hasPaneGeometry(pane)) return {};
     const PaneGeometry geometry = paneGeometry(pane);
     const DisplayStructure& d = geometry.display;
     const int32_t at = position + scroll;
@@ -110,11 +110,13 @@ GridIndex columnFromX(int32_t pane, int32_t x, int32_t horizontalScroll) {
 }
 
 int32_t rungFromDiagramY(int32_t y) {
+    if (!hasPaneGeometry(kPaneFirst)) return 0;
     const DisplayStructure& d = paneGeometry(kPaneFirst).display;
     return countedInto(y, d.upperMargin, d.cellHeight);
 }
 
 int32_t columnFromDiagramX(int32_t x) {
+    if (!hasPaneGeometry(kPaneFirst)) return 0;
     const DisplayStructure& d = paneGeometry(kPaneFirst).display;
     return countedInto(x, d.leftMargin, d.cellWidth);
 }
@@ -131,7 +133,7 @@ std::optional<PointReference> pointReference(bool useGiven, int32_t pane, int32_
 
 DiagramPosition diagramPosition(int32_t pane, int32_t x, int32_t y, const PaneRect& rectangle, int32_t minimumX,
                                 int32_t minimumY) {
-    if (!isPaneOrReference(pane)) return {};
+    if (!hasPaneGeometry(pane) || !hasPaneGeometry(kPaneReference)) return {};
     const state::PaneTables& panes = engineState().panes;
     const int32_t horizontalScroll = scrollOf(panes.horizontalScrolls, pane);
     const int32_t verticalScroll = scrollOf(panes.verticalScrolls, pane);
@@ -162,14 +164,14 @@ DiagramPosition diagramPosition(int32_t pane, int32_t x, int32_t y, const PaneRe
 }
 
 GridIndex rungNumberFromY(int32_t pane, int32_t y) {
-    if (!isPaneOrReference(pane)) return {};
+    if (!hasPaneGeometry(pane)) return {};
     const int32_t height = paneGeometry(pane).display.cellHeight;
     if (height < 2) return {};
     return pagePosition(y, height, height - horizontalCellUpperHeight(pane), diagramGridSize().rungs);
 }
 
 GridIndex columnNumberFromX(int32_t pane, int32_t x) {
-    if (!isPaneOrReference(pane)) return {};
+    if (!hasPaneGeometry(pane)) return {};
     const int32_t leftWidth = verticalCellLeftWidth(pane), rightWidth = verticalCellRightWidth(pane);
     const int32_t width = paneGeometry(pane).display.cellWidth;
     const int32_t columns = diagramGridSize().columns;

@@ -3,6 +3,8 @@
 
 #include "tests/engine/geometry/geometry_fixture.h"
 
+#include "engine/state/engine_state.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -190,6 +192,20 @@ TEST_F(Positions, OverlapsAreFoundAmongAllPairsAndResolvedOrGivenUp) {
     const PaneRect before = list[12];
     GETLASTVALIDPOINT(7, list.data(), &list[12], 12);
     EXPECT_EQ(values(list[12]), values(before)) << "an unknown direction";
+}
+
+TEST_F(Positions, BeforeTheEngineStartsNothingIsRead) {
+    tr10::state::resetEngineState();
+    int32_t side = 7, cell[5] = {9, 9, 9, 9, 9};
+    EXPECT_EQ(GETRUNGFROMY(0, 300, 0, &side), 0);
+    EXPECT_EQ(GETCOLNUMBERFROMX(2, 300, &side), 0);
+    EXPECT_EQ(GETRUNGFROMDIAGRAMY(300), 0);
+    GETSYMBOLGRIDREFERENCEFROMPOINT(0, 0, 300, 300, 0, 0, &cell[0], &cell[1], &cell[2], &cell[3], &cell[4]);
+    EXPECT_EQ((std::array{cell[0], cell[1], cell[2], cell[3], cell[4]}), (std::array{9, 9, 9, 9, 9}));
+    int32_t index = 5, code = 5;
+    GETTOPVISIBLEVERTICALCELLAREA(0, &index, &code);
+    EXPECT_EQ((std::array{index, code}), (std::array{0, 0}));
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
 }
 
 } // namespace
