@@ -1,4 +1,4 @@
-// Qt mouse and key events to virtual-key states.
+// Qt mouse and key events to virtual-key states and the cursor position.
 
 #include "app/shell/input_filter.h"
 
@@ -45,6 +45,11 @@ void record(std::optional<VirtualKey> key, bool down) {
     if (key) setKeyDown(*key, down);
 }
 
+void recordCursor(const QMouseEvent* event) {
+    const QPoint position = event->globalPosition().toPoint();
+    setCursorPosition({position.x(), position.y()});
+}
+
 class InputStateFilter : public QObject {
 public:
     using QObject::QObject;
@@ -52,8 +57,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::MouseMove: recordCursor(static_cast<QMouseEvent*>(event)); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            recordCursor(static_cast<QMouseEvent*>(event));
             record(buttonKey(static_cast<QMouseEvent*>(event)->button()), true);
             break;
         case QEvent::MouseButtonRelease: record(buttonKey(static_cast<QMouseEvent*>(event)->button()), false); break;

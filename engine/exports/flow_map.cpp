@@ -7,12 +7,12 @@
 #include "engine/geometry/cell_visibility.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/grid_points.h"
-#include "engine/model/power_sources.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/multi_wire_paths.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/power_point_cells.h"
 
 using namespace tr10::sim;
 using namespace tr10::state;
@@ -116,10 +116,10 @@ TR10_API void SETMOTORSTATUSBITSPROCEDURE(int32_t rung, int32_t side, int32_t co
 }
 
 TR10_API int32_t ISCELLPOWERPOINT(int32_t rung, int32_t side, int32_t column) {
-    return tr10::model::supplyEntryInCell(rung, side, column);
+    return tr10::state::supplyEntryInCell(rung, side, column);
 }
 TR10_API int32_t ISCELLXFMR(int32_t rung, int32_t side, int32_t column) {
-    return tr10::model::secondaryEntryInCell(rung, side, column);
+    return tr10::state::secondaryEntryInCell(rung, side, column);
 }
 
 TR10_API void SETMULTIWIREDYNAMICMAPVALUES(const LadIndexCell* cell, int32_t rung, int32_t side, int32_t column,

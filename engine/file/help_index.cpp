@@ -5,6 +5,7 @@
 
 #include "engine/model/power_sources.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/power_point_cells.h"
 #include "engine/state/table_access.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -175,7 +176,7 @@ int32_t transformerHelpId(bool alternate, int32_t rung, int32_t side, int32_t co
 }
 
 int32_t powerPointHelpId(bool alternate, int32_t rung, int32_t side, int32_t column) {
-    const int32_t entry = model::powerPointEntryInCell(rung, side, column);
+    const int32_t entry = state::powerPointEntryInCell(rung, side, column);
     const auto& points = state::engineState().powerSources.powerPoints;
     const PowerPoint* point = entry >= 1 ? state::recordAt(points, entry) : nullptr;
     if (!point || point->kind < kSupplySinglePhaseTwoWire || point->kind > kSupplyThreePhase) return 0;

@@ -108,12 +108,6 @@ Span verticalCellSpan(const SymbolSizeStructure& sizes, const DescriptionNeighbo
     return {box.right, w, -2};
 }
 
-PaneRect inOrder(PaneRect rectangle) {
-    if (rectangle.left > rectangle.right) std::swap(rectangle.left, rectangle.right);
-    if (rectangle.top > rectangle.bottom) std::swap(rectangle.top, rectangle.bottom);
-    return rectangle;
-}
-
 bool within(int32_t value, int32_t low, int32_t high) { return low <= value && value <= high; }
 
 } // namespace
@@ -199,6 +193,16 @@ PaneRect descriptionBox(int32_t layoutType, const SymbolSizeStructure& sizes, in
     box.right = span.start + span.extra + 2 * sizes.horizontalLineLength + span.adjust;
     box.bottom = extent.bottom;
     return box;
+}
+
+PaneRect inOrder(PaneRect rectangle) {
+    if (rectangle.left > rectangle.right) std::swap(rectangle.left, rectangle.right);
+    if (rectangle.top > rectangle.bottom) std::swap(rectangle.top, rectangle.bottom);
+    return rectangle;
+}
+
+PaneRect grown(const PaneRect& rectangle, int32_t by) {
+    return {rectangle.left - by, rectangle.top - by, rectangle.right + by, rectangle.bottom + by};
 }
 
 bool intersectRectShort(PaneRect a, PaneRect b) {

@@ -50,6 +50,11 @@ struct DescriptionNeighbours {
 PaneRect descriptionBox(int32_t layoutType, const SymbolSizeStructure& sizes, int32_t rung, int32_t side,
                         const DescriptionNeighbours& cells, const PaneRect& symbolBox, const PaneRect& previous);
 
+// The rectangle with left <= right and top <= bottom.
+PaneRect inOrder(PaneRect rectangle);
+// The rectangle widened by `by` pixels on every side.
+PaneRect grown(const PaneRect& rectangle, int32_t by);
+
 // Edge-inclusive overlap of two rectangles, each put in order first.
 bool intersectRectShort(PaneRect a, PaneRect b);
 

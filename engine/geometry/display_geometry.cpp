@@ -81,6 +81,17 @@ std::optional<int32_t> divideRoundedOperands(long double dividend, long double d
     return static_cast<int32_t>(static_cast<int64_t>(roundHalfEven(dividend)) / roundedDivisor);
 }
 
+bool hasPaneGeometry(int32_t pane) {
+    if (!isPaneOrReference(pane)) return false;
+    const auto& panes = engineState().panes;
+    const auto index = static_cast<size_t>(pane);
+    const bool styles = pane == kPaneReference || (index < panes.descriptionStyles.size() &&
+                                                   index < panes.wireIdStyles.size() &&
+                                                   index < panes.terminalIdStyles.size());
+    return styles && index < panes.displays.size() && index < panes.symbolSizes.size() &&
+           index < panes.origins.size() && index < panes.zooms.size();
+}
+
 PaneGeometry paneGeometry(int32_t pane) {
     auto& panes = engineState().panes;
     const auto index = static_cast<size_t>(pane);

@@ -37,6 +37,8 @@ struct PaneGeometry {
     float zoom;
 };
 PaneGeometry paneGeometry(int32_t pane);  // pane must be 0..2
+// Whether pane 0..2 has its geometry records (the engine has started).
+bool hasPaneGeometry(int32_t pane);
 
 // The pane's display structure computed from its symbol sizes, text styles,
 // origin and zoom for a grid of that size.

@@ -36,6 +36,13 @@ SearchRange around(int32_t estimate, int32_t count) {
 
 } // namespace
 
+std::optional<GridGeometry> paneGridGeometry(int32_t pane) {
+    if (!hasPaneGeometry(pane)) return std::nullopt;
+    const PaneGeometry geometry = paneGeometry(pane);
+    const GridSize grid = diagramGridSize();
+    return GridGeometry{geometry.display, geometry.sizes, geometry.zoom, grid.rungs, grid.columns};
+}
+
 std::optional<GridCell> nearestCellPart(const GridGeometry& grid, int32_t x, int32_t y) {
     const DisplayStructure& display = grid.display;
     const std::optional<int32_t> column = estimatedIndex(x, display.overlap, display.leftMargin, display.cellWidth);

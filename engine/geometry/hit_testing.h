@@ -18,6 +18,9 @@ struct GridGeometry {
     int32_t columns;
 };
 
+// The grid of pane 0, 1 or 2 (100 %) at its zoom; none for another pane.
+std::optional<GridGeometry> paneGridGeometry(int32_t pane);
+
 struct GridCell {
     int32_t rung = 0;
     int32_t side = 0;

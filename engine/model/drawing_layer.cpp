@@ -14,6 +14,7 @@
 #include "tr10/drawing_objects.h"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <limits>
 #include <map>
@@ -126,16 +127,6 @@ std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size
     return bounds;
 }
 
-std::optional<geometry::GridGeometry> paneGridGeometry(int32_t pane) {
-    const state::PaneTables& panes = engineState().panes;
-    const DisplayStructure* display = recordAt(panes.displays, pane);
-    const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
-    const float* zoom = recordAt(panes.zooms, pane);
-    if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
-    const geometry::GridSize grid = geometry::diagramGridSize();
-    return geometry::GridGeometry{*display, *sizes, *zoom, grid.rungs, grid.columns};
-}
-
 } // namespace
 
 void removeInvalidDrawingObjects() {
@@ -172,19 +163,44 @@ int32_t removeInvalidDrawingTexts(int32_t set) {
     return removed;
 }
 
-void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
-    EngineState& state = engineState();
-    const state::PaneTables& panes = state.panes;
+namespace {
+
+// The placement of pane 0, 1 or 2; none for another pane or a missing record.
+std::optional<PanePlacement> panePlacement(int32_t pane) {
+    const state::PaneTables& panes = engineState().panes;
     const DisplayStructure* display = recordAt(panes.displays, pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
     const float* zoom = recordAt(panes.zooms, pane);
-    if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return;
-    const PanePlacement placement{*display, *sizes, *zoom};
-    state::DrawingLayer& layer = state.textObjects.drawingLayer;
-    const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
-    for (size_t i = 1; i < count; ++i) placeObject(placement, layer.gridReferences[i], layer.objects[i]);
+    if (!geometry::isPaneOrReference(pane) || !display || !sizes || !zoom) return std::nullopt;
+    return PanePlacement{*display, *sizes, *zoom};
 }
 
+// Places objects first..last (all within both tables) in the pane.
+template <class Select>
+void placeObjects(int32_t pane, Select select) {
+    const std::optional<PanePlacement> placement = panePlacement(pane);
+    if (!placement) return;
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
+    for (size_t i = 1; i < count; ++i) {
+        if (select(layer.objects[i], i)) placeObject(*placement, layer.gridReferences[i], layer.objects[i]);
+    }
+}
+
+} // namespace
+
+void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
+    placeObjects(pane, [](const DrawingObjectShort&, size_t) { return true; });
+}
+
+void setDrawingObjectValuesFromGridReference(int32_t pane, int32_t n) {
+    placeObjects(pane, [n](const DrawingObjectShort&, size_t i) { return static_cast<int64_t>(i) == n; });
+}
+
+void setDrawingObjectValuesFromGridReferenceWhere(int32_t pane,
+                                                  const std::function<bool(const DrawingObjectShort&)>& select) {
+    placeObjects(pane, [&select](const DrawingObjectShort& object, size_t) { return select(object); });
+}
 
 void anchorObject(const geometry::GridGeometry& grid, const DrawingObjectShort& object, GridReference& reference) {
     const int32_t x1 = object.values[kValueX1], y1 = object.values[kValueY1];
@@ -214,17 +230,27 @@ void anchorAllObjects(const geometry::GridGeometry& grid, const DrawingObjects& 
     }
 }
 
+void anchorObjectsWhere(int32_t pane, const std::function<bool(const DrawingObjectShort&)>& select) {
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane);
+    if (!grid) return;
+    const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
+    for (size_t i = 1; i < count; ++i) {
+        if (select(layer.objects[i])) anchorObject(*grid, layer.objects[i], layer.gridReferences[i]);
+    }
+}
+
 void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
     state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
     const DrawingObjectShort* object = recordAt(layer.objects, n);
     GridReference* reference = recordAt(layer.gridReferences, n);
-    const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane);
+    const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane);
     if (object && reference && grid && n > 0) anchorObject(*grid, *object, *reference);
 }
 
 void setAllDrawingObjectGridReferenceValues(int32_t pane) {
     state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
-    if (const std::optional<geometry::GridGeometry> grid = paneGridGeometry(pane)) {
+    if (const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane)) {
         anchorAllObjects(*grid, layer.objects, layer.gridReferences);
     }
 }

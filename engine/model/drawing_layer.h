@@ -8,6 +8,8 @@
 #include "engine/state/text_object_tables.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace tr10::model {
 
@@ -31,6 +33,10 @@ int32_t removeInvalidDrawingTexts(int32_t set);
 // point or a line is kept at least one pixel wide and high. Coordinates are
 // held to the 16-bit range. Nothing for any other pane.
 void setAllDrawingObjectValuesFromGridReference(int32_t pane);
+// The same for object n alone, and for the objects the test selects.
+void setDrawingObjectValuesFromGridReference(int32_t pane, int32_t n);
+void setDrawingObjectValuesFromGridReferenceWhere(int32_t pane,
+                                                  const std::function<bool(const DrawingObjectShort&)>& select);
 
 // Anchors the object's two corner points in the geometry: point 1 to its
 // nearest cell part; point 2 to its own nearest cell part when the object
@@ -50,6 +56,8 @@ void anchorAllObjects(const geometry::GridGeometry& grid, const state::DrawingOb
 // outside the table.
 void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n);
 void setAllDrawingObjectGridReferenceValues(int32_t pane);
+// Anchors, as anchorObject, every drawing-layer object the test selects.
+void anchorObjectsWhere(int32_t pane, const std::function<bool(const DrawingObjectShort&)>& select);
 
 // Every bitmap object (kind 13) of the table that shows the slot is given the
 // new slot. Returns how many were.

@@ -70,6 +70,17 @@ DrawingObjectShort* lentObjectTable(int32_t tableId) {
     return nullptr;
 }
 
+std::span<DrawingObjectShort> objectsOfTable(int32_t tableId, int32_t count) {
+    if (count < 0) count = 0;
+    if (state::DrawingObjects* objects = engineObjectTable(tableId).objects) {
+        if (objects->empty()) return {};
+        const size_t n = std::min<size_t>(static_cast<size_t>(count), objects->size() - 1);
+        return {objects->data(), n + 1};
+    }
+    if (DrawingObjectShort* first = lentObjectTable(tableId)) return {first, static_cast<size_t>(count) + 1};
+    return {};
+}
+
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {
     if (table.objects == nullptr || !sizeTable(*table.objects, n, keep)) return false;
     if (table.gridReferences) sizeTable(*table.gridReferences, n, keep);

@@ -6,6 +6,7 @@
 #include "engine/state/text_object_tables.h"
 
 #include <cstdint>
+#include <span>
 
 namespace tr10::model {
 
@@ -41,6 +42,11 @@ int32_t lendObjectTable(DrawingObjectShort* first);
 
 // Element 0 of the lent array with that id, or null when it is not remembered.
 DrawingObjectShort* lentObjectTable(int32_t tableId);
+
+// Objects 0..n of the table with that id as one run, n being the count, no
+// more than the upper bound of an engine table; the caller vouches for the
+// count of a lent array. Empty for an unknown id.
+std::span<DrawingObjectShort> objectsOfTable(int32_t tableId, int32_t count);
 
 // Re-creates (keep false) or resizes keeping records; false, changing
 // nothing, for an empty table or a bound outside 0..32767.

@@ -1,6 +1,6 @@
 // Reading and storing transformers in their exchanged form, finding the
-// power-point entries and transformers placed in a cell, and the questions
-// asked about source sets: display ids, highlights and colours.
+// transformer placed in a cell, and the questions asked about source sets:
+// display ids, highlights and colours.
 
 #include "engine/model/power_sources.h"
 
@@ -23,18 +23,6 @@ int32_t cellByte(GridCell at, uint8_t LadIndexCellShort::*field) {
     return cell ? cell->*field : 0;
 }
 
-template <class Accept>
-int32_t firstEntryInCell(int32_t rung, int32_t side, int32_t column, Accept accept) {
-    const std::vector<PowerPoint>& points = powerPoints();
-    for (size_t entry = 1; entry < points.size(); ++entry) {
-        const PowerPoint& point = points[entry];
-        if (accept(point.kind) && point.rung == rung && point.side == side && point.column == column) {
-            return static_cast<int32_t>(entry);
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, int32_t direction) {
@@ -47,10 +35,6 @@ void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, i
     }
 }
 
-int32_t powerPointEntryInCell(int32_t rung, int32_t side, int32_t column) {
-    return firstEntryInCell(rung, side, column, [](int32_t) { return true; });
-}
-
 int32_t transformerAtCell(int32_t rung, int32_t side, int32_t column) {
     const std::vector<XfmrShort>& transformers = state::engineState().powerSources.transformers;
     for (size_t n = 1; n < transformers.size(); ++n) {
@@ -60,14 +44,6 @@ int32_t transformerAtCell(int32_t rung, int32_t side, int32_t column) {
         }
     }
     return 0;
-}
-
-int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column) {
-    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind <= kSupplyThreePhase; });
-}
-
-int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column) {
-    return firstEntryInCell(rung, side, column, [](int32_t kind) { return kind > kSupplyThreePhase; });
 }
 
 std::array<GridCell, 3> transformerCells(int32_t rung, int32_t side, int32_t column) {

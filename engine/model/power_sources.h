@@ -1,6 +1,6 @@
 // The power-point table, kept in the long form, and the transformer table,
 // kept in the short form: transformers in their exchanged form, and which
-// power-point entry or transformer a cell holds.
+// transformer a cell holds.
 #pragma once
 
 #include "engine/model/grid_services.h"
@@ -19,16 +19,8 @@ namespace tr10::model {
 // the table.
 void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, int32_t direction);
 
-// The first power-point entry placed in the cell, of any kind; 0 when none is.
-int32_t powerPointEntryInCell(int32_t rung, int32_t side, int32_t column);
-
 // The first transformer (from 1) whose middle cell is the cell; 0 when none is.
 int32_t transformerAtCell(int32_t rung, int32_t side, int32_t column);
-
-// The first power-point entry placed in the cell that is a supply terminal
-// (kind 1..3), or a transformer secondary (kind above 3); 0 when none is.
-int32_t supplyEntryInCell(int32_t rung, int32_t side, int32_t column);
-int32_t secondaryEntryInCell(int32_t rung, int32_t side, int32_t column);
 
 // Sets of three power-point entries: set s owns entries 3s - 2 .. 3s, one
 // flow bit each, so the flow words hold ten sets at most.

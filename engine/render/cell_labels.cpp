@@ -5,11 +5,11 @@
 #include "engine/render/cell_labels.h"
 
 #include "engine/geometry/display_geometry.h"
-#include "engine/model/power_sources.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/power_point_cells.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -109,7 +109,7 @@ private:
 } // namespace
 
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
-    const int32_t entry = model::powerPointEntryInCell(rung, side, column);
+    const int32_t entry = state::powerPointEntryInCell(rung, side, column);
     if (entry == 0) return {};
     return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
 }

@@ -231,6 +231,23 @@ void drawDescriptionText(Handle deviceContext, const FormatTextWindow* window, s
     }
 }
 
+void drawBoxText(Handle deviceContext, const PaneRect& box, const BoxText& boxText) {
+    constexpr int32_t kAlignmentBits = 0xF;
+    FormatTextWindow* window = formatTextWindow();
+    if (boxText.text.empty() || !window) return;
+    const auto inner = [](int32_t from, int32_t to) {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from - 1, INT32_MIN, INT32_MAX));
+    };
+    window->move(box.left + 1, box.top + 1, inner(box.left, box.right), inner(box.top, box.bottom));
+    const Handle font = createTextFont(boxText.face, boxText.characterHeight, textStyleOfBits(boxText.styleBits));
+    ScopedSelection selected(deviceContext, font);
+    LentWindowFont lent(window, font);
+    window->setText(std::string(boxText.text));
+    ScopedTextColour colour(deviceContext, boxText.colour);
+    drawDescriptionText(deviceContext, window, boxText.text, boxText.lineHeight, box,
+                        boxText.styleBits & kAlignmentBits);
+}
+
 void drawDescriptionTexts(Handle deviceContext, const CellTextPass& pass) {
     drawDescriptionBoxes(deviceContext, pass, false);
 }

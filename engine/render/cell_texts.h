@@ -51,6 +51,23 @@ private:
 void drawDescriptionText(Handle deviceContext, const FormatTextWindow* window, std::string_view text,
                          int32_t lineHeight, const PaneRect& box, int32_t alignment);
 
+// A text box's text as the drawing layer, the legend and multi-cell symbols
+// lay it out: in a font of the face (blanks ignored), character height and
+// style bits 4 to 6, in the colour, with style bits 0 to 3 as alignment.
+struct BoxText {
+    std::string_view text;
+    std::string_view face;
+    int32_t characterHeight = 0;
+    int32_t styleBits = 0;
+    int32_t lineHeight = 0;
+    int32_t colour = 0;
+};
+
+// Moves the format-text window to the box less a pixel on each side, gives
+// it the font and the text, and draws the text into the box as the window
+// breaks it. Nothing for an empty text or without a format-text window.
+void drawBoxText(Handle deviceContext, const PaneRect& box, const BoxText& boxText);
+
 // What the three passes over the cells of a pane share.
 struct CellTextPass {
     int32_t pane = 0;  // 0 or 1

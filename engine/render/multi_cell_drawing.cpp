@@ -14,7 +14,6 @@
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/text.h"
@@ -36,7 +35,6 @@ constexpr int32_t kBackgroundStandardColour = 7;  // drawn as the scheme's backg
 constexpr int32_t kEditBit = 0x1;
 constexpr int32_t kRunBit = 0x2;
 constexpr int32_t kPrintBit = 0x4;
-constexpr int32_t kAlignmentBits = 0xF;
 constexpr int32_t kRightBottomEndSelector = 1;
 
 int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -77,22 +75,14 @@ void drawTextBox(Handle deviceContext, const MultiCellView& view, DrawingObject&
     }
     const int32_t* v = object.values;
     const std::string& text = model::textEntry(model::textTable(model::TextTable::MultiCellSymbol), v[kY4]);
-    FormatTextWindow* window = formatTextWindow();
-    if (text.empty() || !window) return;
     const PaneRect box{shifted(v[kX1], view.horizontalOffset), shifted(v[kY1], view.verticalOffset),
                        shifted(v[kX2], view.horizontalOffset), shifted(v[kY2], view.verticalOffset)};
-    window->move(shifted(box.left, -1), shifted(box.top, -1), saturated(int64_t{v[kX2]} - v[kX1] - 1),
-                 saturated(int64_t{v[kY2]} - v[kY1] - 1));
     const std::string& face = model::textEntry(model::textTable(model::TextTable::Font), v[kX3]);
     const auto pixels = static_cast<long double>(platform::gdi::mulDiv(v[kY3], 96, 72));
-    const Handle font = createTextFont(face, geometry::roundHalfEven(pixels * zoom), textStyleOfBits(v[kX4]));
-    ScopedSelection selected(deviceContext, font);
-    LentWindowFont lent(window, font);
-    window->setText(text);
-    ScopedTextColour colour(deviceContext, textColour);
     // The line height scales with the zoom, as the font and the box do.
-    drawDescriptionText(deviceContext, window, text, geometry::zoomed(zoom, v[kLineStyle]), box,
-                        v[kX4] & kAlignmentBits);
+    drawBoxText(deviceContext, box,
+                {text, face, geometry::roundHalfEven(pixels * zoom), v[kX4], geometry::zoomed(zoom, v[kLineStyle]),
+                 textColour});
 }
 
 // Any other kind: standard colour 7 drawn as the background, a flow-flagged

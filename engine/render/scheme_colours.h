@@ -32,7 +32,8 @@ enum SchemeColorIndex : int32_t {
     kWireEntry = 45,
     kHighlightGroup0Entry = 46,
     kHighlightGroups12Entry = 47,
-    kDisabledEntry = 48,
+    kDisabledEntry = 48,        // also the text of a text box being edited
+    kEditedTextBoxTextEntry = 48,
     kSelectedHandleFillEntry = 49,
     kSelectedHandlePenEntry = 50,
     kGroupHandleFillEntry = 51,

@@ -1,4 +1,5 @@
-// The input-state service: one down flag and one latch per key.
+// The input-state service: one down flag and one latch per key, and the
+// cursor position.
 
 #include "platform/user/input_state.h"
 
@@ -20,6 +21,11 @@ std::array<KeyState, kKeyCount>& keys() {
     return state;
 }
 
+ScreenPoint& cursor() {
+    static ScreenPoint position;
+    return position;
+}
+
 bool isKnownKey(int32_t key) { return key >= 0 && key < kKeyCount; }
 
 } // namespace
@@ -39,6 +45,10 @@ uint16_t asyncKeyState(int32_t key) {
     state.pressedSinceLastQuery = false;
     return value;
 }
+
+void setCursorPosition(ScreenPoint position) { cursor() = position; }
+
+ScreenPoint cursorPosition() { return cursor(); }
 
 void resetInputState() { keys().fill(KeyState{}); }
 

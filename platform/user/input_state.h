@@ -36,7 +36,16 @@ void setKeyDown(int32_t key, bool down);
 // queried. Each query clears that key's latch. 0 for keys outside 0..255.
 uint16_t asyncKeyState(int32_t key);
 
-// Every key up and no latch set, as when the program loses the input focus.
+// The cursor position on the screen, as the program last saw the mouse.
+struct ScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+void setCursorPosition(ScreenPoint position);
+ScreenPoint cursorPosition();
+
+// Every key up and no latch set, as when the program loses the input focus;
+// the cursor position stays.
 void resetInputState();
 
 } // namespace platform::user

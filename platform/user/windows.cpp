@@ -59,4 +59,13 @@ void setWindowText(Handle window, const std::string& text) {
     if (Window* found = findWindow(window)) found->setText(text);
 }
 
+bool screenToClient(Handle window, int32_t& x, int32_t& y) {
+    const Window* found = findWindow(window);
+    if (!found) return false;
+    const ScreenOrigin origin = found->clientOrigin();
+    x -= origin.x;
+    y -= origin.y;
+    return true;
+}
+
 } // namespace platform::user

@@ -12,6 +12,11 @@
 
 namespace platform::user {
 
+struct ScreenOrigin {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
 enum class WindowKind { ListBox, Label, EditControl, PictureBox };
 
 // A registered window. The program derives from it to bind one of its own
@@ -40,8 +45,14 @@ public:
     virtual bool deleteLine(int32_t index);
     const std::vector<std::string>& lines() const { return m_lines; }
 
+    // Where the window's client area starts on the screen; a program control
+    // overrides this to report where it is shown.
+    virtual ScreenOrigin clientOrigin() const { return m_clientOrigin; }
+    void setClientOrigin(ScreenOrigin origin) { m_clientOrigin = origin; }
+
 private:
     WindowKind m_kind;
+    ScreenOrigin m_clientOrigin;
     Handle m_font = 0;
     std::string m_text;
     std::vector<std::string> m_lines;
@@ -64,5 +75,8 @@ int32_t listBoxLineCount(Handle window);
 int32_t listBoxInsertLine(Handle window, int32_t index, const std::string& line);
 bool listBoxDeleteLine(Handle window, int32_t index);
 void setWindowText(Handle window, const std::string& text);
+// A point on the screen in the window's client coordinates; false, leaving
+// the point as it is, when the id is not a registered window.
+bool screenToClient(Handle window, int32_t& x, int32_t& y);
 
 } // namespace platform::user

@@ -61,4 +61,11 @@ TEST_F(InputState, ResetReleasesEverythingAndClearsLatches) {
     EXPECT_EQ(asyncKeyState(VK_MBUTTON), 0);
 }
 
+TEST_F(InputState, TheCursorKeepsItsLastPositionThroughAReset) {
+    setCursorPosition({640, -20});
+    resetInputState();
+    EXPECT_EQ(cursorPosition().x, 640);
+    EXPECT_EQ(cursorPosition().y, -20);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,18 @@ TEST(WindowRegistry, TextGoesToAnyWindowAndLinesOnlyToListBoxes) {
     EXPECT_EQ(listBoxInsertLine(0, 0, "lost"), -1);
     EXPECT_EQ(listBoxLineCount(0), 0);
     EXPECT_FALSE(listBoxDeleteLine(0, 0));
+}
+
+TEST(WindowRegistry, ScreenPointsBecomeClientPointsOfARegisteredWindow) {
+    auto window = std::make_unique<Window>(WindowKind::PictureBox);
+    window->setClientOrigin({300, 120});
+    const platform::Handle id = registerWindow(std::move(window));
+    int32_t x = 310, y = 100;
+    EXPECT_TRUE(screenToClient(id, x, y));
+    EXPECT_EQ((std::array{x, y}), (std::array{10, -20}));
+    EXPECT_FALSE(screenToClient(id + 1000, x, y));
+    EXPECT_EQ((std::array{x, y}), (std::array{10, -20})) << "an unknown window leaves the point";
+    unregisterWindow(id);
 }
 
 } // namespace

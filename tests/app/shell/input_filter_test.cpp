@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,16 @@ TEST_F(InputFilter, MouseButtonsGoDownAndUpWithTheirEvents) {
     }
     mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
     EXPECT_TRUE(isDown(VK_LBUTTON)) << "the second press of a double click";
+}
+
+TEST_F(InputFilter, TheCursorFollowsMovesAndPressesOnTheScreen) {
+    for (const auto& [type, screen] : {std::pair{QEvent::MouseMove, QPointF(410, 220)},
+                                       std::pair{QEvent::MouseButtonPress, QPointF(-30, 75)}}) {
+        QMouseEvent event(type, QPointF(5, 5), screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+        EXPECT_EQ(cursorPosition().x, static_cast<int32_t>(screen.x()));
+        EXPECT_EQ(cursorPosition().y, static_cast<int32_t>(screen.y()));
+    }
 }
 
 TEST_F(InputFilter, ThePolledKeysGoDownAndUpWithTheirEvents) {

@@ -80,6 +80,15 @@ protected:
         GETDLLSYMBOLSIZESTRUCTURE(&record, pane);
         return record;
     }
+
+    // A cell's symbol box in the pane's geometry, unscrolled.
+    static PaneRect paneSymbolBox(int32_t pane, int32_t rung, int32_t side, int32_t column) {
+        const DisplayStructure geometry = display(pane);
+        const SymbolSizeStructure sizes = symbolSizes(pane);
+        PaneRect rectangle{};
+        GETSYMBOLBOXXY(&geometry, &sizes, rung, side, column, &rectangle, 0, 0);
+        return rectangle;
+    }
 };
 
 } // namespace geometry_testing

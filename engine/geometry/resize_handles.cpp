@@ -1,0 +1,43 @@
+// The resize handles of a drawing object by its kind and box.
+
+#include "engine/geometry/resize_handles.h"
+
+#include "tr10/constants.h"
+
+namespace tr10::geometry {
+namespace {
+
+enum Handle : int32_t { kTopLeft = 1, kTopRight, kBottomRight, kBottomLeft, kTop, kRight, kBottom, kLeft };
+
+void enable(ResizeHandles& handles, int32_t handle, int32_t x, int32_t y) {
+    handles.rects[handle] = {x - 3, y - 3, x + 4, y + 4};
+    handles.enabled[handle] = 1;
+}
+
+bool isProportional(int32_t kind) { return kind >= kObjectSquareBox && kind <= kObjectFilledRoundedSquareBox; }
+
+} // namespace
+
+ResizeHandles resizeHandles(const HandleRequest& r) {
+    ResizeHandles handles{};
+    enable(handles, kTopLeft, r.x1, r.y1);
+    if (r.kind == kObjectPoint) return handles;
+    enable(handles, kBottomRight, r.x2, r.y2);
+    if (r.kind == kObjectLine) return handles;
+    enable(handles, kTopRight, r.x2, r.y1);
+    enable(handles, kBottomLeft, r.x1, r.y2);
+    if (isProportional(r.kind)) return handles;
+    const int32_t halfWidth = (r.x2 - r.x1) / 2, halfHeight = (r.y2 - r.y1) / 2;
+    const bool fixed = r.locked || r.container;
+    if (halfWidth >= r.minHalfWidth && !fixed) {
+        enable(handles, kTop, r.x1 + halfWidth, r.y1);
+        enable(handles, kBottom, r.x1 + halfWidth, r.y2);
+    }
+    if (halfHeight >= r.minHalfHeight && !fixed) {
+        enable(handles, kRight, r.x2, r.y1 + halfHeight);
+        enable(handles, kLeft, r.x1, r.y1 + halfHeight);
+    }
+    return handles;
+}
+
+} // namespace tr10::geometry
