@@ -71,9 +71,12 @@ PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& 
 
 int32_t lineWidthFor(int32_t penStyle) { return penStyle == PS_SOLID ? 1 : 0; }
 
-int32_t wireStyleColour(int32_t styleIndex) {
-    const DiagramWireStyle* style = state::recordAt(state::engineState().wireStyles, styleIndex);
-    return style ? style->color : 0;
+int32_t wireStyleColour(int32_t styleIndex) { return wireStyleColourOr(styleIndex, 0); }
+
+int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback) {
+    const DiagramWireStyle* style =
+        styleIndex >= 1 ? state::recordAt(state::engineState().wireStyles, styleIndex) : nullptr;
+    return style ? style->color : fallback;
 }
 
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

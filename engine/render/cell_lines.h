@@ -28,6 +28,8 @@ int32_t lineWidthFor(int32_t penStyle);
 
 // The colour of a wire style (1-based); 0 for an index outside the table.
 int32_t wireStyleColour(int32_t styleIndex);
+// The same, but the fallback colour for an index naming no style.
+int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback);
 
 // The wire across the cell's box at the wire offset, its last pixel not drawn.
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

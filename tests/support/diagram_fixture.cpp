@@ -119,6 +119,17 @@ tr10::render::CellFlowWords FixturePower::cellFlowWords(int32_t rung, int32_t si
     return found == flows.end() ? tr10::render::CellFlowWords{} : found->second;
 }
 
+uint32_t FixturePower::unitFlowWord(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                                   tr10::render::UnitStep step) const {
+    const auto found = m_unitFlows.find({part, rung, side, column, step.rows, step.columns});
+    return found == m_unitFlows.end() ? 0 : found->second;
+}
+
+void FixturePower::setUnitFlow(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                               tr10::render::UnitStep step, uint32_t word) {
+    m_unitFlows[{part, rung, side, column, step.rows, step.columns}] = word;
+}
+
 DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(options) {
     ensureGuiApplication();
     LIBMAIN(0, 1, 0);
@@ -149,12 +160,12 @@ DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(option
     SIZELADSYMBOLARRAY(m_symbols, 1);
     SIZEPOWERPOINTARRAY(kPowerPointEntries);
 
-    createBackBuffer();
+    createBackBuffer(0);
 }
 
 DiagramFixture::~DiagramFixture() {
     DELETESNAPGRIDBITMAP(0);
-    releaseBackBuffer();
+    for (PaneSurface& surface : m_panes) releaseBackBuffer(surface);
     if (m_formatTextWindow != 0) platform::user::unregisterWindow(m_formatTextWindow);
 }
 
@@ -166,28 +177,38 @@ int32_t DiagramFixture::addFormatTextWindow() {
     return m_formatTextWindow;
 }
 
-void DiagramFixture::createBackBuffer() {
+void DiagramFixture::createBackBuffer(int32_t pane) {
     m_width = GETDISPLAYTOTALSIZEX(0);
     m_height = GETDISPLAYTOTALSIZEY(0);
-    m_bufferDc = gdi::createCompatibleDC(0);
-    m_bitmap = gdi::createCompatibleBitmap(m_bufferDc, m_width, m_height);
-    m_previousBitmap = gdi::selectObject(m_bufferDc, m_bitmap);
-    gdi::setBkMode(m_bufferDc, gdi::TRANSPARENT);
-    const BitmapObject buffer{m_bitmap, m_bufferDc, m_previousBitmap};
-    SETDLLBITMAPARRAY(0, &buffer);
-    m_window = std::make_shared<QImage>(m_width, m_height, QImage::Format_RGB32);
-    m_window->fill(0);
-    m_windowDc = gdi::createSurfaceDC(m_window);
-    SETDLLPICTUREBOXARRAY(0, m_windowDc, 0, m_width, m_height);
-    clearBuffer();
+    PaneSurface& surface = m_panes[static_cast<size_t>(pane)];
+    surface.bufferDc = gdi::createCompatibleDC(0);
+    surface.bitmap = gdi::createCompatibleBitmap(surface.bufferDc, m_width, m_height);
+    surface.previousBitmap = gdi::selectObject(surface.bufferDc, surface.bitmap);
+    gdi::setBkMode(surface.bufferDc, gdi::TRANSPARENT);
+    const BitmapObject buffer{surface.bitmap, surface.bufferDc, surface.previousBitmap};
+    SETDLLBITMAPARRAY(pane, &buffer);
+    surface.window = std::make_shared<QImage>(m_width, m_height, QImage::Format_RGB32);
+    surface.window->fill(0);
+    surface.windowDc = gdi::createSurfaceDC(surface.window);
+    SETDLLPICTUREBOXARRAY(pane, surface.windowDc, 0, m_width, m_height);
+    gdi::selectedBitmap(surface.bufferDc)->image.fill(gdi::toPixel(m_background));
 }
 
-void DiagramFixture::releaseBackBuffer() {
-    gdi::selectObject(m_bufferDc, m_previousBitmap);
-    gdi::deleteDC(m_bufferDc);
-    gdi::deleteObject(m_bitmap);
-    gdi::deleteDC(m_windowDc);
+void DiagramFixture::releaseBackBuffer(PaneSurface& surface) {
+    if (surface.bufferDc == 0) return;
+    gdi::selectObject(surface.bufferDc, surface.previousBitmap);
+    gdi::deleteDC(surface.bufferDc);
+    gdi::deleteObject(surface.bitmap);
+    gdi::deleteDC(surface.windowDc);
 }
+
+void DiagramFixture::addSecondPane() {
+    SETDLLSPLITSCREENTYPE(1);
+    SETSCREENZOOMVALUE(1, m_options.zoom);
+    createBackBuffer(1);
+}
+
+QImage& DiagramFixture::secondBuffer() { return gdi::selectedBitmap(m_panes[1].bufferDc)->image; }
 
 int32_t DiagramFixture::addSymbol(const SymbolDefinition& symbol) {
     const int32_t number = ++m_symbols;
@@ -252,7 +273,7 @@ void DiagramFixture::createSnapGridBitmaps(int32_t dotColour) {
         int32_t background;
     } bitmaps[] = {{SETSNAPGRIDBITMAPSTRUCTURE, dotColour, 0}, {SETSNAPGRIDBITMAPMASKSTRUCTURE, 0, kWhite}};
     for (const auto& bitmap : bitmaps) {
-        const int32_t dc = gdi::createCompatibleDC(m_bufferDc);
+        const int32_t dc = gdi::createCompatibleDC(bufferContext());
         const int32_t picture = gdi::createCompatibleBitmap(dc, m_width, m_height);
         const BitmapObject record{picture, dc, gdi::selectObject(dc, picture)};
         bitmap.store(0, &record);
@@ -288,11 +309,11 @@ void DiagramFixture::drawCells() {
     const PaneRect clip = paneRect();
     DisplayStartStop range{};
     GETDISPLAYSTARTEND(0, 0, 0, 0, &clip, &range, m_options.zoom);
-    DISPLAYDRAWSYMBOLS(m_bufferDc, 0, &clip, range.firstRung, range.lastRung, range.firstColumn, range.lastColumn, 0,
-                       0, m_options.zoom);
+    DISPLAYDRAWSYMBOLS(bufferContext(), 0, &clip, range.firstRung, range.lastRung, range.firstColumn,
+                       range.lastColumn, 0, 0, m_options.zoom);
 }
 
-QImage& DiagramFixture::buffer() { return gdi::selectedBitmap(m_bufferDc)->image; }
+QImage& DiagramFixture::buffer() { return gdi::selectedBitmap(bufferContext())->image; }
 
 ColourRef DiagramFixture::pixel(int x, int y) { return gdi::fromPixel(buffer().pixel(x, y)); }
 
