@@ -397,4 +397,83 @@ void buildSampleLadder(DiagramFixture& fixture) {
     fixture.placeCell(4, 1, 4, cellOf(light));
 }
 
+void buildFeatureLadder(DiagramFixture& fixture) {
+    const std::vector<SymbolDraw> contactBars = {drawCommand(2, {0, 15, 10, 15}), drawCommand(2, {10, 5, 10, 25}),
+                                                 drawCommand(2, {20, 5, 20, 25}), drawCommand(2, {20, 15, 30, 15})};
+    const std::vector<SymbolDraw> lamp = {drawCommand(2, {0, 15, 6, 15}), drawCommand(5, {6, 5, 24, 25}),
+                                          drawCommand(2, {24, 15, 30, 15})};
+    const std::vector<SymbolDraw> winding = {drawCommand(5, {2, 0, 12, 10}), drawCommand(5, {2, 10, 12, 20}),
+                                             drawCommand(5, {2, 20, 12, 30}), drawCommand(2, {15, 0, 15, 30}),
+                                             drawCommand(5, {18, 0, 28, 10}), drawCommand(5, {18, 10, 28, 20}),
+                                             drawCommand(5, {18, 20, 28, 30})};
+    const int32_t contact = fixture.addSymbol({10, 24, {contactBars, contactBars}});
+    const int32_t light = fixture.addSymbol({4, 5, {lamp, lamp}});
+    const int32_t relay = fixture.addSymbol({8, 14, {lamp, lamp, lamp}});
+    const int32_t transformer = fixture.addSymbol({1, 1, {winding}});
+
+    // Rung 5 meets the left rail with a T and crosses two column lines.
+    LadIndexCell locked = cellOf(contact);
+    locked.faultCode = 4;
+    fixture.placeCell(5, 1, 1, locked);
+    for (int32_t column : {2, 3, 4}) fixture.placeCell(5, 1, column, cellOf(-1));
+    for (int32_t column : {3, 4}) {
+        fixture.placeCell(5, 0, column, cellOf(-1));
+        fixture.placeCell(6, 0, column, cellOf(-1));
+    }
+    SIZELADXOVERARRAY(fixture.options().rungs, fixture.options().columns);
+    SETXOVERCONNECTION(1);
+    SETXOVERNOCONNECTION(0);
+    SETXOVERSELECTIONS();
+    SETLADXOVER(5, 3, 1);  // the second crossing hops
+
+    // A T in the grid on rung 7, and a locked relay on rung 8.
+    fixture.placeCell(7, 1, 2, cellOf(-1));
+    fixture.placeCell(7, 1, 3, cellOf(-1));
+    fixture.placeCell(8, 0, 3, cellOf(-1));
+    LadIndexCell lockedRelay = cellOf(relay);
+    lockedRelay.optionBits = 1;
+    fixture.placeCell(8, 1, 1, lockedRelay);
+
+    // The sample's first lamp shorts.
+    LadIndexCell shorted = cellOf(light);
+    shorted.faultCode = 7;
+    fixture.placeCell(3, 1, 4, shorted);
+
+    // A transformer over rungs 6 to 8 of column 4.
+    for (int32_t rung : {6, 8}) fixture.placeCell(rung, 1, 4, cellOf(-1));
+    fixture.placeCell(7, 1, 4, cellOf(transformer));
+    SIZEXFMRARRAY(1);
+    Xfmr record{};
+    record.rung = 7;
+    record.side = 1;
+    record.column = 4;
+    record.type = 5;
+    record.labelled = 1;
+    record.enabled = 1;
+    const char* labels[7] = {"H1", "H2", "H3", "H4", "X1", "X2", "X3"};
+    for (size_t n = 0; n < 7; ++n) std::memcpy(record.terminalLabels[n], labels[n], 2);
+    ACCESSXFMRSTRUCTURE(1, &record, 1);
+}
+
+void powerFeatureLadder(FixturePower& power) {
+    using tr10::render::CellFlowWords;
+    power.state = 1;
+    constexpr uint32_t kLeft = 1u << 1;
+    constexpr uint32_t kRight = 1u << 2;
+    for (int32_t rung = 1; rung <= 8; ++rung) {
+        power.flows[{rung, 0, 1}] = CellFlowWords{0, 0, 0, 0, kLeft, kLeft};
+        power.flows[{rung, 0, 5}] = CellFlowWords{0, 0, 0, 0, kRight, kRight};
+    }
+    for (int32_t column = 1; column <= 4; ++column) {
+        power.flows[{5, 1, column}] = CellFlowWords{0, 0, 0, 0, kLeft, kLeft};
+    }
+    for (const auto step : {tr10::render::kSameUnit, tr10::render::kUnitLeft, tr10::render::kUnitRight}) {
+        for (int32_t column : {0, 2, 3}) power.setUnitFlow(tr10::render::kGridPointUnit, 5, 0, column, step, kLeft);
+    }
+    power.setUnitFlow(tr10::render::kLeftTopEndUnit, 6, 1, 4, tr10::render::kSameUnit, kLeft);
+    power.setUnitFlow(tr10::render::kLeftTopEndUnit, 8, 1, 4, tr10::render::kSameUnit, kLeft);
+    power.setUnitFlow(tr10::render::kRightBottomEndUnit, 6, 1, 4, tr10::render::kSameUnit, kRight);
+    power.setUnitFlow(tr10::render::kRightBottomEndUnit, 8, 1, 4, tr10::render::kSameUnit, kRight);
+}
+
 } // namespace testing_support

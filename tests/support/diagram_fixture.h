@@ -176,4 +176,15 @@ private:
 // and a rung with a disabled contact.
 void buildSampleLadder(DiagramFixture& fixture);
 
+// Below the sample ladder, on a fixture of 8 rungs and 5 columns: two
+// crossings (a joined one and a hop), T junctions at the left rail and in
+// the grid, a transformer whose middle cell is (7, 1, 4), a locked contact,
+// a shorted lamp and a three-wire relay locked by its lock 1. Crossings are
+// drawn with the dot-and-hops mark list.
+void buildFeatureLadder(DiagramFixture& fixture);
+
+// Power on and flowing from the sample's two supply points: point 1 along
+// the left rail and the rungs below it, point 2 along the right rail.
+void powerFeatureLadder(FixturePower& power);
+
 } // namespace testing_support
