@@ -3,6 +3,7 @@
 #include "engine/render/crossover_marks.h"
 
 #include "engine/geometry/display_geometry.h"
+#include "engine/render/cell_lines.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
@@ -21,11 +22,6 @@ using gdi::Point;
 
 gdi::ColorRef colourRef(int32_t colour) { return static_cast<gdi::ColorRef>(colour); }
 
-// A line without its last pixel.
-void openLine(Handle deviceContext, Point from, Point to) {
-    gdi::moveToEx(deviceContext, from.x, from.y, nullptr);
-    gdi::lineTo(deviceContext, to.x, to.y);
-}
 
 // The mark's points: the box's corners, its middle and the zoom's units.
 struct MarkFrame {
@@ -37,11 +33,11 @@ struct MarkFrame {
 };
 
 void horizontalWire(Handle deviceContext, const MarkFrame& m) {
-    openLine(deviceContext, {m.box.left + m.z(1), m.ym}, {m.box.right, m.ym});
+    drawOpenLine(deviceContext, {m.box.left + m.z(1), m.ym}, {m.box.right, m.ym});
 }
 
 void verticalWire(Handle deviceContext, const MarkFrame& m) {
-    openLine(deviceContext, {m.xm, m.box.top + m.z(1)}, {m.xm, m.box.bottom});
+    drawOpenLine(deviceContext, {m.xm, m.box.top + m.z(1)}, {m.xm, m.box.bottom});
 }
 
 // The dot with the selected pen and brush.
@@ -139,7 +135,7 @@ void drawCrossoverBoxOutline(Handle deviceContext, int32_t size, const PaneRect&
         {{l, t}, {l + h, t}},         {{l + h + 1, t}, {r, t}},     {{r, t}, {r, t + h}}, {{r, t + h + 1}, {r, b}},
         {{r, b}, {l + h, b}},         {{l + h - 1, b}, {l, b}},     {{l, b}, {l, t + h}}, {{l, t + h - 1}, {l, t}},
     };
-    for (const auto& side : sides) openLine(deviceContext, side[0], side[1]);
+    for (const auto& side : sides) drawOpenLine(deviceContext, side[0], side[1]);
 }
 
 } // namespace tr10::render

@@ -61,10 +61,6 @@ int32_t transformerColour(int32_t row, bool enabled) {
     return schemeColour(row, enabled ? kWireEntry : kDisabledEntry);
 }
 
-void openLine(Handle deviceContext, Point from, Point to) {
-    gdi::moveToEx(deviceContext, from.x, from.y, nullptr);
-    gdi::lineTo(deviceContext, to.x, to.y);
-}
 
 // The cell's enabled flag; a middle cell outside the index counts as enabled.
 bool cellEnabled(const MiddleCell& cell) {
@@ -340,7 +336,7 @@ void drawTransformerLines(Handle deviceContext, const TransformerLook& look, con
                                          endLineColour(look, ends[1], enabled, winding)};
     for (size_t n = 0; n < lines.size(); ++n) {
         ScopedSelection pen(deviceContext, gdi::createPen(gdi::PS_SOLID, 1, static_cast<gdi::ColorRef>(colours[n])));
-        openLine(deviceContext, lines[n].inner, lines[n].outer);
+        drawOpenLine(deviceContext, lines[n].inner, lines[n].outer);
     }
     if (!look.page && look.powerState == kPowerOn && zoom == 1.0f) {
         fillWinding(deviceContext, fillStrip(sizes, middle.side, box, winding, gap), lines, colours);

@@ -82,6 +82,18 @@ SchemeInfo fixtureScheme(int32_t row) {
 
 int32_t schemeEntry(int32_t row, int32_t entry) { return fixtureScheme(row).colors[entry]; }
 
+ColourRef screenEntry(int32_t entry) { return static_cast<ColourRef>(schemeEntry(0, entry)); }
+
+PixelSet changedPixels(const QImage& before, const QImage& after) {
+    PixelSet changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
+        }
+    }
+    return changed;
+}
+
 SymbolDraw drawCommand(int32_t command, std::vector<int32_t> points, int32_t pen, int32_t fill, int32_t flags) {
     SymbolDraw draw{};
     draw.command = command;

@@ -41,6 +41,11 @@ enum StandardColour : int32_t {
 // diagram: white background, black wires and symbols.
 SchemeInfo fixtureScheme(int32_t row);
 int32_t schemeEntry(int32_t row, int32_t entry);
+// An entry of the screen row as the buffer holds it.
+ColourRef screenEntry(int32_t entry);
+
+// The pixels that differ between two pictures of the same size.
+PixelSet changedPixels(const QImage& before, const QImage& after);
 
 // Draw commands in their long form.
 SymbolDraw drawCommand(int32_t command, std::vector<int32_t> points, int32_t pen = kBlack, int32_t fill = kBlack,

@@ -14,13 +14,9 @@
 
 namespace {
 
-// An entry of the fixture's screen scheme as the buffer holds it.
-testing_support::ColourRef screenEntry(int32_t entry) {
-    return static_cast<testing_support::ColourRef>(testing_support::schemeEntry(0, entry));
-}
-
 using testing_support::ColourRef;
 using testing_support::DiagramFixture;
+using testing_support::screenEntry;
 using testing_support::Pixel;
 
 constexpr int32_t kHorizontal = 0x0000FF;

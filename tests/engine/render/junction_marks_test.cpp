@@ -12,16 +12,13 @@
 
 namespace {
 
-// An entry of the fixture's screen scheme as the buffer holds it.
-testing_support::ColourRef screenEntry(int32_t entry) {
-    return static_cast<testing_support::ColourRef>(testing_support::schemeEntry(0, entry));
-}
-
 using testing_support::cellOf;
 using testing_support::ColourRef;
 using testing_support::DiagramFixture;
+using testing_support::screenEntry;
 using testing_support::FixturePower;
 using testing_support::PixelSet;
+using testing_support::changedPixels;
 using tr10::render::kGridPointUnit;
 
 // The connection options that select the mark lists (first, second, third).
@@ -53,15 +50,6 @@ PaneRect markBoxRightOf(DiagramFixture& fixture, int32_t rung, int32_t column) {
 void drawJunctions(DiagramFixture& fixture, int32_t outlines) {
     const PaneRect clip = fixture.paneRect();
     DISPLAYDRAWXOVERS(fixture.bufferContext(), 0, 1, 4, 1, 5, 0, 0, outlines, &clip, 0);
-}
-
-// The pixels that differ between two pictures of the buffer.
-PixelSet changedPixels(const QImage& before, const QImage& after) {
-    PixelSet changed;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
-    return changed;
 }
 
 int middleX(const PaneRect& box) { return box.left + GETXOVERBOXSIZE(0) / 2; }

@@ -15,15 +15,12 @@
 
 namespace {
 
-// An entry of the fixture's screen scheme as the buffer holds it.
-testing_support::ColourRef screenEntry(int32_t entry) {
-    return static_cast<testing_support::ColourRef>(testing_support::schemeEntry(0, entry));
-}
-
 using testing_support::cellOf;
 using testing_support::ColourRef;
 using testing_support::DiagramFixture;
+using testing_support::screenEntry;
 using testing_support::PixelSet;
+using testing_support::changedPixels;
 
 int z(float zoom, int units) { return static_cast<int>(std::nearbyint(zoom * static_cast<float>(units))); }
 
@@ -31,14 +28,6 @@ PaneRect expectedStatusBox(int32_t side, const PaneRect& cell, float zoom) {
     if (side == 0) return {cell.right + z(zoom, 2), cell.top + z(zoom, 10), cell.right + z(zoom, 36),
                            cell.top + z(zoom, 21)};
     return {cell.left - z(zoom, 2), cell.top - z(zoom, 14), cell.right + z(zoom, 2), cell.top - z(zoom, 3)};
-}
-
-PixelSet changedPixels(const QImage& before, const QImage& after) {
-    PixelSet changed;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
-    return changed;
 }
 
 bool within(const PixelSet& pixels, const PaneRect& area) {

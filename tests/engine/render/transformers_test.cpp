@@ -24,15 +24,11 @@
 
 namespace {
 
-// An entry of the fixture's screen scheme as the buffer holds it.
-testing_support::ColourRef screenEntry(int32_t entry) {
-    return static_cast<testing_support::ColourRef>(testing_support::schemeEntry(0, entry));
-}
-
 namespace gdi = platform::gdi;
 using testing_support::cellOf;
 using testing_support::ColourRef;
 using testing_support::DiagramFixture;
+using testing_support::screenEntry;
 using testing_support::Pixel;
 using testing_support::PixelSet;
 
@@ -50,9 +46,9 @@ Xfmr transformerAt(int32_t rung, int32_t side, int32_t column, int32_t type = 5)
 // A transformer on each side: side 1 with middle (3, 1, 2), side 0 with
 // middle (5, 0, 3); their middle cells hold an empty symbol.
 struct TransformerDiagram {
-    DiagramFixture fixture{{7, 5, 1.0f}};
+    DiagramFixture fixture;
     int32_t winding = fixture.addSymbol({1, 1, {{}}});
-    TransformerDiagram() {
+    explicit TransformerDiagram(float zoom = 1.0f) : fixture({7, 5, zoom}) {
         SIZEXFMRARRAY(2);
         store(1, transformerAt(3, 1, 2));
         store(2, transformerAt(5, 0, 3));
@@ -60,7 +56,23 @@ struct TransformerDiagram {
         fixture.placeCell(5, 0, 3, cellOf(winding));
     }
     static void store(int32_t n, Xfmr record) { ACCESSXFMRSTRUCTURE(n, &record, 1); }
+    // Power on, with point 1 (standard colour 9) feeding the vertical
+    // transformer's upper end cell at its primary.
+    static void feedPrimary(testing_support::FixturePower& power) {
+        PowerPoint point{};
+        point.colorIndex = 9;
+        SETPOWERPOINTSTRUCTURE(1, &point);
+        power.state = 1;
+        power.setUnitFlow(tr10::render::kLeftTopEndUnit, 2, 1, 2, tr10::render::kSameUnit, 0x2);
+    }
 };
+
+// A black area standing for a winding picture (right and bottom outside).
+void paintBlack(DiagramFixture& fixture, const gdi::Rect& area) {
+    const platform::Handle black = gdi::createSolidBrush(0);
+    gdi::fillRect(fixture.bufferContext(), area, black);
+    gdi::deleteObject(black);
+}
 
 // Axis-parallel segments through the points without the last one.
 PixelSet polylinePixels(const std::vector<Pixel>& points) {
@@ -277,17 +289,10 @@ TEST(Transformers, LinesTakeTheDisabledWireStyleOrPowerColourOfTheirEndCell) {
 
 TEST(Transformers, TheWindingIsFloodFilledOnlyOnTheScreenWithPowerOnAtFullZoom) {
     for (const float zoom : {1.0f, 0.9f}) {
-        DiagramFixture fixture{{7, 5, zoom}};
-        SIZEXFMRARRAY(1);
-        const Xfmr record = transformerAt(3, 1, 2);
-        Xfmr stored = record;
-        ACCESSXFMRSTRUCTURE(1, &stored, 1);
-        PowerPoint point{};
-        point.colorIndex = 9;
-        SETPOWERPOINTSTRUCTURE(1, &point);
+        TransformerDiagram diagram(zoom);
+        DiagramFixture& fixture = diagram.fixture;
         testing_support::FixturePower power;
-        power.state = 1;
-        power.setUnitFlow(tr10::render::kLeftTopEndUnit, 2, 1, 2, tr10::render::kSameUnit, 0x2);
+        TransformerDiagram::feedPrimary(power);
         const PaneRect box = fixture.symbolBox(3, 1, 2);
         const SymbolSizeStructure sizes = fixture.sizes();
         const int gap = zoom == 1.0f ? 15 : 14;
@@ -295,10 +300,7 @@ TEST(Transformers, TheWindingIsFloodFilledOnlyOnTheScreenWithPowerOnAtFullZoom) 
         for (const int32_t page : {0, 1}) {
             // A black winding wider than the fill strip, touching the primary's upper line.
             fixture.clearBuffer();
-            const platform::Handle black = gdi::createSolidBrush(0);
-            gdi::fillRect(fixture.bufferContext(), {box.left - 10, innerY + 1, box.right + 10, box.top + 5},
-                          black);
-            gdi::deleteObject(black);
+            paintBlack(fixture, {box.left - 10, innerY + 1, box.right + 10, box.top + 5});
             gdi::Rect clipBefore{};
             gdi::getClipBox(fixture.bufferContext(), &clipBefore);
             DRAWXFMRPRIMARYCONNECTINGLINES(fixture.bufferContext(), 0, &sizes, 3, 1, 2, &box, 1, 1, 1, page);
@@ -318,18 +320,11 @@ TEST(Transformers, TheWindingIsFloodFilledOnlyOnTheScreenWithPowerOnAtFullZoom) 
 TEST(Transformers, AFillKeepsToTheClipAlreadySelected) {
     TransformerDiagram diagram;
     DiagramFixture& fixture = diagram.fixture;
-    PowerPoint point{};
-    point.colorIndex = 9;
-    SETPOWERPOINTSTRUCTURE(1, &point);
     testing_support::FixturePower power;
-    power.state = 1;
-    power.setUnitFlow(tr10::render::kLeftTopEndUnit, 2, 1, 2, tr10::render::kSameUnit, 0x2);
+    TransformerDiagram::feedPrimary(power);
     const PaneRect box = fixture.symbolBox(3, 1, 2);
     const SymbolSizeStructure sizes = fixture.sizes();
-    const platform::Handle black = gdi::createSolidBrush(0);
-    const gdi::Rect winding{box.left - 10, box.top - sizes.wireOffset - 14, box.right + 10, box.top + 5};
-    gdi::fillRect(fixture.bufferContext(), winding, black);
-    gdi::deleteObject(black);
+    paintBlack(fixture, {box.left - 10, box.top - sizes.wireOffset - 14, box.right + 10, box.top + 5});
     // A scroll strip that ends left of the middle of the box.
     const platform::Handle strip = gdi::createRectRgn(0, 0, box.left + 10, fixture.height());
     gdi::selectClipRgn(fixture.bufferContext(), strip);
