@@ -52,3 +52,7 @@
 #include "tr10/multi_cell_drawing.h"
 #include "tr10/help_index.h"
 #include "tr10/numbering.h"
+#include "tr10/junction_marks.h"
+#include "tr10/status_overlays.h"
+#include "tr10/test_spots.h"
+#include "tr10/transformers.h"

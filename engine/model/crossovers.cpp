@@ -11,15 +11,6 @@
 namespace tr10::model {
 namespace {
 
-enum CrossoverMarkStyle : int16_t {
-    kKeepMark = -1,
-    kStraightCrossing = 0,
-    kCrossingWithDot = 1,
-    kHorizontalHop = 2,
-    kVerticalHop = 3,
-    kCrossingWithGaps = 4,
-};
-
 struct SelectionRule {
     uint8_t connection;
     uint8_t noConnection;

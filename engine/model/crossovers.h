@@ -9,6 +9,18 @@
 
 namespace tr10::model {
 
+// The style numbers a crossover mark is drawn in; kKeepMark in a rule leaves
+// a selection as it was.
+enum CrossoverMarkStyle : int16_t {
+    kKeepMark = -1,
+    kStraightCrossing = 0,
+    kCrossingWithDot = 1,
+    kHorizontalHop = 2,
+    kVerticalHop = 3,
+    kCrossingWithGaps = 4,
+    kJunctionDotOnly = 5,  // the dot alone, without background or wires
+};
+
 // Re-creates the table for rungs x columns, all 0; false (nothing changed)
 // when either count is outside 0..32767 or the table would be unreasonably
 // large.

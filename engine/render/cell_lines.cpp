@@ -24,15 +24,6 @@ constexpr int32_t kStubs = 4;
 
 bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
-// A line from `from` towards `to`, `to` itself not drawn, with a pen made for
-// it, or with the selected pen when no pen is asked for.
-void drawOpenLine(Handle dc, Point from, Point to, std::optional<PenRequest> pen) {
-    std::optional<ScopedSelection> selection;
-    if (pen) selection.emplace(dc, createPen(pen->style, pen->width, static_cast<ColorRef>(pen->colour)));
-    moveToEx(dc, from.x, from.y, nullptr);
-    lineTo(dc, to.x, to.y);
-}
-
 PenRequest cellPen(int32_t colour, int32_t penStyle) { return {penStyle, lineWidthFor(penStyle), colour}; }
 
 // Stub k (1..4): its line from just outside the box outwards, s pixels
@@ -69,11 +60,21 @@ PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& 
 
 } // namespace
 
+void drawOpenLine(Handle dc, Point from, Point to, std::optional<PenRequest> pen) {
+    std::optional<ScopedSelection> selection;
+    if (pen) selection.emplace(dc, createPen(pen->style, pen->width, static_cast<ColorRef>(pen->colour)));
+    moveToEx(dc, from.x, from.y, nullptr);
+    lineTo(dc, to.x, to.y);
+}
+
 int32_t lineWidthFor(int32_t penStyle) { return penStyle == PS_SOLID ? 1 : 0; }
 
-int32_t wireStyleColour(int32_t styleIndex) {
-    const DiagramWireStyle* style = state::recordAt(state::engineState().wireStyles, styleIndex);
-    return style ? style->color : 0;
+int32_t wireStyleColour(int32_t styleIndex) { return wireStyleColourOr(styleIndex, 0); }
+
+int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback) {
+    const DiagramWireStyle* style =
+        styleIndex >= 1 ? state::recordAt(state::engineState().wireStyles, styleIndex) : nullptr;
+    return style ? style->color : fallback;
 }
 
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "engine/geometry/cell_boxes.h"
+#include "engine/render/primitives.h"
+#include "platform/gdi/basics.h"
 #include "platform/handles/handle_registry.h"
 #include "tr10/geometry.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tr10::render {
 
@@ -23,11 +26,18 @@ enum DashBit : int32_t { kLeftTopLineDottedBit = 4, kRightBottomLineDottedBit = 
 // The colour that asks a line routine to draw with the pen already selected.
 constexpr int32_t kSelectedPen = -1;
 
+// A line from `from` towards `to`, `to` itself not drawn, with a pen made for
+// it, or with the selected pen when no pen is asked for.
+void drawOpenLine(Handle dc, platform::gdi::Point from, platform::gdi::Point to,
+                  std::optional<PenRequest> pen = std::nullopt);
+
 // Solid lines are one pixel wide; patterned ones are made with width 0.
 int32_t lineWidthFor(int32_t penStyle);
 
 // The colour of a wire style (1-based); 0 for an index outside the table.
 int32_t wireStyleColour(int32_t styleIndex);
+// The same, but the fallback colour for an index naming no style.
+int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback);
 
 // The wire across the cell's box at the wire offset, its last pixel not drawn.
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

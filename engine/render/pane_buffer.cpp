@@ -38,4 +38,17 @@ void copyBackBufferToWindow(int32_t pane) {
                           0, platform::gdi::SRCCOPY);
 }
 
+void copyBackBufferAreaToWindow(int32_t pane, const PaneRect& area) {
+    const PictureBoxInfo* box = pictureBox(pane);
+    if (!box) return;
+    platform::gdi::bitBlt(box->deviceContext, area.left, area.top, area.right - area.left + 1,
+                          area.bottom - area.top + 1, backBufferContext(pane), area.left, area.top,
+                          platform::gdi::SRCCOPY);
+}
+
+PaneRect paneArea(int32_t pane) {
+    const PictureBoxInfo* box = pictureBox(pane);
+    return box ? PaneRect{0, 0, box->scaleWidth, box->scaleHeight} : PaneRect{0, 0, 0, 0};
+}
+
 } // namespace tr10::render

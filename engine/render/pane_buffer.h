@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/handles/handle_registry.h"
+#include "tr10/geometry.h"
 
 #include <cstdint>
 
@@ -18,5 +19,10 @@ void clipBackBufferToPane(int32_t pane);
 
 // Copies width x height pixels of the back buffer to the pane's window.
 void copyBackBufferToWindow(int32_t pane);
+// Copies the rectangle (right and bottom inside) of the back buffer to the
+// same place in the pane's window.
+void copyBackBufferAreaToWindow(int32_t pane, const PaneRect& area);
+// The pane's size as a rectangle from (0, 0); empty for another pane.
+PaneRect paneArea(int32_t pane);
 
 } // namespace tr10::render

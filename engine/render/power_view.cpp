@@ -17,6 +17,7 @@ class SwitchedOffView : public PowerView {
 public:
     int32_t powerSwitchState() const override { return kPowerOff; }
     CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return CellFlowWords{}; }
+    uint32_t unitFlowWord(FlowPart, int32_t, int32_t, int32_t, UnitStep) const override { return 0; }
 };
 
 const PowerView* g_engineView = nullptr;
@@ -46,6 +47,10 @@ int32_t flowColour(uint32_t word, int32_t row) {
     const PowerPoint* point = state::recordAt(state::engineState().powerSources.powerPoints, lastFlowBit(word));
     const int32_t colourIndex = point ? point->colorIndex : 0;
     return schemeColour(row, kFirstStandardColourEntry + colourIndex);
+}
+
+int32_t flowColourOrWire(uint32_t word, int32_t row) {
+    return lastFlowBit(word) != 0 ? flowColour(word, row) : schemeColour(row, kWireEntry);
 }
 
 } // namespace tr10::render

@@ -6,6 +6,8 @@
 #include "engine/simulation/power_switch.h"
 #include "engine/state/engine_state.h"
 
+#include <optional>
+
 namespace tr10::sim {
 namespace {
 
@@ -15,6 +17,11 @@ public:
     render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
         const LadIndexCellShort* cell = state::engineState().ladderIndex.cell(rung, side, column);
         return cell ? cellTestWords(*cell, rung, side, column) : render::CellFlowWords{};
+    }
+    uint32_t unitFlowWord(render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                          render::UnitStep step) const override {
+        const std::optional<state::MapUnit> unit = mapUnitOfPart(part, rung, side, column);
+        return unit ? flowMaps().tests.get(unit->row + step.rows, unit->column + step.columns) : 0;
     }
 };
 

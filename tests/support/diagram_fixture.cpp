@@ -82,6 +82,18 @@ SchemeInfo fixtureScheme(int32_t row) {
 
 int32_t schemeEntry(int32_t row, int32_t entry) { return fixtureScheme(row).colors[entry]; }
 
+ColourRef screenEntry(int32_t entry) { return static_cast<ColourRef>(schemeEntry(0, entry)); }
+
+PixelSet changedPixels(const QImage& before, const QImage& after) {
+    PixelSet changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
+        }
+    }
+    return changed;
+}
+
 SymbolDraw drawCommand(int32_t command, std::vector<int32_t> points, int32_t pen, int32_t fill, int32_t flags) {
     SymbolDraw draw{};
     draw.command = command;
@@ -119,6 +131,17 @@ tr10::render::CellFlowWords FixturePower::cellFlowWords(int32_t rung, int32_t si
     return found == flows.end() ? tr10::render::CellFlowWords{} : found->second;
 }
 
+uint32_t FixturePower::unitFlowWord(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                                   tr10::render::UnitStep step) const {
+    const auto found = m_unitFlows.find({part, rung, side, column, step.rows, step.columns});
+    return found == m_unitFlows.end() ? 0 : found->second;
+}
+
+void FixturePower::setUnitFlow(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                               tr10::render::UnitStep step, uint32_t word) {
+    m_unitFlows[{part, rung, side, column, step.rows, step.columns}] = word;
+}
+
 DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(options) {
     ensureGuiApplication();
     LIBMAIN(0, 1, 0);
@@ -149,12 +172,12 @@ DiagramFixture::DiagramFixture(const FixtureOptions& options) : m_options(option
     SIZELADSYMBOLARRAY(m_symbols, 1);
     SIZEPOWERPOINTARRAY(kPowerPointEntries);
 
-    createBackBuffer();
+    createBackBuffer(0);
 }
 
 DiagramFixture::~DiagramFixture() {
     DELETESNAPGRIDBITMAP(0);
-    releaseBackBuffer();
+    for (PaneSurface& surface : m_panes) releaseBackBuffer(surface);
     if (m_formatTextWindow != 0) platform::user::unregisterWindow(m_formatTextWindow);
 }
 
@@ -166,28 +189,38 @@ int32_t DiagramFixture::addFormatTextWindow() {
     return m_formatTextWindow;
 }
 
-void DiagramFixture::createBackBuffer() {
+void DiagramFixture::createBackBuffer(int32_t pane) {
     m_width = GETDISPLAYTOTALSIZEX(0);
     m_height = GETDISPLAYTOTALSIZEY(0);
-    m_bufferDc = gdi::createCompatibleDC(0);
-    m_bitmap = gdi::createCompatibleBitmap(m_bufferDc, m_width, m_height);
-    m_previousBitmap = gdi::selectObject(m_bufferDc, m_bitmap);
-    gdi::setBkMode(m_bufferDc, gdi::TRANSPARENT);
-    const BitmapObject buffer{m_bitmap, m_bufferDc, m_previousBitmap};
-    SETDLLBITMAPARRAY(0, &buffer);
-    m_window = std::make_shared<QImage>(m_width, m_height, QImage::Format_RGB32);
-    m_window->fill(0);
-    m_windowDc = gdi::createSurfaceDC(m_window);
-    SETDLLPICTUREBOXARRAY(0, m_windowDc, 0, m_width, m_height);
-    clearBuffer();
+    PaneSurface& surface = m_panes[static_cast<size_t>(pane)];
+    surface.bufferDc = gdi::createCompatibleDC(0);
+    surface.bitmap = gdi::createCompatibleBitmap(surface.bufferDc, m_width, m_height);
+    surface.previousBitmap = gdi::selectObject(surface.bufferDc, surface.bitmap);
+    gdi::setBkMode(surface.bufferDc, gdi::TRANSPARENT);
+    const BitmapObject buffer{surface.bitmap, surface.bufferDc, surface.previousBitmap};
+    SETDLLBITMAPARRAY(pane, &buffer);
+    surface.window = std::make_shared<QImage>(m_width, m_height, QImage::Format_RGB32);
+    surface.window->fill(0);
+    surface.windowDc = gdi::createSurfaceDC(surface.window);
+    SETDLLPICTUREBOXARRAY(pane, surface.windowDc, 0, m_width, m_height);
+    gdi::selectedBitmap(surface.bufferDc)->image.fill(gdi::toPixel(m_background));
 }
 
-void DiagramFixture::releaseBackBuffer() {
-    gdi::selectObject(m_bufferDc, m_previousBitmap);
-    gdi::deleteDC(m_bufferDc);
-    gdi::deleteObject(m_bitmap);
-    gdi::deleteDC(m_windowDc);
+void DiagramFixture::releaseBackBuffer(PaneSurface& surface) {
+    if (surface.bufferDc == 0) return;
+    gdi::selectObject(surface.bufferDc, surface.previousBitmap);
+    gdi::deleteDC(surface.bufferDc);
+    gdi::deleteObject(surface.bitmap);
+    gdi::deleteDC(surface.windowDc);
 }
+
+void DiagramFixture::addSecondPane() {
+    SETDLLSPLITSCREENTYPE(1);
+    SETSCREENZOOMVALUE(1, m_options.zoom);
+    createBackBuffer(1);
+}
+
+QImage& DiagramFixture::secondBuffer() { return gdi::selectedBitmap(m_panes[1].bufferDc)->image; }
 
 int32_t DiagramFixture::addSymbol(const SymbolDefinition& symbol) {
     const int32_t number = ++m_symbols;
@@ -252,7 +285,7 @@ void DiagramFixture::createSnapGridBitmaps(int32_t dotColour) {
         int32_t background;
     } bitmaps[] = {{SETSNAPGRIDBITMAPSTRUCTURE, dotColour, 0}, {SETSNAPGRIDBITMAPMASKSTRUCTURE, 0, kWhite}};
     for (const auto& bitmap : bitmaps) {
-        const int32_t dc = gdi::createCompatibleDC(m_bufferDc);
+        const int32_t dc = gdi::createCompatibleDC(bufferContext());
         const int32_t picture = gdi::createCompatibleBitmap(dc, m_width, m_height);
         const BitmapObject record{picture, dc, gdi::selectObject(dc, picture)};
         bitmap.store(0, &record);
@@ -288,11 +321,11 @@ void DiagramFixture::drawCells() {
     const PaneRect clip = paneRect();
     DisplayStartStop range{};
     GETDISPLAYSTARTEND(0, 0, 0, 0, &clip, &range, m_options.zoom);
-    DISPLAYDRAWSYMBOLS(m_bufferDc, 0, &clip, range.firstRung, range.lastRung, range.firstColumn, range.lastColumn, 0,
-                       0, m_options.zoom);
+    DISPLAYDRAWSYMBOLS(bufferContext(), 0, &clip, range.firstRung, range.lastRung, range.firstColumn,
+                       range.lastColumn, 0, 0, m_options.zoom);
 }
 
-QImage& DiagramFixture::buffer() { return gdi::selectedBitmap(m_bufferDc)->image; }
+QImage& DiagramFixture::buffer() { return gdi::selectedBitmap(bufferContext())->image; }
 
 ColourRef DiagramFixture::pixel(int x, int y) { return gdi::fromPixel(buffer().pixel(x, y)); }
 
@@ -374,6 +407,85 @@ void buildSampleLadder(DiagramFixture& fixture) {
     fixture.placeCell(4, 1, 2, cellOf(-1));
     fixture.placeCell(4, 1, 3, cellOf(-1));
     fixture.placeCell(4, 1, 4, cellOf(light));
+}
+
+void buildFeatureLadder(DiagramFixture& fixture) {
+    const std::vector<SymbolDraw> contactBars = {drawCommand(2, {0, 15, 10, 15}), drawCommand(2, {10, 5, 10, 25}),
+                                                 drawCommand(2, {20, 5, 20, 25}), drawCommand(2, {20, 15, 30, 15})};
+    const std::vector<SymbolDraw> lamp = {drawCommand(2, {0, 15, 6, 15}), drawCommand(5, {6, 5, 24, 25}),
+                                          drawCommand(2, {24, 15, 30, 15})};
+    const std::vector<SymbolDraw> winding = {drawCommand(5, {2, 0, 12, 10}), drawCommand(5, {2, 10, 12, 20}),
+                                             drawCommand(5, {2, 20, 12, 30}), drawCommand(2, {15, 0, 15, 30}),
+                                             drawCommand(5, {18, 0, 28, 10}), drawCommand(5, {18, 10, 28, 20}),
+                                             drawCommand(5, {18, 20, 28, 30})};
+    const int32_t contact = fixture.addSymbol({10, 24, {contactBars, contactBars}});
+    const int32_t light = fixture.addSymbol({4, 5, {lamp, lamp}});
+    const int32_t relay = fixture.addSymbol({8, 14, {lamp, lamp, lamp}});
+    const int32_t transformer = fixture.addSymbol({1, 1, {winding}});
+
+    // Rung 5 meets the left rail with a T and crosses two column lines.
+    LadIndexCell locked = cellOf(contact);
+    locked.faultCode = 4;
+    fixture.placeCell(5, 1, 1, locked);
+    for (int32_t column : {2, 3, 4}) fixture.placeCell(5, 1, column, cellOf(-1));
+    for (int32_t column : {3, 4}) {
+        fixture.placeCell(5, 0, column, cellOf(-1));
+        fixture.placeCell(6, 0, column, cellOf(-1));
+    }
+    SIZELADXOVERARRAY(fixture.options().rungs, fixture.options().columns);
+    SETXOVERCONNECTION(1);
+    SETXOVERNOCONNECTION(0);
+    SETXOVERSELECTIONS();
+    SETLADXOVER(5, 3, 1);  // the second crossing hops
+
+    // A T in the grid on rung 7, and a locked relay on rung 8.
+    fixture.placeCell(7, 1, 2, cellOf(-1));
+    fixture.placeCell(7, 1, 3, cellOf(-1));
+    fixture.placeCell(8, 0, 3, cellOf(-1));
+    LadIndexCell lockedRelay = cellOf(relay);
+    lockedRelay.optionBits = 1;
+    fixture.placeCell(8, 1, 1, lockedRelay);
+
+    // The sample's first lamp shorts.
+    LadIndexCell shorted = cellOf(light);
+    shorted.faultCode = 7;
+    fixture.placeCell(3, 1, 4, shorted);
+
+    // A transformer over rungs 6 to 8 of column 4.
+    for (int32_t rung : {6, 8}) fixture.placeCell(rung, 1, 4, cellOf(-1));
+    fixture.placeCell(7, 1, 4, cellOf(transformer));
+    SIZEXFMRARRAY(1);
+    Xfmr record{};
+    record.rung = 7;
+    record.side = 1;
+    record.column = 4;
+    record.type = 5;
+    record.labelled = 1;
+    record.enabled = 1;
+    const char* labels[7] = {"H1", "H2", "H3", "H4", "X1", "X2", "X3"};
+    for (size_t n = 0; n < 7; ++n) std::memcpy(record.terminalLabels[n], labels[n], 2);
+    ACCESSXFMRSTRUCTURE(1, &record, 1);
+}
+
+void powerFeatureLadder(FixturePower& power) {
+    using tr10::render::CellFlowWords;
+    power.state = 1;
+    constexpr uint32_t kLeft = 1u << 1;
+    constexpr uint32_t kRight = 1u << 2;
+    for (int32_t rung = 1; rung <= 8; ++rung) {
+        power.flows[{rung, 0, 1}] = CellFlowWords{0, 0, 0, 0, kLeft, kLeft};
+        power.flows[{rung, 0, 5}] = CellFlowWords{0, 0, 0, 0, kRight, kRight};
+    }
+    for (int32_t column = 1; column <= 4; ++column) {
+        power.flows[{5, 1, column}] = CellFlowWords{0, 0, 0, 0, kLeft, kLeft};
+    }
+    for (const auto step : {tr10::render::kSameUnit, tr10::render::kUnitLeft, tr10::render::kUnitRight}) {
+        for (int32_t column : {0, 2, 3}) power.setUnitFlow(tr10::render::kGridPointUnit, 5, 0, column, step, kLeft);
+    }
+    power.setUnitFlow(tr10::render::kLeftTopEndUnit, 6, 1, 4, tr10::render::kSameUnit, kLeft);
+    power.setUnitFlow(tr10::render::kLeftTopEndUnit, 8, 1, 4, tr10::render::kSameUnit, kLeft);
+    power.setUnitFlow(tr10::render::kRightBottomEndUnit, 6, 1, 4, tr10::render::kSameUnit, kRight);
+    power.setUnitFlow(tr10::render::kRightBottomEndUnit, 8, 1, 4, tr10::render::kSameUnit, kRight);
 }
 
 } // namespace testing_support

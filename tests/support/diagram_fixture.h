@@ -41,6 +41,11 @@ enum StandardColour : int32_t {
 // diagram: white background, black wires and symbols.
 SchemeInfo fixtureScheme(int32_t row);
 int32_t schemeEntry(int32_t row, int32_t entry);
+// An entry of the screen row as the buffer holds it.
+ColourRef screenEntry(int32_t entry);
+
+// The pixels that differ between two pictures of the same size.
+PixelSet changedPixels(const QImage& before, const QImage& after);
 
 // Draw commands in their long form.
 SymbolDraw drawCommand(int32_t command, std::vector<int32_t> points, int32_t pen = kBlack, int32_t fill = kBlack,
@@ -71,9 +76,18 @@ public:
 
     int32_t powerSwitchState() const override { return state; }
     tr10::render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override;
+    uint32_t unitFlowWord(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                          tr10::render::UnitStep step) const override;
+
+    // The flow word of the unit a step away from a cell's named unit.
+    void setUnitFlow(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
+                     tr10::render::UnitStep step, uint32_t word);
 
     int32_t state = 0;
     std::map<std::array<int32_t, 3>, tr10::render::CellFlowWords> flows;
+
+private:
+    std::map<std::array<int32_t, 6>, uint32_t> m_unitFlows;
 };
 
 struct FixtureOptions {
@@ -98,6 +112,12 @@ public:
     // Power point `entry` of a two-point supply placed in the cell.
     void addPowerPoint(int32_t entry, int32_t rung, int32_t side, int32_t column, int32_t colourIndex);
 
+    // Shows the second pane at the options' zoom, with a back buffer and a
+    // window of its own the size of the whole diagram.
+    void addSecondPane();
+    QImage& secondBuffer();
+    const QImage& secondWindow() const { return *m_panes[1].window; }
+
     // Registers a format-text window and gives it to the engine as the
     // program does at start-up; it goes with the fixture.
     int32_t addFormatTextWindow();
@@ -110,8 +130,8 @@ public:
     const FixtureOptions& options() const { return m_options; }
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }
-    int32_t bufferContext() const { return m_bufferDc; }
-    int32_t windowContext() const { return m_windowDc; }
+    int32_t bufferContext() const { return m_panes[0].bufferDc; }
+    int32_t windowContext() const { return m_panes[0].windowDc; }
     PaneRect paneRect() const { return {0, 0, m_width, m_height}; }
     PaneRect symbolBox(int32_t rung, int32_t side, int32_t column) const;
     SymbolSizeStructure sizes() const;
@@ -125,7 +145,7 @@ public:
     void drawCells();
 
     QImage& buffer();
-    const QImage& window() const { return *m_window; }
+    const QImage& window() const { return *m_panes[0].window; }
     ColourRef pixel(int x, int y);
     PixelSet pixelsOf(ColourRef colour);
     // Pixels within the rectangle (right and bottom inside) that are not the background.
@@ -133,17 +153,22 @@ public:
     bool savePng(const std::string& path);
 
 private:
-    void createBackBuffer();
-    void releaseBackBuffer();
+    // A pane's registered back buffer and the window it is copied to.
+    struct PaneSurface {
+        int32_t bufferDc = 0;
+        int32_t bitmap = 0;
+        int32_t previousBitmap = 0;
+        std::shared_ptr<QImage> window;
+        int32_t windowDc = 0;
+    };
+
+    void createBackBuffer(int32_t pane);
+    void releaseBackBuffer(PaneSurface& surface);
 
     FixtureOptions m_options;
     int32_t m_width = 0;
     int32_t m_height = 0;
-    int32_t m_bufferDc = 0;
-    int32_t m_bitmap = 0;
-    int32_t m_previousBitmap = 0;
-    std::shared_ptr<QImage> m_window;
-    int32_t m_windowDc = 0;
+    std::array<PaneSurface, 2> m_panes;
     int32_t m_symbols = 0;
     int32_t m_draws = 0;
     int32_t m_drawPtrs = 0;
@@ -155,5 +180,16 @@ private:
 // a start/stop circuit with a sealing contact and a relay coil, a lamp rung
 // and a rung with a disabled contact.
 void buildSampleLadder(DiagramFixture& fixture);
+
+// Below the sample ladder, on a fixture of 8 rungs and 5 columns: two
+// crossings (a joined one and a hop), T junctions at the left rail and in
+// the grid, a transformer whose middle cell is (7, 1, 4), a locked contact,
+// a shorted lamp and a three-wire relay locked by its lock 1. Crossings are
+// drawn with the dot-and-hops mark list.
+void buildFeatureLadder(DiagramFixture& fixture);
+
+// Power on and flowing from the sample's two supply points: point 1 along
+// the left rail and the rungs below it, point 2 along the right rail.
+void powerFeatureLadder(FixturePower& power);
 
 } // namespace testing_support

@@ -2,10 +2,12 @@
 // saves the pane's back buffer as a PNG file, in the screen scheme of the
 // fixture or, with a scheme name, in that scheme of the colour-scheme file (the
 // build's own by default); or, with --symbols, draws every symbol of library
-// and copy-data files onto one sheet.
+// and copy-data files onto one sheet. With --features the ladder grows the
+// fixture's crossings, junctions, transformer, faults and locks; --power then
+// draws it running, powered from its supply points, with its status labels.
 //
 //   render_diagram OUTPUT.png [--zoom Z] [--outlines] [--snap-grid STEP] [--highlight]
-//                  [--scheme NAME [--scheme-file PATH]]
+//                  [--features [--power]] [--scheme NAME [--scheme-file PATH]]
 //   render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]
 
 #include "app/shell/scheme_file.h"
@@ -28,6 +30,8 @@ struct Request {
     bool outlines = false;
     int snapStep = 0;
     bool highlight = false;
+    bool features = false;
+    bool power = false;
     std::string scheme;
     std::string schemeFile = SHIPPED_SCHEME_FILE;
     std::vector<std::string> symbolFiles;
@@ -52,12 +56,17 @@ std::optional<Request> parse(int argc, char** argv) {
             request.outlines = true;
         } else if (argument == "--highlight") {
             request.highlight = true;
+        } else if (argument == "--features") {
+            request.features = true;
+        } else if (argument == "--power") {
+            request.power = true;
         } else if (request.output.empty() && argument.rfind("--", 0) != 0) {
             request.output = argument;
         } else {
             return std::nullopt;
         }
     }
+    if (request.power && !request.features) return std::nullopt;
     if (request.output.empty() || request.zoom < 0.1f || request.zoom > 1.0f || request.snapStep < 0) {
         return std::nullopt;
     }
@@ -85,6 +94,19 @@ void showHighlights(testing_support::DiagramFixture& fixture) {
     DRAWCELLHIGHLIGHTFRAME(0, &area, 0, 0);
 }
 
+// The layers over the cells: junction marks, transformers, and the
+// orientation letters while editing or the status labels while running.
+void drawFeatureLayers(testing_support::DiagramFixture& fixture, bool outlines) {
+    const PaneRect pane = fixture.paneRect();
+    const int32_t dc = fixture.bufferContext();
+    const int32_t rungs = fixture.options().rungs;
+    const int32_t columns = fixture.options().columns;
+    DISPLAYDRAWXOVERS(dc, 0, 1, rungs, 1, columns, 0, 0, outlines ? 1 : 0, &pane, 0);
+    DISPLAYDRAWXFMRCONNECTINGLINES(dc, 0, &pane, 0, 0, 0, 0, 0, 0);
+    DISPLAYDRAWXFMRORIENTATIONLABELS(dc, 0, 1, rungs, 1, columns, 0, 0);
+    DISPLAYSYMBOLSTATUS(dc, 0, &pane, 1, rungs, 1, columns, 0, 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,15 +114,18 @@ int main(int argc, char** argv) {
     if (!request) {
         std::fprintf(stderr,
                      "usage: render_diagram OUTPUT.png [--zoom 0.1..1] [--outlines] [--snap-grid STEP] "
-                     "[--highlight] [--scheme NAME [--scheme-file PATH]]\n"
+                     "[--highlight] [--features [--power]] [--scheme NAME [--scheme-file PATH]]\n"
                      "       render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!request->symbolFiles.empty()) return renderSymbolSheet(request->symbolFiles, request->output) ? 0 : 1;
 
-    testing_support::DiagramFixture fixture({4, 5, request->zoom});
+    testing_support::DiagramFixture fixture({static_cast<int16_t>(request->features ? 8 : 4), 5, request->zoom});
     testing_support::buildSampleLadder(fixture);
+    if (request->features) testing_support::buildFeatureLadder(fixture);
+    std::optional<testing_support::FixturePower> power;
+    if (request->power) testing_support::powerFeatureLadder(power.emplace());
     SchemeInfo screenScheme = testing_support::fixtureScheme(0);
     if (!request->scheme.empty()) {
         const std::optional<SchemeInfo> scheme = namedScheme(*request);
@@ -119,6 +144,7 @@ int main(int argc, char** argv) {
         SETGLBHIGHLIGHTGROUPTYPES(0, 1);
     }
     fixture.drawCells();
+    if (request->features) drawFeatureLayers(fixture, request->outlines);
     if (request->snapStep > 0) {
         SETSNAPGRIDVALUE(0, request->snapStep);
         SETSNAPGRIDVALUE(1, request->snapStep);

@@ -1,0 +1,215 @@
+// Overlay boxes of delays, counts, faults and locks: each pane that shows
+// the cell gets its box drawn into the back buffer, and only that box is
+// copied to the window.
+
+#include "engine/render/status_overlays.h"
+
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/display_geometry.h"
+#include "engine/render/pane_buffer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/scheme_colours.h"
+#include "engine/render/scoped_selection.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "outside/convert/tr10convert.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace tr10::render {
+namespace {
+
+namespace gdi = platform::gdi;
+using state::engineState;
+using state::recordAt;
+
+constexpr int32_t kStatusFontUnits = 11;
+constexpr int32_t kOpenEntry = 15;
+constexpr int32_t kLockedEntry = 17;
+constexpr int32_t kLoadedEntry = 22;
+constexpr int32_t kShortedEntry = 25;
+constexpr int32_t kInactiveClassType = 1;
+constexpr int32_t kLockableRelayClass = 14;
+
+enum FaultCode : int32_t { kLockedFault = 4, kOverloadedFault = 5, kOpenFault = 6, kShortedFault = 7 };
+
+Handle createStatusFont(float zoom) {
+    gdi::FontSpec spec;
+    spec.face = "Small Fonts";
+    spec.height = geometry::zoomed(zoom, kStatusFontUnits);
+    spec.weight = gdi::FW_NORMAL;
+    return gdi::createFont(spec);
+}
+
+void drawCentredText(Handle deviceContext, std::string_view text, const PaneRect& box) {
+    gdi::Rect area{box.left, box.top, box.right, box.bottom};
+    gdi::drawText(deviceContext, text, &area, gdi::DT_CENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+}
+
+// A pane that shows overlays: its geometry, scrolls and size.
+struct OverlayPane {
+    int32_t pane;
+    geometry::PaneGeometry geometry;
+    int32_t horizontalScroll;
+    int32_t verticalScroll;
+    PaneRect area;
+};
+
+OverlayPane overlayPane(int32_t pane) {
+    const state::PaneTables& panes = engineState().panes;
+    const int16_t* horizontal = recordAt(panes.horizontalScrolls, pane);
+    const int16_t* vertical = recordAt(panes.verticalScrolls, pane);
+    return {pane, geometry::paneGeometry(pane), horizontal ? *horizontal : 0, vertical ? *vertical : 0,
+            paneArea(pane)};
+}
+
+// Pane 0, and pane 1 while the screen is split.
+std::vector<int32_t> shownPanes() {
+    if (engineState().settings.splitType != 0) return {0, 1};
+    return {0};
+}
+
+PaneRect cellBoxIn(const OverlayPane& at, int32_t rung, int32_t side, int32_t column) {
+    return geometry::symbolBox(at.geometry.display, at.geometry.sizes, rung, side, column, at.horizontalScroll,
+                               at.verticalScroll);
+}
+
+// Draws the text in the cell's overlay box of every pane showing the cell's
+// symbol and copies the box, grown by 1, to the window.
+bool drawInShowingPanes(int32_t rung, int32_t side, int32_t column, std::string_view text, int32_t standardColour) {
+    bool drew = false;
+    for (const int32_t pane : shownPanes()) {
+        const OverlayPane at = overlayPane(pane);
+        const PaneRect cellBox = cellBoxIn(at, rung, side, column);
+        const Handle deviceContext = backBufferContext(pane);
+        if (deviceContext == 0 || !geometry::rectanglesMeet(cellBox, at.area)) continue;
+        ScopedSelection font(deviceContext, createStatusFont(at.geometry.zoom));
+        ScopedTextColour colour(deviceContext,
+                                schemeColour(kScreenScheme, kFirstStandardColourEntry + standardColour));
+        const PaneRect box = drawRunningStatusBox(deviceContext, side, cellBox, at.geometry.zoom);
+        drawCentredText(deviceContext, text, box);
+        copyBackBufferAreaToWindow(pane, {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
+        drew = true;
+    }
+    return drew;
+}
+
+} // namespace
+
+PaneRect statusBoxOf(int32_t side, const PaneRect& cellBox, float zoom) {
+    const auto z = [zoom](int32_t units) { return geometry::zoomed(zoom, units); };
+    if (geometry::isVerticalSide(side)) {
+        return {cellBox.right + z(2), cellBox.top + z(10), cellBox.right + z(36), cellBox.top + z(21)};
+    }
+    return {cellBox.left - z(2), cellBox.top - z(14), cellBox.right + z(2), cellBox.top - z(3)};
+}
+
+PaneRect drawRunningStatusBox(Handle deviceContext, int32_t side, const PaneRect& cellBox, float zoom) {
+    const PaneRect box = statusBoxOf(side, cellBox, zoom);
+    drawBox(deviceContext, BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
+            {gdi::PS_SOLID, 1, 0}, {FillRequest::Kind::Solid, schemeColour(kScreenScheme, kPageOutlineEntry)});
+    return box;
+}
+
+std::string remainingTimeText(float seconds, bool belowOneSecond) {
+    if (!std::isfinite(seconds)) return {};
+    if (!belowOneSecond) return std::to_string(std::llround(static_cast<double>(seconds)));
+    const long long hundredths = std::llround(static_cast<double>(seconds) * 100.0);
+    const long long whole = hundredths / 100;
+    const long long fraction = std::llabs(hundredths % 100);
+    std::string text = (hundredths < 0 ? "-" : "") + (whole != 0 ? std::to_string(std::llabs(whole)) : "");
+    char decimals[4];
+    std::snprintf(decimals, sizeof decimals, "%02lld", fraction);
+    text += '.';
+    text += decimals[0];
+    if (decimals[1] != '0') text += decimals[1];
+    return text;
+}
+
+bool showRemainingDelay(int32_t rung, int32_t side, int32_t column, float remaining, float previous,
+                        int32_t standardColour) {
+    const bool belowOneSecond = remaining < 1.0f;
+    const std::string text = remainingTimeText(remaining, belowOneSecond);
+    if (text == remainingTimeText(previous, belowOneSecond)) return false;
+    return drawInShowingPanes(rung, side, column, text, standardColour);
+}
+
+bool showCounterValue(int32_t rung, int32_t side, int32_t column, int32_t count, int32_t standardColour) {
+    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    if (!cell || cell->faultCode != 0) return false;
+    return drawInShowingPanes(rung, side, column, std::to_string(count), standardColour);
+}
+
+std::optional<StatusLabel> symbolStatusLabel(int32_t classType, int32_t symbolClass, int32_t faultCode,
+                                             int32_t lockBits) {
+    if (faultCode != 0) {
+        if (ISANYTYPEOFCONTACTCLASSTYPE(classType, symbolClass) != 0) return StatusLabel{"Locked", kLockedEntry};
+        if (ISALOADCLASS(classType) != 0) {
+            switch (faultCode) {
+            case kOpenFault: return StatusLabel{"Open", kOpenEntry};
+            case kShortedFault: return StatusLabel{"Shorted", kShortedEntry};
+            case kOverloadedFault: return StatusLabel{"Loaded", kLoadedEntry};
+            case kLockedFault: return StatusLabel{"Locked", kLockedEntry};
+            default: return std::nullopt;
+            }
+        }
+        if (classType == kInactiveClassType) return StatusLabel{"Open", kOpenEntry};
+        return std::nullopt;
+    }
+    if (symbolClass != kLockableRelayClass) return std::nullopt;
+    if (lockBits & 0x1) return StatusLabel{"Lock 1", kLockedEntry};
+    if (lockBits & 0x2) return StatusLabel{"Lock 2", kLockedEntry};
+    return std::nullopt;
+}
+
+void drawSymbolStatus(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
+                      int32_t horizontalScroll, int32_t verticalScroll) {
+    if (!geometry::isDiagramPane(pane)) return;
+    const geometry::PaneGeometry geometry = geometry::paneGeometry(pane);
+    const state::EngineState& state = engineState();
+    ScopedSelection font(deviceContext, createStatusFont(geometry.zoom));
+    for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
+        for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
+            for (int32_t side = 0; side <= 1; ++side) {
+                const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+                const LadSymbolShort* symbol =
+                    cell && cell->symbolPointer > 0 ? recordAt(state.symbols, cell->symbolPointer) : nullptr;
+                if (!symbol) continue;
+                const std::optional<StatusLabel> label =
+                    symbolStatusLabel(symbol->classType, symbol->symbolClass, cell->faultCode, cell->optionBits);
+                if (!label) continue;
+                const PaneRect cellBox = geometry::symbolBox(geometry.display, geometry.sizes, rung, side, column,
+                                                             horizontalScroll, verticalScroll);
+                // A side-0 label box reaches past the margin a scroll redraws: it counts on its own.
+                const PaneRect labelBox = statusBoxOf(side, cellBox, geometry.zoom);
+                if (!geometry::rectanglesMeet(cellBox, clip) && !geometry::rectanglesMeet(labelBox, clip)) continue;
+                ScopedTextColour colour(deviceContext, schemeColour(kScreenScheme, label->entry));
+                drawCentredText(deviceContext, label->text, drawRunningStatusBox(deviceContext, side, cellBox,
+                                                                                 geometry.zoom));
+            }
+        }
+    }
+}
+
+void updateAllSymbolStatus() {
+    for (const int32_t pane : shownPanes()) {
+        const OverlayPane at = overlayPane(pane);
+        const DisplayStartStop* shown = recordAt(engineState().panes.visibleRanges, pane);
+        const Handle deviceContext = backBufferContext(pane);
+        if (!shown || deviceContext == 0) continue;
+        const CellRange range{shown->firstRung, shown->lastRung, shown->firstColumn, shown->lastColumn};
+        drawSymbolStatus(deviceContext, pane, at.area, range, at.horizontalScroll, at.verticalScroll);
+        copyBackBufferAreaToWindow(pane, {0, 0, at.area.right - 1, at.area.bottom - 1});
+    }
+}
+
+int32_t connectingLineStatus(int32_t code, int32_t selector) {
+    const int32_t bit2 = (code >> 2) & 1;
+    return bit2 == selector ? (code & 0xF) : (code >> 4);
+}
+
+} // namespace tr10::render
