@@ -25,11 +25,15 @@ ObjectTable drawingLayer() {
 
 ObjectTable multiCellObjects() { return {&engineState().multiCellObjects, nullptr}; }
 
-// Counts objects 1..upper bound that pass the test.
+// Counts the objects after element 0 that pass the test.
 template <class Test>
-int32_t countObjects(const state::DrawingObjects* objects, Test test) {
-    if (objects == nullptr || objects->size() < 2) return 0;
-    return static_cast<int32_t>(std::count_if(objects->begin() + 1, objects->end(), test));
+int32_t countObjects(std::span<const DrawingObjectShort> objects, Test test) {
+    if (objects.size() < 2) return 0;
+    return static_cast<int32_t>(std::count_if(objects.begin() + 1, objects.end(), test));
+}
+
+std::span<const DrawingObjectShort> allOf(const state::DrawingObjects* objects) {
+    return objects ? std::span<const DrawingObjectShort>(*objects) : std::span<const DrawingObjectShort>{};
 }
 
 } // namespace
@@ -70,6 +74,23 @@ DrawingObjectShort* lentObjectTable(int32_t tableId) {
     return nullptr;
 }
 
+std::span<DrawingObjectShort> objectsById(int32_t tableId, int32_t count) {
+    if (count < 0) return {};
+    if (DrawingObjectShort* lent = lentObjectTable(tableId)) return {lent, static_cast<size_t>(count) + 1};
+    state::DrawingObjects* objects = engineObjectTable(tableId).objects;
+    if (objects == nullptr) return {};
+    return std::span<DrawingObjectShort>(*objects).first(std::min(objects->size(), static_cast<size_t>(count) + 1));
+}
+
+std::span<DrawingObjectShort> objectsOfSet(int32_t set) {
+    state::DrawingObjects* objects = drawingObjectSet(set).objects;
+    return objects ? std::span<DrawingObjectShort>(*objects) : std::span<DrawingObjectShort>{};
+}
+
+bool isSelected(const DrawingObjectShort& object) {
+    return object.status == kObjectSelectedWithHandles || object.status == kObjectOneOfSeveralSelected;
+}
+
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {
     if (table.objects == nullptr || !sizeTable(*table.objects, n, keep)) return false;
     if (table.gridReferences) sizeTable(*table.gridReferences, n, keep);
@@ -85,12 +106,18 @@ int32_t addObject(ObjectTable table) {
 }
 
 int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind) {
-    return countObjects(objects, [kind](const DrawingObjectShort& object) { return object.kind == kind; });
+    return countObjects(allOf(objects), [kind](const DrawingObjectShort& object) { return object.kind == kind; });
 }
 
 int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot) {
-    return countObjects(objects, [slot](const DrawingObjectShort& object) {
+    return countObjects(allOf(objects), [slot](const DrawingObjectShort& object) {
         return object.kind == kObjectBitmap && object.values[kValueBitmapSlot] == slot;
+    });
+}
+
+int32_t countObjectsInFrame(std::span<const DrawingObjectShort> objects, int32_t frame, int32_t subList) {
+    return countObjects(objects, [frame, subList](const DrawingObjectShort& object) {
+        return object.group == frame && object.optionBits == subList;
     });
 }
 

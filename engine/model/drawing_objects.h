@@ -6,6 +6,7 @@
 #include "engine/state/text_object_tables.h"
 
 #include <cstdint>
+#include <span>
 
 namespace tr10::model {
 
@@ -42,6 +43,19 @@ int32_t lendObjectTable(DrawingObjectShort* first);
 // Element 0 of the lent array with that id, or null when it is not remembered.
 DrawingObjectShort* lentObjectTable(int32_t tableId);
 
+// Elements 0..count of the table with that id (element 0 holds no object):
+// an engine table gives at most its own upper bound, a lent array count + 1
+// records, as the program that lent it vouches. Empty for an unknown id or a
+// count below 0.
+std::span<DrawingObjectShort> objectsById(int32_t tableId, int32_t count);
+
+// Elements 0..upper bound of the set's table; empty for any other set.
+std::span<DrawingObjectShort> objectsOfSet(int32_t set);
+
+// Status 1 or 2: a selected object. The group container (4) and a text box
+// being edited (16) never count as selected.
+bool isSelected(const DrawingObjectShort& object);
+
 // Re-creates (keep false) or resizes keeping records; false, changing
 // nothing, for an empty table or a bound outside 0..32767.
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep);
@@ -54,6 +68,10 @@ int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind);
 
 // Bitmap objects (kind 13) that show the legend-bitmap slot; 0 for no table.
 int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot);
+
+// Objects after element 0 whose group field is the frame and whose option
+// bits are the sub-list, as a symbol picture keeps them.
+int32_t countObjectsInFrame(std::span<const DrawingObjectShort> objects, int32_t frame, int32_t subList);
 
 // Object n in the long form; nothing when n is outside the table or the
 // record is null.

@@ -76,6 +76,9 @@ struct EngineState {
     XoverStructureShort crossover{};
 
     std::vector<BitmapObject> legendBitmaps;  // slots 1..9 used
+    // The picture, commands 0..n, that the program fills for its symbol
+    // previews and draws in place through its address.
+    std::vector<SymbolDrawShort> libraryPicture = std::vector<SymbolDrawShort>(1);
     std::vector<std::string> contactLocationTexts;
     std::vector<ContactLocationRect> contactLocationRects;
     std::vector<ClassStructure> classTable;
