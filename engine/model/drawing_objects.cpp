@@ -4,6 +4,7 @@
 
 #include "engine/model/record_forms.h"
 #include "engine/state/engine_state.h"
+#include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -89,6 +90,14 @@ std::span<DrawingObjectShort> objectsOfSet(int32_t set) {
 
 bool isSelected(const DrawingObjectShort& object) {
     return object.status == kObjectSelectedWithHandles || object.status == kObjectOneOfSeveralSelected;
+}
+
+int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour) {
+    const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object.kind, toFilled ? 1 : 0);
+    if (twin == 0) return 0;
+    object.kind = static_cast<uint8_t>(twin);
+    if (toFilled && fillColour >= 0) object.color2 = fillColour;
+    return twin;
 }
 
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {

@@ -56,6 +56,11 @@ std::span<DrawingObjectShort> objectsOfSet(int32_t set);
 // being edited (16) never count as selected.
 bool isSelected(const DrawingObjectShort& object);
 
+// Turns the object into its filled (toFilled) or hollow twin kind and, when
+// filling with a colour of 0 or more, sets its fill colour. Returns the new
+// kind, or 0 (changing nothing) when the kind has no twin.
+int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour);
+
 // Re-creates (keep false) or resizes keeping records; false, changing
 // nothing, for an empty table or a bound outside 0..32767.
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep);
