@@ -35,6 +35,7 @@
 #include "tr10/drawing_layer.h"
 #include "tr10/library_pictures.h"
 #include "tr10/selected_objects.h"
+#include "tr10/block_queries.h"
 #include "tr10/grid_services.h"
 #include "tr10/symbol_pictures.h"
 #include "tr10/display_settings.h"
