@@ -1,5 +1,4 @@
-// The layouts of the diagram-file formats and the names of the temporary
-// legend picture files.
+// The layouts of the diagram-file formats.
 
 #include "engine/file/diagram_file_layout.h"
 
@@ -71,7 +70,5 @@ const DiagramFormatLayout& diagramFormatLayout(float version) {
     }
     return kLayouts.back();
 }
-
-std::string bitmapObjectFileName(int32_t slot) { return "bitmap_" + std::to_string(slot) + ".tmp"; }
 
 } // namespace tr10::file

@@ -210,7 +210,4 @@ const DiagramFormatLayout& diagramFormatLayout(float version);
 // The 1-based file position that names a 0-based offset.
 constexpr int64_t oneBasedPosition(int64_t offset) { return offset + 1; }
 
-// The name of a legend picture slot's temporary file: "bitmap_3.tmp" for slot 3.
-std::string bitmapObjectFileName(int32_t slot);
-
 } // namespace tr10::file

@@ -12,13 +12,13 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/font_table.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/model/temporary_files.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
 #include "engine/state/startup.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/temp_folder.h"
 #include "platform/user/message_box.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
@@ -115,11 +115,6 @@ std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, 
 
 // ---- Files written out -----------------------------------------------------------------
 
-std::string temporaryFolder() {
-    const std::string_view folder = platform::text::trimBlanks(engineState().tempFolder);
-    return folder.empty() ? kernel::privateTempFolder() : std::string(folder);
-}
-
 // A file created in the temporary folder under a name no other file had, so
 // nothing else can be written through it. It is removed when it goes unless
 // kept.
@@ -198,7 +193,7 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
     for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
         const std::optional<FilePiece>& piece = image.legendPictures[static_cast<size_t>(slot)];
         if (!piece) continue;
-        const std::string target = makeFullPath(folder, bitmapObjectFileName(slot));
+        const std::string target = model::legendPictureFilePath(slot);
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
@@ -320,7 +315,7 @@ LoadOutcome loadDiagram(const std::string& path) {
     if (std::optional<LoadFailure> failure = readImage(file.handle(), length, version, image)) {
         return failedWith(*failure, kDiagramHeaderKind);
     }
-    const std::string folder = temporaryFolder();
+    const std::string folder = model::temporaryFolder();
     DocumentFiles documents;
     if (std::optional<LoadFailure> failure = writeOutDocuments(file.handle(), image, folder, documents)) {
         return failedWith(*failure, kDiagramHeaderKind);

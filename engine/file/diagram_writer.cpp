@@ -14,6 +14,7 @@
 #include "engine/model/grid_services.h"
 #include "engine/model/legend.h"
 #include "engine/model/record_forms.h"
+#include "engine/model/temporary_files.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
@@ -409,7 +410,7 @@ int64_t appendFile(BlockWriter& out, const std::string& path) {
 
 // Block 27: the table, then the picture of every slot that a legend picture
 // object shows, in slot order.
-void writeLegendPictures(BlockWriter& out, const EngineState& state, const DiagramPlan& plan) {
+void writeLegendPictures(BlockWriter& out, const DiagramPlan& plan) {
     LegendBitmapTable table{};
     const int64_t tableOffset = out.offset();
     out.record(table);
@@ -418,7 +419,7 @@ void writeLegendPictures(BlockWriter& out, const EngineState& state, const Diagr
         LegendBitmapTable::Slot& entry = table.slots[slot - 1];
         entry.position = out.positionHere();
         // A slot whose picture file is missing is stored without bytes.
-        const std::string picture = makeFullPath(state.tempFolder, bitmapObjectFileName(slot));
+        const std::string picture = model::legendPictureFilePath(slot);
         const int64_t length = kernel::fileExists(picture) ? appendFile(out, picture) : 0;
         if (length > std::numeric_limits<int32_t>::max()) out.fail(kOverflowError);
         entry.length = static_cast<int32_t>(length);
@@ -433,7 +434,7 @@ void writeLegend(BlockWriter& out, const EngineState& state, const DiagramPlan& 
     out.records(legend.objects, plan.counts[CountSlot::LegendObjects]);
     out.countedTexts(state.textObjects.texts.legendTexts, plan.counts[CountSlot::LegendTexts]);
     out.countedTexts(state.textObjects.texts.legendFontNames, plan.counts[CountSlot::LegendFontNames]);
-    if (plan.counts[CountSlot::LegendPictureObjects] != 0) writeLegendPictures(out, state, plan);
+    if (plan.counts[CountSlot::LegendPictureObjects] != 0) writeLegendPictures(out, plan);
 }
 
 void writeSoundChannels(BlockWriter& out) {

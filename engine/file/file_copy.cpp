@@ -1,10 +1,9 @@
-// Path joining and the unit-wise file copy.
+// The unit-wise file copy.
 
 #include "engine/file/file_copy.h"
 
 #include "engine/state/engine_state.h"
 #include "platform/kernel/errors.h"
-#include "platform/text/blanks.h"
 #include "platform/user/message_box.h"
 
 #include <algorithm>
@@ -20,15 +19,6 @@ void showCopyError(int32_t error) {
 }
 
 } // namespace
-
-std::string makeFullPath(std::string_view folder, std::string_view fileName) {
-    std::string path(platform::text::trimBlanks(folder));
-    std::string_view name = platform::text::trimBlanks(fileName);
-    if (path.empty() || path.back() != '/') path += '/';
-    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
-    path += name;
-    return path;
-}
 
 std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount) {
     std::array<int64_t, 5> repetitions{};

@@ -11,9 +11,7 @@
 
 namespace tr10::file {
 
-// Joins a folder and a file name: both trimmed of blanks, one separator
-// between them, one leading separator of the name dropped.
-std::string makeFullPath(std::string_view folder, std::string_view fileName);
+using platform::kernel::makeFullPath;
 
 // Copies are made in units of 10000, 1000, 100, 10 and 1 bytes; this gives
 // how many of each unit a count needs, largest unit first.

@@ -127,40 +127,61 @@ std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size
     return bounds;
 }
 
+// Removes, with its grid reference, every drawing-layer object that the test
+// picks; the later objects and references move down together.
+template <class Remove>
+void removeDrawingLayerObjects(Remove remove) {
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    const auto keep = [&remove](const DrawingObjectShort& object) { return !remove(object); };
+    keepRecords(layer.gridReferences, layer.objects, keep);
+    keepRecords(layer.objects, layer.objects, keep);
+}
+
 } // namespace
 
 void removeInvalidDrawingObjects() {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
-    const auto hasKind = [](const DrawingObjectShort& object) { return object.kind != 0; };
-    keepRecords(layer.gridReferences, layer.objects, hasKind);
-    keepRecords(layer.objects, layer.objects, hasKind);
+    removeDrawingLayerObjects([](const DrawingObjectShort& object) { return object.kind == 0; });
 }
 
-bool deleteObjectText(DrawingObjects& objects, Texts& texts, int32_t n) {
-    DrawingObjectShort* owner = recordAt(objects, n);
-    if (owner == nullptr) return false;
-    const int32_t removed = owner->values[kValueText];
-    if (model::deleteTextElement(texts, removed) == 0) return false;
-    owner->values[kValueText] = 0;
+void deleteHighlightedDrawingObjects() {
+    EngineState& state = engineState();
+    DrawingObjects& objects = state.textObjects.drawingLayer.objects;
     for (size_t i = 1; i < objects.size(); ++i) {
-        int16_t& text = objects[i].values[kValueText];
-        if (objects[i].kind == kObjectTextBox && text > removed) --text;
+        if (model::isSelected(objects[i])) {
+            deleteObjectText(objects, state.textObjects.texts.drawingLayerTexts, static_cast<int32_t>(i));
+        }
+    }
+    removeDrawingLayerObjects(model::isSelected);
+}
+
+bool deleteObjectText(std::span<DrawingObjectShort> objects, Texts& texts, int32_t n) {
+    if (n < 1 || static_cast<size_t>(n) >= objects.size() || objects[static_cast<size_t>(n)].kind != kObjectTextBox) {
+        return false;
+    }
+    DrawingObjectShort& owner = objects[static_cast<size_t>(n)];
+    const int32_t removed = owner.values[kValueText];
+    if (model::deleteTextElement(texts, removed) == 0) return false;
+    owner.values[kValueText] = 0;
+    for (DrawingObjectShort& object : objects.subspan(1)) {
+        int16_t& text = object.values[kValueText];
+        if (object.kind == kObjectTextBox && text > removed) --text;
     }
     return true;
 }
 
-int32_t removeInvalidDrawingTexts(int32_t set) {
-    DrawingObjects* objects = model::drawingObjectSet(set).objects;
-    Texts* texts = model::drawingTextTable(set);
-    if (objects == nullptr || texts == nullptr) return 0;
+int32_t removeInvalidTexts(std::span<DrawingObjectShort> objects, Texts& texts) {
     int32_t removed = 0;
-    for (size_t i = 1; i < objects->size(); ++i) {
-        const DrawingObjectShort& object = (*objects)[i];
-        const int32_t text = object.values[kValueText];
-        if (object.kind != kObjectTextBox || text <= 0 || !isInvalidText(model::textEntry(*texts, text))) continue;
-        if (deleteObjectText(*objects, *texts, static_cast<int32_t>(i))) ++removed;
+    for (size_t i = 1; i < objects.size(); ++i) {
+        const int32_t text = objects[i].values[kValueText];
+        if (objects[i].kind != kObjectTextBox || text <= 0 || !isInvalidText(model::textEntry(texts, text))) continue;
+        if (deleteObjectText(objects, texts, static_cast<int32_t>(i))) ++removed;
     }
     return removed;
+}
+
+int32_t removeInvalidDrawingTexts(int32_t set) {
+    Texts* texts = model::drawingTextTable(set);
+    return texts ? removeInvalidTexts(model::objectsOfSet(set), *texts) : 0;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Drawing-layer upkeep around saving and reading a diagram: removing objects
-// without a kind and blank text-box texts, placing every object from its
-// grid reference, anchoring objects to the grid and renumbering the picture
-// slots that bitmap objects show.
+// without a kind, the selected objects and blank text-box texts, placing
+// every object from its grid reference, anchoring objects to the grid and
+// renumbering the picture slots that bitmap objects show.
 #pragma once
 
 #include "engine/geometry/hit_testing.h"
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace tr10::model {
 
@@ -17,14 +18,23 @@ namespace tr10::model {
 // its grid reference; the later objects and references move down together.
 void removeInvalidDrawingObjects();
 
-// Removes object n's text from the texts and, when that succeeds, clears the
-// object's text index and lowers by one every higher index held by a text box
-// of the objects. False when n is outside the objects or its text is not there.
-bool deleteObjectText(state::DrawingObjects& objects, state::Texts& texts, int32_t n);
+// Deletes every selected drawing-layer object (status 1 or 2) with its grid
+// reference, a text box after its text; the later objects and references
+// move down together.
+void deleteHighlightedDrawingObjects();
 
-// For set 0 (drawing layer) or 1 (multi-cell symbols): removes the text of
-// every text box whose text is blank, or exactly CR, LF, CR LF or one NUL
-// character. Returns how many texts it removed; 0 for any other set.
+// Removes the text of text box n (kind 10) of the objects (elements 0..upper
+// bound) from the texts and, when that succeeds, clears the box's text index
+// and lowers by one every higher index held by a text box of the objects.
+// False when n is outside the objects, is no text box or its text is not there.
+bool deleteObjectText(std::span<DrawingObjectShort> objects, state::Texts& texts, int32_t n);
+
+// Removes the text of every text box of the objects whose text is blank, or
+// exactly CR, LF, CR LF or one NUL character. Returns how many it removed.
+int32_t removeInvalidTexts(std::span<DrawingObjectShort> objects, state::Texts& texts);
+
+// The same for set 0 (drawing layer) or 1 (multi-cell symbols); 0 for any
+// other set.
 int32_t removeInvalidDrawingTexts(int32_t set);
 
 // Sets the corner points of every drawing-layer object from its grid

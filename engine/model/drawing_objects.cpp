@@ -4,6 +4,7 @@
 
 #include "engine/model/record_forms.h"
 #include "engine/state/engine_state.h"
+#include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -25,11 +26,15 @@ ObjectTable drawingLayer() {
 
 ObjectTable multiCellObjects() { return {&engineState().multiCellObjects, nullptr}; }
 
-// Counts objects 1..upper bound that pass the test.
+// Counts the objects after element 0 that pass the test.
 template <class Test>
-int32_t countObjects(const state::DrawingObjects* objects, Test test) {
-    if (objects == nullptr || objects->size() < 2) return 0;
-    return static_cast<int32_t>(std::count_if(objects->begin() + 1, objects->end(), test));
+int32_t countObjects(std::span<const DrawingObjectShort> objects, Test test) {
+    if (objects.size() < 2) return 0;
+    return static_cast<int32_t>(std::count_if(objects.begin() + 1, objects.end(), test));
+}
+
+std::span<const DrawingObjectShort> allOf(const state::DrawingObjects* objects) {
+    return objects ? std::span<const DrawingObjectShort>(*objects) : std::span<const DrawingObjectShort>{};
 }
 
 } // namespace
@@ -71,14 +76,28 @@ DrawingObjectShort* lentObjectTable(int32_t tableId) {
 }
 
 std::span<DrawingObjectShort> objectsOfTable(int32_t tableId, int32_t count) {
-    if (count < 0) count = 0;
-    if (state::DrawingObjects* objects = engineObjectTable(tableId).objects) {
-        if (objects->empty()) return {};
-        const size_t n = std::min<size_t>(static_cast<size_t>(count), objects->size() - 1);
-        return {objects->data(), n + 1};
-    }
-    if (DrawingObjectShort* first = lentObjectTable(tableId)) return {first, static_cast<size_t>(count) + 1};
-    return {};
+    if (count < 0) return {};
+    if (DrawingObjectShort* lent = lentObjectTable(tableId)) return {lent, static_cast<size_t>(count) + 1};
+    state::DrawingObjects* objects = engineObjectTable(tableId).objects;
+    if (objects == nullptr) return {};
+    return std::span<DrawingObjectShort>(*objects).first(std::min(objects->size(), static_cast<size_t>(count) + 1));
+}
+
+std::span<DrawingObjectShort> objectsOfSet(int32_t set) {
+    state::DrawingObjects* objects = drawingObjectSet(set).objects;
+    return objects ? std::span<DrawingObjectShort>(*objects) : std::span<DrawingObjectShort>{};
+}
+
+bool isSelected(const DrawingObjectShort& object) {
+    return object.status == kObjectSelectedWithHandles || object.status == kObjectOneOfSeveralSelected;
+}
+
+int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour) {
+    const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object.kind, toFilled ? 1 : 0);
+    if (twin == 0) return 0;
+    object.kind = static_cast<uint8_t>(twin);
+    if (toFilled && fillColour >= 0) object.color2 = fillColour;
+    return twin;
 }
 
 bool sizeObjectTable(ObjectTable table, int32_t n, bool keep) {
@@ -96,12 +115,18 @@ int32_t addObject(ObjectTable table) {
 }
 
 int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind) {
-    return countObjects(objects, [kind](const DrawingObjectShort& object) { return object.kind == kind; });
+    return countObjects(allOf(objects), [kind](const DrawingObjectShort& object) { return object.kind == kind; });
 }
 
 int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot) {
-    return countObjects(objects, [slot](const DrawingObjectShort& object) {
+    return countObjects(allOf(objects), [slot](const DrawingObjectShort& object) {
         return object.kind == kObjectBitmap && object.values[kValueBitmapSlot] == slot;
+    });
+}
+
+int32_t countObjectsInFrame(std::span<const DrawingObjectShort> objects, int32_t frame, int32_t subList) {
+    return countObjects(objects, [frame, subList](const DrawingObjectShort& object) {
+        return object.group == frame && object.optionBits == subList;
     });
 }
 

@@ -43,10 +43,23 @@ int32_t lendObjectTable(DrawingObjectShort* first);
 // Element 0 of the lent array with that id, or null when it is not remembered.
 DrawingObjectShort* lentObjectTable(int32_t tableId);
 
-// Objects 0..n of the table with that id as one run, n being the count, no
-// more than the upper bound of an engine table; the caller vouches for the
-// count of a lent array. Empty for an unknown id.
+// Elements 0..count of the table with that id (element 0 holds no object):
+// an engine table gives at most its own upper bound, a lent array count + 1
+// records, as the program that lent it vouches. Empty for an unknown id or a
+// count below 0.
 std::span<DrawingObjectShort> objectsOfTable(int32_t tableId, int32_t count);
+
+// Elements 0..upper bound of the set's table; empty for any other set.
+std::span<DrawingObjectShort> objectsOfSet(int32_t set);
+
+// Status 1 or 2: a selected object. The group container (4) and a text box
+// being edited (16) never count as selected.
+bool isSelected(const DrawingObjectShort& object);
+
+// Turns the object into its filled (toFilled) or hollow twin kind and, when
+// filling with a colour of 0 or more, sets its fill colour. Returns the new
+// kind, or 0 (changing nothing) when the kind has no twin.
+int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour);
 
 // Re-creates (keep false) or resizes keeping records; false, changing
 // nothing, for an empty table or a bound outside 0..32767.
@@ -60,6 +73,10 @@ int32_t countObjectsOfKind(const state::DrawingObjects* objects, int32_t kind);
 
 // Bitmap objects (kind 13) that show the legend-bitmap slot; 0 for no table.
 int32_t countBitmapObjects(const state::DrawingObjects* objects, int32_t slot);
+
+// Objects after element 0 whose group field is the frame and whose option
+// bits are the sub-list, as a symbol picture keeps them.
+int32_t countObjectsInFrame(std::span<const DrawingObjectShort> objects, int32_t frame, int32_t subList);
 
 // Object n in the long form; nothing when n is outside the table or the
 // record is null.

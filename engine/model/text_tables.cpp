@@ -4,6 +4,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
+#include "tr10/drawing_layer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,12 @@ state::Texts& textTable(TextTable which) {
 state::Texts* drawingTextTable(int32_t set) {
     if (set == 0) return &textTable(TextTable::DrawingLayer);
     if (set == 1) return &textTable(TextTable::MultiCellSymbol);
+    return nullptr;
+}
+
+state::Texts* drawingTextTableById(int32_t tableId) {
+    if (tableId == kDrawingLayerTextTableId) return drawingTextTable(0);
+    if (tableId == kMultiCellTextTableId) return drawingTextTable(1);
     return nullptr;
 }
 

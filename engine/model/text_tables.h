@@ -28,6 +28,10 @@ state::Texts& textTable(TextTable which);
 // The text-box table of drawing-object set 0 or 1; null for any other set.
 state::Texts* drawingTextTable(int32_t set);
 
+// The text-box table with that id (kDrawingLayerTextTableId or
+// kMultiCellTextTableId); null for any other id.
+state::Texts* drawingTextTableById(int32_t tableId);
+
 using platform::text::trimBlanks;
 
 // Copies a text into a caller's buffer of blanks ended by a NUL: the blanks

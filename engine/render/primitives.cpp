@@ -7,7 +7,6 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_objects.h"
 #include "engine/state/table_access.h"
-#include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
@@ -232,12 +231,7 @@ Handle setTextBoxFont(Handle window, const std::string& face, float points, cons
 int32_t convertObjectFilledKind(int32_t objectNumber, bool toFilled, int32_t fillColour) {
     state::DrawingObjects* objects = model::drawingObjectSet(0).objects;
     DrawingObjectShort* object = objects && objectNumber >= 1 ? state::recordAt(*objects, objectNumber) : nullptr;
-    if (!object) return 0;
-    const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object->kind, toFilled ? 1 : 0);
-    if (twin == 0) return 0;
-    object->kind = static_cast<uint8_t>(twin);
-    if (toFilled && fillColour >= 0) object->color2 = fillColour;
-    return twin;
+    return object ? model::convertFilledKind(*object, toFilled, fillColour) : 0;
 }
 
 } // namespace tr10::render

@@ -15,6 +15,7 @@
 #include "tr10/stored_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ struct ColourTables {
     std::vector<HighlightGroup> highlightGroups;  // 0..2
 };
 
+// One entry of the list of what highlighted blocks hold: a kind and an
+// identifier (a class type and class, a pointer, an object kind, ...).
+struct BlockContentsEntry {
+    int32_t kind = 0;
+    int32_t identifier = 0;
+    bool operator==(const BlockContentsEntry&) const = default;
+};
+
 struct EngineState {
     FixedValues fixed;
     std::string baseFolder;
@@ -76,6 +85,9 @@ struct EngineState {
     XoverStructureShort crossover{};
 
     std::vector<BitmapObject> legendBitmaps;  // slots 1..9 used
+    // The picture, commands 0..n, that the program fills for its symbol
+    // previews and draws in place through its address.
+    std::vector<SymbolDrawShort> libraryPicture = std::vector<SymbolDrawShort>(1);
     std::vector<std::string> contactLocationTexts;
     std::vector<ContactLocationRect> contactLocationRects;
     std::vector<ClassStructure> classTable;
@@ -100,6 +112,8 @@ struct EngineState {
     PowerSourceTables powerSources;
     LabelSheet labelSheet;         // the wire-label page and font
     int32_t wireColoursShown = 0;  // non-zero: wires drawn in their style's colour
+    // Entries 1..n after entry 0 (0, 0); absent until the list is first reset.
+    std::optional<std::vector<BlockContentsEntry>> blockContents;
 
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;

@@ -5,6 +5,7 @@
 #include "platform/kernel/files.h"
 
 #include "platform/kernel/errors.h"
+#include "platform/text/blanks.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,6 +73,15 @@ int32_t lockDescriptor(int descriptor, FileLock lock) {
 }
 
 } // namespace
+
+std::string makeFullPath(std::string_view folder, std::string_view fileName) {
+    std::string path(text::trimBlanks(folder));
+    std::string_view name = text::trimBlanks(fileName);
+    if (path.empty() || path.back() != '/') path += '/';
+    if (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    path += name;
+    return path;
+}
 
 int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle, FileLock lock) {
     handle = 0;

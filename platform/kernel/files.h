@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::kernel {
 
@@ -26,6 +27,10 @@ enum class FileLock {
     Shared,
     Exclusive,
 };
+
+// Joins a folder and a file name: both trimmed of blanks, one separator
+// between them, one leading separator of the name dropped.
+std::string makeFullPath(std::string_view folder, std::string_view fileName);
 
 // Opens a file. Returns 0 and sets handle, or an error number (53, 76, 70, ...).
 int32_t openFile(const std::string& path, FileMode mode, FileHandle& handle, FileLock lock = FileLock::None);

@@ -48,9 +48,4 @@ TEST(DiagramFileLayout, OlderFormatsCountTheOldTextTablesInsteadOfTheNewOnes) {
     }
 }
 
-TEST(DiagramFileLayout, LegendPictureFilesAreNamedBySlot) {
-    EXPECT_EQ(tr10::file::bitmapObjectFileName(3), "bitmap_3.tmp");
-    EXPECT_EQ(tr10::file::bitmapObjectFileName(9), "bitmap_9.tmp");
-}
-
 } // namespace

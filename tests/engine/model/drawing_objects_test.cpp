@@ -1,5 +1,6 @@
 // The drawing-object sets through their exports: growth to the limit, the
-// grid references kept in step with set 0, table ids, fields and counts.
+// grid references kept in step with set 0, table ids, fields and counts (also
+// of a symbol picture's frames).
 
 #include "tr10.h"
 
@@ -172,6 +173,37 @@ TEST_F(DrawingObjects, TableIdsNameTheEngineTablesAndLentArrays) {
     for (DrawingObjectShort& other : others) GETSYMBOLDRAWEDITARRAYPTR(&other);
     EXPECT_EQ(lentObjectTable(id), nullptr) << "a forgotten id reaches nothing";
     EXPECT_NE(GETSYMBOLDRAWEDITARRAYPTR(first.data()), id) << "ids are never given twice";
+}
+
+TEST_F(DrawingObjects, ObjectsInAFrameAreCountedUpToTheCount) {
+    // Frame (group field) and sub-list (option bits) of objects 1..5 of a lent symbol picture.
+    const std::array<std::array<int16_t, 2>, 5> objects{{{1, 0}, {1, 1}, {2, 0}, {1, 0}, {1, 0}}};
+    std::array<DrawingObjectShort, 6> picture{};
+    picture[0].group = 1;  // element 0 holds no object
+    for (size_t i = 0; i < objects.size(); ++i) {
+        picture[i + 1].group = objects[i][0];
+        picture[i + 1].optionBits = objects[i][1];
+    }
+    const int32_t id = GETSYMBOLDRAWEDITARRAYPTR(picture.data());
+    struct Case {
+        int32_t count;
+        int32_t frame;
+        int32_t subList;
+        int32_t expected;
+    };
+    const Case cases[] = {{5, 1, 0, 3}, {4, 1, 0, 2}, {5, 1, 1, 1}, {5, 2, 0, 1},
+                          {5, 3, 0, 0}, {0, 1, 0, 0}, {-1, 1, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GETTOTALOBJECTSINFRAME(id, c.count, c.frame, c.subList), c.expected)
+            << c.count << " " << c.frame << " " << c.subList;
+    }
+
+    ASSERT_EQ(SIZEDRAWINGOBJECTARRAY(1, 2), 1);
+    DrawingObject object{};
+    object.group = 1;
+    SETDRAWINGOBJECTSTRUCTURE(1, 2, &object);
+    EXPECT_EQ(GETTOTALOBJECTSINFRAME(GETDRAWINGOBJECTARRAYPTR(1), 100, 1, 0), 1) << "an engine table ends at its bound";
+    EXPECT_EQ(GETTOTALOBJECTSINFRAME(0, 5, 1, 0), 0);
 }
 
 } // namespace

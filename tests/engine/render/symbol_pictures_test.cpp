@@ -289,4 +289,32 @@ TEST_F(SymbolPictures, TextIsDrawnInsideItsBoxAtEveryZoom) {
     }
 }
 
+TEST_F(SymbolPictures, TheLibraryPictureDrawsInPlaceLikeTheProgramsOwnTable) {
+    const std::vector<SymbolDraw> picture = {drawCommand(kLine, {0, 2, 30, 2}, kRed),
+                                             drawCommand(6, {2, 6, 28, 28}, kBlue, kGreen),
+                                             textCommand(0, 0, 30, 30, "X", 12, kGreen)};
+    SIZELIBPICDATAARRAY(1, 0);
+    SETLIBPICDATASTRUCTURE(0, &picture[0]);
+    SIZELIBPICDATAARRAY(2, 1);
+    SETLIBPICDATASTRUCTURE(1, &picture[1]);
+    SETLIBPICDATASTRUCTURE(2, &picture[2]);
+    std::vector<SymbolDrawShort> own(picture.size());
+    for (size_t i = 0; i < picture.size(); ++i) LONGTOSHORTSYMBOLDRAW(&picture[i], &own[i]);
+
+    diagram.clearBuffer();
+    DRAWSYMBOLFROMDATA(diagram.bufferContext(), 1, GETLIBPICDATAARRAYPTR(), 2, 0, 2, 40, 50, 0, 1, 0, 0, 1.0f, -1, 0);
+    const QImage fromLibrary = diagram.buffer().copy();
+    diagram.clearBuffer();
+    DRAWSYMBOLFROMDATA(diagram.bufferContext(), 1, own.data(), 2, 0, 2, 40, 50, 0, 1, 0, 0, 1.0f, -1, 0);
+    EXPECT_FALSE(diagram.drawnIn(diagram.paneRect()).empty());
+    EXPECT_EQ(diagram.buffer(), fromLibrary);
+
+    SymbolDraw read{};
+    GETLIBPICDATASTRUCTURE(0, &read);
+    EXPECT_EQ(read.penColor, kRed) << "sizing with keep kept command 0";
+    SIZELIBPICDATAARRAY(2, 0);
+    GETLIBPICDATASTRUCTURE(0, &read);
+    EXPECT_EQ(read.command, 0) << "sizing without keep clears";
+}
+
 } // namespace
