@@ -18,11 +18,13 @@
 #include "engine/model/symbol_table.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/power_point_cells.h"
+#include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -139,15 +141,18 @@ struct LiftedTransformer {
     std::array<std::array<uint8_t, 2>, 3> lineStyles;
 };
 
-PowerPoint& powerPoint(int32_t entry) { return engineState().powerSources.powerPoints[static_cast<size_t>(entry)]; }
+// Null for an entry outside the table, which a damaged record could name.
+PowerPoint* powerPoint(int32_t entry) { return state::recordAt(engineState().powerSources.powerPoints, entry); }
 
 std::optional<LiftedTransformer> liftTransformer(const GridCell& middle, Offsets by) {
     const int32_t n = transformerAtCell(middle.rung, middle.side, middle.column);
     if (n == 0) return std::nullopt;
     LiftedTransformer lifted{};
     const int32_t firstSecondary = engineState().powerSources.transformers[static_cast<size_t>(n)].firstSecondary;
-    for (size_t k = 0; k < 3; ++k)
-        lifted.colourIndexes[k] = powerPoint(firstSecondary + static_cast<int32_t>(k)).colorIndex;
+    for (size_t k = 0; k < 3; ++k) {
+        const PowerPoint* secondary = powerPoint(firstSecondary + static_cast<int32_t>(k));
+        lifted.colourIndexes[k] = secondary ? secondary->colorIndex : 0;
+    }
     const std::array<GridCell, 3> cells = transformerCells(middle.rung, middle.side, middle.column);
     for (size_t k = 0; k < cells.size(); ++k) {
         const LadIndexCellShort* cell = cellAt(cells[k]);
@@ -172,7 +177,9 @@ void setDownTransformer(const LiftedTransformer& lifted) {
     XfmrShort& placed = engineState().powerSources.transformers[static_cast<size_t>(n)];
     std::memcpy(placed.terminalLabels, lifted.record.terminalLabels, sizeof placed.terminalLabels);
     for (size_t k = 0; k < 3; ++k) {
-        powerPoint(placed.firstSecondary + static_cast<int32_t>(k)).colorIndex = lifted.colourIndexes[k];
+        if (PowerPoint* secondary = powerPoint(placed.firstSecondary + static_cast<int32_t>(k))) {
+            secondary->colorIndex = lifted.colourIndexes[k];
+        }
         LadIndexCellShort& cell = *cellAt(cells[k]);
         cell.highlight = 1;
         cell.wireStyles[kLeftTopWireStyle] = lifted.lineStyles[k][0];
@@ -194,7 +201,7 @@ std::vector<GridCell> oldTransformerCells(const std::vector<LiftedTransformer>& 
     return cells;
 }
 
-// Moves one cell and the table entries that name it; returns whether it was
+// Moves one cell and the table entries that name it; returns whether it held
 // a power point.
 bool moveCell(const GridCell& from, const GridCell& to) {
     state::EngineState& state = engineState();
@@ -207,14 +214,13 @@ bool moveCell(const GridCell& from, const GridCell& to) {
         if (oldMark && newMark) *newMark = *oldMark;
     }
     moveSymbol(from.rung, from.side, from.column, to.rung, to.side, to.column);
-    bool powerPointMoved = false;
-    if (old.symbolPointer == kCellPowerPoint) {
-        if (const int32_t entry = state::powerPointEntryInCell(from.rung, from.side, from.column)) {
-            PowerPoint& point = powerPoint(entry);
-            point.rung = to.rung;
-            point.side = to.side;
-            point.column = to.column;
-            powerPointMoved = true;
+    const bool powerPointMoved = old.symbolPointer == kCellPowerPoint;
+    if (powerPointMoved) {
+        const int32_t entry = state::powerPointEntryInCell(from.rung, from.side, from.column);
+        if (PowerPoint* point = entry > 0 ? powerPoint(entry) : nullptr) {
+            point->rung = to.rung;
+            point->side = to.side;
+            point->column = to.column;
         }
     } else if (old.assignmentPointer < 0) {
         updateChildPosition(from.rung, from.side, from.column, to.rung, to.side, to.column);
@@ -247,6 +253,10 @@ void refreshAfterMove() {
 bool moveHighlightedCells(const HighlightArea& area) {
     state::EngineState& state = engineState();
     const Offsets by{area.rungMoveOffset, area.columnMoveOffset};
+    // An offset longer than the diagram takes every cell out of it; refusing
+    // it first also keeps the destination arithmetic from overflowing.
+    const DiagramSize& size = state.settings.diagramSize;
+    if (std::abs(int64_t{by.rungs}) > size.rungs || std::abs(int64_t{by.columns}) > size.columns) return false;
     const BlockCells block(state.ladderIndex, area);
     if (block.cells().empty()) return false;
     const bool destinationFree = std::all_of(block.cells().begin(), block.cells().end(), [&](const GridCell& cell) {

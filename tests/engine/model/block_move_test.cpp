@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -132,6 +133,7 @@ TEST_F(BlockMove, RefusedMoveChangesNothing) {
     const RefusedCase cases[] = {
         {"below the last rung", {7, 2, 1, 0, 0, 2, 1}, 2, 0, [] {}},
         {"left of column 1", {2, 1, 1, 0, 0, 2, 1}, 0, -1, [] {}},
+        {"an offset beyond every diagram", {2, 1, 1, 0, 0, 2, 1}, INT_MAX, INT_MIN, [] {}},
         {"onto a symbol outside the block", {2, 2, 1, 0, 0, 2, 1}, 1, 1,
          [] { source_fixture::putSymbol(3, 1, 4, kContactSymbol); }},
         {"onto a line outside the block", {2, 2, 1, 0, 0, 2, 1}, 0, 2,
@@ -229,7 +231,8 @@ TEST_F(BlockMove, TransformerMovesWhole) {
 }
 
 // Two symbols side by side move right by the first one's width plus one: the
-// first lands on the second's old cells, and both must move once.
+// first lands on the second's old cells, where a lookup after the shift
+// would find the first instead of the second; both must move once.
 TEST_F(BlockMove, MultiCellSymbolsShiftOnceAndAreRecomputed) {
     SIZEMULTICELLSYMBOLARRAY(2, 0);
     for (int32_t n = 1; n <= 2; ++n) {
@@ -248,12 +251,12 @@ TEST_F(BlockMove, MultiCellSymbolsShiftOnceAndAreRecomputed) {
     MultiCellSymbol before[3]{};
     for (int32_t n = 1; n <= 2; ++n) GETMULTICELLSYMBOLSTRUCTURE(n, &before[n]);
 
-    const HighlightArea area = moveOf(both, 1, 3);
+    const HighlightArea area = moveOf(both, 0, 3);
     ASSERT_EQ(MOVEHIGHLIGHTEDCELLS(&area), 1);
     for (int32_t n = 1; n <= 2; ++n) {
         MultiCellSymbol after{};
         GETMULTICELLSYMBOLSTRUCTURE(n, &after);
-        EXPECT_EQ(after.firstRung, before[n].firstRung + 1) << "symbol " << n;
+        EXPECT_EQ(after.firstRung, before[n].firstRung) << "symbol " << n;
         EXPECT_EQ(after.firstColumn, before[n].firstColumn + 3) << "symbol " << n;
         PaneRect expected{};
         GETMULTICELLSYMBOLOUTLINERECT(2, n, &expected);
@@ -261,8 +264,8 @@ TEST_F(BlockMove, MultiCellSymbolsShiftOnceAndAreRecomputed) {
         EXPECT_EQ(after.outline[0], expected.left) << "symbol " << n;
         EXPECT_EQ(after.outline[1], expected.top) << "symbol " << n;
     }
-    EXPECT_EQ(GETLADINDEXSYMBOLPTR(3, 1, 4), -4);
-    EXPECT_EQ(GETLADINDEXSYMBOLPTR(3, 1, 8), -4);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 4), -4);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 8), -4);
 }
 
 TEST_F(BlockMove, PowerPointsAndRelationsFollowTheirCells) {
