@@ -1,5 +1,6 @@
 // The benchmark diagrams: a 999 x 999 generated grid and a 200 x 20 ladder,
-// either also with a chain of sources (a supply, two transformers, a common point).
+// either also with a chain of sources (a supply, two transformers, a common
+// point), and the ladder with a spare rung below it.
 
 #include "bench/bench_diagrams.h"
 
@@ -74,14 +75,11 @@ void buildGeneratedDiagram(size_t supplySets = 2) {
 }
 
 // 200 rungs between two rails: contacts in series, a coil at the right, and
-// a sealing branch under every fourth rung.
-constexpr int16_t kLadderRungs = 200;
-constexpr int16_t kLadderColumns = 20;
-
-void buildLadder() {
+// a sealing branch under every fourth rung; the diagram may have spare rungs.
+void buildLadder(int16_t spareRungs = 0) {
     constexpr int16_t kRungs = kLadderRungs;
     constexpr int16_t kColumns = kLadderColumns;
-    startDiagram(kRungs, kColumns);
+    startDiagram(static_cast<int16_t>(kRungs + spareRungs), kColumns);
     for (int32_t rung = 2; rung <= kRungs; ++rung) {
         setCell(rung, 0, 1, -1, 1);
         setCell(rung, 0, kColumns, -1, 1);
@@ -161,6 +159,7 @@ void ensureDiagram(Diagram wanted) {
     else if (wanted == Diagram::Ladder) buildLadder();
     else if (wanted == Diagram::ShortedLadder) buildShortedLadder();
     else if (wanted == Diagram::GeneratedWithSources) buildGeneratedDiagram(1);
+    else if (wanted == Diagram::LadderWithRoomBelow) buildLadder(1);
     else buildLadder();
     if (wanted == Diagram::GeneratedWithSources) addSourceChain(980);
     if (wanted == Diagram::LadderWithSources) addSourceChain(kLadderRungs - 9);

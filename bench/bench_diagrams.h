@@ -2,9 +2,25 @@
 // realistic 200-rung ladder, built through the exports.
 #pragma once
 
+#include <cstdint>
+
 namespace bench_diagrams {
 
-enum class Diagram { None, Generated, Ladder, ShortedLadder, GeneratedWithSources, LadderWithSources };
+// LadderWithRoomBelow is the ladder in a diagram one rung longer, so that
+// the whole ladder can move down a rung.
+enum class Diagram {
+    None,
+    Generated,
+    Ladder,
+    ShortedLadder,
+    GeneratedWithSources,
+    LadderWithSources,
+    LadderWithRoomBelow
+};
+
+// The size of the ladder diagrams: rungs of the ladder itself, and columns.
+constexpr int32_t kLadderRungs = 200;
+constexpr int32_t kLadderColumns = 20;
 
 // Makes the diagram the engine's one diagram with its flow map built, unless
 // it is so already.

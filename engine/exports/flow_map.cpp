@@ -7,6 +7,7 @@
 #include "engine/geometry/cell_visibility.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/grid_points.h"
+#include "engine/model/crossovers.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
@@ -107,7 +108,7 @@ TR10_API int32_t GETHORIZONTALCELLUPPERHEIGHT(int32_t pane) { return tr10::geome
 TR10_API int32_t GETHORIZONTALCELLLOWERHEIGHT(int32_t pane) { return tr10::geometry::horizontalCellLowerHeight(pane); }
 
 TR10_API void SETMAPDLL(int32_t key) { buildFlowMap(key); }
-TR10_API void RESETINVALIDXOVERS(void) { resetInvalidCrossovers(); }
+TR10_API void RESETINVALIDXOVERS(void) { tr10::model::resetInvalidCrossovers(); }
 TR10_API void SETLADINDEXRESETVALUES(void) { saveResetValues(); }
 TR10_API void RESETLADINDEXRESETVALUES(void) { restoreResetValues(); }
 

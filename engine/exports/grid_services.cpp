@@ -1,9 +1,10 @@
 // Exports: the used area, the rung-usage table, occupancy and transformer
-// tests, property 1 by class type and the highlighted block.
+// tests, property 1 by class type and the highlighted block and its move.
 
 #include "tr10/grid_services.h"
 
 #include "engine/geometry/diagram_grid.h"
+#include "engine/model/block_move.h"
 #include "engine/model/grid_services.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
@@ -98,4 +99,12 @@ TR10_API void GETHIGHLIGHTEDAREAUPPERLEFT(int32_t group, int32_t* rung, int32_t*
 
 TR10_API void GETHIGHLIGHTEDAREASIZE(int32_t group, HighlightArea* area) {
     if (area) measureHighlightedBlock(group, *area);
+}
+
+TR10_API int32_t MOVEHIGHLIGHTEDCELLS(const HighlightArea* area) {
+    return area && moveHighlightedCells(*area) ? 1 : 0;
+}
+
+TR10_API int32_t DOESHIGHLIGHTEDCELLBLOCKUSESAMESYMBOLPTR(const HighlightArea* area) {
+    return area ? sharedSymbolPointerOfBlock(*area) : kNoBlockCells;
 }

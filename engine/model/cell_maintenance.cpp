@@ -12,6 +12,7 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tr10::model {
 
@@ -45,22 +46,35 @@ struct Partner {
     int32_t partnerStubBit;  // the partner's stub that meets it
 };
 
+// At most four partners; kept on the stack, since every moved cell asks for
+// its own and its partners' partners.
+class PartnerList {
+public:
+    void add(const Partner& partner) { m_partners[m_count++] = partner; }
+    const Partner* begin() const { return m_partners.data(); }
+    const Partner* end() const { return m_partners.data() + m_count; }
+
+private:
+    std::array<Partner, 4> m_partners{};
+    size_t m_count = 0;
+};
+
 // The partner of each stub of the cell that lies in the grid, in the order
 // the adjoining cells are recomputed.
-std::vector<Partner> partnersOf(int32_t r, int32_t s, int32_t c) {
+PartnerList partnersOf(int32_t r, int32_t s, int32_t c) {
     const DiagramSize size = engineState().settings.diagramSize;
     const int32_t rungs = size.rungs, columns = size.columns;
-    std::vector<Partner> partners;
+    PartnerList partners;
     if (s == kVerticalSide) {
-        if (r > 1 && c > 1) partners.push_back({0, r - 1, kHorizontalSide, c - 1, 4});
-        if (r > 1) partners.push_back({2, r - 1, kHorizontalSide, c, 0});
-        if (c > 1) partners.push_back({4, r, kHorizontalSide, c - 1, 6});
-        partners.push_back({6, r, kHorizontalSide, c, 2});
+        if (r > 1 && c > 1) partners.add({0, r - 1, kHorizontalSide, c - 1, 4});
+        if (r > 1) partners.add({2, r - 1, kHorizontalSide, c, 0});
+        if (c > 1) partners.add({4, r, kHorizontalSide, c - 1, 6});
+        partners.add({6, r, kHorizontalSide, c, 2});
     } else {
-        partners.push_back({2, r, kVerticalSide, c, 6});
-        if (c < columns) partners.push_back({6, r, kVerticalSide, c + 1, 4});
-        if (r < rungs) partners.push_back({0, r + 1, kVerticalSide, c, 2});
-        if (r < rungs && c < columns) partners.push_back({4, r + 1, kVerticalSide, c + 1, 0});
+        partners.add({2, r, kVerticalSide, c, 6});
+        if (c < columns) partners.add({6, r, kVerticalSide, c + 1, 4});
+        if (r < rungs) partners.add({0, r + 1, kVerticalSide, c, 2});
+        if (r < rungs && c < columns) partners.add({4, r + 1, kVerticalSide, c + 1, 0});
     }
     return partners;
 }

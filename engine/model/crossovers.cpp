@@ -1,8 +1,11 @@
-// The crossover table and the mark list derived from the crossover options.
+// The crossover table, the mark list derived from the crossover options,
+// and the marks left without a crossing.
 
 #include "engine/model/crossovers.h"
 
+#include "engine/geometry/grid_points.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
 #include "engine/state/text_object_tables.h"
 
 #include <array>
@@ -29,6 +32,19 @@ constexpr SelectionRule kSelectionRules[] = {
 constexpr size_t kLargestEntryCount = size_t{1} << 24;
 
 bool isCount(int32_t count) { return count >= 0 && count <= state::kLargestUpperBound; }
+
+// Whether the line at that end of the cell reaches the grid point.
+bool reaches(const LadIndexCellShort* cell, bool rightBottom) {
+    return cell && geometry::lineReachesGridPoint(rightBottom ? cell->rightBottomLine : cell->leftTopLine);
+}
+
+// Whether all four lines at the grid point right of horizontal cell
+// (rung, 1, column) are there and reach it.
+bool isFourWayCrossing(int32_t rung, int32_t column) {
+    const state::LadderIndex& cells = state::engineState().ladderIndex;
+    return reaches(cells.cell(rung, 1, column), true) && reaches(cells.cell(rung, 0, column + 1), true) &&
+           reaches(cells.cell(rung, 1, column + 1), false) && reaches(cells.cell(rung + 1, 0, column + 1), false);
+}
 
 } // namespace
 
@@ -66,6 +82,17 @@ void deriveXoverSelections() {
             if (rule.marks[i] != kKeepMark) settings.markStyles[i] = static_cast<uint8_t>(rule.marks[i]);
         }
         return;
+    }
+}
+
+void resetInvalidCrossovers() {
+    const state::RungUsage* area = state::recordAt(state::engineState().rungUsage, 0);
+    if (!area) return;
+    for (int32_t rung = 1; rung < area->last[0]; ++rung) {
+        for (int32_t column = 1; column < area->last[1]; ++column) {
+            uint8_t* mark = ladXoverEntry(rung, column);
+            if (mark && *mark != 0 && !isFourWayCrossing(rung, column)) *mark = 0;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The crossover table: one mark choice per grid point where a rung line
-// meets a column line, and the list of marks the choice selects from.
+// meets a column line, the list of marks the choice selects from, and
+// clearing the marks that no longer sit on a crossing.
 #pragma once
 
 #include "engine/state/ladder_index.h"
@@ -42,5 +43,9 @@ constexpr bool markSeparatesWires(int32_t style) { return style >= 2 && style <=
 // Derives the number of selections and the mark list from the connection and
 // no-connection options; an option pair without a rule leaves both as they are.
 void deriveXoverSelections();
+
+// Clears every crossing mark of the used area, as the rung-usage table
+// records it, whose grid point no longer has four lines reaching it.
+void resetInvalidCrossovers();
 
 } // namespace tr10::model

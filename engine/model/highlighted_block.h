@@ -1,5 +1,5 @@
 // Walking the cells of the highlighted block that the program's
-// HighlightArea record describes.
+// HighlightArea record describes, forward or in the order of a move.
 #pragma once
 
 #include "engine/model/ladder_index.h"
@@ -20,5 +20,12 @@ using BlockCellVisit = std::function<void(int32_t rung, int32_t side, int32_t co
 // A record that cannot describe a block (first rung below 0, first side
 // neither 0 nor 1) visits nothing.
 void forEachBlockCell(const state::LadderIndex& index, const HighlightArea& area, const BlockCellVisit& visit);
+
+// The same cells in an order that lets each move by the offsets without
+// overwriting a cell of the block not yet moved: rows last to first when the
+// rung offset is above 0, and within a row columns right to left when the
+// column offset is above 0.
+void forEachBlockCellForMove(const state::LadderIndex& index, const HighlightArea& area, int32_t rungOffset,
+                             int32_t columnOffset, const BlockCellVisit& visit);
 
 } // namespace tr10::model

@@ -161,18 +161,6 @@ void markCrossings() {
     }
 }
 
-bool reaches(const LadIndexCellShort* cell, bool rightBottom) {
-    return cell && geometry::lineReachesGridPoint(rightBottom ? cell->rightBottomLine : cell->leftTopLine);
-}
-
-// Whether all four lines at the grid point right of horizontal cell
-// (rung, 1, column) are there and reach it.
-bool isFourWayCrossing(int32_t rung, int32_t column) {
-    const state::LadderIndex& cells = engineState().ladderIndex;
-    return reaches(cells.cell(rung, 1, column), true) && reaches(cells.cell(rung, 0, column + 1), true) &&
-           reaches(cells.cell(rung, 1, column + 1), false) && reaches(cells.cell(rung + 1, 0, column + 1), false);
-}
-
 size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t side, int32_t column) {
     return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
            static_cast<size_t>(rung);
@@ -200,17 +188,6 @@ void buildFlowMap(int32_t key) {
     placeUsedCells(key);
     markCrossings();
     synchronizeTests();
-}
-
-void resetInvalidCrossovers() {
-    const state::RungUsage* area = usedArea();
-    if (!area) return;
-    for (int32_t rung = 1; rung < area->last[0]; ++rung) {
-        for (int32_t column = 1; column < area->last[1]; ++column) {
-            uint8_t* mark = model::ladXoverEntry(rung, column);
-            if (mark && *mark != 0 && !isFourWayCrossing(rung, column)) *mark = 0;
-        }
-    }
 }
 
 void saveResetValues() {

@@ -1,7 +1,6 @@
 // Building the flow map from the ladder cells, and the power-on and
-// power-off services that go with it: crossing marks that no longer sit on a
-// crossing, the saved frames and fault codes, motor status bits, and which
-// power point a cell holds.
+// power-off services that go with it: the saved frames and fault codes,
+// motor status bits, and which power point a cell holds.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +13,6 @@ namespace tr10::sim {
 // arrays. The map is expected freshly zeroed: nothing is cleared here except
 // by the paths of multi-wire symbols.
 void buildFlowMap(int32_t key);
-
-// Clears every crossing mark of the used area whose grid point no longer has
-// four counting lines.
-void resetInvalidCrossovers();
 
 // Saves the frame and fault code of every cell of the used area; restores
 // them (except in cells of multi-cell symbols) and drops the saved copy.

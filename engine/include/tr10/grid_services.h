@@ -1,8 +1,8 @@
 /* Whole-grid queries and bulk updates: the used area, the rung-usage table,
    occupancy and transformer tests, property 1 by class type, and the
-   highlighted block (rubber band, clearing, measuring). A cell is used when
-   it holds a symbol or a connecting line at either end, highlighted when its
-   highlight byte is 1. Rungs run 1..R and columns 1..C of the stored diagram
+   highlighted block (rubber band, clearing, measuring, moving). A cell is
+   used when it holds a symbol or a connecting line at either end,
+   highlighted when its highlight byte is 1. Rungs run 1..R and columns 1..C of the stored diagram
    size; arguments outside the grid find nothing and change nothing. */
 #pragma once
 
@@ -104,3 +104,17 @@ TR10_API void GETHIGHLIGHTEDAREAUPPERLEFT(int32_t group, int32_t* rung, int32_t*
    rung counts, cells per row of side 0 and of side 1, and the row count; all
    0 when nothing is highlighted. The set and pane flags are left alone. */
 TR10_API void GETHIGHLIGHTEDAREASIZE(int32_t group, HighlightArea* area);
+
+/* Moves every cell of the block by area's rung and column move offsets, with
+   the transformers, power points, assignments, common points, switch groups,
+   panel-button targets, crossover marks and multi-cell symbols that refer to
+   its cells. Returns 1 when moved; 0, changing nothing, when the block has no
+   cells, a destination cell lies outside the diagram or holds anything that
+   is not itself a cell of the block, or the block holds only part of a
+   transformer or a multi-cell symbol. Only a moved power point marks the
+   diagram modified. The area is not changed. */
+TR10_API int32_t MOVEHIGHLIGHTEDCELLS(const HighlightArea* area);
+
+/* The symbol pointer every cell of the block holds; 0 when two cells differ,
+   -32000 when the block has no cells. */
+TR10_API int32_t DOESHIGHLIGHTEDCELLBLOCKUSESAMESYMBOLPTR(const HighlightArea* area);

@@ -1,5 +1,6 @@
-// The walk over a highlighted block: its row order, the side-0 column
-// offset, clipping to the grid, and records that describe no block.
+// The walks over a highlighted block: its row order, the side-0 column
+// offset, clipping to the grid, records that describe no block, and the
+// order of a move.
 
 #include "engine/model/highlighted_block.h"
 #include "tests/engine/model/block_fixture.h"
@@ -56,6 +57,35 @@ TEST(HighlightedBlock, HugeCountsStopAtTheGrid) {
     forEachBlockCell(index, block_fixture::block({0, 0, 0, 0, INT_MAX, INT_MAX, INT_MAX}),
                      [&](int32_t, int32_t, int32_t) { ++visits; });
     EXPECT_EQ(visits, 7 * 2 * 6) << "every cell of the grid once";
+}
+
+struct MoveOrderCase {
+    const char* name;
+    int32_t rungOffset;
+    int32_t columnOffset;
+    std::vector<Cell> expected;
+};
+
+// Two rungs of a block starting on side 1: rows (2, 1), (3, 0), (3, 1).
+const MoveOrderCase kMoveOrderCases[] = {
+    {"up and left: forward", -1, -1, {{2, 1, 1}, {2, 1, 2}, {3, 0, 2}, {3, 1, 1}, {3, 1, 2}}},
+    {"right: each row from its last cell", 0, 1, {{2, 1, 2}, {2, 1, 1}, {3, 0, 2}, {3, 1, 2}, {3, 1, 1}}},
+    {"down: rows from the last", 1, 0, {{3, 1, 1}, {3, 1, 2}, {3, 0, 2}, {2, 1, 1}, {2, 1, 2}}},
+    {"down and right", 1, 1, {{3, 1, 2}, {3, 1, 1}, {3, 0, 2}, {2, 1, 2}, {2, 1, 1}}},
+};
+
+TEST(HighlightedBlock, MoveOrderNeverOverwritesAnUnmovedCell) {
+    LadderIndex index;
+    ASSERT_TRUE(index.create(6, 5));
+    const HighlightArea area = block_fixture::block({2, 1, 1, 1, 1, 2, 3});
+    for (const MoveOrderCase& c : kMoveOrderCases) {
+        std::vector<Cell> visited;
+        const BlockCellVisit record = [&](int32_t rung, int32_t side, int32_t column) {
+            visited.emplace_back(rung, side, column);
+        };
+        forEachBlockCellForMove(index, area, c.rungOffset, c.columnOffset, record);
+        EXPECT_EQ(visited, c.expected) << c.name;
+    }
 }
 
 } // namespace
