@@ -287,8 +287,8 @@ void placeMainWindow() {
     projects::UpdateDiagramTitle(QString());
     MainWindow->picwindow[0]->setBackColor(QBColor(15));
     MainWindow->picwindow[1]->setBackColor(QBColor(15));
-    CallHook("SetStaticControlPositions");
-    CallHook("PlaceToolBar");
+    MainWindow->SetStaticControlPositions();
+    MainWindow->SetToolBarPosition();
 }
 
 void setUpSubsystems() {
@@ -306,7 +306,7 @@ void setUpSubsystems() {
     }
     editing::PlaceDrawingOptionsWindow();
     BitmapBackgroundColor = -1;
-    CallHook("PlaceWindowDivider");
+    MainWindow->PlaceWindowDivider(SplitMode);
     projects::RebuildRecentFilesMenu();
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
@@ -356,7 +356,7 @@ void setUpPanes(float splashStart) {
     projects::LoadDiagramTextStyles();
     SETDISPLAYSTRUCTURE(0, 1);
     SETDISPLAYSTRUCTURE(1, 1);
-    CallHook("UpdateAllScrollBars");
+    MainWindow->UpdateAllScrollBars();
     ResizeDiagramWindows(false, false, true);
     CallHook("ShowSpacing");
     CallHook("SetUpMagnifierPointer");
@@ -373,11 +373,11 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     CallHook("ApplyHue");
     MainWindow->show();
     editing::HideSymbolMenuIcon();
-    CallHook("SetDynamicControlPositions");
+    MainWindow->SetDynamicControlPositions();
     Settings.dividerLeft = dividers.first;
     Settings.dividerTop = dividers.second;
     CallHook("ShowSecondPane(-1)");
-    CallHook("PlaceWindowDivider");
+    MainWindow->PlaceWindowDivider(SplitMode);
     CallHook("SetSplitMode");
     ResizeDiagramWindows(false, false, true);
     CallHook("UnloadSplash");

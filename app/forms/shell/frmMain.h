@@ -1,20 +1,26 @@
-// The main window: the two diagram panes with their scroll bars, the scratch
-// picture, the panes' containers and the input-poll timers.
+// The main window: the toolbar band, the two diagram panes with their scroll
+// bars, zoom controls and divider, the second pane, the status bar and the timers.
 #pragma once
 
 #include "app/shell/pane_buffers.h"
+#include "app/shell/twips.h"
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace documents {
 struct DocumentControls;
 }
 class PictureBox;
+class QComboBox;
+class QFrame;
+class QLabel;
 class QScrollBar;
 class QTimer;
+class QToolButton;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -33,16 +39,98 @@ public:
     // The document and help controls, kept hidden until the window's layout places them.
     std::unique_ptr<documents::DocumentControls> Documents;
 
+    // The toolbar band pnlToolBar(11) and its panels; entries 1, 4, 9 and 10 are not used.
+    std::array<QFrame*, 19> pnlToolBar{};
+    std::array<QToolButton*, 16> ribToolBar{};
+    QToolButton* ribReferenceBoxes = nullptr;
+    QLabel* PowerSwitchImage = nullptr;
+    QLabel* lblColor = nullptr;
+    std::array<QFrame*, 9> pnlstatus{};
+    // The document toolbars and the document button bar with its swatches.
+    QFrame* ssDocumentToolbar = nullptr;
+    QFrame* ssLabelToolbar = nullptr;
+    QFrame* picDocumentButtonBar = nullptr;
+    std::array<QFrame*, 2> picMainDocumentButtonBarColor{};
+    std::array<QLabel*, 2> lblMainDocumentButtonBarColor{};
+    std::array<QFrame*, 2> lineMainDocumentButtonBarDivider{};
+    QFrame* picWireLabels = nullptr;
+
+    // The second pane's toolbar and contents, and the divider between the panes.
+    QFrame* WindowDivider = nullptr;
+    QFrame* pnlToolBarSecondWindow = nullptr;
+    std::array<QToolButton*, 5> ribToolbarSecondWindow{};
+    QLabel* lblToolbarSecondWindow = nullptr;
+    QFrame* picSimulationLog = nullptr;
+    // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
+    std::array<QToolButton*, 2> cmdZoomOut{};
+    std::array<QToolButton*, 2> cmdZoomIn{};
+    std::array<QWidget*, 2> picZoomPercent{};
+    std::array<QComboBox*, 2> ZoomPercentComboBox{};
+
+    // The screen the static layout is made for; tests give their own.
+    std::function<shell::ScreenTwips()> ScreenSize = shell::CurrentScreenTwips;
+
     std::optional<shell::PictureWindow> pictureWindow(int32_t index) const override;
-    // Pane 0 fills the client area beside its two scroll bars; pane 1 and the
-    // containers stay hidden.
     void placePanes() override;
+    void placeScrollBars(bool setVisibility) override;
+    void placeZoomControls() override;
+    void updateScrollRanges(int32_t pane) override;
+    void restoreScrollBarFocus() override;
+    void placeDocumentControls() override;
+
+    // The band, status bar, power switch picture and document button bar for
+    // the screen size; nothing when the screen is the one last laid out.
+    void SetStaticControlPositions();
+    // The right-hand panels against the window's right edge, the status bar at the bottom.
+    void SetDynamicControlPositions();
+    // The band below the command bars' strip.
+    void SetToolBarPosition();
+    void PlaceDocumentControls();
+    // The resize sequence; it does nothing before the start-up sets MainWindowReady.
+    void Form_Resize();
+
+    // The diagram area: panes, scroll bars, zoom groups and divider.
+    void PlacePanes(int32_t mode);
+    void PlaceVScrollBars(int32_t mode, bool setVisibility);
+    void PlaceHScrollBars(int32_t mode, bool setVisibility);
+    void PlaceZoomControls();
+    void PlaceWindowDivider(int32_t mode);
+    void RestoreScrollBarFocus();
+    // The second pane's area in pixels: pane 1's container, the room of its bars and one pixel more.
+    QRect SecondPaneRect() const;
+    int32_t ZoomGroupWidthTwips() const;
+
+    // Scroll ranges of a pane from the diagram's size.
+    void UpdateVScrollRange(int32_t pane);
+    void UpdateHScrollRange(int32_t pane);
+    void UpdateScrollRanges(int32_t pane);
+    void UpdateAllScrollBars();
+
+    // Form scale width and height and the band's bottom, in twips.
+    int32_t ScaleWidthTwips() const;
+    int32_t ScaleHeightTwips() const;
+    int32_t BandBottomTwips() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void createBand(QWidget* client);
+    void createStatusBar(QWidget* client);
+    void createDocumentBars(QWidget* client);
+    void createDiagramArea(QWidget* client);
+    void layOutRowTwo(int32_t screenWidth);
+    void layOutRowThree(int32_t screenWidth);
+    void layOutStatusBar(int32_t screenWidth);
+    void layOutDocumentButtonBar();
+    void enforcePositionRule();
+    void placeSecondPaneContents(bool withActiveHelp);
+    void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
+    bool m_enforcingRule = false;
+    shell::ScreenTwips m_lastScreen{};
 };
