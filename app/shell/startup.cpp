@@ -352,7 +352,8 @@ void setUpPanes(float splashStart) {
     CreateBitmapObject(1);
     SETSCREENZOOMVALUE(0, 1.0f);
     SETSCREENZOOMVALUE(1, 1.0f);
-    CallHook("ShowZoomValues");
+    MainWindow->ShowZoomValue(0, 1);
+    MainWindow->ShowZoomValue(1, 1);
     projects::LoadDiagramTextStyles();
     SETDISPLAYSTRUCTURE(0, 1);
     SETDISPLAYSTRUCTURE(1, 1);
@@ -415,7 +416,7 @@ void selectSavedLibrary() {
     const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
     SymbolLibraryWindow->setGeometry(placeInPixels(library, library.width, library.height));
     SymbolLibraryWindow->SetFormCaption();
-    CallHook("RegisterMessageHooks");
+    MainWindow->RegisterMessageHooks(SymbolLibraryWindow);
 }
 
 void drawFirstTime() {

@@ -85,6 +85,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         Timer2[n]->setInterval(intervals[n]);
         connect(Timer2[n], &QTimer::timeout, this, [this, n] { Timer2_Timer(n); });
     }
+    connectPaneControls();
+    connectZoomControls();
     shell::SetDiagramPaneWindows(this);
 }
 

@@ -20,7 +20,9 @@ class QFrame;
 class QLabel;
 class QScrollBar;
 class QTimer;
+class QKeyEvent;
 class QToolButton;
+class QWheelEvent;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -105,6 +107,31 @@ public:
     void UpdateHScrollRange(int32_t pane);
     void UpdateScrollRanges(int32_t pane);
     void UpdateAllScrollBars();
+    // Apply a bar's new value: the engine shifts the pane's buffer, which goes to the window.
+    void ScrollPaneVertically(int32_t pane);
+    void ScrollPaneHorizontally(int32_t pane);
+    // All four bars to 0 without scrolling.
+    void ResetScrollBars();
+    // One wheel notch (+1 away from the user) to the scrollable window under the cursor.
+    void RouteMouseWheel(QWidget* under, int32_t direction);
+    // Watches presses on the pane bars and the wheel on the main window, its
+    // zoom combos and the symbol library window.
+    void RegisterMessageHooks(QWidget* symbolLibraryWindow);
+
+    // Sets the pane's zoom (0.1..1.0), absolute or by a step; returns the
+    // previous zoom, or 0 when nothing changed.
+    float ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+                      bool keepRanges);
+    void UpdateZoomControls(int32_t pane, int32_t mode, float zoom);
+    void ShowZoomValue(int32_t pane, int32_t tag);
+
+    // The scroll bars' mode markers: "" normal, "1" while a zoom moves them
+    // (the engine scrolls, the window is not refreshed), "2" while they are
+    // reset (only the last values are zeroed).
+    std::array<QString, 2> VScrollWindowTag{};
+    std::array<QString, 2> HScrollWindowTag{};
+    // A non-zero number marks a change of the zoom combo's text by the program.
+    std::array<int32_t, 2> ZoomPercentComboBoxTag{};
 
     // Form scale width and height and the band's bottom, in twips.
     int32_t ScaleWidthTwips() const;
@@ -115,6 +142,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createBand(QWidget* client);
@@ -128,9 +156,25 @@ private:
     void enforcePositionRule();
     void placeSecondPaneContents(bool withActiveHelp);
     void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
+    void connectPaneControls();
+    void connectZoomControls();
+    bool filterZoomCombo(int32_t pane, QEvent* event);
+    void scrollBarMoved(int32_t pane, bool vertical);
+    void scrollPane(int32_t pane, bool vertical);
+    void recentrePane(int32_t pane, float step, bool absolute);
+    bool zoomComboKeyPress(int32_t pane, QKeyEvent* event);
+    void zoomComboClick(int32_t pane, int32_t index);
+    bool filterWheel(QObject* watched, QWheelEvent* event);
+
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
+    // The last horizontal and vertical value the engine was told, per pane.
+    std::array<int32_t, 2> m_lastHScroll{};
+    std::array<int32_t, 2> m_lastVScroll{};
+    QWidget* m_symbolLibraryWindow = nullptr;
+    bool m_hooksRegistered = false;
+
 };

@@ -115,7 +115,7 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
         "PlaceDrawingOptionsWindow", "RebuildRecentFilesMenu", "ShowPowerColour",
         "CreateCommandBarHandleLists", "SetSplitMode", "GiveFormatTextBoxesToEngine", "ClearDiagramModified",
         "ShowPowerSwitch", "ShowPowerColour", "SetInitialDrawingToolSettings", "ResetSoundEffectChannels",
-        "LoadProjectTemplate", "NewDiagram", "ShowStatusText(0)", "ShowZoomValues", "LoadDiagramTextStyles",
+        "LoadProjectTemplate", "NewDiagram", "ShowStatusText(0)", "LoadDiagramTextStyles",
         "RebuildSnapGridBitmaps",
         "ShowSpacing", "SetUpMagnifierPointer", "SetLayerButtonTags", "HideSplash", "ApplyHue",
         "HideSymbolMenuIcon", "ShowSecondPane(-1)",
@@ -123,7 +123,6 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
         "UnloadSplash", "LoadSymbolLibraryList", "frmSymbolLibrary.SetLibraryZoomPercentComboBox",
         "frmSymbolLibrary.CheckForUpdate", "ShowPanelButtonsAndVolumeWindows",
         "frmSymbolLibrary.ZoomLibraryProcedure", "frmSymbolLibrary.SetFormCaption",
-        "RegisterMessageHooks",
         // the resize of the shown window, handled once the window is ready
         "CommitTextEdits", "RebuildSnapGridBitmaps", "ShowStatusText(0)",
         "UpdateCommandStates(-1, 0)", "EnablePowerSwitchPicture", "FollowDefaultPrinter", "StartAutosaveInterval",
