@@ -224,7 +224,7 @@ void loadMainWindow() {
     MainWindow->setEnabled(false);
     CallHook("BuildMenu");
     CallHook("LoadSkinFile");
-    CallHook("ShowMainView");
+    MainWindow->ShowMainView(MainView);
 }
 
 void checkSystemLibrary() {
@@ -306,13 +306,15 @@ void setUpSubsystems() {
     }
     editing::PlaceDrawingOptionsWindow();
     BitmapBackgroundColor = -1;
+    SplitMode = Settings.splitMode;
+    SecondPaneView = Settings.secondPaneView;
     MainWindow->PlaceWindowDivider(SplitMode);
     projects::RebuildRecentFilesMenu();
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
     SETXOVERSELECTIONS();
     CallHook("CreateCommandBarHandleLists");
-    CallHook("SetSplitMode");
+    MainWindow->SetSplitMode(SplitMode);
     CallHook("GiveFormatTextBoxesToEngine");
     projects::ClearDiagramModified();
     simulation::ShowPowerSwitch(tr10::kPowerDisabled);
@@ -377,9 +379,9 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     MainWindow->SetDynamicControlPositions();
     Settings.dividerLeft = dividers.first;
     Settings.dividerTop = dividers.second;
-    CallHook("ShowSecondPane(-1)");
+    MainWindow->ShowSecondPane(-1);
     MainWindow->PlaceWindowDivider(SplitMode);
-    CallHook("SetSplitMode");
+    MainWindow->SetSplitMode(SplitMode);
     ResizeDiagramWindows(false, false, true);
     CallHook("UnloadSplash");
     for (int32_t pane = 0; pane <= 1; ++pane) {

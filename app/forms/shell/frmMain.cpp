@@ -87,6 +87,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     }
     connectPaneControls();
     connectZoomControls();
+    connectSplitControls();
     shell::SetDiagramPaneWindows(this);
 }
 

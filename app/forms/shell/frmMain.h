@@ -15,6 +15,7 @@ namespace documents {
 struct DocumentControls;
 }
 class PictureBox;
+class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -98,6 +99,14 @@ public:
     void PlaceZoomControls();
     void PlaceWindowDivider(int32_t mode);
     void RestoreScrollBarFocus();
+    // Switches between one pane and two; the caller rebuilds and redraws the panes.
+    void SetSplitMode(int32_t mode);
+    // Shows one content in the second pane (0..4); -1 hides them all.
+    void ShowSecondPane(int32_t view);
+    void ShowSecondPaneCaption();
+    // Switches the main area between the diagram (0) and a document (1..4).
+    void ShowMainView(int32_t view);
+    void ribToolbarSecondWindow_Click(int32_t index);
     // The second pane's area in pixels: pane 1's container, the room of its bars and one pixel more.
     QRect SecondPaneRect() const;
     int32_t ZoomGroupWidthTwips() const;
@@ -154,7 +163,10 @@ private:
     void layOutStatusBar(int32_t screenWidth);
     void layOutDocumentButtonBar();
     void enforcePositionRule();
-    void placeSecondPaneContents(bool withActiveHelp);
+    void placeSecondPaneContents(int32_t view);
+    void connectSplitControls();
+    bool filterDividerDrag(QEvent* event);
+    void colourDivider(int32_t colour);
     void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
     void connectPaneControls();
     void connectZoomControls();
@@ -176,5 +188,12 @@ private:
     std::array<int32_t, 2> m_lastVScroll{};
     QWidget* m_symbolLibraryWindow = nullptr;
     bool m_hooksRegistered = false;
+    // The divider drag: whether it runs, the poll timer's state before it,
+    // the grab offset and the last position (pixels).
+    bool m_dragging = false;
+    bool m_pollWasRunning = false;
+    int32_t m_dragOffset = 0;
+    int32_t m_dragPosition = 0;
+    QButtonGroup* m_secondPaneSelectors = nullptr;
 
 };

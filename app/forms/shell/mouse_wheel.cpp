@@ -50,6 +50,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     for (const int32_t pane : {0, 1}) {
         if (watched == static_cast<QObject*>(ZoomPercentComboBox[pane]->lineEdit()) && filterZoomCombo(pane, event)) return true;
     }
+    if (watched == WindowDivider && filterDividerDrag(event)) return true;
     if (!m_hooksRegistered) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::array<QScrollBar*, 4> bars = {VScrollWindow[0], VScrollWindow[1], HScrollWindow[0],

@@ -25,6 +25,7 @@ constexpr int32_t kBarPixels = 17;
 constexpr int32_t kDividerPixels = 9;
 constexpr int32_t kDividerRightRoom = 160;  // pixels
 constexpr int32_t kDividerBottomRoom = 100; // pixels
+constexpr int32_t kSimulationLog = 2;
 constexpr int32_t kWorkbook = 3;
 constexpr int32_t kNotes = 4;
 
@@ -77,7 +78,8 @@ void frmMain::PlacePanes(int32_t mode) {
     Place(pnlToolBarSecondWindow, Left(c1), Top(c1) - t2, Width(c1) + px(kBarPixels), t2);
     pnlToolBarSecondWindow->show();
     pnlToolBarSecondWindow->update();
-    placeSecondPaneContents(true);
+    Documents->picActiveHelp->setGeometry(SecondPaneRect());
+    placeSecondPaneContents(shell::SecondPaneView);
 }
 
 QRect frmMain::SecondPaneRect() const {
@@ -85,13 +87,14 @@ QRect frmMain::SecondPaneRect() const {
     return {c1->x(), c1->y(), c1->width() + kBarPixels, c1->height() + kBarPixels + 1};
 }
 
-void frmMain::placeSecondPaneContents(bool withActiveHelp) {
+// While the diagram is the main view the workbook, notes or simulation log
+// chosen for the second pane moves into it.
+void frmMain::placeSecondPaneContents(int32_t view) {
     const QRect area = SecondPaneRect();
-    if (withActiveHelp) Documents->picActiveHelp->setGeometry(area);
     if (shell::MainView != 0) return;
-    if (shell::SecondPaneView == kWorkbook) Documents->txMainDocument[kWorkbook - 1]->setGeometry(area);
-    if (shell::SecondPaneView == kNotes) Documents->txMainDocument[kNotes - 1]->setGeometry(area);
-    if (shell::SecondPaneView == 2) picSimulationLog->setGeometry(area);
+    if (view == kWorkbook) Documents->txMainDocument[kWorkbook - 1]->setGeometry(area);
+    if (view == kNotes) Documents->txMainDocument[kNotes - 1]->setGeometry(area);
+    if (view == kSimulationLog) picSimulationLog->setGeometry(area);
 }
 
 void frmMain::PlaceVScrollBars(int32_t mode, bool setVisibility) {
