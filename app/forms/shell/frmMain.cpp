@@ -116,7 +116,12 @@ void frmMain::Form_Resize() {
     }
     shell::Settings.mainFormState = state;
     if (state == kWindowMinimised) return;
+    const shell::ScreenTwips laidOutFor = m_lastScreen;
     SetStaticControlPositions();
+    // A new screen's layout puts the band at the top; it goes below the command bars again.
+    if (laidOutFor.width != m_lastScreen.width || laidOutFor.height != m_lastScreen.height) {
+        placeBandBelowCommandBars();
+    }
     SetDynamicControlPositions();
     editing::CommitTextEdits();
     PlaceWindowDivider(shell::SplitMode);

@@ -162,6 +162,7 @@ private:
     void layOutRowThree(int32_t screenWidth);
     void layOutStatusBar(int32_t screenWidth);
     void layOutDocumentButtonBar();
+    void placeBandBelowCommandBars();
     void enforcePositionRule();
     void placeSecondPaneContents(int32_t view);
     void connectSplitControls();

@@ -162,7 +162,8 @@ void frmMain::createDocumentBars(QWidget* client) {
     ssLabelToolbar = panel(client, "ssLabelToolbar", 9000, 450);
     picDocumentButtonBar = named(new QFrame(client), "picDocumentButtonBar");
     Documents->TXButtonBar1->setParent(picDocumentButtonBar);
-    const std::array<const char*, 2> swatchTips = {"Text Color (Click To Change)", "Background Color (Click To Change)"};
+    const std::array<const char*, 2> swatchTips = {"Text Color (Click To Change)",
+                                                   "Background Color (Click To Change)"};
     const std::array<const char*, 2> labels = {"Text Color", "Background Color"};
     for (int32_t n = 0; n < 2; ++n) {
         lineMainDocumentButtonBarDivider[n] =
@@ -182,8 +183,8 @@ void frmMain::createDiagramArea(QWidget* client) {
     WindowDivider = panel(client, "WindowDivider", 135, 135);
     pnlToolBarSecondWindow = panel(client, "pnlToolBarSecondWindow", 6000, 450);
     for (int32_t n = 0; n < 5; ++n) {
-        ribToolbarSecondWindow[n] = toolButton(pnlToolBarSecondWindow, QStringLiteral("ribToolbarSecondWindow(%1)").arg(n),
-                                               kSecondPaneTips[n], kSecondPaneMarks[n]);
+        const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
+        ribToolbarSecondWindow[n] = toolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], kSecondPaneMarks[n]);
         ribToolbarSecondWindow[n]->setCheckable(true);
         ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
                                                TwipsToPixels(360));
@@ -193,7 +194,8 @@ void frmMain::createDiagramArea(QWidget* client) {
     sunken->setFrameShadow(QFrame::Sunken);
     sunken->setGeometry(TwipsToPixels(2130), 2, 2, TwipsToPixels(450) - 4);
     lblToolbarSecondWindow = named(new QLabel(pnlToolBarSecondWindow), "lblToolbarSecondWindow");
-    lblToolbarSecondWindow->setGeometry(TwipsToPixels(2445), TwipsToPixels(90), TwipsToPixels(3300), TwipsToPixels(285));
+    lblToolbarSecondWindow->setGeometry(TwipsToPixels(2445), TwipsToPixels(90), TwipsToPixels(3300),
+                                        TwipsToPixels(285));
     picSimulationLog = named(new QFrame(client), "picSimulationLog");
     picSimulationLog->setStyleSheet("background-color: #FFC080");
     Documents->picActiveHelp->setStyleSheet("background-color: #C0FFC0");
@@ -207,11 +209,14 @@ void frmMain::createDiagramArea(QWidget* client) {
             button->setFocusPolicy(Qt::NoFocus);
         }
         picZoomPercent[n] = named(new QWidget(client), QStringLiteral("picZoomPercent(%1)").arg(n));
-        ZoomPercentComboBox[n] = named(new QComboBox(picZoomPercent[n]), QStringLiteral("ZoomPercentComboBox(%1)").arg(n));
+        ZoomPercentComboBox[n] =
+            named(new QComboBox(picZoomPercent[n]), QStringLiteral("ZoomPercentComboBox(%1)").arg(n));
         ZoomPercentComboBox[n]->setEditable(true);
         ZoomPercentComboBox[n]->setInsertPolicy(QComboBox::NoInsert);
         ZoomPercentComboBox[n]->setToolTip("Zoom Level");
-        for (int32_t percent = 100; percent >= 10; percent -= 10) ZoomPercentComboBox[n]->addItem(QString("%1%").arg(percent));
+        for (int32_t percent = 100; percent >= 10; percent -= 10) {
+            ZoomPercentComboBox[n]->addItem(QString("%1%").arg(percent));
+        }
         ZoomPercentComboBox[n]->setGeometry(0, -1, TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide) + 2);
         picZoomPercent[n]->resize(TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide));
     }

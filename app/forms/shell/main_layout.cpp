@@ -124,12 +124,16 @@ void frmMain::SetDynamicControlPositions() {
 
 void frmMain::SetToolBarPosition() {
     pnlToolBar[11]->hide();
-    Move(pnlToolBar[0], Left(pnlToolBar[0]), 0);
-    Move(pnlToolBar[11], Left(pnlToolBar[11]), kCommandBarsHeight);
+    placeBandBelowCommandBars();
     pnlToolBar[11]->show();
     SetDynamicControlPositions();
     QCoreApplication::processEvents();
     PlaceWindowDivider(shell::SplitMode);
+}
+
+void frmMain::placeBandBelowCommandBars() {
+    Move(pnlToolBar[0], Left(pnlToolBar[0]), 0);
+    Move(pnlToolBar[11], Left(pnlToolBar[11]), kCommandBarsHeight);
 }
 
 int32_t frmMain::BandBottomTwips() const { return Bottom(pnlToolBar[11]); }

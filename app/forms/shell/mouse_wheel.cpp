@@ -48,7 +48,8 @@ void frmMain::RegisterMessageHooks(QWidget* symbolLibraryWindow) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     for (const int32_t pane : {0, 1}) {
-        if (watched == static_cast<QObject*>(ZoomPercentComboBox[pane]->lineEdit()) && filterZoomCombo(pane, event)) return true;
+        const QObject* edit = ZoomPercentComboBox[pane]->lineEdit();
+        if (watched == edit && filterZoomCombo(pane, event)) return true;
     }
     if (watched == WindowDivider && filterDividerDrag(event)) return true;
     if (!m_hooksRegistered) return QMainWindow::eventFilter(watched, event);

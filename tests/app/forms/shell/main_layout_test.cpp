@@ -114,6 +114,11 @@ TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheStat
     EXPECT_EQ(shell::Settings.mainFormState, 0);
     EXPECT_EQ(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17);
 
+    m_window->ScreenSize = [] { return shell::ScreenTwips{1100 * 15, 900 * 15}; };
+    m_window->resize(630, 470);
+    settle();
+    EXPECT_EQ(m_window->pnlToolBar[11]->geometry(), QRect(0, 48, 1100, 77)) << "a new screen keeps the band below";
+
     shell::Settings.mainFormWidth = 1;
     m_window->setWindowState(Qt::WindowMinimized);
     settle();

@@ -1,5 +1,6 @@
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/documents/document_controls.h"
 #include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/pane_drawing.h"
@@ -101,6 +102,22 @@ TEST_F(PaneScrollingTest, ArrowStepsAccelerateUntilABarIsPressed) {
     for (QScrollBar* each : {m_window->VScrollWindow[0], m_window->VScrollWindow[1], bar, m_window->HScrollWindow[1]}) {
         EXPECT_EQ(each->singleStep(), 1);
     }
+}
+
+TEST_F(PaneScrollingTest, ActionLinkBordersMoveOnlyWithPaneZero) {
+    m_window->SetSplitMode(1);
+    shell::ResizeDiagramWindows(false, false, true);
+    auto& borders = m_window->Documents->ucAnimatedBorderSimulationActionLink;
+    QWidget border(m_window->picwindow[0]);
+    border.move(200, 300);
+    borders.push_back(&border);
+    m_window->VScrollWindow[0]->setValue(40);
+    m_window->HScrollWindow[0]->setValue(10);
+    EXPECT_EQ(border.pos(), QPoint(190, 260));
+    ASSERT_GT(m_window->VScrollWindow[1]->maximum(), 30);
+    m_window->VScrollWindow[1]->setValue(30);
+    EXPECT_EQ(border.pos(), QPoint(190, 260)) << "pane 1's scrolling leaves them";
+    borders.pop_back();
 }
 
 TEST_F(PaneScrollingTest, ResetPutsTheBarsAtZeroWithoutScrolling) {

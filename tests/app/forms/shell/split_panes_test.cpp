@@ -59,7 +59,8 @@ TEST_F(SplitPanesTest, DividerDragStopsAtItsLimitsAndRebuildsOnceAtTheEnd) {
         mouse(QEvent::MouseButtonRelease, c.to);
         EXPECT_TRUE(m_window->Timer2[0]->isActive());
         EXPECT_EQ(rebuilds(), 1);
-        const int32_t wanted = c.expected >= 0 ? c.expected : (c.mode == 1 ? c.to.x() + offset.x() : c.to.y() + offset.y());
+        const QPoint free = c.to + offset;
+        const int32_t wanted = c.expected >= 0 ? c.expected : (c.mode == 1 ? free.x() : free.y());
         const QPoint at = m_window->WindowDivider->pos();
         EXPECT_EQ(c.mode == 1 ? at.x() : at.y(), wanted) << c.mode << " " << c.to.x() << "," << c.to.y();
         EXPECT_EQ(c.mode == 1 ? shell::Settings.dividerLeft : shell::Settings.dividerTop, wanted * 15);
