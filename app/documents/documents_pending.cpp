@@ -23,6 +23,7 @@ LabelDocument DefaultLabelTemplate() {
 }
 
 void DocumentImageProperties(int32_t) { NotePendingCall("DocumentImageProperties"); }
+void ConnectDocumentBars(int32_t) { NotePendingCall("ConnectDocumentBars"); }
 
 int32_t DocumentIndexFromHwnd(int32_t, int32_t) {
     NotePendingCall("DocumentIndexFromHwnd");

@@ -14,6 +14,10 @@ void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
 void HideSymbolMenuIcon() { NotePendingCall("HideSymbolMenuIcon"); }
+void CommitTextEdits() { NotePendingCall("CommitTextEdits"); }
+bool TextEditHasFocus() { return false; }
+void ShowHoverInfo(int pane) { NotePendingCall(pane == 0 ? "ShowHoverInfo(0)" : "ShowHoverInfo(1)"); }
+void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
 
 } // namespace editing

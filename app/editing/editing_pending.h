@@ -17,6 +17,14 @@ void PlaceDrawingOptionsWindow();
 void InitializeDrawingOptionsWindow();
 // Hides the symbol-menu icon of the main window.
 void HideSymbolMenuIcon();
+// Commits both in-place text boxes.
+void CommitTextEdits();
+// Whether one of the in-place text boxes has the focus.
+bool TextEditHasFocus();
+// Refreshes the hover information of a pane for the cursor position.
+void ShowHoverInfo(int pane);
+// Recomputes the block-selection geometry of both panes.
+void SyncHighlightWithSelectedObject();
 // The design-mode input poll, run on every tick of the main window's timer.
 void TrackDiagramMouse();
 

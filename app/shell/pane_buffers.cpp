@@ -6,7 +6,6 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/highlight_area.h"
 #include "app/shell/app_message_box.h"
-#include "app/shell/hooks.h"
 #include "app/shell/pane_drawing.h"
 #include "app/shell/standard_colors.h"
 #include "app/shell/view_state.h"
@@ -167,22 +166,24 @@ void PaintPane(int32_t index) {
 }
 
 void ResizeDiagramWindows(bool skipPlacement, bool keepRanges, bool setBars) {
+    DiagramPaneWindows* windows = paneWindows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!skipPlacement && paneWindows() != nullptr) paneWindows()->placePanes();
-    CallHook(setBars ? "PlaceVScrollBars(set bars)" : "PlaceVScrollBars");
-    CallHook(setBars ? "PlaceHScrollBars(set bars)" : "PlaceHScrollBars");
-    CallHook("PlaceZoomControls");
-    if (!keepRanges) {
-        CallHook("UpdateScrollRanges(0)");
-        if (SplitMode != 0) CallHook("UpdateScrollRanges(1)");
+    if (windows != nullptr) {
+        if (!skipPlacement) windows->placePanes();
+        windows->placeScrollBars(setBars);
+        windows->placeZoomControls();
+        if (!keepRanges) {
+            windows->updateScrollRanges(0);
+            if (SplitMode != 0) windows->updateScrollRanges(1);
+        }
+        if (SecondPaneView == 0) windows->restoreScrollBarFocus();
     }
-    if (SecondPaneView == 0) CallHook("RestoreScrollBarFocus");
     registerPictureBox(0);
     registerPictureBox(1);
     RecreateBitmapObject(0);
     RecreateBitmapObject(1);
     editing::RebuildSnapGridBitmaps();
-    CallHook("PlaceDocumentControls");
+    if (windows != nullptr) windows->placeDocumentControls();
     QApplication::restoreOverrideCursor();
 }
 

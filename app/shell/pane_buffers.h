@@ -33,6 +33,14 @@ public:
     virtual std::optional<PictureWindow> pictureWindow(int32_t index) const = 0;
     // Places the panes for the current split mode.
     virtual void placePanes() = 0;
+    // Places both panes' scroll bars; with setVisibility pane 1's bars show only when split.
+    virtual void placeScrollBars(bool setVisibility) = 0;
+    virtual void placeZoomControls() = 0;
+    // Both scroll ranges of the pane from the diagram's size.
+    virtual void updateScrollRanges(int32_t pane) = 0;
+    // Gives a focused pane scroll bar its focus back after a layout.
+    virtual void restoreScrollBarFocus() = 0;
+    virtual void placeDocumentControls() = 0;
 };
 
 // The main window registers itself while it lives; null when there is none.

@@ -43,6 +43,8 @@ void DrawWholePane(int32_t pane, bool copyToWindow, const HighlightArea&) {
     if (copyToWindow) CopyBackBufferToWindow(pane);
 }
 
+void ScrollBackBuffer(int32_t pane, int32_t, bool, const HighlightArea& area) { DrawWholePane(pane, false, area); }
+
 void CopyBackBufferToWindow(int32_t pane) {
     const PictureWindow box = paneWindow(pane);
     platform::gdi::bitBlt(box.deviceContext, 0, 0, box.scaleWidth, box.scaleHeight, PaneBuffers[pane].memoryDc, 0,

@@ -17,6 +17,12 @@ void EraseBackBuffer(int32_t pane);
 // copyToWindow set, copies the buffer to the pane's window.
 void DrawWholePane(int32_t pane, bool copyToWindow, const HighlightArea& area);
 
+// Brings the pane's back buffer to the engine's new scroll offsets after a
+// scroll by delta pixels. The engine's routines that shift the buffer and
+// draw only the uncovered strip are still to come; until they land the whole
+// pane is drawn again at the new offsets, which gives the same picture.
+void ScrollBackBuffer(int32_t pane, int32_t delta, bool vertical, const HighlightArea& area);
+
 // Copies the back buffer to the pane's window.
 void CopyBackBufferToWindow(int32_t pane);
 

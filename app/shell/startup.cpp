@@ -224,7 +224,7 @@ void loadMainWindow() {
     MainWindow->setEnabled(false);
     CallHook("BuildMenu");
     CallHook("LoadSkinFile");
-    CallHook("ShowMainView");
+    MainWindow->ShowMainView(MainView);
 }
 
 void checkSystemLibrary() {
@@ -287,8 +287,8 @@ void placeMainWindow() {
     projects::UpdateDiagramTitle(QString());
     MainWindow->picwindow[0]->setBackColor(QBColor(15));
     MainWindow->picwindow[1]->setBackColor(QBColor(15));
-    CallHook("SetStaticControlPositions");
-    CallHook("PlaceToolBar");
+    MainWindow->SetStaticControlPositions();
+    MainWindow->SetToolBarPosition();
 }
 
 void setUpSubsystems() {
@@ -306,13 +306,15 @@ void setUpSubsystems() {
     }
     editing::PlaceDrawingOptionsWindow();
     BitmapBackgroundColor = -1;
-    CallHook("PlaceWindowDivider");
+    SplitMode = Settings.splitMode;
+    SecondPaneView = Settings.secondPaneView;
+    MainWindow->PlaceWindowDivider(SplitMode);
     projects::RebuildRecentFilesMenu();
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
     SETXOVERSELECTIONS();
     CallHook("CreateCommandBarHandleLists");
-    CallHook("SetSplitMode");
+    MainWindow->SetSplitMode(SplitMode);
     CallHook("GiveFormatTextBoxesToEngine");
     projects::ClearDiagramModified();
     simulation::ShowPowerSwitch(tr10::kPowerDisabled);
@@ -352,11 +354,12 @@ void setUpPanes(float splashStart) {
     CreateBitmapObject(1);
     SETSCREENZOOMVALUE(0, 1.0f);
     SETSCREENZOOMVALUE(1, 1.0f);
-    CallHook("ShowZoomValues");
+    MainWindow->ShowZoomValue(0, 1);
+    MainWindow->ShowZoomValue(1, 1);
     projects::LoadDiagramTextStyles();
     SETDISPLAYSTRUCTURE(0, 1);
     SETDISPLAYSTRUCTURE(1, 1);
-    CallHook("UpdateAllScrollBars");
+    MainWindow->UpdateAllScrollBars();
     ResizeDiagramWindows(false, false, true);
     CallHook("ShowSpacing");
     CallHook("SetUpMagnifierPointer");
@@ -373,12 +376,12 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     CallHook("ApplyHue");
     MainWindow->show();
     editing::HideSymbolMenuIcon();
-    CallHook("SetDynamicControlPositions");
+    MainWindow->SetDynamicControlPositions();
     Settings.dividerLeft = dividers.first;
     Settings.dividerTop = dividers.second;
-    CallHook("ShowSecondPane(-1)");
-    CallHook("PlaceWindowDivider");
-    CallHook("SetSplitMode");
+    MainWindow->ShowSecondPane(-1);
+    MainWindow->PlaceWindowDivider(SplitMode);
+    MainWindow->SetSplitMode(SplitMode);
     ResizeDiagramWindows(false, false, true);
     CallHook("UnloadSplash");
     for (int32_t pane = 0; pane <= 1; ++pane) {
@@ -415,7 +418,7 @@ void selectSavedLibrary() {
     const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
     SymbolLibraryWindow->setGeometry(placeInPixels(library, library.width, library.height));
     SymbolLibraryWindow->SetFormCaption();
-    CallHook("RegisterMessageHooks");
+    MainWindow->RegisterMessageHooks(SymbolLibraryWindow);
 }
 
 void drawFirstTime() {

@@ -12,5 +12,7 @@ inline int32_t SplitMode = 0;
 inline int32_t SecondPaneView = 0;
 // 0 the diagram panes, 1 the main document, 2 the wire-label sheet, 3 the workbook, 4 the notes.
 inline int32_t MainView = 0;
+// The document shown in the main area (MainView - 1), or -1 while the diagram is shown.
+inline int32_t CurrentDocumentKind = -1;
 
 } // namespace shell

@@ -1,16 +1,25 @@
-// The main window.
+// The main window: its controls, the resize sequence and the rule that keeps
+// it on the screen.
 
 #include "app/forms/shell/frmMain.h"
 
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/shell/settings.h"
 #include "app/shell/startup.h"
+#include "app/shell/view_state.h"
+#include "app/shell/window_position_rule.h"
 #include "tr10.h"
 
-#include <QLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -18,6 +27,16 @@ constexpr int32_t kScratchPicture = 2;
 constexpr int32_t kScratchSide = 15;
 constexpr int32_t kPollInterval = 10;   // a 1 ms timer fires every 10 ms
 constexpr int32_t kSecondInterval = 1000;
+constexpr int32_t kFirstContainer = 3;
+constexpr int32_t kWindowNormal = 0;
+constexpr int32_t kWindowMinimised = 1;
+constexpr int32_t kWindowMaximised = 2;
+
+int32_t windowStateCode(Qt::WindowStates state) {
+    if (state & Qt::WindowMinimized) return kWindowMinimised;
+    if (state & Qt::WindowMaximized) return kWindowMaximised;
+    return kWindowNormal;
+}
 
 } // namespace
 
@@ -27,11 +46,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
-    for (int32_t n = 0; n < static_cast<int32_t>(picwindow.size()); ++n) {
-        picwindow[n] = new PictureBox(n, client);
+    // The scratch picture and the containers lie in the client area, each pane inside its container.
+    for (const int32_t n : {2, 3, 4, 0, 1}) {
+        QWidget* owner = n < kScratchPicture ? static_cast<QWidget*>(picwindow[kFirstContainer + n]) : client;
+        picwindow[n] = new PictureBox(n, owner);
         picwindow[n]->setObjectName(QStringLiteral("picwindow(%1)").arg(n));
         picwindow[n]->Paint = shell::PaintPane;
-        picwindow[n]->hide();
+    }
+    for (const int32_t container : {3, 4}) {
+        picwindow[container]->setBackColor(0xC0C0C0);
+        picwindow[container]->setCursor(Qt::CrossCursor);
     }
     picwindow[kScratchPicture]->resize(kScratchSide, kScratchSide);
     for (int32_t n = 0; n < 2; ++n) {
@@ -39,14 +63,19 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         HScrollWindow[n]->setObjectName(QStringLiteral("HScrollWindow(%1)").arg(n));
         VScrollWindow[n] = new QScrollBar(Qt::Vertical, client);
         VScrollWindow[n]->setObjectName(QStringLiteral("VScrollWindow(%1)").arg(n));
-        HScrollWindow[n]->hide();
-        VScrollWindow[n]->hide();
+        HScrollWindow[n]->setSingleStep(1);
+        VScrollWindow[n]->setSingleStep(n == 0 ? 31 : 1);
     }
     Documents = std::make_unique<documents::DocumentControls>(client);
+    createBand(client);
+    createStatusBar(client);
+    createDocumentBars(client);
+    createDiagramArea(client);
+    // Only pane 0 with its bars and zoom group shows until the layout places the rest.
+    const std::vector<QWidget*> shown = {picwindow[kFirstContainer], VScrollWindow[0], HScrollWindow[0],
+                                         cmdZoomOut[0], cmdZoomIn[0], picZoomPercent[0]};
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<PictureBox*>(control) == nullptr && qobject_cast<QScrollBar*>(control) == nullptr) {
-            control->hide();
-        }
+        control->setVisible(std::find(shown.begin(), shown.end(), control) != shown.end());
     }
     const std::array<int32_t, 2> intervals = {kPollInterval, kSecondInterval};
     for (int32_t n = 0; n < 2; ++n) {
@@ -56,6 +85,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         Timer2[n]->setInterval(intervals[n]);
         connect(Timer2[n], &QTimer::timeout, this, [this, n] { Timer2_Timer(n); });
     }
+    connectPaneControls();
+    connectZoomControls();
+    connectSplitControls();
     shell::SetDiagramPaneWindows(this);
 }
 
@@ -69,27 +101,69 @@ std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const 
     return shell::PictureWindow{box->hDC(), box->hWnd(), box->ScaleWidth(), box->ScaleHeight()};
 }
 
-void frmMain::placePanes() {
-    // The window may still be hidden, when its layout has not run yet.
-    layout()->activate();
-    const QWidget* client = centralWidget();
-    const int32_t barWidth = VScrollWindow[0]->sizeHint().width();
-    const int32_t barHeight = HScrollWindow[0]->sizeHint().height();
-    const int32_t width = std::max(client->width() - barWidth, 0);
-    const int32_t height = std::max(client->height() - barHeight, 0);
-    picwindow[0]->setGeometry(0, 0, width, height);
-    VScrollWindow[0]->setGeometry(width, 0, barWidth, height);
-    HScrollWindow[0]->setGeometry(0, height, width, barHeight);
-    picwindow[0]->show();
-    VScrollWindow[0]->show();
-    HScrollWindow[0]->show();
+int32_t frmMain::ScaleWidthTwips() const { return shell::PixelsToTwips(centralWidget()->width()); }
+
+int32_t frmMain::ScaleHeightTwips() const { return shell::PixelsToTwips(centralWidget()->height()); }
+
+void frmMain::Form_Resize() {
+    if (!shell::MainWindowReady) return;
+    const int32_t state = windowStateCode(windowState());
+    if (state == kWindowNormal) {
+        shell::Settings.mainFormLeft = shell::PixelsToTwips(x());
+        shell::Settings.mainFormTop = shell::PixelsToTwips(y());
+        shell::Settings.mainFormWidth = shell::PixelsToTwips(width());
+        shell::Settings.mainFormHeight = shell::PixelsToTwips(height());
+    }
+    shell::Settings.mainFormState = state;
+    if (state == kWindowMinimised) return;
+    const shell::ScreenTwips laidOutFor = m_lastScreen;
+    SetStaticControlPositions();
+    // A new screen's layout puts the band at the top; it goes below the command bars again.
+    if (laidOutFor.width != m_lastScreen.width || laidOutFor.height != m_lastScreen.height) {
+        placeBandBelowCommandBars();
+    }
+    SetDynamicControlPositions();
+    editing::CommitTextEdits();
+    PlaceWindowDivider(shell::SplitMode);
+    shell::ResizeDiagramWindows(false, false, true);
+    shell::RedrawDiagram();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!shell::MainWindowReady) return;
-    shell::ResizeDiagramWindows(false, false, true);
-    shell::RedrawDiagram();
+    enforcePositionRule();
+    Form_Resize();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    enforcePositionRule();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+// The window system places the window itself, so the rule is applied to the
+// place the window got; a normal window's place is kept as its normal left and top.
+void frmMain::enforcePositionRule() {
+    if (shell::StartingUp || m_enforcingRule || !isVisible()) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    shell::WindowPlacement proposal{x(), y(), width(), height()};
+    const bool maximised = (windowState() & Qt::WindowMaximized) != 0;
+    shell::ApplyWindowPositionRule(proposal, maximised, screen->size().width(), screen->size().height());
+    if (QRect(proposal.x, proposal.y, proposal.cx, proposal.cy) != QRect(x(), y(), width(), height())) {
+        m_enforcingRule = true;
+        move(proposal.x, proposal.y);
+        resize(proposal.cx, proposal.cy);
+        m_enforcingRule = false;
+    }
+    if (windowStateCode(windowState()) == kWindowNormal) {
+        shell::Settings.mainFormLeft = shell::PixelsToTwips(proposal.x);
+        shell::Settings.mainFormTop = shell::PixelsToTwips(proposal.y);
+    }
 }
 
 // A tick that comes while the previous one still runs is dropped.

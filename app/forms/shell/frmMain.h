@@ -1,20 +1,29 @@
-// The main window: the two diagram panes with their scroll bars, the scratch
-// picture, the panes' containers and the input-poll timers.
+// The main window: the toolbar band, the two diagram panes with their scroll
+// bars, zoom controls and divider, the second pane, the status bar and the timers.
 #pragma once
 
 #include "app/shell/pane_buffers.h"
+#include "app/shell/twips.h"
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace documents {
 struct DocumentControls;
 }
 class PictureBox;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
 class QScrollBar;
 class QTimer;
+class QKeyEvent;
+class QToolButton;
+class QWheelEvent;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -33,16 +42,159 @@ public:
     // The document and help controls, kept hidden until the window's layout places them.
     std::unique_ptr<documents::DocumentControls> Documents;
 
+    // The toolbar band pnlToolBar(11) and its panels; entries 1, 4, 9 and 10 are not used.
+    std::array<QFrame*, 19> pnlToolBar{};
+    std::array<QToolButton*, 16> ribToolBar{};
+    QToolButton* ribReferenceBoxes = nullptr;
+    QLabel* PowerSwitchImage = nullptr;
+    QLabel* lblColor = nullptr;
+    std::array<QFrame*, 9> pnlstatus{};
+    // The document toolbars and the document button bar with its swatches.
+    QFrame* ssDocumentToolbar = nullptr;
+    QFrame* ssLabelToolbar = nullptr;
+    QFrame* picDocumentButtonBar = nullptr;
+    std::array<QFrame*, 2> picMainDocumentButtonBarColor{};
+    std::array<QLabel*, 2> lblMainDocumentButtonBarColor{};
+    std::array<QFrame*, 2> lineMainDocumentButtonBarDivider{};
+    QFrame* picWireLabels = nullptr;
+
+    // The second pane's toolbar and contents, and the divider between the panes.
+    QFrame* WindowDivider = nullptr;
+    QFrame* pnlToolBarSecondWindow = nullptr;
+    std::array<QToolButton*, 5> ribToolbarSecondWindow{};
+    QLabel* lblToolbarSecondWindow = nullptr;
+    QFrame* picSimulationLog = nullptr;
+    // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
+    std::array<QToolButton*, 2> cmdZoomOut{};
+    std::array<QToolButton*, 2> cmdZoomIn{};
+    std::array<QWidget*, 2> picZoomPercent{};
+    std::array<QComboBox*, 2> ZoomPercentComboBox{};
+
+    // The screen the static layout is made for; tests give their own.
+    std::function<shell::ScreenTwips()> ScreenSize = shell::CurrentScreenTwips;
+
     std::optional<shell::PictureWindow> pictureWindow(int32_t index) const override;
-    // Pane 0 fills the client area beside its two scroll bars; pane 1 and the
-    // containers stay hidden.
     void placePanes() override;
+    void placeScrollBars(bool setVisibility) override;
+    void placeZoomControls() override;
+    void updateScrollRanges(int32_t pane) override;
+    void restoreScrollBarFocus() override;
+    void placeDocumentControls() override;
+
+    // The band, status bar, power switch picture and document button bar for
+    // the screen size; nothing when the screen is the one last laid out.
+    void SetStaticControlPositions();
+    // The right-hand panels against the window's right edge, the status bar at the bottom.
+    void SetDynamicControlPositions();
+    // The band below the command bars' strip.
+    void SetToolBarPosition();
+    void PlaceDocumentControls();
+    // The resize sequence; it does nothing before the start-up sets MainWindowReady.
+    void Form_Resize();
+
+    // The diagram area: panes, scroll bars, zoom groups and divider.
+    void PlacePanes(int32_t mode);
+    void PlaceVScrollBars(int32_t mode, bool setVisibility);
+    void PlaceHScrollBars(int32_t mode, bool setVisibility);
+    void PlaceZoomControls();
+    void PlaceWindowDivider(int32_t mode);
+    void RestoreScrollBarFocus();
+    // Switches between one pane and two; the caller rebuilds and redraws the panes.
+    void SetSplitMode(int32_t mode);
+    // Shows one content in the second pane (0..4); -1 hides them all.
+    void ShowSecondPane(int32_t view);
+    void ShowSecondPaneCaption();
+    // Switches the main area between the diagram (0) and a document (1..4).
+    void ShowMainView(int32_t view);
+    void ribToolbarSecondWindow_Click(int32_t index);
+    // The second pane's area in pixels: pane 1's container, the room of its bars and one pixel more.
+    QRect SecondPaneRect() const;
+    int32_t ZoomGroupWidthTwips() const;
+
+    // Scroll ranges of a pane from the diagram's size.
+    void UpdateVScrollRange(int32_t pane);
+    void UpdateHScrollRange(int32_t pane);
+    void UpdateScrollRanges(int32_t pane);
+    void UpdateAllScrollBars();
+    // Apply a bar's new value: the engine shifts the pane's buffer, which goes to the window.
+    void ScrollPaneVertically(int32_t pane);
+    void ScrollPaneHorizontally(int32_t pane);
+    // All four bars to 0 without scrolling.
+    void ResetScrollBars();
+    // One wheel notch (+1 away from the user) to the scrollable window under the cursor.
+    void RouteMouseWheel(QWidget* under, int32_t direction);
+    // Watches presses on the pane bars and the wheel on the main window, its
+    // zoom combos and the symbol library window.
+    void RegisterMessageHooks(QWidget* symbolLibraryWindow);
+
+    // Sets the pane's zoom (0.1..1.0), absolute or by a step; returns the
+    // previous zoom, or 0 when nothing changed.
+    float ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+                      bool keepRanges);
+    void UpdateZoomControls(int32_t pane, int32_t mode, float zoom);
+    void ShowZoomValue(int32_t pane, int32_t tag);
+
+    // The scroll bars' mode markers: "" normal, "1" while a zoom moves them
+    // (the engine scrolls, the window is not refreshed), "2" while they are
+    // reset (only the last values are zeroed).
+    std::array<QString, 2> VScrollWindowTag{};
+    std::array<QString, 2> HScrollWindowTag{};
+    // A non-zero number marks a change of the zoom combo's text by the program.
+    std::array<int32_t, 2> ZoomPercentComboBoxTag{};
+
+    // Form scale width and height and the band's bottom, in twips.
+    int32_t ScaleWidthTwips() const;
+    int32_t ScaleHeightTwips() const;
+    int32_t BandBottomTwips() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createBand(QWidget* client);
+    void createStatusBar(QWidget* client);
+    void createDocumentBars(QWidget* client);
+    void createDiagramArea(QWidget* client);
+    void layOutRowTwo(int32_t screenWidth);
+    void layOutRowThree(int32_t screenWidth);
+    void layOutStatusBar(int32_t screenWidth);
+    void layOutDocumentButtonBar();
+    void placeBandBelowCommandBars();
+    void enforcePositionRule();
+    void placeSecondPaneContents(int32_t view);
+    void connectSplitControls();
+    bool filterDividerDrag(QEvent* event);
+    void colourDivider(int32_t colour);
+    void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
+    void connectPaneControls();
+    void connectZoomControls();
+    bool filterZoomCombo(int32_t pane, QEvent* event);
+    void scrollBarMoved(int32_t pane, bool vertical);
+    void scrollPane(int32_t pane, bool vertical);
+    void recentrePane(int32_t pane, float step, bool absolute);
+    bool zoomComboKeyPress(int32_t pane, QKeyEvent* event);
+    void zoomComboClick(int32_t pane, int32_t index);
+    bool filterWheel(QObject* watched, QWheelEvent* event);
+
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
+    bool m_enforcingRule = false;
+    shell::ScreenTwips m_lastScreen{};
+    // The last horizontal and vertical value the engine was told, per pane.
+    std::array<int32_t, 2> m_lastHScroll{};
+    std::array<int32_t, 2> m_lastVScroll{};
+    QWidget* m_symbolLibraryWindow = nullptr;
+    bool m_hooksRegistered = false;
+    // The divider drag: whether it runs, the poll timer's state before it,
+    // the grab offset and the last position (pixels).
+    bool m_dragging = false;
+    bool m_pollWasRunning = false;
+    int32_t m_dragOffset = 0;
+    int32_t m_dragPosition = 0;
+    QButtonGroup* m_secondPaneSelectors = nullptr;
+
 };

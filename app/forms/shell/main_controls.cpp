@@ -1,0 +1,223 @@
+// Makes the main window's controls under their names: the toolbar band, the
+// status bar, the document bars and the diagram area's divider, second-pane
+// toolbar and zoom groups. The layout routines give them their places.
+
+#include "app/forms/shell/frmMain.h"
+
+#include "app/documents/document_controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+using shell::TwipsToPixels;
+
+template <class Widget>
+Widget* named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QFrame* panel(QWidget* parent, const QString& name, int32_t width, int32_t height) {
+    auto* frame = named(new QFrame(parent), name);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->resize(TwipsToPixels(width), TwipsToPixels(height));
+    return frame;
+}
+
+// A small icon drawn here: the button's short mark on a light face.
+QIcon drawnIcon(const QString& mark) {
+    QPixmap picture(20, 20);
+    picture.fill(QColor(236, 233, 216));
+    QPainter painter(&picture);
+    painter.setPen(QColor(40, 40, 120));
+    painter.drawRect(0, 0, 19, 19);
+    QFont font = painter.font();
+    font.setPixelSize(mark.size() > 1 ? 9 : 13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, mark);
+    return QIcon(picture);
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tip, const QString& mark) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setToolTip(tip);
+    button->setIcon(drawnIcon(mark));
+    button->setAutoRaise(true);
+    return button;
+}
+
+// The main buttons of row 2 left to right: index (-1 the reference-box
+// button), left edge in twips, tool tip and drawn mark.
+struct MainButton {
+    int32_t index;
+    int32_t left;
+    const char* tip;
+    const char* mark;
+};
+constexpr std::array<MainButton, 17> kMainButtons = {{
+    {4, 45, "Start A New Project Using Default Settings", "N"},
+    {13, 420, "Start A New Project Using The Project Wizard", "W"},
+    {5, 795, "Open New Project", "O"},
+    {6, 1170, "Save Current Project", "S"},
+    {2, 1545, "Print Diagram", "P"},
+    {10, 1920, "Cut Highlighted Area", "X"},
+    {14, 2295, "Copy Highlighted Area", "C"},
+    {11, 2670, "Paste", "V"},
+    {7, 3045, "Unsplit Screen", "1"},
+    {8, 3420, "Split Screen Horizontally", "="},
+    {9, 3795, "Split Screen Vertically", "||"},
+    {-1, 4170, "Reference Boxes", "R"},
+    {3, 4560, "Display Symbol Library", "L"},
+    {1, 4935, "Display Panel Buttons", "B"},
+    {0, 5310, "Edit Legend", "E"},
+    {12, 5685, "Display Sound Effect Volume Controls", "V"},
+    {15, 6060, "Start Internet Download Wizard", "D"},
+}};
+constexpr int32_t kMainButtonSide = 375;
+constexpr int32_t kMainButtonTop = 30;
+
+// Design sizes of the band's panels in twips: index, width, height.
+struct PanelSize {
+    int32_t index;
+    int32_t width;
+    int32_t height;
+};
+constexpr std::array<PanelSize, 14> kBandPanels = {{
+    {0, 9000, 285},
+    {2, 1395, 285},
+    {6, 1155, 1155},
+    {7, 615, 870},
+    {8, 780, 870},
+    {12, 6495, 435},
+    {13, 2955, 435},
+    {14, 4920, 435},
+    {15, 5880, 435},
+    {16, 120, 435},
+    {17, 1575, 435},
+    {18, 120, 435},
+    {3, 8000, 255},
+    {5, 1395, 255},
+}};
+
+constexpr std::array<const char*, 5> kSecondPaneTips = {
+    "Display The Diagram", "Display The Active Help", "Display The Simulation Log", "Display The Workbook",
+    "Display The Notes"};
+constexpr std::array<const char*, 5> kSecondPaneMarks = {"D", "?", "S", "W", "N"};
+constexpr int32_t kZoomButtonSide = 255;
+constexpr int32_t kZoomComboWidth = 870;
+
+} // namespace
+
+void frmMain::createBand(QWidget* client) {
+    pnlToolBar[11] = named(new QFrame(client), "pnlToolBar(11)");
+    for (const PanelSize& size : kBandPanels) {
+        QWidget* parent = pnlToolBar[11];
+        if (size.index == 3) parent = pnlToolBar[0];
+        if (size.index == 5) parent = pnlToolBar[2];
+        pnlToolBar[size.index] = panel(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
+                                       size.height);
+    }
+    for (const int32_t index : {3, 5}) pnlToolBar[index]->setFrameShadow(QFrame::Sunken);
+    for (const int32_t index : {6, 8}) pnlToolBar[index]->setToolTip("Currently Selected Symbol");
+    for (const MainButton& button : kMainButtons) {
+        const QString name = button.index < 0 ? QStringLiteral("ribReferenceBoxes")
+                                              : QStringLiteral("ribToolBar(%1)").arg(button.index);
+        QToolButton* made = toolButton(pnlToolBar[12], name, button.tip, button.mark);
+        made->setGeometry(TwipsToPixels(button.left), TwipsToPixels(kMainButtonTop), TwipsToPixels(kMainButtonSide),
+                          TwipsToPixels(kMainButtonSide));
+        // The command dispatch connects and enables them.
+        made->setEnabled(false);
+        (button.index < 0 ? ribReferenceBoxes : ribToolBar[button.index]) = made;
+    }
+    lblColor = named(new QLabel(pnlToolBar[7]), "lblColor(0)");
+    lblColor->setGeometry(4, 4, TwipsToPixels(615) - 8, 14);
+    PowerSwitchImage = named(new QLabel(pnlToolBar[7]), "PowerSwitchImage(0)");
+}
+
+void frmMain::createStatusBar(QWidget* client) {
+    pnlstatus[0] = panel(client, "pnlstatus(0)", 3300, 315);
+    pnlstatus[1] = panel(pnlstatus[0], "pnlstatus(1)", 2490, 255);
+    pnlstatus[1]->setFrameShadow(QFrame::Sunken);
+    pnlstatus[2] = panel(client, "pnlstatus(2)", 9000, 315);
+    // The small panels left to right; each pair's second starts 2 px after the first.
+    int32_t left = TwipsToPixels(30);
+    for (const int32_t index : {3, 6, 4, 7, 5, 8}) {
+        pnlstatus[index] = panel(pnlstatus[2], QStringLiteral("pnlstatus(%1)").arg(index), 600, 255);
+        pnlstatus[index]->setFrameShadow(QFrame::Sunken);
+        pnlstatus[index]->move(left, TwipsToPixels(30));
+        left += pnlstatus[index]->width() + 2;
+    }
+}
+
+void frmMain::createDocumentBars(QWidget* client) {
+    ssDocumentToolbar = panel(client, "ssDocumentToolbar", 9000, 450);
+    ssLabelToolbar = panel(client, "ssLabelToolbar", 9000, 450);
+    picDocumentButtonBar = named(new QFrame(client), "picDocumentButtonBar");
+    Documents->TXButtonBar1->setParent(picDocumentButtonBar);
+    const std::array<const char*, 2> swatchTips = {"Text Color (Click To Change)",
+                                                   "Background Color (Click To Change)"};
+    const std::array<const char*, 2> labels = {"Text Color", "Background Color"};
+    for (int32_t n = 0; n < 2; ++n) {
+        lineMainDocumentButtonBarDivider[n] =
+            named(new QFrame(picDocumentButtonBar), QStringLiteral("lineMainDocumentButtonBarDivider(%1)").arg(n));
+        lineMainDocumentButtonBarDivider[n]->setStyleSheet("background-color: rgb(202, 198, 175)");
+        picMainDocumentButtonBarColor[n] =
+            named(new QFrame(picDocumentButtonBar), QStringLiteral("picMainDocumentButtonBarColor(%1)").arg(n));
+        picMainDocumentButtonBarColor[n]->setToolTip(swatchTips[n]);
+        picMainDocumentButtonBarColor[n]->setFrameShape(QFrame::Box);
+        lblMainDocumentButtonBarColor[n] = named(new QLabel(labels[n], picDocumentButtonBar),
+                                                 QStringLiteral("lblMainDocumentButtonBarColor(%1)").arg(n));
+    }
+    picWireLabels = named(new QFrame(client), "picWireLabels");
+}
+
+void frmMain::createDiagramArea(QWidget* client) {
+    WindowDivider = panel(client, "WindowDivider", 135, 135);
+    pnlToolBarSecondWindow = panel(client, "pnlToolBarSecondWindow", 6000, 450);
+    for (int32_t n = 0; n < 5; ++n) {
+        const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
+        ribToolbarSecondWindow[n] = toolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], kSecondPaneMarks[n]);
+        ribToolbarSecondWindow[n]->setCheckable(true);
+        ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
+                                               TwipsToPixels(360));
+    }
+    auto* sunken = named(new QFrame(pnlToolBarSecondWindow), "lineToolbarSecondWindow");
+    sunken->setFrameShape(QFrame::VLine);
+    sunken->setFrameShadow(QFrame::Sunken);
+    sunken->setGeometry(TwipsToPixels(2130), 2, 2, TwipsToPixels(450) - 4);
+    lblToolbarSecondWindow = named(new QLabel(pnlToolBarSecondWindow), "lblToolbarSecondWindow");
+    lblToolbarSecondWindow->setGeometry(TwipsToPixels(2445), TwipsToPixels(90), TwipsToPixels(3300),
+                                        TwipsToPixels(285));
+    picSimulationLog = named(new QFrame(client), "picSimulationLog");
+    picSimulationLog->setStyleSheet("background-color: #FFC080");
+    Documents->picActiveHelp->setStyleSheet("background-color: #C0FFC0");
+    for (int32_t n = 0; n < 2; ++n) {
+        cmdZoomOut[n] = named(new QToolButton(client), QStringLiteral("cmdZoomOut(%1)").arg(n));
+        cmdZoomIn[n] = named(new QToolButton(client), QStringLiteral("cmdZoomIn(%1)").arg(n));
+        cmdZoomOut[n]->setText("-");
+        cmdZoomIn[n]->setText("+");
+        for (QToolButton* button : {cmdZoomOut[n], cmdZoomIn[n]}) {
+            button->resize(TwipsToPixels(kZoomButtonSide), TwipsToPixels(kZoomButtonSide));
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        picZoomPercent[n] = named(new QWidget(client), QStringLiteral("picZoomPercent(%1)").arg(n));
+        ZoomPercentComboBox[n] =
+            named(new QComboBox(picZoomPercent[n]), QStringLiteral("ZoomPercentComboBox(%1)").arg(n));
+        ZoomPercentComboBox[n]->setEditable(true);
+        ZoomPercentComboBox[n]->setInsertPolicy(QComboBox::NoInsert);
+        ZoomPercentComboBox[n]->setToolTip("Zoom Level");
+        for (int32_t percent = 100; percent >= 10; percent -= 10) {
+            ZoomPercentComboBox[n]->addItem(QString("%1%").arg(percent));
+        }
+        ZoomPercentComboBox[n]->setGeometry(0, -1, TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide) + 2);
+        picZoomPercent[n]->resize(TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide));
+    }
+}

@@ -1,0 +1,164 @@
+// The main window's layout outside the diagram panes: the toolbar band for
+// the screen size, the right-hand panels, the status bar and the document controls.
+
+#include "app/forms/shell/frmMain.h"
+
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/twips_geometry.h"
+#include "app/shell/view_state.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+
+using namespace twips_geometry;
+
+namespace {
+
+constexpr int32_t kWidestHiddenDrawingTools = 968;  // pixels
+constexpr int32_t kMainButtonsWidth = 6495;
+constexpr int32_t kLayerButtonsWidth = 1575;
+constexpr int32_t kDrawingToolsWidth = 2955;
+constexpr int32_t kWireButtonsWidth = 4920;
+constexpr int32_t kSpacingWidth = 5880;
+constexpr int32_t kNarrowestRowThreeFiller = 120;
+constexpr int32_t kDiagramSizeWidth = 1395;
+constexpr int32_t kStatusLeftWidth = 3300;
+constexpr int32_t kStatusTextWidth = 3300 - 810;
+constexpr int32_t kStatusWideRoom = 3500;
+constexpr int32_t kCommandBarsHeight = 720;
+constexpr int32_t kDocumentButtonBarWidth = 11875;
+
+int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
+
+} // namespace
+
+void frmMain::SetStaticControlPositions() {
+    const shell::ScreenTwips screen = ScreenSize();
+    if (screen.width == m_lastScreen.width && screen.height == m_lastScreen.height) return;
+    m_lastScreen = screen;
+    const int32_t sw = screen.width;
+    pnlToolBar[12]->setEnabled(false);
+    Place(pnlToolBar[11], 0, 0, sw, Height(pnlToolBar[0]) + Height(pnlToolBar[7]));
+    for (const int32_t index : {7, 8, 17, 14, 15}) pnlToolBar[index]->show();
+    pnlToolBar[13]->setVisible(TwipsToPixels(sw) > kWidestHiddenDrawingTools);
+    Move(pnlToolBar[0], 0, 0);
+    Move(pnlToolBar[7], 0, Height(pnlToolBar[0]));
+    Move(pnlToolBar[6], Left(pnlToolBar[6]), 0);
+    Move(pnlToolBar[8], Left(pnlToolBar[8]), Top(pnlToolBar[7]));
+    layOutRowTwo(sw);
+    layOutRowThree(sw);
+    layOutStatusBar(sw);
+    const int32_t colourBottom = Bottom(lblColor);
+    Place(PowerSwitchImage, (Width(pnlToolBar[7]) - px(35)) / 2,
+          colourBottom + (Height(pnlToolBar[7]) - colourBottom - px(32)) / 2 + px(1), px(35), px(32));
+    SetDynamicControlPositions();
+    Place(pnlToolBar[2], Left(pnlToolBar[6]) - kDiagramSizeWidth, 0, kDiagramSizeWidth, Height(pnlToolBar[2]));
+    SetWidth(pnlToolBar[0], sw - Width(pnlToolBar[6]) - Width(pnlToolBar[2]) - px(6));
+    Place(pnlToolBar[3], px(32), Top(pnlToolBar[3]), Width(pnlToolBar[0]) - px(36), Height(pnlToolBar[0]) - px(2));
+    SetHeight(pnlToolBar[5], Height(pnlToolBar[3]));
+    pnlToolBar[12]->setEnabled(true);
+    pnlToolBar[12]->show();
+    layOutDocumentButtonBar();
+}
+
+void frmMain::layOutRowTwo(int32_t sw) {
+    const int32_t top = Top(pnlToolBar[7]);
+    const int32_t height = Height(pnlToolBar[12]);
+    Place(pnlToolBar[12], Width(pnlToolBar[7]), top, kMainButtonsWidth, height);
+    Place(pnlToolBar[17], Right(pnlToolBar[12]), top, kLayerButtonsWidth, height);
+    Place(pnlToolBar[13], Right(pnlToolBar[17]), top, kDrawingToolsWidth, height);
+    const int32_t fillerLeft = pnlToolBar[13]->isVisibleTo(pnlToolBar[11]) ? Right(pnlToolBar[13])
+                                                                           : Right(pnlToolBar[17]);
+    Place(pnlToolBar[18], fillerLeft, top, sw - fillerLeft - Width(pnlToolBar[6]) - Width(pnlToolBar[8]) - px(7),
+          height);
+}
+
+void frmMain::layOutRowThree(int32_t sw) {
+    const int32_t top = Bottom(pnlToolBar[12]);
+    const int32_t height = Height(pnlToolBar[14]);
+    Place(pnlToolBar[14], Width(pnlToolBar[7]), top, kWireButtonsWidth, height);
+    Place(pnlToolBar[15], Right(pnlToolBar[14]), top, kSpacingWidth, height);
+    int32_t filler = sw - px(7);
+    for (const int32_t index : {7, 6, 8, 14, 15}) filler -= Width(pnlToolBar[index]);
+    Place(pnlToolBar[16], Right(pnlToolBar[15]), top, std::max(filler, kNarrowestRowThreeFiller), height);
+}
+
+void frmMain::layOutStatusBar(int32_t sw) {
+    SetWidth(pnlstatus[0], kStatusLeftWidth);
+    SetWidth(pnlstatus[1], kStatusTextWidth);
+    pnlstatus[0]->show();
+    pnlstatus[2]->show();
+    Place(pnlstatus[2], kStatusLeftWidth - 15, Top(pnlstatus[2]), sw - kStatusLeftWidth + px(8),
+          Height(pnlstatus[2]));
+    const std::array<std::pair<int32_t, int32_t>, 3> pairs = {{{3, 6}, {4, 7}, {5, 8}}};
+    for (const auto& [first, second] : pairs) {
+        pnlstatus[second]->move(pnlstatus[first]->x() + pnlstatus[first]->width() + 2, pnlstatus[second]->y());
+    }
+    SetWidth(pnlstatus[8], sw - Left(pnlstatus[8]) - kStatusWideRoom);
+}
+
+void frmMain::layOutDocumentButtonBar() {
+    QWidget* buttons = Documents->TXButtonBar1;
+    Place(buttons, 0, 0, kDocumentButtonBarWidth, px(26));
+    int32_t lineX = Width(buttons);
+    const std::array<int32_t, 2> labelWidths = {51, 91};
+    for (int32_t n = 0; n < 2; ++n) {
+        Place(lineMainDocumentButtonBarDivider[n], lineX, px(3), px(1), px(21) - px(3));
+        Place(picMainDocumentButtonBarColor[n], lineX + px(10), px(5), px(27), px(16));
+        Place(lblMainDocumentButtonBarColor[n], Right(picMainDocumentButtonBarColor[n]) + px(8), px(7),
+              px(labelWidths[n]), px(15));
+        lineX = Right(lblMainDocumentButtonBarColor[n]) + px(8);
+    }
+}
+
+void frmMain::SetDynamicControlPositions() {
+    const int32_t left = PixelsToTwips(width()) - Width(pnlToolBar[6]) - px(7);
+    Move(pnlToolBar[6], left, Top(pnlToolBar[6]));
+    Move(pnlToolBar[8], left - Width(pnlToolBar[8]), Top(pnlToolBar[8]));
+    Move(pnlToolBar[2], left - Width(pnlToolBar[2]), Top(pnlToolBar[2]));
+    const int32_t statusTop = ScaleHeightTwips() - Height(pnlstatus[0]) + 12;
+    Move(pnlstatus[0], Left(pnlstatus[0]), statusTop);
+    Move(pnlstatus[2], Left(pnlstatus[2]), statusTop);
+}
+
+void frmMain::SetToolBarPosition() {
+    pnlToolBar[11]->hide();
+    placeBandBelowCommandBars();
+    pnlToolBar[11]->show();
+    SetDynamicControlPositions();
+    QCoreApplication::processEvents();
+    PlaceWindowDivider(shell::SplitMode);
+}
+
+void frmMain::placeBandBelowCommandBars() {
+    Move(pnlToolBar[0], Left(pnlToolBar[0]), 0);
+    Move(pnlToolBar[11], Left(pnlToolBar[11]), kCommandBarsHeight);
+}
+
+int32_t frmMain::BandBottomTwips() const { return Bottom(pnlToolBar[11]); }
+
+void frmMain::placeDocumentControls() { PlaceDocumentControls(); }
+
+void frmMain::PlaceDocumentControls() {
+    const int32_t left = Left(pnlToolBar[11]);
+    const int32_t top = Top(pnlToolBar[11]);
+    const int32_t width = ScaleWidthTwips() + px(1);
+    const int32_t statusTop = ScaleHeightTwips() - px(20);
+    for (QFrame* toolbar : {ssDocumentToolbar, ssLabelToolbar}) {
+        Place(toolbar, left, top, width, Height(toolbar));
+        toolbar->update();
+    }
+    Place(picDocumentButtonBar, left, Bottom(ssDocumentToolbar), width, px(26));
+    picDocumentButtonBar->update();
+    Place(Documents->TXStatusBar1, left, statusTop, width, px(20));
+    QWidget* horizontalRuler = Documents->TXRuler1[0];
+    QWidget* verticalRuler = Documents->TXRuler1[1];
+    Place(horizontalRuler, left, Top(picDocumentButtonBar) + px(26), width, px(25));
+    const int32_t rulerTop = Top(horizontalRuler) + px(25);
+    Place(verticalRuler, left, rulerTop, px(25), statusTop - rulerTop);
+    Place(Documents->txMainDocument[0], Left(verticalRuler) + px(25), rulerTop, width - Width(verticalRuler),
+          Height(verticalRuler));
+    const int32_t labelsTop = Bottom(ssDocumentToolbar) - px(1);
+    Place(picWireLabels, left, labelsTop, width, statusTop + px(1) - labelsTop);
+}

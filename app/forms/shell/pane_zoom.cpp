@@ -1,0 +1,140 @@
+// A pane's zoom: the zoom buttons and combo below the pane, and the zoom that
+// keeps the middle of the visible area in the middle.
+
+#include "app/forms/shell/frmMain.h"
+
+#include "app/editing/editing_pending.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/shell/pane_drawing.h"
+#include "tr10.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+constexpr float kZoomStep = 0.1f;
+constexpr float kLeastZoom = 0.1f;
+constexpr float kLeastTypedZoom = 0.05f;
+constexpr int32_t kLeastZoomOutTenths = 2;
+constexpr int32_t kFullTenths = 10;
+
+// The leading whole number of a text, as "25%" gives 25; 0 when there is none.
+int32_t leadingNumber(const QString& text) {
+    int32_t value = 0;
+    for (const QChar c : text.trimmed()) {
+        if (!c.isDigit()) break;
+        value = std::min(value * 10 + c.digitValue(), 1000000);
+    }
+    return value;
+}
+
+} // namespace
+
+float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+                           bool keepRanges) {
+    const float step = zoom;
+    float z = absolute ? zoom : GETSCREENZOOMVALUE(pane) + zoom;
+    if (z > 1.0f) z = 1.0f;
+    if (z < kLeastZoom) z = kLeastZoom;
+    UpdateZoomControls(pane, 0, z);
+    if (z == GETSCREENZOOMVALUE(pane)) return 0.0f;
+    VScrollWindowTag[pane] = HScrollWindowTag[pane] = "1";
+    const float previous = SETSCREENZOOMVALUE(pane, z);
+    if (comboTag >= 0) ShowZoomValue(pane, comboTag);
+    editing::SyncHighlightWithSelectedObject();
+    if (!keepRanges) UpdateScrollRanges(pane);
+    shell::ClearDiagramWindows();
+    if (!noRedraw) shell::CopyBackBufferToWindow(pane);
+    shell::ResizeDiagramWindows(false, keepRanges, false);
+    if (!keepView) recentrePane(pane, step, absolute);
+    VScrollWindowTag[pane] = HScrollWindowTag[pane] = "";
+    if (!noRedraw) shell::RedrawDiagram();
+    return previous;
+}
+
+// Centres the middle cell of the range that was visible before the zoom.
+// Zooming out of a pane at 0 leaves it at 0.
+void frmMain::recentrePane(int32_t pane, float step, bool absolute) {
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    DisplayStartStop range{};
+    GETDLLDISPLAYSTRUCTURE(&display, pane);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, pane);
+    GETDISPLAYSTARTSTOPSTRUCTURE(pane, &range);
+    const int32_t column = range.firstColumn + (range.lastColumn - range.firstColumn) / 2;
+    const int32_t rung = range.firstRung + (range.lastRung - range.firstRung) / 2;
+    const PictureBox* picture = picwindow[pane];
+    QScrollBar* horizontal = HScrollWindow[pane];
+    QScrollBar* vertical = VScrollWindow[pane];
+    const int32_t left = std::min(GETSYMBOLLC(&display, &sizes, column, 0) + GETDISPLAYCELLSIZEX(pane) / 2 -
+                                      picture->ScaleWidth() / 2,
+                                  horizontal->maximum());
+    const int32_t top = std::min(GETSYMBOLUR(&display, &sizes, rung, 0) + GETDISPLAYCELLSIZEY(pane) / 2 -
+                                     picture->ScaleHeight() / 2,
+                                 vertical->maximum());
+    const bool zoomingIn = absolute || step > 0.0f;
+    for (const auto& [bar, value] : {std::pair{horizontal, left}, std::pair{vertical, top}}) {
+        if (zoomingIn || (step < 0.0f && bar->value() > 0)) bar->setValue(std::max(value, 0));
+    }
+}
+
+void frmMain::UpdateZoomControls(int32_t pane, int32_t, float zoom) {
+    const auto tenths = static_cast<int32_t>(std::lround(zoom * 10.0f));
+    ZoomPercentComboBox[pane]->setEnabled(true);
+    cmdZoomIn[pane]->setEnabled(tenths < kFullTenths);
+    cmdZoomOut[pane]->setEnabled(tenths >= kLeastZoomOutTenths);
+}
+
+void frmMain::ShowZoomValue(int32_t pane, int32_t tag) {
+    const int32_t saved = ZoomPercentComboBoxTag[pane];
+    ZoomPercentComboBoxTag[pane] = tag;
+    const auto percent = static_cast<int32_t>(std::lround(GETSCREENZOOMVALUE(pane) * 100.0f));
+    ZoomPercentComboBox[pane]->setEditText(QString("%1%").arg(percent));
+    ZoomPercentComboBoxTag[pane] = saved;
+}
+
+void frmMain::zoomComboClick(int32_t pane, int32_t index) {
+    if (ZoomPercentComboBoxTag[pane] != 0 || index < 0) return;
+    const float zoom = static_cast<float>(leadingNumber(ZoomPercentComboBox[pane]->itemText(index))) / 100.0f;
+    ZoomDiagram(pane, zoom, true, 1, false, false, false);
+}
+
+// Digits, "%" after some text, Backspace and Enter; Enter zooms to the typed percentage.
+bool frmMain::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
+    const QString text = ZoomPercentComboBox[pane]->currentText();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const float typed = static_cast<float>(leadingNumber(text)) / 100.0f;
+        ZoomDiagram(pane, std::clamp(typed, kLeastTypedZoom, 1.0f), true, 1, false, false, false);
+        ShowZoomValue(pane, 1);
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace) return false;
+    const QString typed = event->text();
+    // Keys that type nothing (arrows, Home, ...) move in the text as usual.
+    if (typed.isEmpty()) return false;
+    if (typed == "%") return text.isEmpty();
+    return !(typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128);
+}
+
+void frmMain::connectZoomControls() {
+    for (const int32_t pane : {0, 1}) {
+        connect(cmdZoomOut[pane], &QToolButton::pressed, this,
+                [this, pane] { ZoomDiagram(pane, -kZoomStep, false, 1, false, false, false); });
+        connect(cmdZoomIn[pane], &QToolButton::pressed, this,
+                [this, pane] { ZoomDiagram(pane, kZoomStep, false, 1, false, false, false); });
+        connect(ZoomPercentComboBox[pane], &QComboBox::activated, this,
+                [this, pane](int index) { zoomComboClick(pane, index); });
+        ZoomPercentComboBox[pane]->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool frmMain::filterZoomCombo(int32_t pane, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return zoomComboKeyPress(pane, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut) ShowZoomValue(pane, 1);
+    return false;
+}

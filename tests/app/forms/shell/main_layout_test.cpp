@@ -1,0 +1,142 @@
+#include "tests/app/forms/shell/main_window_fixture.h"
+
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/picture_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+using testing_support::MainWindowTest;
+
+using MainLayoutTest = MainWindowTest;
+
+int32_t left(const QWidget* widget) { return widget->x(); }
+int32_t right(const QWidget* widget) { return widget->x() + widget->width(); }
+
+TEST_F(MainLayoutTest, BandRowsFollowTheScreenWidth) {
+    struct Case {
+        int32_t screenWidth;
+        bool drawingTools;
+    };
+    for (const Case& c : {Case{969, true}, Case{968, false}, Case{1600, true}}) {
+        layOut(c.screenWidth, 800, 900, 600);
+        const auto& panels = m_window->pnlToolBar;
+        EXPECT_EQ(panels[11]->geometry(), QRect(0, 48, c.screenWidth, (285 + 870) / 15)) << c.screenWidth;
+        EXPECT_EQ(panels[13]->isVisibleTo(m_window.get()), c.drawingTools) << c.screenWidth;
+        EXPECT_EQ(left(panels[12]), 615 / 15);
+        EXPECT_EQ(left(panels[17]), right(panels[12]));
+        const int32_t fillerLeft = c.drawingTools ? right(panels[13]) : right(panels[17]);
+        EXPECT_EQ(left(panels[18]), fillerLeft) << c.screenWidth;
+        EXPECT_EQ(panels[18]->width(), c.screenWidth - fillerLeft - 77 - 52 - 7) << c.screenWidth;
+        EXPECT_EQ(panels[14]->y(), panels[12]->y() + panels[12]->height());
+        EXPECT_EQ(left(panels[15]), right(panels[14]));
+        EXPECT_EQ(panels[16]->width(), std::max(8, c.screenWidth - 41 - 77 - 52 - 328 - 392 - 7)) << c.screenWidth;
+        EXPECT_EQ(left(panels[6]), 900 - 77 - 7) << "against the window's right edge";
+        EXPECT_EQ(right(panels[8]), left(panels[6]));
+        EXPECT_EQ(right(panels[2]), left(panels[6]));
+        EXPECT_EQ(panels[0]->width(), c.screenWidth - 77 - 93 - 6);
+        EXPECT_EQ(m_window->pnlToolBar[3]->geometry(), QRect(32, 0, panels[0]->width() - 36, 19 - 2));
+        EXPECT_TRUE(panels[12]->isEnabled());
+    }
+}
+
+TEST_F(MainLayoutTest, StatusBarAndPowerSwitchPicture) {
+    layOut(1280, 1024, 1000, 700);
+    const int32_t height = m_window->centralWidget()->height();
+    const int32_t statusTop = (height * 15 - 315 + 12) / 15;
+    EXPECT_EQ(m_window->pnlstatus[0]->geometry(), QRect(0, statusTop, 220, 21));
+    EXPECT_EQ(m_window->pnlstatus[1]->width(), 2490 / 15);
+    EXPECT_EQ(m_window->pnlstatus[2]->geometry(), QRect(219, statusTop, 1280 - 220 + 8, 21));
+    for (const auto& [first, second] : {std::pair{3, 6}, std::pair{4, 7}, std::pair{5, 8}}) {
+        EXPECT_EQ(left(m_window->pnlstatus[second]), right(m_window->pnlstatus[first]) + 2) << second;
+    }
+    EXPECT_EQ(m_window->pnlstatus[8]->width(), (1280 * 15 - left(m_window->pnlstatus[8]) * 15 - 3500) / 15);
+    const QLabel* power = m_window->PowerSwitchImage;
+    const int32_t colourBottom = m_window->lblColor->y() + m_window->lblColor->height();
+    EXPECT_EQ(power->geometry(), QRect((41 - 35) / 2, colourBottom + (58 - colourBottom - 32) / 2 + 1, 35, 32));
+}
+
+TEST_F(MainLayoutTest, StaticLayoutRunsOnlyForANewScreenSize) {
+    layOut(1280, 1024, 1000, 700);
+    m_window->pnlToolBar[18]->resize(5, 5);
+    m_window->SetStaticControlPositions();
+    EXPECT_EQ(m_window->pnlToolBar[18]->size(), QSize(5, 5)) << "the same screen lays out nothing";
+    m_window->ScreenSize = [] { return shell::ScreenTwips{1281 * 15, 1024 * 15}; };
+    m_window->SetStaticControlPositions();
+    EXPECT_NE(m_window->pnlToolBar[18]->size(), QSize(5, 5));
+}
+
+TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndWaitForTheCommands) {
+    const auto* cut = m_window->findChild<QToolButton*>("ribToolBar(10)");
+    ASSERT_EQ(cut, m_window->ribToolBar[10]);
+    EXPECT_EQ(cut->toolTip(), "Cut Highlighted Area");
+    EXPECT_EQ(cut->geometry(), QRect(1920 / 15, 2, 25, 25));
+    EXPECT_EQ(m_window->ribReferenceBoxes->toolTip(), "Reference Boxes");
+    EXPECT_FALSE(m_window->ribReferenceBoxes->icon().isNull());
+    EXPECT_FALSE(cut->isEnabled());
+}
+
+TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {
+    m_window->PlaceDocumentControls();
+    const int32_t width = m_window->centralWidget()->width() + 1;
+    const int32_t height = m_window->centralWidget()->height();
+    const QRect toolbar = m_window->ssDocumentToolbar->geometry();
+    EXPECT_EQ(toolbar, QRect(0, 48, width, 30));
+    EXPECT_EQ(m_window->ssLabelToolbar->geometry(), toolbar);
+    EXPECT_EQ(m_window->picDocumentButtonBar->geometry(), QRect(0, 78, width, 26));
+    const auto& documents = *m_window->Documents;
+    EXPECT_EQ(documents.TXStatusBar1->geometry(), QRect(0, height - 20, width, 20));
+    EXPECT_EQ(documents.TXRuler1[0]->geometry(), QRect(0, 104, width, 25));
+    EXPECT_EQ(documents.TXRuler1[1]->geometry(), QRect(0, 129, 25, height - 20 - 129));
+    EXPECT_EQ(documents.txMainDocument[0]->geometry(), QRect(25, 129, width - 25, height - 20 - 129));
+    EXPECT_EQ(m_window->picWireLabels->geometry(), QRect(0, 77, width, height - 20 + 1 - 77));
+    EXPECT_EQ(m_window->lineMainDocumentButtonBarDivider[0]->x(), 11875 / 15);
+    EXPECT_EQ(m_window->picMainDocumentButtonBarColor[1]->geometry().topLeft(),
+              QPoint(right(m_window->lblMainDocumentButtonBarColor[0]) + 8 + 10, 5));
+}
+
+TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheState) {
+    m_window->show();
+    settle();
+    shell::Settings.mainFormWidth = 1;
+    m_window->resize(600, 450);
+    settle();
+    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "nothing before the window is ready";
+    EXPECT_NE(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17) << "nor a new layout";
+
+    shell::MainWindowReady = true;
+    m_window->resize(620, 460);
+    settle();
+    EXPECT_EQ(shell::Settings.mainFormWidth, 620 * 15);
+    EXPECT_EQ(shell::Settings.mainFormState, 0);
+    EXPECT_EQ(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17);
+
+    m_window->ScreenSize = [] { return shell::ScreenTwips{1100 * 15, 900 * 15}; };
+    m_window->resize(630, 470);
+    settle();
+    EXPECT_EQ(m_window->pnlToolBar[11]->geometry(), QRect(0, 48, 1100, 77)) << "a new screen keeps the band below";
+
+    shell::Settings.mainFormWidth = 1;
+    m_window->setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_EQ(shell::Settings.mainFormState, 1);
+    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "a minimised window keeps its normal placement";
+}
+
+TEST_F(MainLayoutTest, TheShownWindowKeepsItsMinimumSizeExceptWhileStartingUp) {
+    m_window->show();
+    settle();
+    shell::StartingUp = true;
+    m_window->resize(500, 300);
+    settle();
+    EXPECT_EQ(m_window->size(), QSize(500, 300));
+    shell::StartingUp = false;
+    m_window->resize(520, 310);
+    settle();
+    EXPECT_EQ(m_window->size(), QSize(550, 350));
+}
+
+} // namespace

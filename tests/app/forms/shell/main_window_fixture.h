@@ -1,0 +1,86 @@
+// The main window over a new, empty diagram on a screen of a chosen size,
+// laid out as start-up leaves it, for the layout, split and scrolling tests.
+#pragma once
+
+#include "app/forms/shell/frmMain.h"
+#include "app/projects/new_diagram.h"
+#include "app/shell/color_schemes.h"
+#include "app/shell/pane_buffers.h"
+#include "app/shell/settings.h"
+#include "app/shell/startup.h"
+#include "app/shell/view_state.h"
+#include "platform/user/message_box.h"
+#include "tests/support/widget_application.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLayout>
+#include <QWidget>
+#include <memory>
+
+namespace testing_support {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kTwips = 15;
+
+    void SetUp() override {
+        ensureWidgetApplication();
+        LIBMAIN(0, 1, 0);
+        shell::DefaultColorScheme();
+        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::ColorSchemes[shell::kScreenScheme]);
+        projects::NewDiagram(false, false);
+        SETDISPLAYSTRUCTURE(0, 1);
+        SETDISPLAYSTRUCTURE(1, 1);
+        shell::SplitMode = 0;
+        shell::SecondPaneView = 0;
+        shell::MainView = 0;
+        shell::MainWindowReady = false;
+        shell::StartingUp = false;
+        shell::Settings = shell::ProgramSettings{};
+        m_window = std::make_unique<frmMain>();
+        layOut(1280, 1024, 1000, 700);
+    }
+    void TearDown() override {
+        shell::ReleaseBitmapObject(0);
+        shell::ReleaseBitmapObject(1);
+        shell::MainWindowReady = false;
+        shell::SplitMode = 0;
+        m_window.reset();
+    }
+
+    // A new static layout for the screen, the band below the command bars and
+    // the window at its size, as start-up makes them.
+    void layOut(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height) {
+        m_window->ScreenSize = [screenWidth, screenHeight] {
+            return shell::ScreenTwips{screenWidth * kTwips, screenHeight * kTwips};
+        };
+        m_window->resize(width, height);
+        m_window->layout()->activate();
+        m_window->SetStaticControlPositions();
+        m_window->SetToolBarPosition();
+        shell::ResizeDiagramWindows(false, false, true);
+    }
+
+    // Lets the window system deliver what a show, move or resize sends, which may come in more than one pass.
+    static void settle() {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // A control's rectangle in pixels, relative to the client area.
+    QRect placed(const QWidget* control) const {
+        return {control->mapTo(m_window->centralWidget(), QPoint(0, 0)), control->size()};
+    }
+    // A rectangle given in twips, in whole pixels as the layout places it.
+    static QRect pixels(int32_t left, int32_t top, int32_t width, int32_t height) {
+        return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+    }
+
+    platform::user::MessageBoxRecorder m_messages;
+    std::unique_ptr<frmMain> m_window;
+};
+
+} // namespace testing_support

@@ -1,0 +1,108 @@
+#include "tests/app/forms/shell/main_window_fixture.h"
+
+#include "app/forms/shell/picture_box.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+using testing_support::MainWindowTest;
+
+class PaneZoomTest : public MainWindowTest {
+protected:
+    void type(int32_t pane, const QString& keys) const {
+        QLineEdit* edit = m_window->ZoomPercentComboBox[pane]->lineEdit();
+        for (const QChar key : keys) {
+            const int code = key == QChar(13) ? static_cast<int>(Qt::Key_Return) : key.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(edit, &press);
+        }
+    }
+    void press(QToolButton* button) const { emit button->pressed(); }
+};
+
+TEST_F(PaneZoomTest, TypedPercentagesAreClampedAndShown) {
+    struct Case {
+        const char* typed;
+        float zoom;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"5\r", 0.1f, "10%"}, Case{"250\r", 1.0f, "100%"}, Case{"4x0%\r", 0.4f, "40%"}}) {
+        m_window->ZoomPercentComboBox[0]->setEditText("");
+        type(0, c.typed);
+        EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), c.zoom) << c.typed;
+        EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), c.shown) << c.typed;
+    }
+    m_window->ZoomPercentComboBox[0]->setEditText("");
+    type(0, "%a7");
+    EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), "7") << "letters and a leading % are swallowed";
+    QFocusEvent lost(QEvent::FocusOut);
+    QApplication::sendEvent(m_window->ZoomPercentComboBox[0]->lineEdit(), &lost);
+    EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), "40%") << "losing the focus restores the text";
+}
+
+TEST_F(PaneZoomTest, ButtonsStepInSinglesAndStopAtTheLimits) {
+    m_window->ZoomDiagram(0, 0.95f, true, 1, false, false, false);
+    press(m_window->cmdZoomIn[0]);
+    EXPECT_EQ(GETSCREENZOOMVALUE(0), 1.0f);
+    EXPECT_FALSE(m_window->cmdZoomIn[0]->isEnabled()) << "zoom-in is disabled at 100 %";
+    float expected = 1.0f;
+    for (int32_t step = 1; step <= 8; ++step) {
+        press(m_window->cmdZoomOut[0]);
+        expected += -0.1f;
+    }
+    EXPECT_EQ(GETSCREENZOOMVALUE(0), expected);
+    EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.19999993f);
+    EXPECT_TRUE(m_window->cmdZoomOut[0]->isEnabled());
+    EXPECT_TRUE(m_window->cmdZoomIn[0]->isEnabled());
+    EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), "20%");
+    press(m_window->cmdZoomOut[0]);
+    EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.1f);
+    EXPECT_FALSE(m_window->cmdZoomOut[0]->isEnabled());
+    EXPECT_EQ(m_window->ZoomDiagram(0, -0.1f, false, 1, false, false, false), 0.0f) << "nothing changed";
+}
+
+TEST_F(PaneZoomTest, ZoomingInRecentresAndZoomingOutAtZeroStaysThere) {
+    press(m_window->cmdZoomOut[0]);
+    EXPECT_EQ(m_window->HScrollWindow[0]->value(), 0);
+    EXPECT_EQ(m_window->VScrollWindow[0]->value(), 0);
+
+    m_window->ZoomDiagram(0, 0.9f, true, 1, false, true, false);
+    for (QScrollBar* bar : {m_window->HScrollWindow[0], m_window->VScrollWindow[0]}) {
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+    }
+    shell::RedrawDiagram();
+    DisplayStartStop before{};
+    GETDISPLAYSTARTSTOPSTRUCTURE(0, &before);
+    const int32_t column = before.firstColumn + (before.lastColumn - before.firstColumn) / 2;
+    const int32_t rung = before.firstRung + (before.lastRung - before.firstRung) / 2;
+    press(m_window->cmdZoomIn[0]);
+    EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 1.0f);
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    GETDLLDISPLAYSTRUCTURE(&display, 0);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    PaneRect box{};
+    GETSYMBOLBOXXY(&display, &sizes, rung, 0, column, &box, GETDLLHSCROLL(0), GETDLLVSCROLL(0));
+    const PictureBox* pane = m_window->picwindow[0];
+    const QScrollBar* horizontal = m_window->HScrollWindow[0];
+    const QScrollBar* vertical = m_window->VScrollWindow[0];
+    // The middle cell is in the middle unless the bar is at an end.
+    ASSERT_GT(horizontal->value(), 0);
+    ASSERT_GT(vertical->value(), 0);
+    if (horizontal->value() < horizontal->maximum()) {
+        EXPECT_NEAR(box.left + GETDISPLAYCELLSIZEX(0) / 2, pane->width() / 2, 1);
+    }
+    if (vertical->value() < vertical->maximum()) {
+        EXPECT_NEAR(box.top + GETDISPLAYCELLSIZEY(0) / 2, pane->height() / 2, 1);
+    }
+    EXPECT_EQ(GETDLLHSCROLL(0), horizontal->value()) << "the engine holds the new offsets";
+    EXPECT_TRUE(m_window->HScrollWindowTag[0].isEmpty());
+}
+
+} // namespace
