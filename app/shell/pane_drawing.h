@@ -1,7 +1,5 @@
 // Drawing a whole diagram pane into its back buffer and copying the buffer to
-// the pane's window. The engine's own whole-pane routine is still to come;
-// until it lands the shell lays the engine's layers down here: background,
-// then the cells of the pane's visible range.
+// the pane's window, through the engine's pane picture.
 #pragma once
 
 #include "tr10.h"
@@ -13,8 +11,8 @@ namespace shell {
 // Fills the pane's back buffer with the screen scheme's background.
 void EraseBackBuffer(int32_t pane);
 
-// Erases the pane's buffer, draws the cells the pane shows and, with
-// copyToWindow set, copies the buffer to the pane's window.
+// Paints every layer of the pane into its buffer and, with copyToWindow set,
+// copies the buffer to the pane's window.
 void DrawWholePane(int32_t pane, bool copyToWindow, const HighlightArea& area);
 
 // Copies the back buffer to the pane's window.
