@@ -79,9 +79,15 @@ constexpr int16_t kLadderRungs = 200;
 constexpr int16_t kLadderColumns = 20;
 
 void buildLadder() {
+    startDiagram(kLadderRungs, kLadderColumns);
+    placeLadderCells();
+}
+
+} // namespace
+
+void placeLadderCells() {
     constexpr int16_t kRungs = kLadderRungs;
     constexpr int16_t kColumns = kLadderColumns;
-    startDiagram(kRungs, kColumns);
     for (int32_t rung = 2; rung <= kRungs; ++rung) {
         setCell(rung, 0, 1, -1, 1);
         setCell(rung, 0, kColumns, -1, 1);
@@ -101,6 +107,8 @@ void buildLadder() {
     }
     placeSupplies({{1, 1}, {1, kColumns}}, 0);
 }
+
+namespace {
 
 // The ladder with the rung in the middle wired straight across the rails.
 void buildShortedLadder() {
