@@ -77,9 +77,15 @@ void buildGeneratedDiagram(size_t supplySets = 2) {
 // 200 rungs between two rails: contacts in series, a coil at the right, and
 // a sealing branch under every fourth rung; the diagram may have spare rungs.
 void buildLadder(int16_t spareRungs = 0) {
+    startDiagram(static_cast<int16_t>(kLadderRungs + spareRungs), kLadderColumns);
+    placeLadderCells();
+}
+
+} // namespace
+
+void placeLadderCells() {
     constexpr int16_t kRungs = kLadderRungs;
     constexpr int16_t kColumns = kLadderColumns;
-    startDiagram(static_cast<int16_t>(kRungs + spareRungs), kColumns);
     for (int32_t rung = 2; rung <= kRungs; ++rung) {
         setCell(rung, 0, 1, -1, 1);
         setCell(rung, 0, kColumns, -1, 1);
@@ -99,6 +105,8 @@ void buildLadder(int16_t spareRungs = 0) {
     }
     placeSupplies({{1, 1}, {1, kColumns}}, 0);
 }
+
+namespace {
 
 // The ladder with the rung in the middle wired straight across the rails.
 void buildShortedLadder() {

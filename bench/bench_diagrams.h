@@ -26,6 +26,10 @@ constexpr int32_t kLadderColumns = 20;
 // it is so already.
 void ensureDiagram(Diagram wanted);
 
+// The 200 x 20 ladder's cells and supply on a grid of that size that exists
+// already (symbol 7 is its contact).
+void placeLadderCells();
+
 // After a benchmark changed the diagram: the next ensureDiagram builds anew.
 void forgetDiagram();
 

@@ -9,8 +9,6 @@ using namespace tr10::render;
 
 namespace {
 
-CellRange rangeOf(const int16_t* range) { return {range[0], range[1], range[2], range[3]}; }
-
 void windingLines(int32_t deviceContext, int32_t pane, const SymbolSizeStructure* sizes, int32_t rung, int32_t side,
                   int32_t column, const PaneRect* box, int32_t powerState, int32_t enabled, int32_t extension,
                   int32_t pageFlag, Winding winding) {
@@ -31,7 +29,7 @@ TR10_API void DISPLAYPDRAWXFMRCONNECTINGLINES(int32_t deviceContext, const int16
                                               const int16_t* horizontalRange, int32_t horizontalScroll,
                                               int32_t verticalScroll, int32_t powerState, int32_t extension) {
     if (!verticalRange || !horizontalRange) return;
-    printTransformers(deviceContext, rangeOf(verticalRange), rangeOf(horizontalRange), horizontalScroll,
+    printTransformers(deviceContext, cellRangeOf(verticalRange), cellRangeOf(horizontalRange), horizontalScroll,
                       verticalScroll, powerState, extension);
 }
 

@@ -148,11 +148,14 @@ void findVisibleRange(int32_t pane, bool whole, int32_t horizontalScroll, int32_
     const auto columnsShown = divideRoundedOperands(rectangle.right, display.cellWidth);
     const auto rungsShown = divideRoundedOperands(rectangle.bottom, display.cellHeight);
     if (!firstColumn || !firstRung || !columnsShown || !rungsShown) return;  // a pane without cells
-    // The estimates reach three cells beyond what the rectangle can show.
+    // The estimates reach three cells beyond what the rectangle can show. The
+    // search starts a cell before the first estimate: the scroll divided by
+    // the pitch can pass over a side-1 box still in view or the connecting
+    // line of the cell before, which the pane would then never draw.
     const int32_t leftColumn = std::max(*firstColumn, 1);
     const int32_t topRung = std::max(*firstRung, 1);
-    const Run columnRun{leftColumn, std::min(leftColumn + *columnsShown + 3, grid.columns)};
-    const Run rungRun{topRung, std::min(topRung + *rungsShown + 3, grid.rungs)};
+    const Run columnRun{std::max(leftColumn - 1, 1), std::min(leftColumn + *columnsShown + 3, grid.columns)};
+    const Run rungRun{std::max(topRung - 1, 1), std::min(topRung + *rungsShown + 3, grid.rungs)};
     if (!columnRun.ascending() || !rungRun.ascending()) return;
 
     const auto shown = [&](int32_t rung, int32_t side, int32_t column) {

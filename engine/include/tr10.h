@@ -58,3 +58,6 @@
 #include "tr10/status_overlays.h"
 #include "tr10/test_spots.h"
 #include "tr10/transformers.h"
+#include "tr10/screen_pipeline.h"
+#include "tr10/scrolling.h"
+#include "tr10/page_drawing.h"

@@ -124,16 +124,6 @@ void drawWireCell(const Layer& layer, const PlacedCell& at) {
     drawCellWire(layer.dc, layer.sizes, at.side, at.box, colour, style);
 }
 
-void drawReferenceListOf(const Layer& layer, const PlacedCell& at) {
-    const int32_t index = geometry::roundHalfEven(at.cell.property1);
-    const EngineState& state = engineState();
-    const ContactLocationRect* area = recordAt(state.contactLocationRects, index);
-    const std::string* text = recordAt(state.contactLocationTexts, index);
-    if (!area || !text) return;
-    const PaneRect list{at.box.left, at.box.top, at.box.left + area->right + 1, at.box.top + area->bottom + 1};
-    drawCellReferenceList(layer.dc, layer.pane, list, *text, false);
-}
-
 void drawRunningCell(const Layer& layer, const PlacedCell& at, const LadSymbolShort* symbol) {
     if (at.cell.symbolPointer == kCellPowerPoint) {
         drawBox(layer.dc, BoxShape::Rectangle, at.box.left, at.box.top, at.box.right, at.box.bottom, 0, 0,
@@ -218,7 +208,7 @@ void drawCellContents(const Layer& layer, const PlacedCell& at, const LabelFont&
         return;
     }
     if (layer.run && symbol && symbol->symbolClass == kContactLocationClass) {
-        if (cell.property1 > 0) drawReferenceListOf(layer, at);
+        if (cell.property1 > 0) drawContactLocationList(layer.dc, layer.pane, at.box, cell.property1, false);
         return;
     }
     if (cell.symbolPointer == kCellWire) {
@@ -276,8 +266,9 @@ void drawConnectingLines(const Layer& layer) {
     });
 }
 
-// While running only the used part of the grid is visited.
-CellRange runningRange(CellRange range) {
+} // namespace
+
+CellRange usedPartOf(CellRange range) {
     const state::RungUsage* used = recordAt(engineState().rungUsage, 0);
     if (!used) return range;
     range.lastRung = std::min<int32_t>(range.lastRung, used->last[0]);
@@ -285,7 +276,15 @@ CellRange runningRange(CellRange range) {
     return range;
 }
 
-} // namespace
+void drawContactLocationList(Handle deviceContext, int32_t pane, const PaneRect& box, float listNumber, bool print) {
+    const int32_t index = geometry::roundHalfEven(listNumber);
+    const EngineState& state = engineState();
+    const ContactLocationRect* area = recordAt(state.contactLocationRects, index);
+    const std::string* text = recordAt(state.contactLocationTexts, index);
+    if (!area || !text) return;
+    const PaneRect list{box.left, box.top, box.left + area->right + 1, box.top + area->bottom + 1};
+    drawCellReferenceList(deviceContext, pane, list, *text, print);
+}
 
 void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
                    int32_t horizontalScroll, int32_t verticalScroll, float zoom) {
@@ -299,7 +298,7 @@ void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, Cel
                       panes.displays[static_cast<size_t>(pane)],
                       panes.symbolSizes[static_cast<size_t>(pane)],
                       clip,
-                      run ? runningRange(range) : range,
+                      run ? usedPartOf(range) : range,
                       horizontalScroll,
                       verticalScroll,
                       zoom,

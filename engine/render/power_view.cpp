@@ -18,6 +18,7 @@ public:
     int32_t powerSwitchState() const override { return kPowerOff; }
     CellFlowWords cellFlowWords(int32_t, int32_t, int32_t) const override { return CellFlowWords{}; }
     uint32_t unitFlowWord(FlowPart, int32_t, int32_t, int32_t, UnitStep) const override { return 0; }
+    void recomputeFlowMap() const override {}
 };
 
 const PowerView* g_engineView = nullptr;

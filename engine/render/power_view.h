@@ -43,6 +43,9 @@ public:
     // The test word of the unit a step away from the cell's named unit; 0
     // outside the flow map.
     virtual uint32_t unitFlowWord(FlowPart part, int32_t rung, int32_t side, int32_t column, UnitStep step) const = 0;
+    // Floods the flow map anew from every power point, as drawing with the
+    // power on does before it reads the flow.
+    virtual void recomputeFlowMap() const = 0;
 };
 
 // The simulation's own view; until one is connected, power reads as switched

@@ -4,6 +4,7 @@
 
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_switch.h"
+#include "engine/simulation/source_flood.h"
 #include "engine/state/engine_state.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ public:
         const std::optional<state::MapUnit> unit = mapUnitOfPart(part, rung, side, column);
         return unit ? flowMaps().tests.get(unit->row + step.rows, unit->column + step.columns) : 0;
     }
+    void recomputeFlowMap() const override { floodAllSources(); }
 };
 
 } // namespace

@@ -168,4 +168,12 @@ bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous) {
     return true;
 }
 
+bool setBrushOrgEx(Handle deviceContext, int32_t x, int32_t y, Point* previous) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return false;
+    if (previous) *previous = context->brushOrigin;
+    context->brushOrigin = {x, y};
+    return true;
+}
+
 } // namespace platform::gdi

@@ -45,6 +45,9 @@ public:
     ColorRef textColour = rgb(0, 0, 0);
     int32_t rasterOp = R2_COPYPEN;
     Point position;
+    // Where hatch patterns start: a hatched fill's pixel (x, y) is that of
+    // the pattern at (x - origin x, y - origin y).
+    Point brushOrigin;
     // No clip region: the whole surface is drawn on.
     std::optional<Rect> clip;
     // The pixels of a window, shared with the window that shows them.
@@ -110,5 +113,8 @@ int32_t setROP2(Handle deviceContext, int32_t mode);
 // Moves the current position, which lines start from; the old position goes
 // to *previous when it is given.
 bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous);
+
+// Sets the brush origin; the old origin goes to *previous when it is given.
+bool setBrushOrgEx(Handle deviceContext, int32_t x, int32_t y, Point* previous);
 
 } // namespace platform::gdi

@@ -144,7 +144,8 @@ void forEachRun(const RoundBox& shape, const Rect& area, Visit visit) {
 
 } // namespace
 
-Coverage::Coverage(const Rect& area) : m_area(area.isEmpty() ? Rect{} : area) {
+Coverage::Coverage(const Rect& area, Point brushOrigin)
+    : m_area(area.isEmpty() ? Rect{} : area), m_brushOrigin(brushOrigin) {
     const auto width = static_cast<size_t>(m_area.right - m_area.left);
     const auto height = static_cast<size_t>(m_area.bottom - m_area.top);
     m_inks.assign(width * height, Ink::None);
@@ -171,7 +172,8 @@ void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, b
     const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
     for (int64_t x = std::max<int64_t>(x0, m_area.left); x <= std::min<int64_t>(x1, m_area.right - 1); ++x) {
         const bool set = brush.fill == Brush::Fill::Solid ||
-                         Brush::isHatchPixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
+                         Brush::isHatchPixel(static_cast<int32_t>(x) - m_brushOrigin.x,
+                                             static_cast<int32_t>(y) - m_brushOrigin.y);
         mark(x, y, set ? Ink::Brush : gap);
     }
 }
@@ -306,12 +308,14 @@ void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* 
     const QPointF centre = shape.centre();
     const double halfWidth = std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0);
     const double halfHeight = std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0);
-    forEachRun(shape, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    // The whole outline is ordered, also where it is clipped away, so that a
+    // patterned pen's dots lie where they lie whatever part is drawn.
+    forEachRun(shape, pen ? shape.bounds() : coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
             if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
             return;
         }
-        for (int64_t x = std::max<int64_t>(x0, coverage.area().left); x <= std::min<int64_t>(x1, coverage.area().right - 1); ++x) {
+        for (int64_t x = x0; x <= x1; ++x) {
             const double angle = std::atan2(-(y - centre.y()) / halfHeight, (x - centre.x()) / halfWidth);
             outline.push_back({angle, x, y});
         }

@@ -25,7 +25,8 @@ enum class Ink : uint8_t { None, BrushBackground, Brush, PenBackground, Pen };
 // The pixels one primitive covers within an area of the surface.
 class Coverage {
 public:
-    explicit Coverage(const Rect& area);
+    // A hatch's pattern is anchored at the brush origin.
+    explicit Coverage(const Rect& area, Point brushOrigin = {});
 
     const Rect& area() const { return m_area; }
     bool contains(int64_t x, int64_t y) const;
@@ -38,6 +39,7 @@ public:
 
 private:
     Rect m_area;
+    Point m_brushOrigin;
     std::vector<Ink> m_inks;
 };
 

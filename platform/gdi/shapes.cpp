@@ -30,7 +30,7 @@ bool rasterise(DeviceContext& context, const Rect& bounds, int32_t rasterOp, con
     if (!image) return false;
     const Rect area = intersect(drawableArea(context), bounds);
     if (area.isEmpty()) return true;
-    raster::Coverage coverage(area);
+    raster::Coverage coverage(area, context.brushOrigin);
     cover(coverage);
     raster::paint(*image, coverage, colours, rasterOp);
     return true;

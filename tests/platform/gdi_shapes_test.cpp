@@ -366,6 +366,31 @@ TEST(GdiShapes, HatchedBrushesDrawTwoDiagonalsAndFillTheGapsOnlyWhenOpaque) {
     EXPECT_EQ(createHatchBrush(HS_DIAGCROSS + 1, kRed), 0) << "only the diagonal cross is offered";
 }
 
+TEST(GdiShapes, TheBrushOriginMovesTheHatchPattern) {
+    // A fill drawn with the origin at (-dx, -dy) shows the pattern as it lies
+    // (dx, dy) further on, as a picture scrolled by that much does.
+    for (const Point shift : {Point{3, 0}, Point{0, 5}, Point{-7, 13}}) {
+        Canvas plain(24, 24);
+        Canvas moved(24, 24);
+        Point previous{};
+        ASSERT_TRUE(setBrushOrgEx(moved.dc, -shift.x, -shift.y, &previous));
+        EXPECT_EQ(previous, (Point{0, 0}));
+        for (Canvas* canvas : {&plain, &moved}) {
+            const Handle hatch = createHatchBrush(HS_DIAGCROSS, kRed);
+            ASSERT_TRUE(fillRect(canvas->dc, {0, 0, 24, 24}, hatch));
+            deleteObject(hatch);
+        }
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const int sx = (x + shift.x + 8) % 8;
+                const int sy = (y + shift.y + 8) % 8;
+                EXPECT_EQ(moved.at(x, y), plain.at(sx, sy)) << shift.x << "," << shift.y << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(setBrushOrgEx(0, 1, 1, nullptr));
+}
+
 TEST(GdiClipping, NothingChangesOutsideTheClipRegion) {
     for (const Primitive& primitive : kPrimitives) {
         SCOPED_TRACE(primitive.name);
@@ -381,6 +406,31 @@ TEST(GdiClipping, NothingChangesOutsideTheClipRegion) {
         const PixelSet changed = canvas.changedFrom(before);
         EXPECT_FALSE(changed.empty());
         for (const auto& [x, y] : changed) EXPECT_TRUE(x >= 4 && x < 18 && y >= 2 && y < 14) << x << "," << y;
+    }
+}
+
+TEST(GdiClipping, APatternedOutlineKeepsItsDotsWhereverItIsClipped) {
+    // A scrolled picture is completed by drawing the same shapes again under
+    // a clip: the dots must fall where the unclipped outline has them.
+    const Rect clips[] = {{0, 0, 9, 30}, {7, 3, 30, 12}, {13, 0, 22, 30}, {0, 17, 30, 30}};
+    for (const Rect& clip : clips) {
+        SCOPED_TRACE(clip.left * 100 + clip.top);
+        Canvas whole(30, 30);
+        Canvas part(30, 30);
+        for (Canvas* canvas : {&whole, &part}) {
+            if (canvas == &part) {
+                const Handle region = createRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+                selectClipRgn(canvas->dc, region);
+                deleteObject(region);
+            }
+            Selected pen(canvas->dc, createPen(PS_DOT, 1, kRed));
+            Selected brush(canvas->dc, createSolidBrush(kGreen));
+            ASSERT_TRUE(rectangle(canvas->dc, 2, 3, 26, 25));
+            ASSERT_TRUE(roundRect(canvas->dc, 4, 5, 24, 22, 8, 8));
+        }
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            for (int x = clip.left; x < clip.right; ++x) EXPECT_EQ(part.at(x, y), whole.at(x, y)) << x << "," << y;
+        }
     }
 }
 

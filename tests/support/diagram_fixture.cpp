@@ -467,6 +467,18 @@ void buildFeatureLadder(DiagramFixture& fixture) {
     ACCESSXFMRSTRUCTURE(1, &record, 1);
 }
 
+void setRectangleObject(const std::array<int32_t, 4>& corners, int32_t lineColour, int32_t fillColour) {
+    DrawingObject object{};
+    object.kind = 4;
+    std::copy(corners.begin(), corners.end(), object.values);
+    object.values[9] = 1;  // line width
+    object.color1 = lineColour;
+    object.color2 = fillColour;
+    SIZEDRAWINGOBJECTARRAY(0, 1);
+    SETDRAWINGOBJECTSTRUCTURE(0, 1, &object);
+    SETDRAWINGOBJECTGRIDREFERENCEVALUESBYOBJECTNUM(0, 1);
+}
+
 void powerFeatureLadder(FixturePower& power) {
     using tr10::render::CellFlowWords;
     power.state = 1;

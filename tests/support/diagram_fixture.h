@@ -78,6 +78,7 @@ public:
     tr10::render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override;
     uint32_t unitFlowWord(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
                           tr10::render::UnitStep step) const override;
+    void recomputeFlowMap() const override { ++flowMapRecomputes; }
 
     // The flow word of the unit a step away from a cell's named unit.
     void setUnitFlow(tr10::render::FlowPart part, int32_t rung, int32_t side, int32_t column,
@@ -85,6 +86,8 @@ public:
 
     int32_t state = 0;
     std::map<std::array<int32_t, 3>, tr10::render::CellFlowWords> flows;
+    // How often the drawing asked for the flow map to be flooded anew.
+    mutable int32_t flowMapRecomputes = 0;
 
 private:
     std::map<std::array<int32_t, 6>, uint32_t> m_unitFlows;
@@ -175,6 +178,11 @@ private:
     int32_t m_formatTextWindow = 0;
     ColourRef m_background = 0;
 };
+
+// Makes a filled rectangle of one pixel's line (kind 4) the drawing layer's
+// only object, anchored where its corners lie in pane 0; a fill colour below 0
+// hatches it in -colour.
+void setRectangleObject(const std::array<int32_t, 4>& corners, int32_t lineColour, int32_t fillColour);
 
 // The sample ladder on a fixture of the default size: a supply on two rails,
 // a start/stop circuit with a sealing contact and a relay coil, a lamp rung

@@ -1,17 +1,21 @@
-// Draws the sample ladder of the diagram fixture through the engine and
-// saves the pane's back buffer as a PNG file, in the screen scheme of the
-// fixture or, with a scheme name, in that scheme of the colour-scheme file (the
-// build's own by default); or, with --symbols, draws every symbol of library
-// and copy-data files onto one sheet. With --features the ladder grows the
-// fixture's crossings, junctions, transformer, faults and locks; --power then
-// draws it running, powered from its supply points, with its status labels.
+// Paints the sample ladder of the diagram fixture as the engine paints a whole
+// pane and saves the pane's back buffer as a PNG file, in the screen scheme of
+// the fixture or, with a scheme name, in that scheme of the colour-scheme file
+// (the build's own by default); with --pdf it also prints the cells on a page;
+// or, with --symbols, draws every symbol of library and copy-data files onto
+// one sheet. With --features the ladder grows the fixture's crossings,
+// junctions, transformer, faults and locks; --power then draws it in that
+// power state (1 on, 2 tripped: running, powered from its supply points).
 //
 //   render_diagram OUTPUT.png [--zoom Z] [--outlines] [--snap-grid STEP] [--highlight]
-//                  [--features [--power]] [--scheme NAME [--scheme-file PATH]]
+//                  [--features [--power 0..3]] [--scheme NAME [--scheme-file PATH]] [--pdf PAGE.pdf]
 //   render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]
 
 #include "app/shell/scheme_file.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/page.h"
 #include "tests/support/diagram_fixture.h"
+#include "tests/support/pdf_raster.h"
 #include "tools/render_diagram/symbol_sheet.h"
 
 #include <QByteArray>
@@ -31,8 +35,9 @@ struct Request {
     int snapStep = 0;
     bool highlight = false;
     bool features = false;
-    bool power = false;
+    int power = -1;  // no power state given
     std::string scheme;
+    std::string pdf;
     std::string schemeFile = SHIPPED_SCHEME_FILE;
     std::vector<std::string> symbolFiles;
 };
@@ -58,15 +63,18 @@ std::optional<Request> parse(int argc, char** argv) {
             request.highlight = true;
         } else if (argument == "--features") {
             request.features = true;
-        } else if (argument == "--power") {
-            request.power = true;
+        } else if (argument == "--power" && hasValue) {
+            request.power = std::atoi(argv[++i]);
+        } else if (argument == "--pdf" && hasValue) {
+            request.pdf = argv[++i];
         } else if (request.output.empty() && argument.rfind("--", 0) != 0) {
             request.output = argument;
         } else {
             return std::nullopt;
         }
     }
-    if (request.power && !request.features) return std::nullopt;
+    if (request.power >= 0 && !request.features) return std::nullopt;
+    if (request.power > 3) return std::nullopt;
     if (request.output.empty() || request.zoom < 0.1f || request.zoom > 1.0f || request.snapStep < 0) {
         return std::nullopt;
     }
@@ -79,9 +87,9 @@ std::optional<SchemeInfo> namedScheme(const Request& request) {
     return shell::ReadSchemeRecord(request.schemeFile, record);
 }
 
-// Inverts a block of two rungs' first two cells with its frame, as a block
-// selection shows.
-void showHighlights(testing_support::DiagramFixture& fixture) {
+// A block of two rungs' first two cells with its frame, as a block selection
+// shows.
+HighlightArea blockSelection(testing_support::DiagramFixture& fixture) {
     const PaneRect first = fixture.symbolBox(3, 1, 1);
     const PaneRect last = fixture.symbolBox(4, 1, 2);
     HighlightArea area{};
@@ -90,21 +98,19 @@ void showHighlights(testing_support::DiagramFixture& fixture) {
     const int32_t frame[4] = {first.left - 4, first.top - 4, last.right + 4, last.bottom + 4};
     std::copy(rectangle, rectangle + 4, area.areaRects[0]);
     std::copy(frame, frame + 4, area.outlineRects[0]);
-    DRAWCELLHIGHLIGHTRECTANGLE(0, &area, 0, 0);
-    DRAWCELLHIGHLIGHTFRAME(0, &area, 0, 0);
+    return area;
 }
 
-// The layers over the cells: junction marks, transformers, and the
-// orientation letters while editing or the status labels while running.
-void drawFeatureLayers(testing_support::DiagramFixture& fixture, bool outlines) {
-    const PaneRect pane = fixture.paneRect();
-    const int32_t dc = fixture.bufferContext();
-    const int32_t rungs = fixture.options().rungs;
-    const int32_t columns = fixture.options().columns;
-    DISPLAYDRAWXOVERS(dc, 0, 1, rungs, 1, columns, 0, 0, outlines ? 1 : 0, &pane, 0);
-    DISPLAYDRAWXFMRCONNECTINGLINES(dc, 0, &pane, 0, 0, 0, 0, 0, 0);
-    DISPLAYDRAWXFMRORIENTATIONLABELS(dc, 0, 1, rungs, 1, columns, 0, 0);
-    DISPLAYSYMBOLSTATUS(dc, 0, &pane, 1, rungs, 1, columns, 0, 0);
+// The cells of the whole grid printed on a page the size of the pane.
+bool printCells(testing_support::DiagramFixture& fixture, const std::string& path, int32_t powerState) {
+    const auto writer = testing_support::pixelPdfWriter(path, fixture.width(), fixture.height());
+    const platform::Handle page = platform::gdi::createPageDC(*writer);
+    if (page == 0) return false;
+    const int16_t range[4] = {1, fixture.options().rungs, 1, fixture.options().columns};
+    const PaneRect clip = fixture.paneRect();
+    DISPLAYPDRAWSYMBOLS(page, 0, &clip, range, range, 0, 0, powerState, 1);
+    DISPLAYPDRAWXFMRCONNECTINGLINES(page, range, range, 0, 0, powerState, 1);
+    return platform::gdi::deleteDC(page);
 }
 
 } // namespace
@@ -114,7 +120,8 @@ int main(int argc, char** argv) {
     if (!request) {
         std::fprintf(stderr,
                      "usage: render_diagram OUTPUT.png [--zoom 0.1..1] [--outlines] [--snap-grid STEP] "
-                     "[--highlight] [--features [--power]] [--scheme NAME [--scheme-file PATH]]\n"
+                     "[--highlight] [--features [--power 0..3]] [--scheme NAME [--scheme-file PATH]] "
+                     "[--pdf PAGE.pdf]\n"
                      "       render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]\n");
         return 2;
     }
@@ -125,7 +132,10 @@ int main(int argc, char** argv) {
     testing_support::buildSampleLadder(fixture);
     if (request->features) testing_support::buildFeatureLadder(fixture);
     std::optional<testing_support::FixturePower> power;
-    if (request->power) testing_support::powerFeatureLadder(power.emplace());
+    if (request->power >= 0) {
+        testing_support::powerFeatureLadder(power.emplace());
+        power->state = request->power;
+    }
     SchemeInfo screenScheme = testing_support::fixtureScheme(0);
     if (!request->scheme.empty()) {
         const std::optional<SchemeInfo> scheme = namedScheme(*request);
@@ -143,16 +153,19 @@ int main(int argc, char** argv) {
         SETGLBHIGHLIGHTGROUPPTR(0, 1);
         SETGLBHIGHLIGHTGROUPTYPES(0, 1);
     }
-    fixture.drawCells();
-    if (request->features) drawFeatureLayers(fixture, request->outlines);
+    SETGLBDISPLAYDRAWINGLAYER(1);
     if (request->snapStep > 0) {
         SETSNAPGRIDVALUE(0, request->snapStep);
         SETSNAPGRIDVALUE(1, request->snapStep);
         SETSNAPGRIDVISIBLE(1);
         fixture.createSnapGridBitmaps(screenScheme.colors[21]);
-        DISPLAYSNAPGRIDPROCEDURE(0, 0, 0);
     }
-    if (request->highlight) showHighlights(fixture);
+    const HighlightArea selection = request->highlight ? blockSelection(fixture) : HighlightArea{};
+    DISPLAYSCREEN(0, 0, &selection);
+    if (!request->pdf.empty() && !printCells(fixture, request->pdf, std::max(request->power, 0))) {
+        std::fprintf(stderr, "render_diagram: cannot write %s\n", request->pdf.c_str());
+        return 1;
+    }
     if (!fixture.savePng(request->output)) {
         std::fprintf(stderr, "render_diagram: cannot write %s\n", request->output.c_str());
         return 1;

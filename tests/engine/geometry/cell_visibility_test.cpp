@@ -175,12 +175,16 @@ TEST_F(VisibleRange, CellsMeetingTheRectangle) {
         // the upper line of its vertical cells, which ends on the bottom edge.
         {"top left", 0, 0, 0, {0, 0, 300, 200}, {1, 0, 1, 3, 2, 0}},
         {"reference pane", 2, 0, 0, {0, 0, 300, 200}, {1, 0, 1, 3, 2, 0}},
-        // The scroll estimates start the search at column 2 and rung 2. In
-        // pane 0 the description box of horizontal cell (4, 1, 2) reaches up
-        // into the rectangle; the reference pane tests no text boxes.
-        {"scrolled", 0, 200, 200, {0, 0, 300, 200}, {2, 0, 2, 5, 4, 1}},
-        {"scrolled reference pane", 2, 200, 200, {0, 0, 300, 200}, {2, 0, 2, 5, 4, 0}},
-        {"clipped by the grid", 0, 200, 500, {0, 0, 2000, 2000}, {6, 0, 2, 6, 10, 1}},
+        // The scroll estimates put the first column and rung at 2; the search
+        // starts a cell before them. The right line of horizontal cells in
+        // column 1 ends on the rectangle's left edge. In pane 0 the
+        // description box of horizontal cell (4, 1, 2) reaches up into the
+        // rectangle; the reference pane tests no text boxes.
+        {"scrolled", 0, 200, 200, {0, 0, 300, 200}, {2, 0, 1, 5, 4, 1}},
+        {"scrolled reference pane", 2, 200, 200, {0, 0, 300, 200}, {2, 0, 1, 5, 4, 0}},
+        // The estimate says rung 6, but the symbol boxes of rung 5's
+        // horizontal cells (y 480..510) reach below the top edge.
+        {"clipped by the grid", 0, 200, 500, {0, 0, 2000, 2000}, {5, 1, 1, 6, 10, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_THAT(rangeValues(visibleRange(c.pane, 0, c.scrollX, c.scrollY, c.rectangle)),
