@@ -89,6 +89,23 @@ TEST(PowerRepaint, ALineLosingPowerTurnsTheUnpoweredColour) {
     EXPECT_TRUE(shows(fixture, rightBottomLine(fixture, 2, 0, 1), 13 + 4));
 }
 
+// Below 100 % a cell's spots are not repainted; its symbol is when asked.
+TEST(PowerRepaint, AtNinetyPercentTestSpotsAreLeftAndTheSymbolRedrawnWhenAsked) {
+    DiagramFixture fixture({4, 5, 0.9f});
+    buildSampleLadder(fixture);
+    powerOn(fixture);
+    const PaneRect box = fixture.symbolBox(1, 1, 4);
+    {
+        QPainter painter(&fixture.buffer());
+        painter.fillRect(box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1, QColor(0, 255, 0));
+    }
+    const QImage marked = fixture.buffer().copy();
+    REPAINTTESTSPOTSINALLWINDOWS(1, 1, 4, 0, 1);
+    EXPECT_TRUE(changedPixels(marked, fixture.buffer()).empty());
+    REPAINTTESTSPOTSINALLWINDOWS(1, 1, 4, 1, 1);
+    EXPECT_FALSE(changedPixels(marked, fixture.buffer()).empty());
+}
+
 TEST(PowerRepaint, TheSecondPaneIsLeftAloneUnlessSplit) {
     DiagramFixture fixture;
     buildSampleLadder(fixture);
