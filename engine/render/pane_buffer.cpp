@@ -46,6 +46,15 @@ void copyBackBufferAreaToWindow(int32_t pane, const PaneRect& area) {
                           platform::gdi::SRCCOPY);
 }
 
+std::span<const int32_t> shownPanes() {
+    static constexpr int32_t kPanes[] = {0, 1};
+    return {kPanes, state::engineState().settings.splitType != 0 ? 2u : 1u};
+}
+
+void copyShownPanesToWindows() {
+    for (const int32_t pane : shownPanes()) copyBackBufferToWindow(pane);
+}
+
 PaneRect paneArea(int32_t pane) {
     const PictureBoxInfo* box = pictureBox(pane);
     return box ? PaneRect{0, 0, box->scaleWidth, box->scaleHeight} : PaneRect{0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include "tr10/geometry.h"
 
 #include <cstdint>
+#include <span>
 
 namespace tr10::render {
 
@@ -22,6 +23,10 @@ void copyBackBufferToWindow(int32_t pane);
 // Copies the rectangle (right and bottom inside) of the back buffer to the
 // same place in the pane's window.
 void copyBackBufferAreaToWindow(int32_t pane, const PaneRect& area);
+// Pane 0, and pane 1 while the screen is split.
+std::span<const int32_t> shownPanes();
+// Copies the back buffer of every shown pane to its window.
+void copyShownPanesToWindows();
 // The pane's size as a rectangle from (0, 0); empty for another pane.
 PaneRect paneArea(int32_t pane);
 

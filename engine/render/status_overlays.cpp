@@ -6,7 +6,9 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/render/cell_texts.h"
 #include "engine/render/pane_buffer.h"
+#include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
@@ -67,12 +69,6 @@ OverlayPane overlayPane(int32_t pane) {
             paneArea(pane)};
 }
 
-// Pane 0, and pane 1 while the screen is split.
-std::vector<int32_t> shownPanes() {
-    if (engineState().settings.splitType != 0) return {0, 1};
-    return {0};
-}
-
 PaneRect cellBoxIn(const OverlayPane& at, int32_t rung, int32_t side, int32_t column) {
     return geometry::symbolBox(at.geometry.display, at.geometry.sizes, rung, side, column, at.horizontalScroll,
                                at.verticalScroll);
@@ -113,6 +109,29 @@ PaneRect drawRunningStatusBox(Handle deviceContext, int32_t side, const PaneRect
     drawBox(deviceContext, BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
             {gdi::PS_SOLID, 1, 0}, {FillRequest::Kind::Solid, schemeColour(kScreenScheme, kPageOutlineEntry)});
     return box;
+}
+
+void eraseRunningStatusBox(int32_t rung, int32_t side, int32_t column) {
+    for (const int32_t pane : shownPanes()) {
+        const OverlayPane at = overlayPane(pane);
+        const Handle deviceContext = backBufferContext(pane);
+        if (deviceContext == 0) continue;
+        const PaneRect box = statusBoxOf(side, cellBoxIn(at, rung, side, column), at.geometry.zoom);
+        const int32_t background = schemeColour(kScreenScheme, kBackgroundEntry);
+        drawBox(deviceContext, BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
+                {gdi::PS_SOLID, 1, background}, {FillRequest::Kind::Solid, background});
+        copyBackBufferAreaToWindow(pane, {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
+        const CellTextPass pass{pane,
+                                at.area,
+                                isEditLook(powerView().powerSwitchState()),
+                                {rung, rung, column, column},
+                                at.horizontalScroll,
+                                at.verticalScroll,
+                                false,
+                                at.geometry.zoom};
+        drawDescriptionTexts(deviceContext, pass);
+        drawTerminalIdTexts(deviceContext, pass);
+    }
 }
 
 std::string remainingTimeText(float seconds, bool belowOneSecond) {

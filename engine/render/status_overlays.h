@@ -21,6 +21,11 @@ PaneRect statusBoxOf(int32_t side, const PaneRect& cellBox, float zoom);
 // The same box filled and outlined; returns it.
 PaneRect drawRunningStatusBox(Handle deviceContext, int32_t side, const PaneRect& cellBox, float zoom);
 
+// Fills the cell's overlay box with the background in every shown pane,
+// copies it grown by 1 to the window, and redraws the cell's description
+// and terminal-id texts that the box may have covered.
+void eraseRunningStatusBox(int32_t rung, int32_t side, int32_t column);
+
 // A remaining time as shown: a point and one or two decimals below one
 // second (".95", ".5"), else whole seconds ("3"); `below` chooses the form.
 // Both round to the nearest shown digit, halves away from zero.

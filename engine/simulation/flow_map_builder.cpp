@@ -5,6 +5,7 @@
 
 #include "engine/geometry/grid_points.h"
 #include "engine/model/crossovers.h"
+#include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
 #include "engine/state/engine_state.h"
@@ -123,20 +124,10 @@ private:
 const state::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
 
 void placeUsedCells(int32_t key) {
-    const state::RungUsage* area = usedArea();
-    if (!area) return;
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
-    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
-        const state::RungUsage* usage = recordAt(engineState().rungUsage, rung);
-        if (!usage) break;
-        for (int32_t side : {0, 1}) {
-            for (int32_t column = usage->first[side]; column <= usage->last[side]; ++column) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
-                if (!cell || (key != 0 && cell->symbolPointer != key)) continue;
-                CellPlacer(map, rung, side, column).place(*cell);
-            }
-        }
-    }
+    model::forEachUsedCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        if (key == 0 || cell.symbolPointer == key) CellPlacer(map, rung, side, column).place(cell);
+    });
 }
 
 // Whether the crossing mark chosen for the grid point right of horizontal

@@ -7,6 +7,7 @@
 #include "engine/model/crossovers.h"
 #include "engine/model/rung_numbers.h"
 #include "engine/model/text_tables.h"
+#include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/power_flood.h"
@@ -26,7 +27,6 @@ using state::engineState;
 namespace {
 
 constexpr int32_t kWireBit = 0;
-constexpr uint8_t kConductingWire = 1;  // the map value of a wire cell
 
 LadIndexCellShort& cellAt(const GridCell& at) { return *engineState().ladderIndex.cell(at.rung, at.side, at.column); }
 
@@ -73,8 +73,8 @@ void cutWiresAtJunctions(const std::vector<GridCell>& cells) {
 }
 
 // Builds the map of the wire cells alone, in which no symbol conducts.
-void buildWireMap(const std::vector<GridCell>& cells) {
-    for (const GridCell& at : cells) cellAt(at).mapValue = kConductingWire;
+void buildWireMap() {
+    setAllInitialMapValues(kCellWire);
     resetFlowMap();
     resetTests();
     resetTestsModified();
@@ -93,7 +93,7 @@ public:
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
         const std::vector<GridCell> cells = wireCellsInScanOrder();
-        buildWireMap(cells);
+        buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(cells);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (const GridCell& at : cells) {

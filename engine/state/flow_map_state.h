@@ -144,6 +144,7 @@ struct FlowMapState {
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
     std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
     ResetValues resetValues;           // LadIndexResetValues
+    std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
 };
 
 } // namespace tr10::state

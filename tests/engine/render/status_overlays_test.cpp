@@ -139,6 +139,44 @@ TEST(StatusOverlays, TheSecondPaneIsDrawnOnlyWhileTheScreenIsSplitAndShowsTheCel
     EXPECT_EQ(SHOWCOUNTERCOUNTVALUE(2, 0, 3, 7, 1), 0);
 }
 
+// The erased box shows in the window in the background colour, grown by 1
+// with the buffer around it; the rest of the window is left alone.
+TEST(StatusOverlays, ErasingTheRemainingDelayBoxCopiesTheBackgroundBoxToTheWindow) {
+    for (const float zoom : {1.0f, 0.5f}) {
+        DiagramFixture fixture({4, 5, zoom});
+        for (const int32_t side : {0, 1}) {
+            fixture.buffer().fill(0x808080);
+            const QImage window = fixture.window().copy();
+            ERASERUNNINGSTATUSBOX(2, side, 2);
+            const PaneRect box = expectedStatusBox(side, fixture.symbolBox(2, side, 2), zoom);
+            for (int y = 0; y < window.height(); ++y) {
+                for (int x = 0; x < window.width(); ++x) {
+                    const bool inBox = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+                    const bool copied =
+                        x >= box.left - 1 && x <= box.right + 1 && y >= box.top - 1 && y <= box.bottom + 1;
+                    const QRgb expected = inBox ? fixture.window().pixel(box.left, box.top)
+                                                : copied ? QRgb{0xFF808080} : window.pixel(x, y);
+                    ASSERT_EQ(fixture.window().pixel(x, y), expected) << zoom << " side " << side << " " << x << ", " << y;
+                }
+            }
+            EXPECT_EQ(fixture.pixel(box.left, box.top), screenEntry(29));
+        }
+    }
+}
+
+TEST(StatusOverlays, ErasingTouchesTheSecondPaneOnlyWhileSplit) {
+    DiagramFixture fixture;
+    fixture.addSecondPane();
+    fixture.secondBuffer().fill(0x808080);
+    const QImage second = fixture.secondBuffer().copy();
+    SETDLLSPLITSCREENTYPE(0);
+    ERASERUNNINGSTATUSBOX(2, 1, 2);
+    EXPECT_TRUE(changedPixels(second, fixture.secondBuffer()).empty());
+    SETDLLSPLITSCREENTYPE(1);
+    ERASERUNNINGSTATUSBOX(2, 1, 2);
+    EXPECT_FALSE(changedPixels(second, fixture.secondBuffer()).empty());
+}
+
 TEST(StatusOverlays, LabelsFollowTheClassAndFaultCode) {
     struct Case {
         int32_t classType;

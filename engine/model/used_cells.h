@@ -1,0 +1,31 @@
+// Visiting the used cells in their fixed order: the rungs the rung-usage
+// table records from top to bottom, side 0 then side 1, each side's used columns.
+#pragma once
+
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tr10::model {
+
+// Calls visit(cell, rung, side, column) for every used cell; nothing before
+// the rung-usage table exists.
+template <class Visit>
+void forEachUsedCell(Visit visit) {
+    state::EngineState& engine = state::engineState();
+    const state::RungUsage* area = state::recordAt(engine.rungUsage, 0);
+    if (!area) return;
+    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
+        const state::RungUsage* usage = state::recordAt(engine.rungUsage, rung);
+        if (!usage) break;
+        for (int32_t side : {0, 1}) {
+            for (int32_t column = usage->first[side]; column <= usage->last[side]; ++column) {
+                if (LadIndexCellShort* cell = engine.ladderIndex.cell(rung, side, column)) visit(*cell, rung, side, column);
+            }
+        }
+    }
+}
+
+} // namespace tr10::model

@@ -1,0 +1,272 @@
+// Compiling the diagram at power-on: each cell's initial map value and
+// test-point pointers, the device lists of the step, loads reset to off.
+
+#include "engine/simulation/circuit_runs.h"
+
+#include "engine/model/class_table.h"
+#include "engine/model/symbol_table.h"
+#include "engine/model/used_cells.h"
+#include "engine/state/engine_state.h"
+#include "outside/convert/tr10convert.h"
+#include "tr10/constants.h"
+
+#include <array>
+
+namespace tr10::sim {
+namespace {
+
+using state::CircuitRunArray;
+using state::CircuitRunEntry;
+using state::engineState;
+
+constexpr int32_t kUnusedKey = -1;
+
+// A selection of devices: by class type, or by class.
+struct Selection {
+    int32_t classType = kUnusedKey;
+    int32_t symbolClass = kUnusedKey;
+};
+constexpr Selection byType(int32_t classType) { return {classType, kUnusedKey}; }
+constexpr Selection byClass(int32_t symbolClass) { return {kUnusedKey, symbolClass}; }
+
+// Each family's selections in fill order; a family with one selection
+// repeats nothing in its second (both keys unused).
+struct FamilySelections {
+    Selection first;
+    Selection second;
+};
+
+constexpr std::array<FamilySelections, state::kCircuitRunFamilies + 1> kFamilySelections = {{
+    {},
+    {byClass(7), {}},             // 2-wire standard relays
+    {byClass(10), {}},            // interval relays
+    {byClass(11), {}},            // recycling relays
+    {byClass(13), {}},            // 2-wire latching relays
+    {byClass(12), {}},            // 2-wire alternating relays
+    {byClass(15), {}},            // 3-wire latching relays
+    {byClass(14), {}},            // 3-wire alternating relays
+    {byClass(61), {}},            // 4-wire standard relays
+    {byClass(22), byClass(63)},   // one-shot relays: dry contact, then power trigger
+    {byType(3), byClass(5)},      // loads, then indicator lights
+    {byClass(58), {}},            // push-to-test indicators
+    {byType(18), {}},             // motors
+    {byClass(55), {}},            // standard counters
+    {byClass(56), {}},            // up/down counters
+    {byType(21), {}},             // phase monitors
+}};
+
+bool isUsed(const Selection& selection) {
+    return selection.classType != kUnusedKey || selection.symbolClass != kUnusedKey;
+}
+
+const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
+    return model::symbolInCell(engineState().symbols, cell);
+}
+
+bool matches(const LadSymbolShort& symbol, int32_t classType, int32_t symbolClass) {
+    return symbol.classType == classType || symbol.symbolClass == symbolClass;
+}
+
+// Visits the used cells holding a symbol of that class type or class.
+template <class Visit>
+void forEachMatchingCell(int32_t classType, int32_t symbolClass, Visit visit) {
+    model::forEachUsedCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        const LadSymbolShort* symbol = symbolOf(cell);
+        if (symbol && matches(*symbol, classType, symbolClass)) visit(*symbol, rung, side, column);
+    });
+}
+
+// Class map values that leave the cell's own value alone.
+constexpr int32_t kKeepsCellValue = 254;
+constexpr uint8_t kConducting = 1;
+constexpr int32_t kShortedFault = 7;
+constexpr int32_t kClosedClassType = 5;
+
+// The map value of an ordinary symbol whose class gives 0 or 1: whether it
+// conducts in its present state.
+uint8_t conductsNow(const LadIndexCellShort& cell, const LadSymbolShort& symbol, int32_t rung, int32_t side,
+                    int32_t column) {
+    if (ISALOADCLASS(symbol.classType)) return cell.faultCode == kShortedFault ? 1 : 0;
+    if (ISANYTYPEOFCONTACTCLASSTYPE(symbol.classType, symbol.symbolClass)) {
+        return ISCONTACTCLOSED(cell.frame, symbol.symbolClass, rung, side, column) ? 1 : 0;
+    }
+    return symbol.classType == kClosedClassType ? 1 : 0;
+}
+
+void setInitialMapValue(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    switch (cell.symbolPointer) {
+    case kCellPowerPoint:
+    case kCellWire:
+        cell.mapValue = kConducting;
+        return;
+    case kCellMultiCellSymbol:
+        cell.mapValue = static_cast<uint8_t>(cell.runTimeStatus & 0xFF);
+        return;
+    default:
+        break;
+    }
+    if (cell.symbolPointer < kCellFirstOrdinarySymbol) return;  // transformer cells
+    const LadSymbolShort* symbol = symbolOf(cell);
+    if (!symbol) return;
+    const int32_t classValue = model::classField(symbol->symbolClass, &ClassStructure::mapValue);
+    if (classValue >= kKeepsCellValue) return;
+    cell.mapValue = classValue > 1 ? static_cast<uint8_t>(classValue) : conductsNow(cell, *symbol, rung, side, column);
+}
+
+// Test-point pointers by rotation: the half turn, the two flips per side,
+// and the plain order.
+using Pointers = std::array<uint8_t, 6>;
+constexpr Pointers kHalfTurn = {4, 3, 2, 1, 6, 5};
+constexpr Pointers kSwapAcross = {2, 1, 4, 3, 5, 6};
+constexpr Pointers kSwapAlong = {3, 4, 1, 2, 6, 5};
+constexpr Pointers kPlain = {1, 2, 3, 4, 5, 6};
+constexpr uint8_t kHalfTurnBit = 0x01;
+constexpr uint8_t kFlipBit2 = 0x04;
+constexpr uint8_t kFlipBit3 = 0x08;
+constexpr int32_t kHorizontal = 1;
+
+const Pointers& pointersFor(uint8_t rotation, int32_t side) {
+    const bool horizontal = side == kHorizontal;
+    if (rotation & kHalfTurnBit) return kHalfTurn;
+    if (rotation & kFlipBit2) return horizontal ? kSwapAcross : kSwapAlong;
+    if (rotation & kFlipBit3) return horizontal ? kSwapAlong : kSwapAcross;
+    return kPlain;
+}
+
+int32_t boundOf(const CircuitRunArray& array) { return array.empty() ? 0 : static_cast<int32_t>(array.size()) - 1; }
+
+int32_t selectionTotal(const Selection& selection) {
+    return isUsed(selection) ? totalOfClassType(selection.classType, selection.symbolClass) : 0;
+}
+
+LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
+    return engineState().ladderIndex.cell(rung, side, column);
+}
+
+int32_t classFrames(const LadIndexCellShort& cell) {
+    const LadSymbolShort* symbol = symbolOf(cell);
+    return symbol ? model::classField(symbol->symbolClass, &ClassStructure::frames) : 0;
+}
+
+} // namespace
+
+void setAllInitialMapValues(int32_t key) {
+    model::forEachUsedCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        if (cell.symbolPointer == kCellEmpty || (key != 0 && cell.symbolPointer != key)) return;
+        setInitialMapValue(cell, rung, side, column);
+    });
+}
+
+void setTestPointPointers(LadIndexCellShort& cell, int32_t side) {
+    const Pointers& pointers = pointersFor(cell.rotation, side);
+    std::copy(pointers.begin(), pointers.end(), cell.testPointPointers);
+}
+
+void setAllTestPointPointers() {
+    model::forEachUsedCell([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
+        if (cell.symbolPointer > 0) setTestPointPointers(cell, side);
+    });
+}
+
+int32_t totalOfClassType(int32_t classType, int32_t symbolClass) {
+    int32_t total = 0;
+    forEachMatchingCell(classType, symbolClass, [&](const LadSymbolShort&, int32_t, int32_t, int32_t) { ++total; });
+    return total;
+}
+
+CircuitRunArray* circuitRunArray(int32_t family) {
+    if (family < 1 || family > state::kCircuitRunFamilies) return nullptr;
+    return &engineState().simulation.circuitRuns.arrays[static_cast<size_t>(family)];
+}
+
+int32_t circuitRunCount(int32_t family) {
+    const CircuitRunArray* array = circuitRunArray(family);
+    return array ? boundOf(*array) : 0;
+}
+
+void buildCircuitRunArray(int32_t family, int32_t classType, int32_t symbolClass, bool restart) {
+    CircuitRunArray* array = circuitRunArray(family);
+    if (!array) return;
+    int32_t& position = engineState().simulation.circuitRuns.writePosition;
+    if (restart) position = 0;
+    const int32_t bound = boundOf(*array);
+    forEachMatchingCell(classType, symbolClass,
+                        [&](const LadSymbolShort& symbol, int32_t rung, int32_t side, int32_t column) {
+                            if (position >= bound) return;
+                            CircuitRunEntry& entry = (*array)[static_cast<size_t>(++position)];
+                            entry.rung = static_cast<int16_t>(rung);
+                            entry.side = static_cast<int16_t>(side);
+                            entry.column = static_cast<int16_t>(column);
+                            entry.symbolClass = symbol.symbolClass;
+                        });
+}
+
+void buildAllCircuitRunArrays() {
+    for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
+        const FamilySelections& selections = kFamilySelections[static_cast<size_t>(family)];
+        const int32_t total = selectionTotal(selections.first) + selectionTotal(selections.second);
+        circuitRunArray(family)->assign(static_cast<size_t>(total) + 1, CircuitRunEntry{});
+        for (const Selection* selection : {&selections.first, &selections.second}) {
+            if (!isUsed(*selection)) continue;
+            buildCircuitRunArray(family, selection->classType, selection->symbolClass, selection == &selections.first);
+        }
+    }
+}
+
+void resetAllCircuitRunArrays() {
+    for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
+        circuitRunArray(family)->assign(1, CircuitRunEntry{});
+    }
+}
+
+int32_t circuitRunIndex(int32_t family, int32_t rung, int32_t side, int32_t column) {
+    const CircuitRunArray* array = circuitRunArray(family);
+    if (!array) return 0;
+    for (int32_t index = 1; index <= boundOf(*array); ++index) {
+        const CircuitRunEntry& entry = (*array)[static_cast<size_t>(index)];
+        if (entry.rung == rung && entry.side == side && entry.column == column) return index;
+    }
+    return 0;
+}
+
+int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channel, int32_t skip) {
+    const CircuitRunArray* array = circuitRunArray(family);
+    if (!array) return 0;
+    int32_t total = 0;
+    for (int32_t index = 1; index <= boundOf(*array); ++index) {
+        const CircuitRunEntry& entry = (*array)[static_cast<size_t>(index)];
+        const LadIndexCellShort* cell = cellAt(entry.rung, entry.side, entry.column);
+        if (index != skip && cell && cell->soundChannel == channel && entry.runningFlag == running) ++total;
+    }
+    return total;
+}
+
+void resetLoadStatusToOff(int32_t rungs, int32_t columns) {
+    for (int32_t rung = 1; rung <= rungs; ++rung) {
+        for (int32_t column = 1; column <= columns; ++column) {
+            for (int32_t side : {0, 1}) {
+                LadIndexCellShort* cell = cellAt(rung, side, column);
+                const LadSymbolShort* symbol = cell ? symbolOf(*cell) : nullptr;
+                if (!symbol || !ISALOADCLASS(symbol->classType)) continue;
+                cell->frame = 0;
+                cell->runTimeStatus = 0;
+            }
+        }
+    }
+}
+
+bool symbolNextFrame(int32_t rung, int32_t side, int32_t column) {
+    LadIndexCellShort* cell = cellAt(rung, side, column);
+    if (!cell || cell->symbolPointer <= 0 || cell->frame >= classFrames(*cell) - 1) return false;
+    ++cell->frame;
+    return true;
+}
+
+bool symbolPreviousFrame(int32_t rung, int32_t side, int32_t column) {
+    LadIndexCellShort* cell = cellAt(rung, side, column);
+    if (!cell || cell->symbolPointer <= 0 || cell->frame == 0) return false;
+    --cell->frame;
+    return true;
+}
+
+} // namespace tr10::sim

@@ -1,0 +1,272 @@
+// Repainting the power flow while the simulation runs: lines, test spots,
+// stubs and marks whose power changed, and single cells, switch groups and
+// a parent's children on request.
+
+#include "engine/simulation/power_repaint.h"
+
+#include "engine/geometry/cell_boxes.h"
+#include "engine/geometry/cell_visibility.h"
+#include "engine/geometry/display_geometry.h"
+#include "engine/model/record_forms.h"
+#include "engine/model/symbol_table.h"
+#include "engine/render/cell_lines.h"
+#include "engine/render/junction_marks.h"
+#include "engine/render/multi_cell_drawing.h"
+#include "engine/render/pane_buffer.h"
+#include "engine/render/power_view.h"
+#include "engine/render/primitives.h"
+#include "engine/render/scheme_colours.h"
+#include "engine/render/symbol_pictures.h"
+#include "engine/render/test_spots.h"
+#include "engine/render/transformers.h"
+#include "engine/simulation/flow_map.h"
+#include "engine/simulation/source_flood.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "outside/convert/tr10convert.h"
+#include "platform/gdi/objects.h"
+#include "tr10/constants.h"
+
+#include <array>
+
+namespace tr10::sim {
+namespace {
+
+using state::engineState;
+using state::recordAt;
+
+constexpr uint8_t kLinePresent = 0x01;
+constexpr uint8_t kLineShortened = 0x08;
+constexpr int32_t kCommonPointClass = 6;
+constexpr int32_t kSwitchClassType = 2;
+constexpr int32_t kNoSpots = 7;  // spots 1..6 of an array 0..6
+
+using SpotArray = std::array<SymbolTestSpot, kNoSpots>;
+
+// A shown pane as the repaint reads it.
+struct RepaintPane {
+    int32_t pane;
+    platform::Handle dc;
+    int32_t horizontalScroll;
+    int32_t verticalScroll;
+    PaneRect area;
+    geometry::PaneGeometry geometry;
+};
+
+RepaintPane repaintPane(int32_t pane) {
+    const state::PaneTables& panes = engineState().panes;
+    const int16_t* horizontal = recordAt(panes.horizontalScrolls, pane);
+    const int16_t* vertical = recordAt(panes.verticalScrolls, pane);
+    return {pane, render::backBufferContext(pane), horizontal ? *horizontal : 0, vertical ? *vertical : 0,
+            render::paneArea(pane), geometry::paneGeometry(pane)};
+}
+
+PaneRect cellBox(const RepaintPane& at, int32_t rung, int32_t side, int32_t column) {
+    return geometry::symbolBox(at.geometry.display, at.geometry.sizes, rung, side, column, at.horizontalScroll,
+                               at.verticalScroll);
+}
+
+void fillWithBackground(platform::Handle dc, const PaneRect& box) {
+    const int32_t background = render::schemeColour(render::kScreenScheme, render::kBackgroundEntry);
+    render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
+                    {platform::gdi::PS_SOLID, 1, background}, {render::FillRequest::Kind::Solid, background});
+}
+
+// The unit whose change decides a line's repaint: the line's stub, or its
+// end when the stub is a crossing.
+state::MapUnit lineUnit(int32_t stubPart, int32_t endPart, int32_t rung, int32_t side, int32_t column) {
+    const state::MapUnit stub = mapUnitOfPart(stubPart, rung, side, column).value_or(state::MapUnit{});
+    if (flowMaps().flowMap.get(stub) != state::kCrossing) return stub;
+    return mapUnitOfPart(endPart, rung, side, column).value_or(state::MapUnit{});
+}
+
+bool changedAt(state::MapUnit unit) {
+    const state::FlowMapState& maps = flowMaps();
+    return maps.testsModified.get(unit) != maps.tests.get(unit);
+}
+
+// The grid points whose marks are redrawn, kept across both panes.
+class GridPoints {
+public:
+    explicit GridPoints(std::vector<std::array<int16_t, 2>>& points) : m_points(points) { m_points.clear(); }
+    // A pair equal to the one added last is not added again.
+    void add(int32_t rung, int32_t column) {
+        const std::array<int16_t, 2> pair{static_cast<int16_t>(rung), static_cast<int16_t>(column)};
+        if (m_points.empty() || m_points.back() != pair) m_points.push_back(pair);
+    }
+    const std::vector<std::array<int16_t, 2>>& points() const { return m_points; }
+
+private:
+    std::vector<std::array<int16_t, 2>>& m_points;
+};
+
+class ChangedFlowPainter {
+public:
+    ChangedFlowPainter(const RepaintPane& pane, GridPoints& points) : m_pane(pane), m_points(points) {}
+
+    void paintCell(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        if (ISCELLPARTOFXFMR(cell.symbolPointer)) {
+            render::drawPaneTransformers(m_pane.dc, m_pane.pane, m_pane.area, m_pane.horizontalScroll,
+                                         m_pane.verticalScroll);
+        }
+        const PaneRect box = cellBox(m_pane, rung, side, column);
+        if (!geometry::rectanglesMeet(box, m_pane.area)) return;
+        const std::array<uint32_t, 6> words = cellTestWords(cell, rung, side, column);
+        SpotArray spots{};
+        render::setSpotColourIndexes(spots.data(), words);
+        bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, words[render::kLeftTopFlow], box,
+                                 {rung, side, column});
+        changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, words[render::kRightBottomFlow], box,
+                             {rung, side, column});
+        const bool centreChanged = changed || changedAt(*mapUnitOfPart(kMapCentre, rung, side, column));
+        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, side, box, spots);
+        render::drawCornerStubs(m_pane.dc, m_pane.geometry.sizes, cell, rung, side, column, box,
+                                {render::powerView().powerSwitchState(), 0, 1, false});
+    }
+
+    void paintMarks() const {
+        const render::JunctionPass pass{m_pane.pane, m_pane.area, m_pane.horizontalScroll, m_pane.verticalScroll,
+                                        false, false};
+        for (const std::array<int16_t, 2>& point : m_points.points()) {
+            render::drawGridPointMarks(m_pane.dc, pass, point[0], point[1]);
+        }
+        render::drawMultiCellSymbols(
+            m_pane.dc, {m_pane.pane, m_pane.area, m_pane.horizontalScroll, m_pane.verticalScroll, false, false});
+    }
+
+private:
+    struct At {
+        int32_t rung;
+        int32_t side;
+        int32_t column;
+    };
+
+    // Redraws the line in the colour of its power when its power changed,
+    // and notes the grid point at the cell's right or bottom end.
+    bool paintLine(uint8_t code, geometry::CellEnd end, uint32_t word, const PaneRect& box, At at) {
+        if (!(code & kLinePresent)) return false;
+        const bool leftTop = end == geometry::kLeftTopEnd;
+        const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
+                                             leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
+        if (!changedAt(unit)) return false;
+        render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
+                                   render::flowColour(word, render::kScreenScheme), (code & kLineShortened) != 0,
+                                   platform::gdi::PS_SOLID);
+        m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
+        return true;
+    }
+
+    // Symbols get spots only at exactly 100 %; wire cells always.
+    bool hasSpotsToRepaint(const LadIndexCellShort& cell) const {
+        return (m_pane.geometry.zoom == 1.0f && cell.symbolPointer > 0) || cell.symbolPointer == kCellWire;
+    }
+
+    void paintSpots(const LadIndexCellShort& cell, int32_t side, const PaneRect& box, SpotArray& spots) const {
+        if (cell.symbolPointer > 0 && cell.rotation != 0) {
+            const LadSymbolShort* symbol = model::symbolInCell(engineState().symbols, cell);
+            if (symbol && symbol->symbolClass == kCommonPointClass) spots[1].colorIndex = spots[2].colorIndex;
+        }
+        LadIndexCell record{};
+        model::shortToLong(cell, record);
+        render::placeTestSpots(m_pane.pane, side, box, record, spots.data(), m_pane.geometry.zoom);
+        render::repaintTestSpots(m_pane.dc, box, record, spots.data(), true);
+        render::clipBackBufferToPane(m_pane.pane);
+    }
+
+    const RepaintPane& m_pane;
+    GridPoints& m_points;
+};
+
+void repaintPaneChanges(int32_t pane, GridPoints& points) {
+    const RepaintPane at = repaintPane(pane);
+    DisplayStartStop* range = recordAt(engineState().panes.visibleRanges, pane);
+    if (!range || at.dc == 0) return;
+    geometry::findVisibleRange(pane, false, at.horizontalScroll, at.verticalScroll, at.area, *range);
+    render::clipBackBufferToPane(pane);
+    ChangedFlowPainter painter(at, points);
+    const state::LadderIndex& cells = engineState().ladderIndex;
+    for (int32_t rung = range->firstRung; rung <= range->lastRung; ++rung) {
+        for (int32_t column = range->firstColumn; column <= range->lastColumn; ++column) {
+            for (int32_t side : {0, 1}) {
+                const LadIndexCellShort* cell = cells.cell(rung, side, column);
+                if (cell && cell->symbolPointer != kCellEmpty) painter.paintCell(*cell, rung, side, column);
+            }
+        }
+    }
+    painter.paintMarks();
+}
+
+} // namespace
+
+void repaintChangedPowerFlow() {
+    GridPoints points(flowMaps().repaintPoints);
+    for (const int32_t pane : render::shownPanes()) repaintPaneChanges(pane, points);
+    synchronizeTests();
+}
+
+void repaintMajorPowerFlow() {
+    floodAllSources();
+    repaintChangedPowerFlow();
+}
+
+void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
+    const int32_t mode = render::isRunLook(render::powerView().powerSwitchState()) ? kDisplayRun : kDisplayEdit;
+    for (const int32_t pane : render::shownPanes()) {
+        const RepaintPane at = repaintPane(pane);
+        if (at.dc == 0) continue;
+        render::clipBackBufferToPane(pane);
+        const PaneRect box = cellBox(at, rung, side, column);
+        fillWithBackground(at.dc, box);
+        render::drawCellSymbol(at.dc, rung, side, column, box, mode, false, at.geometry.zoom);
+    }
+}
+
+void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bool redrawSymbol, bool clip) {
+    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    if (!cell) return;
+    SpotArray spots{};
+    render::setSpotColourIndexes(spots.data(), cellTestWords(*cell, rung, side, column));
+    LadIndexCell record{};
+    model::shortToLong(*cell, record);
+    for (const int32_t pane : render::shownPanes()) {
+        const RepaintPane at = repaintPane(pane);
+        if (at.dc == 0) continue;
+        const PaneRect box = cellBox(at, rung, side, column);
+        if (redrawSymbol) {
+            fillWithBackground(at.dc, box);
+            render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
+        }
+        if (at.geometry.zoom != 1.0f) continue;
+        render::placeTestSpots(pane, side, box, record, spots.data(), 1.0f);
+        render::repaintTestSpots(at.dc, box, record, spots.data(), clip);
+        if (clip) render::clipBackBufferToPane(pane);
+    }
+}
+
+void repaintSwitchGroupPowerFlow(int32_t group) {
+    if (group < 1) return;
+    const state::RelationTables& relations = engineState().relations;
+    const LadSwitchGroupPtrs* range = recordAt(relations.switchGroupPtrs, group);
+    if (!range) return;
+    for (int32_t member = range->first; member <= range->last; ++member) {
+        const LadSwitchGroup* record = recordAt(relations.switchGroups, member);
+        if (record) repaintTestSpotsInAllWindows(record->rung, record->side, record->column, false, true);
+    }
+}
+
+void repaintAuxiliaryContactPowerFlow(int32_t parent) {
+    if (parent == 0) return;
+    const state::RelationTables& relations = engineState().relations;
+    const LadAssignmentPtrs* range = recordAt(relations.assignmentPtrs, parent);
+    if (!range) return;
+    for (int32_t child = range->first; child <= range->last; ++child) {
+        const LadAssignmentShort* record = recordAt(relations.assignments, child);
+        if (!record) continue;
+        repaintTestSpotsInAllWindows(record->rung, record->side, record->column, false, true);
+        const LadIndexCellShort* cell = engineState().ladderIndex.cell(record->rung, record->side, record->column);
+        const LadSymbolShort* symbol = cell ? model::symbolInCell(engineState().symbols, *cell) : nullptr;
+        if (symbol && symbol->classType == kSwitchClassType) repaintSwitchGroupPowerFlow(cell->secondAssignmentPointer);
+    }
+}
+
+} // namespace tr10::sim
