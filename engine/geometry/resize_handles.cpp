@@ -40,4 +40,26 @@ ResizeHandles resizeHandles(const HandleRequest& r) {
     return handles;
 }
 
+int32_t resizeHandleHotSpot(const ResizeHandles& handles, const HotSpotQuery& q) {
+    constexpr int32_t kInside = 9;
+    if (q.off) return 0;
+    const int32_t x = q.px + q.scrollX, y = q.py + q.scrollY;
+    const auto holds = [x, y](const PaneRect& r, int32_t outer) {
+        return x >= r.left && y >= r.top && x < r.right + outer && y < r.bottom + outer;
+    };
+    if (q.status == kObjectSelectedWithHandles) {
+        if (q.kind == kObjectPoint) return holds(handles.rects[kTopLeft], 1) ? kInside : 0;
+        for (int32_t handle = kTopLeft; handle <= kLeft; ++handle) {
+            if (handles.enabled[handle] != 0 && holds(handles.rects[handle], 0)) return handle;
+        }
+    } else if (q.status != kObjectGroupContainer) {
+        return 0;
+    }
+    // Handle n's box is (x - 3, y - 3, x + 4, y + 4) around its point.
+    const PaneRect& first = handles.rects[kTopLeft];
+    const PaneRect& third = handles.rects[kBottomRight];
+    const PaneRect box{first.left + 3, first.top + 3, third.left + 3, third.top + 3};
+    return holds(box, 1) ? kInside : 0;
+}
+
 } // namespace tr10::geometry
