@@ -26,7 +26,7 @@ TR10_API void ERASEDISPLAY(int32_t pane) { eraseDisplay(pane); }
 
 TR10_API void DISPLAYREFRESH(int32_t pane) { copyBackBufferToWindow(pane); }
 
-TR10_API void REFRESHALLSCREENS(void) { refreshAllScreens(); }
+TR10_API void REFRESHALLSCREENS(void) { copyShownPanesToWindows(); }
 
 TR10_API void INVALIDATEDISPLAYRECT(int32_t pane, const PaneRect* rectangle, int32_t fill) {
     if (rectangle) invalidateDisplayRect(pane, *rectangle, fill != 0);

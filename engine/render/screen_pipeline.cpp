@@ -182,11 +182,6 @@ void displayScreen(int32_t pane, bool refresh, const HighlightArea& highlight) {
     if (refresh) copyBackBufferToWindow(pane);
 }
 
-void refreshAllScreens() {
-    copyBackBufferToWindow(0);
-    if (engineState().settings.splitType > 0) copyBackBufferToWindow(1);
-}
-
 void invalidateDisplayRect(int32_t pane, const PaneRect& area, bool fill) {
     if (!geometry::isDiagramPane(pane)) return;
     if (fill) fillWithBackground(engineState().panes.pictureBoxes[static_cast<size_t>(pane)].deviceContext, area);

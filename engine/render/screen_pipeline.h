@@ -54,9 +54,6 @@ void eraseDisplay(int32_t pane);
 // range describing the whole pane and, with `refresh`, copies it to the window.
 void displayScreen(int32_t pane, bool refresh, const HighlightArea& highlight);
 
-// Pane 0, and pane 1 while the screen is split, copied to their windows.
-void refreshAllScreens();
-
 // Copies the rectangle (right and bottom inside) of the back buffer to the
 // window; with `fill` the window's rectangle is first painted with the background.
 void invalidateDisplayRect(int32_t pane, const PaneRect& area, bool fill);

@@ -70,7 +70,13 @@ TEST_F(PaneScrollingTest, AMovedBarScrollsTheEngineAndTheTagDecidesTheRest) {
     int32_t value = 0;
     for (const Case& c : {Case{"", true, true}, Case{"1", true, false}, Case{"2", false, false}}) {
         value += 40;
-        buffer(0).fill(kMarker);
+        // A buffer the engine scrolls must hold the pane as drawn before; one
+        // it leaves alone keeps a marker no drawing makes.
+        if (c.bufferRedrawn) {
+            shell::DrawWholePane(0, false, editing::CurrentHighlightArea);
+        } else {
+            buffer(0).fill(kMarker);
+        }
         markWindow(0);
         const QImage markedWindow = shownPane(0);
         m_window->VScrollWindowTag[0] = c.tag;
@@ -79,7 +85,7 @@ TEST_F(PaneScrollingTest, AMovedBarScrollsTheEngineAndTheTagDecidesTheRest) {
         EXPECT_EQ(GETDLLVSCROLL(0), value) << c.tag;
         const QImage scrolled = buffer(0);
         shell::DrawWholePane(0, false, editing::CurrentHighlightArea);
-        EXPECT_EQ(scrolled == buffer(0), c.bufferRedrawn) << c.tag << ": the buffer is the whole pane at the offsets";
+        EXPECT_EQ(scrolled == buffer(0), c.bufferRedrawn) << c.tag << ": the buffer is the whole pane at the new offsets";
         EXPECT_EQ(shownPane(0) == markedWindow, !c.windowRefreshed) << c.tag;
     }
 }
