@@ -37,6 +37,7 @@
 #include "tr10/drawing_layer.h"
 #include "tr10/grid_anchoring.h"
 #include "tr10/drawing_selection.h"
+#include "tr10/drawing_groups.h"
 #include "tr10/library_pictures.h"
 #include "tr10/selected_objects.h"
 #include "tr10/block_queries.h"

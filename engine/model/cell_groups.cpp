@@ -36,12 +36,7 @@ void forEachObject(const std::function<void(DrawingObjectShort&)>& visit) {
 
 bool isInt16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
-// Entries 1..n: each group number above 0 that some cell carries, in the
-// order first met.
-std::vector<int32_t>& cellGroupList() {
-    static std::vector<int32_t> list(1);
-    return list;
-}
+std::vector<int32_t>& cellGroupList() { return engineState().cellGroupNumbers; }
 
 } // namespace
 

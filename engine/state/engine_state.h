@@ -114,6 +114,9 @@ struct EngineState {
     int32_t wireColoursShown = 0;  // non-zero: wires drawn in their style's colour
     // Entries 1..n after entry 0 (0, 0); absent until the list is first reset.
     std::optional<std::vector<BlockContentsEntry>> blockContents;
+    // Entries 1..n after entry 0: each group number above 0 that some cell
+    // carries, in the order first met.
+    std::vector<int32_t> cellGroupNumbers = std::vector<int32_t>(1);
 
     DiagramProtection protection;  // password, hint, permission slots, owner text
     PanelButtonTable panelButtons;
