@@ -4,6 +4,7 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "tests/support/diagram_fixture.h"
+#include "tests/support/simulation_run.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,7 @@ using testing_support::buildSampleLadder;
 using testing_support::changedPixels;
 using testing_support::DiagramFixture;
 using testing_support::screenEntry;
-
-// The program's power-on sequence, as far as the engine builds it.
-void powerOn(DiagramFixture& fixture) {
-    SETRUNGUSAGEARRAY(0, 0);
-    RESETLOADSTATUSTOOFF(fixture.options().rungs, fixture.options().columns);
-    SETTESTALLFLAG();
-    SETALLINITIALMAPVALUES(0);
-    SETALLTESTPOINTPTRS();
-    BUILDALLCIRCUITRUNARRAYS();
-    SETALLPOWERPOINTMAPPOSITIONS();
-    RESETFLOWMAPARRAY();
-    RESETFLOWMAPTESTARRAY();
-    RESETFLOWMAPTESTMODIFIEDARRAY();
-    SETMAPDLL(0);
-    SYNCHRONIZEFLOWMAPTESTS();
-    SETGLBPOWERSWITCH(1);
-    fixture.drawCells();
-    REPAINTMAJORPOWERFLOWAREAS();
-}
+using testing_support::SimulationRun;
 
 // The right/bottom connecting line of a cell.
 PaneRect rightBottomLine(DiagramFixture& fixture, int32_t rung, int32_t side, int32_t column) {
@@ -54,7 +37,8 @@ bool shows(DiagramFixture& fixture, const PaneRect& area, int32_t entry) {
 TEST(PowerRepaint, PowerOnDrawsEachPoweredLineInItsSourcesColour) {
     DiagramFixture fixture;
     buildSampleLadder(fixture);
-    powerOn(fixture);
+    SimulationRun run(fixture);
+    run.powerOn();
     EXPECT_TRUE(shows(fixture, rightBottomLine(fixture, 2, 0, 1), 13 + 4));  // left rail, point 1
     EXPECT_TRUE(shows(fixture, rightBottomLine(fixture, 2, 0, 5), 13 + 1));  // right rail, point 2
     EXPECT_FALSE(shows(fixture, rightBottomLine(fixture, 2, 0, 5), 13 + 4));
@@ -63,7 +47,8 @@ TEST(PowerRepaint, PowerOnDrawsEachPoweredLineInItsSourcesColour) {
 TEST(PowerRepaint, WithoutAChangeNoLineOrSpotIsRedrawn) {
     DiagramFixture fixture;
     buildSampleLadder(fixture);
-    powerOn(fixture);
+    SimulationRun run(fixture);
+    run.powerOn();
     const PaneRect line = rightBottomLine(fixture, 2, 0, 1);
     {
         QPainter painter(&fixture.buffer());
@@ -78,7 +63,8 @@ TEST(PowerRepaint, WithoutAChangeNoLineOrSpotIsRedrawn) {
 TEST(PowerRepaint, ALineLosingPowerTurnsTheUnpoweredColour) {
     DiagramFixture fixture;
     buildSampleLadder(fixture);
-    powerOn(fixture);
+    SimulationRun run(fixture);
+    run.powerOn();
     PowerPoint point{};
     GETPOWERPOINTSTRUCTURE(2, &point);
     point.placed = 0;
@@ -93,7 +79,8 @@ TEST(PowerRepaint, ALineLosingPowerTurnsTheUnpoweredColour) {
 TEST(PowerRepaint, AtNinetyPercentTestSpotsAreLeftAndTheSymbolRedrawnWhenAsked) {
     DiagramFixture fixture({4, 5, 0.9f});
     buildSampleLadder(fixture);
-    powerOn(fixture);
+    SimulationRun run(fixture);
+    run.powerOn();
     const PaneRect box = fixture.symbolBox(1, 1, 4);
     {
         QPainter painter(&fixture.buffer());
@@ -112,7 +99,8 @@ TEST(PowerRepaint, TheSecondPaneIsLeftAloneUnlessSplit) {
     fixture.addSecondPane();
     SETDLLSPLITSCREENTYPE(0);
     const QImage second = fixture.secondBuffer().copy();
-    powerOn(fixture);
+    SimulationRun run(fixture);
+    run.powerOn();
     EXPECT_TRUE(changedPixels(second, fixture.secondBuffer()).empty());
 }
 
