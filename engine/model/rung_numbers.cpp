@@ -46,10 +46,11 @@ LineCell alongLine(int32_t side, int32_t rung, int32_t column, int32_t at) {
     return side == 1 ? LineCell{rung, at} : LineCell{at, column};
 }
 // Where a walk back along the line from position `from` starts: no further
-// out than the last rung (side 0) or column (side 1) of the ladder index.
+// out than the last rung (side 0) or column (side 1) of the ladder index, and
+// at 0 (no walk) for a position before the first.
 int32_t walkStart(int32_t side, int64_t from) {
-    const int32_t last = engineState().ladderIndex.upperBound(side == 1 ? 3 : 1);
-    return static_cast<int32_t>(std::min<int64_t>(from, last));
+    const int64_t last = std::max(engineState().ladderIndex.upperBound(side == 1 ? 3 : 1), 0);
+    return static_cast<int32_t>(std::clamp<int64_t>(from, 0, last));
 }
 int32_t classTypeAlong(int32_t side, int32_t rung, int32_t column, int32_t at) {
     const LineCell cell = alongLine(side, rung, column, at);
