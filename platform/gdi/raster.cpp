@@ -142,57 +142,55 @@ void forEachRun(const RoundBox& shape, const Rect& area, Visit visit) {
     }
 }
 
+// The ink array of the last coverage, kept for the next one on this thread.
+thread_local std::vector<Ink> t_spareInks;
+
 } // namespace
 
 Coverage::Coverage(const Rect& area, Point brushOrigin)
-    : m_area(area.isEmpty() ? Rect{} : area), m_brushOrigin(brushOrigin) {
-    const auto width = static_cast<size_t>(m_area.right - m_area.left);
-    const auto height = static_cast<size_t>(m_area.bottom - m_area.top);
-    m_inks.assign(width * height, Ink::None);
+    : m_area(area.isEmpty() ? Rect{} : area), m_brushOrigin(brushOrigin), m_inks(std::move(t_spareInks)) {
+    m_inks.assign(width() * static_cast<size_t>(m_area.bottom - m_area.top), Ink::None);
 }
 
-bool Coverage::contains(int64_t x, int64_t y) const {
-    return x >= m_area.left && x < m_area.right && y >= m_area.top && y < m_area.bottom;
+Coverage::~Coverage() {
+    if (m_inks.capacity() > t_spareInks.capacity()) t_spareInks = std::move(m_inks);
 }
 
-void Coverage::mark(int64_t x, int64_t y, Ink ink) {
-    if (!contains(x, y)) return;
-    const auto width = static_cast<size_t>(m_area.right - m_area.left);
-    Ink& slot = m_inks[static_cast<size_t>(y - m_area.top) * width + static_cast<size_t>(x - m_area.left)];
-    slot = std::max(slot, ink);
+template <class InkAt>
+void Coverage::markClipped(int64_t y, int64_t x0, int64_t x1, InkAt inkAt) {
+    if (y < m_area.top || y >= m_area.bottom) return;
+    const int64_t first = std::max<int64_t>(x0, m_area.left);
+    const int64_t last = std::min<int64_t>(x1, m_area.right - 1);
+    Ink* inks = row(static_cast<int32_t>(y)) - m_area.left;
+    for (int64_t x = first; x <= last; ++x) inks[x] = std::max(inks[x], inkAt(x));
 }
 
 void Coverage::markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink) {
-    if (y < m_area.top || y >= m_area.bottom) return;
-    for (int64_t x = std::max<int64_t>(x0, m_area.left); x <= std::min<int64_t>(x1, m_area.right - 1); ++x) mark(x, y, ink);
+    markClipped(y, x0, x1, [ink](int64_t) { return ink; });
 }
 
 void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque) {
-    if (brush.fill == Brush::Fill::Hollow || y < m_area.top || y >= m_area.bottom) return;
-    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
-    for (int64_t x = std::max<int64_t>(x0, m_area.left); x <= std::min<int64_t>(x1, m_area.right - 1); ++x) {
-        const bool set = brush.fill == Brush::Fill::Solid ||
-                         Brush::isHatchPixel(static_cast<int32_t>(x) - m_brushOrigin.x,
-                                             static_cast<int32_t>(y) - m_brushOrigin.y);
-        mark(x, y, set ? Ink::Brush : gap);
+    if (brush.fill == Brush::Fill::Hollow) return;
+    if (brush.fill == Brush::Fill::Solid) {
+        markSpan(y, x0, x1, Ink::Brush);
+        return;
     }
-}
-
-Ink Coverage::at(int32_t x, int32_t y) const {
-    if (!contains(x, y)) return Ink::None;
-    const auto width = static_cast<size_t>(m_area.right - m_area.left);
-    return m_inks[static_cast<size_t>(y - m_area.top) * width + static_cast<size_t>(x - m_area.left)];
+    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
+    const auto hatchY = static_cast<int32_t>(y) - m_brushOrigin.y;
+    markClipped(y, x0, x1, [&](int64_t x) {
+        return Brush::isHatchPixel(static_cast<int32_t>(x) - m_brushOrigin.x, hatchY) ? Ink::Brush : gap;
+    });
 }
 
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
     const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = area.left; x < area.right; ++x) {
-            const Ink ink = coverage.at(x, y);
-            if (ink == Ink::None) continue;
-            line[x] = rasterOp == R2_NOT ? (~line[x] | 0xFF000000u) : byInk[static_cast<size_t>(ink)];
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left;
+        const Ink* inks = coverage.row(y);
+        for (int32_t i = 0; i < area.right - area.left; ++i) {
+            if (inks[i] == Ink::None) continue;
+            line[i] = rasterOp == R2_NOT ? (~line[i] | 0xFF000000u) : byInk[static_cast<size_t>(inks[i])];
         }
     }
 }

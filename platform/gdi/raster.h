@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,22 +23,41 @@ namespace platform::gdi::raster {
 // more than once, the higher ink wins: the pen lies over the brush.
 enum class Ink : uint8_t { None, BrushBackground, Brush, PenBackground, Pen };
 
-// The pixels one primitive covers within an area of the surface.
+// The pixels one primitive covers within an area of the surface. Its ink
+// array is taken from, and given back to, a spare kept per thread, so a
+// primitive does not allocate and clear fresh memory each time.
 class Coverage {
 public:
     // A hatch's pattern is anchored at the brush origin.
     explicit Coverage(const Rect& area, Point brushOrigin = {});
+    ~Coverage();
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
 
     const Rect& area() const { return m_area; }
-    bool contains(int64_t x, int64_t y) const;
-    void mark(int64_t x, int64_t y, Ink ink);
+    bool contains(int64_t x, int64_t y) const {
+        return x >= m_area.left && x < m_area.right && y >= m_area.top && y < m_area.bottom;
+    }
+    void mark(int64_t x, int64_t y, Ink ink) {
+        if (!contains(x, y)) return;
+        Ink& slot = row(static_cast<int32_t>(y))[x - m_area.left];
+        slot = std::max(slot, ink);
+    }
     // Marks x0..x1 inclusive on row y.
     void markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink);
     // Marks x0..x1 inclusive on row y with a brush's pattern.
     void fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque);
-    Ink at(int32_t x, int32_t y) const;
+    Ink at(int32_t x, int32_t y) const { return contains(x, y) ? row(y)[x - m_area.left] : Ink::None; }
+    // The inks of row y, from the area's left edge; y must lie in the area.
+    const Ink* row(int32_t y) const { return m_inks.data() + static_cast<size_t>(y - m_area.top) * width(); }
 
 private:
+    size_t width() const { return static_cast<size_t>(m_area.right - m_area.left); }
+    Ink* row(int32_t y) { return m_inks.data() + static_cast<size_t>(y - m_area.top) * width(); }
+    // Calls mark for x0..x1 clipped to the area on row y (inside the area).
+    template <class InkAt>
+    void markClipped(int64_t y, int64_t x0, int64_t x1, InkAt inkAt);
+
     Rect m_area;
     Point m_brushOrigin;
     std::vector<Ink> m_inks;
