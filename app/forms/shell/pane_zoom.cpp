@@ -48,6 +48,8 @@ float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comb
     if (comboTag >= 0) ShowZoomValue(pane, comboTag);
     editing::SyncHighlightWithSelectedObject();
     if (!keepRanges) UpdateScrollRanges(pane);
+    // Multi-cell symbols pick their picture items from the new geometry.
+    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
     shell::ClearDiagramWindows();
     if (!noRedraw) shell::CopyBackBufferToWindow(pane);
     shell::ResizeDiagramWindows(false, keepRanges, false);
