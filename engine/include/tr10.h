@@ -38,6 +38,7 @@
 #include "tr10/grid_anchoring.h"
 #include "tr10/drawing_selection.h"
 #include "tr10/drawing_groups.h"
+#include "tr10/object_dragging.h"
 #include "tr10/library_pictures.h"
 #include "tr10/selected_objects.h"
 #include "tr10/block_queries.h"

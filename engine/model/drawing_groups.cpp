@@ -29,18 +29,18 @@ int32_t containerColour() {
     return scheme ? scheme->colors[kContainerColourEntry] : 0;
 }
 
-int32_t setGroupStatus(int32_t group, int16_t status) {
+} // namespace
+
+int32_t setGroupStatus(std::span<DrawingObjectShort> objects, int32_t group, int16_t status) {
     if (group <= 0) return 0;
     int32_t members = 0;
-    for (size_t i = 1; i < layer().objects.size(); ++i) {
-        if (layer().objects[i].group != group) continue;
-        layer().objects[i].status = status;
+    for (size_t i = 1; i < objects.size(); ++i) {
+        if (objects[i].group != group) continue;
+        objects[i].status = status;
         ++members;
     }
     return members;
 }
-
-} // namespace
 
 void deleteGroupContainer() {
     state::DrawingLayer& drawing = layer();
@@ -82,9 +82,11 @@ void createGroupContainer(int32_t pane) {
     setDrawingObjectGridReferenceValuesByObjectNum(pane, static_cast<int32_t>(layer().objects.size()) - 1);
 }
 
-int32_t highlightGroupedObjects(int32_t group) { return setGroupStatus(group, kObjectOneOfSeveralSelected); }
+int32_t highlightGroupedObjects(int32_t group) {
+    return setGroupStatus(layer().objects, group, kObjectOneOfSeveralSelected);
+}
 
-void resetHighlightGroupedObjects(int32_t group) { setGroupStatus(group, kObjectNormal); }
+void resetHighlightGroupedObjects(int32_t group) { setGroupStatus(layer().objects, group, kObjectNormal); }
 
 bool isObjectGroup(int32_t group) {
     for (size_t i = 1; i < layer().objects.size(); ++i) {

@@ -3,7 +3,10 @@
 // holds by group.
 #pragma once
 
+#include "tr10/stored_records.h"
+
 #include <cstdint>
+#include <span>
 
 namespace tr10::model {
 
@@ -14,6 +17,10 @@ void deleteGroupContainer();
 // Appends a group container over every object of status 2, recomputed for
 // the pane, and anchors it; nothing when no object has status 2.
 void createGroupContainer(int32_t pane);
+
+// Gives every member of the group among the objects (element 0 unused) the
+// status and returns how many members there are; 0 for a group of 0 or less.
+int32_t setGroupStatus(std::span<DrawingObjectShort> objects, int32_t group, int16_t status);
 
 // Gives every member of the group status 2 (or 0 for the reset) and
 // returns how many members there are; 0 for a group of 0 or less.

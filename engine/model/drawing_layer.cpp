@@ -215,7 +215,11 @@ void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
 }
 
 void setDrawingObjectValuesFromGridReference(int32_t pane, int32_t n) {
-    placeObjects(pane, [n](const DrawingObjectShort&, size_t i) { return static_cast<int64_t>(i) == n; });
+    const std::optional<PanePlacement> placement = panePlacement(pane);
+    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
+    if (!placement || n < 1 || static_cast<size_t>(n) >= count) return;
+    placeObject(*placement, layer.gridReferences[static_cast<size_t>(n)], layer.objects[static_cast<size_t>(n)]);
 }
 
 void setDrawingObjectValuesFromGridReferenceWhere(int32_t pane,

@@ -155,10 +155,12 @@ int32_t firstCellReached(int32_t edge, int32_t origin, int32_t cellSize) {
     return static_cast<int32_t>(std::clamp<int64_t>(cells, 1, std::numeric_limits<int32_t>::max()));
 }
 
-// Rows of cells run left to right and meet the band in one stretch: a box
-// right of the band, or a row above it, ends the row; a box below the band
-// ends the whole scan.
-int32_t highlightBandCells(const geometry::PaneGeometry& pane, const PaneRect& band) {
+// Calls visit for every cell whose symbol box (unscrolled) meets the band
+// and returns how many there were. Rows of cells run left to right and meet
+// the band in one stretch: a box right of the band, or a row above it, ends
+// the row; a box below the band ends the whole scan.
+int32_t visitBandCells(const geometry::PaneGeometry& pane, const PaneRect& band,
+                       const std::function<void(LadIndexCellShort&)>& visit) {
     const DiagramSize& size = gridSize();
     const int32_t firstRung = firstCellReached(band.top, pane.origin, pane.display.cellHeight);
     const int32_t firstColumn = firstCellReached(band.left, pane.origin, pane.display.cellWidth);
@@ -171,7 +173,7 @@ int32_t highlightBandCells(const geometry::PaneGeometry& pane, const PaneRect& b
                 if (box.bottom < band.top || band.right < box.left) break;
                 LadIndexCellShort* cell = cellAt(rung, side, column);
                 if (cell && geometry::rectanglesMeet(band, box)) {
-                    cell->highlight = 1;
+                    visit(*cell);
                     ++count;
                 }
             }
@@ -348,12 +350,19 @@ int32_t rungTransformerCode(int32_t rung) {
 int32_t highlightCellsInBand(int32_t pane, PaneRect band, HighlightArea* area) {
     if (!geometry::isDiagramPane(pane)) return 0;
     SETBOXXYORDER(&band.left, &band.top, &band.right, &band.bottom, nullptr, nullptr);
-    const int32_t count = highlightBandCells(geometry::paneGeometry(pane), band);
+    const int32_t count =
+        visitBandCells(geometry::paneGeometry(pane), band, [](LadIndexCellShort& cell) { cell.highlight = 1; });
     if (count != 0 && area) {
         area->set = 1;
         std::fill(std::begin(area->paneInactive), std::end(area->paneInactive), 0);
     }
     return count;
+}
+
+int32_t countCellsInBand(int32_t pane, PaneRect band) {
+    if (!geometry::isPaneOrReference(pane) || !geometry::hasPaneGeometry(pane)) return 0;
+    SETBOXXYORDER(&band.left, &band.top, &band.right, &band.bottom, nullptr, nullptr);
+    return visitBandCells(geometry::paneGeometry(pane), band, [](LadIndexCellShort&) {});
 }
 
 void clearAllHighlights(HighlightArea* area) {

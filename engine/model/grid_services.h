@@ -72,6 +72,11 @@ int32_t rungTransformerCode(int32_t rung);
 // flags 0. Any other pane does nothing and returns 0.
 int32_t highlightCellsInBand(int32_t pane, PaneRect band, HighlightArea* area);
 
+// How many cells of pane 0, 1 or 2 (the 100 % reference) have symbol boxes
+// (unscrolled) that meet the band, counted as the highlighting above counts
+// them; 0 for any other pane.
+int32_t countCellsInBand(int32_t pane, PaneRect band);
+
 // Clears the highlight byte and the saved connecting-line codes of every
 // cell, and the set flag of area when it is not null.
 void clearAllHighlights(HighlightArea* area);

@@ -34,6 +34,17 @@ DrawingObject probeOf(const DrawingObjectShort& object) {
     return probe;
 }
 
+// Whether drawing the probe can touch the point at all: nothing an object
+// draws reaches further beyond its box than its widest pen and a pixel, so
+// an object that cannot is not drawn.
+bool mayCover(const DrawingObject& probe, int64_t x, int64_t y, int32_t widthFactor) {
+    const int64_t pen = int64_t{widthFactor} * std::max(probe.values[kLineWidth], 1);
+    const int64_t reach = pen + 2;
+    const int64_t x1 = probe.values[kX1], y1 = probe.values[kY1], x2 = probe.values[kX2], y2 = probe.values[kY2];
+    return x >= std::min(x1, x2) - reach && x <= std::max(x1, x2) + reach && y >= std::min(y1, y2) - reach &&
+           y <= std::max(y1, y2) + reach;
+}
+
 } // namespace
 
 int32_t drawingObjectAt(platform::Handle scratch, const HitQuery& q) {
@@ -46,6 +57,7 @@ int32_t drawingObjectAt(platform::Handle scratch, const HitQuery& q) {
         const DrawingObjectShort& object = objects[static_cast<size_t>(n)];
         if (object.status == kObjectGroupContainer) continue;
         DrawingObject probe = probeOf(object);
+        if (!mayCover(probe, look.xOffset, look.yOffset, look.widthFactor)) continue;
         drawObject(scratch, probe, look);
         const gdi::ColorRef pixel = gdi::getPixel(scratch, 0, 0);
         if (pixel == static_cast<gdi::ColorRef>(kOutlineColour)) return n;

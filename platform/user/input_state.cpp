@@ -1,8 +1,10 @@
-// The input-state service: one down flag and one latch per key, and the
-// cursor position.
+// The input-state service: one down flag and one latch per key, the cursor
+// position and the last request to move the cursor.
 
 #include "platform/user/input_state.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <array>
 #include <cstddef>
 
@@ -24,6 +26,11 @@ std::array<KeyState, kKeyCount>& keys() {
 ScreenPoint& cursor() {
     static ScreenPoint position;
     return position;
+}
+
+std::optional<ScreenPoint>& cursorRequest() {
+    static std::optional<ScreenPoint> request;
+    return request;
 }
 
 bool isKnownKey(int32_t key) { return key >= 0 && key < kKeyCount; }
@@ -49,6 +56,18 @@ uint16_t asyncKeyState(int32_t key) {
 void setCursorPosition(ScreenPoint position) { cursor() = position; }
 
 ScreenPoint cursorPosition() { return cursor(); }
+
+void moveCursor(ScreenPoint position) {
+    cursor() = position;
+    cursorRequest() = position;
+    if (qGuiApp && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QCursor::setPos(position.x, position.y);
+    }
+}
+
+std::optional<ScreenPoint> lastCursorRequest() { return cursorRequest(); }
+
+void forgetCursorRequest() { cursorRequest().reset(); }
 
 void resetInputState() { keys().fill(KeyState{}); }
 

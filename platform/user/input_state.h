@@ -1,8 +1,10 @@
 // The mouse-button and key state that the engine and the input poll query
-// asynchronously. The program's event filter feeds it; tests set it directly.
+// asynchronously, and the cursor position. The program's event filter feeds
+// them; tests set them directly.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform::user {
 
@@ -43,6 +45,15 @@ struct ScreenPoint {
 };
 void setCursorPosition(ScreenPoint position);
 ScreenPoint cursorPosition();
+
+// Puts the cursor at a screen position, as a drag does when it pulls the
+// pointer back inside a pane: the position read back becomes it, and the
+// pointer itself moves unless the program runs offscreen. The request is
+// kept until the next one, so tests can read it.
+void moveCursor(ScreenPoint position);
+// The position of the last moveCursor, if any since the last reset.
+std::optional<ScreenPoint> lastCursorRequest();
+void forgetCursorRequest();
 
 // Every key up and no latch set, as when the program loses the input focus;
 // the cursor position stays.

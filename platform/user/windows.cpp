@@ -59,13 +59,22 @@ void setWindowText(Handle window, const std::string& text) {
     if (Window* found = findWindow(window)) found->setText(text);
 }
 
-bool screenToClient(Handle window, int32_t& x, int32_t& y) {
+namespace {
+
+// Adds the window's client origin times the sign to the point.
+bool shiftByClientOrigin(Handle window, int32_t& x, int32_t& y, int32_t sign) {
     const Window* found = findWindow(window);
     if (!found) return false;
     const ScreenOrigin origin = found->clientOrigin();
-    x -= origin.x;
-    y -= origin.y;
+    x += sign * origin.x;
+    y += sign * origin.y;
     return true;
 }
+
+} // namespace
+
+bool screenToClient(Handle window, int32_t& x, int32_t& y) { return shiftByClientOrigin(window, x, y, -1); }
+
+bool clientToScreen(Handle window, int32_t& x, int32_t& y) { return shiftByClientOrigin(window, x, y, 1); }
 
 } // namespace platform::user

@@ -78,5 +78,7 @@ void setWindowText(Handle window, const std::string& text);
 // A point on the screen in the window's client coordinates; false, leaving
 // the point as it is, when the id is not a registered window.
 bool screenToClient(Handle window, int32_t& x, int32_t& y);
+// The reverse: a point in the window's client coordinates on the screen.
+bool clientToScreen(Handle window, int32_t& x, int32_t& y);
 
 } // namespace platform::user

@@ -68,4 +68,17 @@ TEST_F(InputState, TheCursorKeepsItsLastPositionThroughAReset) {
     EXPECT_EQ(cursorPosition().y, -20);
 }
 
+TEST_F(InputState, MovingTheCursorIsReadBackAndKeptAsTheLastRequest) {
+    forgetCursorRequest();
+    EXPECT_FALSE(lastCursorRequest().has_value());
+    moveCursor({25, 700});
+    ASSERT_TRUE(lastCursorRequest().has_value());
+    EXPECT_EQ(lastCursorRequest()->x, 25);
+    EXPECT_EQ(lastCursorRequest()->y, 700);
+    EXPECT_EQ(cursorPosition().x, 25);
+    EXPECT_EQ(cursorPosition().y, 700);
+    setCursorPosition({1, 2});
+    EXPECT_EQ(lastCursorRequest()->x, 25) << "the mouse moving is no request";
+}
+
 } // namespace

@@ -80,7 +80,7 @@ TEST(WindowRegistry, TextGoesToAnyWindowAndLinesOnlyToListBoxes) {
     EXPECT_FALSE(listBoxDeleteLine(0, 0));
 }
 
-TEST(WindowRegistry, ScreenPointsBecomeClientPointsOfARegisteredWindow) {
+TEST(WindowRegistry, ScreenAndClientPointsOfARegisteredWindow) {
     auto window = std::make_unique<Window>(WindowKind::PictureBox);
     window->setClientOrigin({300, 120});
     const platform::Handle id = registerWindow(std::move(window));
@@ -89,6 +89,10 @@ TEST(WindowRegistry, ScreenPointsBecomeClientPointsOfARegisteredWindow) {
     EXPECT_EQ((std::array{x, y}), (std::array{10, -20}));
     EXPECT_FALSE(screenToClient(id + 1000, x, y));
     EXPECT_EQ((std::array{x, y}), (std::array{10, -20})) << "an unknown window leaves the point";
+    EXPECT_TRUE(clientToScreen(id, x, y));
+    EXPECT_EQ((std::array{x, y}), (std::array{310, 100}));
+    EXPECT_FALSE(clientToScreen(id + 1000, x, y));
+    EXPECT_EQ((std::array{x, y}), (std::array{310, 100})) << "an unknown window leaves the point";
     unregisterWindow(id);
 }
 

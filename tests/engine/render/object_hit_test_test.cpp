@@ -77,4 +77,16 @@ TEST_F(ObjectHitTest, TheScrollCountsAndTheWidthFactorBelowOneIsOne) {
     EXPECT_EQ(hitAt(200, 300, 0, 30, 40), 4);
 }
 
+TEST_F(ObjectHitTest, AWidePenReachesFarBesideItsLine) {
+    // Object 4 with a line width of 4: a pen of 36 pixels with the factor 9.
+    DrawingObject line{};
+    GETDRAWINGOBJECTSTRUCTURE(0, 4, &line);
+    line.values[9] = 4;
+    SETDRAWINGOBJECTSTRUCTURE(0, 4, &line);
+    EXPECT_EQ(hitAt(200, 315, 9), 4);
+    EXPECT_EQ(hitAt(100 - 15, 300, 9), 4) << "past the line's end, under its round cap";
+    EXPECT_EQ(hitAt(200, 320, 9), 0);
+    EXPECT_EQ(hitAt(200, 315, 1), 0);
+}
+
 } // namespace
