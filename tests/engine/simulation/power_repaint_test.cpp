@@ -130,10 +130,14 @@ TEST(PowerRepaint, PowerOnDrawsEachPoweredLineInItsSourcesColour) {
 
 TEST(PowerRepaint, WithoutAChangeNoLineOrSpotIsRedrawn) {
     DiagramFixture fixture;
+    loadClassTable();
     buildSampleLadder(fixture);
     SimulationRun run(fixture);
     run.powerOn();
     paint(fixture.buffer(), rightBottomLine(0, 2, 0, 1), kMarker);
+    const auto [x, y] = spotPixel(1, 1, 1, 5, 1.0f);  // on the powered lead of the start button
+    ASSERT_EQ(pixelAt(fixture.buffer(), {x, y}), screenEntry(kLeftRailColour));
+    paint(fixture.buffer(), {x - 1, y - 1, x + 1, y + 1}, kMarker);
     const QImage before = fixture.buffer().copy();
     REPAINTCHANGEDPOWERFLOWAREAS();
     EXPECT_TRUE(changedPixels(before, fixture.buffer()).empty());
