@@ -352,7 +352,8 @@ TEST(PowerRepaint, SwitchGroupsAndAParentsChildrenGetTheirSpotsRepainted) {
         c.repaint();
         for (int32_t rung = 1; rung <= 4; ++rung) {
             const ColourRef expected = c.repaintedRungs.count(rung) ? screenEntry(kLeftRailColour) : kMarker;
-            EXPECT_EQ(pixelAt(fixture.buffer(), spotPixel(rung, 1, 1, 5, 1.0f)), expected) << c.name << ", rung " << rung;
+            EXPECT_EQ(pixelAt(fixture.buffer(), spotPixel(rung, 1, 1, 5, 1.0f)), expected)
+                << c.name << ", rung " << rung;
         }
     }
 }
