@@ -1,5 +1,6 @@
 // The diagrams the engine benchmarks run on: a large generated grid and a
-// realistic 200-rung ladder, built through the exports.
+// realistic 200-rung ladder, built through the exports. The relay ladder the
+// simulation runs on needs the tests' diagram fixture: bench/relay_ladder.h.
 #pragma once
 
 #include <cstdint>

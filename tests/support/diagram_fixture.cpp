@@ -352,6 +352,19 @@ PixelSet DiagramFixture::drawnIn(const PaneRect& area) {
 
 bool DiagramFixture::savePng(const std::string& path) { return buffer().save(QString::fromStdString(path), "PNG"); }
 
+void placeSupplyRails(DiagramFixture& fixture) {
+    const int32_t rungs = fixture.options().rungs;
+    const int32_t rightRail = fixture.options().columns;
+    fixture.addPowerPoint(1, 1, 0, 1, 4);
+    fixture.addPowerPoint(2, 1, 0, rightRail, 1);
+    for (int32_t column : {1, rightRail}) {
+        LadIndexCell top = cellOf(1);
+        top.leftTopLine = 0;
+        fixture.placeCell(1, 0, column, top);
+        for (int32_t rung = 2; rung <= rungs; ++rung) fixture.placeCell(rung, 0, column, cellOf(-1));
+    }
+}
+
 void buildSampleLadder(DiagramFixture& fixture) {
     const std::vector<SymbolDraw> contactBars = {
         drawCommand(2, {0, 15, 10, 15}), drawCommand(2, {10, 5, 10, 25}),
@@ -370,16 +383,7 @@ void buildSampleLadder(DiagramFixture& fixture) {
     const int32_t relay = fixture.addSymbol({7, 7, {coil, coil, coil}});
     const int32_t light = fixture.addSymbol({4, 5, {lamp, lamp}});
 
-    const int32_t rungs = fixture.options().rungs;
-    const int32_t rightRail = fixture.options().columns;
-    fixture.addPowerPoint(1, 1, 0, 1, 4);
-    fixture.addPowerPoint(2, 1, 0, rightRail, 1);
-    for (int32_t column : {1, rightRail}) {
-        LadIndexCell top = cellOf(1);
-        top.leftTopLine = 0;
-        fixture.placeCell(1, 0, column, top);
-        for (int32_t rung = 2; rung <= rungs; ++rung) fixture.placeCell(rung, 0, column, cellOf(-1));
-    }
+    placeSupplyRails(fixture);
 
     // Start and stop buttons in series with the relay coil, which a contact
     // of the relay seals in on the rung below.

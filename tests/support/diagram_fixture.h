@@ -184,6 +184,11 @@ private:
 // hatches it in -colour.
 void setRectangleObject(const std::array<int32_t, 4>& corners, int32_t lineColour, int32_t fillColour);
 
+// A two-point supply feeding rails down the first and the last column line
+// from power points at their tops: point 1 (colour index 4) on the left,
+// point 2 (colour index 1) on the right.
+void placeSupplyRails(DiagramFixture& fixture);
+
 // The sample ladder on a fixture of the default size: a supply on two rails,
 // a start/stop circuit with a sealing contact and a relay coil, a lamp rung
 // and a rung with a disabled contact.

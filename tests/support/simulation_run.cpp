@@ -19,8 +19,21 @@ constexpr int32_t kPowerOnEvent = 8;
 constexpr int32_t kPowerOffEvent = 9;
 constexpr float kNow = -1.0f;
 constexpr int32_t kTimerClassType = 13;
+constexpr int32_t kCentrePart = 1;
 
 } // namespace
+
+void toggleContact(int32_t rung, int32_t side, int32_t column) {
+    LadIndexCell cell{};
+    GETLADINDEX(rung, side, column, &cell);
+    cell.frame = cell.frame == 0 ? 1 : 0;
+    cell.mapValue = cell.mapValue == 0 ? 1 : 0;
+    SETLADINDEX(rung, side, column, &cell);
+    int32_t row = 0;
+    int32_t mapColumn = 0;
+    LADDERTOMAPPOS(kCentrePart, rung, side, column, &row, &mapColumn);
+    SETFLOWMAPFLAG(row, mapColumn, cell.mapValue);
+}
 
 SimulationRun::SimulationRun(DiagramFixture& fixture, platform::kernel::LocalTimeOfDay start) : m_fixture(fixture) {
     platform::kernel::useManualClock(0, start);
@@ -60,7 +73,7 @@ int32_t SimulationRun::powerOn() {
     SETMAPDLL(0);
     SYNCHRONIZEFLOWMAPTESTS();
     SETGLBPOWERSWITCH(1);
-    m_fixture.drawCells();
+    if (m_drawsCells) m_fixture.drawCells();
     REPAINTMAJORPOWERFLOWAREAS();
     SETLOGENABLED(-1);
     ADDLINETOLOG(kNoComponent, kPowerOnEvent, 0, 0, kNow);

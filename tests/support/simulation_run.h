@@ -14,6 +14,11 @@ namespace testing_support {
 
 class DiagramFixture;
 
+// Operates a two-frame switch or contact while the power is on, as the
+// contact actions do: the other frame, its map value and the conductor at
+// its centre in the flow map. The caller repaints.
+void toggleContact(int32_t rung, int32_t side, int32_t column);
+
 class SimulationRun {
 public:
     // Switches to the manual clock at the given time of day and gives the
@@ -27,6 +32,9 @@ public:
     // The program's power-on sequence, up to its first short-circuit check;
     // returns that check's result (0 when nothing is shorted).
     int32_t powerOn();
+    // Power-on draws the fixture's cells before its first repaint, as the
+    // program's screen shows them, unless the caller paints the pane itself.
+    void setDrawsCells(bool draws) { m_drawsCells = draws; }
     // One pass of the run loop: TESTALL's result.
     int32_t step();
     // Moves the clock on, then runs one step.
@@ -44,6 +52,7 @@ private:
     int32_t m_logList = 0;
     int32_t m_logLabel = 0;
     bool m_powered = false;
+    bool m_drawsCells = true;
 };
 
 } // namespace testing_support

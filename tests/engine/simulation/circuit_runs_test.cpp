@@ -3,6 +3,7 @@
 
 #include "engine/simulation/circuit_runs.h"
 #include "engine/state/engine_state.h"
+#include "tests/support/diagram_fixture.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
@@ -219,6 +220,23 @@ TEST(SymbolFrames, StepWithinTheClassesFramesWithoutMovingPastTheEnds) {
     EXPECT_EQ(SYMBOLPREVIOUSFRAME(1, 1, 1), -1);
     EXPECT_EQ(cellAt(1, 1, 1).frame, 1);
     EXPECT_EQ(SYMBOLNEXTFRAME(1, 1, 2), 0);  // a wire cell has no frames
+}
+
+// Its callers redraw after a step; the step itself paints nothing.
+TEST(SymbolFrames, AStepRedrawsNothing) {
+    testing_support::DiagramFixture fixture;
+    testing_support::buildSampleLadder(fixture);  // a three-frame relay coil at (1, 1, 4)
+    ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
+    fixture.drawCells();
+    const QImage buffer = fixture.buffer().copy();
+    const QImage window = fixture.window().copy();
+    EXPECT_EQ(SYMBOLNEXTFRAME(1, 1, 4), -1);
+    EXPECT_EQ(SYMBOLNEXTFRAME(1, 1, 4), -1);
+    EXPECT_EQ(SYMBOLNEXTFRAME(1, 1, 4), 0);
+    EXPECT_EQ(GETLADINDEXFRAME(1, 1, 4), 2);
+    EXPECT_EQ(SYMBOLPREVIOUSFRAME(1, 1, 4), -1);
+    EXPECT_TRUE(testing_support::changedPixels(buffer, fixture.buffer()).empty());
+    EXPECT_TRUE(testing_support::changedPixels(window, fixture.window()).empty());
 }
 
 // A relay left energised starts at rest next run; contacts keep their state.
