@@ -50,6 +50,7 @@
 #include "tr10/power_flood.h"
 #include "tr10/circuit_runs.h"
 #include "tr10/simulation_step.h"
+#include "tr10/relay_tests.h"
 #include "tr10/power_repaint.h"
 #include "tr10/simulation_log.h"
 #include "tr10/power_switch.h"
@@ -66,3 +67,4 @@
 #include "tr10/screen_pipeline.h"
 #include "tr10/scrolling.h"
 #include "tr10/page_drawing.h"
+#include "tr10/contact_actions.h"
