@@ -9,7 +9,6 @@ namespace testing_support {
 namespace {
 
 constexpr int32_t kWireCell = -1;
-constexpr int32_t kPowerPointCell = 1;
 constexpr int32_t kSymbolCentre = 1;
 constexpr int32_t kLeftTopWord = 5;
 
@@ -46,20 +45,6 @@ ContactSymbols addContactSymbols(DiagramFixture& fixture) {
     symbols.lamp = fixture.addSymbol({4, 5, frames(2)});
     symbols.horn = fixture.addSymbol({3, 4, frames(2)});
     return symbols;
-}
-
-void placeSupplyRails(DiagramFixture& fixture) {
-    const int32_t rightRail = fixture.options().columns;
-    fixture.addPowerPoint(1, 1, 0, 1, 4);
-    fixture.addPowerPoint(2, 1, 0, rightRail, 1);
-    for (int32_t column : {1, rightRail}) {
-        LadIndexCell top = cellOf(kPowerPointCell);
-        top.leftTopLine = 0;
-        fixture.placeCell(1, 0, column, top);
-        for (int32_t rung = 2; rung <= fixture.options().rungs; ++rung) {
-            fixture.placeCell(rung, 0, column, cellOf(kWireCell));
-        }
-    }
 }
 
 void placeRung(DiagramFixture& fixture, int32_t rung, const std::vector<LadIndexCell>& cells) {

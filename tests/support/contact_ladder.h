@@ -29,9 +29,6 @@ struct ContactSymbols {
 // from its class table.
 ContactSymbols addContactSymbols(DiagramFixture& fixture);
 
-// Supply points 1 and 2 at the top of the left rail (column 1) and of the
-// right rail (the last column), the rails down every rung.
-void placeSupplyRails(DiagramFixture& fixture);
 // The cells along rung `rung` from column 1; the rest up to the right rail wires.
 void placeRung(DiagramFixture& fixture, int32_t rung, const std::vector<LadIndexCell>& cells);
 
