@@ -21,6 +21,20 @@ QRgb combine(QRgb destination, QRgb source, uint32_t operation) {
     }
 }
 
+// Combines the area of `image` with the same-sized block of `source` at `from`.
+void combineRows(QImage& image, const Rect& area, const QImage& source, QPoint from, uint32_t operation) {
+    const int32_t width = area.right - area.left;
+    for (int32_t row = 0; row < area.bottom - area.top; ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(from.y() + row)) + from.x();
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(area.top + row)) + area.left;
+        if (operation == SRCCOPY) {
+            std::copy_n(in, width, out);
+            continue;
+        }
+        for (int32_t column = 0; column < width; ++column) out[column] = combine(out[column], in[column], operation);
+    }
+}
+
 int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 } // namespace
@@ -43,19 +57,16 @@ bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t hei
     if (area.isEmpty()) return true;
     const int32_t areaWidth = area.right - area.left;
     const int32_t areaHeight = area.bottom - area.top;
-    // Copied out first, so that a copy within one bitmap may overlap itself.
-    const QImage pixels = sourceImage->copy(static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY),
-                                            areaWidth, areaHeight);
-    if (target->page) {
-        page::drawImage(*target, area, pixels, {0, 0});
+    const QPoint from(static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY));
+    QImage* image = targetImage(*target);
+    if (image && image != sourceImage) {
+        combineRows(*image, area, *sourceImage, from, rasterOperation);
         return true;
     }
-    QImage& image = *targetImage(*target);
-    for (int32_t row = 0; row < areaHeight; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(area.top + row)) + area.left;
-        for (int32_t column = 0; column < areaWidth; ++column) to[column] = combine(to[column], from[column], rasterOperation);
-    }
+    // Copied out first, so that a copy within one bitmap may overlap itself.
+    const QImage pixels = sourceImage->copy(from.x(), from.y(), areaWidth, areaHeight);
+    if (target->page) page::drawImage(*target, area, pixels, {0, 0});
+    else combineRows(*image, area, pixels, {0, 0}, rasterOperation);
     return true;
 }
 
