@@ -14,10 +14,8 @@
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace tr10::sim {
 namespace {
@@ -138,14 +136,9 @@ bool sweepContacts(int32_t family, const SweepMoves& moves) {
 } // namespace
 
 std::span<LadAssignmentShort> childrenOf(int32_t parent) {
-    std::vector<LadAssignmentShort>& children = engineState().relations.assignments;
-    const LadAssignmentPtrs* range = state::recordAt(engineState().relations.assignmentPtrs, parent);
-    if (parent < 1 || !range) return {};
-    const int32_t first = std::max<int32_t>(range->first, 1);
-    const int32_t last = std::min<int32_t>(range->last, state::upperBoundOf(children));
-    if (last < first) return {};
-    return std::span<LadAssignmentShort>(children).subspan(static_cast<size_t>(first),
-                                                           static_cast<size_t>(last - first + 1));
+    state::RelationTables& relations = engineState().relations;
+    if (parent < 1) return {};
+    return recordsInRange(relations.assignments, state::recordAt(relations.assignmentPtrs, parent));
 }
 
 void switchContactUnit(int32_t rung, int32_t side, int32_t column, ContactMove move) {

@@ -4,8 +4,10 @@
 
 #include "tr10/stored_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tr10::sim {
 
@@ -21,8 +23,18 @@ constexpr bool movesNc(ContactMove move) {
 }
 constexpr bool closes(ContactMove move) { return activates(move) != movesNc(move); }
 
-// The children of parent p, within the child table; none for p below 1 or
-// without a range.
+// The records first..last of a range that lie within the table (from 1);
+// none without a range.
+template <class Record>
+std::span<Record> recordsInRange(std::vector<Record>& table, const RangePair* range) {
+    if (!range) return {};
+    const int32_t first = std::max<int32_t>(range->first, 1);
+    const int32_t last = std::min<int32_t>(range->last, static_cast<int32_t>(table.size()) - 1);
+    if (last < first) return {};
+    return std::span<Record>(table).subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+}
+
+// The children of parent p; none for p below 1 or without a range.
 std::span<LadAssignmentShort> childrenOf(int32_t parent);
 
 // Writes the child's symbol unit of the flow map (closed or open), or runs
