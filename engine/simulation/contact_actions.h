@@ -1,5 +1,5 @@
-// Moving the contacts assigned to a parent by key, and the sweeps that carry
-// out the pending bits of a family's devices.
+// Moving the contacts assigned to a parent by key or by position, and the
+// sweeps that carry out the pending bits of a family's devices.
 #pragma once
 
 #include "tr10/stored_records.h"
@@ -53,6 +53,15 @@ int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_
 int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
 int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
 int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+
+// The children of the multi-position head at the cell, whatever their key:
+// NC (23) or NO (24) contacts whose position bit n (0..39) is set for an
+// activation, clear for a de-activation, step their frame as above. 1 when
+// a child moved, else 0 (also for n outside 0..39).
+int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
 
 // The contact sweeps over a family's circuit-run array: every device's
 // pending opening bits (NC activation, else NO de-activation, per key), then
