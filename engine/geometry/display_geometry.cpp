@@ -67,7 +67,7 @@ int32_t cellsThatFit(int32_t cellSize, int32_t extras) {
 
 int32_t roundHalfEven(long double value) {
     if (std::isnan(value)) return 0;
-    const long double rounded = std::nearbyint(value);
+    const long double rounded = std::rint(value);  // to even in the default rounding mode
     constexpr auto kLow = static_cast<long double>(std::numeric_limits<int32_t>::min());
     constexpr auto kHigh = static_cast<long double>(std::numeric_limits<int32_t>::max());
     return static_cast<int32_t>(std::clamp(rounded, kLow, kHigh));

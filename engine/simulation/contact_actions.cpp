@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tr10::sim {
 namespace {
@@ -138,24 +139,27 @@ std::optional<int32_t> carryOutPending(const state::CircuitRunEntry& entry, LadI
 
 // One sweep; true when any entry moved a contact. The change indicator is
 // replaced by an entry's instantaneous result, increased by its delayed one
-// and carried unchanged over entries with nothing pending.
+// and carried unchanged over entries with nothing pending; the children of
+// every entry it leaves non-zero are repainted. Nothing in the sweep reads
+// the power flow, so it is recomputed once after the last entry: the flow
+// and the picture are those of a recomputation after every such entry.
 bool sweepContacts(int32_t family, const SweepMoves& moves) {
     state::CircuitRunArray* array = circuitRunArray(family);
     if (!array) return false;
     int32_t indicator = 0;
-    bool moved = false;
+    std::vector<int32_t> parentsToRepaint;
     for (int32_t index = 1; index <= circuitRunCount(family); ++index) {
         const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
         LadIndexCellShort* cell = cellAt(entry.rung, entry.side, entry.column);
         if (!cell) continue;
         if (const std::optional<int32_t> result = carryOutPending(entry, *cell, moves[0], 0)) indicator = *result;
         if (const std::optional<int32_t> result = carryOutPending(entry, *cell, moves[1], 1)) indicator += *result;
-        if (indicator == 0) continue;
-        moved = true;
-        repaintMajorPowerFlow();
-        repaintAuxiliaryContactPowerFlow(cell->assignmentPointer);
+        if (indicator != 0) parentsToRepaint.push_back(cell->assignmentPointer);
     }
-    return moved;
+    if (parentsToRepaint.empty()) return false;
+    repaintMajorPowerFlow();
+    for (const int32_t parent : parentsToRepaint) repaintAuxiliaryContactPowerFlow(parent);
+    return true;
 }
 
 } // namespace
