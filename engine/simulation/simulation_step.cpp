@@ -6,6 +6,9 @@
 #include "engine/render/pane_buffer.h"
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/contact_actions.h"
+#include "engine/simulation/counter_tests.h"
+#include "engine/simulation/motor_tests.h"
+#include "engine/simulation/phase_monitor_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/state/engine_state.h"
 
@@ -55,6 +58,10 @@ StepServices engineStepServices() {
     services.tests.fill(familyNotBuilt);
     services.openContacts = openContacts;
     services.closeContacts = closeContacts;
+    services.tests[kMotors] = [](int32_t) { return testMotors(); };
+    services.tests[kStandardCounters] = [](int32_t) { return testStandardCounters(); };
+    services.tests[kUpDownCounters] = [](int32_t) { return testUpDownCounters(); };
+    services.tests[kPhaseMonitors] = [](int32_t) { return testPhaseMonitors(); };
     services.openSwitches = openSwitchesNotBuilt;
     services.closeSwitches = closeSwitchesNotBuilt;
     services.openMotorSwitches = openMotorSwitchesNotBuilt;
