@@ -1,15 +1,18 @@
 // The motor family of the simulation step. A motor's turn: its power result
 // from its class and leads, then starting, running, stopping or standing,
 // each asking at most one sound that is played (or stopped) at the end of the
-// turn, while the immediate hand-overs between sounds happen on the way.
+// turn, while the immediate hand-overs between sounds happen on the way; and
+// the sweeps that carry out the pending reaction-switch work.
 
 #include "engine/simulation/motor_tests.h"
 
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/device_cell.h"
 #include "engine/simulation/power_flood.h"
+#include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_step.h"
+#include "engine/simulation/switch_actions.h"
 #include "outside/convert/tr10convert.h"
 #include "outside/sound/include/tr10se.h"
 
@@ -291,6 +294,63 @@ void testMotor(Motor& motor) {
     motor.device.entry->familyFlag = static_cast<int16_t>(motor.power);
 }
 
+// ---- Switch sweeps ---------------------------------------------------------------
+
+using SwitchAction = int32_t (*)(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
+
+// Reaction-switch results: bit 0 a switch still waits, bit 1 a switch moved.
+constexpr int32_t kStillWaiting = 1;
+constexpr int32_t kMoved = 2;
+
+// A pending bit of the run-time status and the action that carries it out.
+struct SwitchWork {
+    int32_t bit;
+    SwitchAction action;
+};
+// For one key: the first work, else the second.
+struct KeyWork {
+    SwitchWork first;
+    SwitchWork second;
+};
+using SweepWork = std::array<KeyWork, 2>;  // keys 0 and 1
+
+constexpr SweepWork kOpening{{
+    {{coil::kActivateNc, activateNcSwitch}, {coil::kDeactivateNo, deactivateNoSwitch}},
+    {{coil::kActivateNcDelayed, activateNcSwitch}, {coil::kDeactivateNoDelayed, deactivateNoSwitch}},
+}};
+constexpr SweepWork kClosing{{
+    {{coil::kActivateNo, activateNoSwitch}, {coil::kDeactivateNc, deactivateNcSwitch}},
+    {{coil::kActivateNoDelayed, activateNoSwitch}, {coil::kDeactivateNcDelayed, deactivateNcSwitch}},
+}};
+
+// Runs the sweep over every motor; true when a switch moved. The results of
+// the two keys are carried from motor to motor, a motor without work for a
+// key leaving the last one standing.
+bool sweepMotorSwitches(const SweepWork& sweep) {
+    std::array<int32_t, 2> results{};
+    bool moved = false;
+    forEachDevice(kMotors, [&](const DeviceCell& motor, int32_t) {
+        const float now = timeOfDay();
+        const int32_t pending = motor.cell->runTimeStatus;
+        for (int32_t key = 0; key < 2; ++key) {
+            const KeyWork& work = sweep[static_cast<size_t>(key)];
+            const SwitchWork* chosen = (pending & work.first.bit) ? &work.first
+                                       : (pending & work.second.bit) ? &work.second
+                                                                       : nullptr;
+            if (!chosen) continue;
+            int32_t& result = results[static_cast<size_t>(key)];
+            result = chosen->action(motor.rung, motor.side, motor.column, key, now);
+            if ((result & kStillWaiting) == 0) motor.cell->runTimeStatus &= ~chosen->bit;
+        }
+        if (results[0] >= kMoved || results[1] >= kMoved) {
+            repaintMajorPowerFlow();
+            repaintAuxiliaryContactPowerFlow(motor.cell->assignmentPointer);
+            moved = true;
+        }
+    });
+    return moved;
+}
+
 } // namespace
 
 int32_t testMotors() {
@@ -304,6 +364,17 @@ int32_t testMotors() {
         pending |= motor.pending;
     });
     return familyResult(changed, pending);
+}
+
+int32_t openMotorSwitches() { return sweepMotorSwitches(kOpening) ? 1 : 0; }
+
+int32_t closeMotorSwitches(int32_t& shorted) {
+    shorted = 0;
+    // Any move of the sweep may have closed into a short, not only the last
+    // motor's, so the test follows every move.
+    const bool moved = sweepMotorSwitches(kClosing);
+    if (moved) shorted = firstShortedSet();
+    return moved ? 1 : 0;
 }
 
 } // namespace tr10::sim

@@ -49,8 +49,6 @@ constexpr FamilyStep kFamilySteps[] = {
 // Placeholders for the device families, contact and switch sweeps whose
 // tests are not built yet: nothing is tested and nothing moves.
 int32_t familyNotBuilt(int32_t) { return kNoChange; }
-int32_t openMotorSwitchesNotBuilt() { return 0; }
-int32_t closeMotorSwitchesNotBuilt(int32_t&) { return 0; }
 
 StepServices engineStepServices() {
     StepServices services;
@@ -63,8 +61,8 @@ StepServices engineStepServices() {
     services.tests[kPhaseMonitors] = [](int32_t) { return testPhaseMonitors(); };
     services.openSwitches = openSwitches;
     services.closeSwitches = closeSwitches;
-    services.openMotorSwitches = openMotorSwitchesNotBuilt;
-    services.closeMotorSwitches = closeMotorSwitchesNotBuilt;
+    services.openMotorSwitches = openMotorSwitches;
+    services.closeMotorSwitches = closeMotorSwitches;
     services.timeOfDay = timeOfDay;
     services.refreshScreens = render::copyShownPanesToWindows;
     return services;

@@ -6,7 +6,6 @@
 #include "outside/sound/include/tr10se.h"
 
 #include <cstring>
-#include <vector>
 
 namespace testing_support {
 namespace {
@@ -14,14 +13,6 @@ namespace {
 constexpr int32_t kWire = -1;
 constexpr int32_t kPowerPointSymbol = 1;
 constexpr int32_t kFeedColumn = 2;
-
-void ensurePowerPoints(int32_t entry) {
-    if (GETUBPOWERPOINT() >= entry) return;
-    std::vector<PowerPoint> kept(static_cast<size_t>(GETUBPOWERPOINT()) + 1);
-    for (int32_t n = 1; n < static_cast<int32_t>(kept.size()); ++n) GETPOWERPOINTSTRUCTURE(n, &kept[static_cast<size_t>(n)]);
-    SIZEPOWERPOINTARRAY(entry);
-    for (int32_t n = 1; n < static_cast<int32_t>(kept.size()); ++n) SETPOWERPOINTSTRUCTURE(n, &kept[static_cast<size_t>(n)]);
-}
 
 LadIndexCell withLines(int32_t symbolPointer, int32_t leftTop, int32_t rightBottom) {
     LadIndexCell cell = cellOf(symbolPointer);
@@ -46,7 +37,7 @@ int32_t addDeviceSymbol(DiagramFixture& fixture, int32_t classType, int32_t symb
 }
 
 void placeSupplyPoint(int32_t entry, int32_t kind, const CellAt& at, int32_t leftTop, int32_t rightBottom) {
-    ensurePowerPoints(entry);
+    if (GETUBPOWERPOINT() < entry) RESIZEPOWERPOINTARRAY(entry);
     PowerPoint point{};
     point.kind = kind;
     point.setNumber = (entry - 1) / 3 + 1;

@@ -11,3 +11,8 @@
    when a motor started or stopped, else 2 when a motor still has pending
    reaction-switch work, else 0. */
 TR10_API int32_t TESTMOTORS(void);
+/* The closing sweep of the motors' reaction switches (NO activation and NC
+   release, both keys), after the opening sweep that TESTALL runs first. 1
+   when a switch moved, else 0; *shorted gets the number of the shorted
+   supply when a switch moved, else 0. */
+TR10_API int32_t CLOSEMOTORSWITCHES(int32_t* shorted);

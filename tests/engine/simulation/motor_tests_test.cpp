@@ -5,6 +5,7 @@
 
 #include "engine/simulation/motor_tests.h"
 #include "outside/sound/include/tr10se.h"
+#include "tests/support/contact_ladder.h"
 #include "tests/support/device_ladder.h"
 #include "tests/support/simulation_run.h"
 
@@ -71,6 +72,26 @@ public:
     LogEvents m_log;
 };
 
+// Normally open reaction switches (class 3) of a motor, each of its key and
+// acting after its delay.
+struct ReactionSwitch {
+    CellAt at;
+    int32_t key;
+    float delay;
+};
+void assignReactionSwitches(DiagramFixture& fixture, const CellAt& motor,
+                            const std::vector<ReactionSwitch>& switches) {
+    const int32_t symbol = addContactSymbols(fixture).noSwitch;
+    std::vector<Child> children;
+    for (const ReactionSwitch& s : switches) {
+        LadIndexCell cell = cellOf(symbol);
+        cell.property1 = s.delay;
+        fixture.placeCell(s.at.rung, s.at.side, s.at.column, cell);
+        children.push_back({s.at.rung, s.at.side, s.at.column, 3, s.key});
+    }
+    assignChildren(motor.rung, motor.side, motor.column, children);
+}
+
 // A three-phase motor in the device cell on the phases of rungs 1 to 3.
 class ThreePhaseMotor : public MotorRun {
 public:
@@ -99,20 +120,58 @@ public:
         }
     }
     static void feed(int32_t rung, bool on) { setWireClosed({rung, 1, 1}, on); }
+    // Rung 3 joins the rails through a switch in its column 1 when that closes.
+    void placeShortingRung() {
+        for (int32_t column : {1, 4}) placeWire(m_fixture, {3, 0, column});
+        for (int32_t column : {2, 3}) placeWire(m_fixture, {3, 1, column});
+    }
 };
 
+// The stall (event 5) releases the key-0 switches and operates the key-1
+// ones; the returning phase (event 4) the other way round; the stop
+// (event 2) releases both. The work of an event sent to a motor that
+// already runs is found pending, and carried out, in the next step.
 TEST(Motor, OnTwoPhasesStartsStalledAndTheReturningPhaseHandsOverToTheRunningSound) {
     ThreePhaseMotor motor;
+    constexpr CellAt kKey0{4, 1, 2};
+    constexpr CellAt kKey1{4, 1, 4};
+    assignReactionSwitches(motor.m_fixture, kDevice, {{kKey0, 0, 0.0f}, {kKey1, 1, 0.0f}});
     motor.powerOn();
     setFeed(1, false);
     EXPECT_EQ(motor.step(), Calls{start(7)});
     EXPECT_EQ(motor.m_log.next(), std::vector<std::string>{"Energized"});
     EXPECT_EQ(frameOf(kDevice), 1);
+    EXPECT_EQ(frameOf(kKey0), 0);
+    EXPECT_EQ(frameOf(kKey1), 1);
     setFeed(1, true);
     EXPECT_EQ(motor.step(), Calls{stop(7)});
+    EXPECT_EQ(frameOf(kKey1), 1);
     EXPECT_EQ(motor.step(), (Calls{stop(7), start(2)})) << "no starting sound";
+    EXPECT_EQ(frameOf(kKey0), 1);
+    EXPECT_EQ(frameOf(kKey1), 0);
     EXPECT_EQ(motor.step(), Calls{});
     EXPECT_EQ(motor.m_log.next(), std::vector<std::string>{});
+    EXPECT_EQ(TESTMOTORS(), 0) << "no work left";
+    for (int32_t rung : {1, 2, 3}) setFeed(rung, false);
+    motor.step();
+    EXPECT_EQ(frameOf(kKey0), 0);
+    EXPECT_EQ(frameOf(kKey1), 0);
+}
+
+TEST(Motor, AReactionSwitchWaitingForItsDelayKeepsTheMotorTestAt2UntilItMoves) {
+    ThreePhaseMotor motor;
+    motor.setChannel(kDevice, 0);
+    constexpr CellAt kSwitch{4, 1, 2};
+    assignReactionSwitches(motor.m_fixture, kDevice, {{kSwitch, 0, 1.0f}});
+    motor.powerOn();
+    motor.step();
+    EXPECT_EQ(TESTMOTORS(), 2);
+    motor.step(500);
+    EXPECT_EQ(frameOf(kSwitch), 0);
+    EXPECT_EQ(TESTMOTORS(), 2);
+    motor.step(500);
+    EXPECT_EQ(frameOf(kSwitch), 1);
+    EXPECT_EQ(TESTMOTORS(), 0);
 }
 
 TEST(Motor, StoppedPartWayThroughItsStartItStopsFromTheMirroredPointAndRestartsFromTheMirrorOfThat) {
@@ -137,7 +196,8 @@ TEST(Motor, StoppedPartWayThroughItsStartItStopsFromTheMirroredPointAndRestartsF
     ASSERT_GT(stopReached, 0);
     takeSoundCalls();
     for (int32_t rung : {1, 2, 3}) setFeed(rung, true);
-    EXPECT_EQ(motor.step(), (Calls{position(1), position(3), stop(3), bufferBytes(1), start(1, startLength - stopReached)}));
+    EXPECT_EQ(motor.step(),
+              (Calls{position(1), position(3), stop(3), bufferBytes(1), start(1, startLength - stopReached)}));
 }
 
 TEST(Motor, TwoMotorsOnOneChannelShareItsRunningSound) {
@@ -152,6 +212,19 @@ TEST(Motor, TwoMotorsOnOneChannelShareItsRunningSound) {
     takeSoundCalls();
     TwoMotorsOnOneChannel::feed(2, false);
     EXPECT_EQ(motors.step(), (Calls{stop(2), start(3)}));
+}
+
+// The first motor's switch closes into a short while the second motor's
+// switch still waits, which the closing sweep reports all the same.
+TEST(Motor, ASwitchClosingIntoAShortIsFoundWhileALaterMotorsSwitchStillWaits) {
+    TwoMotorsOnOneChannel motors;
+    constexpr CellAt kShorting{3, 1, 1};
+    assignReactionSwitches(motors.m_fixture, {1, 1, 2}, {{kShorting, 0, 0.0f}});
+    assignReactionSwitches(motors.m_fixture, {2, 1, 2}, {{{4, 1, 2}, 0, 1.0f}});
+    motors.placeShortingRung();
+    motors.powerOn();
+    EXPECT_EQ(motors.m_run.step(), -1);
+    EXPECT_EQ(frameOf(kShorting), 1);
 }
 
 TEST(Motor, WithSoundEffectsOffNothingPlaysButTheSoundSchemeMovesOn) {
