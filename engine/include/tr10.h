@@ -51,6 +51,8 @@
 #include "tr10/circuit_runs.h"
 #include "tr10/simulation_step.h"
 #include "tr10/relay_tests.h"
+#include "tr10/counter_tests.h"
+#include "tr10/motor_tests.h"
 #include "tr10/power_repaint.h"
 #include "tr10/simulation_log.h"
 #include "tr10/power_switch.h"

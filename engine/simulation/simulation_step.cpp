@@ -6,6 +6,9 @@
 #include "engine/render/pane_buffer.h"
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/contact_actions.h"
+#include "engine/simulation/counter_tests.h"
+#include "engine/simulation/motor_tests.h"
+#include "engine/simulation/phase_monitor_tests.h"
 #include "engine/simulation/relay_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/switch_actions.h"
@@ -47,8 +50,6 @@ constexpr FamilyStep kFamilySteps[] = {
 // Placeholders for the device families, contact and switch sweeps whose
 // tests are not built yet: nothing is tested and nothing moves.
 int32_t familyNotBuilt(int32_t) { return kNoChange; }
-int32_t openMotorSwitchesNotBuilt() { return 0; }
-int32_t closeMotorSwitchesNotBuilt(int32_t&) { return 0; }
 
 StepServices engineStepServices() {
     StepServices services;
@@ -57,10 +58,14 @@ StepServices engineStepServices() {
         services.tests[static_cast<size_t>(family)] = testRelayFamily;
     services.openContacts = openContacts;
     services.closeContacts = closeContacts;
+    services.tests[kMotors] = [](int32_t) { return testMotors(); };
+    services.tests[kStandardCounters] = [](int32_t) { return testStandardCounters(); };
+    services.tests[kUpDownCounters] = [](int32_t) { return testUpDownCounters(); };
+    services.tests[kPhaseMonitors] = [](int32_t) { return testPhaseMonitors(); };
     services.openSwitches = openSwitches;
     services.closeSwitches = closeSwitches;
-    services.openMotorSwitches = openMotorSwitchesNotBuilt;
-    services.closeMotorSwitches = closeMotorSwitchesNotBuilt;
+    services.openMotorSwitches = openMotorSwitches;
+    services.closeMotorSwitches = closeMotorSwitches;
     services.timeOfDay = timeOfDay;
     services.refreshScreens = render::copyShownPanesToWindows;
     return services;

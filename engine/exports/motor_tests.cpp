@@ -1,0 +1,14 @@
+// Exports: the motor family of the simulation step and its switch sweeps.
+
+#include "tr10/motor_tests.h"
+
+#include "engine/simulation/motor_tests.h"
+
+TR10_API int32_t TESTMOTORS(void) { return tr10::sim::testMotors(); }
+
+TR10_API int32_t CLOSEMOTORSWITCHES(int32_t* shorted) {
+    int32_t found = 0;
+    const int32_t moved = tr10::sim::closeMotorSwitches(found);
+    if (shorted) *shorted = found;
+    return moved;
+}
