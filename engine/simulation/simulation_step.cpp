@@ -5,6 +5,7 @@
 
 #include "engine/render/pane_buffer.h"
 #include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/load_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/state/engine_state.h"
 
@@ -53,6 +54,8 @@ int32_t closeMotorSwitchesNotBuilt(int32_t&) { return 0; }
 StepServices engineStepServices() {
     StepServices services;
     services.tests.fill(familyNotBuilt);
+    services.tests[kLoads] = testLoads;
+    services.tests[kPushToTestIndicators] = testIndicatorsPushToTest;
     services.openContacts = familyNotBuilt;
     services.closeContacts = closeSweepNotBuilt;
     services.openSwitches = openSwitchesNotBuilt;

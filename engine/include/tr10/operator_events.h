@@ -1,0 +1,26 @@
+/* What the operator does to the diagram while the power is on. Each event
+   moves the operated symbol and what follows it, keeps the power flow in
+   step, runs TESTALL itself (its result unread), logs, plays the symbol's
+   sound (never for a cell without a channel) and refreshes the panes. A
+   short found after closing ends the event at once: later steps, the sound
+   and the refresh are skipped, and what moved stays moved. */
+#pragma once
+
+#include "tr10/api.h"
+
+/* After the program changed the cell's frame (a switch or contact thrown)
+   or fault code (a load failed or mended):
+   - classes 2 and 23 open their own unit when operated ("Opened") and close
+     it at rest ("Closed"), classes 3 and 24 the other way round;
+   - other switch classes and class 60 move their paths ("Toggled"): the
+     opening ones, a step on the recomputed power flow, then the closing ones;
+   - two-terminal loads and relays close their own unit while failed shorted
+     (fault 7), else open it; multi-terminal devices likewise with their paths.
+   Switches play sound 2 when operated, 1 at rest. -1 on a short, else 0. */
+TR10_API int32_t CONTACTSTATECHANGED(int32_t rung, int32_t side, int32_t column);
+
+/* The indicator's test button held or let go (its push-to-test value 1.0 or
+   0 in its entry of the indicators' list; a cell without an entry uses entry
+   0), then a step. 1 when it changed, 0 when it was already so. */
+TR10_API int32_t INDICATORPUSHTOTESTPRESSED(int32_t rung, int32_t side, int32_t column);
+TR10_API int32_t INDICATORPUSHTOTESTRELEASED(int32_t rung, int32_t side, int32_t column);
