@@ -46,6 +46,8 @@ public:
     // The fixture's symbol of a class, of the class's type, with a picture
     // for each of its frames; made on first use.
     int32_t symbol(int32_t symbolClass);
+    // Places the fixture's symbol `number` for the class from now on.
+    void useSymbol(int32_t symbolClass, int32_t number) { m_symbols[symbolClass] = number; }
     // Property word 1..5 of the class's symbol (word 2 of a push-button head
     // is its Maintained flag).
     void setPropertyWord(int32_t symbolClass, int32_t word, int16_t value);

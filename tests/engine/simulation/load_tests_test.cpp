@@ -16,6 +16,7 @@ namespace {
 using testing_support::CellAt;
 using testing_support::kWire;
 using testing_support::RunningLadder;
+using testing_support::SimulationRun;
 
 constexpr int32_t kHorn = 4;
 constexpr int32_t kLamp = 5;
@@ -84,17 +85,33 @@ TEST_F(LoadTest, ALoadLightsOnlyWithTwoPhasesAcrossItsEnds) {
     EXPECT_EQ(TESTLOADS(), 2) << "the lit loads wait for their reaction switches";
 }
 
+TEST_F(LoadTest, AWaitingLoadReportsTwoUnlessAnotherSwitchesInTheSameCall) {
+    ladder.rung(1, {kLamp});
+    ladder.rung(2, {kNoContact, kLamp});
+    ASSERT_EQ(run.powerOn(), 0);
+    EXPECT_EQ(TESTLOADS(), 1);
+    ASSERT_EQ(cell({1, 1, 1}).runTimeStatus, kSwitchingOn);
+    EXPECT_EQ(TESTLOADS(), 2);
+    SYMBOLNEXTFRAME(2, 1, 1);
+    ASSERT_EQ(CONTACTSTATECHANGED(2, 1, 1), 0);
+    EXPECT_EQ(TESTLOADS(), 1) << "the second lamp switched on beside the waiting one";
+    EXPECT_EQ(TESTLOADS(), 2);
+}
+
 TEST_F(LoadTest, SwitchingLogsStoresTheTimeAndFailingOpenSwitchesOff) {
     ladder.rung(1, {kLamp});
     ladder.describe({1, 1, 1}, "Pilot");
     ASSERT_EQ(run.powerOn(), 0);
-    run.stepAfter(1500);
+    SimulationRun::advance(1500);
+    EXPECT_EQ(TESTLOADS(), 1);
+    EXPECT_EQ(cell({1, 1, 1}).runTimeStatus, kSwitchingOn);
     EXPECT_EQ(run.topLogLine(), "Pilot, Energized, h0:m0:s1.50 / h0:m0:s1.50");
     EXPECT_EQ(property({1, 1, 1}, GETLADINDEXPROPERTY1), kNoon + 1.5f);
     EXPECT_EQ(property({1, 1, 1}, GETLADINDEXPROPERTY2), kNoon + 1.5f);
 
     SETLADINDEXDEFECTIVE(1, 1, 1, kOpenFault);
-    run.stepAfter(2000);
+    SimulationRun::advance(2000);
+    EXPECT_EQ(TESTLOADS(), 1);
     EXPECT_EQ(run.topLogLine(), "Pilot, DeEnergized, h0:m0:s3.50 / h0:m0:s2.0");
     EXPECT_EQ(cell({1, 1, 1}).frame, 0);
     EXPECT_EQ(cell({1, 1, 1}).runTimeStatus, kSwitchingOff);
