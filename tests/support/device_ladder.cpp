@@ -2,6 +2,8 @@
 
 #include "tests/support/device_ladder.h"
 
+#include "outside/sound/include/tr10se.h"
+
 #include <stdexcept>
 
 namespace testing_support {
@@ -112,6 +114,24 @@ int32_t DeviceLadder::switchGroup(std::initializer_list<CellAt> members) {
     }
     SETLADSWITCHGROUPPTREND(group, m_groupMembers);
     return group;
+}
+
+void enableSoundEffects() {
+    SoundEffectsInfo info{1, 1};
+    ACCESSSOUNDEFFECTSINFO(1, &info);
+}
+
+void playOnChannel(const CellAt& at, int32_t channel) {
+    enableSoundEffects();
+    SETLADINDEXSOUNDEFFECTINDEX(at.rung, at.side, at.column, channel);
+}
+
+std::string soundCallsOf(const std::function<void()>& work) {
+    tr10seRecordCalls(1);
+    work();
+    std::string calls = tr10seCallLog();
+    tr10seRecordCalls(0);
+    return calls;
 }
 
 } // namespace testing_support

@@ -79,6 +79,12 @@ private:
     int32_t m_groups = 0;
 };
 
+// Sound effects enabled in the engine, and the cell given a sound channel.
+void enableSoundEffects();
+void playOnChannel(const CellAt& at, int32_t channel);
+// The sound library's calls made while the work runs.
+std::string soundCallsOf(const std::function<void()>& work);
+
 // A device ladder on a fixture of its own, with the run that powers it.
 struct RunningLadder {
     explicit RunningLadder(const FixtureOptions& options = {6, 5, 1.0f})

@@ -41,17 +41,9 @@ protected:
         return value;
     }
 
-    static void enableSounds() {
-        SoundEffectsInfo info{1, 1};
-        ACCESSSOUNDEFFECTSINFO(1, &info);
-    }
     // The sound calls of one step.
     std::string soundsOfStep() {
-        tr10seRecordCalls(1);
-        run.step();
-        std::string calls = tr10seCallLog();
-        tr10seRecordCalls(0);
-        return calls;
+        return testing_support::soundCallsOf([this] { run.step(); });
     }
 };
 
@@ -126,7 +118,7 @@ TEST_F(LoadTest, LoadsOnOneChannelShareItsSoundAndAChannelOfNoneIsSilent) {
     ladder.rung(3, {kLamp});
     ASSERT_EQ(run.powerOn(), 0);
     for (int32_t rung : {1, 2}) SETLADINDEXSOUNDEFFECTINDEX(rung, 1, 1, 3);
-    enableSounds();
+    testing_support::enableSoundEffects();
 
     EXPECT_EQ(soundsOfStep(), "STARTSOUND(3,1,0)\nSTARTSOUND(3,1,0)\n");
     SETLADINDEXDEFECTIVE(1, 1, 1, kOpenFault);

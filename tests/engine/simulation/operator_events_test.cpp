@@ -17,6 +17,8 @@ namespace {
 using testing_support::CellAt;
 using testing_support::RunningLadder;
 using testing_support::kWire;
+using testing_support::playOnChannel;
+using testing_support::soundCallsOf;
 
 constexpr int32_t kNcSwitch = 2;
 constexpr int32_t kNoSwitch = 3;
@@ -30,22 +32,6 @@ constexpr int32_t kPushToTest = 58;
 constexpr int32_t kShortedFault = 7;
 constexpr int32_t kOpenFault = 6;
 constexpr int32_t kChannel = 3;
-
-// Sound effects on, with the cell playing the test channel.
-void playOnChannel(const CellAt& at) {
-    SoundEffectsInfo info{1, 1};
-    ACCESSSOUNDEFFECTSINFO(1, &info);
-    SETLADINDEXSOUNDEFFECTINDEX(at.rung, at.side, at.column, kChannel);
-}
-
-// The sound calls an event made.
-std::string soundsOf(const std::function<void()>& event) {
-    tr10seRecordCalls(1);
-    event();
-    std::string calls = tr10seCallLog();
-    tr10seRecordCalls(0);
-    return calls;
-}
 
 // The program throws a switch or contact: the frame, then the event.
 int32_t throwSwitch(const CellAt& at, bool operate) {
@@ -84,18 +70,18 @@ TEST(OperatorEvents, AThrownSwitchOrContactLogsItsNewStateAndSwitchesPlayIt) {
         devices.rung(1, {c.symbolClass, kLamp});
         devices.describe({1, 1, 1}, "S1");
         ASSERT_EQ(simulation.powerOn(), 0);
-        playOnChannel({1, 1, 1});
+        playOnChannel({1, 1, 1}, kChannel);
         simulation.step();
         const bool litAtRest = devices.cell({1, 1, 2}).frame == 1;
 
         int32_t result = -2;
-        EXPECT_EQ(soundsOf([&] { result = throwSwitch({1, 1, 1}, true); }), c.operatedSound);
+        EXPECT_EQ(soundCallsOf([&] { result = throwSwitch({1, 1, 1}, true); }), c.operatedSound);
         EXPECT_EQ(result, 0);
         EXPECT_TRUE(startsWith(simulation.topLogLine(), std::string("S1, ") + c.operatedEvent + ", h0:"));
         simulation.step();
         EXPECT_NE(devices.cell({1, 1, 2}).frame == 1, litAtRest) << "the lamp follows in the next step";
 
-        EXPECT_EQ(soundsOf([&] { result = throwSwitch({1, 1, 1}, false); }), c.restSound);
+        EXPECT_EQ(soundCallsOf([&] { result = throwSwitch({1, 1, 1}, false); }), c.restSound);
         EXPECT_EQ(result, 0);
         EXPECT_TRUE(startsWith(simulation.topLogLine(), std::string("S1, ") + c.restEvent + ", h0:"));
         simulation.step();
@@ -123,9 +109,9 @@ TEST(OperatorEvents, ClosingOntoTheOtherRailReportsAShortAndEndsTheEvent) {
         auto& simulation = bench.run;
         devices.rung(1, {c.symbolClass});
         ASSERT_EQ(simulation.powerOn(), 0);
-        playOnChannel({1, 1, 1});
+        playOnChannel({1, 1, 1}, kChannel);
         int32_t result = -2;
-        const std::string sounds = soundsOf([&] {
+        const std::string sounds = soundCallsOf([&] {
             if (c.fault == 0) {
                 result = throwSwitch({1, 1, 1}, true);
                 return;
@@ -151,13 +137,13 @@ TEST_F(OperatorEventTest, AChangeOverSwitchOpensItsPathBeforeTheStepItRuns) {
     ladder.describe({1, 1, 1}, "Selector");
     ladder.describe({1, 1, 2}, "Lamp A");
     ASSERT_EQ(run.powerOn(), 0);
-    playOnChannel({1, 1, 1});
+    playOnChannel({1, 1, 1}, kChannel);
     run.step();
     ASSERT_TRUE(lit({1, 1, 2}));
     ASSERT_FALSE(lit({2, 1, 2}));
 
     int32_t result = -2;
-    EXPECT_EQ(soundsOf([&] { result = throwSwitch({1, 1, 1}, true); }), "STARTSOUND(3,2,0)\n");
+    EXPECT_EQ(soundCallsOf([&] { result = throwSwitch({1, 1, 1}, true); }), "STARTSOUND(3,2,0)\n");
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(lit({1, 1, 2}));
     ASSERT_GE(run.logLines().size(), 2u);
