@@ -67,3 +67,4 @@
 #include "tr10/screen_pipeline.h"
 #include "tr10/scrolling.h"
 #include "tr10/page_drawing.h"
+#include "tr10/contact_actions.h"

@@ -5,6 +5,7 @@
 
 #include "engine/render/pane_buffer.h"
 #include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/contact_actions.h"
 #include "engine/simulation/load_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/state/engine_state.h"
@@ -45,7 +46,6 @@ constexpr FamilyStep kFamilySteps[] = {
 // Placeholders for the device families, contact and switch sweeps whose
 // tests are not built yet: nothing is tested and nothing moves.
 int32_t familyNotBuilt(int32_t) { return kNoChange; }
-int32_t closeSweepNotBuilt(int32_t, int32_t&) { return 0; }
 int32_t openSwitchesNotBuilt(float) { return 0; }
 int32_t closeSwitchesNotBuilt(float, int32_t&) { return 0; }
 int32_t openMotorSwitchesNotBuilt() { return 0; }
@@ -56,8 +56,8 @@ StepServices engineStepServices() {
     services.tests.fill(familyNotBuilt);
     services.tests[kLoads] = testLoads;
     services.tests[kPushToTestIndicators] = testIndicatorsPushToTest;
-    services.openContacts = familyNotBuilt;
-    services.closeContacts = closeSweepNotBuilt;
+    services.openContacts = openContacts;
+    services.closeContacts = closeContacts;
     services.openSwitches = openSwitchesNotBuilt;
     services.closeSwitches = closeSwitchesNotBuilt;
     services.openMotorSwitches = openMotorSwitchesNotBuilt;

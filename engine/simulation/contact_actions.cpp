@@ -1,0 +1,190 @@
+// Moving a parent's assigned contacts and carrying out the pending bits of a
+// family's devices, recomputing the power flow after each change.
+
+#include "engine/simulation/contact_actions.h"
+
+#include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/flow_map.h"
+#include "engine/simulation/multi_wire_paths.h"
+#include "engine/simulation/power_flood.h"
+#include "engine/simulation/power_repaint.h"
+#include "engine/simulation/power_switch.h"
+#include "engine/simulation/simulation_step.h"
+#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "tr10/constants.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tr10::sim {
+namespace {
+
+using state::engineState;
+
+constexpr int32_t kNcContactClass = 23;
+constexpr int32_t kNoContactClass = 24;
+constexpr int32_t kSeveralPathsContactClass = 60;
+
+LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
+    return engineState().ladderIndex.cell(rung, side, column);
+}
+
+// Steps an NC or NO contact's frame the way of the move; false when it
+// stands at the end already.
+bool stepContactFrame(int32_t rung, int32_t side, int32_t column, ContactMove move) {
+    const bool moved =
+        activates(move) ? symbolNextFrame(rung, side, column) : symbolPreviousFrame(rung, side, column);
+    if (!moved) return false;
+    updateSymbolByLocation(rung, side, column);
+    switchContactUnit(rung, side, column, move);
+    return true;
+}
+
+// A contact with several paths: its opening moves always run their pass;
+// its closing moves only from the frame they leave (0 for an activation).
+bool moveSeveralPathsContact(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column,
+                             ContactMove move) {
+    if (closes(move)) {
+        const uint8_t from = activates(move) ? 0 : 1;
+        if (cell.frame != from) return false;
+        cell.frame = static_cast<uint8_t>(1 - from);
+        updateSymbolByLocation(rung, side, column);
+    }
+    switchContactPaths(cell, rung, side, column, move);
+    return true;
+}
+
+bool moveAuxContact(const LadAssignmentShort& child, int32_t key, ContactMove move) {
+    LadIndexCellShort* cell = cellAt(child.rung, child.side, child.column);
+    if (!cell || cell->faultCode != kDefectNone || child.key != key) return false;
+    if (child.symbolClass == (movesNc(move) ? kNcContactClass : kNoContactClass)) {
+        return stepContactFrame(child.rung, child.side, child.column, move);
+    }
+    if (child.symbolClass == kSeveralPathsContactClass) {
+        return moveSeveralPathsContact(*cell, child.rung, child.side, child.column, move);
+    }
+    return false;
+}
+
+int32_t auxContactAction(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
+    const LadIndexCellShort* parent = cellAt(rung, side, column);
+    if (!parent || parent->assignmentPointer <= 0) return 0;
+    bool changed = false;
+    for (const LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
+        changed |= moveAuxContact(child, key, move);
+    }
+    return changed ? 1 : 0;
+}
+
+// Two pending moves of one key in one sweep: only the first that is pending
+// is carried out.
+struct PendingMove {
+    int32_t bit;
+    ContactMove move;
+};
+struct PendingPair {
+    PendingMove first;
+    PendingMove second;
+};
+// The instantaneous pair (key 0), then the delayed pair (key 1).
+using SweepMoves = std::array<PendingPair, 2>;
+
+constexpr SweepMoves kOpeningMoves = {{
+    {{coil::kActivateNc, ContactMove::ActivateNc}, {coil::kDeactivateNo, ContactMove::DeactivateNo}},
+    {{coil::kActivateNcDelayed, ContactMove::ActivateNc}, {coil::kDeactivateNoDelayed, ContactMove::DeactivateNo}},
+}};
+constexpr SweepMoves kClosingMoves = {{
+    {{coil::kActivateNo, ContactMove::ActivateNo}, {coil::kDeactivateNc, ContactMove::DeactivateNc}},
+    {{coil::kActivateNoDelayed, ContactMove::ActivateNo}, {coil::kDeactivateNcDelayed, ContactMove::DeactivateNc}},
+}};
+
+// Carries out and clears the first pending move of the pair; nullopt when
+// neither is pending.
+std::optional<int32_t> carryOutPending(const state::CircuitRunEntry& entry, LadIndexCellShort& cell,
+                                       const PendingPair& pair, int32_t key) {
+    for (const PendingMove& pending : {pair.first, pair.second}) {
+        if ((cell.runTimeStatus & pending.bit) == 0) continue;
+        cell.runTimeStatus &= ~pending.bit;
+        return auxContactAction(entry.rung, entry.side, entry.column, key, pending.move);
+    }
+    return std::nullopt;
+}
+
+// One sweep; true when any entry moved a contact. The change indicator is
+// replaced by an entry's instantaneous result, increased by its delayed one
+// and carried unchanged over entries with nothing pending.
+bool sweepContacts(int32_t family, const SweepMoves& moves) {
+    state::CircuitRunArray* array = circuitRunArray(family);
+    if (!array) return false;
+    int32_t indicator = 0;
+    bool moved = false;
+    for (int32_t index = 1; index <= circuitRunCount(family); ++index) {
+        const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
+        LadIndexCellShort* cell = cellAt(entry.rung, entry.side, entry.column);
+        if (!cell) continue;
+        if (const std::optional<int32_t> result = carryOutPending(entry, *cell, moves[0], 0)) indicator = *result;
+        if (const std::optional<int32_t> result = carryOutPending(entry, *cell, moves[1], 1)) indicator += *result;
+        if (indicator == 0) continue;
+        moved = true;
+        repaintMajorPowerFlow();
+        repaintAuxiliaryContactPowerFlow(cell->assignmentPointer);
+    }
+    return moved;
+}
+
+} // namespace
+
+std::span<LadAssignmentShort> childrenOf(int32_t parent) {
+    std::vector<LadAssignmentShort>& children = engineState().relations.assignments;
+    const LadAssignmentPtrs* range = state::recordAt(engineState().relations.assignmentPtrs, parent);
+    if (parent < 1 || !range) return {};
+    const int32_t first = std::max<int32_t>(range->first, 1);
+    const int32_t last = std::min<int32_t>(range->last, state::upperBoundOf(children));
+    if (last < first) return {};
+    return std::span<LadAssignmentShort>(children).subspan(static_cast<size_t>(first),
+                                                           static_cast<size_t>(last - first + 1));
+}
+
+void switchContactUnit(int32_t rung, int32_t side, int32_t column, ContactMove move) {
+    if (powerSwitchState() != kPowerOn) return;
+    if (const std::optional<state::MapUnit> unit = mapUnitOfPart(kMapCentre, rung, side, column)) {
+        flowMaps().flowMap.set(*unit, closes(move) ? 1 : 0);
+    }
+}
+
+void switchContactPaths(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column,
+                        ContactMove move) {
+    if (powerSwitchState() != kPowerOn) return;
+    const MultiWireCell paths = multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame,
+                                                cell.symbolPointer);
+    switchMultiWire(paths, rung, side, column, activates(move) ? 1 : 0, closes(move) ? 1 : 0);
+}
+
+int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
+    return auxContactAction(rung, side, column, key, ContactMove::ActivateNc);
+}
+int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
+    return auxContactAction(rung, side, column, key, ContactMove::ActivateNo);
+}
+int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
+    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNc);
+}
+int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
+    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNo);
+}
+
+int32_t openContacts(int32_t family) {
+    sweepContacts(family, kOpeningMoves);
+    return 0;
+}
+
+int32_t closeContacts(int32_t family, int32_t& shorted) {
+    shorted = 0;
+    if (sweepContacts(family, kClosingMoves)) shorted = firstShortedSet();
+    return 0;
+}
+
+} // namespace tr10::sim

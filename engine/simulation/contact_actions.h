@@ -1,0 +1,54 @@
+// Moving the contacts assigned to a parent by key, and the sweeps that carry
+// out the pending bits of a family's devices.
+#pragma once
+
+#include "tr10/stored_records.h"
+
+#include <cstdint>
+#include <span>
+
+namespace tr10::sim {
+
+// The four ways a contact or switch is moved. Activating an NC contact and
+// de-activating an NO one open it; the other two close it.
+enum class ContactMove { ActivateNc, ActivateNo, DeactivateNc, DeactivateNo };
+
+constexpr bool activates(ContactMove move) {
+    return move == ContactMove::ActivateNc || move == ContactMove::ActivateNo;
+}
+constexpr bool movesNc(ContactMove move) {
+    return move == ContactMove::ActivateNc || move == ContactMove::DeactivateNc;
+}
+constexpr bool closes(ContactMove move) { return activates(move) != movesNc(move); }
+
+// The children of parent p, within the child table; none for p below 1 or
+// without a range.
+std::span<LadAssignmentShort> childrenOf(int32_t parent);
+
+// Writes the child's symbol unit of the flow map (closed or open), or runs
+// the path pass of the move (state 1 for an activation, the closing pass
+// for a closing move) on a multi-wire child. Only while the power is on:
+// the flow map exists only then.
+void switchContactUnit(int32_t rung, int32_t side, int32_t column, ContactMove move);
+void switchContactPaths(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column, ContactMove move);
+
+// The children of the parent at the cell with that key (0 instantaneous,
+// 1 delayed), by their recorded class: NC (23) and NO (24) contacts step
+// their frame, skipped when it cannot move; contacts with several paths
+// run their passes. Faulty children are skipped. 1 when a child changed,
+// else 0 (also for a cell that is no parent).
+int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+
+// The contact sweeps over a family's circuit-run array: every device's
+// pending opening bits (NC activation, else NO de-activation, per key), then
+// in the closing sweep its closing bits, each cleared as it is carried out;
+// the power flow is recomputed after an entry while something has moved.
+// The closing sweep reports a short (the shorted set, else 0) when any
+// entry moved a contact. Both return 0.
+int32_t openContacts(int32_t family);
+int32_t closeContacts(int32_t family, int32_t& shorted);
+
+} // namespace tr10::sim
