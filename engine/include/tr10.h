@@ -51,6 +51,7 @@
 #include "tr10/simulation_step.h"
 #include "tr10/load_tests.h"
 #include "tr10/operator_events.h"
+#include "tr10/relay_tests.h"
 #include "tr10/power_repaint.h"
 #include "tr10/simulation_log.h"
 #include "tr10/power_switch.h"

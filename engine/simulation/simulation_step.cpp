@@ -7,6 +7,7 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/contact_actions.h"
 #include "engine/simulation/load_tests.h"
+#include "engine/simulation/relay_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/state/engine_state.h"
 
@@ -54,6 +55,8 @@ int32_t closeMotorSwitchesNotBuilt(int32_t&) { return 0; }
 StepServices engineStepServices() {
     StepServices services;
     services.tests.fill(familyNotBuilt);
+    for (int32_t family = kStandardRelays2Wire; family <= kOneShotRelays; ++family)
+        services.tests[static_cast<size_t>(family)] = testRelayFamily;
     services.tests[kLoads] = testLoads;
     services.tests[kPushToTestIndicators] = testIndicatorsPushToTest;
     services.openContacts = openContacts;
