@@ -66,6 +66,20 @@ void repaintChildren(const GridCell& at) {
     if (cell && cell->assignmentPointer > 0) repaintAuxiliaryContactPowerFlow(cell->assignmentPointer);
 }
 
+bool followMove(ShortTest test, const std::function<void()>& repaint) {
+    recomputePowerFlow();
+    if (test == ShortTest::Ask && isCircuitShorted()) return false;
+    repaint();
+    runStep();
+    return true;
+}
+
+int32_t reportShort(int32_t& shorted, int32_t result) {
+    constexpr int32_t kShortFound = -1;
+    shorted = kShortFound;
+    return result;
+}
+
 void runStep() {
     setTestAllLatch();
     testAll();

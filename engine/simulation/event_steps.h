@@ -7,6 +7,7 @@
 #include "tr10/stored_records.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace tr10::sim::events {
 
@@ -37,6 +38,17 @@ void logCellEvent(const GridCell& at, int32_t event, int32_t value = 0);
 void repaintOwnTestSpots(const GridCell& at);
 // The test spots of the cell's children when it is a parent.
 void repaintChildren(const GridCell& at);
+
+// Work that closes paths is followed by a short test.
+enum class ShortTest { Skip, Ask };
+
+// After work that moved something: the power flow recomputed, the short
+// test when asked, the moved cells' test spots repainted and a step run.
+// False when the circuit is shorted.
+bool followMove(ShortTest test, const std::function<void()>& repaint);
+
+// Sets an event's short flag to -1 and gives back the event's result.
+int32_t reportShort(int32_t& shorted, int32_t result);
 
 // Sets the latch and runs one step; an event does not look at its result.
 // The step may rebuild any working list: hold no position across it.

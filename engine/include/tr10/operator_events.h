@@ -24,3 +24,14 @@ TR10_API int32_t CONTACTSTATECHANGED(int32_t rung, int32_t side, int32_t column)
    0), then a step. 1 when it changed, 0 when it was already so. */
 TR10_API int32_t INDICATORPUSHTOTESTPRESSED(int32_t rung, int32_t side, int32_t column);
 TR10_API int32_t INDICATORPUSHTOTESTRELEASED(int32_t rung, int32_t side, int32_t column);
+
+/* A push-button head pushed: logs "Pressed", plays sound 1; its own path
+   opens (class 31) and its instantaneous NC contacts open, a step runs, then
+   its own path closes (class 32) and its instantaneous NO contacts close.
+   0 for a momentary head; 1 for one that stays pushed (Maintained, property
+   word 2, or any fault code); 2, doing nothing, when such a head is pushed
+   already. shorted: -1 on a short, else 0. */
+TR10_API int32_t PUSHBUTTONCONTROLHEADPRESSED(int32_t rung, int32_t side, int32_t column, int32_t* shorted);
+/* The mirror image: logs "Released", plays sound 2; the NO side opens, a
+   step runs, the NC side closes. Always 0. */
+TR10_API int32_t PUSHBUTTONCONTROLHEADRELEASED(int32_t rung, int32_t side, int32_t column, int32_t* shorted);
