@@ -1,5 +1,5 @@
-// Exports: moving a parent's assigned contacts, and the contact sweeps of
-// the simulation step.
+// Exports: moving a parent's assigned contacts by key or by position, and
+// the contact sweeps of the simulation step.
 
 #include "tr10/contact_actions.h"
 
@@ -18,6 +18,19 @@ TR10_API int32_t DEACTIVATENCAUXCONTACTS(int32_t rung, int32_t side, int32_t col
 }
 TR10_API int32_t DEACTIVATENOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
     return deactivateNoAuxContacts(rung, side, column, key);
+}
+
+TR10_API int32_t ACTIVATEMPNCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return activateMpNcAuxContacts(rung, side, column, positionBit);
+}
+TR10_API int32_t ACTIVATEMPNOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return activateMpNoAuxContacts(rung, side, column, positionBit);
+}
+TR10_API int32_t DEACTIVATEMPNCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return deactivateMpNcAuxContacts(rung, side, column, positionBit);
+}
+TR10_API int32_t DEACTIVATEMPNOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return deactivateMpNoAuxContacts(rung, side, column, positionBit);
 }
 
 TR10_API int32_t OPENCONTACTS(int32_t array) { return openContacts(array); }

@@ -69,3 +69,4 @@
 #include "tr10/scrolling.h"
 #include "tr10/page_drawing.h"
 #include "tr10/contact_actions.h"
+#include "tr10/switch_actions.h"

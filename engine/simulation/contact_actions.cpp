@@ -14,10 +14,8 @@
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace tr10::sim {
 namespace {
@@ -27,6 +25,8 @@ using state::engineState;
 constexpr int32_t kNcContactClass = 23;
 constexpr int32_t kNoContactClass = 24;
 constexpr int32_t kSeveralPathsContactClass = 60;
+// A child's five position-bit bytes.
+constexpr int32_t kPositionBits = 40;
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
     return engineState().ladderIndex.cell(rung, side, column);
@@ -57,26 +57,49 @@ bool moveSeveralPathsContact(LadIndexCellShort& cell, int32_t rung, int32_t side
     return true;
 }
 
+// The class of the plain contacts a move steps.
+int32_t contactClassOf(ContactMove move) { return movesNc(move) ? kNcContactClass : kNoContactClass; }
+
 bool moveAuxContact(const LadAssignmentShort& child, int32_t key, ContactMove move) {
     LadIndexCellShort* cell = cellAt(child.rung, child.side, child.column);
     if (!cell || cell->faultCode != kDefectNone || child.key != key) return false;
-    if (child.symbolClass == (movesNc(move) ? kNcContactClass : kNoContactClass)) {
-        return stepContactFrame(child.rung, child.side, child.column, move);
-    }
+    if (child.symbolClass == contactClassOf(move)) return stepContactFrame(child.rung, child.side, child.column, move);
     if (child.symbolClass == kSeveralPathsContactClass) {
         return moveSeveralPathsContact(*cell, child.rung, child.side, child.column, move);
     }
     return false;
 }
 
-int32_t auxContactAction(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
+// 1 when `moveChild` moved any child of the parent at the cell, else 0.
+template <class MoveChild>
+int32_t moveChildren(int32_t rung, int32_t side, int32_t column, MoveChild moveChild) {
     const LadIndexCellShort* parent = cellAt(rung, side, column);
     if (!parent || parent->assignmentPointer <= 0) return 0;
-    bool changed = false;
-    for (const LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
-        changed |= moveAuxContact(child, key, move);
-    }
-    return changed ? 1 : 0;
+    bool moved = false;
+    for (const LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) moved |= moveChild(child);
+    return moved ? 1 : 0;
+}
+
+int32_t auxContactAction(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveAuxContact(child, key, move); });
+}
+
+bool hasPositionBit(const LadAssignmentShort& child, int32_t n) {
+    return ((child.positionBits[n / 8] >> (n % 8)) & 1) != 0;
+}
+
+bool moveMpContact(const LadAssignmentShort& child, int32_t positionBit, ContactMove move) {
+    const LadIndexCellShort* cell = cellAt(child.rung, child.side, child.column);
+    if (!cell || cell->faultCode != kDefectNone || child.symbolClass != contactClassOf(move)) return false;
+    if (hasPositionBit(child, positionBit) != activates(move)) return false;
+    return stepContactFrame(child.rung, child.side, child.column, move);
+}
+
+int32_t mpContactAction(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
+    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }
 
 // Two pending moves of one key in one sweep: only the first that is pending
@@ -138,14 +161,9 @@ bool sweepContacts(int32_t family, const SweepMoves& moves) {
 } // namespace
 
 std::span<LadAssignmentShort> childrenOf(int32_t parent) {
-    std::vector<LadAssignmentShort>& children = engineState().relations.assignments;
-    const LadAssignmentPtrs* range = state::recordAt(engineState().relations.assignmentPtrs, parent);
-    if (parent < 1 || !range) return {};
-    const int32_t first = std::max<int32_t>(range->first, 1);
-    const int32_t last = std::min<int32_t>(range->last, state::upperBoundOf(children));
-    if (last < first) return {};
-    return std::span<LadAssignmentShort>(children).subspan(static_cast<size_t>(first),
-                                                           static_cast<size_t>(last - first + 1));
+    state::RelationTables& relations = engineState().relations;
+    if (parent < 1) return {};
+    return recordsInRange(relations.assignments, state::recordAt(relations.assignmentPtrs, parent));
 }
 
 void switchContactUnit(int32_t rung, int32_t side, int32_t column, ContactMove move) {
@@ -174,6 +192,19 @@ int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int3
 }
 int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
     return auxContactAction(rung, side, column, key, ContactMove::DeactivateNo);
+}
+
+int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNc);
+}
+int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNo);
+}
+int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNc);
+}
+int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
+    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNo);
 }
 
 int32_t openContacts(int32_t family) {

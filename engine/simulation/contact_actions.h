@@ -1,11 +1,13 @@
-// Moving the contacts assigned to a parent by key, and the sweeps that carry
-// out the pending bits of a family's devices.
+// Moving the contacts assigned to a parent by key or by position, and the
+// sweeps that carry out the pending bits of a family's devices.
 #pragma once
 
 #include "tr10/stored_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tr10::sim {
 
@@ -21,8 +23,18 @@ constexpr bool movesNc(ContactMove move) {
 }
 constexpr bool closes(ContactMove move) { return activates(move) != movesNc(move); }
 
-// The children of parent p, within the child table; none for p below 1 or
-// without a range.
+// The records first..last of a range that lie within the table (from 1);
+// none without a range.
+template <class Record>
+std::span<Record> recordsInRange(std::vector<Record>& table, const RangePair* range) {
+    if (!range) return {};
+    const int32_t first = std::max<int32_t>(range->first, 1);
+    const int32_t last = std::min<int32_t>(range->last, static_cast<int32_t>(table.size()) - 1);
+    if (last < first) return {};
+    return std::span<Record>(table).subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+}
+
+// The children of parent p; none for p below 1 or without a range.
 std::span<LadAssignmentShort> childrenOf(int32_t parent);
 
 // Writes the child's symbol unit of the flow map (closed or open), or runs
@@ -41,6 +53,15 @@ int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_
 int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
 int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
 int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+
+// The children of the multi-position head at the cell, whatever their key:
+// NC (23) or NO (24) contacts whose position bit n (0..39) is set for an
+// activation, clear for a de-activation, step their frame as above. 1 when
+// a child moved, else 0 (also for n outside 0..39).
+int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
 
 // The contact sweeps over a family's circuit-run array: every device's
 // pending opening bits (NC activation, else NO de-activation, per key), then

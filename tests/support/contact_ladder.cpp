@@ -45,6 +45,7 @@ ContactSymbols addContactSymbols(DiagramFixture& fixture) {
     symbols.relay = fixture.addSymbol({7, 7, frames(3)});
     symbols.lamp = fixture.addSymbol({4, 5, frames(2)});
     symbols.horn = fixture.addSymbol({3, 4, frames(2)});
+    symbols.selectorHead = fixture.addSymbol({19, 38, frames(3)});
     return symbols;
 }
 

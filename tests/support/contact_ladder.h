@@ -13,7 +13,7 @@
 namespace testing_support {
 
 // Symbol numbers of the classes the contact and switch actions move, and of
-// parents and loads; two frames each, a relay three.
+// parents and loads; two frames each, a relay and the head three.
 struct ContactSymbols {
     int32_t ncContact = 0;     // class 23
     int32_t noContact = 0;     // class 24
@@ -24,6 +24,7 @@ struct ContactSymbols {
     int32_t relay = 0;         // class 7
     int32_t lamp = 0;          // class 5
     int32_t horn = 0;          // class 4, a load
+    int32_t selectorHead = 0;  // class 38, a multi-position head
 };
 // The engine data file must be loaded first: frames and map values come
 // from its class table.

@@ -26,24 +26,30 @@ constexpr int32_t kLocked = 3;
 // A value no action writes, so a unit that keeps it was not written.
 constexpr int32_t kUntouched = 7;
 
-// A relay coil (1, 1, 3), alone on rung 1, whose four children lie on the
-// rungs below with a lamp each: the NC and NO contacts of key 0 on rungs 2
-// and 3, those of key 1 side by side on rung 4.
+// A relay coil or a selector head (1, 1, 3), alone on rung 1, whose four
+// children lie on the rungs below with a lamp each: the NC and NO contacts
+// of key 0 on rungs 2 and 3, those of key 1 side by side on rung 4. Their
+// position bits: 0 for both of key 0, 1 for the NC contact of key 1, 1 and
+// 9 for the NO contact of key 1.
 struct RelayLadder {
     static constexpr Cell kCoil{1, 1, 3};
     static constexpr std::array<Cell, 4> kChildren{{{2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {4, 1, 2}}};
     static constexpr Cell kNcLamp{2, 1, 4};
     static constexpr Cell kNoLamp{3, 1, 4};
 
-    RelayLadder() : run(fixture) {
+    explicit RelayLadder(bool selectorHead = false) : run(fixture) {
         EXPECT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
         symbols = addContactSymbols(fixture);
         placeSupplyRails(fixture);
-        fixture.placeCell(1, 1, 3, cellOf(symbols.relay));
+        fixture.placeCell(1, 1, 3, cellOf(selectorHead ? symbols.selectorHead : symbols.relay));
         placeRung(fixture, 2, {cellOf(symbols.ncContact), cellOf(-1), cellOf(-1), cellOf(symbols.lamp)});
         placeRung(fixture, 3, {cellOf(symbols.noContact), cellOf(-1), cellOf(-1), cellOf(symbols.lamp)});
         placeRung(fixture, 4, {cellOf(symbols.ncContact), cellOf(symbols.noContact), cellOf(-1), cellOf(symbols.lamp)});
-        assignChildren(1, 1, 3, {{2, 1, 1, 23, 0}, {3, 1, 1, 24, 0}, {4, 1, 1, 23, 1}, {4, 1, 2, 24, 1}});
+        assignChildren(1, 1, 3,
+                       {{2, 1, 1, 23, 0, {1, 0, 0, 0, 0}},
+                        {3, 1, 1, 24, 0, {1, 0, 0, 0, 0}},
+                        {4, 1, 1, 23, 1, {2, 0, 0, 0, 0}},
+                        {4, 1, 2, 24, 1, {2, 2, 0, 0, 0}}});
     }
 
     int32_t act(Action action, int32_t key) const { return action(kCoil[0], kCoil[1], kCoil[2], key); }
@@ -70,10 +76,10 @@ struct RelayLadder {
     ContactSymbols symbols;
 };
 
-struct AuxCase {
+struct ActionCase {
     std::string name;
     Action action;
-    int32_t key;
+    int32_t argument;  // key or position bit
     int32_t startFrame;
     int32_t faultyChild;  // -1: none
     int32_t result;
@@ -81,34 +87,58 @@ struct AuxCase {
     std::array<int32_t, 4> units;
 };
 
-TEST(ContactActions, EachAuxActionMovesOnlyTheContactsOfItsClassAndKey) {
-    constexpr int32_t u = kUntouched;
-    const std::vector<AuxCase> cases = {
-        {"NC activation, key 0", ACTIVATENCAUXCONTACTS, 0, 0, -1, 1, {1, 0, 0, 0}, {0, u, u, u}},
-        {"NO activation, key 0", ACTIVATENOAUXCONTACTS, 0, 0, -1, 1, {0, 1, 0, 0}, {u, 1, u, u}},
-        {"NC activation, key 1", ACTIVATENCAUXCONTACTS, 1, 0, -1, 1, {0, 0, 1, 0}, {u, u, 0, u}},
-        {"NO activation, key 1", ACTIVATENOAUXCONTACTS, 1, 0, -1, 1, {0, 0, 0, 1}, {u, u, u, 1}},
-        {"NC de-activation, key 0", DEACTIVATENCAUXCONTACTS, 0, 1, -1, 1, {0, 1, 1, 1}, {1, u, u, u}},
-        {"NO de-activation, key 0", DEACTIVATENOAUXCONTACTS, 0, 1, -1, 1, {1, 0, 1, 1}, {u, 0, u, u}},
-        {"NC de-activation, key 1", DEACTIVATENCAUXCONTACTS, 1, 1, -1, 1, {1, 1, 0, 1}, {u, u, 1, u}},
-        {"NO de-activation, key 1", DEACTIVATENOAUXCONTACTS, 1, 1, -1, 1, {1, 1, 1, 0}, {u, u, u, 0}},
-        {"NC already in its last frame", ACTIVATENCAUXCONTACTS, 0, 1, -1, 0, {1, 1, 1, 1}, {u, u, u, u}},
-        {"NO already at rest", DEACTIVATENOAUXCONTACTS, 1, 0, -1, 0, {0, 0, 0, 0}, {u, u, u, u}},
-        {"locked NC child", ACTIVATENCAUXCONTACTS, 0, 0, 0, 0, {0, 0, 0, 0}, {u, u, u, u}},
-        {"locked NO child", DEACTIVATENOAUXCONTACTS, 1, 1, 3, 0, {1, 1, 1, 1}, {u, u, u, u}},
-    };
-    for (const AuxCase& c : cases) {
-        RelayLadder ladder;
+void checkActions(const std::vector<ActionCase>& cases, bool selectorHead) {
+    for (const ActionCase& c : cases) {
+        RelayLadder ladder(selectorHead);
         ladder.run.powerOn();
         ladder.setAll(c.startFrame, kUntouched);
         if (c.faultyChild >= 0) {
             const Cell& child = RelayLadder::kChildren[static_cast<size_t>(c.faultyChild)];
             SETLADINDEXDEFECTIVE(child[0], child[1], child[2], kLocked);
         }
-        EXPECT_EQ(ladder.act(c.action, c.key), c.result) << c.name;
+        EXPECT_EQ(ladder.act(c.action, c.argument), c.result) << c.name;
         EXPECT_EQ(ladder.frames(), c.frames) << c.name;
         EXPECT_EQ(ladder.units(), c.units) << c.name;
     }
+}
+
+TEST(ContactActions, EachAuxActionMovesOnlyTheContactsOfItsClassAndKey) {
+    constexpr int32_t u = kUntouched;
+    checkActions(
+        {
+            {"NC activation, key 0", ACTIVATENCAUXCONTACTS, 0, 0, -1, 1, {1, 0, 0, 0}, {0, u, u, u}},
+            {"NO activation, key 0", ACTIVATENOAUXCONTACTS, 0, 0, -1, 1, {0, 1, 0, 0}, {u, 1, u, u}},
+            {"NC activation, key 1", ACTIVATENCAUXCONTACTS, 1, 0, -1, 1, {0, 0, 1, 0}, {u, u, 0, u}},
+            {"NO activation, key 1", ACTIVATENOAUXCONTACTS, 1, 0, -1, 1, {0, 0, 0, 1}, {u, u, u, 1}},
+            {"NC de-activation, key 0", DEACTIVATENCAUXCONTACTS, 0, 1, -1, 1, {0, 1, 1, 1}, {1, u, u, u}},
+            {"NO de-activation, key 0", DEACTIVATENOAUXCONTACTS, 0, 1, -1, 1, {1, 0, 1, 1}, {u, 0, u, u}},
+            {"NC de-activation, key 1", DEACTIVATENCAUXCONTACTS, 1, 1, -1, 1, {1, 1, 0, 1}, {u, u, 1, u}},
+            {"NO de-activation, key 1", DEACTIVATENOAUXCONTACTS, 1, 1, -1, 1, {1, 1, 1, 0}, {u, u, u, 0}},
+            {"NC already in its last frame", ACTIVATENCAUXCONTACTS, 0, 1, -1, 0, {1, 1, 1, 1}, {u, u, u, u}},
+            {"NO already at rest", DEACTIVATENOAUXCONTACTS, 1, 0, -1, 0, {0, 0, 0, 0}, {u, u, u, u}},
+            {"locked NC child", ACTIVATENCAUXCONTACTS, 0, 0, 0, 0, {0, 0, 0, 0}, {u, u, u, u}},
+            {"locked NO child", DEACTIVATENOAUXCONTACTS, 1, 1, 3, 0, {1, 1, 1, 1}, {u, u, u, u}},
+        },
+        false);
+}
+
+// The key of a child plays no part here; its position bit does.
+TEST(ContactActions, EachMultiPositionActionMovesTheContactsOfItsClassByThePositionBit) {
+    constexpr int32_t u = kUntouched;
+    checkActions(
+        {
+            {"NC activation, bit 0", ACTIVATEMPNCAUXCONTACTS, 0, 0, -1, 1, {1, 0, 0, 0}, {0, u, u, u}},
+            {"NC activation, bit 1", ACTIVATEMPNCAUXCONTACTS, 1, 0, -1, 1, {0, 0, 1, 0}, {u, u, 0, u}},
+            {"NO activation, bit 9", ACTIVATEMPNOAUXCONTACTS, 9, 0, -1, 1, {0, 0, 0, 1}, {u, u, u, 1}},
+            {"NO activation, no child at bit 5", ACTIVATEMPNOAUXCONTACTS, 5, 0, -1, 0, {0, 0, 0, 0}, {u, u, u, u}},
+            {"NC de-activation, bit 0 clear", DEACTIVATEMPNCAUXCONTACTS, 0, 1, -1, 1, {1, 1, 0, 1}, {u, u, 1, u}},
+            {"NO de-activation, bit 1 clear", DEACTIVATEMPNOAUXCONTACTS, 1, 1, -1, 1, {1, 0, 1, 1}, {u, 0, u, u}},
+            {"NC already in its last frame", ACTIVATEMPNCAUXCONTACTS, 0, 1, -1, 0, {1, 1, 1, 1}, {u, u, u, u}},
+            {"locked NC child", ACTIVATEMPNCAUXCONTACTS, 0, 0, 0, 0, {0, 0, 0, 0}, {u, u, u, u}},
+            {"bit 40 is no position", DEACTIVATEMPNCAUXCONTACTS, 40, 1, -1, 0, {1, 1, 1, 1}, {u, u, u, u}},
+            {"bit -1 is no position", DEACTIVATEMPNOAUXCONTACTS, -1, 1, -1, 0, {1, 1, 1, 1}, {u, u, u, u}},
+        },
+        true);
 }
 
 TEST(ContactActions, ACellThatIsNoParentMovesNothing) {
@@ -163,12 +193,15 @@ TEST(ContactActions, WithThePowerNotOnFramesMoveAndTheFlowMapIsLeftAlone) {
     EXPECT_EQ(ladder.act(ACTIVATENOAUXCONTACTS, 0), 1);
     EXPECT_EQ(ladder.frames(), (std::array<int32_t, 4>{0, 1, 0, 0}));
     EXPECT_EQ(ladder.act(DEACTIVATENOAUXCONTACTS, 0), 1);
+    EXPECT_EQ(ladder.act(ACTIVATEMPNCAUXCONTACTS, 1), 1);
+    EXPECT_EQ(ladder.frames(), (std::array<int32_t, 4>{0, 0, 1, 0}));
 
     ladder.run.powerOn();
     ladder.setAll(0, kUntouched);
     SETGLBPOWERSWITCH(2);
     EXPECT_EQ(ladder.act(ACTIVATENCAUXCONTACTS, 1), 1);
-    EXPECT_EQ(ladder.frames(), (std::array<int32_t, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(ladder.act(ACTIVATEMPNOAUXCONTACTS, 0), 1);
+    EXPECT_EQ(ladder.frames(), (std::array<int32_t, 4>{0, 1, 1, 0}));
     EXPECT_EQ(ladder.units(), (std::array<int32_t, 4>{kUntouched, kUntouched, kUntouched, kUntouched}));
 }
 

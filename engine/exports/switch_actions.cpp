@@ -1,0 +1,32 @@
+// Exports: moving the switches of a switch group and the reaction switches
+// of loads and motors, and the load switch sweeps.
+
+#include "tr10/switch_actions.h"
+
+#include "engine/simulation/switch_actions.h"
+
+using namespace tr10::sim;
+
+namespace {
+
+int32_t withMovedValue(int32_t (*action)(int32_t, int32_t&), int32_t group, int32_t* moved) {
+    int32_t value = moved ? *moved : 0;
+    const int32_t result = action(group, value);
+    if (moved) *moved = value;
+    return result;
+}
+
+} // namespace
+
+TR10_API int32_t ACTIVATEALLNCSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
+    return withMovedValue(activateAllNcSwitchesInSwitchGroup, group, moved);
+}
+TR10_API int32_t ACTIVATEALLNOSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
+    return withMovedValue(activateAllNoSwitchesInSwitchGroup, group, moved);
+}
+TR10_API int32_t DEACTIVATEALLNCSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
+    return withMovedValue(deactivateAllNcSwitchesInSwitchGroup, group, moved);
+}
+TR10_API int32_t DEACTIVATEALLNOSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
+    return withMovedValue(deactivateAllNoSwitchesInSwitchGroup, group, moved);
+}
