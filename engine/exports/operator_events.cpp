@@ -4,6 +4,7 @@
 
 #include "engine/simulation/control_head_events.h"
 #include "engine/simulation/operator_events.h"
+#include "engine/simulation/switch_group_events.h"
 
 using namespace tr10::sim;
 
@@ -35,4 +36,7 @@ TR10_API int32_t PUSHBUTTONCONTROLHEADPRESSED(int32_t rung, int32_t side, int32_
 }
 TR10_API int32_t PUSHBUTTONCONTROLHEADRELEASED(int32_t rung, int32_t side, int32_t column, int32_t* shorted) {
     return withShortFlag(shorted, pushButtonHeadReleased, rung, side, column);
+}
+TR10_API int32_t SWITCHGROUPPRESSED(int32_t rung, int32_t side, int32_t column, int32_t* shorted) {
+    return withShortFlag(shorted, switchGroupPressed, rung, side, column);
 }

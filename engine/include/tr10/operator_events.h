@@ -35,3 +35,8 @@ TR10_API int32_t PUSHBUTTONCONTROLHEADPRESSED(int32_t rung, int32_t side, int32_
 /* The mirror image: logs "Released", plays sound 2; the NO side opens, a
    step runs, the NC side closes. Always 0. */
 TR10_API int32_t PUSHBUTTONCONTROLHEADRELEASED(int32_t rung, int32_t side, int32_t column, int32_t* shorted);
+/* A switch-group member pressed: at rest its group is activated ("Group
+   Activated", NC members open, a step, NO members close, a step, sound 2),
+   else de-activated ("Group DeActivated", NO members open first, sound 1).
+   2 when a member moved, else 0. shorted: -1 on a short, else 0. */
+TR10_API int32_t SWITCHGROUPPRESSED(int32_t rung, int32_t side, int32_t column, int32_t* shorted);
