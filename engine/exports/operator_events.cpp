@@ -31,6 +31,10 @@ TR10_API int32_t INDICATORPUSHTOTESTPRESSED(int32_t rung, int32_t side, int32_t 
 TR10_API int32_t INDICATORPUSHTOTESTRELEASED(int32_t rung, int32_t side, int32_t column) {
     return indicatorPushToTestReleased(rung, side, column);
 }
+TR10_API int32_t MULTIPOSITIONCONTROLHEADPOSITIONCHANGED(int32_t direction, int32_t rung, int32_t side,
+                                                         int32_t column, int32_t* shorted) {
+    return withShortFlag(shorted, multiPositionHeadPositionChanged, direction, rung, side, column);
+}
 TR10_API int32_t PUSHBUTTONCONTROLHEADPRESSED(int32_t rung, int32_t side, int32_t column, int32_t* shorted) {
     return withShortFlag(shorted, pushButtonHeadPressed, rung, side, column);
 }

@@ -1,5 +1,5 @@
-// Push-button control heads operated while the power is on: the contacts
-// they move, in order, with the steps between.
+// Push-button and multi-position control heads operated while the power is
+// on: the contacts they move, in order, with the steps between.
 
 #include "engine/simulation/control_head_events.h"
 
@@ -8,6 +8,7 @@
 #include "engine/simulation/device_sounds.h"
 #include "engine/simulation/event_steps.h"
 #include "engine/simulation/power_repaint.h"
+#include "engine/simulation/power_switch.h"
 #include "engine/simulation/simulation_step.h"
 #include "tr10/constants.h"
 
@@ -18,18 +19,79 @@ using events::followMove;
 using events::GridCell;
 using events::ShortTest;
 
+constexpr int32_t kChangedToPositionEvent = 5;
 constexpr int32_t kPressedEvent = 6;
 constexpr int32_t kReleasedEvent = 7;
 
+constexpr int32_t kPositionSound = 1;
 constexpr int32_t kPressedSound = 1;
 constexpr int32_t kReleasedSound = 2;
 
 constexpr int32_t kNcHead = 31;  // opens its own path when pushed
 constexpr int32_t kNoHead = 32;  // closes it
+constexpr int32_t kHeadWithOwnPath = 44;  // closed in position 1 only
 constexpr size_t kMaintainedWord = 1;  // property word 2
 constexpr int32_t kInstantaneous = 0;  // only these contacts follow a push-button head
 
+// What turning a head did to a path of its own.
+enum class OwnPath { Unchanged, Closed, Opened };
+
+// The head with a path of its own closes it in position 1 and opens it on
+// leaving position 1 for 2.
+OwnPath switchOwnPath(const GridCell& head, int32_t symbolClass, int32_t before, int32_t after) {
+    if (symbolClass != kHeadWithOwnPath || powerSwitchState() != kPowerOn) return OwnPath::Unchanged;
+    OwnPath path = OwnPath::Unchanged;
+    if (after == 0) {
+        events::closeOwnUnit(head);
+        path = OwnPath::Closed;
+    } else if (before == 0 && after == 1) {
+        events::openOwnUnit(head);
+        path = OwnPath::Opened;
+    }
+    if (path != OwnPath::Unchanged) events::recomputePowerFlow();
+    events::repaintOwnTestSpots(head);
+    return path;
+}
+
+bool turnHead(int32_t direction, const GridCell& head) {
+    if (direction == 1) return symbolPreviousFrame(head.rung, head.side, head.column);
+    if (direction == 2) return symbolNextFrame(head.rung, head.side, head.column);
+    return false;
+}
+
+// The contacts of the head's new position, in the order that opens paths
+// before others close; false on a short.
+bool setPositionContacts(const GridCell& head, int32_t position, OwnPath path) {
+    const auto [rung, side, column] = head;
+    const auto children = [&head] { events::repaintChildren(head); };
+    if (deactivateMpNoAuxContacts(rung, side, column, position) != 0) followMove(ShortTest::Skip, children);
+    const bool ncClosed = deactivateMpNcAuxContacts(rung, side, column, position) != 0;
+    if ((ncClosed || path == OwnPath::Closed) && !followMove(ShortTest::Ask, children)) return false;
+    const bool ncOpened = activateMpNcAuxContacts(rung, side, column, position) != 0;
+    if (ncOpened || path == OwnPath::Opened) followMove(ShortTest::Skip, children);
+    return activateMpNoAuxContacts(rung, side, column, position) == 0 || followMove(ShortTest::Ask, children);
+}
+
 } // namespace
+
+int32_t multiPositionHeadPositionChanged(int32_t direction, int32_t rung, int32_t side, int32_t column,
+                                         int32_t& shorted) {
+    shorted = 0;
+    const GridCell head{rung, side, column};
+    const LadSymbolShort* symbol = events::symbolAt(head);
+    if (!symbol) return 0;
+    const int32_t before = events::cellAt(head)->frame;
+    if (!turnHead(direction, head)) return 0;
+    const LadIndexCellShort& cell = *events::cellAt(head);
+    const int32_t position = cell.frame;
+    startDeviceSound(cell.soundChannel, kPositionSound);
+    events::logCellEvent(head, kChangedToPositionEvent, position + 1);
+    updateSymbolByLocation(rung, side, column);
+    const OwnPath path = switchOwnPath(head, symbol->symbolClass, before, position);
+    if (!setPositionContacts(head, position, path)) return events::reportShort(shorted, 0);
+    events::refreshScreens();
+    return 0;
+}
 
 int32_t pushButtonHeadPressed(int32_t rung, int32_t side, int32_t column, int32_t& shorted) {
     shorted = 0;

@@ -1,5 +1,5 @@
 // The operator's control heads while the power is on: push-button heads
-// pushed and let go. Each moves its contacts so that paths open before
+// pushed and let go, multi-position heads turned. Each moves its contacts so that paths open before
 // others close, with a whole simulation step between, and ends at once when
 // closing shorted the circuit (`shorted` -1; what moved stays moved).
 #pragma once
@@ -7,6 +7,10 @@
 #include <cstdint>
 
 namespace tr10::sim {
+
+// Direction 1 the previous position, 2 the next; always 0.
+int32_t multiPositionHeadPositionChanged(int32_t direction, int32_t rung, int32_t side, int32_t column,
+                                         int32_t& shorted);
 
 // What a push reports: a momentary head, a head that stays pushed
 // (Maintained, or any fault code), or such a head pushed already (nothing done).

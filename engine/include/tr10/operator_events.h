@@ -25,6 +25,15 @@ TR10_API int32_t CONTACTSTATECHANGED(int32_t rung, int32_t side, int32_t column)
 TR10_API int32_t INDICATORPUSHTOTESTPRESSED(int32_t rung, int32_t side, int32_t column);
 TR10_API int32_t INDICATORPUSHTOTESTRELEASED(int32_t rung, int32_t side, int32_t column);
 
+/* A multi-position head turned to its previous (direction 1) or next (2)
+   position: logs "Changed To Position" n and plays sound 1. The head with a
+   path of its own (class 44) opens it leaving position 1 and closes it coming
+   back. Then its contacts: the NO ones not active in the new position open,
+   the NC ones not active close, the NC ones active open, the NO ones active
+   close, each change followed by a step. shorted: -1 on a short, else 0.
+   Any other direction, or no position that way, changes nothing. 0. */
+TR10_API int32_t MULTIPOSITIONCONTROLHEADPOSITIONCHANGED(int32_t direction, int32_t rung, int32_t side,
+                                                         int32_t column, int32_t* shorted);
 /* A push-button head pushed: logs "Pressed", plays sound 1; its own path
    opens (class 31) and its instantaneous NC contacts open, a step runs, then
    its own path closes (class 32) and its instantaneous NO contacts close.

@@ -26,8 +26,6 @@ using testing_support::playOnChannel;
 using testing_support::soundCallsOf;
 using testing_support::RunningLadder;
 
-constexpr int32_t kNcSwitch = 2;
-constexpr int32_t kNoSwitch = 3;
 constexpr int32_t kLamp = 5;
 constexpr int32_t kRelayCoil = 7;
 constexpr int32_t kNcContact = 23;
@@ -56,6 +54,10 @@ int32_t press(const CellAt& at, int32_t& shorted) {
 int32_t release(const CellAt& at, int32_t& shorted) {
     return PUSHBUTTONCONTROLHEADRELEASED(at.rung, at.side, at.column, &shorted);
 }
+int32_t turn(int32_t direction, const CellAt& at, int32_t& shorted) {
+    return MULTIPOSITIONCONTROLHEADPOSITIONCHANGED(direction, at.rung, at.side, at.column, &shorted);
+}
+bool startsWith(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
 
 class ControlHeadTest : public ::testing::Test, protected RunningLadder {
 protected:
@@ -224,6 +226,68 @@ TEST_F(ControlHeadTest, PushingAHeadOntoTheOtherRailReportsAShort) {
     EXPECT_EQ(press({1, 1, 1}, shorted), 0);
     EXPECT_EQ(shorted, -1);
     EXPECT_NE(ISCIRCUITSHORTED(), 0);
+}
+
+// ---- Multi-position heads ---------------------------------------------------
+
+// A selector with a path of its own feeds lamp A; its NO contact, active in
+// position 3, lamp B.
+TEST_F(ControlHeadTest, ASelectorOpensItsOwnPathLeavingPositionOneAndClosesItComingBack) {
+    ladder.rung(1, {kSelectorWithPath, kLamp});
+    ladder.rung(2, {kNoContact, kLamp});
+    ladder.assign({1, 1, 1}, {Child{{2, 1, 1}, 0, {3}}});
+    ladder.describe({1, 1, 1}, "Selector");
+    ASSERT_EQ(run.powerOn(), 0);
+    playOnChannel({1, 1, 1}, kChannel);
+    run.step();
+    ASSERT_TRUE(lit({1, 1, 2}));
+
+    struct Case {
+        int32_t direction;
+        int32_t frame;
+        bool lampA;
+        bool lampB;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {2, 1, false, false, "STARTSOUND(3,1,0)\n"},
+        {2, 2, false, true, "STARTSOUND(3,1,0)\n"},
+        {2, 2, false, true, ""},  // past the last position
+        {3, 2, false, true, ""},  // no direction
+        {1, 1, false, false, "STARTSOUND(3,1,0)\n"},
+        {1, 0, true, false, "STARTSOUND(3,1,0)\n"},
+        {1, 0, true, false, ""},  // before the first position
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.direction) + " to frame " + std::to_string(c.frame));
+        const size_t lines = run.logLines().size();
+        int32_t shorted = 1;
+        int32_t result = -2;
+        EXPECT_EQ(soundCallsOf([&] { result = turn(c.direction, {1, 1, 1}, shorted); }), c.sound);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(shorted, 0);
+        EXPECT_EQ(frame({1, 1, 1}), c.frame);
+        EXPECT_EQ(lit({1, 1, 2}), c.lampA) << "within the event";
+        EXPECT_EQ(lit({2, 1, 2}), c.lampB) << "within the event";
+        const bool moved = *c.sound != '\0';
+        EXPECT_EQ(run.logLines().size() > lines, moved);
+        if (moved) {
+            const std::string position = "Selector, Changed To Position " + std::to_string(c.frame + 1) + ", h0:";
+            const auto& log = run.logLines();
+            EXPECT_TRUE(std::any_of(log.begin(), log.begin() + std::min<size_t>(log.size(), 2),
+                                    [&](const std::string& line) { return startsWith(line, position); }));
+        }
+    }
+}
+
+TEST_F(ControlHeadTest, TurningASelectorBackOntoTheOtherRailReportsAShort) {
+    ladder.rung(1, {kSelectorWithPath});
+    ladder.change({1, 1, 1}, [](LadIndexCell& head) { head.frame = 1; });
+    ASSERT_EQ(run.powerOn(), 0);
+    playOnChannel({1, 1, 1}, kChannel);
+    int32_t shorted = 0;
+    EXPECT_EQ(soundCallsOf([&] { EXPECT_EQ(turn(1, {1, 1, 1}, shorted), 0); }), "STARTSOUND(3,1,0)\n");
+    EXPECT_EQ(shorted, -1);
 }
 
 } // namespace
