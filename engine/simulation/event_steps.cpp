@@ -5,8 +5,7 @@
 
 #include "engine/model/symbol_table.h"
 #include "engine/render/pane_buffer.h"
-#include "engine/simulation/flow_map.h"
-#include "engine/simulation/multi_wire_paths.h"
+#include "engine/simulation/contact_actions.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
@@ -18,10 +17,11 @@ namespace {
 
 constexpr float kNow = -1.0f;
 
-void writeOwnUnit(const GridCell& at, uint8_t code) {
-    if (const std::optional<state::MapUnit> unit = mapUnitOfPart(kMapCentre, at.rung, at.side, at.column)) {
-        flowMaps().flowMap.set(*unit, code);
-    }
+// The move that runs the pass of that state: activations run state 1,
+// closing moves the closing pass.
+ContactMove moveOf(int32_t state, PathPass pass) {
+    if (state != 0) return pass == kClosingPass ? ContactMove::ActivateNo : ContactMove::ActivateNc;
+    return pass == kClosingPass ? ContactMove::DeactivateNc : ContactMove::DeactivateNo;
 }
 
 } // namespace
@@ -35,15 +35,13 @@ const LadSymbolShort* symbolAt(const GridCell& at) {
     return cell ? model::symbolInCell(state::engineState().symbols, *cell) : nullptr;
 }
 
-void openOwnUnit(const GridCell& at) { writeOwnUnit(at, state::kNoConductor); }
-void closeOwnUnit(const GridCell& at) { writeOwnUnit(at, state::kConductor); }
+void openOwnUnit(const GridCell& at) { switchContactUnit(at.rung, at.side, at.column, ContactMove::ActivateNc); }
+void closeOwnUnit(const GridCell& at) { switchContactUnit(at.rung, at.side, at.column, ContactMove::ActivateNo); }
 
 void switchPaths(const GridCell& at, int32_t state, PathPass pass) {
-    const LadIndexCellShort* cell = cellAt(at);
-    if (!cell) return;
-    const MultiWireCell paths =
-        multiWireCellOf(cell->mapValue, cell->rotation, cell->faultCode, cell->frame, cell->symbolPointer);
-    switchMultiWire(paths, at.rung, at.side, at.column, state, pass);
+    if (const LadIndexCellShort* cell = cellAt(at)) {
+        switchContactPaths(*cell, at.rung, at.side, at.column, moveOf(state, pass));
+    }
 }
 
 void recomputePowerFlow() { repaintMajorPowerFlow(); }

@@ -17,7 +17,7 @@ using model::GridCell;
 LadIndexCellShort* cellAt(const GridCell& at);
 const LadSymbolShort* symbolAt(const GridCell& at);
 
-// Writes the unit of the cell's symbol centre: open (0) or closed (1).
+// Writes the unit of the cell's symbol centre, open or closed, while the power is on.
 void openOwnUnit(const GridCell& at);
 void closeOwnUnit(const GridCell& at);
 
