@@ -30,3 +30,24 @@ TR10_API int32_t DEACTIVATEALLNCSWITCHESINSWITCHGROUP(int32_t group, int32_t* mo
 TR10_API int32_t DEACTIVATEALLNOSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
     return withMovedValue(deactivateAllNoSwitchesInSwitchGroup, group, moved);
 }
+
+TR10_API int32_t ACTIVATENCSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return activateNcSwitch(rung, side, column, key, now);
+}
+TR10_API int32_t ACTIVATENOSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return activateNoSwitch(rung, side, column, key, now);
+}
+TR10_API int32_t DEACTIVATENCSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return deactivateNcSwitch(rung, side, column, key, now);
+}
+TR10_API int32_t DEACTIVATENOSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return deactivateNoSwitch(rung, side, column, key, now);
+}
+
+TR10_API int32_t OPENSWITCHES(float now) { return openSwitches(now); }
+TR10_API int32_t CLOSESWITCHES(float now, int32_t* shorted) {
+    int32_t found = 0;
+    const int32_t result = closeSwitches(now, found);
+    if (shorted) *shorted = found;
+    return result;
+}

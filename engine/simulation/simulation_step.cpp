@@ -9,6 +9,7 @@
 #include "engine/simulation/load_tests.h"
 #include "engine/simulation/relay_tests.h"
 #include "engine/simulation/simulation_clock.h"
+#include "engine/simulation/switch_actions.h"
 #include "engine/state/engine_state.h"
 
 namespace tr10::sim {
@@ -47,8 +48,6 @@ constexpr FamilyStep kFamilySteps[] = {
 // Placeholders for the device families, contact and switch sweeps whose
 // tests are not built yet: nothing is tested and nothing moves.
 int32_t familyNotBuilt(int32_t) { return kNoChange; }
-int32_t openSwitchesNotBuilt(float) { return 0; }
-int32_t closeSwitchesNotBuilt(float, int32_t&) { return 0; }
 int32_t openMotorSwitchesNotBuilt() { return 0; }
 int32_t closeMotorSwitchesNotBuilt(int32_t&) { return 0; }
 
@@ -61,8 +60,8 @@ StepServices engineStepServices() {
     services.tests[kPushToTestIndicators] = testIndicatorsPushToTest;
     services.openContacts = openContacts;
     services.closeContacts = closeContacts;
-    services.openSwitches = openSwitchesNotBuilt;
-    services.closeSwitches = closeSwitchesNotBuilt;
+    services.openSwitches = openSwitches;
+    services.closeSwitches = closeSwitches;
     services.openMotorSwitches = openMotorSwitchesNotBuilt;
     services.closeMotorSwitches = closeMotorSwitchesNotBuilt;
     services.timeOfDay = timeOfDay;

@@ -1,14 +1,21 @@
-// Moving the switches of a switch group together, and a load's or motor's
-// reaction switches once their delays have run out.
+// Moving the switches of a switch group together, a load's or motor's
+// reaction switches once their delays have run out, and the loads' sweeps.
 
 #include "engine/simulation/switch_actions.h"
 
 #include "engine/model/symbol_table.h"
+#include "engine/render/status_overlays.h"
+#include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
+#include "engine/simulation/simulation_clock.h"
+#include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
+
+#include <optional>
 
 namespace tr10::sim {
 namespace {
@@ -18,8 +25,14 @@ using state::engineState;
 constexpr int32_t kNcOnlySwitchClass = 2;
 constexpr int32_t kNoOnlySwitchClass = 3;
 constexpr int32_t kTwoContactSwitchClass = 27;
-// Bit 1 of a caller's value: a switch moved.
+// The bits of a reaction-switch result (bit 1 also of a switch-group
+// caller's value): a switch still waits, a switch moved.
+constexpr int32_t kSwitchWaiting = 1;
 constexpr int32_t kSwitchMoved = 2;
+// Standard colours of a remaining delay counting towards activation and de-activation.
+constexpr int32_t kActivationDelayColour = 2;
+constexpr int32_t kDeactivationDelayColour = 12;
+constexpr float kNoStartStamp = -1.0f;
 
 int32_t excludedSwitchClass(ContactMove move) { return movesNc(move) ? kNoOnlySwitchClass : kNcOnlySwitchClass; }
 
@@ -62,6 +75,119 @@ int32_t switchGroupAction(int32_t group, int32_t& moved, ContactMove move) {
     return -1;
 }
 
+// When a reaction switch makes its move: its delay from the parent's start stamp.
+struct ReactionTiming {
+    float start = 0.0f;
+    float delay = 0.0f;
+};
+
+// Nothing when the child never makes the move.
+std::optional<ReactionTiming> reactionTiming(const LadIndexCellShort& parent, const LadIndexCellShort& child,
+                                             int32_t key, ContactMove move) {
+    const float start = key == 0 ? parent.property1 : parent.property2;
+    if (activates(move)) {
+        if (start == kNoStartStamp) return std::nullopt;
+        return ReactionTiming{start, child.property1};
+    }
+    if (child.property2 < 0.0f) return std::nullopt;
+    return ReactionTiming{start, child.property2};
+}
+
+// Shows the time left beside a switch still in its starting frame and keeps
+// it as the child's last shown value when it was drawn.
+void showWaitingSwitch(LadAssignmentShort& child, const LadIndexCellShort& cell, float remaining, ContactMove move) {
+    const uint8_t startingFrame = activates(move) ? 0 : 1;
+    if (cell.frame != startingFrame || cell.faultCode != kDefectNone) return;
+    const int32_t colour = activates(move) ? kActivationDelayColour : kDeactivationDelayColour;
+    if (render::showRemainingDelay(child.rung, child.side, child.column, remaining, child.lastShownDelay, colour)) {
+        child.lastShownDelay = remaining;
+    }
+}
+
+// Moves a switch whose delay has run out, alone or with its group.
+int32_t moveTimedSwitch(const LadAssignmentShort& child, const LadIndexCellShort& cell, ContactMove move) {
+    const int32_t group = cell.secondAssignmentPointer;
+    if (group <= 0) {
+        const bool paths = ISAMULTIPLECONTACTSWITCHCLASS(child.symbolClass) != 0;
+        if (!setSwitch(child.rung, child.side, child.column, child.symbolClass, move, paths)) return 0;
+        render::eraseRunningStatusBox(child.rung, child.side, child.column);
+        return kSwitchMoved;
+    }
+    int32_t moved = 0;
+    switchGroupAction(group, moved, move);
+    if (cell.faultCode == kDefectNone) render::eraseRunningStatusBox(child.rung, child.side, child.column);
+    return moved;
+}
+
+int32_t moveReactionSwitch(const LadIndexCellShort& parent, LadAssignmentShort& child, int32_t key, float now,
+                           ContactMove move) {
+    const LadIndexCellShort* cell = engineState().ladderIndex.cell(child.rung, child.side, child.column);
+    if (!cell || child.key != key) return 0;
+    const std::optional<ReactionTiming> timing = reactionTiming(parent, *cell, key, move);
+    if (!timing) return 0;
+    const float remaining = remainingTime(now, timing->start, timing->delay);
+    if (remaining <= 0.0f) return moveTimedSwitch(child, *cell, move);
+    if (ISASWITCHCLASS(child.symbolClass) == 0 || child.symbolClass == excludedSwitchClass(move)) return 0;
+    showWaitingSwitch(child, *cell, remaining, move);
+    return kSwitchWaiting;
+}
+
+int32_t reactionSwitchAction(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
+    const LadIndexCellShort* parent = engineState().ladderIndex.cell(rung, side, column);
+    if (!parent || parent->assignmentPointer <= 0) return 0;
+    int32_t result = 0;
+    for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
+        result |= moveReactionSwitch(*parent, child, key, now, move);
+    }
+    return result;
+}
+
+// One load status a sweep works on: the move of its reaction switches and
+// the status it leaves when they are done or some still wait.
+struct LoadSwitchStage {
+    int32_t status;
+    ContactMove move;
+    int32_t whenDone;
+    int32_t whileWaiting;
+};
+
+constexpr LoadSwitchStage kOpeningStages[] = {
+    {load::kSwitchingOn, ContactMove::ActivateNc, load::kSwitchingOnNcDone, load::kSwitchingOn},
+    {load::kSwitchingOff, ContactMove::DeactivateNo, load::kSwitchingOffNoDone, load::kSwitchingOff},
+};
+constexpr LoadSwitchStage kClosingStages[] = {
+    {load::kSwitchingOn, ContactMove::ActivateNo, load::kSwitchingOn, load::kSwitchingOn},
+    {load::kSwitchingOff, ContactMove::DeactivateNc, load::kSwitchingOff, load::kSwitchingOff},
+    {load::kSwitchingOnNcDone, ContactMove::ActivateNo, load::kOn, load::kSwitchingOn},
+    {load::kSwitchingOffNoDone, ContactMove::DeactivateNc, load::kOff, load::kSwitchingOff},
+};
+
+// One sweep; true when a switch moved. The action result is carried over
+// loads in a status the sweep leaves alone.
+bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
+    state::CircuitRunArray* array = circuitRunArray(kLoads);
+    if (!array) return false;
+    int32_t result = 0;
+    bool moved = false;
+    for (int32_t index = 1; index <= circuitRunCount(kLoads); ++index) {
+        const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
+        LadIndexCellShort* cell = engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+        if (!cell) continue;
+        const int32_t status = cell->runTimeStatus;
+        for (const LoadSwitchStage& stage : stages) {
+            if (status != stage.status) continue;
+            result = reactionSwitchAction(entry.rung, entry.side, entry.column, 0, now, stage.move);
+            cell->runTimeStatus = (result & kSwitchWaiting) != 0 ? stage.whileWaiting : stage.whenDone;
+            break;
+        }
+        if (result < kSwitchMoved) continue;
+        moved = true;
+        repaintMajorPowerFlow();
+        repaintAuxiliaryContactPowerFlow(cell->assignmentPointer);
+    }
+    return moved;
+}
+
 } // namespace
 
 int32_t activateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
@@ -75,6 +201,28 @@ int32_t deactivateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
 }
 int32_t deactivateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
     return switchGroupAction(group, moved, ContactMove::DeactivateNo);
+}
+
+int32_t activateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNc);
+}
+int32_t activateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNo);
+}
+int32_t deactivateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNc);
+}
+int32_t deactivateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
+    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNo);
+}
+
+int32_t openSwitches(float now) { return sweepLoadSwitches(now, kOpeningStages) ? 1 : 0; }
+
+int32_t closeSwitches(float now, int32_t& shorted) {
+    shorted = 0;
+    if (!sweepLoadSwitches(now, kClosingStages)) return 0;
+    shorted = firstShortedSet();
+    return 1;
 }
 
 } // namespace tr10::sim
