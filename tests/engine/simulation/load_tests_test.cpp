@@ -18,6 +18,7 @@ using testing_support::kWire;
 using testing_support::RunningLadder;
 using testing_support::SimulationRun;
 
+constexpr int32_t kNoSwitch = 3;
 constexpr int32_t kHorn = 4;
 constexpr int32_t kLamp = 5;
 constexpr int32_t kNoContact = 24;
@@ -25,6 +26,7 @@ constexpr int32_t kPushToTest = 58;
 
 constexpr int32_t kSwitchingOn = 7;
 constexpr int32_t kSwitchingOff = 1;
+constexpr int32_t kOn = 6;
 constexpr int32_t kOpenFault = 6;
 
 // Noon, as the run's clock starts.
@@ -88,6 +90,29 @@ TEST_F(LoadTest, AWaitingLoadReportsTwoUnlessAnotherSwitchesInTheSameCall) {
     ASSERT_EQ(CONTACTSTATECHANGED(2, 1, 1), 0);
     EXPECT_EQ(TESTLOADS(), 1) << "the second lamp switched on beside the waiting one";
     EXPECT_EQ(TESTLOADS(), 2);
+}
+
+// Lamp A's reaction switch, acting 2 seconds after A switched on, feeds lamp B.
+TEST_F(LoadTest, ALoadWaitsForItsReactionSwitchesBeforeItCountsAsOn) {
+    ladder.rung(1, {kLamp});
+    ladder.rung(2, {kNoSwitch, kLamp});
+    ladder.assign({1, 1, 1}, {testing_support::Child{{2, 1, 1}}});
+    SETLADINDEXPROPERTY1(2, 1, 1, 2.0f);   // acts after 2 seconds
+    SETLADINDEXPROPERTY2(2, 1, 1, -1.0f);  // never releases
+    ASSERT_EQ(run.powerOn(), 0);
+    struct Case {
+        uint32_t after;
+        int32_t statusA;
+        int32_t loads;  // TESTLOADS after the step
+    };
+    const Case cases[] = {{0, kSwitchingOn, 2}, {1000, kSwitchingOn, 2}, {1500, kOn, 1}, {0, kOn, 0}};
+    for (const Case& c : cases) {
+        run.stepAfter(c.after);
+        EXPECT_EQ(cell({1, 1, 1}).runTimeStatus, c.statusA) << c.after;
+        EXPECT_EQ(TESTLOADS(), c.loads) << c.after;
+    }
+    EXPECT_EQ(cell({2, 1, 1}).frame, 1);
+    EXPECT_EQ(cell({2, 1, 2}).frame, 1);
 }
 
 TEST_F(LoadTest, SwitchingLogsStoresTheTimeAndFailingOpenSwitchesOff) {
