@@ -171,24 +171,29 @@ TEST(PushButtonHeads, AHeadThatStaysPushedReportsItAndIgnoresASecondPush) {
     }
 }
 
-// The head's NC contact feeds lamp A, its NO contact lamp B, and its delayed
-// NO contact lamp C.
+// The head's NC contact feeds relay CR, whose contact lights lamp A; the
+// head's NO contact feeds lamp B, and its delayed NO contact lamp C.
 TEST_F(ControlHeadTest, APushOpensTheNcContactsAndRunsAStepBeforeTheNoContactsClose) {
     ladder.put({1, 1, 1}, kNoHead);
     ladder.change({1, 1, 1}, [](LadIndexCell& head) { head.leftTopLine = head.rightBottomLine = 0; });
-    ladder.rung(2, {kNcContact, kLamp});
+    ladder.rung(2, {kNcContact, kRelayCoil});
     ladder.rung(3, {kNoContact, kLamp});
     ladder.rung(4, {kNoContact, kLamp});
+    ladder.rung(5, {kNoContact, kLamp});
     ladder.assign({1, 1, 1}, {Child{{2, 1, 1}}, Child{{3, 1, 1}}, Child{{4, 1, 1}, 1}});
+    ladder.assign({2, 1, 2}, {Child{{5, 1, 1}}});
     ladder.describe({1, 1, 1}, "Head");
-    for (int32_t rung : {2, 3}) ladder.describe({rung, 1, 2}, rung == 2 ? "A" : "B");
+    ladder.describe({2, 1, 2}, "CR");
+    ladder.describe({3, 1, 2}, "B");
+    ladder.describe({5, 1, 2}, "A");
     ASSERT_EQ(run.powerOn(), 0);
     run.step();
-    ASSERT_TRUE(lit({2, 1, 2}));
+    ASSERT_TRUE(lit({5, 1, 2}));
     int32_t shorted = 1;
 
     EXPECT_EQ(press({1, 1, 1}, shorted), 0);
-    EXPECT_EQ(newest(2), std::vector<std::string>({"A, DeEnergized", "Head, Pressed"}));
+    EXPECT_EQ(newest(3), std::vector<std::string>({"A, DeEnergized", "CR, DeEnergized", "Head, Pressed"}));
+    EXPECT_EQ(frame({5, 1, 1}), 0) << "the relay moved its contact within the push";
     EXPECT_EQ(frame({3, 1, 1}), 1) << "closed after the step";
     EXPECT_FALSE(lit({3, 1, 2}));
     EXPECT_EQ(frame({4, 1, 1}), 0) << "a delayed contact does not follow a head";
@@ -199,9 +204,9 @@ TEST_F(ControlHeadTest, APushOpensTheNcContactsAndRunsAStepBeforeTheNoContactsCl
     EXPECT_EQ(shorted, 0);
     EXPECT_EQ(newest(2), std::vector<std::string>({"B, DeEnergized", "Head, Released"}));
     EXPECT_EQ(frame({2, 1, 1}), 0) << "closed after the step";
-    EXPECT_FALSE(lit({2, 1, 2}));
+    EXPECT_FALSE(lit({5, 1, 2}));
     run.step();
-    EXPECT_TRUE(lit({2, 1, 2}));
+    EXPECT_EQ(newest(2), std::vector<std::string>({"A, Energized", "CR, Energized"}));
 }
 
 TEST_F(ControlHeadTest, PushAndReleasePlayTheirSoundsAndAHeadWithoutAChannelNone) {
