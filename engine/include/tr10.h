@@ -50,6 +50,8 @@
 #include "tr10/power_flood.h"
 #include "tr10/circuit_runs.h"
 #include "tr10/simulation_step.h"
+#include "tr10/load_tests.h"
+#include "tr10/operator_events.h"
 #include "tr10/relay_tests.h"
 #include "tr10/counter_tests.h"
 #include "tr10/motor_tests.h"

@@ -7,6 +7,7 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/contact_actions.h"
 #include "engine/simulation/counter_tests.h"
+#include "engine/simulation/load_tests.h"
 #include "engine/simulation/motor_tests.h"
 #include "engine/simulation/phase_monitor_tests.h"
 #include "engine/simulation/relay_tests.h"
@@ -47,21 +48,19 @@ constexpr FamilyStep kFamilySteps[] = {
     {kPhaseMonitors, Sweeps::Contacts, Refresh::OnAnyResult},
 };
 
-// Placeholders for the device families, contact and switch sweeps whose
-// tests are not built yet: nothing is tested and nothing moves.
-int32_t familyNotBuilt(int32_t) { return kNoChange; }
-
 StepServices engineStepServices() {
     StepServices services;
-    services.tests.fill(familyNotBuilt);
-    for (int32_t family = kStandardRelays2Wire; family <= kOneShotRelays; ++family)
+    for (int32_t family = kStandardRelays2Wire; family <= kOneShotRelays; ++family) {
         services.tests[static_cast<size_t>(family)] = testRelayFamily;
-    services.openContacts = openContacts;
-    services.closeContacts = closeContacts;
+    }
+    services.tests[kLoads] = testLoads;
+    services.tests[kPushToTestIndicators] = testIndicatorsPushToTest;
     services.tests[kMotors] = [](int32_t) { return testMotors(); };
     services.tests[kStandardCounters] = [](int32_t) { return testStandardCounters(); };
     services.tests[kUpDownCounters] = [](int32_t) { return testUpDownCounters(); };
     services.tests[kPhaseMonitors] = [](int32_t) { return testPhaseMonitors(); };
+    services.openContacts = openContacts;
+    services.closeContacts = closeContacts;
     services.openSwitches = openSwitches;
     services.closeSwitches = closeSwitches;
     services.openMotorSwitches = openMotorSwitches;

@@ -65,8 +65,7 @@ constexpr int32_t kChanged = 1;
 constexpr int32_t kStillTiming = 2;
 
 // What the step calls: each family's test on its circuit-run array, the
-// sweeps, the clock and the screen refresh. The families not built yet
-// test nothing (0); the sweeps not built yet move nothing (0).
+// sweeps, the clock and the screen refresh; tests may put their own in.
 struct StepServices {
     using FamilyTest = int32_t (*)(int32_t family);
     using OpenSweep = int32_t (*)(int32_t family);

@@ -1,142 +1,124 @@
-// Ladders for the device families: the fed device, supply points, the feed
-// wires the tests switch, and assigned contacts.
+// Device ladders built through the exports on a diagram fixture.
 
 #include "tests/support/device_ladder.h"
 
 #include "outside/sound/include/tr10se.h"
 
-#include <cstring>
+#include <stdexcept>
 
 namespace testing_support {
 namespace {
 
-constexpr int32_t kWire = -1;
-constexpr int32_t kPowerPointSymbol = 1;
-constexpr int32_t kFeedColumn = 2;
+constexpr int32_t kLeftRailColour = 4;
+constexpr int32_t kRightRailColour = 1;
 
-LadIndexCell withLines(int32_t symbolPointer, int32_t leftTop, int32_t rightBottom) {
-    LadIndexCell cell = cellOf(symbolPointer);
-    cell.leftTopLine = leftTop;
-    cell.rightBottomLine = rightBottom;
-    return cell;
-}
-
-void place(const CellAt& at, const LadIndexCell& cell) {
-    SETLADINDEX(at.rung, at.side, at.column, &cell);
-    SETRUNGUSAGEARRAY(at.rung, at.side);
+// A picture per frame that tells the frames apart: a bar lower in each.
+std::vector<std::vector<SymbolDraw>> framePictures(int32_t frames) {
+    std::vector<std::vector<SymbolDraw>> pictures;
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        pictures.push_back({drawCommand(2, {0, 15, 30, 15}), drawCommand(4, {10, 4 + 3 * frame, 20, 6 + 3 * frame})});
+    }
+    return pictures;
 }
 
 } // namespace
 
-int32_t addDeviceSymbol(DiagramFixture& fixture, int32_t classType, int32_t symbolClass, int32_t frames) {
-    SymbolDefinition symbol{classType, symbolClass, {}};
-    for (int32_t frame = 0; frame < frames; ++frame) {
-        symbol.frames.push_back({drawCommand(3, {4, 4 + frame, 26, 26})});
+DeviceLadder::DeviceLadder(DiagramFixture& fixture)
+    : m_fixture(fixture), m_rungs(fixture.options().rungs), m_columns(fixture.options().columns) {
+    if (LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT") != 1) {
+        throw std::runtime_error("the engine data file did not load");
     }
-    return fixture.addSymbol(symbol);
-}
-
-void placeSupplyPoint(int32_t entry, int32_t kind, const CellAt& at, int32_t leftTop, int32_t rightBottom) {
-    if (GETUBPOWERPOINT() < entry) RESIZEPOWERPOINTARRAY(entry);
-    PowerPoint point{};
-    point.kind = kind;
-    point.setNumber = (entry - 1) / 3 + 1;
-    point.position = (entry - 1) % 3 + 1;
-    point.pointsInSet = kind == 1 ? 2 : 3;
-    point.entryNumber = entry;
-    point.displayId = point.setNumber;
-    point.placed = 1;
-    point.colorIndex = point.position;
-    point.rung = at.rung;
-    point.side = at.side;
-    point.column = at.column;
-    SETPOWERPOINTSTRUCTURE(entry, &point);
-    place(at, withLines(kPowerPointSymbol, leftTop, rightBottom));
-}
-
-void placeWire(DiagramFixture&, const CellAt& at, int32_t leftTop, int32_t rightBottom) {
-    place(at, withLines(kWire, leftTop, rightBottom));
-}
-
-void placeFedDevice(DiagramFixture& fixture, int32_t symbol, int32_t stubs, const Feeds& feeds) {
-    LadIndexCell device = cellOf(symbol);
-    device.lineShortBits = static_cast<uint8_t>(stubs);
-    place(kDevice, device);
-    if (feeds.railEntry != 0) {
-        placeSupplyPoint(feeds.railEntry, feeds.kind, {2, 0, 1});
-        placeWire(fixture, {3, 0, 1});
+    fixture.addPowerPoint(1, 1, 0, 1, kLeftRailColour);
+    fixture.addPowerPoint(2, 1, 0, m_columns, kRightRailColour);
+    for (int32_t column : {1, m_columns}) {
+        change({1, 0, column}, [](LadIndexCell& top) { top.leftTopLine = 0; });
+        for (int32_t rung = 2; rung <= m_rungs; ++rung) put({rung, 0, column}, kWire);
     }
-    for (int32_t rung = 1; rung <= 3; ++rung) {
-        const int32_t entry = feeds.rungEntries[static_cast<size_t>(rung - 1)];
-        if (feeds.railEntry == 0 && entry != 0) placeSupplyPoint(entry, feeds.kind, {rung, 1, 1});
-        else placeWire(fixture, {rung, 1, 1});
-        placeWire(fixture, {rung, 1, kFeedColumn});
-    }
-    // Column line 3 carries rungs 1 and 3 to the corner stubs, short of rung 2.
-    placeWire(fixture, {2, 0, kDevice.column}, kFullLine, kShortLine);
-    placeWire(fixture, {3, 0, kDevice.column}, kShortLine, kFullLine);
 }
 
-void setWireClosed(const CellAt& at, bool closed) {
-    setSymbolUnit(at.rung, at.side, at.column, closed ? 1 : 0);
-    REPAINTMAJORPOWERFLOWAREAS();
+int32_t DeviceLadder::symbol(int32_t symbolClass) {
+    const auto found = m_symbols.find(symbolClass);
+    if (found != m_symbols.end()) return found->second;
+    const int32_t number = m_fixture.addSymbol(
+        {GETCLASSTYPE(symbolClass), symbolClass, framePictures(GETCLASSMAXFRAMES(symbolClass))});
+    m_symbols[symbolClass] = number;
+    return number;
 }
 
-void setFeed(int32_t rung, bool closed) { setWireClosed({rung, 1, kFeedColumn}, closed); }
+void DeviceLadder::setPropertyWord(int32_t symbolClass, int32_t word, int16_t value) {
+    const int32_t number = symbol(symbolClass);
+    LadSymbol record{};
+    GETLADSYMBOLSTRUCTURE(number, &record);
+    record.propertyWords[word - 1] = value;
+    SETLADSYMBOLSTRUCTURE(number, &record);
+}
 
-void describeCell(const CellAt& at, const std::string& text) {
+void DeviceLadder::put(const CellAt& at, int32_t symbolClass) {
+    m_fixture.placeCell(at.rung, at.side, at.column, cellOf(symbolClass == kWire ? -1 : symbol(symbolClass)));
+}
+
+void DeviceLadder::rung(int32_t rung, std::initializer_list<int32_t> classes) {
+    int32_t column = 1;
+    for (int32_t symbolClass : classes) put({rung, 1, column++}, symbolClass);
+    for (; column < m_columns; ++column) put({rung, 1, column}, kWire);
+}
+
+void DeviceLadder::change(const CellAt& at, const std::function<void(LadIndexCell&)>& edit) {
+    LadIndexCell record = cell(at);
+    edit(record);
+    m_fixture.placeCell(at.rung, at.side, at.column, record);
+}
+
+LadIndexCell DeviceLadder::cell(const CellAt& at) const {
+    LadIndexCell record{};
+    GETLADINDEX(at.rung, at.side, at.column, &record);
+    return record;
+}
+
+void DeviceLadder::describe(const CellAt& at, const std::string& text) {
     const int32_t n = GETUBDESCRIPTIONTEXT() + 1;
     RESIZEDESCRIPTIONTEXTARRAY(n);
     SETDESCRIPTIONTEXT(n, text.c_str());
-    LadIndexCell cell = cellRecord(at);
-    cell.descriptionText = n;
-    setCell(at, cell);
+    change(at, [n](LadIndexCell& record) { record.descriptionText = n; });
 }
 
-std::vector<std::string> LogEvents::next() {
-    const std::vector<std::string>& lines = m_run.logLines();
-    std::vector<std::string> events;
-    for (size_t k = lines.size() - m_seen; k-- > 0;) {
-        const std::string& line = lines[k];
-        const size_t from = line.find(", ");
-        const size_t to = line.rfind(", h");
-        if (from != std::string::npos && to != std::string::npos && to > from) {
-            events.push_back(line.substr(from + 2, to - from - 2));
+void DeviceLadder::assign(const CellAt& parent, std::initializer_list<Child> children) {
+    bool first = true;
+    for (const Child& child : children) {
+        LadAssignment record{};
+        record.rung = child.at.rung;
+        record.side = child.at.side;
+        record.column = child.at.column;
+        record.symbolClass = GETLADSYMBOLCLASS(cell(child.at).symbolPointer);
+        record.key = child.key;
+        for (int32_t position : child.positions) {
+            const int32_t bit = position - 1;
+            record.positionBits[bit / 8] |= 1 << (bit % 8);
         }
+        if (first) CREATEFIRSTASSIGNMENT(parent.rung, parent.side, parent.column, &record);
+        else APPENDASSIGNMENT(&record);
+        first = false;
     }
-    m_seen = lines.size();
-    return events;
 }
 
-void enableSoundEffects(bool on) {
-    SoundEffectsInfo info{on ? -1 : 0, 1};
-    ACCESSSOUNDEFFECTSINFO(1, &info);
-}
-
-std::string loadStandardSound(const std::string& folder, int32_t channel, int32_t record) {
-    SoundEffectChannel wanted{};
-    const std::string library = "Standard Library.sel";
-    std::memset(wanted.libraryName, ' ', sizeof wanted.libraryName);
-    std::memset(wanted.soundName, ' ', sizeof wanted.soundName);
-    std::memcpy(wanted.libraryName, library.data(), library.size());
-    wanted.recordNumber = record;
-    wanted.volume = 100;
-    SETSOUNDEFFECTCHANNELSTRUCTURE(channel, &wanted);
-    return LOADSOUNDEFFECTCHANNEL(folder.c_str(), channel, 1);
-}
-
-std::vector<std::string> takeSoundCalls() {
-    std::vector<std::string> calls;
-    const std::string log = tr10seCallLog();
-    for (size_t at = 0; at < log.size();) {
-        const size_t end = log.find('\n', at);
-        calls.push_back(log.substr(at, end - at));
-        at = end == std::string::npos ? log.size() : end + 1;
+int32_t DeviceLadder::switchGroup(std::initializer_list<CellAt> members) {
+    const int32_t group = ++m_groups;
+    SIZELADSWITCHGROUPPTRSARRAY(group, 1);
+    SETLADSWITCHGROUPPTRSTART(group, m_groupMembers + 1);
+    for (const CellAt& at : members) {
+        const int32_t n = ++m_groupMembers;
+        SIZELADSWITCHGROUPARRAY(n, 1);
+        const LadSwitchGroup member{GETLADSYMBOLCLASS(cell(at).symbolPointer), at.rung, at.side, at.column};
+        SETLADSWITCHGROUPSTRUCTURE(n, &member);
+        change(at, [group](LadIndexCell& record) { record.secondAssignmentPointer = group; });
     }
-    tr10seRecordCalls(1);
-    return calls;
+    SETLADSWITCHGROUPPTREND(group, m_groupMembers);
+    return group;
 }
 
-void setCell(const CellAt& at, const LadIndexCell& cell) { SETLADINDEX(at.rung, at.side, at.column, &cell); }
+void playOnChannel(const CellAt& at, int32_t channel) {
+    enableSoundEffects();
+    SETLADINDEXSOUNDEFFECTINDEX(at.rung, at.side, at.column, channel);
+}
 
 } // namespace testing_support

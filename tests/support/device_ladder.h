@@ -1,96 +1,89 @@
-// Ladders for the device families of the simulation step, built on the
-// diagram fixture: a device in cell (2, 1, 3) fed from column 1 along rungs
-// 1 to 3, with a wire in column 2 of each rung that the test opens and
-// closes as a switch would, supply points of any kind, and what tests read
-// of a run: its log events and its sound calls.
+// Ladders of real devices for the simulation's device tests, built through
+// the exports on a diagram fixture: the class table of the generated engine
+// data file, a symbol for each class a test places, two rails fed by a
+// two-point supply, rungs of devices and wires, descriptions, assignments and
+// switch groups.
 #pragma once
 
-#include "tests/support/contact_ladder.h"
 #include "tests/support/diagram_fixture.h"
 #include "tests/support/simulation_run.h"
+#include "tests/support/sound_calls.h"
+#include "tr10.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-struct CellAt {
-    int32_t rung;
-    int32_t side;
-    int32_t column;
+// In a rung's list of classes: a wire cell.
+constexpr int32_t kWire = 0;
+
+// A child of a parent: its cell and key (0 instantaneous, 1 delayed); the
+// position bits, for a contact of a multi-position head, set the bits of the
+// positions (1..40) in which it is activated.
+struct Child {
+    CellAt at;
+    int32_t key = 0;
+    std::vector<int32_t> positions = {};
 };
 
-// The device's cell. Rung 1 feeds its left-top corner stub (terminal 2)
-// down column line 3, rung 2 its left line (terminal 5), rung 3 its
-// left-bottom corner stub (terminal 1) up column line 3.
-constexpr CellAt kDevice{2, 1, 3};
-
-// Corner-stub bits of a cell.
-constexpr int32_t kLeftBottomStub = 0x01;
-constexpr int32_t kLeftTopStub = 0x04;
-constexpr int32_t kRightBottomStub = 0x10;
-constexpr int32_t kRightTopStub = 0x40;
-// Connecting-line codes: present and reaching the grid point, or shortened.
-constexpr int32_t kFullLine = 1;
-constexpr int32_t kShortLine = 9;
-
-// A symbol of the class with one picture per frame.
-int32_t addDeviceSymbol(DiagramFixture& fixture, int32_t classType, int32_t symbolClass, int32_t frames);
-
-// Power-point entry `entry` of a set of the kind (1 single phase, 3 three
-// phase) placed in the cell; the table grows to hold it.
-void placeSupplyPoint(int32_t entry, int32_t kind, const CellAt& at, int32_t leftTop = kFullLine,
-                      int32_t rightBottom = kFullLine);
-void placeWire(DiagramFixture& fixture, const CellAt& at, int32_t leftTop = kFullLine,
-               int32_t rightBottom = kFullLine);
-
-// Where the three rungs get their power: each from its own supply point in
-// column 1 (entries of one set of the kind), or, with a rail entry, every
-// rung from a left rail that the point feeds.
-struct Feeds {
-    int32_t kind = 3;
-    std::array<int32_t, 3> rungEntries{1, 2, 3};
-    int32_t railEntry = 0;
-};
-
-// Places the device with both lines and the stubs, and the three feeds, all
-// of them closed.
-void placeFedDevice(DiagramFixture& fixture, int32_t symbol, int32_t stubs, const Feeds& feeds);
-
-// Opens or closes a wire cell while the power is on, as a contact would,
-// and lets the power flow anew; a feed is the wire in column 2 of its rung.
-void setWireClosed(const CellAt& at, bool closed);
-void setFeed(int32_t rung, bool closed);
-
-
-// Gives the cell a description, which names it in the log.
-void describeCell(const CellAt& at, const std::string& text);
-
-// The events of the log lines "component, event, times" written since the
-// reader last looked, oldest first.
-class LogEvents {
+class DeviceLadder {
 public:
-    explicit LogEvents(const SimulationRun& run) : m_run(run) {}
-    std::vector<std::string> next();
+    // Loads the engine data file and places supply point 1 atop the left rail
+    // (column line 1) and point 2 atop the right rail (the fixture's last
+    // column line); both rails run down every rung.
+    explicit DeviceLadder(DiagramFixture& fixture);
+
+    // The fixture's symbol of a class, of the class's type, with a picture
+    // for each of its frames; made on first use.
+    int32_t symbol(int32_t symbolClass);
+    // Places the fixture's symbol `number` for the class from now on.
+    void useSymbol(int32_t symbolClass, int32_t number) { m_symbols[symbolClass] = number; }
+    // Property word 1..5 of the class's symbol (word 2 of a push-button head
+    // is its Maintained flag).
+    void setPropertyWord(int32_t symbolClass, int32_t word, int16_t value);
+
+    // A cell of the class (kWire: a wire) with both connecting lines, frame 0.
+    void put(const CellAt& at, int32_t symbolClass);
+    // Rung cells from the left rail to the right one: the classes in columns
+    // 1, 2, ...; the columns after the list are wires.
+    void rung(int32_t rung, std::initializer_list<int32_t> classes);
+    // Changes a placed cell.
+    void change(const CellAt& at, const std::function<void(LadIndexCell&)>& edit);
+    LadIndexCell cell(const CellAt& at) const;
+
+    // The cell's description, which its log lines begin with.
+    void describe(const CellAt& at, const std::string& text);
+    // Makes the cell the next parent with these children; the cells must be placed.
+    void assign(const CellAt& parent, std::initializer_list<Child> children);
+    // The cells become the next switch group; returns its number.
+    int32_t switchGroup(std::initializer_list<CellAt> members);
+
+    int32_t columns() const { return m_columns; }
 
 private:
-    const SimulationRun& m_run;
-    size_t m_seen = 0;
+    DiagramFixture& m_fixture;
+    int32_t m_rungs = 0;
+    int32_t m_columns = 0;
+    std::map<int32_t, int32_t> m_symbols;  // by class
+    int32_t m_groupMembers = 0;
+    int32_t m_groups = 0;
 };
 
-// Sound effects on or off.
-void enableSoundEffects(bool on = true);
-// Loads record `record` of the standard sound-effect library in the folder
-// into the channel; "" or the error text.
-std::string loadStandardSound(const std::string& folder, int32_t channel, int32_t record);
-// The sound library's calls since the last look (recording from the first).
-std::vector<std::string> takeSoundCalls();
+// Sound effects enabled in the engine, and the cell given a sound channel.
+void playOnChannel(const CellAt& at, int32_t channel);
 
-// A cell as the engine holds it, its frame, and the whole cell replaced.
-inline LadIndexCell cellRecord(const CellAt& at) { return cellRecord(at.rung, at.side, at.column); }
-inline int32_t frameOf(const CellAt& at) { return frameOf(at.rung, at.side, at.column); }
-void setCell(const CellAt& at, const LadIndexCell& cell);
+// A device ladder on a fixture of its own, with the run that powers it.
+struct RunningLadder {
+    explicit RunningLadder(const FixtureOptions& options = {6, 5, 1.0f})
+        : fixture(options), ladder(fixture), run(fixture) {}
+    DiagramFixture fixture;
+    DeviceLadder ladder;
+    SimulationRun run;
+};
 
 } // namespace testing_support

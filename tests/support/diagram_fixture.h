@@ -93,6 +93,13 @@ private:
     std::map<std::array<int32_t, 6>, uint32_t> m_unitFlows;
 };
 
+// A cell of the ladder: rung, side (0 vertical, 1 horizontal), column.
+struct CellAt {
+    int32_t rung = 0;
+    int32_t side = 1;
+    int32_t column = 0;
+};
+
 struct FixtureOptions {
     int16_t rungs = 4;
     int16_t columns = 5;

@@ -40,20 +40,20 @@ std::vector<SymbolDraw> devicePicture(int32_t frame) {
 
 void assign(const CellAt& child, int32_t symbolClass, int32_t key, bool first) {
     LadAssignment record{};
-    record.rung = child[0];
-    record.side = child[1];
-    record.column = child[2];
+    record.rung = child.rung;
+    record.side = child.side;
+    record.column = child.column;
     record.symbolClass = symbolClass;
     record.key = key;
     const CellAt& parent = RelayLadder::kDevice;
-    if (first) CREATEFIRSTASSIGNMENT(parent[0], parent[1], parent[2], &record);
+    if (first) CREATEFIRSTASSIGNMENT(parent.rung, parent.side, parent.column, &record);
     else APPENDASSIGNMENT(&record);
 }
 
 std::pair<int32_t, int32_t> unitOf(int32_t part, const CellAt& at) {
     int32_t row = 0;
     int32_t column = 0;
-    LADDERTOMAPPOS(part, at[0], at[1], at[2], &row, &column);
+    LADDERTOMAPPOS(part, at.rung, at.side, at.column, &row, &column);
     return {row, column};
 }
 
@@ -83,21 +83,21 @@ RelayLadder::RelayLadder(DiagramFixture& fixture, const RelaySetup& setup) {
     deviceCell.optionBits = setup.optionBits;
     deviceCell.soundChannel = static_cast<uint8_t>(setup.soundChannel);
     deviceCell.faultCode = setup.faultCode;
-    fixture.placeCell(kFeed[0], kFeed[1], kFeed[2], cellOf(normallyOpen));
+    fixture.placeCell(kFeed.rung, kFeed.side, kFeed.column, cellOf(normallyOpen));
     fixture.placeCell(1, 1, 2, cellOf(kWire));
-    fixture.placeCell(kDevice[0], kDevice[1], kDevice[2], deviceCell);
+    fixture.placeCell(kDevice.rung, kDevice.side, kDevice.column, deviceCell);
     fixture.placeCell(1, 1, 4, cellOf(kWire));
 
     if (setup.partnerClass != 0) {
         const int32_t partner = fixture.addSymbol({setup.classType, setup.partnerClass, frames});
         for (int32_t column = 1; column < kRightRail; ++column) {
-            LadIndexCell cell = cellOf(column == kPartner[2] ? partner : kWire);
-            cell.lineShortBits = column == kPartner[2] ? kShortenedStubs : 0;
-            fixture.placeCell(kPartner[0], kPartner[1], column, cell);
+            LadIndexCell cell = cellOf(column == kPartner.column ? partner : kWire);
+            cell.lineShortBits = column == kPartner.column ? kShortenedStubs : 0;
+            fixture.placeCell(kPartner.rung, kPartner.side, column, cell);
         }
     }
-    for (const CellAt& at : {kNoInstant, kNoDelayed}) fixture.placeCell(at[0], at[1], at[2], cellOf(normallyOpen));
-    for (const CellAt& at : {kNcInstant, kNcDelayed}) fixture.placeCell(at[0], at[1], at[2], cellOf(normallyClosed));
+    for (const CellAt& at : {kNoInstant, kNoDelayed}) fixture.placeCell(at.rung, at.side, at.column, cellOf(normallyOpen));
+    for (const CellAt& at : {kNcInstant, kNcDelayed}) fixture.placeCell(at.rung, at.side, at.column, cellOf(normallyClosed));
     assign(kNoInstant, kNoClass, 0, true);
     assign(kNcInstant, kNcClass, 0, false);
     assign(kNoDelayed, kNoClass, 1, false);
@@ -118,14 +118,14 @@ void RelayLadder::setWord(int32_t n, uint32_t word) {
 
 LadIndexCell RelayLadder::cell(const CellAt& at) {
     LadIndexCell record{};
-    GETLADINDEX(at[0], at[1], at[2], &record);
+    GETLADINDEX(at.rung, at.side, at.column, &record);
     return record;
 }
 
 void RelayLadder::setStatus(int32_t status) {
     LadIndexCell record = cell(kDevice);
     record.runTimeStatus = status;
-    SETLADINDEX(kDevice[0], kDevice[1], kDevice[2], &record);
+    SETLADINDEX(kDevice.rung, kDevice.side, kDevice.column, &record);
 }
 
 std::array<int32_t, 4> RelayLadder::childFrames() {
@@ -134,7 +134,7 @@ std::array<int32_t, 4> RelayLadder::childFrames() {
 
 const tr10::state::CircuitRunEntry& RelayLadder::entry() {
     for (int32_t family = 1; family <= tr10::state::kCircuitRunFamilies; ++family) {
-        const int32_t index = tr10::sim::circuitRunIndex(family, kDevice[0], kDevice[1], kDevice[2]);
+        const int32_t index = tr10::sim::circuitRunIndex(family, kDevice.rung, kDevice.side, kDevice.column);
         if (index > 0) return (*tr10::sim::circuitRunArray(family))[static_cast<size_t>(index)];
     }
     throw std::logic_error("the device is in no circuit-run array");

@@ -34,8 +34,6 @@ struct RelaySetup {
     int32_t partnerClass = 0;
 };
 
-using CellAt = std::array<int32_t, 3>;
-
 class RelayLadder {
 public:
     // The device on rung 1 (1, 1, 3) between the feed contact (1, 1, 1) and

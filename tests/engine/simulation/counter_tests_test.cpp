@@ -4,7 +4,7 @@
 // contacts it operates.
 
 #include "engine/simulation/counter_tests.h"
-#include "tests/support/device_ladder.h"
+#include "tests/support/fed_device.h"
 #include "tests/support/simulation_run.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "engine/simulation/phase_monitor_tests.h"
 #include "outside/sound/include/tr10se.h"
-#include "tests/support/device_ladder.h"
+#include "tests/support/fed_device.h"
 #include "tests/support/simulation_run.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,27 @@
+// Device sounds through the sound library, gated by the sound-effect settings.
+
+#include "engine/simulation/device_sounds.h"
+
+#include "engine/state/engine_state.h"
+#include "outside/sound/include/tr10se.h"
+
+namespace tr10::sim {
+namespace {
+
+constexpr int32_t kNoChannel = 0;
+
+bool playsSound(int32_t channel) {
+    return channel != kNoChannel && state::engineState().simulation.soundEffects.enabled != 0;
+}
+
+} // namespace
+
+void startDeviceSound(int32_t channel, int32_t sound) {
+    if (playsSound(channel)) STARTSOUND(channel, sound, 0);
+}
+
+void stopDeviceSound(int32_t channel, int32_t sound) {
+    if (playsSound(channel)) STOPSOUND(channel, sound);
+}
+
+} // namespace tr10::sim

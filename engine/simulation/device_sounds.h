@@ -1,0 +1,13 @@
+// The sound effects of devices: played only while sound effects are enabled,
+// and never for a cell without a sound channel (0).
+#pragma once
+
+#include <cstdint>
+
+namespace tr10::sim {
+
+// Starts the channel's sound from its first byte.
+void startDeviceSound(int32_t channel, int32_t sound);
+void stopDeviceSound(int32_t channel, int32_t sound);
+
+} // namespace tr10::sim
