@@ -9,6 +9,7 @@
 #include "engine/simulation/event_steps.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/power_switch.h"
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "tr10/constants.h"
 
@@ -19,9 +20,6 @@ using events::followMove;
 using events::GridCell;
 using events::ShortTest;
 
-constexpr int32_t kChangedToPositionEvent = 5;
-constexpr int32_t kPressedEvent = 6;
-constexpr int32_t kReleasedEvent = 7;
 
 constexpr int32_t kPositionSound = 1;
 constexpr int32_t kPressedSound = 1;
@@ -85,7 +83,7 @@ int32_t multiPositionHeadPositionChanged(int32_t direction, int32_t rung, int32_
     const LadIndexCellShort& cell = *events::cellAt(head);
     const int32_t position = cell.frame;
     startDeviceSound(cell.soundChannel, kPositionSound);
-    events::logCellEvent(head, kChangedToPositionEvent, position + 1);
+    events::logCellEvent(head, kLogChangedToPosition, position + 1);
     updateSymbolByLocation(rung, side, column);
     const OwnPath path = switchOwnPath(head, symbol->symbolClass, before, position);
     if (!setPositionContacts(head, position, path)) return events::reportShort(shorted, 0);
@@ -105,7 +103,7 @@ int32_t pushButtonHeadPressed(int32_t rung, int32_t side, int32_t column, int32_
     if (!symbolNextFrame(rung, side, column)) return result;
     const int32_t headClass = symbol->symbolClass;
     startDeviceSound(cell.soundChannel, kPressedSound);
-    events::logCellEvent(head, kPressedEvent);
+    events::logCellEvent(head, kLogPressed);
     setTestAllLatch();
     updateSymbolByLocation(rung, side, column);
 
@@ -130,7 +128,7 @@ int32_t pushButtonHeadReleased(int32_t rung, int32_t side, int32_t column, int32
     if (!symbol || !symbolPreviousFrame(rung, side, column)) return 0;
     const int32_t headClass = symbol->symbolClass;
     startDeviceSound(events::cellAt(head)->soundChannel, kReleasedSound);
-    events::logCellEvent(head, kReleasedEvent);
+    events::logCellEvent(head, kLogReleased);
     setTestAllLatch();
     updateSymbolByLocation(rung, side, column);
     const auto headAndChildren = [&head] {

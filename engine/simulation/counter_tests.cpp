@@ -7,27 +7,13 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/device_cell.h"
 #include "engine/simulation/power_flood.h"
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 
 #include <cmath>
 
 namespace tr10::sim {
 namespace {
-
-// Log events of the counters.
-enum CounterEvent : int32_t {
-    kDeEnergized = 2,
-    kCountingUp = 12,
-    kCountingDown = 13,
-    kResetEnergized = 14,
-    kResetDeEnergized = 15,
-    kCountUpEnergized = 16,
-    kCountUpDeEnergized = 17,
-    kCountDownEnergized = 18,
-    kCountDownDeEnergized = 19,
-    kCounterReset = 20,
-    kCounterTripped = 21,
-};
 
 constexpr int32_t kCountSound = 1;
 constexpr int32_t kCountColour = 0;
@@ -87,7 +73,7 @@ void setFrame(Counter& counter, uint8_t frame) {
 
 void resetCounter(Counter& counter, float shown) {
     playDeviceSound(counter.device, kCountSound);
-    logDeviceEvent(counter.device, kCounterReset);
+    logDeviceEvent(counter.device, kLogCounterReset);
     counter.count() = 0.0f;
     showCount(counter, shown);
     setFrame(counter, 0);
@@ -101,7 +87,7 @@ void resetStandardCounter(Counter& counter) { resetCounter(counter, countsDown(c
 void resetUpDownCounter(Counter& counter) { resetCounter(counter, 0.0f); }
 
 void tripCounter(Counter& counter) {
-    logDeviceEvent(counter.device, kCounterTripped);
+    logDeviceEvent(counter.device, kLogCounterTripped);
     counter.status() |= kTripWork;
     setFrame(counter, 1);
     counter.changed = true;
@@ -115,7 +101,7 @@ bool followResetInput(Counter& counter, int32_t poweredInputs, void (*reset)(Cou
     const bool seen = (counter.seen & counter::kResetSeen) != 0;
     int32_t& status = counter.status();
     if (seen && counter.reset.lost()) {
-        logDeviceEvent(counter.device, kResetDeEnergized);
+        logDeviceEvent(counter.device, kLogResetDeEnergised);
         if (counter.resetType == 0) {
             status = coil::kReleaseAll;
             reset(counter);
@@ -125,7 +111,7 @@ bool followResetInput(Counter& counter, int32_t poweredInputs, void (*reset)(Cou
         return true;
     }
     if (seen || !counter.reset.rises()) return false;
-    logDeviceEvent(counter.device, kResetEnergized);
+    logDeviceEvent(counter.device, kLogResetEnergised);
     if (counter.resetType != 0) status = coil::kReleaseAll;
     status |= counter::kResetSeen | poweredInputs;
     if (counter.resetType != 0) reset(counter);
@@ -137,10 +123,10 @@ void countStandardCounter(Counter& counter) {
         playDeviceSound(counter.device, kCountSound);
         counter.count() += 1.0f;
         if (countsDown(counter)) {
-            logDeviceEvent(counter.device, kCountingDown);
+            logDeviceEvent(counter.device, kLogCountingDown);
             showCount(counter, counter.preset - counter.count());
         } else {
-            logDeviceEvent(counter.device, kCountingUp);
+            logDeviceEvent(counter.device, kLogCountingUp);
             showCount(counter, counter.count());
         }
         if (counter.atPreset()) tripCounter(counter);
@@ -158,19 +144,19 @@ void testStandardCounter(Counter& counter, const std::array<uint32_t, 6>& words)
     if (followResetInput(counter, count.powered ? counter::kCountSeen : 0, resetStandardCounter)) return;
     const bool countSeen = (counter.seen & counter::kCountSeen) != 0;
     if (!countSeen && count.rises()) {
-        logDeviceEvent(counter.device, countsDown(counter) ? kCountDownEnergized : kCountUpEnergized);
+        logDeviceEvent(counter.device, countsDown(counter) ? kLogCountDownEnergised : kLogCountUpEnergised);
         countStandardCounter(counter);
     } else if (countSeen && count.lost()) {
-        clearCounterStateBit(counter, kDeEnergized, counter::kCountSeen);
+        clearCounterStateBit(counter, kLogDeEnergised, counter::kCountSeen);
     }
 }
 
 void countUp(Counter& counter) {
-    logDeviceEvent(counter.device, kCountUpEnergized);
+    logDeviceEvent(counter.device, kLogCountUpEnergised);
     if (counter.enabled() && (counter.seen & counter::kCountDownSeen) == 0 &&
         (counter.status() & counter::kTripped) == 0) {
         playDeviceSound(counter.device, kCountSound);
-        logDeviceEvent(counter.device, kCountingUp);
+        logDeviceEvent(counter.device, kLogCountingUp);
         counter.count() += 1.0f;
         showCount(counter, counter.count());
         if (counter.atPreset()) tripCounter(counter);
@@ -179,10 +165,10 @@ void countUp(Counter& counter) {
 }
 
 void countDown(Counter& counter) {
-    logDeviceEvent(counter.device, kCountDownEnergized);
+    logDeviceEvent(counter.device, kLogCountDownEnergised);
     if (counter.enabled() && (counter.seen & counter::kCountSeen) == 0 && counter.count() > 0.0f) {
         playDeviceSound(counter.device, kCountSound);
-        logDeviceEvent(counter.device, kCountingDown);
+        logDeviceEvent(counter.device, kLogCountingDown);
         counter.count() -= 1.0f;
         showCount(counter, counter.count());
         if (counter.leftPreset()) {
@@ -206,9 +192,9 @@ void testUpDownCounter(Counter& counter, const std::array<uint32_t, 6>& words) {
     } else if (!downSeen && down.rises()) {
         countDown(counter);
     } else if (upSeen && up.lost()) {
-        clearCounterStateBit(counter, kCountUpDeEnergized, counter::kCountSeen);
+        clearCounterStateBit(counter, kLogCountUpDeEnergised, counter::kCountSeen);
     } else if (downSeen && down.lost()) {
-        clearCounterStateBit(counter, kCountDownDeEnergized, counter::kCountDownSeen);
+        clearCounterStateBit(counter, kLogCountDownDeEnergised, counter::kCountDownSeen);
     }
 }
 

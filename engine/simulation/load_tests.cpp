@@ -20,8 +20,6 @@
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kEnergizedEvent = 1;
-constexpr int32_t kDeEnergizedEvent = 2;
 constexpr int32_t kLoadSound = 1;
 constexpr int16_t kSoundRunning = 1;
 constexpr int16_t kSoundStopped = 0;
@@ -75,7 +73,7 @@ LoadOutcome switchOn(int32_t family, int32_t index, float now) {
     LadIndexCellShort& cell = *entryCell(entry);
     if (cell.runTimeStatus == load::kSwitchingOn) return LoadOutcome::Pending;
     if (cell.runTimeStatus >= load::kOn) return LoadOutcome::Nothing;
-    switchLoad(cell, load::kSwitchingOn, kEnergizedEvent, now);
+    switchLoad(cell, load::kSwitchingOn, kLogEnergised, now);
     symbolNextFrame(entry.rung, entry.side, entry.column);
     redraw(entry);
     entry.runningFlag = kSoundRunning;
@@ -88,7 +86,7 @@ LoadOutcome switchOff(int32_t family, int32_t index, float now) {
     LadIndexCellShort& cell = *entryCell(entry);
     if (cell.runTimeStatus == load::kSwitchingOff) return LoadOutcome::Pending;
     if (cell.runTimeStatus < load::kOn) return LoadOutcome::Nothing;
-    switchLoad(cell, load::kSwitchingOff, kDeEnergizedEvent, now);
+    switchLoad(cell, load::kSwitchingOff, kLogDeEnergised, now);
     symbolPreviousFrame(entry.rung, entry.side, entry.column);
     redraw(entry);
     entry.runningFlag = kSoundStopped;
@@ -113,7 +111,7 @@ bool testIndicator(state::CircuitRunEntry& entry) {
     const uint8_t dark = held ? kHeldDark : kReleasedDark;
     const uint8_t frame = lit ? static_cast<uint8_t>(dark + kLit) : dark;
     if (cell->frame == frame) return false;
-    logEvent(*cell, lit ? kEnergizedEvent : kDeEnergizedEvent, timeOfDay());
+    logEvent(*cell, lit ? kLogEnergised : kLogDeEnergised, timeOfDay());
     cell->frame = frame;
     redraw(entry);
     return true;

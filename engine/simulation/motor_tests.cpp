@@ -11,6 +11,7 @@
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "engine/simulation/switch_actions.h"
 #include "outside/convert/tr10convert.h"
@@ -33,7 +34,6 @@ constexpr int32_t kFaultOverloaded = 5;
 
 // Motor events, each setting the reaction-switch work it means.
 enum MotorEvent : int32_t { kStart = 1, kStop = 2, kStallCleared = 4, kStall = 5, kOverload = 6 };
-enum LogEvent : int32_t { kEnergized = 1, kDeEnergized = 2 };
 
 // ---- Power --------------------------------------------------------------------
 
@@ -159,7 +159,7 @@ int32_t resumePosition(const Motor& motor, int16_t starting, int16_t stopping) {
 }
 
 void start(Motor& motor) {
-    logDeviceEvent(motor.device, kEnergized);
+    logDeviceEvent(motor.device, kLogEnergised);
     const int32_t fault = motor.cell().faultCode;
     if (fault == kFaultLockedRotor || motor.phaseLoss) {
         motor.send(kStall);
@@ -245,7 +245,7 @@ void stopWhileStarting(Motor& motor, int16_t starting, int16_t stopping) {
 }
 
 void stop(Motor& motor) {
-    logDeviceEvent(motor.device, kDeEnergized);
+    logDeviceEvent(motor.device, kLogDeEnergised);
     motor.send(kStop);
     motor.cell().runTimeStatus &= ~coil::kEnergised;
     motor.stampSwitchStarts();

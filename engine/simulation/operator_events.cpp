@@ -6,6 +6,7 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/device_sounds.h"
 #include "engine/simulation/event_steps.h"
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
@@ -18,9 +19,6 @@ namespace {
 
 using events::GridCell;
 
-constexpr int32_t kClosedEvent = 3;
-constexpr int32_t kOpenedEvent = 4;
-constexpr int32_t kToggledEvent = 11;
 constexpr int32_t kShortFound = -1;
 
 // A thrown switch plays sound 2 when operated and 1 when back at rest.
@@ -45,11 +43,11 @@ bool isMultiTerminalDevice(int32_t symbolClass) {
 bool changeSingleContact(const GridCell& at, bool closes) {
     if (!closes) {
         openContactCell(at.rung, at.side, at.column);
-        events::logCellEvent(at, kOpenedEvent);
+        events::logCellEvent(at, kLogOpened);
         return true;
     }
     closeContactCell(at.rung, at.side, at.column);
-    events::logCellEvent(at, kClosedEvent);
+    events::logCellEvent(at, kLogClosed);
     return !events::isCircuitShorted();
 }
 
@@ -58,7 +56,7 @@ bool changeSingleContact(const GridCell& at, bool closes) {
 // the step does not see the circuit as it was before the opening.
 bool changeSeveralPaths(const GridCell& at, int32_t frame) {
     setTestAllLatch();
-    events::logCellEvent(at, kToggledEvent);
+    events::logCellEvent(at, kLogToggled);
     events::switchPaths(at, frame, events::kOpeningPass);
     events::recomputePowerFlow();
     events::runStep();

@@ -10,20 +10,13 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/simulation_clock.h"
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 
 namespace tr10::sim {
 namespace {
 
 constexpr int32_t kLatchingMonitor = 65;
-
-enum MonitorEvent : int32_t {
-    kEnergized = 1,
-    kDeEnergized = 2,
-    kPhaseLoss = 34,
-    kDelayStarted = 35,
-    kDelayCompleted = 36,
-};
 
 enum MonitorFrame : uint8_t { kFrameOff = 0, kFrameTiming = 1, kFrameOn = 2, kFramePhaseLoss = 3 };
 
@@ -92,7 +85,7 @@ bool delayOver(Monitor& monitor, float delay, int32_t colour) {
 }
 
 void startDelay(Monitor& monitor, float delay, int32_t status) {
-    logDeviceEvent(monitor.device, kDelayStarted, roundedToWhole(delay));
+    logDeviceEvent(monitor.device, kLogDelayStarted, roundedToWhole(delay));
     monitor.cell().runTimeStatus = status;
     monitor.entry().startTime = timeOfDay();
     setFrame(monitor, kFrameTiming);
@@ -108,7 +101,7 @@ void changeState(Monitor& monitor, int32_t status, uint8_t frame, int32_t sound)
 void energise(Monitor& monitor, bool energised, bool timing) {
     const float onDelay = monitor.cell().property1;
     if (!energised && !timing) {
-        logDeviceEvent(monitor.device, kEnergized);
+        logDeviceEvent(monitor.device, kLogEnergised);
         if (onDelay != 0.0f) {
             startDelay(monitor, onDelay, coil::kTimingEnergiseInstant);
             monitor.changed = true;
@@ -116,11 +109,11 @@ void energise(Monitor& monitor, bool energised, bool timing) {
             changeState(monitor, coil::kEnergiseAll, kFrameOn, kOnSound);
         }
     } else if (!energised) {  // the off-delay was running
-        logDeviceEvent(monitor.device, kEnergized);
+        logDeviceEvent(monitor.device, kLogEnergised);
         eraseDelayBox(monitor);
         changeState(monitor, coil::kEnergiseInstant, kFrameOn, kOnSound);
     } else if (timing && delayOver(monitor, onDelay, kOnDelayColour)) {
-        logDeviceEvent(monitor.device, kDelayCompleted);
+        logDeviceEvent(monitor.device, kLogDelayCompleted);
         eraseDelayBox(monitor);
         changeState(monitor, coil::kEnergiseDelayed, kFrameOn, kOnSound);
     }
@@ -143,16 +136,16 @@ void deEnergise(Monitor& monitor, bool energised, bool timing, int32_t event, ui
         }
         monitor.changed = true;
     } else if (energised) {  // the on-delay was running
-        if (event == kDeEnergized) logDeviceEvent(monitor.device, event);
+        if (event == kLogDeEnergised) logDeviceEvent(monitor.device, event);
         if (!faulty) eraseDelayBox(monitor);
         changeState(monitor, coil::kReleaseInstant, restFrame, kOffSound);
     } else if (timing) {
         if (!delayOver(monitor, offDelay, kOffDelayColour)) return;
-        logDeviceEvent(monitor.device, kDelayCompleted);
+        logDeviceEvent(monitor.device, kLogDelayCompleted);
         if (faulty) render::updateAllSymbolStatus();
         else eraseDelayBox(monitor);
         changeState(monitor, coil::kReleaseDelayed, restFrame, kOffSound);
-    } else if (monitor.cell().frame != restFrame && (event == kDeEnergized || !isOpenOrShorted(monitor.cell()))) {
+    } else if (monitor.cell().frame != restFrame && (event == kLogDeEnergised || !isOpenOrShorted(monitor.cell()))) {
         logDeviceEvent(monitor.device, event);
         setFrame(monitor, restFrame);
         monitor.changed = true;
@@ -170,11 +163,11 @@ void testPhaseMonitor(Monitor& monitor) {
         energise(monitor, energised, timing);
         break;
     case Supply::PhaseLoss:
-        deEnergise(monitor, energised, timing, kPhaseLoss, kFramePhaseLoss);
+        deEnergise(monitor, energised, timing, kLogPhaseLoss, kFramePhaseLoss);
         monitor.entry().familyFlag = 1;
         break;
     case Supply::Off:
-        deEnergise(monitor, energised, timing, kDeEnergized, kFrameOff);
+        deEnergise(monitor, energised, timing, kLogDeEnergised, kFrameOff);
         monitor.entry().familyFlag = 0;
         break;
     }

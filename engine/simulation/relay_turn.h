@@ -3,6 +3,7 @@
 // sound effects each family's rules are written in.
 #pragma once
 
+#include "engine/simulation/simulation_log.h"
 #include "engine/state/simulation_state.h"
 #include "tr10/stored_records.h"
 
@@ -14,25 +15,6 @@ namespace tr10::sim {
 // Test words of a cell, 1..6: the corner stubs 1..4, then the left/top and
 // the right/bottom line end.
 enum TestWord : int32_t { kStubWord1 = 1, kStubWord3 = 3, kLineWordLeftTop = 5, kLineWordRightBottom = 6 };
-
-// Log events of the relays and timers.
-enum RelayLogEvent : int32_t {
-    kLogEnergised = 1,
-    kLogDeEnergised = 2,
-    kLogResetEnergised = 14,
-    kLogResetDeEnergised = 15,
-    kLogSetEnergised = 22,
-    kLogSetDeEnergised = 23,
-    kLogReset = 24,
-    kLogLatched = 26,
-    kLogTriggerEnergised = 29,
-    kLogTriggerDeEnergised = 30,
-    kLogActivated = 31,
-    kLogDeActivated = 32,
-    kLogDelayInitiated = 33,
-    kLogDelayStarted = 35,
-    kLogDelayCompleted = 36,
-};
 
 // Colours of a remaining delay: counting towards activation, towards release.
 constexpr int32_t kTowardsActivation = 2;

@@ -17,9 +17,6 @@ namespace {
 
 state::SimulationLog& logState() { return state::engineState().simulation.log; }
 
-constexpr int32_t kChangedToPosition = 5;
-constexpr int32_t kDelayCycleStarted = 35;
-
 // Indexed by event code; code 0 has no text.
 constexpr std::array<std::string_view, 37> kEventTexts = {
     "",
@@ -88,8 +85,8 @@ std::string logTimeText(float seconds) {
 std::string logEventText(int32_t event, int32_t value) {
     if (event < 0 || static_cast<size_t>(event) >= kEventTexts.size()) return "";
     std::string text(kEventTexts[static_cast<size_t>(event)]);
-    if (event == kChangedToPosition) text += signedNumberText(value);
-    if (event == kDelayCycleStarted) text += signedNumberText(value) + " Seconds ]";
+    if (event == kLogChangedToPosition) text += signedNumberText(value);
+    if (event == kLogDelayStarted) text += signedNumberText(value) + " Seconds ]";
     return text;
 }
 

@@ -8,6 +8,46 @@
 
 namespace tr10::sim {
 
+// The event codes of the log, each named by the text it writes.
+enum LogEvent : int32_t {
+    kLogEnergised = 1,
+    kLogDeEnergised = 2,
+    kLogClosed = 3,
+    kLogOpened = 4,
+    kLogChangedToPosition = 5,
+    kLogPressed = 6,
+    kLogReleased = 7,
+    kLogCircuitEnergised = 8,
+    kLogCircuitDeEnergised = 9,
+    kLogMainBreakerTripped = 10,
+    kLogToggled = 11,
+    kLogCountingUp = 12,
+    kLogCountingDown = 13,
+    kLogResetEnergised = 14,
+    kLogResetDeEnergised = 15,
+    kLogCountUpEnergised = 16,
+    kLogCountUpDeEnergised = 17,
+    kLogCountDownEnergised = 18,
+    kLogCountDownDeEnergised = 19,
+    kLogCounterReset = 20,
+    kLogCounterTripped = 21,
+    kLogSetEnergised = 22,
+    kLogSetDeEnergised = 23,
+    kLogReset = 24,
+    kLogSet = 25,
+    kLogLatched = 26,
+    kLogGroupActivated = 27,
+    kLogGroupDeActivated = 28,
+    kLogTriggerEnergised = 29,
+    kLogTriggerDeEnergised = 30,
+    kLogActivated = 31,
+    kLogDeActivated = 32,
+    kLogDelayInitiated = 33,
+    kLogPhaseLoss = 34,
+    kLogDelayStarted = 35,
+    kLogDelayCompleted = 36,
+};
+
 // A time as the log writes it: h1:m2:s5.50, without leading zeros.
 std::string logTimeText(float seconds);
 

@@ -1,6 +1,7 @@
 // A switch group operated through one of its members while the power is on:
 // its NC members open, a step, then its NO members close, or the reverse.
 
+#include "engine/simulation/simulation_log.h"
 #include "engine/simulation/switch_group_events.h"
 
 #include "engine/simulation/device_sounds.h"
@@ -14,8 +15,6 @@ namespace {
 using events::followMove;
 using events::ShortTest;
 
-constexpr int32_t kGroupActivatedEvent = 27;
-constexpr int32_t kGroupDeactivatedEvent = 28;
 constexpr int32_t kGroupActivatedSound = 2;
 constexpr int32_t kGroupDeactivatedSound = 1;
 
@@ -28,7 +27,7 @@ int32_t switchGroupPressed(int32_t rung, int32_t side, int32_t column, int32_t& 
     const int32_t group = cell->secondAssignmentPointer;
     const int32_t channel = cell->soundChannel;
     const bool active = cell->frame != 0;
-    events::logCellEvent({rung, side, column}, active ? kGroupDeactivatedEvent : kGroupActivatedEvent);
+    events::logCellEvent({rung, side, column}, active ? kLogGroupDeActivated : kLogGroupActivated);
 
     using GroupAction = int32_t (*)(int32_t, int32_t&);
     const GroupAction opening = active ? deactivateAllNoSwitchesInSwitchGroup : activateAllNcSwitchesInSwitchGroup;
