@@ -66,6 +66,17 @@ PaneRect cellBox(const RepaintPane& at, int32_t rung, int32_t side, int32_t colu
                                at.verticalScroll);
 }
 
+// Whether drawing in the cell's box can reach the pane: the box grown by its
+// own size on every side (symbol texts may stand out of it) meets the pane.
+// A pane without a window has no clip, so everything may show.
+bool mayShowInPane(const RepaintPane& at, const PaneRect& box) {
+    if (at.area.right <= at.area.left || at.area.bottom <= at.area.top) return true;
+    const int32_t width = box.right - box.left;
+    const int32_t height = box.bottom - box.top;
+    const PaneRect reach{box.left - width, box.top - height, box.right + width, box.bottom + height};
+    return geometry::rectanglesMeet(reach, at.area);
+}
+
 void fillWithBackground(platform::Handle dc, const PaneRect& box) {
     const int32_t background = render::schemeColour(render::kScreenScheme, render::kBackgroundEntry);
     render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
@@ -214,8 +225,9 @@ void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
     for (const int32_t pane : render::shownPanes()) {
         const RepaintPane at = repaintPane(pane);
         if (at.dc == 0) continue;
-        render::clipBackBufferToPane(pane);
         const PaneRect box = cellBox(at, rung, side, column);
+        if (!mayShowInPane(at, box)) continue;
+        render::clipBackBufferToPane(pane);
         fillWithBackground(at.dc, box);
         render::drawCellSymbol(at.dc, rung, side, column, box, mode, false, at.geometry.zoom);
     }
@@ -232,6 +244,7 @@ void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bo
         const RepaintPane at = repaintPane(pane);
         if (at.dc == 0) continue;
         const PaneRect box = cellBox(at, rung, side, column);
+        if (!mayShowInPane(at, box)) continue;
         if (redrawSymbol) {
             fillWithBackground(at.dc, box);
             render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
