@@ -4,13 +4,13 @@
 
 #include "engine/model/symbol_table.h"
 #include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/device_sounds.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
-#include "outside/sound/include/tr10se.h"
 
 #include <cmath>
 
@@ -78,11 +78,7 @@ void repaintDevice(const DeviceCell& device) {
     repaintTestSpotsInAllWindows(device.rung, device.side, device.column, true, true);
 }
 
-bool soundEffectsEnabled() { return state::engineState().simulation.soundEffects.enabled != 0; }
-
-void playDeviceSound(const DeviceCell& device, int32_t sound) {
-    if (soundEffectsEnabled() && device.cell->soundChannel != 0) STARTSOUND(device.cell->soundChannel, sound, 0);
-}
+void playDeviceSound(const DeviceCell& device, int32_t sound) { startDeviceSound(device.cell->soundChannel, sound); }
 
 int32_t roundedToWhole(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
 

@@ -64,7 +64,6 @@ void repaintDevice(const DeviceCell& device);
 // Plays a sound of the device's channel from its start, while sound effects
 // are on; a device without a channel plays nothing.
 void playDeviceSound(const DeviceCell& device, int32_t sound);
-bool soundEffectsEnabled();
 
 // Rounds to the nearest whole number, halves to even.
 int32_t roundedToWhole(float value);

@@ -8,13 +8,16 @@
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kNoChannel = 0;
+constexpr int32_t kFirstChannel = 1;
+constexpr int32_t kLastChannel = 20;
 
 bool playsSound(int32_t channel) {
-    return channel != kNoChannel && state::engineState().simulation.soundEffects.enabled != 0;
+    return channel >= kFirstChannel && channel <= kLastChannel && soundEffectsEnabled();
 }
 
 } // namespace
+
+bool soundEffectsEnabled() { return state::engineState().simulation.soundEffects.enabled != 0; }
 
 void startDeviceSound(int32_t channel, int32_t sound) {
     if (playsSound(channel)) STARTSOUND(channel, sound, 0);

@@ -8,6 +8,7 @@
 
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/device_cell.h"
+#include "engine/simulation/device_sounds.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"

@@ -5,6 +5,7 @@
 
 #include "engine/render/status_overlays.h"
 #include "engine/simulation/circuit_runs.h"
+#include "engine/simulation/device_sounds.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
@@ -12,7 +13,6 @@
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
-#include "outside/sound/include/tr10se.h"
 
 #include <cmath>
 
@@ -27,8 +27,6 @@ constexpr int32_t kWholeWord = -1;
 // Where the probe of a dry contact enters the cell and where it must arrive.
 constexpr CellPosition kProbeStart{3, 1};
 constexpr CellPosition kProbeEnd{5, 1};
-constexpr int32_t kFirstSoundChannel = 1;
-constexpr int32_t kLastSoundChannel = 20;
 
 } // namespace
 
@@ -120,10 +118,7 @@ void RelayTurn::stillTiming() {
 void RelayTurn::reportTwoOverwriting() { m_familyResult = kStillTiming; }
 
 void RelayTurn::finish() {
-    // A device without a channel (0) has nothing to play.
-    const int32_t channel = m_cell.soundChannel;
-    if (m_sound == 0 || channel < kFirstSoundChannel || channel > kLastSoundChannel) return;
-    if (state::engineState().simulation.soundEffects.enabled != 0) STARTSOUND(channel, m_sound, 0);
+    if (m_sound != 0) startDeviceSound(m_cell.soundChannel, m_sound);
 }
 
 bool energiseAfterFirstDelay(RelayTurn& turn) {
