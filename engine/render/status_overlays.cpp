@@ -157,6 +157,11 @@ bool showRemainingDelay(int32_t rung, int32_t side, int32_t column, float remain
     return drawInShowingPanes(rung, side, column, text, standardColour);
 }
 
+void showAndKeepRemainingDelay(int32_t rung, int32_t side, int32_t column, float remaining, float& lastShown,
+                               int32_t standardColour) {
+    if (showRemainingDelay(rung, side, column, remaining, lastShown, standardColour)) lastShown = remaining;
+}
+
 bool showCounterValue(int32_t rung, int32_t side, int32_t column, int32_t count, int32_t standardColour) {
     const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
     if (!cell || cell->faultCode != 0) return false;

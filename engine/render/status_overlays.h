@@ -36,6 +36,12 @@ std::string remainingTimeText(float seconds, bool belowOneSecond);
 // in the same form; true when it drew somewhere.
 bool showRemainingDelay(int32_t rung, int32_t side, int32_t column, float remaining, float previous,
                         int32_t standardColour);
+// The same, keeping the time in `lastShown` when it was drawn.
+void showAndKeepRemainingDelay(int32_t rung, int32_t side, int32_t column, float remaining, float& lastShown,
+                               int32_t standardColour);
+// The standard colours of a remaining delay: towards activation, towards release.
+constexpr int32_t kDelayToActivationColour = 2;
+constexpr int32_t kDelayToReleaseColour = 12;
 
 // Draws the count in every pane that shows the cell's symbol, unless the
 // cell has a fault code; true when it drew somewhere.

@@ -75,7 +75,7 @@ void testLatchingRelay3Wire(RelayTurn& turn) {
                 turn.enter(coil::kReleaseAll, 0);
             }
             turn.redrawChanged();
-        } else if (turn.frame() == 1 && turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) {
+        } else if (turn.frame() == 1 && turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) {
             turn.log(kLogDelayCompleted);
             turn.setStatus(coil::kReleaseDelayed);
             turn.eraseBox();
@@ -102,7 +102,7 @@ void testLatchingRelay3Wire(RelayTurn& turn) {
         turn.logWithoutTimes(kLogLatched);
         energiseAfterFirstDelay(turn);
         turn.redrawChanged();
-    } else if (on && timing && turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) {
+    } else if (on && timing && turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) {
         completeFirstDelay(turn);
     }
 }
@@ -191,13 +191,13 @@ void testStandardRelay4Wire(RelayTurn& turn) {
         turn.eraseBox();
         turn.setFrame(1);
     } else if (on && timing) {
-        if (!turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) return;
+        if (!turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) return;
         turn.log(kLogActivated);
         turn.setStatus(coil::kEnergiseDelayed);
         turn.eraseBox();
         turn.setFrame(3);
     } else if (timing) {
-        if (!turn.delayRanOut(turn.secondDelay(), kTowardsRelease)) return;
+        if (!turn.delayRanOut(turn.secondDelay(), render::kDelayToReleaseColour)) return;
         turn.log(kLogDeActivated);
         turn.setStatus(coil::kReleaseDelayed);
         turn.showFaultsOrEraseBox();
@@ -251,7 +251,7 @@ void testOneShotRelay(RelayTurn& turn) {
         }
         turn.redraw();
     } else if (on && timing) {
-        if (!turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) return;
+        if (!turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) return;
         turn.log(kLogDelayCompleted);
         turn.log(kLogActivated);
         turn.setStatus(coil::kEnergiseAll);
@@ -259,7 +259,7 @@ void testOneShotRelay(RelayTurn& turn) {
         turn.setFrame(3);
         turn.redrawChanged();
     } else if (timing) {
-        if (!turn.delayRanOut(turn.secondDelay(), kTowardsRelease)) return;
+        if (!turn.delayRanOut(turn.secondDelay(), render::kDelayToReleaseColour)) return;
         turn.log(kLogDelayCompleted);
         turn.log(kLogDeActivated);
         turn.setStatus(coil::kReleaseAll);

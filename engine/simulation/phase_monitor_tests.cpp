@@ -22,8 +22,6 @@ enum MonitorFrame : uint8_t { kFrameOff = 0, kFrameTiming = 1, kFrameOn = 2, kFr
 
 constexpr int32_t kOnSound = 1;
 constexpr int32_t kOffSound = 2;
-constexpr int32_t kOnDelayColour = 2;
-constexpr int32_t kOffDelayColour = 12;
 
 // The supply as the monitor sees it.
 enum class Supply { Off, PhaseLoss, On };
@@ -77,9 +75,7 @@ bool delayOver(Monitor& monitor, float delay, int32_t colour) {
     const float left = remainingTime(timeOfDay(), monitor.entry().startTime, delay);
     if (left <= 0.0f) return true;
     const DeviceCell& d = monitor.device;
-    if (render::showRemainingDelay(d.rung, d.side, d.column, left, monitor.entry().lastShown, colour)) {
-        monitor.entry().lastShown = left;
-    }
+    render::showAndKeepRemainingDelay(d.rung, d.side, d.column, left, monitor.entry().lastShown, colour);
     monitor.timing = true;
     return false;
 }
@@ -112,7 +108,7 @@ void energise(Monitor& monitor, bool energised, bool timing) {
         logDeviceEvent(monitor.device, kLogEnergised);
         eraseDelayBox(monitor);
         changeState(monitor, coil::kEnergiseInstant, kFrameOn, kOnSound);
-    } else if (timing && delayOver(monitor, onDelay, kOnDelayColour)) {
+    } else if (timing && delayOver(monitor, onDelay, render::kDelayToActivationColour)) {
         logDeviceEvent(monitor.device, kLogDelayCompleted);
         eraseDelayBox(monitor);
         changeState(monitor, coil::kEnergiseDelayed, kFrameOn, kOnSound);
@@ -140,7 +136,7 @@ void deEnergise(Monitor& monitor, bool energised, bool timing, int32_t event, ui
         if (!faulty) eraseDelayBox(monitor);
         changeState(monitor, coil::kReleaseInstant, restFrame, kOffSound);
     } else if (timing) {
-        if (!delayOver(monitor, offDelay, kOffDelayColour)) return;
+        if (!delayOver(monitor, offDelay, render::kDelayToReleaseColour)) return;
         logDeviceEvent(monitor.device, kLogDelayCompleted);
         if (faulty) render::updateAllSymbolStatus();
         else eraseDelayBox(monitor);

@@ -84,9 +84,7 @@ void RelayTurn::startDelay() { m_entry.startTime = m_now; }
 bool RelayTurn::delayRanOut(float seconds, int32_t colour) {
     const float remaining = remainingTime(m_now, m_entry.startTime, seconds);
     if (remaining <= 0.0f) return true;
-    if (render::showRemainingDelay(m_rung, m_side, m_column, remaining, m_entry.lastShown, colour)) {
-        m_entry.lastShown = remaining;
-    }
+    render::showAndKeepRemainingDelay(m_rung, m_side, m_column, remaining, m_entry.lastShown, colour);
     stillTiming();
     return false;
 }

@@ -3,6 +3,7 @@
 // sound effects each family's rules are written in.
 #pragma once
 
+#include "engine/render/status_overlays.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/state/simulation_state.h"
 #include "tr10/stored_records.h"
@@ -15,10 +16,6 @@ namespace tr10::sim {
 // Test words of a cell, 1..6: the corner stubs 1..4, then the left/top and
 // the right/bottom line end.
 enum TestWord : int32_t { kStubWord1 = 1, kStubWord3 = 3, kLineWordLeftTop = 5, kLineWordRightBottom = 6 };
-
-// Colours of a remaining delay: counting towards activation, towards release.
-constexpr int32_t kTowardsActivation = 2;
-constexpr int32_t kTowardsRelease = 12;
 
 // Sound variants: switched on, switched off.
 constexpr int32_t kSoundOn = 1;

@@ -29,9 +29,6 @@ constexpr int32_t kTwoContactSwitchClass = 27;
 // caller's value): a switch still waits, a switch moved.
 constexpr int32_t kSwitchWaiting = 1;
 constexpr int32_t kSwitchMoved = 2;
-// Standard colours of a remaining delay counting towards activation and de-activation.
-constexpr int32_t kActivationDelayColour = 2;
-constexpr int32_t kDeactivationDelayColour = 12;
 constexpr float kNoStartStamp = -1.0f;
 
 int32_t excludedSwitchClass(ContactMove move) { return movesNc(move) ? kNoOnlySwitchClass : kNcOnlySwitchClass; }
@@ -98,10 +95,8 @@ std::optional<ReactionTiming> reactionTiming(const LadIndexCellShort& parent, co
 void showWaitingSwitch(LadAssignmentShort& child, const LadIndexCellShort& cell, float remaining, ContactMove move) {
     const uint8_t startingFrame = activates(move) ? 0 : 1;
     if (cell.frame != startingFrame || cell.faultCode != kDefectNone) return;
-    const int32_t colour = activates(move) ? kActivationDelayColour : kDeactivationDelayColour;
-    if (render::showRemainingDelay(child.rung, child.side, child.column, remaining, child.lastShownDelay, colour)) {
-        child.lastShownDelay = remaining;
-    }
+    const int32_t colour = activates(move) ? render::kDelayToActivationColour : render::kDelayToReleaseColour;
+    render::showAndKeepRemainingDelay(child.rung, child.side, child.column, remaining, child.lastShownDelay, colour);
 }
 
 // Moves a switch whose delay has run out, alone or with its group.

@@ -24,7 +24,7 @@ void testStandardRelay2Wire(RelayTurn& turn) {
             turn.setFrame(2);
             turn.redrawChanged();
             turn.chooseSound(kSoundOn);
-        } else if (timing && turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) {
+        } else if (timing && turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) {
             completeFirstDelay(turn);
             turn.chooseSound(kSoundOn);
         }
@@ -48,7 +48,7 @@ void testStandardRelay2Wire(RelayTurn& turn) {
         turn.setFrame(0);
         turn.redrawChanged();
         turn.chooseSound(kSoundOff);
-    } else if (timing && turn.delayRanOut(turn.secondDelay(), kTowardsRelease)) {
+    } else if (timing && turn.delayRanOut(turn.secondDelay(), render::kDelayToReleaseColour)) {
         turn.log(kLogDelayCompleted);
         turn.setStatus(coil::kReleaseDelayed);
         turn.showFaultsOrEraseBox();
@@ -76,7 +76,7 @@ void testIntervalRelay(RelayTurn& turn) {
         turn.startDelay();
         turn.redrawChanged();
     } else if (on && timing) {
-        if (!turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) return;
+        if (!turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) return;
         turn.log(kLogDelayCompleted);
         turn.logDelayStarted(turn.secondDelay());  // also for an interval of 0
         turn.setStatus(coil::kTimingActivateDelayed);
@@ -86,7 +86,7 @@ void testIntervalRelay(RelayTurn& turn) {
         turn.startDelay();
         turn.changed();
     } else if (timing) {
-        if (!turn.delayRanOut(turn.secondDelay(), kTowardsRelease)) return;
+        if (!turn.delayRanOut(turn.secondDelay(), render::kDelayToReleaseColour)) return;
         turn.log(kLogDelayCompleted);
         turn.setStatus(coil::kReleaseAllIntervalOver);
         turn.eraseBox();
@@ -115,7 +115,7 @@ void testRecycleRelay(RelayTurn& turn) {
             turn.enter(coil::kTimingOnly, 2);
         }
     } else if (on && timing) {  // ON cycle
-        if (!turn.delayRanOut(onTime, kTowardsRelease)) return;
+        if (!turn.delayRanOut(onTime, render::kDelayToReleaseColour)) return;
         if (onTime > 0.0f) turn.log(kLogDelayCompleted);
         if (offTime != 0.0f) {
             turn.logDelayStarted(offTime);
@@ -124,7 +124,7 @@ void testRecycleRelay(RelayTurn& turn) {
             turn.setStatus(coil::kTimingEnergiseDelayed);
         }
     } else if (timing) {  // OFF cycle
-        if (!turn.delayRanOut(offTime, kTowardsActivation)) return;
+        if (!turn.delayRanOut(offTime, render::kDelayToActivationColour)) return;
         if (offTime > 0.0f) turn.log(kLogDelayCompleted);
         if (turn.firstDelay() != 0.0f) {
             turn.logDelayStarted(onTime);
@@ -149,7 +149,7 @@ void testLatchingRelay2Wire(RelayTurn& turn) {
             turn.logWithoutTimes(kLogLatched);
             energiseAfterFirstDelay(turn);
             turn.redrawChanged();
-        } else if (on && timing && turn.delayRanOut(turn.firstDelay(), kTowardsActivation)) {
+        } else if (on && timing && turn.delayRanOut(turn.firstDelay(), render::kDelayToActivationColour)) {
             completeFirstDelay(turn);
         }
         // A reset asked for while the coil is powered is dropped.
