@@ -1,10 +1,10 @@
 // AppMsgBox over the message-box service, and the program's presenter that
 // picks the skinned box or the system-box stand-in.
 
-#include "app/shell/app_message_box.h"
+#include "app/base/app_message_box.h"
 
 #include "app/forms/shell/frmMsgBox.h"
-#include "app/shell/skin_state.h"
+#include "app/base/skin_state.h"
 #include "app/shell/system_message_box.h"
 #include "platform/text/cp1252.h"
 

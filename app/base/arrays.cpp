@@ -1,6 +1,6 @@
 // Table searches, growth and repeated replacement.
 
-#include "app/shell/arrays.h"
+#include "app/base/arrays.h"
 
 #include <algorithm>
 #include <cmath>

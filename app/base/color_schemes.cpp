@@ -1,11 +1,11 @@
 // The screen and print schemes, the built-in scheme, and reading schemes from
 // the program's colour-scheme file.
 
-#include "app/shell/color_schemes.h"
+#include "app/base/color_schemes.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/file_io.h"
-#include "app/shell/standard_colors.h"
+#include "app/base/application_folders.h"
+#include "app/base/file_io.h"
+#include "app/base/standard_colors.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"

@@ -3,7 +3,7 @@
 // "Trellisande Traditional"; scheme 1 draws printed pages and is built here.
 #pragma once
 
-#include "app/shell/scheme_file.h"
+#include "app/base/scheme_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Finding switches in the joined arguments at argument boundaries.
 
-#include "app/shell/command_line.h"
+#include "app/base/command_line.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

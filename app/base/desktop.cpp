@@ -1,6 +1,6 @@
 // ShellOpen over QDesktopServices and QProcess.
 
-#include "app/shell/desktop.h"
+#include "app/base/desktop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

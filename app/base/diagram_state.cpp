@@ -1,6 +1,6 @@
 // The diagram's modified flags live in the engine.
 
-#include "app/shell/diagram_state.h"
+#include "app/base/diagram_state.h"
 
 #include "tr10.h"
 

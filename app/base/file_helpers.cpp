@@ -1,10 +1,10 @@
 // FileErrorResult helpers over the file-system class and the platform's files.
 
-#include "app/shell/file_helpers.h"
+#include "app/base/file_helpers.h"
 
-#include "app/shell/app_message_box.h"
-#include "app/shell/file_io.h"
-#include "app/shell/paths.h"
+#include "app/base/app_message_box.h"
+#include "app/base/file_io.h"
+#include "app/base/paths.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/errors.h"
 

@@ -1,8 +1,8 @@
 // The file-system class over QDir, std::filesystem and the platform's files.
 
-#include "app/shell/file_io.h"
+#include "app/base/file_io.h"
 
-#include "app/shell/paths.h"
+#include "app/base/paths.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 

@@ -1,6 +1,6 @@
 // The seven file kinds' titles and versions, and how a header is laid out.
 
-#include "app/shell/file_kind_headers.h"
+#include "app/base/file_kind_headers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The font list over Qt's font database and the drawing layer's face
 // substitutions.
 
-#include "app/shell/fonts.h"
+#include "app/base/fonts.h"
 
 #include "platform/gdi/text.h"
 

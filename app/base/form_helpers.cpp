@@ -1,6 +1,6 @@
 // Window and control helpers over Qt widgets.
 
-#include "app/shell/form_helpers.h"
+#include "app/base/form_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>

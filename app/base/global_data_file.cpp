@@ -1,6 +1,6 @@
 // Reading TLXGLB.DAT front to back, as zeros past its end, and writing it.
 
-#include "app/shell/global_data_file.h"
+#include "app/base/global_data_file.h"
 
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"

@@ -1,11 +1,11 @@
 // Building the global tables at start-up, and reading the global data file
 // with its Retry and Cancel.
 
-#include "app/shell/global_tables.h"
+#include "app/base/global_tables.h"
 
-#include "app/shell/app_message_box.h"
-#include "app/shell/paths.h"
-#include "app/shell/wire_style_lists.h"
+#include "app/base/app_message_box.h"
+#include "app/base/paths.h"
+#include "app/base/wire_style_lists.h"
 
 #include <cstring>
 

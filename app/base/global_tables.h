@@ -7,8 +7,8 @@
 // recent-file slots.
 #pragma once
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/global_data_file.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/global_data_file.h"
 #include "tr10.h"
 
 #include <QString>

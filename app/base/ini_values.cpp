@@ -1,10 +1,10 @@
 // Reading and writing single values of the settings files on the platform's
 // private-profile files.
 
-#include "app/shell/ini_values.h"
+#include "app/base/ini_values.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/file_io.h"
+#include "app/base/application_folders.h"
+#include "app/base/file_io.h"
 #include "platform/ini/ini.h"
 #include "platform/text/leading_number.h"
 

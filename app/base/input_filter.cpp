@@ -1,6 +1,6 @@
 // Qt mouse and key events to virtual-key states and the cursor position.
 
-#include "app/shell/input_filter.h"
+#include "app/base/input_filter.h"
 
 #include "platform/user/input_state.h"
 

@@ -1,10 +1,10 @@
 // Private instance folders inside the shared temporary folder, each owned by
 // whoever holds the lock on its lock file.
 
-#include "app/shell/instance_temp_folder.h"
+#include "app/base/instance_temp_folder.h"
 
-#include "app/shell/file_io.h"
-#include "app/shell/paths.h"
+#include "app/base/file_io.h"
+#include "app/base/paths.h"
 
 #include <QDateTime>
 #include <QDir>

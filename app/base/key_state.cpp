@@ -1,6 +1,6 @@
 // Key-state tests over the platform's input state.
 
-#include "app/shell/key_state.h"
+#include "app/base/key_state.h"
 
 #include "platform/user/input_state.h"
 #include "tr10.h"

@@ -1,6 +1,6 @@
 // Walking the palette grid's cells row by row.
 
-#include "app/shell/palette_grid.h"
+#include "app/base/palette_grid.h"
 
 namespace shell {
 

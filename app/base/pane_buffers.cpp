@@ -1,14 +1,14 @@
 // The panes' back buffers, the object and snap-grid bitmaps, the redraw and
 // the rebuild of the panes after a layout change.
 
-#include "app/shell/pane_buffers.h"
+#include "app/base/pane_buffers.h"
 
 #include "app/editing/editing_pending.h"
 #include "app/editing/highlight_area.h"
-#include "app/shell/app_message_box.h"
-#include "app/shell/pane_drawing.h"
-#include "app/shell/standard_colors.h"
-#include "app/shell/view_state.h"
+#include "app/base/app_message_box.h"
+#include "app/base/pane_drawing.h"
+#include "app/base/standard_colors.h"
+#include "app/base/view_state.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"

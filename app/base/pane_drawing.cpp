@@ -1,6 +1,6 @@
 // The shell's whole-pane drawing through the engine's pane exports.
 
-#include "app/shell/pane_drawing.h"
+#include "app/base/pane_drawing.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 // Path and file-name helpers over "/"-separated paths.
 
-#include "app/shell/paths.h"
+#include "app/base/paths.h"
 
 #include "platform/text/cp1252.h"
 

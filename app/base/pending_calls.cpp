@@ -1,6 +1,6 @@
 // The record of calls that reached pending placeholders.
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 namespace shell {
 namespace {

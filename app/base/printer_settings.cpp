@@ -1,9 +1,9 @@
 // The printer sections of the main INI file.
 
-#include "app/shell/printer_settings.h"
+#include "app/base/printer_settings.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/settings_keys.h"
+#include "app/base/application_folders.h"
+#include "app/base/settings_keys.h"
 
 #include <QLatin1String>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // table per record names the 32-bit words of the long form that are stored
 // narrower, and packing refuses a record whose words do not fit them.
 
-#include "app/shell/record_packers.h"
+#include "app/base/record_packers.h"
 
 #include <array>
 #include <cstddef>

@@ -6,7 +6,7 @@
 // longer than their stored length are cut on the right.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 #include "tr10.h"
 
 #include <cstdint>

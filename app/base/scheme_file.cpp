@@ -1,6 +1,6 @@
 // Reading and writing the colour-scheme file record by record.
 
-#include "app/shell/scheme_file.h"
+#include "app/base/scheme_file.h"
 
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"

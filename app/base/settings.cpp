@@ -2,14 +2,14 @@
 // read, in the order they are read, and the different order SaveSettings
 // writes them in.
 
-#include "app/shell/settings.h"
+#include "app/base/settings.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/color_schemes.h"
-#include "app/shell/global_tables.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings_keys.h"
-#include "app/shell/standard_colors.h"
+#include "app/base/application_folders.h"
+#include "app/base/color_schemes.h"
+#include "app/base/global_tables.h"
+#include "app/base/paths.h"
+#include "app/base/settings_keys.h"
+#include "app/base/standard_colors.h"
 #include "tr10.h"
 
 #include <algorithm>

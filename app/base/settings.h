@@ -4,7 +4,7 @@
 // slots, to the engine and to the screen colour scheme.
 #pragma once
 
-#include "app/shell/twips.h"
+#include "app/base/twips.h"
 
 #include <QString>
 #include <array>

@@ -1,10 +1,10 @@
 // Reading and writing one settings key, with its default and limits, into
 // the place its value is kept.
 
-#include "app/shell/settings_keys.h"
+#include "app/base/settings_keys.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/paths.h"
+#include "app/base/application_folders.h"
+#include "app/base/paths.h"
 
 #include <cmath>
 #include <limits>

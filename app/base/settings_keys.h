@@ -3,8 +3,8 @@
 // settings table and the printer sections are made of such keys.
 #pragma once
 
-#include "app/shell/ini_values.h"
-#include "app/shell/twips.h"
+#include "app/base/ini_values.h"
+#include "app/base/twips.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Changing a library in place: every change moves only the tail of the file
 // and keeps the marker line in front of the index.
 
-#include "app/shell/symbol_library_edit.h"
+#include "app/base/symbol_library_edit.h"
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/symbol_library_index.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"
 

@@ -4,7 +4,7 @@
 // rewritten, so the caller holds the file exclusively for the whole change.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Encoding and decoding a symbol's data block, entry names, and the range
 // checks of stored entries.
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 
 #include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"

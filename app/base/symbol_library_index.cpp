@@ -1,7 +1,7 @@
 // Reading a library's index from the end of the file, and the routines that
 // count, find and read symbols through it.
 
-#include "app/shell/symbol_library_index.h"
+#include "app/base/symbol_library_index.h"
 
 #include "platform/kernel/errors.h"
 #include "platform/text/blanks.h"

@@ -7,7 +7,7 @@
 // the others leave it after what they last read.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The screen's size in twips.
 
-#include "app/shell/twips.h"
+#include "app/base/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

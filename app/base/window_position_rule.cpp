@@ -1,6 +1,6 @@
 // The main window's minimum size and on-screen rule.
 
-#include "app/shell/window_position_rule.h"
+#include "app/base/window_position_rule.h"
 
 #include <algorithm>
 

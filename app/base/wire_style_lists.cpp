@@ -1,6 +1,6 @@
 // Blank wire-style records.
 
-#include "app/shell/wire_style_lists.h"
+#include "app/base/wire_style_lists.h"
 
 #include <cstring>
 

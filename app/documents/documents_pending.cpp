@@ -2,7 +2,7 @@
 
 #include "app/documents/documents_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "app/editing/editing_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 namespace editing {
 

@@ -2,9 +2,9 @@
 
 #include "app/projects/new_diagram.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/pending_calls.h"
+#include "app/base/fonts.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/pending_calls.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 

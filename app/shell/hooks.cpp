@@ -2,7 +2,7 @@
 
 #include "app/shell/hooks.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <map>
 

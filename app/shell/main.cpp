@@ -3,9 +3,9 @@
 // main window's events.
 
 #include "app/forms/shell/frmMain.h"
-#include "app/shell/app_message_box.h"
-#include "app/shell/fonts.h"
-#include "app/shell/input_filter.h"
+#include "app/base/app_message_box.h"
+#include "app/base/fonts.h"
+#include "app/base/input_filter.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/shell/startup_checks.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/command_line.h"
-#include "app/shell/file_io.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings.h"
+#include "app/base/application_folders.h"
+#include "app/base/command_line.h"
+#include "app/base/file_io.h"
+#include "app/base/paths.h"
+#include "app/base/settings.h"
 #include "app/shell/startup.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"

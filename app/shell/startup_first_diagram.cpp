@@ -4,11 +4,11 @@
 
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/application_folders.h"
-#include "app/shell/command_line.h"
+#include "app/base/application_folders.h"
+#include "app/base/command_line.h"
 #include "app/shell/hooks.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings.h"
+#include "app/base/paths.h"
+#include "app/base/settings.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/shell/startup_seams.h"
 
 #include "app/forms/shell/frmMain.h"
-#include "app/shell/pane_buffers.h"
+#include "app/base/pane_buffers.h"
 #include "app/shell/startup.h"
 #include "platform/gdi/device_context.h"
 #include "platform/text/cp1252.h"

@@ -6,10 +6,10 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/settings.h"
+#include "app/base/settings.h"
 #include "app/shell/startup.h"
-#include "app/shell/view_state.h"
-#include "app/shell/window_position_rule.h"
+#include "app/base/view_state.h"
+#include "app/base/window_position_rule.h"
 #include "tr10.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // bars, zoom controls and divider, the second pane, the status bar and the timers.
 #pragma once
 
-#include "app/shell/pane_buffers.h"
-#include "app/shell/twips.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/twips.h"
 
 #include <QMainWindow>
 #include <array>

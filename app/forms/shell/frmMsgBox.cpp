@@ -3,8 +3,8 @@
 
 #include "app/forms/shell/frmMsgBox.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/skin_state.h"
+#include "app/base/fonts.h"
+#include "app/base/skin_state.h"
 #include "platform/gdi/basics.h"
 #include "platform/user/message_box.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/shell/view_state.h"
+#include "app/base/view_state.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -7,8 +7,8 @@
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/shell/settings.h"
-#include "app/shell/view_state.h"
+#include "app/base/settings.h"
+#include "app/base/view_state.h"
 #include "tr10.h"
 
 #include <QComboBox>

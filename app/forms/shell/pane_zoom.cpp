@@ -5,7 +5,7 @@
 
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pane_drawing.h"
+#include "app/base/pane_drawing.h"
 #include "tr10.h"
 
 #include <QComboBox>

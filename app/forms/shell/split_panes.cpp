@@ -10,11 +10,11 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
 #include "app/shell/hooks.h"
-#include "app/shell/pane_drawing.h"
-#include "app/shell/settings.h"
-#include "app/shell/skin_state.h"
-#include "app/shell/standard_colors.h"
-#include "app/shell/view_state.h"
+#include "app/base/pane_drawing.h"
+#include "app/base/settings.h"
+#include "app/base/skin_state.h"
+#include "app/base/standard_colors.h"
+#include "app/base/view_state.h"
 #include "tr10.h"
 
 #include <QButtonGroup>

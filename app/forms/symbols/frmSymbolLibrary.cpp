@@ -3,7 +3,7 @@
 
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <QComboBox>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "app/shell/arrays.h"
+#include "app/base/arrays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "app/shell/color_schemes.h"
+#include "app/base/color_schemes.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/standard_colors.h"
+#include "app/base/application_folders.h"
+#include "app/base/standard_colors.h"
 #include "platform/handles/handle_registry.h"
-#include "tests/app/shell/scheme_fixture.h"
+#include "tests/app/base/scheme_fixture.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/shell/command_line.h"
+#include "app/base/command_line.h"
 
 #include "tests/support/temporary_folder.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/desktop.h"
+#include "app/base/desktop.h"
 
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"

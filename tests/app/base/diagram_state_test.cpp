@@ -1,4 +1,4 @@
-#include "app/shell/diagram_state.h"
+#include "app/base/diagram_state.h"
 
 #include "tr10.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/file_helpers.h"
+#include "app/base/file_helpers.h"
 
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"

@@ -1,4 +1,4 @@
-#include "app/shell/file_io.h"
+#include "app/base/file_io.h"
 
 #include "tests/support/temporary_folder.h"
 

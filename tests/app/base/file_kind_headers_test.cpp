@@ -1,6 +1,6 @@
-#include "app/shell/file_kind_headers.h"
+#include "app/base/file_kind_headers.h"
 
-#include "app/shell/symbol_library_index.h"
+#include "app/base/symbol_library_index.h"
 #include "outside/sound/include/tr10se.h"
 #include "tests/support/temporary_folder.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/fonts.h"
+#include "app/base/fonts.h"
 
 #include "tests/support/widget_application.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/form_helpers.h"
+#include "app/base/form_helpers.h"
 
 #include "tests/support/widget_application.h"
 

@@ -2,7 +2,7 @@
 // at every byte, and with every name length set negative or past the bytes
 // left. None may be taken: each ends loading with the file's message.
 
-#include "app/shell/global_tables.h"
+#include "app/base/global_tables.h"
 
 #include "platform/user/message_box.h"
 #include "tests/support/global_data_sample.h"

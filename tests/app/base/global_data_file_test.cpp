@@ -1,4 +1,4 @@
-#include "app/shell/global_data_file.h"
+#include "app/base/global_data_file.h"
 
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"

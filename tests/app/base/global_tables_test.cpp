@@ -1,6 +1,6 @@
-#include "app/shell/global_tables.h"
+#include "app/base/global_tables.h"
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tests/support/global_data_sample.h"

@@ -1,6 +1,6 @@
-#include "app/shell/ini_values.h"
+#include "app/base/ini_values.h"
 
-#include "app/shell/application_folders.h"
+#include "app/base/application_folders.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/shell/input_filter.h"
+#include "app/base/input_filter.h"
 
 #include "platform/user/input_state.h"
 #include "tests/support/widget_application.h"

@@ -1,4 +1,4 @@
-#include "app/shell/instance_temp_folder.h"
+#include "app/base/instance_temp_folder.h"
 
 #include "tests/support/temporary_folder.h"
 

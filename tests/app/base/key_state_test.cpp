@@ -1,4 +1,4 @@
-#include "app/shell/key_state.h"
+#include "app/base/key_state.h"
 
 #include "platform/user/input_state.h"
 #include "tests/support/widget_application.h"

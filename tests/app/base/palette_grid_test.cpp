@@ -1,4 +1,4 @@
-#include "app/shell/palette_grid.h"
+#include "app/base/palette_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/shell/paths.h"
+#include "app/base/paths.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/shell/printer_settings.h"
+#include "app/base/printer_settings.h"
 
-#include "app/shell/application_folders.h"
+#include "app/base/application_folders.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/shell/record_packers.h"
+#include "app/base/record_packers.h"
 
 #include <gtest/gtest.h>
 

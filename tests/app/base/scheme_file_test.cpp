@@ -1,6 +1,6 @@
-#include "app/shell/scheme_file.h"
+#include "app/base/scheme_file.h"
 
-#include "tests/app/shell/scheme_fixture.h"
+#include "tests/app/base/scheme_fixture.h"
 
 #include <gtest/gtest.h>
 

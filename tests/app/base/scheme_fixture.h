@@ -2,7 +2,7 @@
 // of the program's schemes.
 #pragma once
 
-#include "app/shell/scheme_file.h"
+#include "app/base/scheme_file.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
-#include "app/shell/settings.h"
+#include "app/base/settings.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/color_schemes.h"
-#include "app/shell/global_tables.h"
-#include "tests/app/shell/scheme_fixture.h"
+#include "app/base/application_folders.h"
+#include "app/base/color_schemes.h"
+#include "app/base/global_tables.h"
+#include "tests/app/base/scheme_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>

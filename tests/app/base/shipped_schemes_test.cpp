@@ -1,7 +1,7 @@
 // The colour-scheme file the build makes from data/color_schemes.json.
 
-#include "app/shell/application_folders.h"
-#include "app/shell/color_schemes.h"
+#include "app/base/application_folders.h"
+#include "app/base/color_schemes.h"
 
 #include <gtest/gtest.h>
 

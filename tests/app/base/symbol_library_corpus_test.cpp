@@ -5,8 +5,8 @@
 // sanitizer build checks), accept nothing a damaged index claims, and a
 // refused delete must leave the file as it was.
 
-#include "app/shell/symbol_library_edit.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/symbol_library_edit.h"
+#include "app/base/symbol_library_index.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temporary_folder.h"
 

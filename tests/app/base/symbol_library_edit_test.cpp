@@ -1,6 +1,6 @@
-#include "app/shell/symbol_library_edit.h"
+#include "app/base/symbol_library_edit.h"
 
-#include "app/shell/symbol_library_index.h"
+#include "app/base/symbol_library_index.h"
 #include "platform/kernel/errors.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temporary_folder.h"

@@ -1,4 +1,4 @@
-#include "app/shell/twips.h"
+#include "app/base/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/shell/window_position_rule.h"
+#include "app/base/window_position_rule.h"
 
 #include <gtest/gtest.h>
 

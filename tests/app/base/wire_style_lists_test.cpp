@@ -1,4 +1,4 @@
-#include "app/shell/wire_style_lists.h"
+#include "app/base/wire_style_lists.h"
 
 #include <gtest/gtest.h>
 

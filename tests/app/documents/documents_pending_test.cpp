@@ -1,6 +1,6 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 #include "tests/support/widget_application.h"
 
 #include <QTimer>

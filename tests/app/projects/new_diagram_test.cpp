@@ -1,7 +1,7 @@
 #include "app/projects/new_diagram.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/pane_buffers.h"
+#include "app/base/fonts.h"
+#include "app/base/pane_buffers.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>

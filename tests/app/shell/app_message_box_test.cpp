@@ -1,6 +1,6 @@
-#include "app/shell/app_message_box.h"
+#include "app/base/app_message_box.h"
 
-#include "app/shell/skin_state.h"
+#include "app/base/skin_state.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/shell/hooks.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <gtest/gtest.h>
 

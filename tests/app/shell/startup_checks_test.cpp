@@ -1,6 +1,6 @@
 #include "app/shell/startup_checks.h"
 
-#include "app/shell/application_folders.h"
+#include "app/base/application_folders.h"
 #include "app/shell/startup.h"
 #include "tests/support/temporary_folder.h"
 

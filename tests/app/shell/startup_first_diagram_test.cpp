@@ -1,9 +1,9 @@
 #include "app/shell/startup_first_diagram.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/ini_values.h"
-#include "app/shell/pending_calls.h"
-#include "app/shell/settings.h"
+#include "app/base/application_folders.h"
+#include "app/base/ini_values.h"
+#include "app/base/pending_calls.h"
+#include "app/base/settings.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 

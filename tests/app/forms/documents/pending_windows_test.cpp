@@ -1,6 +1,6 @@
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 #include "tests/support/widget_application.h"
 
 #include <QTextEdit>

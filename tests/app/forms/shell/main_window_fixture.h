@@ -4,11 +4,11 @@
 
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
-#include "app/shell/color_schemes.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/settings.h"
+#include "app/base/color_schemes.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/settings.h"
 #include "app/shell/startup.h"
-#include "app/shell/view_state.h"
+#include "app/base/view_state.h"
 #include "platform/user/message_box.h"
 #include "tests/support/widget_application.h"
 

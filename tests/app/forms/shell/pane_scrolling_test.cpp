@@ -3,7 +3,7 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pane_drawing.h"
+#include "app/base/pane_drawing.h"
 #include "platform/gdi/device_context.h"
 #include "platform/user/input_state.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <QComboBox>
 #include <QFrame>

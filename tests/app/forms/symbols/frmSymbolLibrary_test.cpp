@@ -1,6 +1,6 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 #include "app/symbols/symbol_editor_limits.h"
 #include "tests/support/widget_application.h"
 
