@@ -3,8 +3,9 @@
 
 #include "app/base/app_message_box.h"
 
+#include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/forms/shell/frmMsgBox.h"
-#include "app/base/skin_state.h"
 #include "app/shell/system_message_box.h"
 #include "platform/text/cp1252.h"
 
@@ -38,7 +39,7 @@ MessageBoxAnswer presentSkinnedBox(const MessageBoxRequest& request) {
 
 MessageBoxAnswer presentProgramMessage(const MessageBoxRequest& request) {
     const ArrowPointer arrow;
-    return SkinLoaded ? presentSkinnedBox(request) : presentSystemBox(request);
+    return Program().skin.SkinLoaded ? presentSkinnedBox(request) : presentSystemBox(request);
 }
 
 } // namespace

@@ -11,7 +11,12 @@
 
 namespace shell {
 
-inline const QString kDefaultMessageTitle = QStringLiteral("The Trelisande");
+inline constexpr char kDefaultMessageTitle[] = "The Trelisande";
+
+// Line breaks: messages separate their paragraphs with CrLf2.
+inline constexpr char CrLf[] = "\r\n";
+inline constexpr char CrLf2[] = "\r\n\r\n";
+inline constexpr char CrLf3[] = "\r\n\r\n\r\n";
 
 // Shows the prompt with the style's buttons and icon and returns the code of
 // the button that answered. An empty title becomes "The Trelisande". With a

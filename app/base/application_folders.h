@@ -30,6 +30,4 @@ struct ApplicationFolderPaths {
     QString DownloadWizardIniFile;   // UserProgramFilesFolder + "Download Wizard.ini"
 };
 
-inline ApplicationFolderPaths ApplicationFolders;
-
 } // namespace shell

@@ -5,6 +5,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/file_io.h"
+#include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace gdi = platform::gdi;
 
-std::string schemeFilePath() { return localPath(ApplicationFolders.SchemeFile); }
+std::string schemeFilePath() { return localPath(Program().ApplicationFolders.SchemeFile); }
 
 // The built-in scheme's entries beyond its palette, as standard colours.
 struct BuiltInEntry {
@@ -48,7 +49,7 @@ int32_t FindColorScheme(const QString& name) { return FindSchemeRecord(schemeFil
 int32_t ReadSchemeNames(QStringList& names) { return ReadSchemeRecordNames(schemeFilePath(), names); }
 
 void DefaultColorScheme() {
-    SchemeInfo& scheme = ColorSchemes[kScreenScheme];
+    SchemeInfo& scheme = Program().ColorSchemes[kScreenScheme];
     SetSchemeName(scheme, DefaultColorSchemeName);
     SetSchemeReal(scheme, kSchemeVersionEntry, kSchemeVersion);
     setPalette(scheme);
@@ -57,7 +58,7 @@ void DefaultColorScheme() {
 }
 
 void SetPrintSchemeInfo() {
-    SchemeInfo& scheme = ColorSchemes[kPrintScheme];
+    SchemeInfo& scheme = Program().ColorSchemes[kPrintScheme];
     scheme = SchemeInfo{};
     setPalette(scheme);
     scheme.colors[kSchemeBackgroundEntry] = QBColor(15);
@@ -66,8 +67,8 @@ void SetPrintSchemeInfo() {
 }
 
 void LoadScreenScheme(const QString& name) {
-    if (ReadColorScheme(FindColorScheme(name), ColorSchemes[kScreenScheme]) == -1) DefaultColorScheme();
-    NormalizeSchemeColors(ColorSchemes[kScreenScheme]);
+    if (ReadColorScheme(FindColorScheme(name), Program().ColorSchemes[kScreenScheme]) == -1) DefaultColorScheme();
+    NormalizeSchemeColors(Program().ColorSchemes[kScreenScheme]);
 }
 
 void NormalizeSchemeColors(SchemeInfo& scheme) {

@@ -17,10 +17,7 @@ namespace shell {
 inline constexpr int32_t kScreenScheme = 0;
 inline constexpr int32_t kPrintScheme = 1;
 
-inline const QString DefaultColorSchemeName = QStringLiteral("Trellisande Traditional");
-
-// Scheme 0 (screen) and scheme 1 (print); every entry 0 until they are filled.
-inline std::array<SchemeInfo, 2> ColorSchemes{};
+inline constexpr char DefaultColorSchemeName[] = "Trellisande Traditional";
 
 // Record n of the scheme file into scheme: 0, or -1 when the file cannot be
 // read or has no whole record n. The scheme changes only on success.

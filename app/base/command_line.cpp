@@ -39,7 +39,7 @@ struct JoinedArguments {
     // Where the next known switch begins at or after `from`; the end when none does.
     qsizetype nextSwitch(qsizetype from) const {
         qsizetype nearest = text.size();
-        for (const QString& known : CommandLineSwitches) {
+        for (const char* known : CommandLineSwitches) {
             if (const auto at = find(known, from)) nearest = std::min(nearest, *at);
         }
         return nearest;

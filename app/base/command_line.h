@@ -8,10 +8,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace shell {
 
-inline const QStringList CommandLineSwitches = {
+inline constexpr std::array<const char*, 7> CommandLineSwitches = {
     "/load",                         // a diagram to open at start
     "/noautoload",                   // do not reopen the last diagram
     "/nofontcheck",                  // skip the font warnings; "0" gives the TrueType one

@@ -47,9 +47,9 @@ FileKindHeader FileKindHeaderOf(int16_t kind) {
     return FileKindHeader{};
 }
 
-void FillFileKindHeaders() {
+void FillFileKindHeaders(FileKindHeaderTable& headers) {
     for (int16_t kind = kDiagramFile; kind <= kTemplateFile; ++kind) {
-        FileKindHeaders[static_cast<size_t>(kind)] = FileKindHeaderOf(kind);
+        headers[static_cast<size_t>(kind)] = FileKindHeaderOf(kind);
     }
 }
 

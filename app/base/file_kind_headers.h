@@ -24,7 +24,7 @@ enum FileKind : int16_t {
 inline constexpr float kFileCheckValue = 12345.543f;
 
 // Entries 1 to 7 by file kind; entry 0 stays blank.
-inline std::array<FileKindHeader, 8> FileKindHeaders{};
+using FileKindHeaderTable = std::array<FileKindHeader, 8>;
 
 // A header of the kind: the title blank-padded to 70 characters, carriage
 // return, line feed and the end-of-file mark, the kind, the version, two
@@ -35,7 +35,7 @@ FileKindHeader MakeFileKindHeader(int16_t kind, std::string_view title, float ve
 // header for any other kind.
 FileKindHeader FileKindHeaderOf(int16_t kind);
 
-// Fills FileKindHeaders with the headers of the seven kinds.
-void FillFileKindHeaders();
+// Fills the table with the headers of the seven kinds.
+void FillFileKindHeaders(FileKindHeaderTable& headers);
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #include "app/base/fonts.h"
 
+#include "app/base/program_state.h"
 #include "platform/gdi/text.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ QString installedFamilyOf(const QString& name) {
 
 QStringList fontNames() {
     QStringList names;
-    for (size_t i = 1; i < FontList.size(); ++i) names.append(FontList[i].name);
+    for (size_t i = 1; i < Program().fonts.FontList.size(); ++i) names.append(Program().fonts.FontList[i].name);
     return names;
 }
 
@@ -77,9 +78,9 @@ int32_t BuildFontList() {
     std::ranges::sort(names, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     names.erase(std::unique(names.begin(), names.end(), sameName), names.end());
 
-    FontList.assign(1, FontListEntry{});
+    Program().fonts.FontList.assign(1, FontListEntry{});
     for (const QString& name : names) {
-        FontList.push_back({name, QFontDatabase::isScalable(installedFamilyOf(name)) ? 1 : 0});
+        Program().fonts.FontList.push_back({name, QFontDatabase::isScalable(installedFamilyOf(name)) ? 1 : 0});
     }
     return static_cast<int32_t>(names.size());
 }
@@ -89,18 +90,18 @@ void FillFontList(QComboBox* list) { list->addItems(fontNames()); }
 void FillFontList(QListWidget* list) { list->addItems(fontNames()); }
 
 int32_t FindFontIndex(const QString& name) {
-    for (size_t i = 1; i < FontList.size(); ++i) {
-        if (sameName(FontList[i].name, name)) return static_cast<int32_t>(i);
+    for (size_t i = 1; i < Program().fonts.FontList.size(); ++i) {
+        if (sameName(Program().fonts.FontList[i].name, name)) return static_cast<int32_t>(i);
     }
     return 0;
 }
 
 QString GetDefaultDiagramFont() {
-    if (FontList.size() <= 1) return QStringLiteral("SYSTEM");
+    if (Program().fonts.FontList.size() <= 1) return QStringLiteral("SYSTEM");
     for (const char* preferred : {"Arial", "Courier New", "Times New Roman"}) {
         if (FindFontIndex(QString::fromLatin1(preferred)) > 0) return QString::fromLatin1(preferred);
     }
-    return FontList[1].name;
+    return Program().fonts.FontList[1].name;
 }
 
 std::vector<int32_t> GetFontSizes(const QString& fontName) {

@@ -17,15 +17,15 @@ struct FontListEntry {
     int32_t trueType = 0;  // 1 for a scalable font
 };
 
-// Entries 1..n; entry 0 is not used. Built once at start-up by BuildFontList.
-inline std::vector<FontListEntry> FontList(1);
-
-// The font that replaces "MS Sans Serif" on every window, chosen at start-up.
-// Until then it is empty and windows keep their design font.
-inline QString InterfaceFont;
-
-// The default font of diagram texts, chosen at start-up (GetDefaultDiagramFont).
-inline QString DiagramDefaultFont;
+struct FontChoices {
+    // Entries 1..n; entry 0 is not used. Built once at start-up by BuildFontList.
+    std::vector<FontListEntry> FontList = std::vector<FontListEntry>(1);
+    // The font that replaces "MS Sans Serif" on every window, chosen at start-up.
+    // Until then it is empty and windows keep their design font.
+    QString InterfaceFont;
+    // The default font of diagram texts, chosen at start-up (GetDefaultDiagramFont).
+    QString DiagramDefaultFont;
+};
 
 // Lets Qt draw the face names the system's files use ("Arial", "MS Sans
 // Serif", ...) with the installed families that have their metrics, as the

@@ -17,7 +17,7 @@
 namespace shell {
 namespace {
 
-const QString kEllipsis = QStringLiteral("...");
+constexpr char kEllipsis[] = "...";
 
 int32_t findItem(const QStringList& items, const QString& text) {
     const QString wanted = text.trimmed();
@@ -29,7 +29,7 @@ int32_t findItem(const QStringList& items, const QString& text) {
 
 // The number at the start of a text, rounded to a whole number (halves to even); 0 when there is none.
 int32_t leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
+    const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch()) return 0;
     const double value = std::nearbyint(match.captured(0).trimmed().toDouble());

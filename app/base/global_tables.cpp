@@ -5,6 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/paths.h"
+#include "app/base/program_state.h"
 #include "app/base/wire_style_lists.h"
 
 #include <cstring>
@@ -92,16 +93,16 @@ void setSymbolSizes() {
 
 void fillUndoCaptions() {
     for (size_t kind = 0; kind < std::size(kUndoCaptions); ++kind) {
-        UndoCaptions.captions[kind] = {QString::fromLatin1(kUndoCaptions[kind].undo),
+        Program().tables.UndoCaptions.captions[kind] = {QString::fromLatin1(kUndoCaptions[kind].undo),
                                        QString::fromLatin1(kUndoCaptions[kind].redo)};
     }
 }
 
 void fillDefaultWireStyles() {
-    BlankWireStyles(DefaultWireStyles);
-    for (size_t n = 1; n < DefaultWireStyles.size(); ++n) {
+    BlankWireStyles(Program().tables.DefaultWireStyles);
+    for (size_t n = 1; n < Program().tables.DefaultWireStyles.size(); ++n) {
         const DefaultStyle& style = kDefaultStyles[n - 1];
-        DiagramWireStyle& record = DefaultWireStyles[n];
+        DiagramWireStyle& record = Program().tables.DefaultWireStyles[n];
         std::memcpy(record.name, style.name, std::strlen(style.name));
         record.color = style.red + 256 * style.green + 65536 * style.blue;
         ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, static_cast<int32_t>(n), &record);
@@ -109,11 +110,11 @@ void fillDefaultWireStyles() {
 }
 
 void takeGlobalData(const GlobalDataFileContents& contents) {
-    ClassTypeTable = contents.classTypes;
-    HotAreaNames = contents.hotAreaNames;
-    DrawingLineStyles = contents.lineStyles;
-    DrawingObjectTypeNames = contents.objectTypeNames;
-    ToolWindowPlacement = contents.toolWindows;
+    Program().tables.ClassTypeTable = contents.classTypes;
+    Program().tables.HotAreaNames = contents.hotAreaNames;
+    Program().tables.DrawingLineStyles = contents.lineStyles;
+    Program().tables.DrawingObjectTypeNames = contents.objectTypeNames;
+    Program().tables.ToolWindowPlacement = contents.toolWindows;
 }
 
 bool endLoading() {
@@ -146,12 +147,12 @@ bool readGlobalDataFile(const QString& path) {
 } // namespace
 
 bool InitializeGlobals(const QString& programFolder) {
-    CurrentLibrarySymbolClassType = 1;
-    CurrentLibrarySymbolClass = 1;
+    Program().tables.CurrentLibrarySymbolClassType = 1;
+    Program().tables.CurrentLibrarySymbolClass = 1;
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     setSymbolSizes();
-    DrawingObjectResizeLimit = kResizeLimit;
-    FillFileKindHeaders();
+    Program().tables.DrawingObjectResizeLimit = kResizeLimit;
+    FillFileKindHeaders(Program().tables.FileKindHeaders);
     fillUndoCaptions();
     fillDefaultWireStyles();
     return readGlobalDataFile(CombinePath(programFolder, "TLXGLB.DAT"));

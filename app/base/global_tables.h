@@ -17,18 +17,7 @@
 
 namespace shell {
 
-// Entries 0 to 21 by class type; unused types have blank names.
 inline constexpr int32_t ClassTypeUpperBound = 21;
-inline std::array<ClassTypeRecord, ClassTypeUpperBound + 1> ClassTypeTable;
-
-// One 30-character name per hot-area code 0 to 11.
-inline std::array<QString, 12> HotAreaNames;
-
-// Pen style and width by the drawing tool's line-style index 0 to 4.
-inline std::array<DrawingLineStyle, 5> DrawingLineStyles;
-
-// One name per drawing-object kind 0 to 20.
-inline std::array<QString, 21> DrawingObjectTypeNames;
 
 // The tool windows by their entry in ToolWindowPlacement (4 is kept but unused).
 enum ToolWindow : int32_t {
@@ -37,10 +26,6 @@ enum ToolWindow : int32_t {
     kPanelButtonsWindow = 3,
     kVolumeWindow = 5,
 };
-
-// Entries 1 to 5: the symbol library, drawing-tool options, panel-buttons,
-// (not used) and sound-volume windows.
-inline std::array<ToolWindowPlace, 6> ToolWindowPlacement;
 
 inline constexpr int32_t kLastUndoKind = 20;
 
@@ -51,10 +36,6 @@ struct UndoCaptionTable {
     uint8_t currentKind = 0;
     std::array<std::array<QString, 2>, kLastUndoKind + 1> captions;
 };
-inline UndoCaptionTable UndoCaptions;
-
-// Styles 1 to 21 with their names and colours; style 0 stays blank.
-inline std::array<DiagramWireStyle, 22> DefaultWireStyles{};
 
 // A file name, its folder and one more text, per kind of file the program
 // opens or saves (entries 1 to 35): 1 the diagram, 3 the symbol library
@@ -64,7 +45,6 @@ struct RecentFile {
     QString folder;
     QString extra;
 };
-inline std::array<RecentFile, 36> RecentFileSlot;
 
 // The kinds of file whose slot the settings files keep.
 enum RecentFileKind : int32_t {
@@ -82,11 +62,29 @@ enum RecentFileKind : int32_t {
     kSoftStarterFiles = 20,
 };
 
-// The class type and class of the current library symbol.
-inline int32_t CurrentLibrarySymbolClassType = 0;
-inline int32_t CurrentLibrarySymbolClass = 0;
-// The largest width or height, in pixels, a drawing object may reach while it is resized.
-inline int32_t DrawingObjectResizeLimit = 0;
+struct GlobalTables {
+    FileKindHeaderTable FileKindHeaders{};
+    // Entries 0 to 21 by class type; unused types have blank names.
+    std::array<ClassTypeRecord, ClassTypeUpperBound + 1> ClassTypeTable{};
+    // One 30-character name per hot-area code 0 to 11.
+    std::array<QString, 12> HotAreaNames;
+    // Pen style and width by the drawing tool's line-style index 0 to 4.
+    std::array<DrawingLineStyle, 5> DrawingLineStyles{};
+    // One name per drawing-object kind 0 to 20.
+    std::array<QString, 21> DrawingObjectTypeNames;
+    // Entries 1 to 5: the symbol library, drawing-tool options, panel-buttons,
+    // (not used) and sound-volume windows.
+    std::array<ToolWindowPlace, 6> ToolWindowPlacement{};
+    UndoCaptionTable UndoCaptions;
+    // Styles 1 to 21 with their names and colours; style 0 stays blank.
+    std::array<DiagramWireStyle, 22> DefaultWireStyles{};
+    std::array<RecentFile, 36> RecentFileSlot;
+    // The class type and class of the current library symbol.
+    int32_t CurrentLibrarySymbolClassType = 0;
+    int32_t CurrentLibrarySymbolClass = 0;
+    // The largest width or height, in pixels, a drawing object may reach while it is resized.
+    int32_t DrawingObjectResizeLimit = 0;
+};
 
 // Fills the tables in order: the current library symbol, the symbol sizes of
 // both panes in the engine, the resize limit, the file-kind headers, the undo

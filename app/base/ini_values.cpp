@@ -5,6 +5,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/file_io.h"
+#include "app/base/program_state.h"
 #include "platform/ini/ini.h"
 #include "platform/text/leading_number.h"
 
@@ -66,7 +67,7 @@ QString NumberText(double number) { return shortestText(number); }
 QString NumberText(float number) { return shortestText(number); }
 
 bool IsNumericText(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
+    const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
     return number.match(text).hasMatch();
 }
 
@@ -84,7 +85,7 @@ IniValue LimitINIValue(IniValue value, int32_t valueType, const IniValue& minimu
 
 IniValue ReadINIValue(const QString& file, const QString& section, const QString& key, const IniValue& defaultValue,
                       int32_t& valueType, const IniValue& minimum, const IniValue& maximum) {
-    const QString path = file.trimmed().isEmpty() ? ApplicationFolders.MainIniFile : file.trimmed();
+    const QString path = file.trimmed().isEmpty() ? Program().ApplicationFolders.MainIniFile : file.trimmed();
     const QString stored = storedValue(path, section, key, kIniValueLength);
     IniValue value = defaultValue;
     if (!stored.isEmpty()) {

@@ -21,7 +21,7 @@ enum IniValueType : int32_t {
 };
 
 // The minimum or maximum that is no limit.
-inline const QString IniNotSet = QStringLiteral("NOTSET");
+inline constexpr char IniNotSet[] = "NOTSET";
 
 // The longest values the readers return, in characters.
 inline constexpr qsizetype kIniValueLength = 1199;

@@ -5,6 +5,7 @@
 
 #include "app/base/file_io.h"
 #include "app/base/paths.h"
+#include "app/base/program_state.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -23,11 +25,6 @@ namespace {
 constexpr const char* kLockFileName = "instance.lock";
 constexpr const char* kFolderPattern = "instance-XXXXXX";
 constexpr const char* kAutosaveName = "autosave.tmp";
-
-int& ownLock() {
-    static int descriptor = -1;
-    return descriptor;
-}
 
 // The lock file's descriptor, locked; -1 when another holds the lock or the
 // file cannot be opened.
@@ -53,6 +50,20 @@ bool ownerIsGone(const QString& folder) {
 
 } // namespace
 
+InstanceLock::~InstanceLock() {
+    if (m_descriptor >= 0) ::close(m_descriptor);
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+    if (this != &other) {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
+
 QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
     std::string pattern = localPath(CombinePath(sharedFolder, kFolderPattern));
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -66,15 +77,11 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
         removeFolderTree(folder);
         return {};
     }
-    ReleaseInstanceTempFolder();
-    ownLock() = descriptor;
+    Program().instanceLock = InstanceLock(descriptor);
     return folder;
 }
 
-void ReleaseInstanceTempFolder() {
-    if (ownLock() >= 0) ::close(ownLock());
-    ownLock() = -1;
-}
+void ReleaseInstanceTempFolder() { Program().instanceLock = InstanceLock(); }
 
 QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder) {
     QString newest;

@@ -8,6 +8,22 @@
 
 namespace shell {
 
+// The open, locked lock file of the instance's folder; closing it gives the
+// lock up. It moves but does not copy, and closes the file when it goes.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    explicit InstanceLock(int descriptor) : m_descriptor(descriptor) {}
+    ~InstanceLock();
+    InstanceLock(InstanceLock&& other) noexcept;
+    InstanceLock& operator=(InstanceLock&& other) noexcept;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+private:
+    int m_descriptor = -1;
+};
+
 // Creates a new private folder inside the shared folder (which must exist)
 // and holds its lock until the instance ends or the folder is released.
 // "" with the error text when it cannot be made.

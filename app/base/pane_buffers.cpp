@@ -3,10 +3,9 @@
 
 #include "app/base/pane_buffers.h"
 
-#include "app/editing/editing_pending.h"
-#include "app/editing/highlight_area.h"
 #include "app/base/app_message_box.h"
 #include "app/base/pane_drawing.h"
+#include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/base/view_state.h"
 #include "platform/gdi/blit.h"
@@ -24,20 +23,12 @@ namespace {
 
 constexpr int32_t kScratchPicture = 2;
 
-DiagramPaneWindows*& paneWindows() {
-    static DiagramPaneWindows* windows = nullptr;
-    return windows;
-}
-
 std::optional<PictureWindow> pictureWindow(int32_t index) {
-    DiagramPaneWindows* windows = paneWindows();
+    DiagramPaneWindows* windows = Program().windows.PaneWindows;
     return windows != nullptr ? windows->pictureWindow(index) : std::nullopt;
 }
 
 bool isDiagramPane(int32_t pane) { return pane == 0 || pane == 1; }
-
-// Whether the failure of each pane's buffer has been reported since it last worked.
-std::array<bool, 2> bufferFailureShown{};
 
 // A bitmap of the size, compatible with the device context, selected into a
 // new memory context with a transparent background; an empty record when
@@ -65,18 +56,18 @@ void freeBitmapObject(BitmapObject& object) {
 }
 
 void reportBufferFailure(int32_t pane) {
-    if (bufferFailureShown[pane]) return;
-    bufferFailureShown[pane] = true;
+    if (Program().PaneBufferFailureShown[pane]) return;
+    Program().PaneBufferFailureShown[pane] = true;
     AppMsgBox(QStringLiteral("The picture of diagram pane %1 cannot be made at its present size. "
                              "The pane stays empty until its size changes.")
                   .arg(pane + 1),
               platform::user::MB_ICONEXCLAMATION);
 }
 
-bool hasBuffer(int32_t pane) { return isDiagramPane(pane) && PaneBuffers[pane].memoryDc != 0; }
+bool hasBuffer(int32_t pane) { return isDiagramPane(pane) && Program().PaneBuffers[pane].memoryDc != 0; }
 
 void drawPane(int32_t pane) {
-    if (hasBuffer(pane)) DrawWholePane(pane, true, editing::CurrentHighlightArea);
+    if (hasBuffer(pane)) DrawWholePane(pane, true, shell::Program().CurrentHighlightArea);
 }
 
 void clearPane(int32_t pane) {
@@ -90,30 +81,30 @@ void registerPictureBox(int32_t pane) {
 
 } // namespace
 
-void SetDiagramPaneWindows(DiagramPaneWindows* windows) { paneWindows() = windows; }
+void SetDiagramPaneWindows(DiagramPaneWindows* windows) { Program().windows.PaneWindows = windows; }
 
-DiagramPaneWindows* CurrentDiagramPaneWindows() { return paneWindows(); }
+DiagramPaneWindows* CurrentDiagramPaneWindows() { return Program().windows.PaneWindows; }
 
 bool CreateBitmapObject(int32_t pane) {
     if (!isDiagramPane(pane)) return false;
     const std::optional<PictureWindow> box = pictureWindow(pane);
     std::optional<BitmapObject> buffer;
     if (box) buffer = makeBitmapObject(box->deviceContext, box->scaleWidth, box->scaleHeight);
-    PaneBuffers[pane] = buffer.value_or(BitmapObject{});
-    SETDLLBITMAPARRAY(pane, &PaneBuffers[pane]);
+    Program().PaneBuffers[pane] = buffer.value_or(BitmapObject{});
+    SETDLLBITMAPARRAY(pane, &Program().PaneBuffers[pane]);
     if (!buffer) {
         reportBufferFailure(pane);
         return false;
     }
-    bufferFailureShown[pane] = false;
+    Program().PaneBufferFailureShown[pane] = false;
     EraseBackBuffer(pane);
     return true;
 }
 
 void ReleaseBitmapObject(int32_t pane) {
     if (!isDiagramPane(pane)) return;
-    freeBitmapObject(PaneBuffers[pane]);
-    SETDLLBITMAPARRAY(pane, &PaneBuffers[pane]);
+    freeBitmapObject(Program().PaneBuffers[pane]);
+    SETDLLBITMAPARRAY(pane, &Program().PaneBuffers[pane]);
 }
 
 bool RecreateBitmapObject(int32_t pane) {
@@ -133,7 +124,7 @@ bool CreateObjectBuffer(BitmapObject& buffer, int32_t slot) {
 bool CreateSnapGridBitmap(int32_t pane, BitmapObject& bitmap) {
     const int32_t width = GETSNAPGRIDBITMAPSIZE(pane, 0);
     const int32_t height = GETSNAPGRIDBITMAPSIZE(pane, 1);
-    const std::optional<BitmapObject> made = makeBitmapObject(PaneBuffers[0].memoryDc, width, height);
+    const std::optional<BitmapObject> made = makeBitmapObject(Program().PaneBuffers[0].memoryDc, width, height);
     bitmap = made.value_or(BitmapObject{});
     if (!made) return false;
     const auto grey = static_cast<gdi::ColorRef>(QBColor(7));
@@ -150,23 +141,23 @@ bool CreateSnapGridBitmap(int32_t pane, BitmapObject& bitmap) {
 }
 
 void RedrawDiagram() {
-    if (!ScreenReady) return;
+    if (!Program().flags.ScreenReady) return;
     drawPane(0);
-    if (SplitMode != 0) drawPane(1);
+    if (Program().views.SplitMode != 0) drawPane(1);
 }
 
 void ClearDiagramWindows() {
     clearPane(0);
-    if (SplitMode != 0) clearPane(1);
+    if (Program().views.SplitMode != 0) clearPane(1);
 }
 
 void PaintPane(int32_t index) {
-    if (!isDiagramPane(index) || PaintSuspended || !hasBuffer(index)) return;
+    if (!isDiagramPane(index) || Program().flags.PaintSuspended || !hasBuffer(index)) return;
     CopyBackBufferToWindow(index);
 }
 
 void ResizeDiagramWindows(bool skipPlacement, bool keepRanges, bool setBars) {
-    DiagramPaneWindows* windows = paneWindows();
+    DiagramPaneWindows* windows = Program().windows.PaneWindows;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (windows != nullptr) {
         if (!skipPlacement) windows->placePanes();
@@ -174,16 +165,18 @@ void ResizeDiagramWindows(bool skipPlacement, bool keepRanges, bool setBars) {
         windows->placeZoomControls();
         if (!keepRanges) {
             windows->updateScrollRanges(0);
-            if (SplitMode != 0) windows->updateScrollRanges(1);
+            if (Program().views.SplitMode != 0) windows->updateScrollRanges(1);
         }
-        if (SecondPaneView == 0) windows->restoreScrollBarFocus();
+        if (Program().views.SecondPaneView == 0) windows->restoreScrollBarFocus();
     }
     registerPictureBox(0);
     registerPictureBox(1);
     RecreateBitmapObject(0);
     RecreateBitmapObject(1);
-    editing::RebuildSnapGridBitmaps();
-    if (windows != nullptr) windows->placeDocumentControls();
+    if (windows != nullptr) {
+        windows->paneBuffersRenewed();
+        windows->placeDocumentControls();
+    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -41,20 +41,14 @@ public:
     // Gives a focused pane scroll bar its focus back after a layout.
     virtual void restoreScrollBarFocus() = 0;
     virtual void placeDocumentControls() = 0;
+    // The panes' buffers were made anew: what is drawn from them (the snap-grid
+    // bitmaps) follows.
+    virtual void paneBuffersRenewed() = 0;
 };
 
 // The main window registers itself while it lives; null when there is none.
 void SetDiagramPaneWindows(DiagramPaneWindows* windows);
 DiagramPaneWindows* CurrentDiagramPaneWindows();
-
-// Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record of
-// zeros where no buffer could be made.
-inline std::array<BitmapObject, 2> PaneBuffers{};
-
-// RedrawDiagram draws nothing until start-up sets ScreenReady; the pane paint
-// copies nothing while the new-diagram sequence has PaintSuspended set.
-inline bool ScreenReady = false;
-inline bool PaintSuspended = false;
 
 // Makes the pane's buffer at the pane's size, hands it to the engine and
 // clears it. A buffer that cannot be made leaves the pane undrawn, says so

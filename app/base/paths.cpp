@@ -11,7 +11,8 @@ namespace {
 
 constexpr int32_t kMaxFileNameLength = 255;
 constexpr int32_t kShortNameLength = 8;
-const QString kEllipsis = QStringLiteral("...");
+constexpr char kEllipsis[] = "...";
+constexpr qsizetype kEllipsisLength = 3;
 
 bool isShortNameCharacter(QChar character) {
     const char16_t code = character.unicode();
@@ -43,13 +44,13 @@ void SplitPath(const QString& path, QString& drive, QString& folder, QString& fi
 QString CompactPath(const QString& path, int32_t maxCharacters) {
     const QString text = TextBeforeNull(path);
     if (text.size() <= maxCharacters) return text;
-    if (maxCharacters <= kEllipsis.size()) return kEllipsis.left(std::max(maxCharacters, 0));
+    if (maxCharacters <= kEllipsisLength) return QString(kEllipsis).left(std::max(maxCharacters, 0));
     const qsizetype slash = text.lastIndexOf('/');
     const QString tail = text.mid(slash);  // "/name", or the whole text without a "/"
-    if (slash < 0 || tail.size() + kEllipsis.size() > maxCharacters) {
-        return text.mid(slash + 1).left(maxCharacters - kEllipsis.size()) + kEllipsis;
+    if (slash < 0 || tail.size() + kEllipsisLength > maxCharacters) {
+        return text.mid(slash + 1).left(maxCharacters - kEllipsisLength) + kEllipsis;
     }
-    return text.left(maxCharacters - kEllipsis.size() - tail.size()) + kEllipsis + tail;
+    return text.left(maxCharacters - kEllipsisLength - tail.size()) + kEllipsis + tail;
 }
 
 QString TextBeforeNull(const QString& text) {

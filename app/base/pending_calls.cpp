@@ -1,21 +1,36 @@
-// The record of calls that reached pending placeholders.
+// The record of calls that reached placeholders, kept in the program state.
 
 #include "app/base/pending_calls.h"
 
-namespace shell {
-namespace {
+#include "app/base/program_state.h"
 
-std::vector<std::string>& calls() {
-    static std::vector<std::string> noted;
-    return noted;
+namespace shell {
+
+std::string PendingNumberText(double value) { return QString::number(value).toStdString(); }
+
+std::string PendingQuotedText(const QString& text) { return '"' + text.toStdString() + '"'; }
+
+void NotePendingText(const std::string& name, const std::vector<std::string>& arguments) {
+    std::string call = name;
+    for (size_t n = 0; n < arguments.size(); ++n) call += (n == 0 ? "(" : ", ") + arguments[n];
+    if (!arguments.empty()) call += ')';
+    PendingCallLog& log = Program().pendingCalls;
+    log.calls.push_back(call);
+    const auto reaction = log.reactions.find(call);
+    if (reaction != log.reactions.end()) reaction->second();
 }
 
-} // namespace
+const std::vector<std::string>& PendingCalls() { return Program().pendingCalls.calls; }
 
-void NotePendingCall(const char* name) { calls().emplace_back(name); }
+void ClearPendingCalls() { Program().pendingCalls.calls.clear(); }
 
-const std::vector<std::string>& PendingCalls() { return calls(); }
-
-void ClearPendingCalls() { calls().clear(); }
+void ReactToPendingCall(const std::string& call, std::function<void()> reaction) {
+    std::map<std::string, std::function<void()>>& reactions = Program().pendingCalls.reactions;
+    if (reaction) {
+        reactions[call] = std::move(reaction);
+    } else {
+        reactions.erase(call);
+    }
+}
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "app/base/printer_settings.h"
 
 #include "app/base/application_folders.h"
+#include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
 
 #include <QLatin1String>
@@ -45,11 +46,11 @@ const char* const kPrinterWriteOrder[] = {
     "Print Quality", "Paper Index", "Paper Name",  "Paper width", "Paper Height",
 };
 
-const QString kDocumentPrinterSections[] = {
-    QStringLiteral("Document Printer"),
-    QStringLiteral("Labels Printer"),
-    QStringLiteral("Workbook Printer"),
-    QStringLiteral("Notes Printer"),
+constexpr const char* kDocumentPrinterSections[] = {
+    "Document Printer",
+    "Labels Printer",
+    "Workbook Printer",
+    "Notes Printer",
 };
 
 ValueRef placeOf(PrinterSettings& printer, const PrinterField& field) {
@@ -72,7 +73,7 @@ QString DocumentPrinterSection(int32_t documentKind) {
 }
 
 void ReadPrinterSettings(const QString& section, PrinterSettings& printer) {
-    const QString& file = ApplicationFolders.MainIniFile;
+    const QString& file = Program().ApplicationFolders.MainIniFile;
     for (const PrinterKey& key : kPrinterKeys) {
         readKey(file, section, key.rule, placeOf(printer, key.field), ScreenTwips{});
         if (printer.name.trimmed().isEmpty()) return;
@@ -85,7 +86,7 @@ void WritePrinterSettings(const QString& section, const PrinterSettings& printer
     written.binName = written.binName.trimmed();
     written.paperName = written.paperName.trimmed();
     for (const char* key : kPrinterWriteOrder) {
-        writeKey(ApplicationFolders.MainIniFile, section, key, placeOf(written, printerKey(key).field));
+        writeKey(Program().ApplicationFolders.MainIniFile, section, key, placeOf(written, printerKey(key).field));
     }
 }
 

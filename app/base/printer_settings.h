@@ -23,7 +23,7 @@ struct PrinterSettings {
 };
 
 // The sections of the printers of the diagram and of the four document kinds.
-inline const QString DiagramPrinterSection = QStringLiteral("Diagram Printer");
+inline constexpr char DiagramPrinterSection[] = "Diagram Printer";
 
 // 0 "Document Printer", 1 "Labels Printer", 2 "Workbook Printer", 3 "Notes
 // Printer"; "" for any other kind.

@@ -8,6 +8,7 @@
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
+#include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
 #include "app/base/standard_colors.h"
 #include "tr10.h"
@@ -78,26 +79,26 @@ double centredMainFormTop(const ScreenTwips& screen) { return (screen.height - 9
 double halfScreenHeight(const ScreenTwips& screen) { return screen.height / 2.0; }
 // The library window is centred with the size read just before.
 double centredLibraryLeft(const ScreenTwips& screen) {
-    return (screen.width - ToolWindowPlacement[kSymbolLibraryWindow].width) / 2.0;
+    return (screen.width - Program().tables.ToolWindowPlacement[kSymbolLibraryWindow].width) / 2.0;
 }
 double centredLibraryTop(const ScreenTwips& screen) {
-    return (screen.height - ToolWindowPlacement[kSymbolLibraryWindow].height) / 2.0;
+    return (screen.height - Program().tables.ToolWindowPlacement[kSymbolLibraryWindow].height) / 2.0;
 }
-QString symbolLibrariesFolder() { return ApplicationFolders.SymbolLibrariesFolder; }
+QString symbolLibrariesFolder() { return Program().ApplicationFolders.SymbolLibrariesFolder; }
 
 // ---- Values whose storing does more than keep them --------------------------
 
-void setMainFormState(int32_t state) { Settings.mainFormState = state == 1 ? 2 : state; }  // never minimised
-int32_t mainFormState() { return Settings.mainFormState; }
+void setMainFormState(int32_t state) { Program().Settings.mainFormState = state == 1 ? 2 : state; }  // never minimised
+int32_t mainFormState() { return Program().Settings.mainFormState; }
 
 void setMeasurementScale(int32_t scale) {
-    Settings.measurementScale = scale;
-    Settings.rulerUnit = scale == 1 ? 0 : 2;
+    Program().Settings.measurementScale = scale;
+    Program().Settings.rulerUnit = scale == 1 ? 0 : 2;
 }
-int32_t measurementScale() { return Settings.measurementScale; }
+int32_t measurementScale() { return Program().Settings.measurementScale; }
 
 void showWireColors(int32_t flag) {
-    Settings.wireColorsButtonDown = flag != 0;
+    Program().Settings.wireColorsButtonDown = flag != 0;
     ACCESSGLBWIRECOLORSENABLED(1, flag);
 }
 int32_t wireColorsShown() { return ACCESSGLBWIRECOLORSENABLED(0, 0); }
@@ -109,7 +110,7 @@ int32_t snapGridHeight() { return GETSNAPGRIDVALUE(1, 1.0f); }
 
 void showOutlines(int32_t flag) { flag != 0 ? SETGLBDISPLAYOUTLINES() : RESETGLBDISPLAYOUTLINES(); }
 
-QString screenSchemeName() { return SchemeName(ColorSchemes[kScreenScheme]).trimmed(); }
+QString screenSchemeName() { return SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(); }
 
 // ---- The table ----------------------------------------------------------------
 
@@ -342,23 +343,24 @@ const KeyName kWriteOrder[] = {
 // ---- Reading and writing the table -------------------------------------------
 
 const QString& filePath(SettingsFile file) {
-    return file == SettingsFile::Main ? ApplicationFolders.MainIniFile : ApplicationFolders.GeneralIniFile;
+    return file == SettingsFile::Main ? Program().ApplicationFolders.MainIniFile
+                                      : Program().ApplicationFolders.GeneralIniFile;
 }
 
 ValueRef placeOf(const Target& target) {
     return std::visit(Overloaded{
                           [](const PlacementField& place) -> ValueRef {
-                              return &(ToolWindowPlacement[place.window].*place.field);
+                              return &(Program().tables.ToolWindowPlacement[place.window].*place.field);
                           },
                           [](const RecentFileField& place) -> ValueRef {
-                              return &(RecentFileSlot[place.kind].*place.field);
+                              return &(Program().tables.RecentFileSlot[place.kind].*place.field);
                           },
                           [](const RecentDiagramLine& line) -> ValueRef {
-                              return &Settings.recentDiagrams[line.index];
+                              return &Program().Settings.recentDiagrams[line.index];
                           },
                           [](const IntAccessor& accessor) -> ValueRef { return accessor; },
                           [](const TextAccessor& accessor) -> ValueRef { return accessor; },
-                          [](auto member) -> ValueRef { return &(Settings.*member); },
+                          [](auto member) -> ValueRef { return &(Program().Settings.*member); },
                       },
                       target);
 }
@@ -413,18 +415,19 @@ void SaveSettings() {
 }
 
 QString ReadSoundLibraryName() {
-    return ReadFixedINIText(ApplicationFolders.MainIniFile, QStringLiteral("Sound Effects Browser"),
+    return ReadFixedINIText(Program().ApplicationFolders.MainIniFile, QStringLiteral("Sound Effects Browser"),
                             QStringLiteral("Library Name"));
 }
 
 void WriteSoundLibraryName(const QString& name) {
-    WriteINIValue(ApplicationFolders.MainIniFile, QStringLiteral("Sound Effects Browser"),
+    WriteINIValue(Program().ApplicationFolders.MainIniFile, QStringLiteral("Sound Effects Browser"),
                   QStringLiteral("Library Name"), name.trimmed());
 }
 
 bool IsAllUsersInstall() {
     int32_t valueType = kIniTextType;
-    const QString installFile = CombinePath(ApplicationFolders.ProgramFolder, QStringLiteral("UserInstall.dat"));
+    const QString installFile =
+        CombinePath(Program().ApplicationFolders.ProgramFolder, QStringLiteral("UserInstall.dat"));
     const IniValue name = ReadINIValue(installFile, QStringLiteral("Install"), QStringLiteral("Name"),
                                        QStringLiteral("All Users"), valueType);
     return IniText(name).toUpper() == QStringLiteral("ALL USERS");

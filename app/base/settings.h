@@ -68,8 +68,6 @@ struct ProgramSettings {
     std::array<QString, 4> recentDiagrams;
 };
 
-inline ProgramSettings Settings;
-
 // LoadSettings, then LoadRecentPaths.
 void LoadAllSettings(const ScreenTwips& screen = CurrentScreenTwips());
 

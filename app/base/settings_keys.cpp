@@ -5,6 +5,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/paths.h"
+#include "app/base/program_state.h"
 
 #include <cmath>
 #include <limits>
@@ -94,7 +95,7 @@ IniValue Bound::value(const ScreenTwips& screen) const {
                           [&](ScreenBound compute) { return IniValue(compute(screen)); },
                           [](FolderBound compute) { return IniValue(compute()); },
                           [](DocumentsSubfolder folder) {
-                              const QString& documents = ApplicationFolders.DocumentsDataFolder;
+                              const QString& documents = Program().ApplicationFolders.DocumentsDataFolder;
                               return IniValue(*folder.name ? CombinePath(documents, folder.name) : documents);
                           },
                       },

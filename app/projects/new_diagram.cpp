@@ -5,6 +5,7 @@
 #include "app/base/fonts.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -50,7 +51,8 @@ void emptyDiagramTables() {
 // at 100 % and in both panes.
 void setDefaultTextStyles() {
     FontOptions style{};
-    style.font = ADDFONTNAMETOFONTTABLE(platform::text::toCp1252(shell::DiagramDefaultFont.trimmed()).c_str());
+    style.font =
+        ADDFONTNAMETOFONTTABLE(platform::text::toCp1252(shell::Program().fonts.DiagramDefaultFont.trimmed()).c_str());
     style.size = kTextPoints;
     SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
     SETDLLWIREIDZOOM100STRUCTURE(&style);
@@ -100,7 +102,7 @@ void SetLayerDefaults() {
 // Noted as a call, since the rest of the build is still pending.
 void NewDiagram(bool, bool redraw) {
     shell::NotePendingCall("NewDiagram");
-    shell::PaintSuspended = true;
+    shell::Program().flags.PaintSuspended = true;
     const std::array<float, 2> zooms = zoomToFullSize();
     const DiagramSize size{kNewDiagramRungs, kNewDiagramColumns};
     SETDLLDIAGRAMSIZESTRUCTURE(&size);
@@ -115,7 +117,7 @@ void NewDiagram(bool, bool redraw) {
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     SIZERUNGUSAGEARRAY();
     restoreZoom(zooms);
-    shell::PaintSuspended = false;
+    shell::Program().flags.PaintSuspended = false;
     if (redraw) shell::RedrawDiagram();
 }
 

@@ -6,6 +6,7 @@
 #include "app/base/command_line.h"
 #include "app/base/file_io.h"
 #include "app/base/paths.h"
+#include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/shell/startup.h"
 #include "outside/convert/tr10convert.h"
@@ -102,13 +103,13 @@ void SetWorkingFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath(
 QString CurrentFolder() { return QDir::currentPath(); }
 
 void FillOsVersion() {
-    OsVersion.fill(0);
-    putLittleEndian<uint32_t>(OsVersion, 0, 148);
+    Program().startUp.OsVersion.fill(0);
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 0, 148);
     const QVersionNumber kernel = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    putLittleEndian<uint32_t>(OsVersion, 4, static_cast<uint32_t>(kernel.majorVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 8, static_cast<uint32_t>(kernel.minorVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 12, static_cast<uint32_t>(kernel.microVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 16, 2);
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 4, static_cast<uint32_t>(kernel.majorVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 8, static_cast<uint32_t>(kernel.minorVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 12, static_cast<uint32_t>(kernel.microVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 16, 2);
 }
 
 LibraryVersions InstalledLibraryVersions() {
@@ -118,7 +119,7 @@ LibraryVersions InstalledLibraryVersions() {
 
 int32_t CheckEngineVersions(const LibraryVersions& versions) {
     const std::optional<int32_t> engine = versions.engine ? versions.engine() : std::nullopt;
-    EngineVersion = engine.value_or(0);
+    Program().startUp.EngineVersion = engine.value_or(0);
     if (engine != kRequiredEngineVersion) return 2;
     const std::optional<int32_t> helper = versions.helper ? versions.helper() : std::nullopt;
     return helper == kRequiredHelperVersion ? 0 : 3;
@@ -126,7 +127,8 @@ int32_t CheckEngineVersions(const LibraryVersions& versions) {
 
 int32_t DataFileVersionMatches(const QString& fileName, float version) {
     namespace kernel = platform::kernel;
-    const std::string path = kernel::pathAsOnDisk(localPath(CombinePath(ApplicationFolders.ProgramFolder, fileName)));
+    const std::string path =
+        kernel::pathAsOnDisk(localPath(CombinePath(Program().ApplicationFolders.ProgramFolder, fileName)));
     kernel::ScopedFile file;
     if (file.open(path, kernel::FileMode::Read) != 0) return 0;
     float stored = 0;
@@ -135,7 +137,7 @@ int32_t DataFileVersionMatches(const QString& fileName, float version) {
 }
 
 void ComputeApplicationFolders() {
-    ApplicationFolderPaths& f = ApplicationFolders;
+    ApplicationFolderPaths& f = Program().ApplicationFolders;
     QString dataBase;
     QString documentsBase;
     if (!IsAllUsersInstall()) {
@@ -165,7 +167,7 @@ void ComputeApplicationFolders() {
 
 void SetIniFilePaths() {
     for (const FolderRule& rule : std::span(kFolderRules).last(kIniFileRules)) {
-        ApplicationFolders.*rule.target = CombinePath(ApplicationFolders.*rule.base, rule.name);
+        Program().ApplicationFolders.*rule.target = CombinePath(Program().ApplicationFolders.*rule.base, rule.name);
     }
 }
 

@@ -3,13 +3,14 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
+#include "app/base/view_state.h"
+#include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/base/settings.h"
 #include "app/shell/startup.h"
-#include "app/base/view_state.h"
-#include "app/base/window_position_rule.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -101,20 +102,22 @@ std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const 
     return shell::PictureWindow{box->hDC(), box->hWnd(), box->ScaleWidth(), box->ScaleHeight()};
 }
 
+void frmMain::paneBuffersRenewed() { editing::RebuildSnapGridBitmaps(); }
+
 int32_t frmMain::ScaleWidthTwips() const { return shell::PixelsToTwips(centralWidget()->width()); }
 
 int32_t frmMain::ScaleHeightTwips() const { return shell::PixelsToTwips(centralWidget()->height()); }
 
 void frmMain::Form_Resize() {
-    if (!shell::MainWindowReady) return;
+    if (!shell::Program().flags.MainWindowReady) return;
     const int32_t state = windowStateCode(windowState());
     if (state == kWindowNormal) {
-        shell::Settings.mainFormLeft = shell::PixelsToTwips(x());
-        shell::Settings.mainFormTop = shell::PixelsToTwips(y());
-        shell::Settings.mainFormWidth = shell::PixelsToTwips(width());
-        shell::Settings.mainFormHeight = shell::PixelsToTwips(height());
+        shell::Program().Settings.mainFormLeft = shell::PixelsToTwips(x());
+        shell::Program().Settings.mainFormTop = shell::PixelsToTwips(y());
+        shell::Program().Settings.mainFormWidth = shell::PixelsToTwips(width());
+        shell::Program().Settings.mainFormHeight = shell::PixelsToTwips(height());
     }
-    shell::Settings.mainFormState = state;
+    shell::Program().Settings.mainFormState = state;
     if (state == kWindowMinimised) return;
     const shell::ScreenTwips laidOutFor = m_lastScreen;
     SetStaticControlPositions();
@@ -124,7 +127,7 @@ void frmMain::Form_Resize() {
     }
     SetDynamicControlPositions();
     editing::CommitTextEdits();
-    PlaceWindowDivider(shell::SplitMode);
+    PlaceWindowDivider(shell::Program().views.SplitMode);
     shell::ResizeDiagramWindows(false, false, true);
     shell::RedrawDiagram();
 }
@@ -148,7 +151,7 @@ void frmMain::changeEvent(QEvent* event) {
 // The window system places the window itself, so the rule is applied to the
 // place the window got; a normal window's place is kept as its normal left and top.
 void frmMain::enforcePositionRule() {
-    if (shell::StartingUp || m_enforcingRule || !isVisible()) return;
+    if (shell::Program().flags.StartingUp || m_enforcingRule || !isVisible()) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     shell::WindowPlacement proposal{x(), y(), width(), height()};
@@ -161,8 +164,8 @@ void frmMain::enforcePositionRule() {
         m_enforcingRule = false;
     }
     if (windowStateCode(windowState()) == kWindowNormal) {
-        shell::Settings.mainFormLeft = shell::PixelsToTwips(proposal.x);
-        shell::Settings.mainFormTop = shell::PixelsToTwips(proposal.y);
+        shell::Program().Settings.mainFormLeft = shell::PixelsToTwips(proposal.x);
+        shell::Program().Settings.mainFormTop = shell::PixelsToTwips(proposal.y);
     }
 }
 

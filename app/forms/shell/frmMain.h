@@ -80,6 +80,7 @@ public:
     void updateScrollRanges(int32_t pane) override;
     void restoreScrollBarFocus() override;
     void placeDocumentControls() override;
+    void paneBuffersRenewed() override;
 
     // The band, status bar, power switch picture and document button bar for
     // the screen size; nothing when the screen is the one last laid out.

@@ -1,6 +1,7 @@
 // The main window's layout outside the diagram panes: the toolbar band for
 // the screen size, the right-hand panels, the status bar and the document controls.
 
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
 #include "app/documents/document_controls.h"
@@ -128,7 +129,7 @@ void frmMain::SetToolBarPosition() {
     pnlToolBar[11]->show();
     SetDynamicControlPositions();
     QCoreApplication::processEvents();
-    PlaceWindowDivider(shell::SplitMode);
+    PlaceWindowDivider(shell::Program().views.SplitMode);
 }
 
 void frmMain::placeBandBelowCommandBars() {

@@ -1,11 +1,11 @@
 // The panes' scroll bars: their ranges from the diagram's pixel size, the
 // scrolls passed to the engine, and the accelerating arrow step.
 
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/base/pane_drawing.h"
 #include "tr10.h"
@@ -114,7 +114,7 @@ void frmMain::scrollPane(int32_t pane, bool vertical) {
             borders[n]->show();
         }
     }
-    shell::ScrollBackBuffer(pane, delta, vertical, editing::CurrentHighlightArea);
+    shell::ScrollBackBuffer(pane, delta, vertical, shell::Program().CurrentHighlightArea);
     if (editing::TextEditHasFocus()) editing::CommitTextEdits();
     if (tag.isEmpty()) shell::CopyBackBufferToWindow(pane);
     last = bar->value();

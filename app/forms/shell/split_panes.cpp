@@ -1,18 +1,18 @@
 // One pane or two: the split modes, the divider drag, what the second pane
 // shows and whether the main area shows the diagram or a document.
 
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
 #include "app/shell/hooks.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/settings.h"
-#include "app/base/skin_state.h"
+#include "app/base/skins.h"
 #include "app/base/standard_colors.h"
 #include "app/base/view_state.h"
 #include "tr10.h"
@@ -60,22 +60,22 @@ void frmMain::connectSplitControls() {
 void frmMain::SetSplitMode(int32_t mode) {
     editing::CommitTextEdits();
     for (const int32_t pane : {0, 1}) {
-        if (shell::PaneBuffers[pane].memoryDc != 0) shell::EraseBackBuffer(pane);
+        if (shell::Program().PaneBuffers[pane].memoryDc != 0) shell::EraseBackBuffer(pane);
     }
     if (mode == 1 || mode == 2) {
-        shell::SplitMode = mode;
+        shell::Program().views.SplitMode = mode;
         WindowDivider->setCursor(mode == 1 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
         WindowDivider->hide();
         picwindow[4]->show();
-        ShowSecondPane(shell::SecondPaneView);
+        ShowSecondPane(shell::Program().views.SecondPaneView);
         PlaceWindowDivider(mode);
         WindowDivider->show();
         // Split, the selector group keeps one button down.
         m_secondPaneSelectors->setExclusive(true);
-        ribToolbarSecondWindow[shell::SecondPaneView]->setChecked(true);
-        ribToolbarSecondWindow_Click(shell::SecondPaneView);
+        ribToolbarSecondWindow[shell::Program().views.SecondPaneView]->setChecked(true);
+        ribToolbarSecondWindow_Click(shell::Program().views.SecondPaneView);
     } else {
-        shell::SplitMode = 0;
+        shell::Program().views.SplitMode = 0;
         ShowSecondPane(kHidden);
         WindowDivider->hide();
         m_secondPaneSelectors->setExclusive(false);
@@ -86,7 +86,7 @@ void frmMain::SetSplitMode(int32_t mode) {
         SETDISPLAYSTARTSTOPSTRUCTURE(1, &nothing);
     }
     shell::CallHook("UpdateSplitCommands");
-    SETDLLSPLITSCREENTYPE(shell::SplitMode);
+    SETDLLSPLITSCREENTYPE(shell::Program().views.SplitMode);
     unsetCursor();
 }
 
@@ -120,14 +120,14 @@ void frmMain::ShowSecondPane(int32_t view) {
 }
 
 void frmMain::ribToolbarSecondWindow_Click(int32_t index) {
-    shell::SecondPaneView = index;
+    shell::Program().views.SecondPaneView = index;
     ShowSecondPane(index);
     ShowSecondPaneCaption();
-    if (index == 0 && isVisible()) shell::DrawWholePane(1, true, editing::CurrentHighlightArea);
+    if (index == 0 && isVisible()) shell::DrawWholePane(1, true, shell::Program().CurrentHighlightArea);
 }
 
 void frmMain::ShowSecondPaneCaption() {
-    const int32_t view = shell::SecondPaneView;
+    const int32_t view = shell::Program().views.SecondPaneView;
     if (view < 0 || view >= static_cast<int32_t>(kSecondPaneCaptions.size())) return;
     lblToolbarSecondWindow->setText(kSecondPaneCaptions[view]);
 }
@@ -144,16 +144,16 @@ void frmMain::ShowMainView(int32_t view) {
     }
     documents.TXStatusBar1->setVisible(view >= 1 && view <= kNotes);
     ssLabelToolbar->setVisible(view == 2);
-    WindowDivider->setVisible(view == 0 && shell::SplitMode != 0);
-    shell::MainView = view;
+    WindowDivider->setVisible(view == 0 && shell::Program().views.SplitMode != 0);
+    shell::Program().views.MainView = view;
     const int32_t kind = view - 1;
-    shell::CurrentDocumentKind = kind;
+    shell::Program().views.CurrentDocumentKind = kind;
     QWidget* workbook = documents.txMainDocument[kWorkbook - 1];
     QWidget* notes = documents.txMainDocument[kNotes - 1];
     if (view == 0) {
         workbook->setGeometry(SecondPaneRect());
         notes->setGeometry(SecondPaneRect());
-        if (shell::SplitMode != 0) ShowSecondPane(shell::SecondPaneView);
+        if (shell::Program().views.SplitMode != 0) ShowSecondPane(shell::Program().views.SecondPaneView);
     } else {
         documents::ConnectDocumentBars(kind);
         if (view == kWorkbook || view == kNotes) {
@@ -186,7 +186,7 @@ bool frmMain::filterDividerDrag(QEvent* event) {
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint cursor = WindowDivider->mapTo(centralWidget(), mouse->position().toPoint());
-    const bool vertical = shell::SplitMode == 1;
+    const bool vertical = shell::Program().views.SplitMode == 1;
     const int32_t along = vertical ? cursor.x() : cursor.y();
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !m_dragging) {
         m_pollWasRunning = Timer2[0]->isActive();
@@ -216,11 +216,11 @@ bool frmMain::filterDividerDrag(QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease) return false;
     m_dragging = false;
     if (vertical) {
-        shell::Settings.dividerLeft = PixelsToTwips(m_dragPosition);
+        shell::Program().Settings.dividerLeft = PixelsToTwips(m_dragPosition);
     } else {
-        shell::Settings.dividerTop = PixelsToTwips(m_dragPosition);
+        shell::Program().Settings.dividerTop = PixelsToTwips(m_dragPosition);
     }
-    colourDivider(shell::SkinColors[1]);
+    colourDivider(shell::Program().skin.SkinColors[1]);
     shell::ResizeDiagramWindows(false, false, false);
     shell::RedrawDiagram();
     if (m_pollWasRunning) Timer2[0]->start();

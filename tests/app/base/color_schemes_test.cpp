@@ -1,4 +1,5 @@
 #include "app/base/color_schemes.h"
+#include "app/base/program_state.h"
 
 #include "app/base/application_folders.h"
 #include "app/base/standard_colors.h"
@@ -24,14 +25,14 @@ class ColorSchemesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
-        ApplicationFolders.SchemeFile = QString::fromStdString(path);
-        ColorSchemes = {};
+        Program().ApplicationFolders.SchemeFile = QString::fromStdString(path);
+        Program().ColorSchemes = {};
     }
     void write(const std::vector<SchemeInfo>& schemes) const { writeBytes(path, schemeBytes(schemes)); }
     static SchemeInfo builtIn() {
-        ColorSchemes[kScreenScheme] = {};
+        Program().ColorSchemes[kScreenScheme] = {};
         DefaultColorScheme();
-        return ColorSchemes[kScreenScheme];
+        return Program().ColorSchemes[kScreenScheme];
     }
 
     TemporaryFolder folder;
@@ -41,9 +42,9 @@ protected:
 bool sameRecord(const SchemeInfo& a, const SchemeInfo& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(ColorSchemesTest, TheBuiltInSchemeSetsItsEntriesAndLeavesTheOthers) {
-    for (int32_t& colour : ColorSchemes[kScreenScheme].colors) colour = 0x010203;
+    for (int32_t& colour : Program().ColorSchemes[kScreenScheme].colors) colour = 0x010203;
     DefaultColorScheme();
-    const SchemeInfo& scheme = ColorSchemes[kScreenScheme];
+    const SchemeInfo& scheme = Program().ColorSchemes[kScreenScheme];
     EXPECT_EQ(SchemeName(scheme).trimmed(), "Trellisande Traditional");
     EXPECT_EQ(SchemeReal(scheme, 12), 1.0f);
     for (int32_t n = 0; n < 16; ++n) EXPECT_EQ(scheme.colors[13 + n], QBColor(n)) << n;
@@ -60,33 +61,33 @@ TEST_F(ColorSchemesTest, TheBuiltInSchemeSetsItsEntriesAndLeavesTheOthers) {
 }
 
 TEST_F(ColorSchemesTest, ThePrintSchemeIsThePaletteOnWhiteWithBlackWires) {
-    for (SchemeInfo& scheme : ColorSchemes) scheme = schemeRecord("Screen", true, 0x445566);
+    for (SchemeInfo& scheme : Program().ColorSchemes) scheme = schemeRecord("Screen", true, 0x445566);
     SetPrintSchemeInfo();
-    const SchemeInfo& print = ColorSchemes[kPrintScheme];
+    const SchemeInfo& print = Program().ColorSchemes[kPrintScheme];
     for (int32_t entry = 0; entry < 64; ++entry) {
         int32_t expected = 0;
         if (entry >= 13 && entry <= 28) expected = QBColor(entry - 13);
         if (entry == 29) expected = 0xFFFFFF;
         EXPECT_EQ(print.colors[entry], expected) << entry;
     }
-    EXPECT_EQ(SchemeName(ColorSchemes[kScreenScheme]).trimmed(), "Screen");
+    EXPECT_EQ(SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(), "Screen");
 }
 
 TEST_F(ColorSchemesTest, LoadsTheNamedRecordElseTheBuiltInScheme) {
     const SchemeInfo traditional = schemeRecord("Trellisande Traditional", true, 0x0A0B0C);
     write({schemeRecord("Dark"), traditional});
     LoadScreenScheme("  trellisande TRADITIONAL ");
-    EXPECT_TRUE(sameRecord(ColorSchemes[kScreenScheme], traditional));
+    EXPECT_TRUE(sameRecord(Program().ColorSchemes[kScreenScheme], traditional));
 
-    ColorSchemes[kScreenScheme] = {};
+    Program().ColorSchemes[kScreenScheme] = {};
     LoadScreenScheme("No Such Scheme");
-    EXPECT_TRUE(sameRecord(ColorSchemes[kScreenScheme], builtIn()));
+    EXPECT_TRUE(sameRecord(Program().ColorSchemes[kScreenScheme], builtIn()));
 
     for (const std::string& bytes : {std::string(), std::string(300, '\0')}) {
         writeBytes(path, bytes);
-        ColorSchemes[kScreenScheme] = {};
+        Program().ColorSchemes[kScreenScheme] = {};
         LoadScreenScheme("Trellisande Traditional");
-        EXPECT_TRUE(sameRecord(ColorSchemes[kScreenScheme], builtIn()));
+        EXPECT_TRUE(sameRecord(Program().ColorSchemes[kScreenScheme], builtIn()));
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(ColorSchemesTest, AMissingFileGivesNoNamesAndIsNotCreated) {
     EXPECT_EQ(ReadSchemeNames(names), -1);
     EXPECT_EQ(FindColorScheme("Trellisande Traditional"), -1);
     LoadScreenScheme("Trellisande Traditional");
-    EXPECT_TRUE(sameRecord(ColorSchemes[kScreenScheme], builtIn()));
+    EXPECT_TRUE(sameRecord(Program().ColorSchemes[kScreenScheme], builtIn()));
     EXPECT_TRUE(folder.entries().empty());
 }
 

@@ -24,7 +24,8 @@ std::string trimmedTitle(const FileKindHeader& header) {
 }
 
 TEST(FileKindHeaders, EveryKindHasItsTitleVersionAndFixedBytes) {
-    FillFileKindHeaders();
+    FileKindHeaderTable headers{};
+    FillFileKindHeaders(headers);
     struct Case {
         int16_t kind;
         const char* title;
@@ -41,7 +42,7 @@ TEST(FileKindHeaders, EveryKindHasItsTitleVersionAndFixedBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const FileKindHeader& header = FileKindHeaders[static_cast<size_t>(c.kind)];
+        const FileKindHeader& header = headers[static_cast<size_t>(c.kind)];
         const std::string bytes = bytesOf(header);
         ASSERT_EQ(bytes.size(), 133u);
         EXPECT_EQ(trimmedTitle(header), c.title);
@@ -54,7 +55,7 @@ TEST(FileKindHeaders, EveryKindHasItsTitleVersionAndFixedBytes) {
         EXPECT_EQ(bytes.substr(87, 42), std::string(42, ' '));
         EXPECT_EQ(bytes.substr(129), "\x2c\xe6\x40\x46");
     }
-    EXPECT_EQ(bytesOf(FileKindHeaders[0]), bytesOf(FileKindHeader{}));
+    EXPECT_EQ(bytesOf(headers[0]), bytesOf(FileKindHeader{}));
     EXPECT_EQ(bytesOf(FileKindHeaderOf(8)), bytesOf(FileKindHeader{}));
 }
 
@@ -86,8 +87,7 @@ TEST(FileKindHeaders, DiagramHeaderIsTheHeadOfASavedDiagram) {
     std::string errorText(250, ' ');
     SAVEDIAGRAM(path.c_str(), "", "", "", "", 1, &status, errorText.data());
     ASSERT_EQ(status, 0) << errorText;
-    FillFileKindHeaders();
-    EXPECT_EQ(testing_support::readBytes(path).substr(0, 133), bytesOf(FileKindHeaders[kDiagramFile]));
+    EXPECT_EQ(testing_support::readBytes(path).substr(0, 133), bytesOf(FileKindHeaderOf(kDiagramFile)));
     CLEARALLSOUNDEFFECTCHANNELS(2);
 }
 

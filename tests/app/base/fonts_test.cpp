@@ -1,4 +1,5 @@
 #include "app/base/fonts.h"
+#include "app/base/program_state.h"
 
 #include "tests/support/widget_application.h"
 
@@ -16,9 +17,9 @@ class Fonts : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
-        saved = FontList;
+        saved = Program().fonts.FontList;
     }
-    void TearDown() override { FontList = saved; }
+    void TearDown() override { Program().fonts.FontList = saved; }
 
     std::vector<FontListEntry> saved;
 };
@@ -26,12 +27,12 @@ protected:
 TEST_F(Fonts, TheListHoldsTheFacesTheSystemsFilesNameWhenTheirStandInsAreInstalled) {
     const int32_t count = BuildFontList();
     ASSERT_GT(count, 0);
-    EXPECT_EQ(FontList.size(), static_cast<size_t>(count) + 1);
-    EXPECT_TRUE(FontList[0].name.isEmpty()) << "entry 0 is not used";
+    EXPECT_EQ(Program().fonts.FontList.size(), static_cast<size_t>(count) + 1);
+    EXPECT_TRUE(Program().fonts.FontList[0].name.isEmpty()) << "entry 0 is not used";
     for (const char* face : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif"}) {
         const int32_t index = FindFontIndex(face);
         ASSERT_GT(index, 0) << face;
-        EXPECT_EQ(FontList[static_cast<size_t>(index)].trueType, 1) << face;
+        EXPECT_EQ(Program().fonts.FontList[static_cast<size_t>(index)].trueType, 1) << face;
     }
     EXPECT_GT(FindFontIndex("Liberation Sans"), 0);
     EXPECT_EQ(FindFontIndex("  arial  "), FindFontIndex("Arial"));
@@ -41,8 +42,9 @@ TEST_F(Fonts, TheListHoldsTheFacesTheSystemsFilesNameWhenTheirStandInsAreInstall
 
 TEST_F(Fonts, TheListIsSortedWithEveryNameOnce) {
     BuildFontList();
-    for (size_t i = 2; i < FontList.size(); ++i) {
-        EXPECT_LT(FontList[i - 1].name.compare(FontList[i].name, Qt::CaseInsensitive), 0) << FontList[i].name.toStdString();
+    const std::vector<FontListEntry>& list = Program().fonts.FontList;
+    for (size_t i = 2; i < list.size(); ++i) {
+        EXPECT_LT(list[i - 1].name.compare(list[i].name, Qt::CaseInsensitive), 0) << list[i].name.toStdString();
     }
 }
 
@@ -58,14 +60,14 @@ TEST_F(Fonts, TheDefaultDiagramFontFallsBackInOrder) {
         {{"Zapf", "Gothic"}, "Zapf"},
     };
     for (const Case& c : cases) {
-        FontList.assign(1, {});
-        for (const char* name : c.names) FontList.push_back({name, 1});
+        Program().fonts.FontList.assign(1, {});
+        for (const char* name : c.names) Program().fonts.FontList.push_back({name, 1});
         EXPECT_EQ(GetDefaultDiagramFont(), c.font);
     }
 }
 
 TEST_F(Fonts, FillingAListAddsEveryEntryInOrder) {
-    FontList = {{}, {"Arial", 1}, {"Courier New", 1}};
+    Program().fonts.FontList = {{}, {"Arial", 1}, {"Courier New", 1}};
     QComboBox combo;
     QListWidget list;
     FillFontList(&combo);

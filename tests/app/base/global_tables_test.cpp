@@ -1,4 +1,5 @@
 #include "app/base/global_tables.h"
+#include "app/base/program_state.h"
 
 #include "app/base/symbol_library_format.h"
 #include "platform/kernel/files.h"
@@ -20,8 +21,8 @@ class InitializeGlobalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ACCESSDIAGRAMWIRESTYLEARRAY(1, 21);
-        ClassTypeTable = {};
-        HotAreaNames = {};
+        Program().tables.ClassTypeTable = {};
+        Program().tables.HotAreaNames = {};
     }
 
     QString folder() const { return QString::fromStdString(m_folder.path()); }
@@ -48,9 +49,9 @@ TEST_F(InitializeGlobalsTest, FillsEveryTableAndTheEngine) {
     EXPECT_TRUE(m_messages.requests().empty());
 
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0) << "the power switch starts off";
-    EXPECT_EQ(CurrentLibrarySymbolClassType, 1);
-    EXPECT_EQ(CurrentLibrarySymbolClass, 1);
-    EXPECT_EQ(DrawingObjectResizeLimit, 2000);
+    EXPECT_EQ(Program().tables.CurrentLibrarySymbolClassType, 1);
+    EXPECT_EQ(Program().tables.CurrentLibrarySymbolClass, 1);
+    EXPECT_EQ(Program().tables.DrawingObjectResizeLimit, 2000);
     for (const int32_t pane : {0, 1}) {
         SymbolSizeStructure read{};
         GETDLLSYMBOLSIZESTRUCTURE(&read, pane);
@@ -59,23 +60,24 @@ TEST_F(InitializeGlobalsTest, FillsEveryTableAndTheEngine) {
         EXPECT_EQ(read.verticalLineLength, 9);
         EXPECT_EQ(read.wireOffset, 15);
     }
-    const int16_t libraryKind = FileKindHeaders[kSymbolLibraryFile].kind;  // a packed field, compared as a copy
+    const int16_t libraryKind =
+        Program().tables.FileKindHeaders[kSymbolLibraryFile].kind;  // a packed field, compared as a copy
     EXPECT_EQ(libraryKind, kSymbolLibraryFile);
-    EXPECT_EQ(UndoCaptions.currentKind, 0);
-    EXPECT_EQ(UndoCaptions.captions[0][0], "Can't Undo");
-    EXPECT_EQ(UndoCaptions.captions[14][0], "&Undo Insert PLC I/O");
-    EXPECT_EQ(UndoCaptions.captions[20][1], "&Redo Generate Wire Labels");
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0);
+    EXPECT_EQ(Program().tables.UndoCaptions.captions[0][0], "Can't Undo");
+    EXPECT_EQ(Program().tables.UndoCaptions.captions[14][0], "&Undo Insert PLC I/O");
+    EXPECT_EQ(Program().tables.UndoCaptions.captions[20][1], "&Redo Generate Wire Labels");
 
     const GlobalDataFileContents sample = testing_support::sampleGlobalData();
-    EXPECT_EQ(ClassTypeTable[5].name, "Type 5");
-    EXPECT_TRUE(ClassTypeTable[6].name.isEmpty());
-    EXPECT_EQ(ClassTypeTable[17].textColor, 1);
-    EXPECT_EQ(ClassTypeTable[17].backgroundColor, 14);
-    EXPECT_EQ(HotAreaNames, sample.hotAreaNames);
-    EXPECT_EQ(DrawingLineStyles[4].penWidth, 5);
-    EXPECT_EQ(DrawingObjectTypeNames, sample.objectTypeNames);
-    EXPECT_EQ(ToolWindowPlacement[3].top, 600);
-    EXPECT_EQ(ToolWindowPlacement[5].unused[39], 5);
+    EXPECT_EQ(Program().tables.ClassTypeTable[5].name, "Type 5");
+    EXPECT_TRUE(Program().tables.ClassTypeTable[6].name.isEmpty());
+    EXPECT_EQ(Program().tables.ClassTypeTable[17].textColor, 1);
+    EXPECT_EQ(Program().tables.ClassTypeTable[17].backgroundColor, 14);
+    EXPECT_EQ(Program().tables.HotAreaNames, sample.hotAreaNames);
+    EXPECT_EQ(Program().tables.DrawingLineStyles[4].penWidth, 5);
+    EXPECT_EQ(Program().tables.DrawingObjectTypeNames, sample.objectTypeNames);
+    EXPECT_EQ(Program().tables.ToolWindowPlacement[3].top, 600);
+    EXPECT_EQ(Program().tables.ToolWindowPlacement[5].unused[39], 5);
     EXPECT_EQ(LibraryIndexMarker.size(), static_cast<size_t>(LibraryIndexMarkerLength));
 }
 
@@ -103,14 +105,16 @@ TEST_F(InitializeGlobalsTest, EngineWireStylesAreTheDefaultsAndStyleZeroStaysBla
                   std::string(40, ' '));
         EXPECT_EQ(engine.value1, 0);
         EXPECT_EQ(engine.value2, 0);
-        EXPECT_EQ(std::memcmp(&engine, &DefaultWireStyles[static_cast<size_t>(c.number)], sizeof engine), 0);
+        EXPECT_EQ(
+            std::memcmp(&engine, &Program().tables.DefaultWireStyles[static_cast<size_t>(c.number)], sizeof engine), 0);
     }
     for (int32_t n = 1; n <= 21; ++n) {
         DiagramWireStyle engine{};
         ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, n, &engine);
-        EXPECT_EQ(std::memcmp(&engine, &DefaultWireStyles[static_cast<size_t>(n)], sizeof engine), 0) << n;
+        EXPECT_EQ(std::memcmp(&engine, &Program().tables.DefaultWireStyles[static_cast<size_t>(n)], sizeof engine), 0)
+            << n;
     }
-    const DiagramWireStyle& blank = DefaultWireStyles[0];
+    const DiagramWireStyle& blank = Program().tables.DefaultWireStyles[0];
     EXPECT_EQ(std::string(blank.name, sizeof blank.name), std::string(32, ' '));
     EXPECT_EQ(blank.color, 0);
     // The engine's style 0 stays as start-up made it.
@@ -191,7 +195,7 @@ TEST_F(InitializeGlobalsTest, RetryGoesOnOnceTheFileCanBeOpened) {
         EXPECT_TRUE(InitializeGlobals(folder()));
         setMessageBoxPresenter({});
         EXPECT_EQ(asked, 2);
-        EXPECT_EQ(ClassTypeTable[21].name, "Type 21");
+        EXPECT_EQ(Program().tables.ClassTypeTable[21].name, "Type 21");
     }
 }
 

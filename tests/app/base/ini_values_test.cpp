@@ -1,4 +1,5 @@
 #include "app/base/ini_values.h"
+#include "app/base/program_state.h"
 
 #include "app/base/application_folders.h"
 #include "tests/support/temporary_folder.h"
@@ -19,7 +20,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 // The main INI file in a fresh folder; each case writes its value under [S] K.
 class IniValues : public ::testing::Test {
 protected:
-    void SetUp() override { ApplicationFolders.MainIniFile = q(folder.file("Trellisande.ini")); }
+    void SetUp() override { Program().ApplicationFolders.MainIniFile = q(folder.file("Trellisande.ini")); }
     void store(const std::optional<std::string>& value) const {
         writeBytes(folder.file("Trellisande.ini"), value ? "[S]\r\nK=" + *value + "\r\n" : "[S]\r\n");
     }
@@ -94,7 +95,7 @@ TEST_F(IniValues, NumbersAndTextsOfValues) {
 
 TEST_F(IniValues, WritesOneKeyAndNothingIntoAMissingFolder) {
     writeBytes(folder.file("Trellisande.ini"), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
-    EXPECT_TRUE(WriteINIValue(ApplicationFolders.MainIniFile, "a", "X", QString::fromUtf8("ü 3")));
+    EXPECT_TRUE(WriteINIValue(Program().ApplicationFolders.MainIniFile, "a", "X", QString::fromUtf8("ü 3")));
     EXPECT_EQ(readBytes(folder.file("Trellisande.ini")), "[A]\r\nx=ü 3\r\n[B]\r\ny=2\r\n");
     EXPECT_FALSE(WriteINIValue(q(folder.file("missing/General.ini")), "A", "x", "1"));
     EXPECT_EQ(folder.entries(), std::set<std::string>{"Trellisande.ini"});

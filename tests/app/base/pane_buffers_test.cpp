@@ -1,4 +1,5 @@
 #include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
 
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -29,13 +30,13 @@ protected:
         testing_support::ensureWidgetApplication();
         LIBMAIN(0, 1, 0);
         DefaultColorScheme();
-        SETDLLSCHEMEINFO(kScreenScheme, &ColorSchemes[kScreenScheme]);
+        SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
         projects::NewDiagram(false, false);
         SETDISPLAYSTRUCTURE(0, 1);
         SETDISPLAYSTRUCTURE(1, 1);
-        SplitMode = 0;
-        ScreenReady = false;
-        PaintSuspended = false;
+        Program().views.SplitMode = 0;
+        Program().flags.ScreenReady = false;
+        Program().flags.PaintSuspended = false;
         m_window = std::make_unique<frmMain>();
         m_window->resize(640, 480);
         ResizeDiagramWindows(false, false, true);
@@ -43,11 +44,11 @@ protected:
     void TearDown() override {
         ReleaseBitmapObject(0);
         ReleaseBitmapObject(1);
-        ScreenReady = false;
+        Program().flags.ScreenReady = false;
         m_window.reset();
     }
 
-    static QImage& buffer(int32_t pane) { return gdi::selectedBitmap(PaneBuffers[pane].memoryDc)->image; }
+    static QImage& buffer(int32_t pane) { return gdi::selectedBitmap(Program().PaneBuffers[pane].memoryDc)->image; }
     QImage grabbed(int32_t index) const {
         return m_window->picwindow[index]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -58,12 +59,12 @@ protected:
 
 TEST_F(PaneBuffersTest, BuffersHaveThePaneSizeAndStartCleared) {
     for (const int32_t pane : {0, 1}) {
-        ASSERT_NE(PaneBuffers[pane].memoryDc, 0) << pane;
+        ASSERT_NE(Program().PaneBuffers[pane].memoryDc, 0) << pane;
         EXPECT_EQ(buffer(pane).width(), m_window->picwindow[pane]->ScaleWidth()) << pane;
         EXPECT_EQ(buffer(pane).height(), m_window->picwindow[pane]->ScaleHeight()) << pane;
     }
     EXPECT_GT(buffer(0).width(), 400) << "pane 0 fills the client area";
-    const QRgb background = gdi::toPixel(static_cast<gdi::ColorRef>(ColorSchemes[kScreenScheme].colors[29]));
+    const QRgb background = gdi::toPixel(static_cast<gdi::ColorRef>(Program().ColorSchemes[kScreenScheme].colors[29]));
     EXPECT_EQ(buffer(0).pixel(5, 5), background);
 }
 
@@ -72,20 +73,20 @@ TEST_F(PaneBuffersTest, NothingIsDrawnBeforeTheScreenIsReady) {
     RedrawDiagram();
     EXPECT_EQ(buffer(0).pixel(100, 100), kMarker);
 
-    ScreenReady = true;
+    Program().flags.ScreenReady = true;
     RedrawDiagram();
     EXPECT_NE(buffer(0).pixel(100, 100), kMarker);
     EXPECT_EQ(grabbed(0), buffer(0)) << "a grab of the pane shows its buffer";
 }
 
 TEST_F(PaneBuffersTest, PaintCopiesOnlyDiagramPanesAndNothingWhileSuspended) {
-    ScreenReady = true;
+    Program().flags.ScreenReady = true;
     RedrawDiagram();
     const QImage drawn = grabbed(0);
     buffer(0).fill(kMarker);
-    PaintSuspended = true;
+    Program().flags.PaintSuspended = true;
     EXPECT_EQ(grabbed(0), drawn) << "a suspended paint leaves the window as it was";
-    PaintSuspended = false;
+    Program().flags.PaintSuspended = false;
     EXPECT_EQ(grabbed(0).pixel(10, 10), kMarker);
 
     for (const int32_t index : {2, 3, 4}) {
@@ -96,7 +97,7 @@ TEST_F(PaneBuffersTest, PaintCopiesOnlyDiagramPanesAndNothingWhileSuspended) {
 }
 
 TEST_F(PaneBuffersTest, UnsplitRedrawAndClearTouchPaneZeroOnlyButARebuildRenewsBoth) {
-    ScreenReady = true;
+    Program().flags.ScreenReady = true;
     buffer(0).fill(kMarker);
     buffer(1).fill(kMarker);
     RedrawDiagram();
@@ -107,10 +108,10 @@ TEST_F(PaneBuffersTest, UnsplitRedrawAndClearTouchPaneZeroOnlyButARebuildRenewsB
     EXPECT_NE(buffer(0).pixel(10, 10), kMarker);
     EXPECT_EQ(buffer(1).pixel(0, 0), kMarker);
 
-    const std::array<BitmapObject, 2> before = PaneBuffers;
+    const std::array<BitmapObject, 2> before = Program().PaneBuffers;
     ResizeDiagramWindows(false, false, true);
     for (const int32_t pane : {0, 1}) {
-        EXPECT_NE(PaneBuffers[pane].bitmap, before[pane].bitmap) << pane;
+        EXPECT_NE(Program().PaneBuffers[pane].bitmap, before[pane].bitmap) << pane;
         EXPECT_FALSE(platform::handles().contains(before[pane].bitmap)) << "the old buffer is freed";
     }
     EXPECT_NE(buffer(1).pixel(0, 0), kMarker);
@@ -145,8 +146,8 @@ TEST_F(PaneBuffersTest, AnUnmakeableBufferLeavesThePaneUndrawnWithOneMessage) {
     m_window->picwindow[0]->resize(0, 0);
     EXPECT_FALSE(RecreateBitmapObject(0));
     EXPECT_FALSE(RecreateBitmapObject(0));
-    EXPECT_EQ(PaneBuffers[0].memoryDc, 0);
-    ScreenReady = true;
+    EXPECT_EQ(Program().PaneBuffers[0].memoryDc, 0);
+    Program().flags.ScreenReady = true;
     RedrawDiagram();
     ClearDiagramWindows();
     PaintPane(0);

@@ -1,4 +1,5 @@
 #include "app/base/printer_settings.h"
+#include "app/base/program_state.h"
 
 #include "app/base/application_folders.h"
 #include "tests/support/temporary_folder.h"
@@ -14,7 +15,7 @@ using testing_support::writeBytes;
 
 class PrinterSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ApplicationFolders.MainIniFile = QString::fromStdString(mainIni); }
+    void SetUp() override { Program().ApplicationFolders.MainIniFile = QString::fromStdString(mainIni); }
 
     TemporaryFolder folder;
     std::string mainIni = folder.file("Trellisande.ini");

@@ -7,6 +7,7 @@
 #include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
+#include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/base/standard_colors.h"
 #include "tests/app/base/scheme_fixture.h"
@@ -38,9 +39,9 @@ class DamagedSettingsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        ApplicationFolders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
-        ApplicationFolders.GeneralIniFile = QString::fromStdString(folder.file("General.ini"));
-        ApplicationFolders.SchemeFile = QString::fromStdString(schemeFile);
+        Program().ApplicationFolders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
+        Program().ApplicationFolders.GeneralIniFile = QString::fromStdString(folder.file("General.ini"));
+        Program().ApplicationFolders.SchemeFile = QString::fromStdString(schemeFile);
     }
 
     TemporaryFolder folder;
@@ -75,9 +76,9 @@ TEST_F(DamagedSettingsFiles, SchemeFilesNeverCrashOrChangeAndOnlyWholeRecordsLoa
         EXPECT_LE(count, wholeRecords);
         const int32_t dark = FindColorScheme("Dark");
         EXPECT_EQ(dark, wholeRecords >= 3 ? 3 : 0);
-        ColorSchemes = {};
+        Program().ColorSchemes = {};
         LoadScreenScheme("Dark");
-        EXPECT_EQ(ColorSchemes[kScreenScheme].colors[40], wholeRecords >= 3 ? 0x0F0F0F : QBColor(12));
+        EXPECT_EQ(Program().ColorSchemes[kScreenScheme].colors[40], wholeRecords >= 3 ? 0x0F0F0F : QBColor(12));
         EXPECT_EQ(readBytes(schemeFile), file.bytes);
     }
 }
@@ -103,21 +104,21 @@ TEST_F(DamagedSettingsFiles, IniFilesNeverCrashOrChangeAndValuesKeepTheirLimits)
         SCOPED_TRACE(file.what);
         writeBytes(folder.file("Trellisande.ini"), file.bytes);
         writeBytes(folder.file("General.ini"), file.bytes);
-        Settings = {};
+        Program().Settings = {};
         LoadAllSettings(kScreen);
         ReadLastDiagramName();
         ReadDocumentViewModes();
         EXPECT_EQ(readBytes(folder.file("Trellisande.ini")), file.bytes);
-        EXPECT_GE(Settings.mainFormLeft, 0);
-        EXPECT_LE(Settings.mainFormLeft, kScreen.width - 600);
-        EXPECT_GE(Settings.mainFormWidth, 3000);
-        EXPECT_LE(Settings.mainFormWidth, kScreen.width);
-        EXPECT_GE(Settings.symbolLibraryZoom, 0.2f);
-        EXPECT_LE(Settings.symbolLibraryZoom, 1.0f);
-        EXPECT_GE(Settings.logMaxLines, 1);
-        EXPECT_LE(Settings.splitMode, 2);
+        EXPECT_GE(Program().Settings.mainFormLeft, 0);
+        EXPECT_LE(Program().Settings.mainFormLeft, kScreen.width - 600);
+        EXPECT_GE(Program().Settings.mainFormWidth, 3000);
+        EXPECT_LE(Program().Settings.mainFormWidth, kScreen.width);
+        EXPECT_GE(Program().Settings.symbolLibraryZoom, 0.2f);
+        EXPECT_LE(Program().Settings.symbolLibraryZoom, 1.0f);
+        EXPECT_GE(Program().Settings.logMaxLines, 1);
+        EXPECT_LE(Program().Settings.splitMode, 2);
         EXPECT_GE(GETSNAPGRIDVALUE(0, 1.0f), 2);
-        EXPECT_LE(RecentFileSlot[kSymbolLibraryFiles].extra.size(), 1199);
+        EXPECT_LE(Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra.size(), 1199);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/base/program_state.h"
 #include "app/base/settings.h"
 
 #include "app/base/application_folders.h"
@@ -34,28 +35,27 @@ protected:
     void SetUp() override {
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         resetProgram();
-        ApplicationFolders.ProgramFolder = q(folder.path());
-        ApplicationFolders.MainIniFile = q(mainIni);
-        ApplicationFolders.GeneralIniFile = q(generalIni);
-        ApplicationFolders.SchemeFile = q(folder.file("Trellisande Schemes.dat"));
-        ApplicationFolders.DocumentsDataFolder = "/docs/Trellisande";
-        ApplicationFolders.SymbolLibrariesFolder = "/docs/Trellisande/Symbol Libraries";
         writeBytes(mainIni, "");
         writeBytes(generalIni, "");
         writeBytes(folder.file("Trellisande Schemes.dat"), schemeBytes({traditional}));
     }
-    static void resetProgram() {
-        Settings = {};
-        ToolWindowPlacement = {};
-        RecentFileSlot = {};
-        ColorSchemes = {};
+    // The program as at start, working in this test's folders.
+    void resetProgram() {
+        Program().reset();
+        ApplicationFolderPaths& folders = Program().ApplicationFolders;
+        folders.ProgramFolder = q(folder.path());
+        folders.MainIniFile = q(mainIni);
+        folders.GeneralIniFile = q(generalIni);
+        folders.SchemeFile = q(folder.file("Trellisande Schemes.dat"));
+        folders.DocumentsDataFolder = "/docs/Trellisande";
+        folders.SymbolLibrariesFolder = "/docs/Trellisande/Symbol Libraries";
     }
     static SchemeInfo builtInScheme() {
-        const SchemeInfo screen = ColorSchemes[kScreenScheme];
-        ColorSchemes[kScreenScheme] = {};
+        const SchemeInfo screen = Program().ColorSchemes[kScreenScheme];
+        Program().ColorSchemes[kScreenScheme] = {};
         DefaultColorScheme();
-        const SchemeInfo builtIn = ColorSchemes[kScreenScheme];
-        ColorSchemes[kScreenScheme] = screen;
+        const SchemeInfo builtIn = Program().ColorSchemes[kScreenScheme];
+        Program().ColorSchemes[kScreenScheme] = screen;
         return builtIn;
     }
 
@@ -67,36 +67,37 @@ protected:
 
 bool sameRecord(const SchemeInfo& a, const SchemeInfo& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-const ToolWindowPlace& placement(int32_t window) { return ToolWindowPlacement[window]; }
+const ToolWindowPlace& placement(int32_t window) { return Program().tables.ToolWindowPlacement[window]; }
+ProgramSettings& settings() { return Program().Settings; }
 
 TEST_F(SettingsTest, AnEmptyMainFileGivesTheDefaultsOnASmallScreen) {
     LoadAllSettings(kSmallScreen);
-    EXPECT_EQ(Settings.mainFormState, 2);
-    EXPECT_EQ(Settings.mainFormLeft, 0);
-    EXPECT_EQ(Settings.mainFormTop, 0);
-    EXPECT_EQ(Settings.mainFormWidth, 12000);  // 14460 is above the screen's width
-    EXPECT_EQ(Settings.mainFormHeight, 9000);
-    EXPECT_TRUE(sameRecord(ColorSchemes[kScreenScheme], traditional));
-    EXPECT_FALSE(sameRecord(ColorSchemes[kScreenScheme], builtInScheme()));
+    EXPECT_EQ(settings().mainFormState, 2);
+    EXPECT_EQ(settings().mainFormLeft, 0);
+    EXPECT_EQ(settings().mainFormTop, 0);
+    EXPECT_EQ(settings().mainFormWidth, 12000);  // 14460 is above the screen's width
+    EXPECT_EQ(settings().mainFormHeight, 9000);
+    EXPECT_TRUE(sameRecord(Program().ColorSchemes[kScreenScheme], traditional));
+    EXPECT_FALSE(sameRecord(Program().ColorSchemes[kScreenScheme], builtInScheme()));
 
-    EXPECT_EQ(Settings.dividerLeft, 12000 - 6600);
-    EXPECT_EQ(Settings.dividerTop, 4500);
-    EXPECT_EQ(Settings.rulerUnit, 2);
-    EXPECT_TRUE(Settings.zoomWindowEnabled);
-    EXPECT_FALSE(Settings.loadLastDiagram);
-    EXPECT_FALSE(Settings.symbolLibraryVisible);
-    EXPECT_EQ(Settings.diagramFileExtension, "LAD");
-    EXPECT_EQ(Settings.symbolLibraryZoom, 1.0f);
+    EXPECT_EQ(settings().dividerLeft, 12000 - 6600);
+    EXPECT_EQ(settings().dividerTop, 4500);
+    EXPECT_EQ(settings().rulerUnit, 2);
+    EXPECT_TRUE(settings().zoomWindowEnabled);
+    EXPECT_FALSE(settings().loadLastDiagram);
+    EXPECT_FALSE(settings().symbolLibraryVisible);
+    EXPECT_EQ(settings().diagramFileExtension, "LAD");
+    EXPECT_EQ(settings().symbolLibraryZoom, 1.0f);
     EXPECT_EQ(placement(kSymbolLibraryWindow).left, 1748);  // (12000 - 8505) / 2, a half to even
     EXPECT_EQ(placement(kSymbolLibraryWindow).top, 2730);
     EXPECT_EQ(placement(kVolumeWindow).width, 550 * 15);
     EXPECT_EQ(placement(kVolumeWindow).height, 9000 - 150);
     EXPECT_EQ(placement(kPanelButtonsWindow).left, 3795);
-    EXPECT_EQ(RecentFileSlot[kSymbolLibraryFiles].extra, "Default Library");
-    EXPECT_EQ(RecentFileSlot[kSymbolLibraryFiles].folder, "/docs/Trellisande/Symbol Libraries");
-    EXPECT_EQ(RecentFileSlot[kDiagramFiles].folder, "/docs/Trellisande/Sample Ladder Diagrams");
-    EXPECT_EQ(RecentFileSlot[kImageFiles].folder, "/docs/Trellisande");
-    EXPECT_EQ(RecentFileSlot[kExportDiagramFiles].folder, "/docs/Trellisande/Exported Files");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra, "Default Library");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kSymbolLibraryFiles].folder, "/docs/Trellisande/Symbol Libraries");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kDiagramFiles].folder, "/docs/Trellisande/Sample Ladder Diagrams");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kImageFiles].folder, "/docs/Trellisande");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kExportDiagramFiles].folder, "/docs/Trellisande/Exported Files");
 
     EXPECT_EQ(ACCESSGLBWIRECOLORSENABLED(0, 0), -1);
     EXPECT_EQ(GETSNAPGRIDENABLED(), 0);
@@ -110,10 +111,10 @@ TEST_F(SettingsTest, AnEmptyMainFileGivesTheDefaultsOnASmallScreen) {
 
 TEST_F(SettingsTest, TheMainWindowIsCentredOnALargeScreen) {
     LoadSettings(kLargeScreen);
-    EXPECT_EQ(Settings.mainFormLeft, 7170);
-    EXPECT_EQ(Settings.mainFormTop, 3600);
-    EXPECT_EQ(Settings.mainFormWidth, 14460);
-    EXPECT_EQ(Settings.mainFormHeight, 9000);
+    EXPECT_EQ(settings().mainFormLeft, 7170);
+    EXPECT_EQ(settings().mainFormTop, 3600);
+    EXPECT_EQ(settings().mainFormWidth, 14460);
+    EXPECT_EQ(settings().mainFormHeight, 9000);
 }
 
 TEST_F(SettingsTest, StoredValuesAreReadWithTheirLimits) {
@@ -125,35 +126,40 @@ TEST_F(SettingsTest, StoredValuesAreReadWithTheirLimits) {
         double expected;
     };
     const Case cases[] = {
-        {"a minimised window opens maximised", "[Main Form]\nState=1\n", [] { return Settings.mainFormState; }, 2},
-        {"a left off the screen", "[Main Form]\nLeft=-500\n", [] { return Settings.mainFormLeft; }, 0},
-        {"a left beyond the screen", "[Main Form]\nLeft=99999\n", [] { return Settings.mainFormLeft; }, 12000 - 600},
-        {"letters in a number", "[Main Form]\nWidth=abc\n", [] { return Settings.mainFormWidth; }, 3000},
+        {"a minimised window opens maximised", "[Main Form]\nState=1\n",
+         [] { return settings().mainFormState; }, 2},
+        {"a left off the screen", "[Main Form]\nLeft=-500\n", [] { return settings().mainFormLeft; }, 0},
+        {"a left beyond the screen", "[Main Form]\nLeft=99999\n", [] { return settings().mainFormLeft; },
+         12000 - 600},
+        {"letters in a number", "[Main Form]\nWidth=abc\n", [] { return settings().mainFormWidth; }, 3000},
         {"a library zoom too small", "[Symbol Library]\nZoom Level=0.05\n",
-         [] { return Settings.symbolLibraryZoom; }, 0.2f},
+         [] { return settings().symbolLibraryZoom; }, 0.2f},
         {"a -1..0 flag stored as 1 is off", "[Wire Colors]\nEnabled=1\n",
          [] { return ACCESSGLBWIRECOLORSENABLED(0, 0); }, 0},
-        {"...and its button is up", "[Wire Colors]\nEnabled=1\n", [] { return Settings.wireColorsButtonDown; }, 0},
+        {"...and its button is up", "[Wire Colors]\nEnabled=1\n",
+         [] { return settings().wireColorsButtonDown; }, 0},
         {"a -1..0 flag stored as -7 is on", "[Wire Colors]\nEnabled=-7\n",
          [] { return ACCESSGLBWIRECOLORSENABLED(0, 0); }, -1},
         {"only True is true", "[Drawing Layer Zoom Window]\nEnabled=true\n",
-         [] { return Settings.zoomWindowEnabled; }, 0},
+         [] { return settings().zoomWindowEnabled; }, 0},
         {"the library window shown", "[Windows]\nSymbol Library=True\n",
-         [] { return Settings.symbolLibraryVisible; }, 1},
-        {"millimetres number the rulers", "[Settings]\nMeasurement Scale=1\n", [] { return Settings.rulerUnit; }, 0},
+         [] { return settings().symbolLibraryVisible; }, 1},
+        {"millimetres number the rulers", "[Settings]\nMeasurement Scale=1\n",
+         [] { return settings().rulerUnit; }, 0},
         {"the library centred by the width read", "[Windows]\nSymbol Library Width=6000\n",
          [] { return placement(kSymbolLibraryWindow).left; }, 3000},
-        {"a volume window too narrow", "[Windows]\nVolume Width=100\n",
-         [] { return placement(kVolumeWindow).width; }, 213 * 15},
-        {"the divider top as saved", "[Screen]\nDivider Top=5000\n", [] { return Settings.dividerTop; }, 5000},
-        {"the divider top below the band", "[Screen]\nDivider Top=100\n", [] { return Settings.dividerTop; },
+        {"a volume window too narrow", "[Windows]\nVolume Width=100\n", [] { return placement(kVolumeWindow).width; },
+         213 * 15},
+        {"the divider top as saved", "[Screen]\nDivider Top=5000\n", [] { return settings().dividerTop; },
+         5000},
+        {"the divider top below the band", "[Screen]\nDivider Top=100\n", [] { return settings().dividerTop; },
          1155 + 110 * 15},
-        {"the divider top above the bottom", "[Screen]\nDivider Top=9000\n", [] { return Settings.dividerTop; },
-         9000 - 120 * 15},
-        {"a key nobody writes is not read", "[Screen1]\nDivider Top=5000\n", [] { return Settings.dividerTop; },
-         4500},
+        {"the divider top above the bottom", "[Screen]\nDivider Top=9000\n",
+         [] { return settings().dividerTop; }, 9000 - 120 * 15},
+        {"a key nobody writes is not read", "[Screen1]\nDivider Top=5000\n",
+         [] { return settings().dividerTop; }, 4500},
         {"reference boxes hidden", "[Reference Boxes]\nVisible=0\n", [] { return GETGLBDISPLAYOUTLINES(); }, 0},
-        {"the last wire style", "[Wire Style0]\nLast Style=40\n", [] { return Settings.lastWireStyle; }, 21},
+        {"the last wire style", "[Wire Style0]\nLast Style=40\n", [] { return settings().lastWireStyle; }, 21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,14 +172,14 @@ TEST_F(SettingsTest, StoredValuesAreReadWithTheirLimits) {
 }
 
 TEST_F(SettingsTest, ANumberTooBigForItsValueTakesTheDefaultAndTheLoadGoesOn) {
-    Settings.mainFormState = 0;
-    Settings.symbolLibraryDisplayFilter = 77;
+    settings().mainFormState = 0;
+    settings().symbolLibraryDisplayFilter = 77;
     writeBytes(mainIni, "[Main Form]\nState=-1e10\n[Symbol Library]\nDisplay Filter=1e12\nMultiple Filters=1\n"
                         "[Rung Numbers]\nFont Size=12\n");
     LoadAllSettings(kSmallScreen);
-    EXPECT_EQ(Settings.mainFormState, 2);
-    EXPECT_EQ(Settings.symbolLibraryDisplayFilter, 1);
-    EXPECT_EQ(Settings.symbolLibraryMultipleFilters, 1);
+    EXPECT_EQ(settings().mainFormState, 2);
+    EXPECT_EQ(settings().symbolLibraryDisplayFilter, 1);
+    EXPECT_EQ(settings().symbolLibraryMultipleFilters, 1);
     EXPECT_EQ(GETRUNGNUMBERFONTSIZE(), 12);
 }
 
@@ -203,41 +209,41 @@ TEST_F(SettingsTest, RecentFoldersAndDiagramsAreReadToTheirLength) {
     writeBytes(generalIni, "[Recent File Use]\nTemplate Path=/my/templates\nExport RTF Path=" + longFolder +
                                "\nImage Path=\n[MRUs]\nLine 1=/a.lad\nLine 3=/c.lad\n");
     LoadRecentPaths();
-    EXPECT_EQ(RecentFileSlot[kTemplateFiles].folder, "/my/templates");
-    EXPECT_EQ(RecentFileSlot[kExportRtfFiles].folder, q(longFolder.substr(0, 254)));
-    EXPECT_EQ(RecentFileSlot[kImageFiles].folder, "/docs/Trellisande");
-    EXPECT_EQ(RecentFileSlot[kSoftStarterFiles].folder, "/docs/Trellisande/Soft Starter Modules");
-    EXPECT_EQ(Settings.recentDiagrams, (std::array<QString, 4>{"/a.lad", "", "/c.lad", ""}));
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, "/my/templates");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kExportRtfFiles].folder, q(longFolder.substr(0, 254)));
+    EXPECT_EQ(Program().tables.RecentFileSlot[kImageFiles].folder, "/docs/Trellisande");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kSoftStarterFiles].folder, "/docs/Trellisande/Soft Starter Modules");
+    EXPECT_EQ(settings().recentDiagrams, (std::array<QString, 4>{"/a.lad", "", "/c.lad", ""}));
 }
 
 // Sets a value different from its default in every place the settings go.
 void changeEverything() {
-    Settings.mainFormState = 0;
-    Settings.mainFormLeft = 15;
-    Settings.hueLevel = 20;
-    Settings.splitMode = 2;
-    Settings.dividerTop = 3000;
-    Settings.zoomWindowEnabled = false;
-    Settings.powerLabelType = -1;
-    Settings.loadLastDiagram = true;
-    Settings.lastDiagramName = QString::fromUtf8("/home/ю/Plans/Pump.lad");
-    Settings.symbolLibraryVisible = true;
-    Settings.symbolLibraryZoom = 0.7f;
-    Settings.logMaxLines = 99;
-    Settings.autoSaveEnabled = 0;
-    Settings.soundEffectsEnabled = 0;
-    Settings.notesViewMode = 1;
-    Settings.recentDiagrams = {"/a.lad", "/b.lad", "", ""};
-    ToolWindowPlacement[kVolumeWindow].visible = -1;
-    ToolWindowPlacement[kPanelButtonsWindow].top = 45;
-    RecentFileSlot[kExportDiagramFiles].folder = "/exports";
-    RecentFileSlot[kSymbolLibraryFiles].extra = "Motors";
+    settings().mainFormState = 0;
+    settings().mainFormLeft = 15;
+    settings().hueLevel = 20;
+    settings().splitMode = 2;
+    settings().dividerTop = 3000;
+    settings().zoomWindowEnabled = false;
+    settings().powerLabelType = -1;
+    settings().loadLastDiagram = true;
+    settings().lastDiagramName = QString::fromUtf8("/home/ю/Plans/Pump.lad");
+    settings().symbolLibraryVisible = true;
+    settings().symbolLibraryZoom = 0.7f;
+    settings().logMaxLines = 99;
+    settings().autoSaveEnabled = 0;
+    settings().soundEffectsEnabled = 0;
+    settings().notesViewMode = 1;
+    settings().recentDiagrams = {"/a.lad", "/b.lad", "", ""};
+    Program().tables.ToolWindowPlacement[kVolumeWindow].visible = -1;
+    Program().tables.ToolWindowPlacement[kPanelButtonsWindow].top = 45;
+    Program().tables.RecentFileSlot[kExportDiagramFiles].folder = "/exports";
+    Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra = "Motors";
     SETSNAPGRIDVALUE(1, 9);
     SETRUNGNUMBERJUSTIFICATION(1);
     RESETGLBDISPLAYOUTLINES();
     SETXOVERNOCONNECTION(1);
     ACCESSGLBWIRECOLORSENABLED(1, 0);
-    SetSchemeName(ColorSchemes[kScreenScheme], "  Dark ");
+    SetSchemeName(Program().ColorSchemes[kScreenScheme], "  Dark ");
 }
 
 QStringList linesOf(const std::string& path) {
@@ -257,14 +263,14 @@ TEST_F(SettingsTest, SavedSettingsLoadAndSaveAgainUnchanged) {
     LoadAllSettings(kSmallScreen);
     ReadLastDiagramName();
     ReadDocumentViewModes();
-    EXPECT_EQ(Settings.lastDiagramName, QString::fromUtf8("/home/ю/Plans/Pump.lad"));
-    EXPECT_EQ(SchemeName(ColorSchemes[kScreenScheme]).trimmed(), "Dark");
+    EXPECT_EQ(settings().lastDiagramName, QString::fromUtf8("/home/ю/Plans/Pump.lad"));
+    EXPECT_EQ(SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(), "Dark");
     SaveSettings();
     EXPECT_EQ(readBytes(mainIni), savedMain);
     EXPECT_EQ(readBytes(generalIni), savedGeneral);
 
     const QStringList before = linesOf(mainIni);
-    Settings.hueLevel = 300;
+    settings().hueLevel = 300;
     SaveSettings();
     const QStringList after = linesOf(mainIni);
     ASSERT_EQ(after.size(), before.size());
@@ -317,8 +323,8 @@ TEST_F(SettingsTest, WritesInItsOwnOrderAndNeverTheReadOnlyKeys) {
 
 TEST_F(SettingsTest, WritesIntoAMissingFolderAreIgnored) {
     LoadAllSettings(kSmallScreen);
-    ApplicationFolders.MainIniFile = q(folder.file("missing/Trellisande.ini"));
-    ApplicationFolders.GeneralIniFile = q(folder.file("missing/General.ini"));
+    Program().ApplicationFolders.MainIniFile = q(folder.file("missing/Trellisande.ini"));
+    Program().ApplicationFolders.GeneralIniFile = q(folder.file("missing/General.ini"));
     const std::set<std::string> entries = folder.entries();
     SaveSettings();
     WriteSoundLibraryName("Bells");

@@ -2,6 +2,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
+#include "app/base/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ using namespace shell;
 class ShippedSchemes : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApplicationFolders.SchemeFile = QStringLiteral(SHIPPED_SCHEME_FILE);
-        ColorSchemes = {};
+        Program().ApplicationFolders.SchemeFile = QStringLiteral(SHIPPED_SCHEME_FILE);
+        Program().ColorSchemes = {};
     }
 };
 
@@ -26,7 +27,7 @@ TEST_F(ShippedSchemes, ListsEverySchemeInItsOrder) {
 
 TEST_F(ShippedSchemes, TheFirstIsTheBuiltInSchemeWithItsSpareEntriesFilled) {
     DefaultColorScheme();
-    const SchemeInfo builtIn = ColorSchemes[kScreenScheme];
+    const SchemeInfo builtIn = Program().ColorSchemes[kScreenScheme];
     ASSERT_EQ(FindColorScheme(DefaultColorSchemeName), 1);
     SchemeInfo shipped{};
     ASSERT_EQ(ReadColorScheme(1, shipped), 0);

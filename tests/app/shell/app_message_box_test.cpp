@@ -1,6 +1,7 @@
 #include "app/base/app_message_box.h"
+#include "app/base/program_state.h"
 
-#include "app/base/skin_state.h"
+#include "app/base/skins.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplication>
@@ -53,10 +54,10 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         shell::installProgramMessageBoxPresenter();
-        shell::SkinLoaded = GetParam() == Box::Skinned;
+        shell::Program().skin.SkinLoaded = GetParam() == Box::Skinned;
     }
     void TearDown() override {
-        shell::SkinLoaded = false;
+        shell::Program().skin.SkinLoaded = false;
         setMessageBoxPresenter({});
     }
 

@@ -1,3 +1,4 @@
+#include "app/base/program_state.h"
 #include "app/shell/startup_first_diagram.h"
 
 #include "app/base/application_folders.h"
@@ -21,7 +22,7 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     testing_support::TemporaryFolder folder;
     const QString existing = QString::fromStdString(folder.file("plant.lad"));
     std::ofstream(existing.toStdString()) << "x";
-    ApplicationFolders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
+    Program().ApplicationFolders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
     const Calls opened = {"NewDiagram", "OpenDiagram"};
     const Calls fresh = {"LoadProjectTemplate", "NewDiagram"};
     const Calls last = {"NewDiagram", "OpenDiagram", "SyncLayerButtons"};
@@ -44,9 +45,9 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     };
     for (const auto& c : cases) {
         ClearPendingCalls();
-        Settings.lastDiagramName = c.lastDiagram;
-        Settings.loadLastDiagram = c.reload;
-        WriteINIValue(ApplicationFolders.MainIniFile, "Files", "Last Diagram Name", c.lastDiagram);
+        Program().Settings.lastDiagramName = c.lastDiagram;
+        Program().Settings.loadLastDiagram = c.reload;
+        WriteINIValue(Program().ApplicationFolders.MainIniFile, "Files", "Last Diagram Name", c.lastDiagram);
         LoadFirstDiagram({c.recovery, c.arguments});
         Calls calls = PendingCalls();
         std::erase(calls, "UpdateDiagramTitle");

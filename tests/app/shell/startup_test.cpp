@@ -1,3 +1,4 @@
+#include "app/base/program_state.h"
 #include "app/shell/startup.h"
 
 #include "app/documents/document_controls.h"
@@ -47,8 +48,8 @@ public:
             qputenv(name, environment.value(name).toLocal8Bit());
         }
         platform::kernel::useManualClock(0, {8, 0, 0, 0});
-        EndProgram = [] { throw StartupEnded(); };
-        ProcessEvents = [] {
+        Program().seams.EndProgram = [] { throw StartupEnded(); };
+        Program().seams.ProcessEvents = [] {
             platform::kernel::advanceManualClock(10);
             QCoreApplication::processEvents();
         };
@@ -56,8 +57,8 @@ public:
     }
     ~InProcessStartUp() {
         reset();
-        EndProgram = {};
-        ProcessEvents = {};
+        Program().seams.EndProgram = {};
+        Program().seams.ProcessEvents = {};
         platform::kernel::useSystemClock();
         for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
     }
@@ -66,14 +67,15 @@ public:
 
     // What one start leaves behind is gone before the next.
     static void reset() {
-        delete MainWindow;
-        MainWindow = nullptr;
-        SymbolLibraryWindow = nullptr;
+        delete Program().windows.MainWindow;
+        Program().windows.MainWindow = nullptr;
+        Program().windows.SymbolLibraryWindow = nullptr;
         ReleaseInstanceTempFolder();
         ClearHooks();
         ClearPendingCalls();
-        ScreenReady = MainWindowReady = SettingsLoaded = StartingUp = AutoSaveCopyAvailable = false;
-        RecoveryFile.clear();
+        Program().flags.ScreenReady = Program().flags.MainWindowReady = Program().flags.SettingsLoaded =
+            Program().flags.StartingUp = Program().flags.AutoSaveCopyAvailable = false;
+        Program().startUp.RecoveryFile.clear();
     }
 
 private:
@@ -83,12 +85,12 @@ private:
 class StartProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        OpenWebAddress = [this](const QString& address) {
+        Program().seams.OpenWebAddress = [this](const QString& address) {
             m_opened.append(address);
             return 0;
         };
     }
-    void TearDown() override { OpenWebAddress = {}; }
+    void TearDown() override { Program().seams.OpenWebAddress = {}; }
     static void reset() { InProcessStartUp::reset(); }
 
     std::vector<std::string> texts() const {
@@ -135,21 +137,22 @@ TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
     EXPECT_EQ(calls, expectedCalls);
 
     EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
-    EXPECT_TRUE(ScreenReady && MainWindowReady && SettingsLoaded);
-    EXPECT_FALSE(StartingUp);
-    EXPECT_TRUE(MainWindow->isEnabled());
-    EXPECT_TRUE(MainWindow->Timer2[0]->isActive());
-    EXPECT_FALSE(MainWindow->Timer2[1]->isActive());
+    EXPECT_TRUE(Program().flags.ScreenReady && Program().flags.MainWindowReady && Program().flags.SettingsLoaded);
+    EXPECT_FALSE(Program().flags.StartingUp);
+    EXPECT_TRUE(Program().windows.MainWindow->isEnabled());
+    EXPECT_TRUE(Program().windows.MainWindow->Timer2[0]->isActive());
+    EXPECT_FALSE(Program().windows.MainWindow->Timer2[1]->isActive());
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
-    EXPECT_EQ(EngineVersion, 1043);
-    EXPECT_EQ(MainWindow->Documents->txMainDocument[0]->ViewMode, 2) << "the document view modes' defaults";
-    EXPECT_EQ(MainWindow->Documents->txMainDocument[3]->ViewMode, 3);
-    EXPECT_EQ(MainWindow->picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc)->image)
+    EXPECT_EQ(Program().startUp.EngineVersion, 1043);
+    EXPECT_EQ(Program().windows.MainWindow->Documents->txMainDocument[0]->ViewMode, 2)
+        << "the document view modes' defaults";
+    EXPECT_EQ(Program().windows.MainWindow->Documents->txMainDocument[3]->ViewMode, 3);
+    EXPECT_EQ(Program().windows.MainWindow->picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image)
         << "pane 0 shows its drawn buffer";
-    EXPECT_EQ(QFileInfo(ApplicationFolders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
+    EXPECT_EQ(QFileInfo(Program().ApplicationFolders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
         << "the instance's own folder inside the shared one";
-    EXPECT_TRUE(QFileInfo::exists(ApplicationFolders.SymbolLibrariesFolder + "/Default Library.SLB"))
+    EXPECT_TRUE(QFileInfo::exists(Program().ApplicationFolders.SymbolLibrariesFolder + "/Default Library.SLB"))
         << "the library the settings name by default is where start-up looks for libraries";
 }
 
@@ -164,8 +167,9 @@ TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
         m_opened.clear();
         m_messages.answerNext(c.answer);
         StartProgram();
-        EXPECT_EQ(ReadFixedINIText(ApplicationFolders.GeneralIniFile, "Learning Center Information", "Result"),
-                  c.result)
+        EXPECT_EQ(
+            ReadFixedINIText(Program().ApplicationFolders.GeneralIniFile, "Learning Center Information", "Result"),
+            c.result)
             << c.answer;
         EXPECT_EQ(m_opened, c.opened ? QStringList{kLearningCenterAddress} : QStringList{}) << c.answer;
         reset();
@@ -186,7 +190,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
     EXPECT_EQ(m_messages.requests()[0].text,
               "Both the symbol grid layer and the drawing layer are currently turned off.");
     EXPECT_EQ(m_messages.requests()[0].style, MB_ICONASTERISK);
-    EXPECT_TRUE(MainWindow->Timer2[0]->isActive());
+    EXPECT_TRUE(Program().windows.MainWindow->Timer2[0]->isActive());
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
@@ -207,7 +211,7 @@ TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
     SetHook("LoadSplash", [] { throw std::runtime_error("no splash"); });
     m_messages.answerNext(IDNO);
     StartProgram();
-    EXPECT_TRUE(ScreenReady);
+    EXPECT_TRUE(Program().flags.ScreenReady);
     EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
 }
 
@@ -220,9 +224,9 @@ TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
     StartProgram();
     ASSERT_GE(texts().size(), 1u);
     EXPECT_TRUE(QString::fromStdString(texts()[0]).startsWith("Due to an unknown error or problem"));
-    EXPECT_TRUE(AutoSaveCopyAvailable);
-    EXPECT_EQ(RecoveryFile, ApplicationFolders.TempFolder + "/autosave.tmp");
-    EXPECT_TRUE(QFile::exists(RecoveryFile));
+    EXPECT_TRUE(Program().flags.AutoSaveCopyAvailable);
+    EXPECT_EQ(Program().startUp.RecoveryFile, Program().ApplicationFolders.TempFolder + "/autosave.tmp");
+    EXPECT_TRUE(QFile::exists(Program().startUp.RecoveryFile));
     const std::vector<std::string>& calls = PendingCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "OpenDiagram"), calls.end());
     EXPECT_FALSE(QDir(left).exists());
@@ -279,10 +283,10 @@ TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     const InProcessStartUp startUp(tree);
     MessageBoxRecorder messages;
     StartProgram();
-    MainWindow->picwindow[0]->setGeometry(0, 0, picture.width(), picture.height());
+    Program().windows.MainWindow->picwindow[0]->setGeometry(0, 0, picture.width(), picture.height());
     RecreateBitmapObject(0);
     RedrawDiagram();
-    EXPECT_EQ(platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc)->image,
+    EXPECT_EQ(platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image,
               picture.convertToFormat(QImage::Format_RGB32));
 }
 

@@ -1,3 +1,4 @@
+#include "app/base/program_state.h"
 #include "tests/app/forms/shell/main_window_fixture.h"
 
 #include "app/documents/document_controls.h"
@@ -101,17 +102,17 @@ TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {
 TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheState) {
     m_window->show();
     settle();
-    shell::Settings.mainFormWidth = 1;
+    shell::Program().Settings.mainFormWidth = 1;
     m_window->resize(600, 450);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "nothing before the window is ready";
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 1) << "nothing before the window is ready";
     EXPECT_NE(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17) << "nor a new layout";
 
-    shell::MainWindowReady = true;
+    shell::Program().flags.MainWindowReady = true;
     m_window->resize(620, 460);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormWidth, 620 * 15);
-    EXPECT_EQ(shell::Settings.mainFormState, 0);
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 620 * 15);
+    EXPECT_EQ(shell::Program().Settings.mainFormState, 0);
     EXPECT_EQ(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17);
 
     m_window->ScreenSize = [] { return shell::ScreenTwips{1100 * 15, 900 * 15}; };
@@ -119,21 +120,21 @@ TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheStat
     settle();
     EXPECT_EQ(m_window->pnlToolBar[11]->geometry(), QRect(0, 48, 1100, 77)) << "a new screen keeps the band below";
 
-    shell::Settings.mainFormWidth = 1;
+    shell::Program().Settings.mainFormWidth = 1;
     m_window->setWindowState(Qt::WindowMinimized);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormState, 1);
-    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "a minimised window keeps its normal placement";
+    EXPECT_EQ(shell::Program().Settings.mainFormState, 1);
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 1) << "a minimised window keeps its normal placement";
 }
 
 TEST_F(MainLayoutTest, TheShownWindowKeepsItsMinimumSizeExceptWhileStartingUp) {
     m_window->show();
     settle();
-    shell::StartingUp = true;
+    shell::Program().flags.StartingUp = true;
     m_window->resize(500, 300);
     settle();
     EXPECT_EQ(m_window->size(), QSize(500, 300));
-    shell::StartingUp = false;
+    shell::Program().flags.StartingUp = false;
     m_window->resize(520, 310);
     settle();
     EXPECT_EQ(m_window->size(), QSize(550, 350));

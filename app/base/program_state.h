@@ -1,0 +1,109 @@
+// The program's one state: every value that lives for the whole run and is
+// shared between its parts, gathered here so that tests reset it in one call.
+#pragma once
+
+#include "app/base/application_folders.h"
+#include "app/base/fonts.h"
+#include "app/base/global_tables.h"
+#include "app/base/instance_temp_folder.h"
+#include "app/base/pending_calls.h"
+#include "app/base/settings.h"
+#include "app/base/skins.h"
+#include "app/base/view_state.h"
+#include "tr10.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class frmMain;
+class frmSymbolLibrary;
+
+namespace shell {
+
+class DiagramPaneWindows;
+
+// Values start-up finds once and the rest of the program reads.
+struct StartUpValues {
+    // The version the engine library reported; 0 when it could not be asked.
+    int32_t EngineVersion = 0;
+    // The operating system's version record in its 148-byte form (size, major,
+    // minor, build, platform 2 for the NT family, service-pack text).
+    std::array<uint8_t, 148> OsVersion{};
+    // -1 leaves picture backgrounds alone; else the colour exported symbol
+    // pictures paint over light grey.
+    int32_t BitmapBackgroundColor = -1;
+    // The diagram offered by crash recovery and accepted; "" when none.
+    QString RecoveryFile;
+};
+
+// Flags that guard start-up and say what the run is doing.
+struct RunFlags {
+    // Set while start-up places and sizes the main window: the position rule waits.
+    bool StartingUp = false;
+    // The main window's resize handling does nothing until this is set.
+    bool MainWindowReady = false;
+    // RedrawDiagram draws nothing until this is set.
+    bool ScreenReady = false;
+    // Shut-down writes the settings only when this is set.
+    bool SettingsLoaded = false;
+    bool SplashDismissed = false;
+    // An autosave copy is in the temporary folder.
+    bool AutoSaveCopyAvailable = false;
+    // Set while the autosave writes its copy.
+    bool AutosaveBusy = false;
+    // The pane paint copies nothing while the new-diagram sequence sets this.
+    bool PaintSuspended = false;
+};
+
+// The windows every part of the program reaches, while they live.
+struct ProgramWindows {
+    frmMain* MainWindow = nullptr;
+    frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // What the pane buffers need of the main window; registered by the window.
+    DiagramPaneWindows* PaneWindows = nullptr;
+};
+
+// Seams that tests replace; empty ones do the real thing.
+struct ProgramSeams {
+    // Ends the program at once after a failed start-up check: nothing is
+    // saved or deleted. Tests replace it with one that throws StartupEnded.
+    std::function<void()> EndProgram;
+    // Processes pending window events once; tests replace it to move their clock.
+    std::function<void()> ProcessEvents;
+    // Opens a web address with the desktop.
+    std::function<int32_t(const QString&)> OpenWebAddress;
+};
+
+struct ProgramState {
+    ApplicationFolderPaths ApplicationFolders;
+    ProgramSettings Settings;
+    // Scheme 0 (screen) and scheme 1 (print); every entry 0 until they are filled.
+    std::array<SchemeInfo, 2> ColorSchemes{};
+    GlobalTables tables;
+    FontChoices fonts;
+    SkinState skin;
+    StartUpValues startUp;
+    RunFlags flags;
+    CurrentViews views;
+    ProgramWindows windows;
+    // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
+    // of zeros where no buffer could be made.
+    std::array<BitmapObject, 2> PaneBuffers{};
+    // Whether the failure of each pane's buffer has been reported since it last worked.
+    std::array<bool, 2> PaneBufferFailureShown{};
+    // The block of cells the user has selected, handed to the engine by every redraw.
+    HighlightArea CurrentHighlightArea{};
+    // The lock that owns this instance's temporary folder.
+    InstanceLock instanceLock;
+    PendingCallLog pendingCalls;
+    ProgramSeams seams;
+
+    // Everything back to its value before start-up; windows are not closed.
+    void reset();
+};
+
+ProgramState& Program();
+
+} // namespace shell
