@@ -16,8 +16,9 @@ void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOption
 void HideSymbolMenuIcon() { NotePendingCall("HideSymbolMenuIcon"); }
 void CommitTextEdits() { NotePendingCall("CommitTextEdits"); }
 bool TextEditHasFocus() { return false; }
-void ShowHoverInfo(int pane) { NotePendingCall(pane == 0 ? "ShowHoverInfo(0)" : "ShowHoverInfo(1)"); }
+void ShowHoverInfo(int pane) { NotePendingCall("ShowHoverInfo", pane); }
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
+void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
 
 } // namespace editing

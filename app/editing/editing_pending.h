@@ -27,5 +27,7 @@ void ShowHoverInfo(int pane);
 void SyncHighlightWithSelectedObject();
 // The design-mode input poll, run on every tick of the main window's timer.
 void TrackDiagramMouse();
+// Empties the table of highlighted areas.
+void SizeHighlightAreaTable();
 
 } // namespace editing

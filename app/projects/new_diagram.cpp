@@ -100,8 +100,8 @@ void SetLayerDefaults() {
 }
 
 // Noted as a call, since the rest of the build is still pending.
-void NewDiagram(bool, bool redraw) {
-    shell::NotePendingCall("NewDiagram");
+void NewDiagram(bool askToSave, bool redraw) {
+    shell::NotePendingCall("NewDiagram", askToSave, redraw);
     shell::Program().flags.PaintSuspended = true;
     const std::array<float, 2> zooms = zoomToFullSize();
     const DiagramSize size{kNewDiagramRungs, kNewDiagramColumns};

@@ -8,14 +8,14 @@ namespace projects {
 
 using shell::NotePendingCall;
 
-void LoadProjectTemplate(const QString&) { NotePendingCall("LoadProjectTemplate"); }
-void OpenDiagram(const QString&) { NotePendingCall("OpenDiagram"); }
-void UpdateDiagramTitle(const QString&) { NotePendingCall("UpdateDiagramTitle"); }
+void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
+void OpenDiagram(const QString& path) { NotePendingCall("OpenDiagram", path); }
+void UpdateDiagramTitle(const QString& name) { NotePendingCall("UpdateDiagramTitle", name); }
 void ClearDiagramModified() { NotePendingCall("ClearDiagramModified"); }
 void LoadDiagramTextStyles() { NotePendingCall("LoadDiagramTextStyles"); }
 void RebuildRecentFilesMenu() { NotePendingCall("RebuildRecentFilesMenu"); }
-void LoadSymbolLibraryList(const QString&) { NotePendingCall("LoadSymbolLibraryList"); }
-void StartAutosaveInterval(double) { NotePendingCall("StartAutosaveInterval"); }
+void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
+void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
 

@@ -6,7 +6,9 @@
 #include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/command_line.h"
+#include "app/base/command_states.h"
 #include "app/base/desktop.h"
+#include "app/base/diagram_spacing.h"
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/fonts.h"
@@ -17,10 +19,12 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
+#include "app/base/skins.h"
 #include "app/base/standard_colors.h"
+#include "app/base/status_texts.h"
 #include "app/base/symbol_library_index.h"
+#include "app/base/tool_windows.h"
 #include "app/base/twips.h"
-#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
@@ -30,10 +34,11 @@
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/hooks.h"
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
+#include "app/shell/startup_pending.h"
 #include "app/simulation/simulation_pending.h"
+#include "app/symbols/symbols_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
@@ -144,7 +149,7 @@ void giveLibrariesTheirFolders() {
 
 void chooseInterfaceFont() {
     const bool noFontCheck = !CommandLineSwitch("/nofontcheck").isEmpty();
-    CallHook("LoadSplash");
+    LoadSplash();
     Program().fonts.InterfaceFont.clear();
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
     for (const QString& candidate : candidates) {
@@ -164,14 +169,14 @@ void chooseInterfaceFont() {
                       MB_OK | MB_ICONEXCLAMATION);
         }
     }
-    CallHook("UnloadSplash");
+    UnloadSplash();
     if (noFontCheck) return;
     if (!IsFontFaceInstalled(QStringLiteral("Small Fonts"))) {
         AppMsgBox("The font 'Small Fonts' cannot be found.This font is used by many of the controls in The "
                   "Trellisande. A substitute font will be used, but this may cause the controls to appear differently.",
                   MB_OK | MB_ICONEXCLAMATION);
     }
-    CallHook("UnloadSplash");
+    UnloadSplash();
 }
 
 // The shared temporary folder, then this instance's private folder inside it.
@@ -201,8 +206,8 @@ void checkVersions() {
 
 void sizeGlobalTables() {
     projects::SizeTemplateSoundChannels();
-    CallHook("SizeHighlightAreaTable");
-    CallHook("SizeSymbolEditorTables");
+    editing::SizeHighlightAreaTable();
+    symbols::SizeSymbolEditorTables();
     SIZEFONTTABLEARRAY(0);
 }
 
@@ -221,12 +226,12 @@ void loadEngineDataFile() {
 void loadMainWindow() {
     Program().windows.MainWindow = new frmMain();
     mainWindow().setAttribute(Qt::WA_DeleteOnClose);
-    CallHook("PlaceCurrentSymbolPicture");
+    mainWindow().PlaceCurrentSymbolPicture();
     ReplaceFormFont(&mainWindow(), "MS Sans Serif", Program().fonts.InterfaceFont);
     for (int32_t n = 0; n < static_cast<int32_t>(QBColorTable.size()); ++n) SETDLLQBCOLORS(n, QBColor(n));
     mainWindow().setEnabled(false);
-    CallHook("BuildMenu");
-    CallHook("LoadSkinFile");
+    mainWindow().BuildMenu();
+    LoadSkinFile(CombinePath(folders().SkinsFolder, "Trellisande Default.skn"));
     mainWindow().ShowMainView(Program().views.MainView);
 }
 
@@ -249,7 +254,7 @@ void checkSystemLibrary() {
                   "The program is unable to continue without this data file. You may need to re-install the program "
                   "to correct this error.",
               MB_OK | MB_ICONHAND);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     endProgram();
 }
 
@@ -259,7 +264,7 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     }
     Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(&mainWindow());
     libraryWindow().hide();
-    CallHook("LoadToolTipWindow");
+    LoadToolTipWindow();
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
     Program().fonts.DiagramDefaultFont = GetDefaultDiagramFont();
@@ -270,9 +275,9 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
                   "before doing any printing.",
                   MB_OK | MB_ICONEXCLAMATION);
     }
-    CallHook("SetToolWindowOwners");
-    CallHook("SizeWireStyleDropDown");
-    CallHook("PlaceFormatTextBox");
+    SetToolWindowOwners();
+    SizeWireStyleDropDown();
+    PlaceFormatTextBox();
     LoadAllSettings();
     projects::LoadProjectTemplate(QString());
     dividers = {settings().dividerLeft, settings().dividerTop};
@@ -286,7 +291,7 @@ void placeMainWindow() {
                             TwipsToPixels(settings().mainFormWidth), TwipsToPixels(settings().mainFormHeight));
     if (settings().mainFormState == kMaximised) mainWindow().setWindowState(Qt::WindowMaximized);
     Program().flags.StartingUp = true;
-    CallHook("SetMainCaptions");
+    mainWindow().SetMainCaptions();
     projects::UpdateDiagramTitle(QString());
     mainWindow().picwindow[0]->setBackColor(QBColor(15));
     mainWindow().picwindow[1]->setBackColor(QBColor(15));
@@ -316,9 +321,9 @@ void setUpSubsystems() {
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
     SETXOVERSELECTIONS();
-    CallHook("CreateCommandBarHandleLists");
+    CreateCommandBarHandleLists();
     mainWindow().SetSplitMode(Program().views.SplitMode);
-    CallHook("GiveFormatTextBoxesToEngine");
+    GiveFormatTextBoxesToEngine();
     projects::ClearDiagramModified();
     simulation::ShowPowerSwitch(tr10::kPowerDisabled);
     simulation::ShowPowerColour(tr10::kPowerDisabled);
@@ -352,7 +357,7 @@ void loadFirstDiagram() {
 }
 
 void setUpPanes(float splashStart) {
-    CallHook("ShowStatusText(0)");
+    SetStatusText(0);
     CreateBitmapObject(0);
     CreateBitmapObject(1);
     SETSCREENZOOMVALUE(0, 1.0f);
@@ -364,19 +369,22 @@ void setUpPanes(float splashStart) {
     SETDISPLAYSTRUCTURE(1, 1);
     mainWindow().UpdateAllScrollBars();
     ResizeDiagramWindows(false, false, true);
-    CallHook("ShowSpacing");
-    CallHook("SetUpMagnifierPointer");
+    ShowDiagramSpacingX();
+    ShowDiagramSpacingY();
+    ShowSpacingTextLayout();
+    SetUpMagnifierPointer();
     LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
     waitSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
-    CallHook("SetLayerButtonTags");
+    mainWindow().SetToolBarLayerButtonsTagText();
+    mainWindow().SetToolBarReferenceBoxesTagText();
     const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];
     for (const int32_t n : {0, 1, 3, 4}) mainWindow().picwindow[n]->setBackColor(background);
 }
 
 void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
-    CallHook("HideSplash");
+    HideSplash();
     Program().flags.StartingUp = false;
-    CallHook("ApplyHue");
+    ApplyHue(settings().hueLevel);
     mainWindow().show();
     editing::HideSymbolMenuIcon();
     mainWindow().SetDynamicControlPositions();
@@ -386,7 +394,7 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     mainWindow().PlaceWindowDivider(Program().views.SplitMode);
     mainWindow().SetSplitMode(Program().views.SplitMode);
     ResizeDiagramWindows(false, false, true);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     for (int32_t pane = 0; pane <= 1; ++pane) {
         SETDLLVSCROLLGLOBALS(mainWindow().VScrollWindow[pane]->value(), pane);
         SETDLLHSCROLLGLOBALS(mainWindow().HScrollWindow[pane]->value(), pane);
@@ -408,7 +416,9 @@ void setUpToolWindows() {
     libraryWindow().SetLibraryZoomPercentComboBox(1);
     libraryWindow().CheckForUpdate();
     SETLOGENABLED(0);
-    CallHook("ShowPanelButtonsAndVolumeWindows");
+    const std::array<ToolWindowPlace, 6>& places = Program().tables.ToolWindowPlacement;
+    ShowPanelButtons(places[kPanelButtonsWindow].visible != 0);
+    ShowVolumeControls(places[kVolumeWindow].visible != 0);
 }
 
 void selectSavedLibrary() {
@@ -430,8 +440,8 @@ void drawFirstTime() {
     processEvents();
     ERASEFLOWMAPARRAY();
     ERASEFLOWMAPTESTARRAY();
-    CallHook("ShowStatusText(0)");
-    CallHook("UpdateCommandStates(-1, 0)");
+    SetStatusText(0);
+    UpdateCommandStates(-1, 0);
     Program().flags.ScreenReady = true;
     RedrawDiagram();
     if (GETGLBDISPLAYDRAWINGLAYER() == 0 && GETGLBDISPLAYGRIDLAYER() == 0) {
@@ -452,8 +462,8 @@ void writePrinterCopies() {
 
 void finishStartUp() {
     processEvents();
-    CallHook("SetUpZoomWindow");
-    CallHook("StartMagnifierPointer");
+    SetupVistrelControl();
+    StartMagnifierPointer();
     editing::InitializeDrawingOptionsWindow();
     writePrinterCopies();
     projects::EnableRungColumnInsertOption();
@@ -462,9 +472,9 @@ void finishStartUp() {
     mainWindow().picwindow[0]->setFocus();
     processEvents();
     while (GETMOUSEBUTTON() != 0) processEvents();
-    CallHook("SetUpActionLinkBorder");
+    SetUpActionLinkBorder();
     mainWindow().Timer2[0]->start();
-    CallHook("ShowSymbolLibrary");
+    ShowSymbolLibrary(settings().symbolLibraryVisible);
     processEvents();
 }
 
@@ -490,7 +500,7 @@ void offerLearningCenter() {
 [[noreturn]] void failStartUp(const QString& description) {
     AppMsgBox("An unexpected error has occured. Error: " + description + ".", MB_OK | MB_ICONEXCLAMATION);
     AppMsgBox("Unable to continue loading The Trellisande.", MB_OK | MB_ICONHAND);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     endProgram();
 }
 
@@ -536,11 +546,11 @@ void StartProgram() {
         Program().flags.StartingUp = true;
         SETSCREENZOOMVALUE(0, 1.0f);
         SETSCREENZOOMVALUE(1, 1.0f);
-        CallHook("EmptySymbolLibraryLists");
+        symbols::EmptySymbolLibraryLists();
         createTempFolder();
         checkVersions();
         SetIniFilePaths();
-        CallHook("ShowSplash");
+        ShowSplash();
         splashStart = TIMERDLL(nullptr);
         waitSince(splashStart, kSplashSeconds);
         sizeGlobalTables();

@@ -9,7 +9,7 @@
 #include "app/base/settings.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/hooks.h"
+#include "app/shell/startup_pending.h"
 
 namespace shell {
 namespace {
@@ -51,7 +51,7 @@ void LoadFirstDiagram(const FirstDiagramRequest& request) {
         projects::SetLayerDefaults();
         return;
     }
-    CallHook("SyncLayerButtons");
+    SyncLayerButtons();
 }
 
 } // namespace shell

@@ -14,8 +14,8 @@ bool InitSoundEffects() {
 }
 
 void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
-void ShowPowerColour(int32_t) { NotePendingCall("ShowPowerColour"); }
-void ShowPowerSwitch(int32_t) { NotePendingCall("ShowPowerSwitch"); }
+void ShowPowerColour(int32_t state) { NotePendingCall("ShowPowerColour", state); }
+void ShowPowerSwitch(int32_t state) { NotePendingCall("ShowPowerSwitch", state); }
 void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
 void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
 

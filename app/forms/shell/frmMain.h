@@ -82,6 +82,16 @@ public:
     void placeDocumentControls() override;
     void paneBuffersRenewed() override;
 
+    // Pending: the menus and tool bars; the main window's caption with the
+    // version; the current-symbol picture in its panel; the layer and
+    // reference-box buttons' tool tips from the engine's settings. Each
+    // placeholder notes its call and changes nothing.
+    void BuildMenu();
+    void SetMainCaptions();
+    void PlaceCurrentSymbolPicture();
+    void SetToolBarLayerButtonsTagText();
+    void SetToolBarReferenceBoxesTagText();
+
     // The band, status bar, power switch picture and document button bar for
     // the screen size; nothing when the screen is the one last laid out.
     void SetStaticControlPositions();

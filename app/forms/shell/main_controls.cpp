@@ -2,9 +2,9 @@
 // status bar, the document bars and the diagram area's divider, second-pane
 // toolbar and zoom groups. The layout routines give them their places.
 
-#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 
 #include <QComboBox>

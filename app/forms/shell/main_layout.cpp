@@ -1,12 +1,12 @@
 // The main window's layout outside the diagram panes: the toolbar band for
 // the screen size, the right-hand panels, the status bar and the document controls.
 
-#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/base/view_state.h"
 
 #include <QCoreApplication>
 #include <QFrame>

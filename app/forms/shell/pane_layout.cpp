@@ -2,14 +2,14 @@
 // pictures, the scroll bars, the zoom groups, the second pane's toolbar and
 // contents, and the divider kept inside the window.
 
-#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/base/settings.h"
-#include "app/base/view_state.h"
 #include "tr10.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // The panes' scroll bars: their ranges from the diagram's pixel size, the
 // scrolls passed to the engine, and the accelerating arrow step.
 
-#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/pane_drawing.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/base/pane_drawing.h"
 #include "tr10.h"
 
 #include <QScrollBar>

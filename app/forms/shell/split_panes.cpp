@@ -1,6 +1,8 @@
 // One pane or two: the split modes, the divider drag, what the second pane
 // shows and whether the main area shows the diagram or a document.
 
+#include "app/base/command_states.h"
+#include "app/base/menus.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
@@ -9,7 +11,6 @@
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/shell/hooks.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
@@ -85,7 +86,7 @@ void frmMain::SetSplitMode(int32_t mode) {
         nothing.lastColumn = -1;
         SETDISPLAYSTARTSTOPSTRUCTURE(1, &nothing);
     }
-    shell::CallHook("UpdateSplitCommands");
+    shell::UpdateSplitCommands();
     SETDLLSPLITSCREENTYPE(shell::Program().views.SplitMode);
     unsetCursor();
 }
@@ -163,10 +164,10 @@ void frmMain::ShowMainView(int32_t view) {
         shown[view - 1]->show();
         if (view != 2) shown[view - 1]->setFocus();
     }
-    shell::CallHook("UpdateViewMenusAndKeys");
-    shell::CallHook("UpdateDocumentCommandButtons");
+    shell::ShowMenuSetForView(view);
+    shell::UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);
-    shell::CallHook("UpdateCommandStates(-1, 0)");
+    shell::UpdateCommandStates(-1, 0);
 }
 
 void frmMain::colourDivider(int32_t colour) {

@@ -1,9 +1,9 @@
-#include "app/base/program_state.h"
 #include "app/base/settings.h"
 
 #include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
+#include "app/base/program_state.h"
 #include "tests/app/base/scheme_fixture.h"
 #include "tr10.h"
 

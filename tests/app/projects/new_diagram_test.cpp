@@ -1,8 +1,8 @@
-#include "app/base/program_state.h"
 #include "app/projects/new_diagram.h"
 
 #include "app/base/fonts.h"
 #include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>

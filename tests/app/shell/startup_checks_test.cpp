@@ -1,7 +1,7 @@
-#include "app/base/program_state.h"
 #include "app/shell/startup_checks.h"
 
 #include "app/base/application_folders.h"
+#include "app/base/program_state.h"
 #include "app/shell/startup.h"
 #include "tests/support/temporary_folder.h"
 

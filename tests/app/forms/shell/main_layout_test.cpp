@@ -1,6 +1,6 @@
-#include "app/base/program_state.h"
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 

@@ -1,9 +1,9 @@
-#include "app/base/program_state.h"
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/pane_drawing.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/base/pane_drawing.h"
 #include "platform/gdi/device_context.h"
 #include "platform/user/input_state.h"
 

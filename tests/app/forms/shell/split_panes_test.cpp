@@ -1,9 +1,9 @@
-#include "app/base/program_state.h"
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/base/pending_calls.h"
 
 #include <QComboBox>
 #include <QFrame>
