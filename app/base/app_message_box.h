@@ -1,7 +1,5 @@
-// AppMsgBox, the one way the program shows a message, and the program's
-// presenter of the message-box service, which every message of the process
-// (the engine's too) goes through: the program's own message window while a
-// skin is loaded, else the system-box stand-in.
+// AppMsgBox, the one way the program shows a message, through the
+// message-box service that the program's presenter (or a test) answers.
 #pragma once
 
 #include "platform/user/message_box.h"
@@ -29,9 +27,5 @@ int32_t AppMsgBox(const QString& prompt, uint32_t style = platform::user::MB_OK,
 // AppMsgBox with the style given as its button set, icon and default-button parts.
 int32_t AppMsgBoxStyle(const QString& prompt, uint32_t buttons, uint32_t icon, uint32_t defaultButton,
                        const QString& title = {});
-
-// While a message is up the pointer is the arrow; the caller's pointer (an
-// hourglass during long work) comes back afterwards.
-void installProgramMessageBoxPresenter();
 
 } // namespace shell

@@ -10,7 +10,6 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/startup.h"
 #include "tr10.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
+#include "app/shell/message_presenter.h"
+
 #include "app/base/app_message_box.h"
 #include "app/base/program_state.h"
-
-#include "app/base/skins.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplication>
