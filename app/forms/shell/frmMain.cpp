@@ -9,7 +9,12 @@
 #include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
+#include "app/forms/shell/divider_drag.h"
+#include "app/forms/shell/pane_scrolling.h"
+#include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/split_panes.h"
+#include "app/forms/shell/wheel_router.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -85,15 +90,52 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         Timer2[n]->setInterval(intervals[n]);
         connect(Timer2[n], &QTimer::timeout, this, [this, n] { Timer2_Timer(n); });
     }
-    connectPaneControls();
-    connectZoomControls();
-    connectSplitControls();
+    m_scrolling = std::make_unique<PaneScrolling>(*this);
+    m_zoom = std::make_unique<PaneZoom>(*this);
+    m_wheel = std::make_unique<WheelRouter>(*this);
+    m_split = std::make_unique<SplitPanes>(*this);
+    m_dividerDrag = std::make_unique<DividerDrag>(*this);
     shell::SetDiagramPaneWindows(this);
 }
 
 frmMain::~frmMain() {
     if (shell::CurrentDiagramPaneWindows() == this) shell::SetDiagramPaneWindows(nullptr);
 }
+
+// The jobs under the window's own names.
+
+void frmMain::SetSplitMode(int32_t mode) { m_split->SetSplitMode(mode); }
+void frmMain::ShowSecondPane(int32_t view) { m_split->ShowSecondPane(view); }
+void frmMain::ShowSecondPaneCaption() { m_split->ShowSecondPaneCaption(); }
+void frmMain::ShowMainView(int32_t view) { m_split->ShowMainView(view); }
+void frmMain::ribToolbarSecondWindow_Click(int32_t index) { m_split->ribToolbarSecondWindow_Click(index); }
+
+void frmMain::UpdateVScrollRange(int32_t pane) { m_scrolling->UpdateVScrollRange(pane); }
+void frmMain::UpdateHScrollRange(int32_t pane) { m_scrolling->UpdateHScrollRange(pane); }
+void frmMain::UpdateScrollRanges(int32_t pane) { m_scrolling->UpdateScrollRanges(pane); }
+void frmMain::updateScrollRanges(int32_t pane) { m_scrolling->UpdateScrollRanges(pane); }
+void frmMain::UpdateAllScrollBars() { m_scrolling->UpdateAllScrollBars(); }
+void frmMain::ScrollPaneVertically(int32_t pane) { m_scrolling->ScrollPaneVertically(pane); }
+void frmMain::ScrollPaneHorizontally(int32_t pane) { m_scrolling->ScrollPaneHorizontally(pane); }
+void frmMain::ResetScrollBars() { m_scrolling->ResetScrollBars(); }
+void frmMain::RestoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
+void frmMain::restoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
+
+void frmMain::RouteMouseWheel(QWidget* under, int32_t direction) { m_wheel->RouteMouseWheel(under, direction); }
+
+void frmMain::RegisterMessageHooks(QWidget* symbolLibraryWindow) {
+    m_scrolling->WatchBarPresses();
+    m_wheel->Watch(symbolLibraryWindow);
+}
+
+float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+                           bool keepRanges) {
+    return m_zoom->ZoomDiagram(pane, zoom, absolute, comboTag, noRedraw, keepView, keepRanges);
+}
+void frmMain::UpdateZoomControls(int32_t pane, int32_t mode, float zoom) {
+    m_zoom->UpdateZoomControls(pane, mode, zoom);
+}
+void frmMain::ShowZoomValue(int32_t pane, int32_t tag) { m_zoom->ShowZoomValue(pane, tag); }
 
 std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(picwindow.size())) return std::nullopt;
@@ -110,13 +152,14 @@ int32_t frmMain::ScaleHeightTwips() const { return shell::PixelsToTwips(centralW
 void frmMain::Form_Resize() {
     if (!shell::Program().flags.MainWindowReady) return;
     const int32_t state = windowStateCode(windowState());
+    shell::ProgramSettings& settings = shell::Program().Settings;
     if (state == kWindowNormal) {
-        shell::Program().Settings.mainFormLeft = shell::PixelsToTwips(x());
-        shell::Program().Settings.mainFormTop = shell::PixelsToTwips(y());
-        shell::Program().Settings.mainFormWidth = shell::PixelsToTwips(width());
-        shell::Program().Settings.mainFormHeight = shell::PixelsToTwips(height());
+        settings.mainFormLeft = shell::PixelsToTwips(x());
+        settings.mainFormTop = shell::PixelsToTwips(y());
+        settings.mainFormWidth = shell::PixelsToTwips(width());
+        settings.mainFormHeight = shell::PixelsToTwips(height());
     }
-    shell::Program().Settings.mainFormState = state;
+    settings.mainFormState = state;
     if (state == kWindowMinimised) return;
     const shell::ScreenTwips laidOutFor = m_lastScreen;
     SetStaticControlPositions();

@@ -1,5 +1,8 @@
 // The main window: the toolbar band, the two diagram panes with their scroll
-// bars, zoom controls and divider, the second pane, the status bar and the timers.
+// bars, zoom controls and divider, the second pane, the status bar and the
+// timers. The window holds its controls and lays them out; each further job
+// (zoom, scrolling, the wheel, split panes, the divider drag) is an object it
+// owns, reached through the window's own public names.
 #pragma once
 
 #include "app/base/pane_buffers.h"
@@ -14,16 +17,18 @@
 namespace documents {
 struct DocumentControls;
 }
+class DividerDrag;
+class PaneScrolling;
+class PaneZoom;
 class PictureBox;
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QScrollBar;
 class QTimer;
-class QKeyEvent;
 class QToolButton;
-class QWheelEvent;
+class SplitPanes;
+class WheelRouter;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -81,6 +86,9 @@ public:
     void restoreScrollBarFocus() override;
     void placeDocumentControls() override;
     void paneBuffersRenewed() override;
+    // While split, the workbook, notes or simulation log chosen for the second
+    // pane moves into it when the diagram is the main view.
+    void placeSecondPaneContents(int32_t view);
 
     // Pending: the menus and tool bars; the main window's caption with the
     // version; the current-symbol picture in its panel; the layer and
@@ -109,37 +117,33 @@ public:
     void PlaceHScrollBars(int32_t mode, bool setVisibility);
     void PlaceZoomControls();
     void PlaceWindowDivider(int32_t mode);
-    void RestoreScrollBarFocus();
-    // Switches between one pane and two; the caller rebuilds and redraws the panes.
+    // Split panes: switches between one pane and two (the caller rebuilds and
+    // redraws the panes), what the second pane shows, the main view.
     void SetSplitMode(int32_t mode);
-    // Shows one content in the second pane (0..4); -1 hides them all.
     void ShowSecondPane(int32_t view);
     void ShowSecondPaneCaption();
-    // Switches the main area between the diagram (0) and a document (1..4).
     void ShowMainView(int32_t view);
     void ribToolbarSecondWindow_Click(int32_t index);
     // The second pane's area in pixels: pane 1's container, the room of its bars and one pixel more.
     QRect SecondPaneRect() const;
     int32_t ZoomGroupWidthTwips() const;
 
-    // Scroll ranges of a pane from the diagram's size.
+    // Pane scrolling: ranges, scrolls, the arrow step.
     void UpdateVScrollRange(int32_t pane);
     void UpdateHScrollRange(int32_t pane);
     void UpdateScrollRanges(int32_t pane);
     void UpdateAllScrollBars();
-    // Apply a bar's new value: the engine shifts the pane's buffer, which goes to the window.
     void ScrollPaneVertically(int32_t pane);
     void ScrollPaneHorizontally(int32_t pane);
-    // All four bars to 0 without scrolling.
     void ResetScrollBars();
-    // One wheel notch (+1 away from the user) to the scrollable window under the cursor.
+    void RestoreScrollBarFocus();
+    // The wheel to the window under the cursor.
     void RouteMouseWheel(QWidget* under, int32_t direction);
     // Watches presses on the pane bars and the wheel on the main window, its
     // zoom combos and the symbol library window.
     void RegisterMessageHooks(QWidget* symbolLibraryWindow);
 
-    // Sets the pane's zoom (0.1..1.0), absolute or by a step; returns the
-    // previous zoom, or 0 when nothing changed.
+    // Pane zoom.
     float ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
                       bool keepRanges);
     void UpdateZoomControls(int32_t pane, int32_t mode, float zoom);
@@ -162,7 +166,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createBand(QWidget* client);
@@ -175,37 +178,15 @@ private:
     void layOutDocumentButtonBar();
     void placeBandBelowCommandBars();
     void enforcePositionRule();
-    void placeSecondPaneContents(int32_t view);
-    void connectSplitControls();
-    bool filterDividerDrag(QEvent* event);
-    void colourDivider(int32_t colour);
-    void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
-    void connectPaneControls();
-    void connectZoomControls();
-    bool filterZoomCombo(int32_t pane, QEvent* event);
-    void scrollBarMoved(int32_t pane, bool vertical);
-    void scrollPane(int32_t pane, bool vertical);
-    void recentrePane(int32_t pane, float step, bool absolute);
-    bool zoomComboKeyPress(int32_t pane, QKeyEvent* event);
-    void zoomComboClick(int32_t pane, int32_t index);
-    bool filterWheel(QObject* watched, QWheelEvent* event);
 
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
-    // The last horizontal and vertical value the engine was told, per pane.
-    std::array<int32_t, 2> m_lastHScroll{};
-    std::array<int32_t, 2> m_lastVScroll{};
-    QWidget* m_symbolLibraryWindow = nullptr;
-    bool m_hooksRegistered = false;
-    // The divider drag: whether it runs, the poll timer's state before it,
-    // the grab offset and the last position (pixels).
-    bool m_dragging = false;
-    bool m_pollWasRunning = false;
-    int32_t m_dragOffset = 0;
-    int32_t m_dragPosition = 0;
-    QButtonGroup* m_secondPaneSelectors = nullptr;
-
+    std::unique_ptr<PaneScrolling> m_scrolling;
+    std::unique_ptr<PaneZoom> m_zoom;
+    std::unique_ptr<WheelRouter> m_wheel;
+    std::unique_ptr<SplitPanes> m_split;
+    std::unique_ptr<DividerDrag> m_dividerDrag;
 };
