@@ -3,7 +3,6 @@
 
 #include "app/base/color_schemes.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/file_io.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"

@@ -3,7 +3,6 @@
 
 #include "app/base/ini_values.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/file_io.h"
 #include "app/base/program_state.h"
 #include "platform/ini/ini.h"

@@ -7,7 +7,6 @@
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
-#include "app/base/view_state.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"

@@ -2,7 +2,6 @@
 
 #include "app/base/printer_settings.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
 

@@ -4,7 +4,6 @@
 
 #include "app/base/settings.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"

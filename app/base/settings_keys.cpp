@@ -3,7 +3,6 @@
 
 #include "app/base/settings_keys.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 

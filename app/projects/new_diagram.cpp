@@ -2,7 +2,6 @@
 
 #include "app/projects/new_diagram.h"
 
-#include "app/base/fonts.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"

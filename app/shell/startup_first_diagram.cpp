@@ -2,7 +2,6 @@
 
 #include "app/shell/startup_first_diagram.h"
 
-#include "app/base/application_folders.h"
 #include "app/base/command_line.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"

@@ -5,7 +5,6 @@
 
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
-#include "app/base/view_state.h"
 #include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"

@@ -5,7 +5,6 @@
 
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
-#include "app/base/skins.h"
 #include "platform/gdi/basics.h"
 #include "platform/user/message_box.h"
 

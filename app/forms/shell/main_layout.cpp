@@ -4,7 +4,6 @@
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/program_state.h"
-#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/twips_geometry.h"
 

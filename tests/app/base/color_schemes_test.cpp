@@ -1,7 +1,6 @@
 #include "app/base/color_schemes.h"
-#include "app/base/program_state.h"
 
-#include "app/base/application_folders.h"
+#include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "platform/handles/handle_registry.h"
 #include "tests/app/base/scheme_fixture.h"

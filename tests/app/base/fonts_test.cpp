@@ -1,6 +1,6 @@
 #include "app/base/fonts.h"
-#include "app/base/program_state.h"
 
+#include "app/base/program_state.h"
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>

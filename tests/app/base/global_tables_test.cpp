@@ -1,6 +1,6 @@
 #include "app/base/global_tables.h"
-#include "app/base/program_state.h"
 
+#include "app/base/program_state.h"
 #include "app/base/symbol_library_format.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"

@@ -1,7 +1,6 @@
 #include "app/base/ini_values.h"
-#include "app/base/program_state.h"
 
-#include "app/base/application_folders.h"
+#include "app/base/program_state.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

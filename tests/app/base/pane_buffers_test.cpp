@@ -1,11 +1,10 @@
 #include "app/base/pane_buffers.h"
-#include "app/base/program_state.h"
 
+#include "app/base/color_schemes.h"
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/new_diagram.h"
-#include "app/base/color_schemes.h"
-#include "app/base/view_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/message_box.h"

@@ -4,7 +4,6 @@
 // and broken lines. No file may crash a reader, be changed by reading, or
 // give a value outside its limits.
 
-#include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
 #include "app/base/program_state.h"

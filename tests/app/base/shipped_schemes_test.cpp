@@ -1,6 +1,5 @@
 // The colour-scheme file the build makes from data/color_schemes.json.
 
-#include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/program_state.h"
 

@@ -1,6 +1,5 @@
 #include "app/projects/new_diagram.h"
 
-#include "app/base/fonts.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "tests/support/widget_application.h"

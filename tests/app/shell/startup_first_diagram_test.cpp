@@ -4,7 +4,6 @@
 #include "app/base/ini_values.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
-#include "app/base/settings.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 

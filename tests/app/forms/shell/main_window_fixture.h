@@ -6,7 +6,6 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
-#include "app/base/view_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/startup.h"
