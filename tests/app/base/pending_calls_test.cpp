@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
+#include <QObject>
 #include <stdexcept>
 
 namespace {
@@ -18,9 +18,9 @@ protected:
 };
 
 TEST_F(PendingCallsTest, ACallIsNotedWithItsArgumentsAsTheCallerPassedThem) {
-    QWidget named;
+    QObject named;
     named.setObjectName("txMainDocument(2)");
-    const QWidget* none = nullptr;
+    const QObject* none = nullptr;
     NotePendingCall("BuildMenu");
     NotePendingCall("UpdateCommandStates", -1, 0);
     NotePendingCall("ShowSymbolLibrary", true);
