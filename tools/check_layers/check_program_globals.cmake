@@ -4,8 +4,9 @@
 # scope variables and function-local statics are both found this way, whatever
 # they are called. Run as a script:
 #   cmake -DLIBRARIES=<a.a;b.a> -DALLOWED=<regex> -DOBJDUMP=<objdump> -P check_program_globals.cmake
-# Compiler and Qt bookkeeping (exception references, meta-type records) is
-# not the program's and is skipped.
+# Compiler, sanitizer and Qt bookkeeping (exception references, unnamed
+# compiler records, the address sanitizer's one-definition markers, meta-type
+# records) is not the program's and is skipped.
 if(NOT LIBRARIES)
   message(FATAL_ERROR "No libraries to check")
 endif()
@@ -28,7 +29,7 @@ foreach(library ${LIBRARIES})
     set(section "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
     set(name "${CMAKE_MATCH_3}")
     if(section MATCHES "^\\.data\\.rel\\.ro" OR name MATCHES "^(\\.hidden )?DW\\.ref\\." OR name MATCHES "^QtPrivate::"
-       OR name MATCHES "^guard variable for ")
+       OR name MATCHES "^guard variable for " OR name MATCHES "^__(unnamed_|odr_asan)")
       continue()
     endif()
     if(ALLOWED AND name MATCHES "${ALLOWED}")
