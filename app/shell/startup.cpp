@@ -150,19 +150,20 @@ void giveLibrariesTheirFolders() {
 void chooseInterfaceFont() {
     const bool noFontCheck = !CommandLineSwitch("/nofontcheck").isEmpty();
     LoadSplash();
-    Program().fonts.InterfaceFont.clear();
+    QString& interfaceFont = Program().fonts.InterfaceFont;
+    interfaceFont.clear();
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
     for (const QString& candidate : candidates) {
         const bool found = IsFontFaceInstalled(candidate);
         if (&candidate == &candidates.front()) processEvents();
         if (found) {
-            Program().fonts.InterfaceFont = candidate;
+            interfaceFont = candidate;
             break;
         }
     }
-    if (Program().fonts.InterfaceFont.isEmpty()) {
-        Program().fonts.InterfaceFont = QStringLiteral("Arial");
-        if (!noFontCheck && !IsFontFaceInstalled(Program().fonts.InterfaceFont)) {
+    if (interfaceFont.isEmpty()) {
+        interfaceFont = QStringLiteral("Arial");
+        if (!noFontCheck && !IsFontFaceInstalled(interfaceFont)) {
             AppMsgBox("The program would like to use at least one of the font styles 'MS Sans Serif', 'Microsoft "
                       "Sans Serif' or 'Arial', but didn't find any of them on your system. An alternate font will "
                       "be used instead, but this may effect how the program appears.",
