@@ -20,4 +20,8 @@ void UpdateSplitCommands();
 // diagram). The placeholder changes nothing.
 void UpdateDocumentCommandButtons(int32_t documentKind);
 
+// Pending: the document's format commands and toolbar for the document kind
+// (-1 none editable). The placeholder changes nothing.
+void UpdateDocumentFormatCommands(int32_t documentKind);
+
 } // namespace shell

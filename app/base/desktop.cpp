@@ -2,6 +2,8 @@
 
 #include "app/base/desktop.h"
 
+#include "app/base/program_state.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -43,6 +45,9 @@ int32_t ShellOpen(const QString& target, const QString& parameters, bool wait) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
 }
 
-int32_t OpenUrl(const QString& address) { return ShellOpen(address.trimmed()); }
+int32_t OpenUrl(const QString& address) {
+    const std::function<int32_t(const QString&)>& seam = Program().seams.OpenWebAddress;
+    return seam ? seam(address.trimmed()) : ShellOpen(address.trimmed());
+}
 
 } // namespace shell

@@ -15,7 +15,8 @@ namespace shell {
 // events go on. 0 when the target was handed over, else -1.
 int32_t ShellOpen(const QString& target, const QString& parameters = {}, bool wait = false);
 
-// ShellOpen of a trimmed web address; 0, or -1 when it could not be opened.
+// ShellOpen of a trimmed web address, or the program's web-address seam when
+// a test has set it; 0, or -1 when it could not be opened.
 int32_t OpenUrl(const QString& address);
 
 } // namespace shell

@@ -24,6 +24,14 @@ const std::vector<std::string>& PendingCalls() { return Program().pendingCalls.c
 
 void ClearPendingCalls() { Program().pendingCalls.calls.clear(); }
 
+int32_t PendingAnswer(const std::string& name, int32_t fallback) {
+    const std::map<std::string, int32_t>& answers = Program().pendingCalls.answers;
+    const auto found = answers.find(name);
+    return found == answers.end() ? fallback : found->second;
+}
+
+void SetPendingAnswer(const std::string& name, int32_t answer) { Program().pendingCalls.answers[name] = answer; }
+
 void ReactToPendingCall(const std::string& call, std::function<void()> reaction) {
     std::map<std::string, std::function<void()>>& reactions = Program().pendingCalls.reactions;
     if (reaction) {

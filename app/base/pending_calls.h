@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,11 +16,12 @@
 
 namespace shell {
 
-// The calls noted since the last clear, in call order, and what tests have
-// asked a noted call to do.
+// The calls noted since the last clear, in call order, what tests have asked
+// a noted call to do, and the answers placeholders give by their names.
 struct PendingCallLog {
     std::vector<std::string> calls;
     std::map<std::string, std::function<void()>> reactions;
+    std::map<std::string, int32_t> answers;
 };
 
 // One argument as a placeholder notes it: a number as written, true or
@@ -55,6 +57,11 @@ void NotePendingCall(const char* name, const Arguments&... arguments) {
 // The calls noted since the last clear, in call order.
 const std::vector<std::string>& PendingCalls();
 void ClearPendingCalls();
+
+// A placeholder whose caller reads its answer gives the one a test set for
+// its name, else the fallback that says nothing was done.
+int32_t PendingAnswer(const std::string& name, int32_t fallback);
+void SetPendingAnswer(const std::string& name, int32_t answer);
 
 // Makes every later call noted as exactly that text (as PendingCalls lists
 // it) run the reaction after it is noted; an empty reaction removes it.

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <functional>
 
+class CommandBar;
 class frmMain;
 class frmSymbolLibrary;
+class QLabel;
 
 namespace shell {
 
@@ -63,6 +65,9 @@ struct ProgramWindows {
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.
     DiagramPaneWindows* PaneWindows = nullptr;
+    // The main window's command bar and status panel, registered by the window.
+    CommandBar* MainMenu = nullptr;
+    QLabel* StatusPanel = nullptr;
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -76,6 +81,19 @@ struct ProgramSeams {
     std::function<int32_t(const QString&)> OpenWebAddress;
 };
 
+// What the commands keep about the diagram in hand.
+struct DiagramSession {
+    // 1 full access, -1 restricted (the login is offered), -2 refused.
+    int32_t DiagramLoginState = 1;
+    // Set while the "Grab A Diagram Clip" command waits for a press in a pane,
+    // and how the clip is then saved: 1 a bitmap file chosen in the file
+    // browser, 2 a temporary image file.
+    bool DiagramClipMode = false;
+    int32_t DiagramClipSaveKind = 0;
+    // The wire-label sheet was built from the engine's labels since the diagram was made.
+    bool WireLabelSheetBuilt = false;
+};
+
 struct ProgramState {
     ApplicationFolderPaths ApplicationFolders;
     ProgramSettings Settings;
@@ -87,6 +105,7 @@ struct ProgramState {
     StartUpValues startUp;
     RunFlags flags;
     CurrentViews views;
+    DiagramSession session;
     ProgramWindows windows;
     // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
     // of zeros where no buffer could be made.

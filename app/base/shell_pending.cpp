@@ -3,11 +3,13 @@
 
 #include "app/base/command_states.h"
 #include "app/base/diagram_spacing.h"
-#include "app/base/menus.h"
+#include "app/base/edit_commands.h"
+#include "app/base/file_commands.h"
+#include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
 #include "app/base/skins.h"
-#include "app/base/status_texts.h"
 #include "app/base/tool_windows.h"
+#include "app/base/view_commands.h"
 
 namespace shell {
 
@@ -18,10 +20,28 @@ void UpdateSplitCommands() { NotePendingCall("UpdateSplitCommands"); }
 void UpdateDocumentCommandButtons(int32_t documentKind) {
     NotePendingCall("UpdateDocumentCommandButtons", documentKind);
 }
+void UpdateDocumentFormatCommands(int32_t documentKind) {
+    NotePendingCall("UpdateDocumentFormatCommands", documentKind);
+}
 
-void ShowMenuSetForView(int32_t view) { NotePendingCall("ShowMenuSetForView", view); }
+void FileMenuCommand(int32_t code) { NotePendingCall("FileMenuCommand", code); }
+void DocumentFileCommand(int32_t code) { NotePendingCall("DocumentFileCommand", code); }
+void NewProjectCommand(int32_t useWizard) { NotePendingCall("NewProjectCommand", useWizard); }
+void PrintReportCommand(int32_t code) { NotePendingCall("PrintReportCommand", code); }
+int32_t PromptSaveChanges() {
+    NotePendingCall("PromptSaveChanges");
+    return PendingAnswer("PromptSaveChanges", 0);
+}
 
-void SetStatusText(int32_t code) { NotePendingCall("SetStatusText", code); }
+void EditMenuCommand(int32_t code, bool fromMenu) { NotePendingCall("EditMenuCommand", code, fromMenu); }
+void InsertPowerSourceCommand(int32_t code) { NotePendingCall("InsertPowerSourceCommand", code); }
+void InsertModuleCommand(int32_t code) { NotePendingCall("InsertModuleCommand", code); }
+
+void OptionsMenuCommand(int32_t code) { NotePendingCall("OptionsMenuCommand", code); }
+void HelpMenuCommand(int32_t code) { NotePendingCall("HelpMenuCommand", code); }
+void ShowDiagramOptions(int32_t page) { NotePendingCall("ShowDiagramOptions", page); }
+
+void ViewCommand(int32_t code) { NotePendingCall("ViewCommand", code); }
 
 int32_t LoadSkinFile(const QString& path) {
     NotePendingCall("LoadSkinFile", path);

@@ -22,7 +22,7 @@ using shell::NotePendingCall;
 int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, int32_t firstColumn, int32_t firstRow,
                                bool showProgress) {
     NotePendingCall("BuildWireLabelDocument", templateName(labels), firstColumn, firstRow, showProgress);
-    return 0;
+    return shell::PendingAnswer("BuildWireLabelDocument", 0);
 }
 
 LabelDocument DefaultLabelTemplate() {

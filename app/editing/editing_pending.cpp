@@ -20,5 +20,10 @@ void ShowHoverInfo(int pane) { NotePendingCall("ShowHoverInfo", pane); }
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
 void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
+void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
+void SuspendToolWindows(int mode) { NotePendingCall("SuspendToolWindows", mode); }
+void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
+    NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
+}
 
 } // namespace editing

@@ -29,5 +29,13 @@ void SyncHighlightWithSelectedObject();
 void TrackDiagramMouse();
 // Empties the table of highlighted areas.
 void SizeHighlightAreaTable();
+// Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
+// box, rectangle, rounded box, rounded rectangle, text box) and starts it.
+void SelectDrawingToolButton(int tool);
+// Mode 0 hides the tool windows, toolbars and drawing-tool buttons for a
+// diagram clip; -1 brings them back.
+void SuspendToolWindows(int mode);
+// Shows the drawing-tool options window for the selection; (0, -1, -1) hides it.
+void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
 } // namespace editing

@@ -19,4 +19,9 @@ void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosave
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
 
+int CheckDiagramPassword(bool askAnyway) {
+    NotePendingCall("CheckDiagramPassword", askAnyway);
+    return shell::PendingAnswer("CheckDiagramPassword", 1);
+}
+
 } // namespace projects

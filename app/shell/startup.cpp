@@ -25,6 +25,7 @@
 #include "app/base/symbol_library_index.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
+#include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
@@ -34,6 +35,7 @@
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
+#include "app/shell/command_dispatch.h"
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/startup_pending.h"
@@ -227,11 +229,11 @@ void loadEngineDataFile() {
 void loadMainWindow() {
     Program().windows.MainWindow = new frmMain();
     mainWindow().setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow().PlaceCurrentSymbolPicture();
     ReplaceFormFont(&mainWindow(), "MS Sans Serif", Program().fonts.InterfaceFont);
     for (int32_t n = 0; n < static_cast<int32_t>(QBColorTable.size()); ++n) SETDLLQBCOLORS(n, QBColor(n));
     mainWindow().setEnabled(false);
     mainWindow().BuildMenu();
+    ConnectMainCommands(mainWindow());
     LoadSkinFile(CombinePath(folders().SkinsFolder, "Trellisande Default.skn"));
     mainWindow().ShowMainView(Program().views.MainView);
 }
@@ -303,9 +305,9 @@ void placeMainWindow() {
 void setUpSubsystems() {
     simulation::GiveLogWindowsToEngine();
     ReadDocumentViewModes();
-    mainWindow().Documents->txMainDocument[0]->ViewMode = settings().mainDocumentViewMode;
-    mainWindow().Documents->txMainDocument[2]->ViewMode = settings().workbookViewMode;
-    mainWindow().Documents->txMainDocument[3]->ViewMode = settings().notesViewMode;
+    mainWindow().Documents->txMainDocument[0]->SetViewMode(settings().mainDocumentViewMode);
+    mainWindow().Documents->txMainDocument[2]->SetViewMode(settings().workbookViewMode);
+    mainWindow().Documents->txMainDocument[3]->SetViewMode(settings().notesViewMode);
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);
     if (sounds.enabled != 0 && DirectoryExists(folders().SoundLibraryFolder) &&
@@ -379,6 +381,7 @@ void setUpPanes(float splashStart) {
     mainWindow().SetToolBarLayerButtonsTagText();
     mainWindow().SetToolBarReferenceBoxesTagText();
     const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];
+    mainWindow().picSymbol[0]->setBackColor(background);
     for (const int32_t n : {0, 1, 3, 4}) mainWindow().picwindow[n]->setBackColor(background);
 }
 
@@ -494,8 +497,7 @@ void offerLearningCenter() {
                   MB_YESNOCANCEL | MB_ICONASTERISK, "Trellisande Learning Center WEB Site");
     if (answer != IDYES && answer != IDNO) return;
     WriteINIValue(general, section, "Result", "1");
-    const std::function<int32_t(const QString&)>& openAddress = Program().seams.OpenWebAddress;
-    if (answer == IDYES) (openAddress ? openAddress : OpenUrl)(kLearningCenterAddress);
+    if (answer == IDYES) OpenUrl(kLearningCenterAddress);
 }
 
 [[noreturn]] void failStartUp(const QString& description) {

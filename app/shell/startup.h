@@ -9,8 +9,6 @@
 
 namespace shell {
 
-// The learning-centre page of the maker's web site.
-inline constexpr char kLearningCenterAddress[] = "https://www.example.com/vek-software/learning-center";
 
 // What a replaced EndProgram throws so that start-up stops where it ended.
 struct StartupEnded : std::runtime_error {

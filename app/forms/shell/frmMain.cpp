@@ -9,10 +9,13 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/divider_drag.h"
+#include "app/forms/shell/main_buttons.h"
+#include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/pane_scrolling.h"
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/split_panes.h"
+#include "app/forms/shell/view_tabs.h"
 #include "app/forms/shell/wheel_router.h"
 #include "tr10.h"
 
@@ -20,8 +23,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -71,13 +77,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         VScrollWindow[n]->setSingleStep(n == 0 ? 31 : 1);
     }
     Documents = std::make_unique<documents::DocumentControls>(client);
+    createCommandBars(client);
     createBand(client);
     createStatusBar(client);
     createDocumentBars(client);
     createDiagramArea(client);
-    // Only pane 0 with its bars and zoom group shows until the layout places the rest.
-    const std::vector<QWidget*> shown = {picwindow[kFirstContainer], VScrollWindow[0], HScrollWindow[0],
-                                         cmdZoomOut[0], cmdZoomIn[0], picZoomPercent[0]};
+    // Only the command bars and pane 0 with its bars and zoom group show until
+    // the layout places the rest.
+    const std::vector<QWidget*> shown = {MenuBar,          TabToolbar,       picwindow[kFirstContainer],
+                                         VScrollWindow[0], HScrollWindow[0], cmdZoomOut[0],
+                                         cmdZoomIn[0],     picZoomPercent[0]};
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setVisible(std::find(shown.begin(), shown.end(), control) != shown.end());
     }
@@ -94,11 +103,24 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_wheel = std::make_unique<WheelRouter>(*this);
     m_split = std::make_unique<SplitPanes>(*this);
     m_dividerDrag = std::make_unique<DividerDrag>(*this);
+    m_viewTabs = std::make_unique<ViewTabs>(*this);
+    m_mainButtons = std::make_unique<MainButtons>(*this);
     shell::SetDiagramPaneWindows(this);
+    shell::ProgramWindows& windows = shell::Program().windows;
+    windows.MainMenu = commandbarMainMenu;
+    windows.StatusPanel = static_cast<QLabel*>(pnlstatus[1]);
 }
 
 frmMain::~frmMain() {
     if (shell::CurrentDiagramPaneWindows() == this) shell::SetDiagramPaneWindows(nullptr);
+    shell::ProgramWindows& windows = shell::Program().windows;
+    if (windows.MainMenu == commandbarMainMenu) windows.MainMenu = nullptr;
+    if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
+}
+
+void frmMain::BuildMenu() {
+    BuildMainMenu(*commandbarMainMenu);
+    m_viewTabs->Listen();
 }
 
 // The jobs under the window's own names.

@@ -17,17 +17,22 @@
 namespace documents {
 struct DocumentControls;
 }
+class CommandBar;
 class DividerDrag;
+class MainButtons;
 class PaneScrolling;
 class PaneZoom;
 class PictureBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenuBar;
 class QScrollBar;
+class QTabBar;
 class QTimer;
 class QToolButton;
 class SplitPanes;
+class ViewTabs;
 class WheelRouter;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
@@ -47,12 +52,20 @@ public:
     // The document and help controls, kept hidden until the window's layout places them.
     std::unique_ptr<documents::DocumentControls> Documents;
 
+    // The command bar: the menu bar with the two menu sets and the tab
+    // toolbar of the five views, in the strip above the band.
+    CommandBar* commandbarMainMenu = nullptr;
+    QMenuBar* MenuBar = nullptr;
+    QTabBar* TabToolbar = nullptr;
+
     // The toolbar band pnlToolBar(11) and its panels; entries 1, 4, 9 and 10 are not used.
     std::array<QFrame*, 19> pnlToolBar{};
     std::array<QToolButton*, 16> ribToolBar{};
     QToolButton* ribReferenceBoxes = nullptr;
     QLabel* PowerSwitchImage = nullptr;
     QLabel* lblColor = nullptr;
+    // The current symbol's picture in pnlToolBar(8), and a hidden scratch picture.
+    std::array<PictureBox*, 2> picSymbol{};
     std::array<QFrame*, 9> pnlstatus{};
     // The document toolbars and the document button bar with its swatches.
     QFrame* ssDocumentToolbar = nullptr;
@@ -90,13 +103,13 @@ public:
     // pane moves into it when the diagram is the main view.
     void placeSecondPaneContents(int32_t view);
 
-    // Pending: the menus and tool bars; the main window's caption with the
-    // version; the current-symbol picture in its panel; the layer and
+    // Fills the command bar with both menu sets and the view tabs; the tabs
+    // choose views only from then on.
+    void BuildMenu();
+    // Pending: the main window's caption with the version; the layer and
     // reference-box buttons' tool tips from the engine's settings. Each
     // placeholder notes its call and changes nothing.
-    void BuildMenu();
     void SetMainCaptions();
-    void PlaceCurrentSymbolPicture();
     void SetToolBarLayerButtonsTagText();
     void SetToolBarReferenceBoxesTagText();
 
@@ -168,6 +181,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void createCommandBars(QWidget* client);
     void createBand(QWidget* client);
     void createStatusBar(QWidget* client);
     void createDocumentBars(QWidget* client);
@@ -177,6 +191,7 @@ private:
     void layOutStatusBar(int32_t screenWidth);
     void layOutDocumentButtonBar();
     void placeBandBelowCommandBars();
+    void placeCommandBars();
     void enforcePositionRule();
 
     void Timer2_Timer(int32_t index);
@@ -189,4 +204,6 @@ private:
     std::unique_ptr<WheelRouter> m_wheel;
     std::unique_ptr<SplitPanes> m_split;
     std::unique_ptr<DividerDrag> m_dividerDrag;
+    std::unique_ptr<ViewTabs> m_viewTabs;
+    std::unique_ptr<MainButtons> m_mainButtons;
 };

@@ -1,16 +1,21 @@
-// Makes the main window's controls under their names: the toolbar band, the
-// status bar, the document bars and the diagram area's divider, second-pane
-// toolbar and zoom groups. The layout routines give them their places.
+// Makes the main window's controls under their names: the command bars, the
+// toolbar band, the status bar, the document bars and the diagram area's
+// divider, second-pane toolbar and zoom groups. The layout routines give them
+// their places.
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/command_bar.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/shell/picture_box.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -112,9 +117,23 @@ constexpr std::array<const char*, 5> kSecondPaneTips = {
     "Display The Notes"};
 constexpr std::array<const char*, 5> kSecondPaneMarks = {"D", "?", "S", "W", "N"};
 constexpr int32_t kZoomButtonSide = 255;
+constexpr int32_t kSymbolPictureSide = 35;  // pixels
+constexpr int32_t kSymbolPictureTop = 165;  // twips
+constexpr int32_t kScratchSymbolWidth = 33;
+constexpr int32_t kScratchSymbolHeight = 32;
 constexpr int32_t kZoomComboWidth = 870;
 
 } // namespace
+
+void frmMain::createCommandBars(QWidget* client) {
+    MenuBar = named(new QMenuBar(client), "Menu");
+    MenuBar->setNativeMenuBar(false);
+    TabToolbar = named(new QTabBar(client), "TabToolbar");
+    TabToolbar->setDrawBase(false);
+    TabToolbar->setExpanding(false);
+    commandbarMainMenu = new CommandBar(MenuBar, TabToolbar, this);
+    commandbarMainMenu->setObjectName("commandbarMainMenu");
+}
 
 void frmMain::createBand(QWidget* client) {
     pnlToolBar[11] = named(new QFrame(client), "pnlToolBar(11)");
@@ -131,12 +150,20 @@ void frmMain::createBand(QWidget* client) {
         const QString name = button.index < 0 ? QStringLiteral("ribReferenceBoxes")
                                               : QStringLiteral("ribToolBar(%1)").arg(button.index);
         QToolButton* made = toolButton(pnlToolBar[12], name, button.tip, button.mark);
+        // Each waits for the handler that connects and enables it.
+        made->setEnabled(false);
         made->setGeometry(TwipsToPixels(button.left), TwipsToPixels(kMainButtonTop), TwipsToPixels(kMainButtonSide),
                           TwipsToPixels(kMainButtonSide));
-        // The command dispatch connects and enables them.
-        made->setEnabled(false);
         (button.index < 0 ? ribReferenceBoxes : ribToolBar[button.index]) = made;
     }
+    // The current symbol's picture, 35 pixels square, 165 twips down and centred in its panel.
+    for (int32_t n = 0; n < static_cast<int32_t>(picSymbol.size()); ++n) {
+        picSymbol[n] = named(new PictureBox(n, pnlToolBar[8]), QStringLiteral("picSymbol(%1)").arg(n));
+    }
+    picSymbol[0]->setGeometry((pnlToolBar[8]->width() - kSymbolPictureSide) / 2 + 1, TwipsToPixels(kSymbolPictureTop),
+                              kSymbolPictureSide, kSymbolPictureSide);
+    picSymbol[1]->resize(kScratchSymbolWidth, kScratchSymbolHeight);
+    picSymbol[1]->hide();
     lblColor = named(new QLabel(pnlToolBar[7]), "lblColor(0)");
     lblColor->setGeometry(4, 4, TwipsToPixels(615) - 8, 14);
     PowerSwitchImage = named(new QLabel(pnlToolBar[7]), "PowerSwitchImage(0)");
@@ -144,7 +171,12 @@ void frmMain::createBand(QWidget* client) {
 
 void frmMain::createStatusBar(QWidget* client) {
     pnlstatus[0] = panel(client, "pnlstatus(0)", 3300, 315);
-    pnlstatus[1] = panel(pnlstatus[0], "pnlstatus(1)", 2490, 255);
+    // Panel 1 carries the status text.
+    auto* statusText = named(new QLabel(pnlstatus[0]), "pnlstatus(1)");
+    statusText->setFrameShape(QFrame::Panel);
+    statusText->resize(TwipsToPixels(2490), TwipsToPixels(255));
+    statusText->setIndent(2);
+    pnlstatus[1] = statusText;
     pnlstatus[1]->setFrameShadow(QFrame::Sunken);
     pnlstatus[2] = panel(client, "pnlstatus(2)", 9000, 315);
     // The small panels left to right; each pair's second starts 2 px after the first.

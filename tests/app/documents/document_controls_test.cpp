@@ -15,7 +15,7 @@ TEST(PendingDocumentControls, ArePlainWidgetsUnderTheirNames) {
     const DocumentControls controls(&window);
     for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(window.findChild<QTextEdit*>(QString("txMainDocument(%1)").arg(kind)), controls.txMainDocument[kind]);
-        EXPECT_EQ(controls.txMainDocument[kind]->ViewMode, 0);
+        EXPECT_EQ(controls.txMainDocument[kind]->ViewMode(), 0);
     }
     EXPECT_EQ(window.findChild<QWidget*>("TXRuler1(0)"), controls.TXRuler1[0]);
     EXPECT_EQ(window.findChild<QWidget*>("TXRuler1(1)"), controls.TXRuler1[1]);

@@ -1,3 +1,4 @@
+#include "app/base/web_addresses.h"
 #include "app/shell/startup.h"
 
 #include "app/base/application_folders.h"
@@ -19,11 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
 #include <fstream>
@@ -117,6 +121,8 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(window.picwindow[2]->size(), QSize(15, 15)) << "the scratch picture";
     EXPECT_EQ(window.font().family(), Program().fonts.DiagramDefaultFont);
     EXPECT_EQ(window.ZoomPercentComboBox[0]->currentText(), "100%");
+    EXPECT_EQ(static_cast<const QLabel*>(window.pnlstatus[1])->text(), "Ladder Diagram Design");
+    EXPECT_TRUE(window.MenuBar->actions().front()->isVisible()) << "the diagram's menu set";
     EXPECT_EQ(Program().views.MainView, 0);
     EXPECT_EQ(Program().views.SplitMode, Program().Settings.splitMode) << "the saved split mode";
     EXPECT_FALSE(Program().windows.SymbolLibraryWindow->isVisible()) << "the library shows only when saved shown";
@@ -126,8 +132,8 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(size.rungs, projects::kNewDiagramRungs);
     EXPECT_EQ(size.columns, projects::kNewDiagramColumns);
     EXPECT_EQ(Program().startUp.EngineVersion, 1043);
-    EXPECT_EQ(window.Documents->txMainDocument[0]->ViewMode, 2) << "the document view modes' defaults";
-    EXPECT_EQ(window.Documents->txMainDocument[3]->ViewMode, 3);
+    EXPECT_EQ(window.Documents->txMainDocument[0]->ViewMode(), 2) << "the document view modes' defaults";
+    EXPECT_EQ(window.Documents->txMainDocument[3]->ViewMode(), 3);
     EXPECT_EQ(window.picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
               platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image)
         << "pane 0 shows its drawn buffer";
@@ -178,7 +184,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"frmMain.BuildMenu", "SetStatusText(0)", "SetUpActionLinkBorder"}) {
+    for (const char* step : {"frmMain.SetMainCaptions", "ShowDiagramSpacingX", "SetUpActionLinkBorder"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -70,14 +70,15 @@ TEST_F(MainLayoutTest, StaticLayoutRunsOnlyForANewScreenSize) {
     EXPECT_NE(m_window->pnlToolBar[18]->size(), QSize(5, 5));
 }
 
-TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndWaitForTheCommands) {
+TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndIcons) {
     const auto* cut = m_window->findChild<QToolButton*>("ribToolBar(10)");
     ASSERT_EQ(cut, m_window->ribToolBar[10]);
     EXPECT_EQ(cut->toolTip(), "Cut Highlighted Area");
     EXPECT_EQ(cut->geometry(), QRect(1920 / 15, 2, 25, 25));
     EXPECT_EQ(m_window->ribReferenceBoxes->toolTip(), "Reference Boxes");
     EXPECT_FALSE(m_window->ribReferenceBoxes->icon().isNull());
-    EXPECT_FALSE(cut->isEnabled());
+    EXPECT_TRUE(cut->isEnabled()) << "the main buttons run their commands";
+    EXPECT_FALSE(m_window->ribReferenceBoxes->isEnabled()) << "the reference-box button has no handler yet";
 }
 
 TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {

@@ -1,0 +1,57 @@
+// What the document commands ask of a document's text control, in the
+// numbers the control uses (view modes 0 normal, 2 page layout, 3 floating
+// text; list kinds 3 "123", 4 "abc", 5 "ABC", 6 "I,II", 7 "i,ii"; list
+// formats 2 bullets, 4 numbers). The menus reach the shown document through
+// it, so a test can script a fake one.
+#pragma once
+
+#include <cstdint>
+
+namespace documents {
+
+class DocumentText {
+public:
+    virtual ~DocumentText() = default;
+
+    // Editing.
+    virtual bool CanCopy() const = 0;
+    virtual void DeleteSelection() = 0;
+    virtual void SelectAll() = 0;
+    virtual void ShowFindDialog() = 0;
+    virtual void ShowReplaceDialog() = 0;
+
+    // Viewing.
+    virtual int32_t ViewMode() const = 0;
+    virtual void SetViewMode(int32_t mode) = 0;
+    virtual int32_t Zoom() const = 0;
+    virtual void SetZoom(int32_t percent) = 0;
+    virtual bool ControlCharacters() const = 0;
+    virtual void SetControlCharacters(bool shown) = 0;
+    virtual void ToggleHeadersAndFooters() = 0;
+    virtual void ToggleTextFrameMarkers() = 0;
+
+    // Inserting and formatting.
+    virtual void MakeMainTextActive() = 0;
+    virtual void InsertSectionBreak() = 0;
+    virtual void InsertPageBreak() = 0;
+    virtual void SetListKind(int32_t kind) = 0;
+    virtual void SetListFormat(int32_t format) = 0;
+    virtual void ShowCharactersDialog() = 0;
+    virtual void ShowParagraphDialog() = 0;
+    virtual void ShowTabsDialog() = 0;
+    virtual void ShowBulletAttributesDialog() = 0;
+    virtual void ShowStylesDialog() = 0;
+    virtual void ShowTextFramesDialog() = 0;
+
+    // Tables, at the caret.
+    virtual void InsertTableColumn(bool left) = 0;
+    virtual void InsertTableRow(bool above) = 0;
+    virtual void DeleteTableColumns() = 0;
+    virtual void DeleteTableRows() = 0;
+    virtual void SplitTable(bool above) = 0;
+    virtual bool TableGridLines() const = 0;
+    virtual void SetTableGridLines(bool shown) = 0;
+    virtual void ShowTablePropertiesDialog() = 0;
+};
+
+} // namespace documents
