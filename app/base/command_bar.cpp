@@ -111,6 +111,25 @@ void CommandBar::setEnabled(QAction* item, bool enabled) {
 
 bool CommandBar::isEnabled(const QAction* item) { return !item->property(kDisabledProperty).toBool(); }
 
+void CommandBar::enable(int32_t id, bool enabled) const {
+    if (QAction* item = find(id)) setEnabled(item, enabled);
+}
+
+void CommandBar::show(int32_t id, bool visible) const {
+    if (QAction* item = find(id)) item->setVisible(visible);
+}
+
+void CommandBar::check(int32_t id, bool checked) const {
+    if (QAction* item = find(id)) {
+        item->setCheckable(item->isCheckable() || checked);
+        item->setChecked(checked);
+    }
+}
+
+void CommandBar::setCaption(int32_t id, const QString& caption) const {
+    if (QAction* item = find(id)) item->setText(caption);
+}
+
 void CommandBar::fire(QAction* item) {
     // Qt turns a checkable item's check over when it fires; only the program sets checks.
     if (item->isCheckable()) {

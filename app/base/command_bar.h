@@ -59,6 +59,12 @@ public:
     static void setEnabled(QAction* item, bool enabled);
     static bool isEnabled(const QAction* item);
 
+    // The states of the first item of an id; nothing happens when there is none.
+    void enable(int32_t id, bool enabled) const;
+    void show(int32_t id, bool visible) const;
+    void check(int32_t id, bool checked) const;
+    void setCaption(int32_t id, const QString& caption) const;
+
     // Binds Ctrl+letter to an id (0: no command); a new binding of a key
     // replaces its old one.
     void bindKey(char letter, int32_t id);

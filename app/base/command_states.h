@@ -1,27 +1,35 @@
 // What the menus, buttons and tabs offer: their enabled, checked and visible
 // states follow the power, the permissions, the layers, the selection and the
-// shown document. States are worked out when they are needed, not kept.
+// shown document. States are worked out when they are needed, not kept; the
+// main window's command states carry these out while it lives.
 #pragma once
 
 #include <cstdint>
 
 namespace shell {
 
-// Pending: refreshes the states of the menus, toolbars and view tabs. Mode -1
-// reads the power state from the engine, 0..2 assumes that state; reset
-// layers -1 also resets the layer buttons. The placeholder changes nothing.
+// Refreshes the menus, toolbars and view tabs. Mode -1 reads the power state
+// from the engine (settling a stopped switch at off or disabled), 0..2 assumes
+// that state; reset layers -1 also resets the layer buttons.
 void UpdateCommandStates(int32_t mode, int32_t resetLayers);
 
-// Pending: the split commands and buttons for the split mode. The placeholder
-// changes nothing.
+// The split items and buttons for the split mode.
 void UpdateSplitCommands();
 
-// Pending: the document command buttons for the shown document kind (-1 the
-// diagram). The placeholder changes nothing.
+// Releases the drawing-tool buttons and enables them and the Draw menu alike.
+void EnableDrawingToolButtons(bool enabled);
+
+// The shown document's undo, clipboard and header-and-footer buttons (-1: the diagram).
 void UpdateDocumentCommandButtons(int32_t documentKind);
 
-// Pending: the document's format commands and toolbar for the document kind
-// (-1 none editable). The placeholder changes nothing.
-void UpdateDocumentFormatCommands(int32_t documentKind);
+// The header-and-footer buttons for the document kind; for -1 they are
+// disabled but the display button, which takes the given state.
+void UpdateDocumentFormatCommands(int32_t documentKind, bool enableHeaderFooterButton = false);
+
+// The documents' View menu for the kind; the wire labels' only once a template is chosen.
+void UpdateDocumentMenuCommands(int32_t documentKind);
+
+// The label toolbar by the template and the wire labels' permission.
+void UpdateLabelToolbarCommands();
 
 } // namespace shell

@@ -16,11 +16,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CommandBar;
 class frmMain;
 class frmSymbolLibrary;
 class QLabel;
+class QWidget;
 
 namespace shell {
 
@@ -92,6 +94,20 @@ struct DiagramSession {
     int32_t DiagramClipSaveKind = 0;
     // The wire-label sheet was built from the engine's labels since the diagram was made.
     bool WireLabelSheetBuilt = false;
+    // The kind of the last copy; above 0 something can be pasted.
+    int32_t CopyDataKind = 0;
+};
+
+// What the context help remembers of the menus: the id of the main menu last
+// opened and the windows of the menu bar and the menus opened since start-up;
+// of the context menu, the parameter of the item chosen (0 when none was),
+// the id it reported last and the windows of its lists opened since it was built.
+struct MenuMemory {
+    int32_t MenuHelpCommandId = 0;
+    std::vector<QWidget*> MenuPopupWindows;
+    int32_t ContextCommandParameter = 0;
+    int32_t ContextHelpCommandId = 0;
+    std::vector<QWidget*> ContextPopupWindows;
 };
 
 struct ProgramState {
@@ -106,6 +122,7 @@ struct ProgramState {
     RunFlags flags;
     CurrentViews views;
     DiagramSession session;
+    MenuMemory menus;
     ProgramWindows windows;
     // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
     // of zeros where no buffer could be made.

@@ -1,7 +1,6 @@
 // The pending shell routines that the windows and subsystems call: each
 // notes its call with its arguments and does nothing else.
 
-#include "app/base/command_states.h"
 #include "app/base/diagram_spacing.h"
 #include "app/base/edit_commands.h"
 #include "app/base/file_commands.h"
@@ -12,17 +11,6 @@
 #include "app/base/view_commands.h"
 
 namespace shell {
-
-void UpdateCommandStates(int32_t mode, int32_t resetLayers) {
-    NotePendingCall("UpdateCommandStates", mode, resetLayers);
-}
-void UpdateSplitCommands() { NotePendingCall("UpdateSplitCommands"); }
-void UpdateDocumentCommandButtons(int32_t documentKind) {
-    NotePendingCall("UpdateDocumentCommandButtons", documentKind);
-}
-void UpdateDocumentFormatCommands(int32_t documentKind) {
-    NotePendingCall("UpdateDocumentFormatCommands", documentKind);
-}
 
 void FileMenuCommand(int32_t code) { NotePendingCall("FileMenuCommand", code); }
 void DocumentFileCommand(int32_t code) { NotePendingCall("DocumentFileCommand", code); }

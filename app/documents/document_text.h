@@ -1,11 +1,15 @@
-// What the document commands ask of a document's text control, in the
-// numbers the control uses (view modes 0 normal, 2 page layout, 3 floating
-// text; list kinds 3 "123", 4 "abc", 5 "ABC", 6 "I,II", 7 "i,ii"; list
-// formats 2 bullets, 4 numbers). The menus reach the shown document through
-// it, so a test can script a fake one.
+// What the document commands ask of a document's text control and what it
+// reports for their states, in the numbers the control uses (view modes 0
+// normal, 2 page layout, 3 floating text; list kinds 3 "123", 4 "abc", 5
+// "ABC", 6 "I,II", 7 "i,ii"; list formats 2 bullets, 4 numbers; parts 16 the
+// main text, 1, 2, 4 and 8 headers and footers; edit modes 0 editable, 2 read
+// only; ruler units 2 inches, 0 centimetres). The menus reach the shown
+// document through it, so a test can script a fake one.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace documents {
 
@@ -52,6 +56,37 @@ public:
     virtual bool TableGridLines() const = 0;
     virtual void SetTableGridLines(bool shown) = 0;
     virtual void ShowTablePropertiesDialog() = 0;
+
+    // What the control reports.
+    virtual bool CanPaste() const = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
+    // The data of the marked field at the caret; none outside a field.
+    virtual std::optional<QString> FieldAtCaret() const = 0;
+    virtual int32_t ActivePart() const = 0;
+    // Non-zero when the document has headers or footers; 2 marks a first page with its own.
+    virtual int32_t HeaderFooterFlags() const = 0;
+    virtual int32_t PageCount() const = 0;
+    virtual int32_t SectionCount() const = 0;
+    virtual int32_t CurrentSection() const = 0;
+    struct TableCapabilities {
+        bool insertTable = false;
+        bool insertColumn = false;
+        bool insertRows = false;
+        bool deleteRows = false;
+        bool deleteColumn = false;
+        bool split = false;
+        bool tableAtCaret = false;
+        bool gridLines = false;
+    };
+    virtual TableCapabilities TableAtCaret() const = 0;
+    virtual bool TextFrameMarkers() const = 0;
+    virtual bool HoldsImages() const = 0;
+    virtual bool HoldsTextFrames() const = 0;
+    virtual int32_t RulerUnit() const = 0;
+    virtual void SetRulerUnit(int32_t unit) = 0;
+    virtual int32_t EditMode() const = 0;
+    virtual void SetEditMode(int32_t mode) = 0;
 };
 
 } // namespace documents

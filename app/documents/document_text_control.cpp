@@ -4,6 +4,7 @@
 
 #include "app/base/pending_calls.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,11 +12,14 @@
 #include <QTextList>
 #include <QTextOption>
 #include <QTextTable>
+#include <algorithm>
 
 namespace documents {
 namespace {
 
 constexpr int32_t kBulletsFormat = 2;
+constexpr int32_t kEditableMode = 0;
+constexpr int32_t kReadOnlyMode = 2;
 constexpr int32_t kNumbersFormat = 4;
 constexpr QTextOption::Flags kControlCharacterFlags =
     QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
@@ -163,6 +167,51 @@ void DocumentTextControl::SetTableGridLines(bool shown) {
         table->setFormat(format);
     }
 }
+
+bool DocumentTextControl::CanUndo() const { return document()->isUndoAvailable(); }
+
+bool DocumentTextControl::CanRedo() const { return document()->isRedoAvailable(); }
+
+// An anchor at the caret is the field; its target is the field's data.
+std::optional<QString> DocumentTextControl::FieldAtCaret() const {
+    const QTextCharFormat format = textCursor().charFormat();
+    if (!format.isAnchor()) return std::nullopt;
+    return format.anchorHref();
+}
+
+int32_t DocumentTextControl::PageCount() const { return document()->pageCount(); }
+
+DocumentText::TableCapabilities DocumentTextControl::TableAtCaret() const {
+    const QTextTable* table = textCursor().currentTable();
+    const bool editable = !isReadOnly();
+    TableCapabilities capabilities;
+    capabilities.gridLines = m_gridLines;
+    capabilities.insertTable = editable && table == nullptr;
+    if (table == nullptr) return capabilities;
+    capabilities.tableAtCaret = true;
+    capabilities.insertColumn = capabilities.insertRows = capabilities.deleteRows = capabilities.deleteColumn = editable;
+    return capabilities;
+}
+
+bool DocumentTextControl::HoldsImages() const {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isImageFormat()) return true;
+        }
+    }
+    return false;
+}
+
+// A frame that is no table is a text frame.
+bool DocumentTextControl::HoldsTextFrames() const {
+    const QList<QTextFrame*> frames = document()->rootFrame()->childFrames();
+    return std::any_of(frames.begin(), frames.end(),
+                       [](QTextFrame* frame) { return qobject_cast<QTextTable*>(frame) == nullptr; });
+}
+
+int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyMode : kEditableMode; }
+
+void DocumentTextControl::SetEditMode(int32_t mode) { setReadOnly(mode == kReadOnlyMode); }
 
 void DocumentTextControl::ShowTablePropertiesDialog() {
     shell::NotePendingCall("DocumentText.ShowTablePropertiesDialog");

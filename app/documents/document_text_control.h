@@ -50,12 +50,35 @@ public:
     void SetTableGridLines(bool shown) override;
     void ShowTablePropertiesDialog() override;
 
+    bool CanPaste() const override { return canPaste(); }
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    std::optional<QString> FieldAtCaret() const override;
+    // One section of main text, no headers or footers, until the documents
+    // give the control them.
+    int32_t ActivePart() const override { return kMainText; }
+    int32_t HeaderFooterFlags() const override { return 0; }
+    int32_t PageCount() const override;
+    int32_t SectionCount() const override { return 1; }
+    int32_t CurrentSection() const override { return 1; }
+    TableCapabilities TableAtCaret() const override;
+    bool TextFrameMarkers() const override { return false; }
+    bool HoldsImages() const override;
+    bool HoldsTextFrames() const override;
+    int32_t RulerUnit() const override { return m_rulerUnit; }
+    void SetRulerUnit(int32_t unit) override { m_rulerUnit = unit; }
+    int32_t EditMode() const override;
+    void SetEditMode(int32_t mode) override;
+
 private:
+    static constexpr int32_t kMainText = 16;
+
     int32_t m_viewMode = 0;
     int32_t m_zoom = 100;
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;
     bool m_gridLines = true;
+    int32_t m_rulerUnit = 2;
 };
 
 } // namespace documents

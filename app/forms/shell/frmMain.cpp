@@ -8,7 +8,9 @@
 #include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
+#include "app/forms/shell/command_states.h"
 #include "app/forms/shell/divider_drag.h"
+#include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/pane_scrolling.h"
@@ -81,6 +83,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     createBand(client);
     createStatusBar(client);
     createDocumentBars(client);
+    createToolbarButtons();
+    createDocumentToolbars();
     createDiagramArea(client);
     // Only the command bars and pane 0 with its bars and zoom group show until
     // the layout places the rest.
@@ -98,6 +102,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         Timer2[n]->setInterval(intervals[n]);
         connect(Timer2[n], &QTimer::timeout, this, [this, n] { Timer2_Timer(n); });
     }
+    m_commandStates = std::make_unique<CommandStates>(*this);
+    m_documentCommandStates = std::make_unique<DocumentCommandStates>(*this);
     m_scrolling = std::make_unique<PaneScrolling>(*this);
     m_zoom = std::make_unique<PaneZoom>(*this);
     m_wheel = std::make_unique<WheelRouter>(*this);

@@ -18,6 +18,8 @@ namespace documents {
 struct DocumentControls;
 }
 class CommandBar;
+class CommandStates;
+class DocumentCommandStates;
 class DividerDrag;
 class MainButtons;
 class PaneScrolling;
@@ -67,9 +69,25 @@ public:
     // The current symbol's picture in pnlToolBar(8), and a hidden scratch picture.
     std::array<PictureBox*, 2> picSymbol{};
     std::array<QFrame*, 9> pnlstatus{};
+
+    // Rows 2 and 3 of the band: the layer buttons, the drawing-tool buttons
+    // 1..8, and the wire toolbar (the line styles, wire colours, the wire-style
+    // list and the wire-number buttons 0, 1 and 3).
+    QToolButton* ribGridLayerVisible = nullptr;
+    QToolButton* ribGridLayerLock = nullptr;
+    QToolButton* ribDrawingLayerVisible = nullptr;
+    QToolButton* ribDrawingLayerLock = nullptr;
+    std::array<QToolButton*, 9> ribDrawingTool{};
+    std::array<QToolButton*, 2> ribLineStyle{};
+    QToolButton* ribWireColors = nullptr;
+    QComboBox* comboWireStyles = nullptr;
+    std::array<QToolButton*, 4> ribWires{};
     // The document toolbars and the document button bar with its swatches.
     QFrame* ssDocumentToolbar = nullptr;
     QFrame* ssLabelToolbar = nullptr;
+    // Their buttons: the document toolbar's 1..19 but 5, 9 and 10, the label toolbar's 0..3.
+    std::array<QToolButton*, 20> ribDocumentToolbar{};
+    std::array<QToolButton*, 4> ribLabelToolbar{};
     QFrame* picDocumentButtonBar = nullptr;
     std::array<QFrame*, 2> picMainDocumentButtonBarColor{};
     std::array<QLabel*, 2> lblMainDocumentButtonBarColor{};
@@ -80,6 +98,7 @@ public:
     QFrame* WindowDivider = nullptr;
     QFrame* pnlToolBarSecondWindow = nullptr;
     std::array<QToolButton*, 5> ribToolbarSecondWindow{};
+    std::array<QFrame*, 2> lineSecondWindow{};
     QLabel* lblToolbarSecondWindow = nullptr;
     QFrame* picSimulationLog = nullptr;
     // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
@@ -106,6 +125,9 @@ public:
     // Fills the command bar with both menu sets and the view tabs; the tabs
     // choose views only from then on.
     void BuildMenu();
+    // What the menus, toolbars and tabs offer, for the diagram and the documents.
+    CommandStates& commandStates() const { return *m_commandStates; }
+    DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
     // Pending: the main window's caption with the version; the layer and
     // reference-box buttons' tool tips from the engine's settings. Each
     // placeholder notes its call and changes nothing.
@@ -185,6 +207,8 @@ private:
     void createBand(QWidget* client);
     void createStatusBar(QWidget* client);
     void createDocumentBars(QWidget* client);
+    void createToolbarButtons();
+    void createDocumentToolbars();
     void createDiagramArea(QWidget* client);
     void layOutRowTwo(int32_t screenWidth);
     void layOutRowThree(int32_t screenWidth);
@@ -199,6 +223,8 @@ private:
     bool m_inTimer = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
+    std::unique_ptr<CommandStates> m_commandStates;
+    std::unique_ptr<DocumentCommandStates> m_documentCommandStates;
     std::unique_ptr<PaneScrolling> m_scrolling;
     std::unique_ptr<PaneZoom> m_zoom;
     std::unique_ptr<WheelRouter> m_wheel;

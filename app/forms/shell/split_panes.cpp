@@ -3,13 +3,14 @@
 
 #include "app/forms/shell/split_panes.h"
 
-#include "app/base/command_states.h"
 #include "app/base/menus.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
+#include "app/forms/shell/command_states.h"
+#include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int32_t kHidden = -1;
 constexpr int32_t kActiveHelp = 1;
 constexpr int32_t kSimulationLog = 2;
+constexpr int32_t kWireLabelsView = 2;
 constexpr int32_t kWorkbook = 3;
 constexpr int32_t kNotes = 4;
 
@@ -74,7 +76,7 @@ void SplitPanes::SetSplitMode(int32_t mode) {
         nothing.lastColumn = -1;
         SETDISPLAYSTARTSTOPSTRUCTURE(1, &nothing);
     }
-    shell::UpdateSplitCommands();
+    m_window.commandStates().UpdateSplitCommands();
     SETDLLSPLITSCREENTYPE(views().SplitMode);
     m_window.unsetCursor();
 }
@@ -155,8 +157,10 @@ void SplitPanes::ShowMainView(int32_t view) {
         if (view != 2) shown[view - 1]->setFocus();
     }
     shell::ShowMenuSetForView(view);
-    shell::UpdateDocumentCommandButtons(kind);
+    // The menu set hides the wire labels' View menu; it follows their template.
+    if (view == kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(kind);
+    m_window.documentCommandStates().UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);
-    shell::UpdateCommandStates(-1, 0);
+    m_window.commandStates().UpdateCommandStates(-1, 0);
 }
 

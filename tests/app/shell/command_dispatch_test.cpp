@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextTable>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,9 +127,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
         {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentText.ShowFindDialog"},
         {1133, "DocumentText.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
-        {1135, "EditDocumentActionLink(0)"}, {1140, "UpdateDocumentFormatCommands(-1)"},
-        {1141, "UpdateDocumentFormatCommands(0)"}, {1142, "UpdateDocumentFormatCommands(-1)"},
-        {1143, "DocumentText.ToggleHeadersAndFooters"}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
+        {1135, "EditDocumentActionLink(0)"}, {1143, "DocumentText.ToggleHeadersAndFooters"}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
         {1170, "frmMain.ribDocumentToolbar.Click(14, 1)"}, {1171, "frmMain.ribDocumentToolbar.Click(12, 1)"},
         {1172, "frmMain.ribDocumentToolbar.Click(13, 1)"}, {1173, "frmMain.ribDocumentToolbar.Click(11, 1)"},
@@ -231,22 +230,39 @@ TEST_F(CommandDispatchTest, WireStylesAndLabelsChangeOnTheHighlightedCells) {
 }
 
 TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffered) {
+    using namespace block_fixture;
     m_window->ShowMainView(0);
-    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"EditMenuCommand(2, false)"}) << "a shortcut is not a menu choice";
-    CommandBar::setEnabled(bar().find(129), false);
-    EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "the item is disabled";
-    CommandBar::setEnabled(bar().find(129), true);
+    // A shortcut updates its menu first, as opening it would: nothing highlighted, nothing to cut.
+    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"});
+    SIZELADINDEXARRAY(4, 4);
+    Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
+    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"CommitTextEdits", "EditMenuCommand(2, false)"}))
+        << "a shortcut is not a menu choice";
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
-    EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
-    EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"FileMenuCommand(9)"}) << "Ctrl+P prints the diagram";
+    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"}) << "its menu is disabled";
+    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"CommitTextEdits", "FileMenuCommand(9)"})) << "Ctrl+P prints the diagram";
     SetPendingAnswer("CheckDiagramPassword", 254);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), Calls{"CheckDiagramPassword(true)"});
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"}));
 
     showDocument(3);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), Calls{"CheckDiagramPassword(true)"}) << "the login in every view";
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"})) << "the login in every view";
     EXPECT_TRUE(pressCtrl(Qt::Key_G).empty());
     EXPECT_TRUE(pressCtrl(Qt::Key_T).empty());
     EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"ShowDocumentPrintPreview(2)"}) << "the workbook's print";
+}
+
+TEST_F(CommandDispatchTest, TheViewModesKeepTheHeaderAndFooterButtonsForThePageLayoutOnly) {
+    documents::DocumentTextControl& text = showDocument(1);
+    const struct {
+        int32_t id;
+        int32_t mode;
+        bool displayButton;
+    } modes[] = {{1141, 2, true}, {1140, 0, false}, {1142, 3, false}};
+    for (const auto& row : modes) {
+        choose(row.id);
+        EXPECT_EQ(text.ViewMode(), row.mode) << row.id;
+        EXPECT_EQ(m_window->ribDocumentToolbar[19]->isEnabled(), row.displayButton) << row.id;
+    }
 }
 
 TEST_F(CommandDispatchTest, TheDocumentRowsActOnTheShownTextControl) {

@@ -170,7 +170,8 @@ TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
 }
 
 TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
-    ReactToPendingCall("UpdateCommandStates(-1, 0)", [] {
+    // The layers go off as the command states settle the power switch, just before the check.
+    ReactToPendingCall("ShowPowerSwitch(0)", [] {
         SETGLBDISPLAYGRIDLAYER(0);
         SETGLBDISPLAYDRAWINGLAYER(0);
     });
