@@ -23,7 +23,9 @@ int32_t idOf(const QAction* item) { return item->data().toInt(); }
 
 CommandBar::CommandBar(QMenuBar* menuBar, QTabBar* tabBar, QWidget* window)
     : QObject(window), m_menuBar(menuBar), m_tabBar(tabBar), m_window(window) {
-    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) { emit tabChanged(index); });
+    if (m_tabBar != nullptr) {
+        connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) { emit tabChanged(index); });
+    }
 }
 
 QAction* CommandBar::add(Kind kind, int32_t parent, int32_t id, const QString& caption, bool groupStart,
@@ -166,6 +168,7 @@ void CommandBar::fireShortcut(char letter) {
 }
 
 int32_t CommandBar::addTab(const QString& name, const QString& caption, const QString& toolTip) {
+    if (m_tabBar == nullptr) return -1;
     const int index = m_tabBar->addTab(caption);
     m_tabBar->setTabData(index, name);
     m_tabBar->setTabToolTip(index, toolTip);
@@ -181,6 +184,6 @@ void CommandBar::clear() {
     m_menus.clear();
     m_items.clear();
     m_parents.clear();
-    while (m_tabBar->count() > 0) m_tabBar->removeTab(0);
+    while (m_tabBar != nullptr && m_tabBar->count() > 0) m_tabBar->removeTab(0);
     m_bindings.clear();
 }

@@ -30,8 +30,8 @@ class CommandBar : public QObject {
 public:
     enum class Kind { Menu, Submenu, Command };
 
-    // The bar's items go into the menu bar, its tabs into the tab bar; the
-    // shortcuts act anywhere in the window.
+    // The bar's items go into the menu bar, its tabs into the tab bar (a bar
+    // without one has no tabs); the shortcuts act anywhere in the window.
     CommandBar(QMenuBar* menuBar, QTabBar* tabBar, QWidget* window);
 
     // Adds an item with its id at the end of its parent: the menu bar for
@@ -70,7 +70,7 @@ public:
     void bindKey(char letter, int32_t id);
     int32_t boundId(char letter) const;
 
-    // The tab toolbar: a tab with its name, caption and tool tip at the end.
+    // The tab toolbar: a tab with its name, caption and tool tip at the end; -1 on a bar without tabs.
     int32_t addTab(const QString& name, const QString& caption, const QString& toolTip);
     QTabBar* tabBar() const { return m_tabBar; }
     // Removes every item, tab and binding.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/base/application_folders.h"
+#include "app/base/cell_records.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/instance_temp_folder.h"
@@ -20,6 +21,7 @@
 
 class CommandBar;
 class frmMain;
+class frmPopupMenu;
 class frmSymbolLibrary;
 class QLabel;
 class QWidget;
@@ -65,6 +67,8 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The hidden window whose command bar holds the context menus.
+    frmPopupMenu* PopupMenuWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.
     DiagramPaneWindows* PaneWindows = nullptr;
     // The main window's command bar and status panel, registered by the window.
@@ -110,6 +114,19 @@ struct MenuMemory {
     std::vector<QWidget*> ContextPopupWindows;
 };
 
+// The cell under the mouse, the cell the context menus were opened for, and
+// the symbol menu icon's own copies: its cell, what it knows of the cell, and
+// the kind of icon with its extra value (the area codes -5 left or top line,
+// -6 right or bottom line, -7 description box among the kinds).
+struct HoverMemory {
+    HoverCell Hover;
+    CellInfo MenuCellInfo;
+    HoverCell SymbolIconCell;
+    CellInfo SymbolIconInfo;
+    int32_t SymbolIconKind = 0;
+    int32_t SymbolIconExtra = 0;
+};
+
 struct ProgramState {
     ApplicationFolderPaths ApplicationFolders;
     ProgramSettings Settings;
@@ -123,6 +140,7 @@ struct ProgramState {
     CurrentViews views;
     DiagramSession session;
     MenuMemory menus;
+    HoverMemory hover;
     ProgramWindows windows;
     // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
     // of zeros where no buffer could be made.

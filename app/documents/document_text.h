@@ -19,6 +19,9 @@ public:
 
     // Editing.
     virtual bool CanCopy() const = 0;
+    virtual void Cut() = 0;
+    virtual void Copy() = 0;
+    virtual void Paste() = 0;
     virtual void DeleteSelection() = 0;
     virtual void SelectAll() = 0;
     virtual void ShowFindDialog() = 0;
@@ -35,7 +38,11 @@ public:
     virtual void ToggleTextFrameMarkers() = 0;
 
     // Inserting and formatting.
-    virtual void MakeMainTextActive() = 0;
+    virtual void SetActivePart(int32_t part) = 0;
+    // Gives the document headers and footers by the flags (5 both, 2 a first page with its own).
+    virtual void SetHeaderFooterFlags(int32_t flags) = 0;
+    // A new text frame at the caret.
+    virtual void InsertTextFrame() = 0;
     virtual void InsertSectionBreak() = 0;
     virtual void InsertPageBreak() = 0;
     virtual void SetListKind(int32_t kind) = 0;

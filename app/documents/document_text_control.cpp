@@ -3,6 +3,7 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/twips.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -18,6 +19,9 @@ namespace documents {
 namespace {
 
 constexpr int32_t kBulletsFormat = 2;
+constexpr int32_t kFrameWidth = 2000;  // twips
+constexpr int32_t kFrameHeight = 1000;
+constexpr int32_t kFramePadding = 100;
 constexpr int32_t kEditableMode = 0;
 constexpr int32_t kReadOnlyMode = 2;
 constexpr int32_t kNumbersFormat = 4;
@@ -91,7 +95,22 @@ void DocumentTextControl::SetControlCharacters(bool shown) {
 
 void DocumentTextControl::ToggleHeadersAndFooters() { shell::NotePendingCall("DocumentText.ToggleHeadersAndFooters"); }
 void DocumentTextControl::ToggleTextFrameMarkers() { shell::NotePendingCall("DocumentText.ToggleTextFrameMarkers"); }
-void DocumentTextControl::MakeMainTextActive() { shell::NotePendingCall("DocumentText.MakeMainTextActive"); }
+void DocumentTextControl::SetActivePart(int32_t part) { shell::NotePendingCall("DocumentText.SetActivePart", part); }
+void DocumentTextControl::SetHeaderFooterFlags(int32_t flags) {
+    shell::NotePendingCall("DocumentText.SetHeaderFooterFlags", flags);
+}
+
+// A bordered frame of 2000 by 1000 twips with 100 twips of padding.
+void DocumentTextControl::InsertTextFrame() {
+    QTextFrameFormat format;
+    format.setWidth(shell::TwipsToPixels(kFrameWidth));
+    format.setHeight(shell::TwipsToPixels(kFrameHeight));
+    format.setPadding(shell::TwipsToPixels(kFramePadding));
+    format.setBorder(1);
+    QTextCursor cursor = textCursor();
+    cursor.insertFrame(format);
+    setTextCursor(cursor);
+}
 void DocumentTextControl::InsertSectionBreak() { shell::NotePendingCall("DocumentText.InsertSectionBreak"); }
 
 // A page break starts a new paragraph on a new page.

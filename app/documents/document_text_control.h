@@ -1,6 +1,6 @@
 // A document's text control: the word-processor operations the commands ask
 // for, on Qt's rich-text editor. Dialogs, sections, headers and footers and
-// text frames are still to come: they only note their calls.
+// the text-frame markers are still to come: they only note their calls.
 #pragma once
 
 #include "app/documents/document_text.h"
@@ -15,6 +15,9 @@ public:
     explicit DocumentTextControl(QWidget* parent = nullptr);
 
     bool CanCopy() const override;
+    void Cut() override { cut(); }
+    void Copy() override { copy(); }
+    void Paste() override { paste(); }
     void DeleteSelection() override;
     void SelectAll() override;
     void ShowFindDialog() override;
@@ -29,7 +32,9 @@ public:
     void ToggleHeadersAndFooters() override;
     void ToggleTextFrameMarkers() override;
 
-    void MakeMainTextActive() override;
+    void SetActivePart(int32_t part) override;
+    void SetHeaderFooterFlags(int32_t flags) override;
+    void InsertTextFrame() override;
     void InsertSectionBreak() override;
     void InsertPageBreak() override;
     void SetListKind(int32_t kind) override { m_listKind = kind; }

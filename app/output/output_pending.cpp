@@ -7,5 +7,8 @@
 namespace output {
 
 void FollowDefaultPrinter() { shell::NotePendingCall("FollowDefaultPrinter"); }
+void PrintDiagram(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t firstColumn, int32_t lastColumn) {
+    shell::NotePendingCall("PrintDiagram", custom, firstRung, lastRung, firstColumn, lastColumn);
+}
 
 } // namespace output

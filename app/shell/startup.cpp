@@ -22,6 +22,7 @@
 #include "app/base/skins.h"
 #include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
+#include "app/base/symbol_menu_icon.h"
 #include "app/base/symbol_library_index.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
@@ -30,12 +31,14 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/context_dispatch.h"
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/startup_pending.h"
@@ -50,6 +53,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
@@ -234,6 +238,7 @@ void loadMainWindow() {
     mainWindow().setEnabled(false);
     mainWindow().BuildMenu();
     ConnectMainCommands(mainWindow());
+    ConnectContextCommands(*new frmPopupMenu(&mainWindow()));
     LoadSkinFile(CombinePath(folders().SkinsFolder, "Trellisande Default.skn"));
     mainWindow().ShowMainView(Program().views.MainView);
 }
@@ -302,6 +307,13 @@ void placeMainWindow() {
     mainWindow().SetToolBarPosition();
 }
 
+// The menu windows the context help looks for under the mouse: the main menu
+// bar to begin with; the menus add theirs as they open.
+void createCommandBarHandleLists() {
+    Program().menus.MenuPopupWindows = {mainWindow().MenuBar};
+    Program().menus.ContextPopupWindows.clear();
+}
+
 void setUpSubsystems() {
     simulation::GiveLogWindowsToEngine();
     ReadDocumentViewModes();
@@ -324,7 +336,7 @@ void setUpSubsystems() {
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
     SETXOVERSELECTIONS();
-    CreateCommandBarHandleLists();
+    createCommandBarHandleLists();
     mainWindow().SetSplitMode(Program().views.SplitMode);
     GiveFormatTextBoxesToEngine();
     projects::ClearDiagramModified();
@@ -390,7 +402,7 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     Program().flags.StartingUp = false;
     ApplyHue(settings().hueLevel);
     mainWindow().show();
-    editing::HideSymbolMenuIcon();
+    HideSymbolMenuIcon();
     mainWindow().SetDynamicControlPositions();
     settings().dividerLeft = dividers.first;
     settings().dividerTop = dividers.second;

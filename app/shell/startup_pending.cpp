@@ -15,7 +15,6 @@ void SetToolWindowOwners() { NotePendingCall("SetToolWindowOwners"); }
 void SizeWireStyleDropDown() { NotePendingCall("SizeWireStyleDropDown"); }
 void PlaceFormatTextBox() { NotePendingCall("PlaceFormatTextBox"); }
 void GiveFormatTextBoxesToEngine() { NotePendingCall("GiveFormatTextBoxesToEngine"); }
-void CreateCommandBarHandleLists() { NotePendingCall("CreateCommandBarHandleLists"); }
 void SetUpMagnifierPointer() { NotePendingCall("SetUpMagnifierPointer"); }
 void StartMagnifierPointer() { NotePendingCall("StartMagnifierPointer"); }
 void SetUpActionLinkBorder() { NotePendingCall("SetUpActionLinkBorder"); }

@@ -24,8 +24,6 @@ void SizeWireStyleDropDown();
 // Places the first in-place format text box and gives both boxes' windows to the engine.
 void PlaceFormatTextBox();
 void GiveFormatTextBoxesToEngine();
-// The three lists of command-bar window handles, the main menu bar's in the first.
-void CreateCommandBarHandleLists();
 // Sets up the magnifier pointer over the panes, and starts it at the end of start-up.
 void SetUpMagnifierPointer();
 void StartMagnifierPointer();

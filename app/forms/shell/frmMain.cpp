@@ -17,6 +17,7 @@
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/split_panes.h"
+#include "app/forms/shell/symbol_menu_icon.h"
 #include "app/forms/shell/view_tabs.h"
 #include "app/forms/shell/wheel_router.h"
 #include "tr10.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     createToolbarButtons();
     createDocumentToolbars();
     createDiagramArea(client);
+    createSymbolMenuIcon(client);
     // Only the command bars and pane 0 with its bars and zoom group show until
     // the layout places the rest.
     const std::vector<QWidget*> shown = {MenuBar,          TabToolbar,       picwindow[kFirstContainer],
@@ -111,6 +113,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_dividerDrag = std::make_unique<DividerDrag>(*this);
     m_viewTabs = std::make_unique<ViewTabs>(*this);
     m_mainButtons = std::make_unique<MainButtons>(*this);
+    m_symbolMenuIcon = std::make_unique<SymbolMenuIcon>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

@@ -34,6 +34,7 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class SplitPanes;
+class SymbolMenuIcon;
 class ViewTabs;
 class WheelRouter;
 
@@ -69,6 +70,11 @@ public:
     // The current symbol's picture in pnlToolBar(8), and a hidden scratch picture.
     std::array<PictureBox*, 2> picSymbol{};
     std::array<QFrame*, 9> pnlstatus{};
+    // The symbol menu icon (0) and its black shadow (1), hidden until shown
+    // beside a cell, and their timers: 0 (2 s) and 1 (0.5 s) hide them, 2
+    // (0.75 s) shows them.
+    std::array<QLabel*, 2> picSymbolPopupIcons{};
+    std::array<QTimer*, 3> timerSymbolPopupIcons{};
 
     // Rows 2 and 3 of the band: the layer buttons, the drawing-tool buttons
     // 1..8, and the wire toolbar (the line styles, wire colours, the wire-style
@@ -128,6 +134,7 @@ public:
     // What the menus, toolbars and tabs offer, for the diagram and the documents.
     CommandStates& commandStates() const { return *m_commandStates; }
     DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
+    SymbolMenuIcon& symbolMenuIcon() const { return *m_symbolMenuIcon; }
     // Pending: the main window's caption with the version; the layer and
     // reference-box buttons' tool tips from the engine's settings. Each
     // placeholder notes its call and changes nothing.
@@ -210,6 +217,7 @@ private:
     void createToolbarButtons();
     void createDocumentToolbars();
     void createDiagramArea(QWidget* client);
+    void createSymbolMenuIcon(QWidget* client);
     void layOutRowTwo(int32_t screenWidth);
     void layOutRowThree(int32_t screenWidth);
     void layOutStatusBar(int32_t screenWidth);
@@ -232,4 +240,5 @@ private:
     std::unique_ptr<DividerDrag> m_dividerDrag;
     std::unique_ptr<ViewTabs> m_viewTabs;
     std::unique_ptr<MainButtons> m_mainButtons;
+    std::unique_ptr<SymbolMenuIcon> m_symbolMenuIcon;
 };

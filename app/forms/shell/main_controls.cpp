@@ -1,7 +1,7 @@
 // Makes the main window's controls under their names: the command bars, the
-// toolbar band, the status bar, the document bars and the diagram area's
-// divider, second-pane toolbar and zoom groups. The layout routines give them
-// their places.
+// toolbar band, the status bar, the document bars, the diagram area's
+// divider, second-pane toolbar and zoom groups, and the symbol menu icon.
+// The layout routines give them their places.
 
 #include "app/forms/shell/frmMain.h"
 
@@ -14,7 +14,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -49,6 +52,7 @@ constexpr std::array<MainButton, 17> kMainButtons = {{
     {15, 6060, "Start Internet Download Wizard", "D"},
 }};
 constexpr int32_t kMainButtonSide = 375;
+constexpr int32_t kMenuIconSide = 15;  // pixels
 constexpr int32_t kMainButtonTop = 30;
 
 // Design sizes of the band's panels in twips: index, width, height.
@@ -216,5 +220,28 @@ void frmMain::createDiagramArea(QWidget* client) {
         }
         ZoomPercentComboBox[n]->setGeometry(0, -1, TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide) + 2);
         picZoomPercent[n]->resize(TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide));
+    }
+}
+
+// A small menu glyph on a light face, and the black shadow behind it; the timers start stopped.
+void frmMain::createSymbolMenuIcon(QWidget* client) {
+    QPixmap glyph(kMenuIconSide, kMenuIconSide);
+    glyph.fill(QColor(255, 255, 225));
+    QPainter painter(&glyph);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, kMenuIconSide - 1, kMenuIconSide - 1);
+    for (const int32_t y : {4, 7, 10}) painter.drawLine(3, y, kMenuIconSide - 4, y);
+    painter.end();
+    picSymbolPopupIcons[0] = named(new QLabel(client), "picSymbolPopupIcons(0)");
+    picSymbolPopupIcons[0]->setPixmap(glyph);
+    picSymbolPopupIcons[0]->adjustSize();
+    picSymbolPopupIcons[0]->setToolTip("Display The Symbol's Menu...");
+    picSymbolPopupIcons[1] = named(new QLabel(client), "picSymbolPopupIcons(1)");
+    picSymbolPopupIcons[1]->setStyleSheet("background-color: black");
+    picSymbolPopupIcons[1]->resize(picSymbolPopupIcons[0]->size());
+    const std::array<int32_t, 3> intervals = {2000, 500, 750};
+    for (int32_t n = 0; n < 3; ++n) {
+        timerSymbolPopupIcons[n] = named(new QTimer(this), QStringLiteral("timerSymbolPopupIcons(%1)").arg(n));
+        timerSymbolPopupIcons[n]->setInterval(intervals[n]);
     }
 }

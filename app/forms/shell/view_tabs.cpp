@@ -4,8 +4,8 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
+#include "app/base/symbol_menu_icon.h"
 #include "app/documents/documents_pending.h"
-#include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "tr10.h"
 
@@ -29,7 +29,7 @@ void ViewTabs::Listen() { m_listening = true; }
 
 void ViewTabs::TabToolbar_SelectedChanged(int32_t index) {
     if (!m_listening) return;
-    editing::HideSymbolMenuIcon();
+    shell::HideSymbolMenuIcon();
     const QString caption = m_window.TabToolbar->tabText(index);
     int32_t& view = shell::Program().views.MainView;
     for (int32_t n = 0; n < static_cast<int32_t>(kViewCaptions.size()); ++n) {

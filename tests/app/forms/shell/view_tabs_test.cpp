@@ -7,6 +7,7 @@
 #include "tr10.h"
 
 #include <QTabBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,13 +53,15 @@ TEST(ViewTabsWhileBuilt, TheTabsChangeNothingWhileTheMenusAreMade) {
     Program().reset();
 }
 
-TEST_F(ViewTabsTest, EachTabShowsItsView) {
+TEST_F(ViewTabsTest, EachTabShowsItsViewAndHidesTheSymbolMenuIcon) {
+    Program().windows.MainWindow = m_window.get();
     for (const int32_t view : {1, 2, 3, 4, 0}) {
+        m_window->timerSymbolPopupIcons[2]->start();
         m_window->TabToolbar->setCurrentIndex(view);
         EXPECT_EQ(Program().views.MainView, view);
         EXPECT_EQ(Program().views.CurrentDocumentKind, view - 1);
+        EXPECT_FALSE(m_window->timerSymbolPopupIcons[2]->isActive()) << view;
     }
-    EXPECT_EQ(PendingCalls().front(), "HideSymbolMenuIcon");
 }
 
 TEST_F(ViewTabsTest, TheWireLabelSheetIsBuiltOncePerDiagramWhenThereAreLabels) {
