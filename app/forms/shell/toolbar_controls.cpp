@@ -93,6 +93,9 @@ void frmMain::createToolbarButtons() {
     ribGridLayerLock = placedButton(layers, "ribGridLayerLock", 405, "Grid Layer Lock", "GL");
     ribDrawingLayerVisible = placedButton(layers, "ribDrawingLayerVisible", 765, "Drawing Layer Visibility", "D");
     ribDrawingLayerLock = placedButton(layers, "ribDrawingLayerLock", 1140, "Drawing Layer Lock", "DL");
+    // Both layers show in a new diagram; start-up releases the button of a layer an opened diagram hides.
+    ribGridLayerVisible->setChecked(true);
+    ribDrawingLayerVisible->setChecked(true);
     for (const PlacedButton& tool : kDrawingTools) {
         ribDrawingTool[tool.index] = placedButton(pnlToolBar[13], QStringLiteral("ribDrawingTool(%1)").arg(tool.index),
                                                   tool.left, tool.tip, tool.mark);
