@@ -3,6 +3,7 @@
 #include "engine/file/diagram_checks.h"
 
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using Fault = std::optional<std::string_view>;
 
-constexpr int32_t kLastSoundChannel = 20;
 constexpr int32_t kLastPictureItem = 25;
 constexpr int32_t kLastActionSlot = 10;
 

@@ -27,7 +27,6 @@ constexpr int64_t kLargestFileCount = 32767;
 constexpr size_t kReservedFieldLength = 50;
 constexpr size_t kReservedFields = 3;
 constexpr int32_t kStoredPanelButtons = 20;  // buttons 0..19, always all of them
-constexpr int32_t kStoredSoundChannels = 20; // channels 1..20
 constexpr int32_t kStoredDisplayEntries = 3; // entries 0, 1 and 2 of blocks 11 and 12
 constexpr int32_t kEmbeddedDocuments = 3;    // main document, workbook, notes
 

@@ -12,6 +12,7 @@
 #include "engine/model/power_sources.h"
 #include "engine/model/relation_tables.h"
 #include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
@@ -101,7 +102,7 @@ struct DiagramImage {
     bool clearedPictureItems = false;  // an item range beyond the objects was cleared
 
     // Channels 1..20; one without a record number stays clear.
-    std::array<SoundEffectChannel, kStoredSoundChannels> soundChannels{};
+    std::array<SoundEffectChannel, kLastSoundChannel> soundChannels{};
     LabelDocument labelDocument{};
     std::optional<LabelDocumentFontInfo> labelFont;  // none: the engine's font stays
     state::LabelCounts labelCounts = state::LabelCounts(1);

@@ -17,6 +17,7 @@
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
 #include "engine/state/startup.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
@@ -204,9 +205,9 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
 
 // ---- Replacing the engine's diagram ---------------------------------------------------------
 
-void replaceSoundChannels(const std::array<SoundEffectChannel, kStoredSoundChannels>& channels) {
+void replaceSoundChannels(const std::array<SoundEffectChannel, kLastSoundChannel>& channels) {
     CLEARALLSOUNDEFFECTCHANNELS(2);
-    for (int32_t n = 1; n <= kStoredSoundChannels; ++n) {
+    for (int32_t n = 1; n <= kLastSoundChannel; ++n) {
         const SoundEffectChannel& channel = channels[static_cast<size_t>(n - 1)];
         if (channel.recordNumber > 0) SETSOUNDEFFECTCHANNELSTRUCTURE(n, &channel);
     }

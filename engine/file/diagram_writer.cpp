@@ -18,6 +18,7 @@
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -438,7 +439,7 @@ void writeLegend(BlockWriter& out, const EngineState& state, const DiagramPlan& 
 }
 
 void writeSoundChannels(BlockWriter& out) {
-    for (int32_t channel = 1; channel <= kStoredSoundChannels; ++channel) {
+    for (int32_t channel = 1; channel <= kLastSoundChannel; ++channel) {
         SoundEffectChannel record{};
         GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &record);
         out.record(record);

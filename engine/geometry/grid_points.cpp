@@ -3,13 +3,12 @@
 #include "engine/geometry/grid_points.h"
 
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 
 #include <array>
 
 namespace tr10::geometry {
 namespace {
-
-constexpr int32_t kHorizontalSide = 1;
 
 // Conditions on the cell's rung and column against the diagram size.
 enum Need : uint8_t {

@@ -8,6 +8,7 @@
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -21,8 +22,6 @@ using state::EngineState;
 
 namespace {
 
-constexpr int32_t kVerticalSide = 0;
-constexpr int32_t kHorizontalSide = 1;
 constexpr uint8_t kShortenedLineBit = 0x08;
 constexpr uint8_t kShortenedStubBits = 0xAA;  // bits 1, 3, 5, 7
 constexpr uint8_t kFlipFirst = 1u << kFlipFirstBit;

@@ -10,6 +10,7 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -27,8 +28,6 @@ using state::EngineState;
 
 namespace {
 
-constexpr int32_t kVerticalSide = 0;
-constexpr int32_t kHorizontalSide = 1;
 constexpr size_t kBodyRange = 0;
 constexpr size_t kObjectRanges = 26;  // the body and picture items 1 to 25
 

@@ -9,6 +9,7 @@
 #include "engine/model/symbol_table.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 
 #include <algorithm>
 #include <string>
@@ -20,8 +21,6 @@ using state::recordAt;
 using state::EngineState;
 
 namespace {
-
-constexpr int32_t kNormallyClosedContactClass = 23;
 
 // A field of a contact-location list: the mark and up to five characters.
 constexpr size_t kFieldWidth = 6;
@@ -180,7 +179,7 @@ std::string contactLocationText(int32_t parent, int32_t side) {
     for (int32_t n = range->first; n <= range->last; ++n) {
         const LadAssignmentShort* child = recordAt(relations.assignments, n);
         if (!child) continue;
-        const bool closed = cellSymbolClass(child->rung, child->side, child->column) == kNormallyClosedContactClass;
+        const bool closed = cellSymbolClass(child->rung, child->side, child->column) == kNcContactClass;
         text += contactField(closed, childRungNumber(child->rung, child->column, side));
     }
     return text;

@@ -10,6 +10,7 @@
 #include "engine/model/rung_numbers.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "platform/text/leading_number.h"
 #include "tr10/constants.h"
 

@@ -17,6 +17,7 @@
 #include "engine/render/symbol_pictures.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "tr10/constants.h"
@@ -34,9 +35,6 @@ using state::EngineState;
 namespace {
 
 using namespace platform::gdi;
-
-constexpr int32_t kRungNumberClass = 25;
-constexpr int32_t kContactLocationClass = 26;
 
 bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 

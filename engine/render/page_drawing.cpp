@@ -12,6 +12,7 @@
 #include "engine/render/symbol_pictures.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -23,8 +24,6 @@ using state::engineState;
 
 constexpr int32_t kDash = 4;
 constexpr int32_t kSolidDash = 32000;
-constexpr int32_t kRungNumberClass = 25;
-constexpr int32_t kContactLocationClass = 26;
 constexpr int32_t kReferenceGeometry = 2;  // the 100 % geometry, whose zoom the page's labels take
 // A page's connecting line is its line length plus the extension, less 16
 // pixels; an unshortened one reaches 15 pixels further.

@@ -14,9 +14,11 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,10 +36,6 @@ constexpr int32_t kOpenEntry = 15;
 constexpr int32_t kLockedEntry = 17;
 constexpr int32_t kLoadedEntry = 22;
 constexpr int32_t kShortedEntry = 25;
-constexpr int32_t kInactiveClassType = 1;
-constexpr int32_t kLockableRelayClass = 14;
-
-enum FaultCode : int32_t { kLockedFault = 4, kOverloadedFault = 5, kOpenFault = 6, kShortedFault = 7 };
 
 Handle createStatusFont(float zoom) {
     gdi::FontSpec spec;
@@ -174,10 +172,10 @@ std::optional<StatusLabel> symbolStatusLabel(int32_t classType, int32_t symbolCl
         if (ISANYTYPEOFCONTACTCLASSTYPE(classType, symbolClass) != 0) return StatusLabel{"Locked", kLockedEntry};
         if (ISALOADCLASS(classType) != 0) {
             switch (faultCode) {
-            case kOpenFault: return StatusLabel{"Open", kOpenEntry};
-            case kShortedFault: return StatusLabel{"Shorted", kShortedEntry};
-            case kOverloadedFault: return StatusLabel{"Loaded", kLoadedEntry};
-            case kLockedFault: return StatusLabel{"Locked", kLockedEntry};
+            case kDefectOpen: return StatusLabel{"Open", kOpenEntry};
+            case kDefectShorted: return StatusLabel{"Shorted", kShortedEntry};
+            case kDefectOverloaded: return StatusLabel{"Loaded", kLoadedEntry};
+            case kDefectLockedRotor: return StatusLabel{"Locked", kLockedEntry};
             default: return std::nullopt;
             }
         }

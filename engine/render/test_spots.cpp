@@ -15,6 +15,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,6 @@ namespace {
 namespace gdi = platform::gdi;
 
 constexpr int32_t kSpots = 6;
-constexpr int32_t kRotatedSpotClass = 6;  // its spot 1 shows what reaches spot 2 when rotated
 
 // A box edge moved outwards, held within 32 bits.
 int32_t widened(int32_t edge, int32_t by) {
@@ -95,7 +95,8 @@ void updateSymbolTestSpots(platform::Handle deviceContext, int32_t pane, const P
                     geometry::symbolBox(display, sizes, rung, side, column, horizontalScroll, verticalScroll);
                 if (!geometry::rectanglesMeet(box, clipRectangle)) continue;
                 const LadSymbolShort* symbol = state::recordAt(state.symbols, stored->symbolPointer);
-                if (symbol && symbol->symbolClass == kRotatedSpotClass && stored->rotation != 0) {
+                // A rotated common point's spot 1 shows what reaches its spot 2.
+                if (symbol && symbol->symbolClass == kCommonPointClass && stored->rotation != 0) {
                     spots[1].colorIndex = spots[2].colorIndex;
                 }
                 LadIndexCell cell{};

@@ -7,6 +7,7 @@
 #include "engine/model/symbol_table.h"
 #include "engine/model/used_cells.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -79,14 +80,12 @@ void forEachMatchingCell(int32_t classType, int32_t symbolClass, Visit visit) {
 // Class map values that leave the cell's own value alone.
 constexpr int32_t kKeepsCellValue = 254;
 constexpr uint8_t kConducting = 1;
-constexpr int32_t kShortedFault = 7;
-constexpr int32_t kClosedClassType = 5;
 
 // The map value of an ordinary symbol whose class gives 0 or 1: whether it
 // conducts in its present state.
 uint8_t conductsNow(const LadIndexCellShort& cell, const LadSymbolShort& symbol, int32_t rung, int32_t side,
                     int32_t column) {
-    if (ISALOADCLASS(symbol.classType)) return cell.faultCode == kShortedFault ? 1 : 0;
+    if (ISALOADCLASS(symbol.classType)) return cell.faultCode == kDefectShorted ? 1 : 0;
     if (ISANYTYPEOFCONTACTCLASSTYPE(symbol.classType, symbol.symbolClass)) {
         return ISCONTACTCLOSED(cell.frame, symbol.symbolClass, rung, side, column) ? 1 : 0;
     }
@@ -123,10 +122,9 @@ constexpr Pointers kPlain = {1, 2, 3, 4, 5, 6};
 constexpr uint8_t kHalfTurnBit = 0x01;
 constexpr uint8_t kFlipBit2 = 0x04;
 constexpr uint8_t kFlipBit3 = 0x08;
-constexpr int32_t kHorizontal = 1;
 
 const Pointers& pointersFor(uint8_t rotation, int32_t side) {
-    const bool horizontal = side == kHorizontal;
+    const bool horizontal = side == kHorizontalSide;
     if (rotation & kHalfTurnBit) return kHalfTurn;
     if (rotation & kFlipBit2) return horizontal ? kSwapAcross : kSwapAlong;
     if (rotation & kFlipBit3) return horizontal ? kSwapAlong : kSwapAcross;

@@ -12,6 +12,7 @@
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -23,9 +24,6 @@ namespace {
 
 using state::engineState;
 
-constexpr int32_t kNcContactClass = 23;
-constexpr int32_t kNoContactClass = 24;
-constexpr int32_t kSeveralPathsContactClass = 60;
 // A child's five position-bit bytes.
 constexpr int32_t kPositionBits = 40;
 

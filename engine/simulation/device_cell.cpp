@@ -11,6 +11,7 @@
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ int32_t familyResult(bool changed, bool waiting) {
 }
 
 bool isOpenOrShorted(const LadIndexCellShort& cell) {
-    return cell.faultCode == kFaultOpen || cell.faultCode == kFaultShorted;
+    return cell.faultCode == kDefectOpen || cell.faultCode == kDefectShorted;
 }
 
 std::array<uint32_t, 6> cellWords(const DeviceCell& device) {

@@ -3,16 +3,14 @@
 #include "engine/simulation/device_sounds.h"
 
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFirstChannel = 1;
-constexpr int32_t kLastChannel = 20;
-
 bool playsSound(int32_t channel) {
-    return channel >= kFirstChannel && channel <= kLastChannel && soundEffectsEnabled();
+    return channel >= kFirstSoundChannel && channel <= kLastSoundChannel && soundEffectsEnabled();
 }
 
 } // namespace

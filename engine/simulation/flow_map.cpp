@@ -4,6 +4,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 
 #include <cstdlib>
 
@@ -38,7 +39,6 @@ constexpr std::array<CellPosition, 18> kPartPositions = [] {
 
 // The grid point right of a horizontal cell is its position x = 8.
 constexpr CellPosition kGridPointRight{8, 3};
-constexpr int32_t kHorizontalSide = 1;
 
 } // namespace
 

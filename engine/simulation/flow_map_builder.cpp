@@ -10,6 +10,7 @@
 #include "engine/simulation/multi_wire_paths.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 using state::engineState;
 using state::recordAt;
-
-constexpr int32_t kHorizontal = 1;
 
 // The line bits of a connecting-line code.
 constexpr uint8_t kLinePresent = 0x01;
@@ -72,7 +71,7 @@ private:
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
     void set(state::MapUnit unit) { m_map.set(unit, state::kConductor); }
-    bool horizontal() const { return m_side == kHorizontal; }
+    bool horizontal() const { return m_side == kHorizontalSide; }
 
     void placeCornerStubs(uint8_t stubs) {
         for (const CornerStub& stub : kCornerStubs) {
@@ -145,9 +144,9 @@ void markCrossings() {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
         for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            if (!markKeepsWiresApart(rung, column) || geometry::linesAtRightBottomPoint(rung, kHorizontal, column) != 4)
+            if (!markKeepsWiresApart(rung, column) || geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) != 4)
                 continue;
-            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontal, column), state::kCrossing);
+            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontalSide, column), state::kCrossing);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/simulation/switch_actions.h"
 #include "outside/convert/tr10convert.h"
 #include "outside/sound/include/tr10se.h"
+#include "tr10/constants.h"
 
 namespace tr10::sim {
 namespace {
@@ -29,9 +30,6 @@ constexpr int32_t kSixLeadMotor = 62;
 
 constexpr int32_t kAllPhases = 3;
 constexpr int32_t kPhaseLost = 2;
-
-constexpr int32_t kFaultLockedRotor = 4;
-constexpr int32_t kFaultOverloaded = 5;
 
 // Motor events, each setting the reaction-switch work it means.
 enum MotorEvent : int32_t { kStart = 1, kStop = 2, kStallCleared = 4, kStall = 5, kOverload = 6 };
@@ -162,10 +160,10 @@ int32_t resumePosition(const Motor& motor, int16_t starting, int16_t stopping) {
 void start(Motor& motor) {
     logDeviceEvent(motor.device, kLogEnergised);
     const int32_t fault = motor.cell().faultCode;
-    if (fault == kFaultLockedRotor || motor.phaseLoss) {
+    if (fault == kDefectLockedRotor || motor.phaseLoss) {
         motor.send(kStall);
         if (motor.running() != kStalled) motor.ask(kStalled);
-    } else if (fault == kFaultOverloaded) {
+    } else if (fault == kDefectOverloaded) {
         motor.send(kOverload);
         if (motor.running() != kStartingOverloaded) {
             motor.ask(kStartingOverloaded, resumePosition(motor, kStartingOverloaded, kStoppingOverloaded));
@@ -222,11 +220,11 @@ void keepRunning(Motor& motor) {
         motor.send(kStallCleared);
         motor.channel.stopShared(kStalled);
         motor.cell().property2 = motor.now;
-        if (fault == kFaultOverloaded) motor.send(kOverload);
-        else if (fault == kFaultLockedRotor) motor.send(kStall);
-    } else if (fault == kFaultOverloaded && running != kRunningOverloaded) {
+        if (fault == kDefectOverloaded) motor.send(kOverload);
+        else if (fault == kDefectLockedRotor) motor.send(kStall);
+    } else if (fault == kDefectOverloaded && running != kRunningOverloaded) {
         settleRunning(motor, kOverloaded);
-    } else if (fault == kFaultLockedRotor && running != kStalled) {
+    } else if (fault == kDefectLockedRotor && running != kStalled) {
         if (running == kRunning || running == kRunningOverloaded) motor.channel.stopShared(running);
         motor.ask(kStalled);
     } else if (fault == 0 && running != kRunning) {

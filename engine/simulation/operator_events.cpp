@@ -8,6 +8,7 @@
 #include "engine/simulation/event_steps.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -30,9 +31,8 @@ bool isOneOf(int32_t symbolClass, std::initializer_list<int32_t> classes) {
 }
 
 // Switches and contacts whose own unit conducts at rest or when operated.
-bool isNormallyClosed(int32_t symbolClass) { return isOneOf(symbolClass, {2, 23}); }
-bool isNormallyOpen(int32_t symbolClass) { return isOneOf(symbolClass, {3, 24}); }
-constexpr int32_t kContactWithPaths = 60;
+bool isNormallyClosed(int32_t symbolClass) { return isOneOf(symbolClass, {kNcOnlySwitchClass, kNcContactClass}); }
+bool isNormallyOpen(int32_t symbolClass) { return isOneOf(symbolClass, {kNoOnlySwitchClass, kNoContactClass}); }
 // Devices whose own unit, or whose paths, conduct only when shorted.
 bool isTwoTerminalDevice(int32_t symbolClass) { return isOneOf(symbolClass, {4, 5, 7, 10, 11, 12, 13, 35}); }
 bool isMultiTerminalDevice(int32_t symbolClass) {
@@ -91,7 +91,7 @@ bool changeCellByClass(const GridCell& at, int32_t symbolClass, const LadIndexCe
     const bool shorted = cell.faultCode == kDefectShorted;
     if (isNormallyClosed(symbolClass)) return changeSingleContact(at, !operated);
     if (isNormallyOpen(symbolClass)) return changeSingleContact(at, operated);
-    if (ISASWITCHCLASS(symbolClass) || symbolClass == kContactWithPaths) return changeSeveralPaths(at, cell.frame);
+    if (ISASWITCHCLASS(symbolClass) || symbolClass == kSeveralPathsContactClass) return changeSeveralPaths(at, cell.frame);
     if (isTwoTerminalDevice(symbolClass)) return changeTwoTerminalDevice(at, shorted);
     if (isMultiTerminalDevice(symbolClass)) return changeMultiTerminalDevice(at, shorted);
     return true;

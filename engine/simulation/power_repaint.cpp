@@ -23,6 +23,7 @@
 #include "engine/simulation/source_flood.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
 #include "tr10/constants.h"
@@ -37,8 +38,6 @@ using state::recordAt;
 
 constexpr uint8_t kLinePresent = 0x01;
 constexpr uint8_t kLineShortened = 0x08;
-constexpr int32_t kCommonPointClass = 6;
-constexpr int32_t kSwitchClassType = 2;
 constexpr int32_t kNoSpots = 7;  // spots 1..6 of an array 0..6
 
 using SpotArray = std::array<SymbolTestSpot, kNoSpots>;

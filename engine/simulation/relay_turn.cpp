@@ -13,14 +13,13 @@
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFaultOpen = 6;
-constexpr int32_t kFaultShorted = 7;
 constexpr float kNow = -1.0f;
 constexpr int32_t kProbeBit = 1;
 constexpr int32_t kWholeWord = -1;
@@ -47,7 +46,7 @@ bool RelayTurn::terminalsPowered(int32_t k, int32_t m) const {
     return wordsPowered(m_cell.testPointPointers[k - 1], m_cell.testPointPointers[m - 1]);
 }
 
-bool RelayTurn::coilFaulty() const { return m_cell.faultCode == kFaultOpen || m_cell.faultCode == kFaultShorted; }
+bool RelayTurn::coilFaulty() const { return m_cell.faultCode == kDefectOpen || m_cell.faultCode == kDefectShorted; }
 
 bool RelayTurn::coilPowered() const { return !coilFaulty() && wordsPowered(kLineWordLeftTop, kLineWordRightBottom); }
 

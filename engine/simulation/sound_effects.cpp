@@ -5,6 +5,7 @@
 
 #include "engine/model/symbol_table.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
 #include <algorithm>
@@ -14,13 +15,10 @@
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFirstChannel = 1;
-constexpr int32_t kLastChannel = 20;
 // Phase monitors take the sounds of the class type they are tested with.
-constexpr int32_t kPhaseMonitorClassType = 21;
 constexpr int32_t kPhaseMonitorSoundClassType = 7;
 
-bool isChannel(int32_t channel) { return channel >= kFirstChannel && channel <= kLastChannel; }
+bool isChannel(int32_t channel) { return channel >= kFirstSoundChannel && channel <= kLastSoundChannel; }
 
 // Calls visit(cell) for every cell of the range that exists; returns how
 // many visits returned true.
@@ -38,7 +36,7 @@ int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
     return count;
 }
 
-using ChannelRecords = std::array<SoundEffectChannel, kLastChannel + 1>;
+using ChannelRecords = std::array<SoundEffectChannel, kLastSoundChannel + 1>;
 
 bool supports(const SoundEffectChannel& channel, int32_t classType) {
     if (classType == kPhaseMonitorClassType) classType = kPhaseMonitorSoundClassType;
@@ -50,7 +48,7 @@ bool supports(const SoundEffectChannel& channel, int32_t classType) {
 
 int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
     ChannelRecords channels{};
-    for (int32_t channel = kFirstChannel; channel <= kLastChannel; ++channel) {
+    for (int32_t channel = kFirstSoundChannel; channel <= kLastSoundChannel; ++channel) {
         GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &channels[static_cast<size_t>(channel)]);
     }
     const model::SymbolTable& symbols = state::engineState().symbols;

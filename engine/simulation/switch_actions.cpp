@@ -12,6 +12,7 @@
 #include "engine/simulation/simulation_step.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -22,9 +23,6 @@ namespace {
 
 using state::engineState;
 
-constexpr int32_t kNcOnlySwitchClass = 2;
-constexpr int32_t kNoOnlySwitchClass = 3;
-constexpr int32_t kTwoContactSwitchClass = 27;
 // The bits of a reaction-switch result (bit 1 also of a switch-group
 // caller's value): a switch still waits, a switch moved.
 constexpr int32_t kSwitchWaiting = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ constexpr int16_t kDiagramFileKind = 1;
 constexpr float kDiagramFileVersion = 1.08f;
 constexpr uint8_t kCrossoverMarkBoxSize = 15;
 constexpr int32_t kPaneOrigin = 95;
-constexpr int32_t kLastClass = 65;
 constexpr int32_t kLastLegendBitmapSlot = 9;
 
 // A table with records 0..upperBound, all zero.
@@ -53,7 +53,7 @@ void createTables(EngineState& state) {
     state.legendBitmaps = table<BitmapObject>(kLastLegendBitmapSlot);
     state.contactLocationTexts = table<std::string>(0);
     state.contactLocationRects = table<ContactLocationRect>(0);
-    state.classTable = table<ClassStructure>(kLastClass);
+    state.classTable = table<ClassStructure>(kLastSymbolClass);
     state.multiCellSymbols = table<MultiCellSymbol>(0);
     state.multiCellObjects = table<DrawingObjectShort>(0);
     state.multiCellObjectInfo = table<MultiCellSymbolObjectInfo>(0);

@@ -3,6 +3,8 @@
 
 #include "tests/engine/file/diagram_file_blocks.h"
 
+#include "engine/state/vocabulary.h"
+
 #include <cstring>
 
 namespace testing_support {
@@ -124,7 +126,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.switchGroups = in.records<LadSwitchGroup>(counts[CountSlot::SwitchGroups]);
     image.switchGroupPtrs = in.records<LadSwitchGroupPtrs>(counts[CountSlot::SwitchGroupPtrs]);
     mark(DiagramBlock::SoundChannels);
-    image.soundChannels = in.records<SoundEffectChannel>(tr10::file::kStoredSoundChannels);
+    image.soundChannels = in.records<SoundEffectChannel>(tr10::kLastSoundChannel);
     mark(DiagramBlock::LabelSheet);
     image.labelDocument = in.record<LabelDocument>();
     image.labelFont = in.record<LabelDocumentFontInfo>();
