@@ -7,6 +7,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -81,13 +82,6 @@ void setDefaultSoundChannels(DiagramImage& image) {
 
 // ---- Old wire ids ----------------------------------------------------------------------
 
-// Option bits of a text box made from a wire id: locked to the grid (bit 1),
-// not stretching with its cells (bit 2).
-constexpr int16_t kLockedToGrid = 1 << 1;
-// Style bits 0 to 3 align a text box's text.
-constexpr int16_t kAlignmentBits = 0x0F;
-constexpr int16_t kAlignRight = 1 << 1;
-constexpr int16_t kAlignBottom = 1 << 3;
 // A drawing-layer text box keeps its line height where shapes keep their line style.
 constexpr size_t kValueLineHeight = kValueLineStyle;
 
@@ -116,7 +110,7 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     image.drawingTexts.push_back(text);
     DrawingObjectShort object{};
     object.kind = kObjectTextBox;
-    object.optionBits = kLockedToGrid;
+    object.optionBits = 1 << kLockToGridBit;  // without kAutoSizeBit: it keeps its size
     object.values[kValueX1] = heldTo16Bits(box.left);
     object.values[kValueY1] = heldTo16Bits(box.top);
     object.values[kValueX2] = heldTo16Bits(box.right);

@@ -19,6 +19,7 @@
 #include "engine/state/engine_state.h"
 #include "engine/state/power_point_cells.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -34,8 +35,6 @@ namespace {
 
 using state::engineState;
 
-constexpr size_t kLeftTopWireStyle = 4;  // wire styles 5 and 6: the cell's two lines
-constexpr size_t kRightBottomWireStyle = 5;
 constexpr int32_t kTransformerMiddle = 2;  // ISCELLPARTOFXFMR of a middle cell; 1 and 3 the end cells
 
 struct Offsets {

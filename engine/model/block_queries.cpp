@@ -6,6 +6,7 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/highlighted_block.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 using state::BlockContentsEntry;
 
-// Dash bits 4 and 5 belong to the left/top and right/bottom connecting lines.
-constexpr int32_t kLeftTopLineDash = 4;
-constexpr int32_t kRightBottomLineDash = 5;
 constexpr int32_t kDashBits = 6;
 // Bit 1 of a line-code entry: the connection point takes part in the style.
 constexpr int32_t kPointTakesPart = 0x2;
@@ -42,8 +40,8 @@ uint32_t styledDashBits(const LadIndexCellShort& cell) {
             }
         }
     } else if (pointer == kCellEmpty || pointer == kCellWire) {
-        if ((cell.leftTopLine & kLineBits) == kWholeLine) styled |= 1u << kLeftTopLineDash;
-        if ((cell.rightBottomLine & kLineBits) == kWholeLine) styled |= 1u << kRightBottomLineDash;
+        if ((cell.leftTopLine & kLineBits) == kWholeLine) styled |= 1u << kLeftTopLineDottedBit;
+        if ((cell.rightBottomLine & kLineBits) == kWholeLine) styled |= 1u << kRightBottomLineDottedBit;
     }
     return styled;
 }

@@ -22,7 +22,7 @@ using state::EngineState;
 
 namespace {
 
-constexpr uint8_t kShortenedLineBit = 0x08;
+constexpr uint8_t kShortenedLineMask = 1u << kLineShortenedBit;
 constexpr uint8_t kShortenedStubBits = 0xAA;  // bits 1, 3, 5, 7
 constexpr uint8_t kFlipFirst = 1u << kFlipFirstBit;
 constexpr uint8_t kFlipSecond = 1u << kFlipSecondBit;
@@ -77,8 +77,6 @@ PartnerList partnersOf(int32_t r, int32_t s, int32_t c) {
     }
     return partners;
 }
-
-bool hasBit(uint8_t value, int32_t bit) { return (value >> bit & 1u) != 0; }
 
 // ---- Multi-cell objects ---------------------------------------------------------------
 
@@ -158,7 +156,7 @@ void setSymbolLineShortBits(int32_t rung, int32_t side, int32_t column) {
             stubs = static_cast<uint8_t>(stubs | 1u << (partner.stubBit + 1));
         } else {
             uint8_t& line = partner.stubBit < 4 ? cell->leftTopLine : cell->rightBottomLine;
-            line = static_cast<uint8_t>(line | kShortenedLineBit);
+            line = static_cast<uint8_t>(line | kShortenedLineMask);
         }
     }
     cell->lineShortBits = stubs;
@@ -177,14 +175,14 @@ void setAdjoiningSymbolLineShortBits(int32_t rung, int32_t side, int32_t column)
 
 void resetSymbolLineShortBits(LadIndexCellShort& cell) {
     cell.lineShortBits = static_cast<uint8_t>(cell.lineShortBits & ~kShortenedStubBits);
-    cell.leftTopLine = static_cast<uint8_t>(cell.leftTopLine & ~kShortenedLineBit);
-    cell.rightBottomLine = static_cast<uint8_t>(cell.rightBottomLine & ~kShortenedLineBit);
+    cell.leftTopLine = static_cast<uint8_t>(cell.leftTopLine & ~kShortenedLineMask);
+    cell.rightBottomLine = static_cast<uint8_t>(cell.rightBottomLine & ~kShortenedLineMask);
 }
 
 void resetSymbolLineShortBitsLong(LadIndexCell& cell) {
     cell.lineShortBits &= ~int32_t{kShortenedStubBits};
-    cell.leftTopLine &= ~int32_t{kShortenedLineBit};
-    cell.rightBottomLine &= ~int32_t{kShortenedLineBit};
+    cell.leftTopLine &= ~int32_t{kShortenedLineMask};
+    cell.rightBottomLine &= ~int32_t{kShortenedLineMask};
 }
 
 // ---- Connecting lines, erasing and moving ----------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -20,7 +21,6 @@ using state::recordAt;
 
 namespace {
 
-constexpr int32_t kLockToGridBit = 1;
 constexpr int32_t kPaneOrigin = 95;
 constexpr int32_t kAnchoredPoints = 4;
 
@@ -30,7 +30,7 @@ state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
 size_t anchoredCount() { return std::min(layer().objects.size(), layer().gridReferences.size()); }
 
 bool isLockedToGrid(const DrawingObjectShort& object) {
-    return (static_cast<uint16_t>(object.optionBits) >> kLockToGridBit & 1u) != 0;
+    return hasBit(static_cast<uint16_t>(object.optionBits), kLockToGridBit);
 }
 
 void shiftOffsets(GridReference& reference, const OffsetShift& shift) {

@@ -133,8 +133,8 @@ int32_t setSelectedValue(ObjectSpan objects, ValuePart part, int32_t value) {
 }
 
 int32_t setLockToGrid(ObjectSpan objects, int32_t lock, int32_t autoSize) {
-    setSelectedValue(objects, kAutoSizeBit, autoSize);
-    return setSelectedValue(objects, kLockToGridBit, lock);
+    setSelectedValue(objects, kAutoSizePart, autoSize);
+    return setSelectedValue(objects, kLockToGridPart, lock);
 }
 
 int32_t selectedOptionBits(ObjectSpan objects, int32_t bit, std::span<int32_t> list) {

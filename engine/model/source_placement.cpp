@@ -8,6 +8,7 @@
 #include "engine/model/power_sources.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/user/message_box.h"
 #include "tr10/constants.h"
@@ -42,9 +43,6 @@ constexpr std::array<int32_t, 3> kType4Colours = {12, 11, 11};
 
 constexpr uint8_t kTransformerCreatedEnabled = 255;
 constexpr uint8_t kPowerPointRotation = 2;
-constexpr int16_t kNoTextBox = -1;
-constexpr size_t kLeftTopWireStyle = 4;  // wire styles 5 and 6: the cell's two lines
-constexpr size_t kRightBottomWireStyle = 5;
 constexpr std::array<const char*, 7> kLabelledTerminals = {"H1", "H3", "H2", "H4", "X1", "  ", "X2"};
 
 std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }

@@ -36,8 +36,6 @@ namespace {
 
 using namespace platform::gdi;
 
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
-
 int32_t screenColour(int32_t entry) { return schemeColour(kScreenScheme, entry); }
 
 struct Layer {

@@ -9,6 +9,7 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -21,8 +22,6 @@ namespace {
 using namespace platform::gdi;
 
 constexpr int32_t kStubs = 4;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 PenRequest cellPen(int32_t colour, int32_t penStyle) { return {penStyle, lineWidthFor(penStyle), colour}; }
 

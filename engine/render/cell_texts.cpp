@@ -15,6 +15,7 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
@@ -35,8 +36,6 @@ using namespace platform::gdi;
 
 // Texts smaller than this zoom cannot be read: only their boxes are outlined.
 constexpr float kSmallestTextZoom = 0.4f;
-constexpr int32_t kNoTextBox = -1;
-constexpr uint8_t kWireLabelLocked = 0x01;
 // A side-1 description is centred, a side-0 one left-aligned; both sit on
 // the bottom of their box.
 constexpr int32_t kHorizontalCellAlignment = kAlignCentre | kAlignBottom;
@@ -141,7 +140,7 @@ bool hasDescriptionBox(const LadIndexCellShort& cell, bool wireNumbers) {
 // window is sized to the box, right and bottom edges left out.
 void drawCellDescription(Handle deviceContext, const PassLook& look, FormatTextWindow* window,
                          const LadIndexCellShort& cell, int32_t side, const PaneRect& box, int32_t outlineEntry) {
-    if (look.outlines) outlineBox(deviceContext, look, box, outlineEntry, (cell.flags & kWireLabelLocked) != 0);
+    if (look.outlines) outlineBox(deviceContext, look, box, outlineEntry, (cell.flags & kWireLabelLockedBit) != 0);
     if (cell.descriptionText <= 0 || !look.texts || !window) return;
     const std::string& text = model::textEntry(model::textTable(model::TextTable::Description), cell.descriptionText);
     window->move(1, 1, box.right - box.left, box.bottom - box.top);
@@ -232,7 +231,6 @@ void drawDescriptionText(Handle deviceContext, const FormatTextWindow* window, s
 }
 
 void drawBoxText(Handle deviceContext, const PaneRect& box, const BoxText& boxText) {
-    constexpr int32_t kAlignmentBits = 0xF;
     FormatTextWindow* window = formatTextWindow();
     if (boxText.text.empty() || !window) return;
     const auto inner = [](int32_t from, int32_t to) {

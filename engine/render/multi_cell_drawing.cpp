@@ -32,9 +32,6 @@ namespace {
 constexpr size_t kBodyRange = 0;
 constexpr int32_t kLastPictureItem = 25;
 constexpr int32_t kBackgroundStandardColour = 7;  // drawn as the scheme's background
-constexpr int32_t kEditBit = 0x1;
-constexpr int32_t kRunBit = 0x2;
-constexpr int32_t kPrintBit = 0x4;
 constexpr int32_t kRightBottomEndSelector = 1;
 
 int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -44,8 +41,8 @@ int32_t shifted(int32_t value, int64_t offset) { return saturated(value - offset
 int32_t schemeRowOf(const MultiCellView& view) { return view.print ? kPageScheme : kScreenScheme; }
 
 int32_t lookBit(const MultiCellView& view, int32_t powerState) {
-    if (view.print) return kPrintBit;
-    return isEditLook(powerState) ? kEditBit : kRunBit;
+    const int32_t look = view.print ? kDisplayPrint : isEditLook(powerState) ? kDisplayEdit : kDisplayRun;
+    return 1 << look;
 }
 
 // The rectangle the clip test takes: right and bottom outside; a line's

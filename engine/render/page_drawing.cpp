@@ -30,8 +30,6 @@ constexpr int32_t kReferenceGeometry = 2;  // the 100 % geometry, whose zoom the
 constexpr int32_t kLineReachLess = 16;
 constexpr int32_t kUnshortenedExtra = 15;
 
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
-
 void drawPageSegment(Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, PageLine line) {
     drawStraightLineAbs(deviceContext, x1, y1, x2, y2, line.colour, 1, line.dashed ? kDash : kSolidDash,
                         line.dashed ? kDash : 0);

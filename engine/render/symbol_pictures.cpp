@@ -9,6 +9,7 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -36,8 +37,6 @@ constexpr int32_t kClockwise = 0;
 constexpr int32_t kCounterClockwise = 1;
 constexpr int32_t kAxisX = 0;
 constexpr int32_t kAxisY = 1;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 // What the rotated byte does on each side; the first matching row applies.
 // Pictures are stored for the horizontal cell, so a vertical cell turns them

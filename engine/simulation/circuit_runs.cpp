@@ -119,15 +119,12 @@ constexpr Pointers kHalfTurn = {4, 3, 2, 1, 6, 5};
 constexpr Pointers kSwapAcross = {2, 1, 4, 3, 5, 6};
 constexpr Pointers kSwapAlong = {3, 4, 1, 2, 6, 5};
 constexpr Pointers kPlain = {1, 2, 3, 4, 5, 6};
-constexpr uint8_t kHalfTurnBit = 0x01;
-constexpr uint8_t kFlipBit2 = 0x04;
-constexpr uint8_t kFlipBit3 = 0x08;
 
 const Pointers& pointersFor(uint8_t rotation, int32_t side) {
     const bool horizontal = side == kHorizontalSide;
-    if (rotation & kHalfTurnBit) return kHalfTurn;
-    if (rotation & kFlipBit2) return horizontal ? kSwapAcross : kSwapAlong;
-    if (rotation & kFlipBit3) return horizontal ? kSwapAlong : kSwapAcross;
+    if (hasBit(rotation, kRotateBit)) return kHalfTurn;
+    if (hasBit(rotation, kFlipFirstBit)) return horizontal ? kSwapAcross : kSwapAlong;
+    if (hasBit(rotation, kFlipSecondBit)) return horizontal ? kSwapAlong : kSwapAcross;
     return kPlain;
 }
 

@@ -22,10 +22,6 @@ namespace {
 using state::engineState;
 using state::recordAt;
 
-// The line bits of a connecting-line code.
-constexpr uint8_t kLinePresent = 0x01;
-constexpr uint8_t kLineShortened = 0x08;
-
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
 // it to the end of the cell unless it is shortened, and for the left/top
 // stubs the unit beyond, on the perpendicular line at the grid line.
@@ -84,18 +80,18 @@ private:
     }
 
     void placeLeftTopLine(uint8_t line) {
-        if (!(line & kLinePresent)) return;
+        if (!hasBit(line, kLinePresentBit)) return;
         set(part(kMapLeftTopStub));
-        if (line & kLineShortened) return;
+        if (hasBit(line, kLineShortenedBit)) return;
         const state::MapUnit end = part(kMapLeftTopEnd);
         set(end);
         set(horizontal() ? state::MapUnit{end.row, end.column - 1} : state::MapUnit{end.row - 1, end.column});
     }
 
     void placeRightBottomLine(uint8_t line) {
-        if (!(line & kLinePresent)) return;
+        if (!hasBit(line, kLinePresentBit)) return;
         set(part(kMapRightBottomStub));
-        if (line & kLineShortened) return;
+        if (hasBit(line, kLineShortenedBit)) return;
         const state::MapUnit end = part(kMapRightBottomEnd);
         set(end);
         set(horizontal() ? state::MapUnit{end.row, end.column + 1} : state::MapUnit{end.row + 1, end.column});

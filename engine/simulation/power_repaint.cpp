@@ -36,8 +36,6 @@ namespace {
 using state::engineState;
 using state::recordAt;
 
-constexpr uint8_t kLinePresent = 0x01;
-constexpr uint8_t kLineShortened = 0x08;
 constexpr int32_t kNoSpots = 7;  // spots 1..6 of an array 0..6
 
 using SpotArray = std::array<SymbolTestSpot, kNoSpots>;
@@ -154,13 +152,13 @@ private:
     // Redraws the line in the colour of its power when its power changed,
     // and notes the grid point at the cell's right or bottom end.
     bool paintLine(uint8_t code, geometry::CellEnd end, uint32_t word, const PaneRect& box, At at) {
-        if (!(code & kLinePresent)) return false;
+        if (!hasBit(code, kLinePresentBit)) return false;
         const bool leftTop = end == geometry::kLeftTopEnd;
         const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(word, render::kScreenScheme), (code & kLineShortened) != 0,
+                                   render::flowColour(word, render::kScreenScheme), hasBit(code, kLineShortenedBit),
                                    platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;

@@ -2,6 +2,7 @@
 // types, sound channels and the like, each named once for every layer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tr10 {
@@ -36,5 +37,38 @@ constexpr int32_t kPhaseMonitorClassType = 21;
 // A cell's sound-effect channel is one of these, or 0 for none.
 constexpr int32_t kFirstSoundChannel = 1;
 constexpr int32_t kLastSoundChannel = 20;
+
+// ---- A cell's codes ----------------------------------------------------------
+// Bits of a connecting-line code (a cell's left/top or right/bottom line).
+enum LineCodeBit : int32_t { kLinePresentBit = 0, kStubOnlyBit = 1, kLineShortenedBit = 3 };
+
+// Bits of a cell's dash byte: stubs 1 to 4 are bits 0 to 3, then its two lines.
+enum DashBit : int32_t { kLeftTopLineDottedBit = 4, kRightBottomLineDottedBit = 5 };
+
+// The wire styles of a cell's two lines among its six (connection points 5, 6).
+constexpr size_t kLeftTopWireStyle = 4;
+constexpr size_t kRightBottomWireStyle = 5;
+
+// Bit of a cell's flags: its wire labels are locked.
+constexpr uint8_t kWireLabelLockedBit = 0x01;
+
+// A text pointer of a cell that has no box for that text at all.
+constexpr int16_t kNoTextBox = -1;
+
+// ---- Texts and drawing objects ------------------------------------------------
+// Alignment bits of a text in its box: the low four bits of a text style.
+enum TextAlignment : int32_t {
+    kAlignCentre = 1,
+    kAlignRight = 2,
+    kAlignMiddle = 4,  // centred vertically
+    kAlignBottom = 8,
+};
+constexpr int32_t kAlignmentBits = 0xF;
+
+// Bits of a drawing object's option bits.
+enum ObjectOptionBit : int32_t { kLockedBit = 0, kLockToGridBit = 1, kAutoSizeBit = 2 };
+
+// Bit n (0..31) of a value; false for any other n.
+constexpr bool hasBit(uint32_t value, int32_t n) { return n >= 0 && n <= 31 && ((value >> n) & 1u) != 0; }
 
 } // namespace tr10
