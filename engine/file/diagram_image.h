@@ -93,7 +93,7 @@ struct DiagramImage {
     state::Texts legendTexts = state::Texts(1);
     state::Texts legendFontNames = state::Texts(1);
     // Where the picture of each legend slot 1..9 lies, its gaps closed.
-    std::array<std::optional<FilePiece>, model::kLastLegendBitmapSlot + 1> legendPictures;
+    std::array<std::optional<FilePiece>, kLastLegendBitmapSlot + 1> legendPictures;
 
     std::vector<MultiCellSymbol> multiCellSymbols = std::vector<MultiCellSymbol>(1);
     state::DrawingObjects multiCellObjects = state::DrawingObjects(1);

@@ -8,6 +8,7 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"
 
@@ -21,8 +22,6 @@ namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
-
-constexpr size_t kPictureItems = 25;
 
 // Reads the file front to back through a buffer. The first failure sticks:
 // every later read does nothing and leaves its destination as it was.
@@ -294,7 +293,7 @@ void readGrid(BlockReader& in, DiagramImage& image) {
     readTable(in, relations.commonPointPtrs, countOf(image, CountSlot::CommonPointPtrs));
     in.enter("panel buttons");
     std::vector<PanelButtonStructureShort>& buttons = image.panelButtons.buttons;
-    buttons.assign(kStoredPanelButtons, PanelButtonStructureShort{});
+    buttons.assign(state::kPanelButtons, PanelButtonStructureShort{});
     in.bytes(buttons.data(), static_cast<int64_t>(buttons.size() * sizeof(PanelButtonStructureShort)));
 }
 
@@ -337,7 +336,7 @@ bool hasPicture(const LegendBitmapTable& table, int32_t slot) { return table.slo
 void closeLegendSlotGaps(LegendBitmapTable& table, state::DrawingObjects& legendObjects) {
     for (bool moved = true; moved;) {
         moved = false;
-        for (int32_t slot = model::kLastLegendBitmapSlot; slot >= 2; --slot) {
+        for (int32_t slot = kLastLegendBitmapSlot; slot >= 2; --slot) {
             if (!hasPicture(table, slot) || hasPicture(table, slot - 1)) continue;
             std::swap(table.slots[slot - 1], table.slots[slot - 2]);
             model::changeBitmapObjectSlots(legendObjects, slot, slot - 1);
@@ -353,7 +352,7 @@ void readLegendPictures(BlockReader& in, DiagramImage& image) {
     if (!in.ok()) return;
     closeLegendSlotGaps(table, image.legend.objects);
     int64_t offset = in.offset();
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         if (!hasPicture(table, slot)) continue;
         const int32_t length = table.slots[slot - 1].length;
         if (length < 0) in.fail(kOutOfRangeError, "a legend picture has a negative length");
@@ -379,7 +378,7 @@ void readLegend(BlockReader& in, DiagramImage& image) {
 void clearBrokenPictureItems(DiagramImage& image) {
     const int32_t objects = countOf(image, CountSlot::MultiCellObjects);
     for (size_t s = 1; s < image.multiCellSymbols.size(); ++s) {
-        for (size_t item = 1; item <= kPictureItems; ++item) {
+        for (size_t item = 1; item <= size_t{kLastPictureItem}; ++item) {
             MultiCellObjectRange& range = image.multiCellSymbols[s].objectRanges[item];
             if (range.first >= 0 && range.last >= 0 && range.first <= objects && range.last <= objects) continue;
             range = {0, 0};

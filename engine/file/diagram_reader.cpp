@@ -191,7 +191,7 @@ int32_t writeOutPicture(kernel::FileHandle source, const FilePiece& piece, const
 // A picture that cannot be written out is dropped: its slot's file goes and
 // the legend objects that showed it show no picture.
 void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, const std::string& folder) {
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         const std::optional<FilePiece>& piece = image.legendPictures[static_cast<size_t>(slot)];
         if (!piece) continue;
         const std::string target = model::legendPictureFilePath(slot);

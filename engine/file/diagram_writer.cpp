@@ -154,7 +154,7 @@ SaveOutcome overflow(std::string_view what) {
 struct DiagramPlan {
     DiagramFileCounts counts{};
     std::vector<CellAddress> usedCells;
-    std::array<bool, model::kLastLegendBitmapSlot + 1> legendSlotShown{};
+    std::array<bool, kLastLegendBitmapSlot + 1> legendSlotShown{};
 };
 
 // Rung by rung, column by column, side 0 before side 1.
@@ -196,7 +196,7 @@ std::variant<DiagramPlan, SaveOutcome> planDiagram(const EngineState& state) {
     plan.counts.set(CountSlot::TextLayoutType, static_cast<int16_t>(state.geometry.textLayoutType));
     plan.counts.set(CountSlot::TerminalIdStyleFont, static_cast<int16_t>(state.panes.terminalIdStyle100.font));
     const state::DrawingObjects& legendObjects = state.textObjects.legend.objects;
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         plan.legendSlotShown[static_cast<size_t>(slot)] = model::countBitmapObjects(&legendObjects, slot) > 0;
     }
     return plan;
@@ -360,7 +360,7 @@ void writeCrossovers(BlockWriter& out, const EngineState& state) {
 void writePanelButtons(BlockWriter& out, const EngineState& state) {
     PanelButtonStructureShort empty{};
     std::memset(empty.label, ' ', sizeof empty.label);
-    for (int32_t n = 0; n < kStoredPanelButtons; ++n) {
+    for (int32_t n = 0; n < state::kPanelButtons; ++n) {
         const PanelButtonStructureShort* button = recordAt(state.panelButtons.buttons, n);
         out.record(button ? *button : empty);
     }
@@ -415,7 +415,7 @@ void writeLegendPictures(BlockWriter& out, const DiagramPlan& plan) {
     LegendBitmapTable table{};
     const int64_t tableOffset = out.offset();
     out.record(table);
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         if (!plan.legendSlotShown[static_cast<size_t>(slot)]) continue;
         LegendBitmapTable::Slot& entry = table.slots[slot - 1];
         entry.position = out.positionHere();

@@ -6,6 +6,7 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace {
 
 using state::engineState;
 
-constexpr int32_t kOriginAtFullZoom = 95;
-constexpr int32_t kCrossoverMarkAtFullZoom = 15;
 // Room below the last rung that is not zoomed with the cells.
 constexpr int32_t kBottomExtra = 22;
 // The drawing coordinates are 16-bit; the diagram keeps within this share.
@@ -150,7 +149,7 @@ float setScreenZoom(int32_t pane, float zoom) {
     const auto index = static_cast<size_t>(pane);
     const float previous = panes.zooms[index];
     panes.zooms[index] = zoom;
-    panes.origins[index] = zoomed(zoom, kOriginAtFullZoom);
+    panes.origins[index] = zoomed(zoom, kPaneOrigin);
     zoomTextBoxStyle(panes.descriptionStyles[index], panes.descriptionStyle100, zoom);
     zoomTextBoxStyle(panes.wireIdStyles[index], panes.wireIdStyle100, zoom);
     zoomTextBoxStyle(panes.terminalIdStyles[index], panes.terminalIdStyle100, zoom);
@@ -185,7 +184,7 @@ void zoomCellSize(int32_t pane, float zoom) {
 void zoomCrossoverMark(int32_t pane, float zoom) {
     if (!isDiagramPane(pane)) return;
     // The stored mark size is a byte; it keeps the low 8 bits.
-    engineState().crossover.markBoxSize[pane] = static_cast<uint8_t>(zoomed(zoom, kCrossoverMarkAtFullZoom));
+    engineState().crossover.markBoxSize[pane] = static_cast<uint8_t>(zoomed(zoom, kCrossoverMarkBoxSize));
 }
 
 void setDisplayStructure(int32_t pane, bool copyToReference) {

@@ -27,10 +27,6 @@ constexpr SelectionRule kSelectionRules[] = {
     {1, 1, 1, {kCrossingWithDot, kCrossingWithGaps, kKeepMark}},
 };
 
-// No diagram needs more grid points than this; a larger request is refused
-// rather than risking the allocation.
-constexpr size_t kLargestEntryCount = size_t{1} << 24;
-
 bool isCount(int32_t count) { return count >= 0 && count <= state::kLargestUpperBound; }
 
 // Whether the line at that end of the cell reaches the grid point.
@@ -51,7 +47,7 @@ bool isFourWayCrossing(int32_t rung, int32_t column) {
 bool sizeLadXover(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t entryCount = static_cast<size_t>(rungs) * static_cast<size_t>(columns);
-    if (entryCount > kLargestEntryCount) return false;
+    if (entryCount > state::kLargestGridTable) return false;
     state::LadXoverTable& table = state::engineState().ladXover;
     table.rungs = rungs;
     table.columns = columns;

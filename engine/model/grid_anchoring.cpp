@@ -21,7 +21,6 @@ using state::recordAt;
 
 namespace {
 
-constexpr int32_t kPaneOrigin = 95;
 constexpr int32_t kAnchoredPoints = 4;
 
 state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }

@@ -5,6 +5,7 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 

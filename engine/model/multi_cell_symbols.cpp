@@ -28,7 +28,6 @@ using state::EngineState;
 
 namespace {
 
-constexpr size_t kBodyRange = 0;
 constexpr size_t kObjectRanges = 26;  // the body and picture items 1 to 25
 
 // Test-point pointers of a multi-cell-symbol cell: the item it shows and the

@@ -4,6 +4,7 @@
 
 #include "engine/model/legend.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/temp_folder.h"
 #include "platform/text/blanks.h"

@@ -5,6 +5,7 @@
 #include "engine/render/cell_labels.h"
 
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/power_sources.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace platform::gdi;
 
-constexpr int32_t kPointsPerSet = 3;
 constexpr int32_t kGroupLabelPoints = 7;
 constexpr int32_t kPowerPointIdHeight = 10;
 constexpr int32_t kReferenceListPoints = 8;
@@ -111,7 +111,7 @@ private:
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
     const int32_t entry = state::powerPointEntryInCell(rung, side, column);
     if (entry == 0) return {};
-    return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
+    return {entry, (entry - 1) / model::kEntriesPerSet + 1, (entry - 1) % model::kEntriesPerSet + 1};
 }
 
 Handle createGroupLabelFont(float zoom) {

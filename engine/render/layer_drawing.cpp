@@ -17,6 +17,7 @@
 #include "engine/render/scheme_colours.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -34,7 +35,6 @@ using state::recordAt;
 
 namespace {
 
-constexpr int32_t kEdgeSegment = 2000;
 constexpr int32_t kMinimumHalfHandle = 8;
 constexpr int32_t kPageWithEdges = 2;
 constexpr int32_t kPreviewSquareReach = 4;
@@ -67,7 +67,7 @@ void drawRectangleEdges(Handle deviceContext, const DrawingObject& object, int32
                         int32_t row, const PaneRect& clip) {
     const int32_t* v = object.values;
     const PaneRect box = shiftedBox(v, xOffset, yOffset);
-    drawRectangleWithLines(deviceContext, box.left, box.top, box.right, box.bottom, kEdgeSegment,
+    drawRectangleWithLines(deviceContext, box.left, box.top, box.right, box.bottom, kMaxSegmentLength,
                            {v[kLineStyle], v[kLineWidth], objectColour(object.color1, row)}, clip);
 }
 

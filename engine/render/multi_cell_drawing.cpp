@@ -16,6 +16,7 @@
 #include "engine/render/scheme_colours.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
 
@@ -29,8 +30,6 @@ using state::upperBoundOf;
 
 namespace {
 
-constexpr size_t kBodyRange = 0;
-constexpr int32_t kLastPictureItem = 25;
 constexpr int32_t kBackgroundStandardColour = 7;  // drawn as the scheme's background
 constexpr int32_t kRightBottomEndSelector = 1;
 

@@ -50,6 +50,9 @@ struct LabelSheet {
 using LabelCounts = std::vector<WireNumberLabelCount>;
 
 constexpr int32_t kPanelButtons = 20;
+// A button's action slots 1..10 (slot 0 unused).
+constexpr int32_t kFirstActionSlot = 1;
+constexpr int32_t kLastActionSlot = 10;
 
 struct PanelButtonTable {
     std::vector<PanelButtonStructureShort> buttons = std::vector<PanelButtonStructureShort>(kPanelButtons);

@@ -5,6 +5,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace {
 
 constexpr std::string_view kDiagramFileTitle = "The Trellisande Ladder Diagram File, by VEK Software";
 constexpr int16_t kDiagramFileKind = 1;
-constexpr float kDiagramFileVersion = 1.08f;
-constexpr uint8_t kCrossoverMarkBoxSize = 15;
-constexpr int32_t kPaneOrigin = 95;
-constexpr int32_t kLastLegendBitmapSlot = 9;
 
 // A table with records 0..upperBound, all zero.
 template <class Record>
@@ -72,8 +69,8 @@ void initialiseEngine() {
     state.fixed.infoCaption = "The Trellisande";
     state.fixed.errorCaption = "The Trellisande [Error]";
     state.fixed.checkValue = kCheckValue;
-    state.fixed.diagramFileHeader = makeFileKindHeader(kDiagramFileTitle, kDiagramFileKind, kDiagramFileVersion);
-    state.fixed.maxSegmentLength = 2000;
+    state.fixed.diagramFileHeader = makeFileKindHeader(kDiagramFileTitle, kDiagramFileKind, kCurrentDiagramFormat);
+    state.fixed.maxSegmentLength = kMaxSegmentLength;
     state.crossover.markBoxSize[0] = kCrossoverMarkBoxSize;
     state.crossover.markBoxSize[1] = kCrossoverMarkBoxSize;
     createTables(state);

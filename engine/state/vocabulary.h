@@ -38,7 +38,15 @@ constexpr int32_t kPhaseMonitorClassType = 21;
 constexpr int32_t kFirstSoundChannel = 1;
 constexpr int32_t kLastSoundChannel = 20;
 
-// ---- A cell's codes ----------------------------------------------------------
+// ---- Geometry at 100 % ------------------------------------------------------
+// Where a pane's first cell starts, and the side of a crossover mark's box.
+constexpr int32_t kPaneOrigin = 95;
+constexpr int32_t kCrossoverMarkBoxSize = 15;
+// The longest single segment that outlines a box, and the largest extent of
+// a shape being drawn with the mouse.
+constexpr int32_t kMaxSegmentLength = 2000;
+
+// ---- A cell's codes ---------------------------------------------------------
 // Bits of a connecting-line code (a cell's left/top or right/bottom line).
 enum LineCodeBit : int32_t { kLinePresentBit = 0, kStubOnlyBit = 1, kLineShortenedBit = 3 };
 
@@ -55,7 +63,11 @@ constexpr uint8_t kWireLabelLockedBit = 0x01;
 // A text pointer of a cell that has no box for that text at all.
 constexpr int16_t kNoTextBox = -1;
 
-// ---- Texts and drawing objects ------------------------------------------------
+// ---- The diagram file -------------------------------------------------------
+// The format version this engine writes; older ones are upgraded on loading.
+constexpr float kCurrentDiagramFormat = 1.08f;
+
+// ---- Texts and drawing objects ----------------------------------------------
 // Alignment bits of a text in its box: the low four bits of a text style.
 enum TextAlignment : int32_t {
     kAlignCentre = 1,
@@ -64,6 +76,13 @@ enum TextAlignment : int32_t {
     kAlignBottom = 8,
 };
 constexpr int32_t kAlignmentBits = 0xF;
+
+// A multi-cell symbol's object ranges: range 0 its body, then its picture items.
+constexpr size_t kBodyRange = 0;
+constexpr int32_t kLastPictureItem = 25;
+
+// Legend-bitmap slots run from 1 to this.
+constexpr int32_t kLastLegendBitmapSlot = 9;
 
 // Bits of a drawing object's option bits.
 enum ObjectOptionBit : int32_t { kLockedBit = 0, kLockToGridBit = 1, kAutoSizeBit = 2 };

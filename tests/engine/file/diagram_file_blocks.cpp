@@ -3,6 +3,7 @@
 
 #include "tests/engine/file/diagram_file_blocks.h"
 
+#include "engine/state/diagram_tables.h"
 #include "engine/state/vocabulary.h"
 
 #include <cstring>
@@ -95,7 +96,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.commonPoints = in.records<CommonPointShort>(counts[CountSlot::CommonPoints]);
     image.commonPointPtrs = in.records<CommonPointPtrs>(counts[CountSlot::CommonPointPtrs]);
     mark(DiagramBlock::PanelButtons);
-    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::file::kStoredPanelButtons);
+    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::state::kPanelButtons);
     mark(DiagramBlock::Descriptions);
     image.descriptions = in.countedTexts(counts[CountSlot::Descriptions]);
     mark(DiagramBlock::DrawingLayer);
