@@ -44,9 +44,8 @@ struct LoadFailure {
     std::string what;
 };
 
-// Run-time errors of a damaged file.
-constexpr int32_t kOverflowError = 6;
-constexpr int32_t kOutOfMemoryError = 7;
+// The run-time error of a damaged file that points outside a table; the
+// others it meets are the file layer's (platform/kernel/errors.h).
 constexpr int32_t kOutOfRangeError = 9;
 
 // A run of bytes inside the diagram file, copied out to a file of its own.

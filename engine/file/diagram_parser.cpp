@@ -78,11 +78,11 @@ public:
     }
 
 private:
-    static constexpr int64_t kBufferSize = int64_t{1} << 16;
+    static constexpr int64_t kReadAhead = int64_t{1} << 16;
 
     void refill() {
         m_bufferOffset = m_offset;
-        m_buffer.resize(static_cast<size_t>(std::min(kBufferSize, m_length - m_offset)));
+        m_buffer.resize(static_cast<size_t>(std::min(kReadAhead, m_length - m_offset)));
         int32_t error = kernel::seekFile(m_file, m_offset);
         if (error == kernel::kNoError) {
             error = kernel::readFile(m_file, m_buffer.data(), static_cast<int64_t>(m_buffer.size()));
@@ -245,7 +245,7 @@ void readCells(BlockReader& in, DiagramImage& image) {
     // The cells and one crossover byte per grid point must still follow.
     if (!in.holds(int64_t{used} * recordSize + gridPoints, 1)) return;
     if (!image.ladderIndex.create(image.size.rungs, image.size.columns)) {
-        in.fail(kOutOfMemoryError, "the diagram is too large");
+        in.fail(kernel::kOutOfMemory, "the diagram is too large");
         return;
     }
     std::vector<CellAddress> addresses(static_cast<size_t>(used));

@@ -8,6 +8,7 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/vocabulary.h"
+#include "platform/kernel/errors.h"
 #include "tr10/constants.h"
 #include "tr10/drawing_objects.h"
 
@@ -102,7 +103,7 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     state::DrawingLayer& layer = image.drawingLayer;
     if (upperBoundOf(layer.objects) >= kMaxDrawingObjects ||
         upperBoundOf(image.drawingTexts) >= kLargestUpperBound) {
-        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
+        return LoadFailure{kRuntimeError, platform::kernel::kOverflow, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
     const FontOptions& boxStyle = geometry::isVerticalSide(place.side) ? style : image.thirdStyle;
@@ -137,7 +138,7 @@ std::optional<LoadFailure> describeWireByItsId(DiagramImage& image, LadIndexCell
     const int16_t id = cell.leftTopWireIdText > 0 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
     if (cell.descriptionText != 0 || id <= 0) return std::nullopt;
     if (upperBoundOf(image.descriptions) >= kLargestUpperBound) {
-        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the descriptions"};
+        return LoadFailure{kRuntimeError, platform::kernel::kOverflow, "the old wire ids do not fit the descriptions"};
     }
     image.descriptions.push_back(model::textEntry(image.oldWireIds, id));
     cell.descriptionText = static_cast<int16_t>(upperBoundOf(image.descriptions));

@@ -46,8 +46,6 @@ namespace {
 
 namespace kernel = platform::kernel;
 
-constexpr int32_t kOverflowError = 6;
-
 // ---- Checks before anything is written -----------------------------------------
 
 struct DocumentFile {
@@ -147,7 +145,7 @@ std::vector<TextTableName> countedTextTables(const EngineState& state) {
 }
 
 SaveOutcome overflow(std::string_view what) {
-    return {kOverflowError, std::string(kernel::runtimeErrorText(kOverflowError)) + ": " + std::string(what)};
+    return {kernel::kOverflow, std::string(kernel::runtimeErrorText(kernel::kOverflow)) + ": " + std::string(what)};
 }
 
 // What the writer decides before it opens the file.
@@ -217,7 +215,7 @@ public:
         if (m_error != kernel::kNoError) return;
         const auto* first = static_cast<const char*>(data);
         m_buffer.insert(m_buffer.end(), first, first + size);
-        if (m_buffer.size() >= kBufferSize) flush();
+        if (m_buffer.size() >= kFlushSize) flush();
     }
 
     template <class Record>
@@ -245,7 +243,7 @@ public:
     // The I4 that names the current end as a 1-based position.
     int32_t positionHere() {
         const int64_t position = oneBasedPosition(offset());
-        if (position > std::numeric_limits<int32_t>::max()) fail(kOverflowError);
+        if (position > std::numeric_limits<int32_t>::max()) fail(kernel::kOverflow);
         return static_cast<int32_t>(position);
     }
 
@@ -277,7 +275,7 @@ public:
     }
 
 private:
-    static constexpr size_t kBufferSize = size_t{1} << 16;
+    static constexpr size_t kFlushSize = size_t{1} << 16;
 
     template <class Operation>
     void attempt(Operation operation) {
@@ -422,7 +420,7 @@ void writeLegendPictures(BlockWriter& out, const DiagramPlan& plan) {
         // A slot whose picture file is missing is stored without bytes.
         const std::string picture = model::legendPictureFilePath(slot);
         const int64_t length = kernel::fileExists(picture) ? appendFile(out, picture) : 0;
-        if (length > std::numeric_limits<int32_t>::max()) out.fail(kOverflowError);
+        if (length > std::numeric_limits<int32_t>::max()) out.fail(kernel::kOverflow);
         entry.length = static_cast<int32_t>(length);
     }
     out.patch(tableOffset, &table, sizeof table);

@@ -26,7 +26,6 @@ using state::recordAt;
 // A wire cell is hot as a symbol only this far in from both edges across its wire.
 constexpr int32_t kWireBandInset = 13;
 constexpr int32_t kLineHitWidening = 2;
-constexpr int32_t kCrossingLines = 4;
 
 // Edges included; a box turned inside out (a narrow wire band) holds nothing.
 bool holds(const PaneRect& box, int32_t x, int32_t y) {

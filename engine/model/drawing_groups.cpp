@@ -7,6 +7,7 @@
 #include "engine/model/queries.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <cstdint>
@@ -19,14 +20,12 @@ using state::engineState;
 namespace {
 
 constexpr int32_t kContainerGroup = -1;
-constexpr int32_t kContainerColourEntry = 21;
-constexpr int32_t kScreenRow = 0;
 
 state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
 
 int32_t containerColour() {
-    const SchemeInfo* scheme = state::recordAt(engineState().colours.schemes, kScreenRow);
-    return scheme ? scheme->colors[kContainerColourEntry] : 0;
+    const SchemeInfo* scheme = state::recordAt(engineState().colours.schemes, kScreenScheme);
+    return scheme ? scheme->colors[kDisabledWireEntry] : 0;
 }
 
 } // namespace
@@ -59,8 +58,7 @@ void createGroupContainer(int32_t pane) {
         return object.status == kObjectOneOfSeveralSelected;
     };
     setDrawingObjectValuesFromGridReferenceWhere(pane, isJoined);
-    constexpr int32_t kStartMin = 32676;
-    Bounds box{kStartMin, kStartMin, 0, 0};
+    Bounds box = kUnwidenedBounds;
     bool found = false;
     for (size_t i = 1; i < layer().objects.size(); ++i) {
         if (!isJoined(layer().objects[i])) continue;

@@ -117,11 +117,10 @@ void anchorBothPoints(const geometry::GridGeometry& grid, const geometry::GridCe
 
 // The bounding box of each group's members, from their corner points.
 std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size_t count) {
-    constexpr int32_t kStartMin = 32676;
     std::map<int32_t, model::Bounds> bounds;
     for (size_t i = 1; i < count; ++i) {
         if (objects[i].group <= 0) continue;
-        auto [entry, added] = bounds.try_emplace(objects[i].group, model::Bounds{kStartMin, kStartMin, 0, 0});
+        auto [entry, added] = bounds.try_emplace(objects[i].group, model::kUnwidenedBounds);
         model::widenByObject(objects[i], entry->second);
     }
     return bounds;

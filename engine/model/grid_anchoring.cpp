@@ -6,6 +6,7 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
+#include "engine/model/queries.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
@@ -62,8 +63,7 @@ void setHighlightedDrawingObjectGridReferenceValues(int32_t pane) {
 }
 
 int32_t groupContainerBoundary(int32_t pane, int32_t group, Bounds& box) {
-    constexpr int32_t kStartMin = 32676;
-    box = {kStartMin, kStartMin, 0, 0};
+    box = kUnwidenedBounds;
     const auto isMember = [group](const DrawingObjectShort& object) { return object.group == group; };
     setDrawingObjectValuesFromGridReferenceWhere(pane, isMember);
     int32_t members = 0;

@@ -21,7 +21,6 @@ namespace {
 
 using geometry::heldToInt16;
 
-constexpr int32_t kPaneFirst = 0;
 // An arc keeps its start point in values 4 and 5 and its end point in 6 and 7.
 constexpr size_t kArcStartX = 4;
 constexpr size_t kArcEndX = 6;

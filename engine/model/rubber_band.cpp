@@ -111,7 +111,6 @@ BandCounts countObjectsInBand(int32_t pane, const PaneRect& band, int32_t mode) 
 }
 
 std::optional<PaneRect> cellsBoundingRect(std::span<const GridCell, 4> cells) {
-    constexpr int32_t kPaneFirst = 0;
     if (!geometry::hasPaneGeometry(kPaneFirst)) return std::nullopt;
     const geometry::PaneGeometry pane = geometry::paneGeometry(kPaneFirst);
     std::optional<PaneRect> box;

@@ -248,7 +248,6 @@ int32_t setSelectedToClosestFontSize(ObjectSpan objects, std::span<const int32_t
 }
 
 int32_t commonTextBoxText(ObjectSpan objects, const state::Texts& texts) {
-    static const std::string kNoText;
     const std::string* reference = nullptr;
     int32_t firstIndex = 0;
     bool differ = false;

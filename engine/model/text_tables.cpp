@@ -53,8 +53,9 @@ void copyTextToBuffer(const std::string& text, char* buffer) {
     if (length < room) buffer[length] = '\0';
 }
 
+const std::string kNoText;
+
 const std::string& textEntry(const state::Texts& table, int32_t n) {
-    static const std::string kNoText;
     const std::string* text = recordAt(table, n);
     return text ? *text : kNoText;
 }

@@ -27,7 +27,6 @@ using state::EngineState;
 
 constexpr int32_t kCrossingOutlineColour = 4;  // standard colour of a crossing's box outline
 constexpr int32_t kTJunctionLines = 3;
-constexpr int32_t kCrossingLines = 4;
 
 // What one grid point is drawn with.
 struct PointLook {
@@ -127,7 +126,7 @@ void drawGridPointMarks(Handle deviceContext, const JunctionPass& pass, int32_t 
     if (column == 1) drawRailJunction(deviceContext, look, rung);
     const PaneRect box = markBoxRightOf(look, rung, column);
     switch (geometry::linesAtRightBottomPoint(rung, 1, column)) {
-    case kCrossingLines:
+    case geometry::kCrossingLines:
         drawCrossing(deviceContext, look, rung, column, box);
         break;
     case kTJunctionLines: {

@@ -33,8 +33,6 @@ constexpr int32_t kSmallFontPoints = 8;
 
 enum class Step { TurnClockwise, TurnCounterClockwise, MirrorY, MirrorX };
 
-constexpr int32_t kClockwise = 0;
-constexpr int32_t kCounterClockwise = 1;
 constexpr int32_t kAxisX = 0;
 constexpr int32_t kAxisY = 1;
 
@@ -65,8 +63,10 @@ void applyStep(SymbolDrawShort& command, Step step, int32_t maximum) {
         int16_t& x = command.coordinates[2 * point];
         int16_t& y = command.coordinates[2 * point + 1];
         switch (step) {
-        case Step::TurnClockwise: ROTATEPOINT(kClockwise, &x, &y, 0, 0, maximum, maximum); break;
-        case Step::TurnCounterClockwise: ROTATEPOINT(kCounterClockwise, &x, &y, 0, 0, maximum, maximum); break;
+        case Step::TurnClockwise: ROTATEPOINT(tr10convert::kClockwise, &x, &y, 0, 0, maximum, maximum); break;
+        case Step::TurnCounterClockwise:
+            ROTATEPOINT(tr10convert::kCounterClockwise, &x, &y, 0, 0, maximum, maximum);
+            break;
         case Step::MirrorY: FLIPPOINT(kAxisY, &y, maximum); break;
         case Step::MirrorX: FLIPPOINT(kAxisX, &x, maximum); break;
         }

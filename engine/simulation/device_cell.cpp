@@ -17,10 +17,6 @@
 
 namespace tr10::sim {
 namespace {
-
-constexpr int32_t kProbeBit = 1;
-constexpr float kNow = -1.0f;
-
 } // namespace
 
 DeviceCell deviceAt(int32_t family, int32_t index) {
@@ -67,7 +63,7 @@ bool unitsJoined(state::MapUnit from, std::initializer_list<state::MapUnit> to) 
     floodPower(kProbeBit, from);
     bool joined = true;
     for (state::MapUnit unit : to) joined = joined && flowMaps().tests.get(unit) != 0;
-    erasePower(-1, from);
+    erasePower(kWholeWord, from);
     return joined;
 }
 

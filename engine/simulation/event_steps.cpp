@@ -15,8 +15,6 @@
 namespace tr10::sim::events {
 namespace {
 
-constexpr float kNow = -1.0f;
-
 // The move that runs the pass of that state: activations run state 1,
 // closing moves the closing pass.
 ContactMove moveOf(int32_t state, PathPass pass) {
@@ -73,7 +71,6 @@ bool followMove(ShortTest test, const std::function<void()>& repaint) {
 }
 
 int32_t reportShort(int32_t& shorted, int32_t result) {
-    constexpr int32_t kShortFound = -1;
     shorted = kShortFound;
     return result;
 }

@@ -140,8 +140,9 @@ void markCrossings() {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
         for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            if (!markKeepsWiresApart(rung, column) || geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) != 4)
-                continue;
+            const bool crossing =
+                geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) == geometry::kCrossingLines;
+            if (!markKeepsWiresApart(rung, column) || !crossing) continue;
             map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontalSide, column), state::kCrossing);
         }
     }

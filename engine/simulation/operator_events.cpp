@@ -20,8 +20,6 @@ namespace {
 
 using events::GridCell;
 
-constexpr int32_t kShortFound = -1;
-
 // A thrown switch plays sound 2 when operated and 1 when back at rest.
 constexpr int32_t kOperatedSound = 2;
 constexpr int32_t kRestSound = 1;
@@ -121,7 +119,7 @@ int32_t contactStateChanged(int32_t rung, int32_t side, int32_t column) {
     if (!symbol) return 0;
     const int32_t symbolClass = symbol->symbolClass;
     const LadIndexCellShort cell = *events::cellAt(at);
-    if (!changeCellByClass(at, symbolClass, cell)) return kShortFound;
+    if (!changeCellByClass(at, symbolClass, cell)) return events::kShortFound;
     if (ISASWITCHCLASS(symbolClass)) {
         startDeviceSound(cell.soundChannel, cell.frame != 0 ? kOperatedSound : kRestSound);
     }

@@ -75,7 +75,7 @@ bool mayShowInPane(const RepaintPane& at, const PaneRect& box) {
 }
 
 void fillWithBackground(platform::Handle dc, const PaneRect& box) {
-    const int32_t background = render::schemeColour(render::kScreenScheme, render::kBackgroundEntry);
+    const int32_t background = render::schemeColour(kScreenScheme, kBackgroundEntry);
     render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
                     {platform::gdi::PS_SOLID, 1, background}, {render::FillRequest::Kind::Solid, background});
 }
@@ -158,7 +158,7 @@ private:
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(word, render::kScreenScheme), hasBit(code, kLineShortenedBit),
+                                   render::flowColour(word, kScreenScheme), hasBit(code, kLineShortenedBit),
                                    platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;

@@ -20,9 +20,6 @@
 namespace tr10::sim {
 namespace {
 
-constexpr float kNow = -1.0f;
-constexpr int32_t kProbeBit = 1;
-constexpr int32_t kWholeWord = -1;
 // Where the probe of a dry contact enters the cell and where it must arrive.
 constexpr CellPosition kProbeStart{3, 1};
 constexpr CellPosition kProbeEnd{5, 1};
