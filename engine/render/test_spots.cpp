@@ -12,6 +12,7 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
@@ -25,8 +26,6 @@ namespace tr10::render {
 namespace {
 
 namespace gdi = platform::gdi;
-
-constexpr int32_t kSpots = 6;
 
 // A box edge moved outwards, held within 32 bits.
 int32_t widened(int32_t edge, int32_t by) {
@@ -60,7 +59,7 @@ bool hasTestSpot(const LadIndexCell& cell, int32_t spot) {
 
 void setSpotColourIndexes(SymbolTestSpot* spots, const std::array<uint32_t, 6>& words) {
     const std::vector<PowerPoint>& points = state::engineState().powerSources.powerPoints;
-    for (int32_t spot = 1; spot <= kSpots; ++spot) {
+    for (int32_t spot = 1; spot <= kTestSpots; ++spot) {
         const PowerPoint* point = state::recordAt(points, lastFlowBit(words[static_cast<size_t>(spot - 1)]));
         spots[spot].colorIndex = static_cast<int16_t>(point ? point->colorIndex : 0);
     }
@@ -68,7 +67,7 @@ void setSpotColourIndexes(SymbolTestSpot* spots, const std::array<uint32_t, 6>& 
 
 void placeTestSpots(int32_t pane, int32_t side, const PaneRect& box, const LadIndexCell& cell, SymbolTestSpot* spots,
                     float zoom) {
-    for (int32_t spot = 1; spot <= kSpots; ++spot) {
+    for (int32_t spot = 1; spot <= kTestSpots; ++spot) {
         const TestSpotPair* offset = spotOffset(pane, side, spot);
         if (!offset || !hasTestSpot(cell, spot)) continue;
         spots[spot].x = spotCoordinate(zoom, offset->x, box.left);
@@ -89,7 +88,7 @@ void updateSymbolTestSpots(platform::Handle deviceContext, int32_t pane, const P
             for (int32_t side = 0; side <= 1; ++side) {
                 const LadIndexCellShort* stored = state.ladderIndex.cell(rung, side, column);
                 if (!stored || stored->symbolPointer <= 0) continue;
-                std::array<SymbolTestSpot, kSpots + 1> spots{};
+                std::array<SymbolTestSpot, kTestSpots + 1> spots{};
                 setSpotColourIndexes(spots.data(), powerView().cellFlowWords(rung, side, column));
                 const PaneRect box =
                     geometry::symbolBox(display, sizes, rung, side, column, horizontalScroll, verticalScroll);

@@ -36,9 +36,7 @@ namespace {
 using state::engineState;
 using state::recordAt;
 
-constexpr int32_t kNoSpots = 7;  // spots 1..6 of an array 0..6
-
-using SpotArray = std::array<SymbolTestSpot, kNoSpots>;
+using SpotArray = std::array<SymbolTestSpot, kTestSpots + 1>;  // entry 0 unused
 
 // A shown pane as the repaint reads it.
 struct RepaintPane {

@@ -95,6 +95,9 @@ enum DashBit : int32_t { kLeftTopLineDottedBit = 4, kRightBottomLineDottedBit = 
 constexpr size_t kLeftTopWireStyle = 4;
 constexpr size_t kRightBottomWireStyle = 5;
 
+// A cell's test spots 1..6, in the order of its test words.
+constexpr int32_t kTestSpots = 6;
+
 // Bit of a cell's flags: its wire labels are locked.
 constexpr uint8_t kWireLabelLockedBit = 0x01;
 
