@@ -5,7 +5,6 @@
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <cstdlib>

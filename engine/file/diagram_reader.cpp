@@ -22,7 +22,6 @@
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <unistd.h>
 

@@ -10,7 +10,6 @@
 #include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <array>

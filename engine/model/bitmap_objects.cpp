@@ -9,7 +9,6 @@
 #include "engine/state/vocabulary.h"
 #include "platform/gdi/device_context.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/state/diagram_tables.h"
-#include "tr10/class_table.h"
+#include "tr10/records.h"
 
 #include <cstdint>
 #include <optional>

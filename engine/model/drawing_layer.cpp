@@ -11,7 +11,6 @@
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,7 +2,7 @@
 // the rung-usage table, occupancy and transformer tests, class-wide settings.
 #pragma once
 
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -10,7 +10,6 @@
 #include "engine/state/engine_state.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <cstdlib>

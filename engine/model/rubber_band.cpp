@@ -9,7 +9,6 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/state/engine_state.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 

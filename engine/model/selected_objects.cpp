@@ -7,7 +7,6 @@
 #include "engine/model/text_tables.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <array>

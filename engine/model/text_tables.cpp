@@ -4,7 +4,7 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
-#include "tr10/drawing_layer.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstring>

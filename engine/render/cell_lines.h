@@ -7,7 +7,7 @@
 #include "engine/state/vocabulary.h"
 #include "platform/gdi/basics.h"
 #include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

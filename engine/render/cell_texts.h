@@ -9,7 +9,7 @@
 #include "engine/state/vocabulary.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/format_text_window.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 #include <string_view>

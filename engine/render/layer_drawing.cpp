@@ -23,7 +23,6 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 // sources and the relation tables.
 #pragma once
 
-#include "tr10/class_table.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -2,7 +2,7 @@
 // snap-grid steps and the view of the simulation it draws from.
 #pragma once
 
-#include "tr10/display_settings.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // sound-effect settings. Every value is 0 when the engine is loaded.
 #pragma once
 
-#include "tr10/sound_effects.h"
+#include "tr10/records.h"
 
 #include <array>
 #include <cstdint>
