@@ -69,7 +69,9 @@ TR10_API int32_t SETDOHIGHLIGHTEDOBJECTSLINESTYLE(int32_t style) {
     return setSelectedValue(drawingLayer(), {ObjectValue::LineStyle}, style);
 }
 
-TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(void) { return commonSelectedValue(drawingLayer(), kLockToGridPart); }
+TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(void) {
+    return commonSelectedValue(drawingLayer(), kLockToGridPart);
+}
 
 TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRIDAUTOSIZE(void) {
     return commonSelectedValue(drawingLayer(), kAutoSizePart);

@@ -79,11 +79,6 @@ int32_t moveChildren(int32_t rung, int32_t side, int32_t column, MoveChild moveC
     return moved ? 1 : 0;
 }
 
-int32_t auxContactAction(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
-    return moveChildren(rung, side, column,
-                        [&](const LadAssignmentShort& child) { return moveAuxContact(child, key, move); });
-}
-
 bool hasPositionBit(const LadAssignmentShort& child, int32_t n) {
     return ((child.positionBits[n / 8] >> (n % 8)) & 1) != 0;
 }
@@ -93,12 +88,6 @@ bool moveMpContact(const LadAssignmentShort& child, int32_t positionBit, Contact
     if (!cell || cell->faultCode != kDefectNone || child.symbolClass != contactClassOf(move)) return false;
     if (hasPositionBit(child, positionBit) != activates(move)) return false;
     return stepContactFrame(child.rung, child.side, child.column, move);
-}
-
-int32_t mpContactAction(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
-    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
-    return moveChildren(rung, side, column,
-                        [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }
 
 // Two pending moves of one key in one sweep: only the first that is pending
@@ -130,7 +119,7 @@ std::optional<int32_t> carryOutPending(const state::CircuitRunEntry& entry, LadI
     for (const PendingMove& pending : {pair.first, pair.second}) {
         if ((cell.runTimeStatus & pending.bit) == 0) continue;
         cell.runTimeStatus &= ~pending.bit;
-        return auxContactAction(entry.rung, entry.side, entry.column, key, pending.move);
+        return moveAuxContacts(entry.rung, entry.side, entry.column, key, pending.move);
     }
     return std::nullopt;
 }
@@ -183,30 +172,15 @@ void switchContactPaths(const LadIndexCellShort& cell, int32_t rung, int32_t sid
     switchMultiWire(paths, rung, side, column, activates(move) ? 1 : 0, closes(move) ? 1 : 0);
 }
 
-int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::ActivateNc);
-}
-int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::ActivateNo);
-}
-int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNc);
-}
-int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNo);
+int32_t moveAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveAuxContact(child, key, move); });
 }
 
-int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNc);
-}
-int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNo);
-}
-int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNc);
-}
-int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNo);
+int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
+    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }
 
 int32_t openContacts(int32_t family) {

@@ -295,16 +295,15 @@ void testMotor(Motor& motor) {
 
 // ---- Switch sweeps ---------------------------------------------------------------
 
-using SwitchAction = int32_t (*)(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
-
 // Reaction-switch results: bit 0 a switch still waits, bit 1 a switch moved.
 constexpr int32_t kStillWaiting = 1;
 constexpr int32_t kMoved = 2;
 
-// A pending bit of the run-time status and the action that carries it out.
+// A pending bit of the run-time status and the move of the reaction switches
+// that carries it out.
 struct SwitchWork {
     int32_t bit;
-    SwitchAction action;
+    ContactMove move;
 };
 // For one key: the first work, else the second.
 struct KeyWork {
@@ -314,12 +313,12 @@ struct KeyWork {
 using SweepWork = std::array<KeyWork, 2>;  // keys 0 and 1
 
 constexpr SweepWork kOpening{{
-    {{coil::kActivateNc, activateNcSwitch}, {coil::kDeactivateNo, deactivateNoSwitch}},
-    {{coil::kActivateNcDelayed, activateNcSwitch}, {coil::kDeactivateNoDelayed, deactivateNoSwitch}},
+    {{coil::kActivateNc, ContactMove::ActivateNc}, {coil::kDeactivateNo, ContactMove::DeactivateNo}},
+    {{coil::kActivateNcDelayed, ContactMove::ActivateNc}, {coil::kDeactivateNoDelayed, ContactMove::DeactivateNo}},
 }};
 constexpr SweepWork kClosing{{
-    {{coil::kActivateNo, activateNoSwitch}, {coil::kDeactivateNc, deactivateNcSwitch}},
-    {{coil::kActivateNoDelayed, activateNoSwitch}, {coil::kDeactivateNcDelayed, deactivateNcSwitch}},
+    {{coil::kActivateNo, ContactMove::ActivateNo}, {coil::kDeactivateNc, ContactMove::DeactivateNc}},
+    {{coil::kActivateNoDelayed, ContactMove::ActivateNo}, {coil::kDeactivateNcDelayed, ContactMove::DeactivateNc}},
 }};
 
 // Runs the sweep over every motor; true when a switch moved. The results of
@@ -338,7 +337,7 @@ bool sweepMotorSwitches(const SweepWork& sweep) {
                                                                        : nullptr;
             if (!chosen) continue;
             int32_t& result = results[static_cast<size_t>(key)];
-            result = chosen->action(motor.rung, motor.side, motor.column, key, now);
+            result = moveReactionSwitches(motor.rung, motor.side, motor.column, key, now, chosen->move);
             if ((result & kStillWaiting) == 0) motor.cell->runTimeStatus &= ~chosen->bit;
         }
         if (results[0] >= kMoved || results[1] >= kMoved) {

@@ -89,7 +89,9 @@ bool changeCellByClass(const GridCell& at, int32_t symbolClass, const LadIndexCe
     const bool shorted = cell.faultCode == kDefectShorted;
     if (isNormallyClosed(symbolClass)) return changeSingleContact(at, !operated);
     if (isNormallyOpen(symbolClass)) return changeSingleContact(at, operated);
-    if (ISASWITCHCLASS(symbolClass) || symbolClass == kSeveralPathsContactClass) return changeSeveralPaths(at, cell.frame);
+    if (ISASWITCHCLASS(symbolClass) || symbolClass == kSeveralPathsContactClass) {
+        return changeSeveralPaths(at, cell.frame);
+    }
     if (isTwoTerminalDevice(symbolClass)) return changeTwoTerminalDevice(at, shorted);
     if (isMultiTerminalDevice(symbolClass)) return changeMultiTerminalDevice(at, shorted);
     return true;

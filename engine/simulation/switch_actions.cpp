@@ -55,21 +55,6 @@ bool setSwitch(int32_t rung, int32_t side, int32_t column, int32_t symbolClass, 
     return true;
 }
 
-int32_t switchGroupAction(int32_t group, int32_t& moved, ContactMove move) {
-    state::RelationTables& relations = engineState().relations;
-    if (group < 1) return 0;
-    bool any = false;
-    for (const LadSwitchGroup& member :
-         recordsInRange(relations.switchGroups, state::recordAt(relations.switchGroupPtrs, group))) {
-        const int32_t symbolClass = symbolClassAt(member.rung, member.side, member.column);
-        any |= setSwitch(member.rung, member.side, member.column, symbolClass, move,
-                         symbolClass == kTwoContactSwitchClass);
-    }
-    if (!any) return 0;
-    moved |= kSwitchMoved;
-    return -1;
-}
-
 // When a reaction switch makes its move: its delay from the parent's start stamp.
 struct ReactionTiming {
     float start = 0.0f;
@@ -107,7 +92,7 @@ int32_t moveTimedSwitch(const LadAssignmentShort& child, const LadIndexCellShort
         return kSwitchMoved;
     }
     int32_t moved = 0;
-    switchGroupAction(group, moved, move);
+    moveSwitchGroup(group, moved, move);
     if (cell.faultCode == kDefectNone) render::eraseRunningStatusBox(child.rung, child.side, child.column);
     return moved;
 }
@@ -123,16 +108,6 @@ int32_t moveReactionSwitch(const LadIndexCellShort& parent, LadAssignmentShort& 
     if (ISASWITCHCLASS(child.symbolClass) == 0 || child.symbolClass == excludedSwitchClass(move)) return 0;
     showWaitingSwitch(child, *cell, remaining, move);
     return kSwitchWaiting;
-}
-
-int32_t reactionSwitchAction(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
-    const LadIndexCellShort* parent = engineState().ladderIndex.cell(rung, side, column);
-    if (!parent || parent->assignmentPointer <= 0) return 0;
-    int32_t result = 0;
-    for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
-        result |= moveReactionSwitch(*parent, child, key, now, move);
-    }
-    return result;
 }
 
 // One load status a sweep works on: the move of its reaction switches and
@@ -169,7 +144,7 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
         const int32_t status = cell->runTimeStatus;
         for (const LoadSwitchStage& stage : stages) {
             if (status != stage.status) continue;
-            result = reactionSwitchAction(entry.rung, entry.side, entry.column, 0, now, stage.move);
+            result = moveReactionSwitches(entry.rung, entry.side, entry.column, 0, now, stage.move);
             cell->runTimeStatus = (result & kSwitchWaiting) != 0 ? stage.whileWaiting : stage.whenDone;
             break;
         }
@@ -183,31 +158,32 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
 
 } // namespace
 
-int32_t activateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::ActivateNc);
-}
-int32_t activateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::ActivateNo);
-}
-int32_t deactivateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::DeactivateNc);
-}
-int32_t deactivateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::DeactivateNo);
+int32_t moveSwitchGroup(int32_t group, int32_t& moved, ContactMove move) {
+    state::RelationTables& relations = engineState().relations;
+    if (group < 1) return 0;
+    bool any = false;
+    for (const LadSwitchGroup& member :
+         recordsInRange(relations.switchGroups, state::recordAt(relations.switchGroupPtrs, group))) {
+        const int32_t symbolClass = symbolClassAt(member.rung, member.side, member.column);
+        any |= setSwitch(member.rung, member.side, member.column, symbolClass, move,
+                         symbolClass == kTwoContactSwitchClass);
+    }
+    if (!any) return 0;
+    moved |= kSwitchMoved;
+    return -1;
 }
 
-int32_t activateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNc);
+
+int32_t moveReactionSwitches(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
+    const LadIndexCellShort* parent = engineState().ladderIndex.cell(rung, side, column);
+    if (!parent || parent->assignmentPointer <= 0) return 0;
+    int32_t result = 0;
+    for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
+        result |= moveReactionSwitch(*parent, child, key, now, move);
+    }
+    return result;
 }
-int32_t activateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNo);
-}
-int32_t deactivateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNc);
-}
-int32_t deactivateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNo);
-}
+
 
 int32_t openSwitches(float now) { return sweepLoadSwitches(now, kOpeningStages) ? 1 : 0; }
 
