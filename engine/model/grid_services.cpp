@@ -20,7 +20,6 @@ namespace tr10::model {
 
 using state::recordAt;
 using state::upperBoundOf;
-using state::valueOf;
 using state::engineState;
 using geometry::GridLine;
 using geometry::LineKind;
@@ -42,16 +41,6 @@ int32_t usedCellsOn(GridLine line, int32_t side) {
     int32_t count = 0;
     for (int32_t step = 1; step <= line.length(); ++step) count += geometry::isUsedOn(line, side, step) ? 1 : 0;
     return count;
-}
-
-// The first non-zero transformer cell code among the line's vertical cells.
-int32_t transformerCodeOn(GridLine line) {
-    for (int32_t step = 1; step <= line.length(); ++step) {
-        if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
-            return code;
-        }
-    }
-    return 0;
 }
 
 // Every cell of the ladder index, rung 0 and column 0 included.
@@ -77,8 +66,9 @@ int32_t smallestUsed(int32_t a, int32_t b) {
 }
 
 void recomputeRungSide(state::RungUsage& record, int32_t rung, int32_t side) {
-    const int32_t last = rightUsedColumn(rung, side);
-    record.first[side] = static_cast<int16_t>(leftUsedColumn(rung, side));
+    const GridLine line{LineKind::Rung, rung};
+    const int32_t last = geometry::usedStepOn(line, side, true);
+    record.first[side] = static_cast<int16_t>(geometry::usedStepOn(line, side, false));
     record.last[side] = static_cast<int16_t>(last == 0 ? -1 : last);
 }
 
@@ -253,13 +243,6 @@ BlockRows measureFromHorizontalRow(GridCell start) {
 
 // ---- Rung usage ----------------------------------------------------------
 
-int32_t leftUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, false);
-}
-int32_t rightUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, true);
-}
-
 void recomputeRungUsage(int32_t rung, int32_t side) {
     std::vector<state::RungUsage>& table = usageTable();
     if (rung >= 1) {
@@ -306,8 +289,6 @@ int32_t rungUsageLast(int32_t rung, int32_t side) {
     return record && isSide(side) ? record->last[side] : 0;
 }
 
-int32_t rungUsageLowest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::lowest); }
-int32_t rungUsageHighest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::highest); }
 
 // ---- Class-wide settings over the used area --------------------------------
 
@@ -338,11 +319,13 @@ int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects) {
     return withObjects ? cells + anchorsAt(rung, &GridReference::rungs) : cells;
 }
 
-int32_t columnTransformerCode(int32_t column) {
-    return transformerCodeOn(GridLine{LineKind::Column, column});
-}
-int32_t rungTransformerCode(int32_t rung) {
-    return transformerCodeOn(GridLine{LineKind::Rung, rung});
+int32_t transformerCodeOn(GridLine line) {
+    for (int32_t step = 1; step <= line.length(); ++step) {
+        if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
+            return code;
+        }
+    }
+    return 0;
 }
 
 // ---- The highlighted block -------------------------------------------------
