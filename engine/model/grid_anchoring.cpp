@@ -41,15 +41,6 @@ void shiftOffsets(GridReference& reference, const OffsetShift& shift) {
 
 bool inRange(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
 
-int32_t largestCoordinate(size_t first, size_t second) {
-    int32_t largest = 0;
-    for (size_t i = 1; i < layer().objects.size(); ++i) {
-        const int16_t* values = layer().objects[i].values;
-        largest = std::max({largest, int32_t{values[first]} - kPaneOrigin, int32_t{values[second]} - kPaneOrigin});
-    }
-    return largest;
-}
-
 } // namespace
 
 bool isHighlighted(int32_t status) {
@@ -164,8 +155,14 @@ void anchorUnlockedObjectsFromValues() {
                        [](const DrawingObjectShort& object) { return !isLockedToGrid(object); });
 }
 
-int32_t drawingObjectMaxX() { return largestCoordinate(kValueX1, kValueX2); }
-int32_t drawingObjectMaxY() { return largestCoordinate(kValueY1, kValueY2); }
+int32_t largestObjectCoordinate(size_t first, size_t second) {
+    int32_t largest = 0;
+    for (size_t i = 1; i < layer().objects.size(); ++i) {
+        const int16_t* values = layer().objects[i].values;
+        largest = std::max({largest, int32_t{values[first]} - kPaneOrigin, int32_t{values[second]} - kPaneOrigin});
+    }
+    return largest;
+}
 
 bool isDrawingObjectVisible(int32_t pane, int32_t n) {
     const state::PaneTables& panes = engineState().panes;
