@@ -15,9 +15,6 @@ using tr10::state::engineState;
 
 namespace {
 
-RenderState& rendering() { return engineState().rendering; }
-tr10::state::EngineSettings& settings() { return engineState().settings; }
-
 void copyIn(BitmapObject* stored, const BitmapObject* record) {
     if (stored && record) *stored = *record;
 }

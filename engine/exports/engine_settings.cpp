@@ -15,12 +15,6 @@
 using namespace tr10::model;
 using namespace tr10::state;
 
-namespace {
-
-EngineSettings& settings() { return engineState().settings; }
-
-} // namespace
-
 TR10_API void SETDLLDIAGRAMSIZESTRUCTURE(const DiagramSize* size) {
     if (size) settings().diagramSize = *size;
 }

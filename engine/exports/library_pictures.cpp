@@ -10,12 +10,6 @@
 using namespace tr10::model;
 using namespace tr10::state;
 
-namespace {
-
-std::vector<SymbolDrawShort>& libraryPicture() { return engineState().libraryPicture; }
-
-} // namespace
-
 TR10_API void SIZELIBPICDATAARRAY(int32_t n, int32_t keep) { sizeTable(libraryPicture(), n, keep != 0); }
 
 TR10_API void GETLIBPICDATASTRUCTURE(int32_t n, SymbolDraw* record) {

@@ -11,8 +11,6 @@ using namespace tr10::state;
 
 namespace {
 
-PaneTables& panes() { return engineState().panes; }
-
 void storeStyle(TextStyleKind kind, int32_t pane, const FontOptions* style) {
     storeRecord(paneTextStyles(panes(), kind), pane, style);
 }

@@ -11,12 +11,6 @@
 using namespace tr10::model;
 using namespace tr10::state;
 
-namespace {
-
-RelationTables& relations() { return engineState().relations; }
-
-} // namespace
-
 TR10_API void SIZELADDRAWARRAY(int32_t n, int32_t keep) { sizeTable(relations().draws, n, keep != 0); }
 TR10_API void SIZELADDRAWPTRSARRAY(int32_t n, int32_t keep) { sizeTable(relations().drawPtrs, n, keep != 0); }
 TR10_API void SIZECOMMONPOINTARRAY(int32_t n, int32_t keep) { sizeTable(relations().commonPoints, n, keep != 0); }

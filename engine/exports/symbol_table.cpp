@@ -9,12 +9,6 @@
 using namespace tr10::model;
 using namespace tr10::state;
 
-namespace {
-
-SymbolTable& symbols() { return engineState().symbols; }
-
-} // namespace
-
 TR10_API void SIZELADSYMBOLARRAY(int32_t n, int32_t keep) { sizeSymbolTable(symbols(), n, keep != 0); }
 
 TR10_API int32_t GETUBLADSYMBOL(void) { return upperBoundOf(symbols()); }

@@ -42,8 +42,6 @@ constexpr CellPosition kGridPointRight{8, 3};
 
 } // namespace
 
-state::FlowMapState& flowMaps() { return engineState().flowMap; }
-
 // ---- The arrays ---------------------------------------------------------------
 
 std::optional<state::MapUnit> usedMapSize() {

@@ -18,7 +18,7 @@
 
 namespace tr10::sim {
 
-state::FlowMapState& flowMaps();
+using state::flowMaps;
 
 // ---- The arrays ---------------------------------------------------------------
 

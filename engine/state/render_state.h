@@ -22,4 +22,6 @@ struct RenderState {
     const render::PowerView* powerView = nullptr;  // not owned; null: the engine's own
 };
 
+RenderState& rendering();
+
 } // namespace tr10::state

@@ -52,4 +52,6 @@ struct SimulationState {
     SoundEffectsInfo soundEffects{};
 };
 
+SimulationState& simulation();
+
 } // namespace tr10::state

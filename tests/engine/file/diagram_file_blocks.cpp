@@ -3,7 +3,7 @@
 
 #include "tests/engine/file/diagram_file_blocks.h"
 
-#include "engine/state/diagram_tables.h"
+#include "engine/state/panel_button_table.h"
 #include "engine/state/vocabulary.h"
 
 #include <cstring>
