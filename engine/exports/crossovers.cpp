@@ -3,7 +3,7 @@
 #include "tr10/crossovers.h"
 
 #include "engine/model/crossovers.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

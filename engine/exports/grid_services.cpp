@@ -6,7 +6,7 @@
 #include "engine/geometry/diagram_grid.h"
 #include "engine/model/block_move.h"
 #include "engine/model/grid_services.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
@@ -65,9 +65,9 @@ TR10_API int32_t GETABSRIGHTCOL(void) { return rightmostUsedColumn(); }
 
 TR10_API int32_t GETRUNGUSAGESTART(int32_t rung, int32_t side) { return rungUsageFirst(rung, side); }
 TR10_API int32_t GETRUNGUSAGEEND(int32_t rung, int32_t side) { return rungUsageLast(rung, side); }
-TR10_API int32_t GETRUNGUSAGEMIN(int32_t rung) { return valueOf(engineState().rungUsage, rung, &RungUsage::lowest); }
-TR10_API int32_t GETRUNGUSAGEMAX(int32_t rung) { return valueOf(engineState().rungUsage, rung, &RungUsage::highest); }
-TR10_API int32_t GETRUNGUSAGEARRAYUBOUND(void) { return upperBoundOf(engineState().rungUsage); }
+TR10_API int32_t GETRUNGUSAGEMIN(int32_t rung) { return valueOf(rungUsage(), rung, &RungUsage::lowest); }
+TR10_API int32_t GETRUNGUSAGEMAX(int32_t rung) { return valueOf(rungUsage(), rung, &RungUsage::highest); }
+TR10_API int32_t GETRUNGUSAGEARRAYUBOUND(void) { return upperBoundOf(rungUsage()); }
 
 TR10_API void SETALLPROPERTY1(int32_t classType, int32_t value) {
     setAllProperty1(classType, static_cast<float>(value));

@@ -5,7 +5,8 @@
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/relation_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/picture_tables.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;

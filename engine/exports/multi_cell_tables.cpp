@@ -2,14 +2,14 @@
 
 #include "tr10/multi_cell_tables.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/text_object_tables.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::state;
 
 namespace {
 
-std::vector<MultiCellSymbolObjectInfo>& placements() { return engineState().multiCellObjectInfo; }
+std::vector<MultiCellSymbolObjectInfo>& placements() { return multiCellObjectInfo(); }
 
 } // namespace
 
@@ -25,7 +25,9 @@ TR10_API int32_t GETUBMULTICELLSYMBOLS(void) { return upperBoundOf(multiCellSymb
 
 TR10_API int32_t GETUBMULTICELLSYMBOLOBJECTINFO(void) { return upperBoundOf(placements()); }
 
-TR10_API void GETMULTICELLSYMBOLSTRUCTURE(int32_t n, MultiCellSymbol* record) { copyRecord(multiCellSymbols(), n, record); }
+TR10_API void GETMULTICELLSYMBOLSTRUCTURE(int32_t n, MultiCellSymbol* record) {
+    copyRecord(multiCellSymbols(), n, record);
+}
 
 TR10_API void SETMULTICELLSYMBOLSTRUCTURE(int32_t n, const MultiCellSymbol* record) {
     storeRecord(multiCellSymbols(), n, record);

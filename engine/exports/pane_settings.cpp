@@ -3,7 +3,7 @@
 #include "tr10/pane_settings.h"
 
 #include "engine/model/pane_settings.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;

@@ -3,7 +3,7 @@
 #include "tr10/symbol_table.h"
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;

@@ -3,6 +3,7 @@
 #include "engine/file/diagram_checks.h"
 
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 

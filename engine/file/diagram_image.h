@@ -11,6 +11,8 @@
 #include "engine/model/panel_buttons.h"
 #include "engine/model/power_sources.h"
 #include "engine/model/relation_tables.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"

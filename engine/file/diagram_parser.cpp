@@ -8,6 +8,7 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"

@@ -16,7 +16,10 @@
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/startup.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -197,7 +200,7 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), engineState().fixed.infoCaption,
+        user::showMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
                              user::MB_ICONEXCLAMATION);
     }
 }

@@ -3,7 +3,6 @@
 // of them. Indexes outside a table read 0 and write nothing.
 #pragma once
 
-#include "engine/state/data_file_tables.h"
 #include "tr10/records.h"
 
 #include <cstdint>

@@ -5,8 +5,9 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
 #include "engine/model/queries.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
@@ -15,16 +16,14 @@
 
 namespace tr10::model {
 
-using state::engineState;
-
 namespace {
 
 constexpr int32_t kContainerGroup = -1;
 
-state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
+state::DrawingLayer& layer() { return state::textObjects().drawingLayer; }
 
 int32_t containerColour() {
-    const SchemeInfo* scheme = state::recordAt(engineState().colours.schemes, kScreenScheme);
+    const SchemeInfo* scheme = state::recordAt(state::colours().schemes, kScreenScheme);
     return scheme ? scheme->colors[kDisabledWireEntry] : 0;
 }
 
@@ -134,12 +133,12 @@ int32_t highlightedObjectNumber() {
 }
 
 void setGroupLockToGrid(int32_t group, bool lock) {
-    constexpr int16_t kLockToGrid = 2, kAutoSize = 4;
+    constexpr int32_t kLockToGrid = 1 << kLockToGridBit;
     for (size_t i = 1; i < layer().objects.size(); ++i) {
         DrawingObjectShort& object = layer().objects[i];
         if (object.group != group) continue;
-        object.optionBits = static_cast<int16_t>(lock ? object.optionBits | kLockToGrid : object.optionBits & ~kLockToGrid);
-        object.optionBits = static_cast<int16_t>(object.optionBits & ~kAutoSize);
+        const int32_t locked = lock ? object.optionBits | kLockToGrid : object.optionBits & ~kLockToGrid;
+        object.optionBits = static_cast<int16_t>(locked & ~(1 << kAutoSizeBit));
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/model/engine_settings.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/diagram_settings.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 

@@ -7,7 +7,9 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/queries.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
@@ -16,14 +18,13 @@
 
 namespace tr10::model {
 
-using state::engineState;
 using state::recordAt;
 
 namespace {
 
 constexpr int32_t kAnchoredPoints = 4;
 
-state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
+state::DrawingLayer& layer() { return state::textObjects().drawingLayer; }
 
 // Objects 1..count that have a grid reference too.
 size_t anchoredCount() { return std::min(layer().objects.size(), layer().gridReferences.size()); }
@@ -165,7 +166,7 @@ int32_t largestObjectCoordinate(size_t first, size_t second) {
 }
 
 bool isDrawingObjectVisible(int32_t pane, int32_t n) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DrawingObjectShort* object = n > 0 ? recordAt(layer().objects, n) : nullptr;
     const float* zoom = recordAt(panes.zooms, pane);
     const PictureBoxInfo* picture = recordAt(panes.pictureBoxes, pane);

@@ -5,8 +5,12 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "outside/convert/tr10convert.h"
 
 #include <algorithm>
@@ -20,16 +24,15 @@ namespace tr10::model {
 
 using state::recordAt;
 using state::upperBoundOf;
-using state::engineState;
 using geometry::GridLine;
 using geometry::LineKind;
 
 namespace {
 
-const DiagramSize& gridSize() { return engineState().settings.diagramSize; }
+const DiagramSize& gridSize() { return state::settings().diagramSize; }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
@@ -45,7 +48,7 @@ int32_t usedCellsOn(GridLine line, int32_t side) {
 
 // Every cell of the ladder index, rung 0 and column 0 included.
 void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
-    state::LadderIndex& ladder = engineState().ladderIndex;
+    state::LadderIndex& ladder = state::ladderIndex();
     for (int32_t column = 0; column <= ladder.upperBound(3); ++column) {
         for (int32_t side : {0, 1}) {
             for (int32_t rung = 0; rung <= ladder.upperBound(1); ++rung) visit(*ladder.cell(rung, side, column));
@@ -55,7 +58,7 @@ void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
 
 bool isSide(int32_t side) { return side == 0 || side == 1; }
 
-std::vector<state::RungUsage>& usageTable() { return engineState().rungUsage; }
+std::vector<state::RungUsage>& usageTable() { return state::rungUsage(); }
 
 // The smaller of two columns counting only those of at least 1; 0 when
 // neither is.
@@ -104,7 +107,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
     const std::vector<state::RungUsage>& table = usageTable();
     const state::RungUsage* summary = recordAt(table, 0);
     if (!summary) return;
-    const std::vector<LadSymbolShort>& symbols = engineState().symbols;
+    const std::vector<LadSymbolShort>& symbols = state::symbols();
     for (int32_t rung = std::max<int32_t>(summary->first[0], 1); rung <= summary->last[0]; ++rung) {
         const state::RungUsage* record = recordAt(table, rung);
         if (!record) return;
@@ -121,7 +124,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
 
 // Anchor rungs or columns of the diagram's drawing objects equal to value.
 int32_t anchorsAt(int32_t value, int32_t (GridReference::*anchors)[4]) {
-    const std::vector<GridReference>& references = engineState().textObjects.drawingLayer.gridReferences;
+    const std::vector<GridReference>& references = state::textObjects().drawingLayer.gridReferences;
     int32_t count = 0;
     for (size_t object = 1; object < references.size(); ++object) {
         const int32_t(&points)[4] = references[object].*anchors;
@@ -288,7 +291,6 @@ int32_t rungUsageLast(int32_t rung, int32_t side) {
     const state::RungUsage* record = recordAt(usageTable(), rung);
     return record && isSide(side) ? record->last[side] : 0;
 }
-
 
 // ---- Class-wide settings over the used area --------------------------------
 

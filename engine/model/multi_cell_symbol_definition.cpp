@@ -8,6 +8,7 @@
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"

@@ -7,7 +7,6 @@
 #include "engine/geometry/drag_steps.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 

@@ -7,7 +7,7 @@
 #include "engine/model/drawing_groups.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ int32_t selectObjectsInBand(std::span<DrawingObjectShort> objects, const PaneRec
 
 int32_t selectObjectsInBandOfSet(int32_t set, const PaneRect& band, int32_t mode, bool skipLocked) {
     if (set == 0) {
-        setAllDrawingObjectValuesFromGridReference(state::engineState().settings.lastPaneUsed);
+        setAllDrawingObjectValuesFromGridReference(state::settings().lastPaneUsed);
         return selectObjectsInBand(objectsOfSet(0), band, mode, skipLocked);
     }
     return set == 1 ? selectObjectsInBand(objectsOfSet(1), band, mode, false) : 0;

@@ -13,8 +13,10 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
@@ -27,7 +29,6 @@
 
 namespace tr10::render {
 
-using state::engineState;
 using state::recordAt;
 
 namespace {
@@ -107,7 +108,7 @@ struct PassLook {
 
 // Nothing for a pane other than 0 and 1, which alone have text styles.
 std::optional<PassLook> passLook(const CellTextPass& pass, const std::vector<FontOptions>& styles) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DisplayStructure* display = recordAt(panes.displays, pass.pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pass.pane);
     const FontOptions* style = recordAt(styles, pass.pane);
@@ -152,7 +153,7 @@ void drawCellDescription(Handle deviceContext, const PassLook& look, FormatTextW
 // Descriptions (of symbol cells) or wire numbers (of wire cells): both are
 // texts of the description table in the cell's description box.
 void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool wireNumbers) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const std::optional<PassLook> found = passLook(pass, wireNumbers ? panes.wireIdStyles : panes.descriptionStyles);
     if (!found) return;
     const PassLook& look = *found;
@@ -168,7 +169,7 @@ void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool w
     for (int32_t side = 0; side <= 1; ++side) {
         for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
             for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 if (!cell || !hasDescriptionBox(*cell, wireNumbers)) continue;
                 const geometry::PlacedCell placed{look.display, look.sizes, rung, side, column,
                                                   pass.horizontalScroll, pass.verticalScroll};
@@ -197,7 +198,7 @@ void drawCellTerminalIds(Handle deviceContext, const PassLook& look, const geome
 } // namespace
 
 FormatTextWindow* formatTextWindow() {
-    const int32_t* id = recordAt(engineState().panes.formatTextWindows, 0);
+    const int32_t* id = recordAt(state::panes().formatTextWindows, 0);
     return id ? platform::handles().find<FormatTextWindow>(*id) : nullptr;
 }
 
@@ -255,7 +256,7 @@ void drawWireNumberTexts(Handle deviceContext, const CellTextPass& pass) {
 }
 
 void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
-    const std::optional<PassLook> found = passLook(pass, engineState().panes.terminalIdStyles);
+    const std::optional<PassLook> found = passLook(pass, state::panes().terminalIdStyles);
     if (!found) return;
     const PassLook& look = *found;
     ScopedSelection font(deviceContext, createStyleFont(look.style));
@@ -265,7 +266,7 @@ void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
     for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
         for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 if (!cell || cell->symbolPointer == kCellMultiCellSymbol || cell->symbolPointer == kCellEmpty) continue;
                 const geometry::PlacedCell placed{look.display, look.sizes, rung, side, column,
                                                   pass.horizontalScroll, pass.verticalScroll};

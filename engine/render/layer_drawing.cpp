@@ -15,8 +15,10 @@
 #include "engine/render/object_drawing.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/picture_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
@@ -29,7 +31,6 @@
 namespace tr10::render {
 
 using platform::gdi::PS_SOLID;
-using state::engineState;
 using state::recordAt;
 
 namespace {
@@ -139,9 +140,9 @@ void platformBox(Handle deviceContext, BoxShape shape, const PaneRect& box, cons
 } // namespace
 
 int32_t drawDrawingLayer(Handle deviceContext, const LayerPass& pass) {
-    state::DrawingObjects& objects = engineState().textObjects.drawingLayer.objects;
+    state::DrawingObjects& objects = state::textObjects().drawingLayer.objects;
     if (objects.size() < 2) return 0;
-    const bool lastUsed = engineState().settings.lastPaneUsed == pass.pane;
+    const bool lastUsed = state::settings().lastPaneUsed == pass.pane;
     const int32_t selected = lastUsed ? model::findObjectWithStatus(objects, 0, kObjectSelectedWithHandles |
                                                                                     kObjectGroupContainer, false)
                                       : 0;
@@ -166,7 +167,7 @@ int32_t drawDrawingLayer(Handle deviceContext, const LayerPass& pass) {
 }
 
 void drawLegendObjects(Handle deviceContext, const LegendPass& pass) {
-    const state::DrawingObjects& objects = engineState().textObjects.legend.objects;
+    const state::DrawingObjects& objects = state::textObjects().legend.objects;
     const int32_t row = rowOf(pass.outputMode);
     for (size_t i = 1; i < objects.size(); ++i) {
         const PaneRect box = clipTestBox(objects[i], pass.xOffset, pass.yOffset);
@@ -182,7 +183,7 @@ void drawLegendObjects(Handle deviceContext, const LegendPass& pass) {
                         {text, face, platform::gdi::mulDiv(v[kY3], 96, 72), legendText ? v[kX4] & ~0xF : v[kX4],
                          v[kLineStyle], objectColour(object.color1, row)});
         } else if (object.kind == kObjectBitmap) {
-            const BitmapObject* slot = v[kY4] > 0 ? recordAt(engineState().legendBitmaps, v[kY4]) : nullptr;
+            const BitmapObject* slot = v[kY4] > 0 ? recordAt(state::legendBitmaps(), v[kY4]) : nullptr;
             if (slot) {
                 platform::gdi::bitBlt(deviceContext, box.left, box.top, saturated(int64_t{v[kX2]} - v[kX1] + 1),
                                       saturated(int64_t{v[kY2]} - v[kY1] + 1), slot->memoryDc, 0, 0,

@@ -7,7 +7,9 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
@@ -163,16 +165,15 @@ void drawSymbolCommands(Handle deviceContext, std::span<const SymbolDrawShort> c
 
 void drawCellSymbol(Handle deviceContext, int32_t rung, int32_t side, int32_t column, const PaneRect& box,
                     int32_t displayMode, bool print, float zoom) {
-    const state::EngineState& state = state::engineState();
-    const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || cell->symbolPointer < 1) return;
-    const LadSymbolShort* symbol = state::recordAt(state.symbols, cell->symbolPointer);
+    const LadSymbolShort* symbol = state::recordAt(state::symbols(), cell->symbolPointer);
     if (!symbol) return;
     // Frame k owns the pair at draw pointer + 2k; the pair after it belongs
     // to the same frame's second drawing.
-    const LadDrawPtrs* range = state::recordAt(state.relations.drawPtrs, symbol->drawPointer + 2 * cell->frame);
+    const LadDrawPtrs* range = state::recordAt(state::relations().drawPtrs, symbol->drawPointer + 2 * cell->frame);
     if (!range || range->first > range->last) return;
-    const auto& draws = state.relations.draws;
+    const auto& draws = state::relations().draws;
     if (range->first < 0 || range->last > state::upperBoundOf(draws)) return;
     PicturePlacement placement;
     placement.side = side;

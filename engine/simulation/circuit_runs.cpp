@@ -6,7 +6,9 @@
 #include "engine/model/class_table.h"
 #include "engine/model/symbol_table.h"
 #include "engine/model/used_cells.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
@@ -18,7 +20,6 @@ namespace {
 
 using state::CircuitRunArray;
 using state::CircuitRunEntry;
-using state::engineState;
 
 constexpr int32_t kUnusedKey = -1;
 
@@ -61,7 +62,7 @@ bool isUsed(const Selection& selection) {
 }
 
 const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
-    return model::symbolInCell(engineState().symbols, cell);
+    return model::symbolInCell(state::symbols(), cell);
 }
 
 bool matches(const LadSymbolShort& symbol, int32_t classType, int32_t symbolClass) {
@@ -135,7 +136,7 @@ int32_t selectionTotal(const Selection& selection) {
 }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t classFrames(const LadIndexCellShort& cell) {
@@ -171,7 +172,7 @@ int32_t totalOfClassType(int32_t classType, int32_t symbolClass) {
 
 CircuitRunArray* circuitRunArray(int32_t family) {
     if (family < 1 || family > state::kCircuitRunFamilies) return nullptr;
-    return &engineState().simulation.circuitRuns.arrays[static_cast<size_t>(family)];
+    return &state::simulation().circuitRuns.arrays[static_cast<size_t>(family)];
 }
 
 int32_t circuitRunCount(int32_t family) {
@@ -182,7 +183,7 @@ int32_t circuitRunCount(int32_t family) {
 void buildCircuitRunArray(int32_t family, int32_t classType, int32_t symbolClass, bool restart) {
     CircuitRunArray* array = circuitRunArray(family);
     if (!array) return;
-    int32_t& position = engineState().simulation.circuitRuns.writePosition;
+    int32_t& position = state::simulation().circuitRuns.writePosition;
     if (restart) position = 0;
     const int32_t bound = boundOf(*array);
     forEachMatchingCell(classType, symbolClass,

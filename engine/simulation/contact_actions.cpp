@@ -10,7 +10,10 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/power_switch.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/simulation_state.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
@@ -22,13 +25,11 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
-
 // A child's five position-bit bytes.
 constexpr int32_t kPositionBits = 40;
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 // Steps an NC or NO contact's frame the way of the move; false when it
@@ -152,7 +153,7 @@ bool sweepContacts(int32_t family, const SweepMoves& moves) {
 } // namespace
 
 std::span<LadAssignmentShort> childrenOf(int32_t parent) {
-    state::RelationTables& relations = engineState().relations;
+    state::RelationTables& relations = state::relations();
     if (parent < 1) return {};
     return recordsInRange(relations.assignments, state::recordAt(relations.assignmentPtrs, parent));
 }

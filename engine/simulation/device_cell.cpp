@@ -10,7 +10,10 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
 #include "tr10/constants.h"
 
 #include <cmath>
@@ -27,8 +30,8 @@ DeviceCell deviceAt(int32_t family, int32_t index) {
     device.rung = entry.rung;
     device.side = entry.side;
     device.column = entry.column;
-    LadIndexCellShort* cell = state::engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
-    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::engineState().symbols, *cell) : nullptr;
+    LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
+    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
     if (!symbol) return device;
     device.entry = &entry;
     device.cell = cell;

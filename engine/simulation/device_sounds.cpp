@@ -2,7 +2,7 @@
 
 #include "engine/simulation/device_sounds.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 #include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
@@ -15,7 +15,7 @@ bool playsSound(int32_t channel) {
 
 } // namespace
 
-bool soundEffectsEnabled() { return state::engineState().simulation.soundEffects.enabled != 0; }
+bool soundEffectsEnabled() { return state::simulation().soundEffects.enabled != 0; }
 
 void startDeviceSound(int32_t channel, int32_t sound) {
     if (playsSound(channel)) STARTSOUND(channel, sound, 0);

@@ -10,7 +10,8 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/symbols.h"
 
 namespace tr10::sim::events {
 namespace {
@@ -25,12 +26,12 @@ ContactMove moveOf(int32_t state, PathPass pass) {
 } // namespace
 
 LadIndexCellShort* cellAt(const GridCell& at) {
-    return state::engineState().ladderIndex.cell(at.rung, at.side, at.column);
+    return state::ladderIndex().cell(at.rung, at.side, at.column);
 }
 
 const LadSymbolShort* symbolAt(const GridCell& at) {
     const LadIndexCellShort* cell = cellAt(at);
-    return cell ? model::symbolInCell(state::engineState().symbols, *cell) : nullptr;
+    return cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
 }
 
 void openOwnUnit(const GridCell& at) { switchContactUnit(at.rung, at.side, at.column, ContactMove::ActivateNc); }

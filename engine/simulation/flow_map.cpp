@@ -2,7 +2,8 @@
 
 #include "engine/simulation/flow_map.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 
@@ -11,7 +12,6 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
 template <class Unit>
@@ -45,7 +45,7 @@ constexpr CellPosition kGridPointRight{8, 3};
 // ---- The arrays ---------------------------------------------------------------
 
 std::optional<state::MapUnit> usedMapSize() {
-    const state::RungUsage* summary = recordAt(engineState().rungUsage, 0);
+    const state::RungUsage* summary = recordAt(state::rungUsage(), 0);
     if (!summary || summary->last[0] < 1 || summary->last[1] < 1) return std::nullopt;
     return state::MapUnit{8 * summary->last[0] + 2, 8 * summary->last[1] + 2};
 }

@@ -8,7 +8,9 @@
 #include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
@@ -19,7 +21,6 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
@@ -116,7 +117,7 @@ private:
 };
 
 // The summary record of the rung-usage table; null before the table exists.
-const state::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
+const state::RungUsage* usedArea() { return recordAt(state::rungUsage(), 0); }
 
 void placeUsedCells(int32_t key) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
@@ -161,7 +162,7 @@ void forEachUsedAreaCell(Visit visit) {
     for (int32_t rung = 1; rung <= area->last[0]; ++rung) {
         for (int32_t column = 1; column <= area->last[1]; ++column) {
             for (int32_t side : {0, 1}) {
-                if (LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column)) {
+                if (LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column)) {
                     visit(*cell, rung, side, column);
                 }
             }
@@ -202,7 +203,7 @@ void restoreResetValues() {
 }
 
 void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
-    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell) return;
     int32_t status = cell->runTimeStatus;
     SETMOTORSTATUSBITS(&status, code);

@@ -4,7 +4,8 @@
 #include "engine/simulation/multi_wire_paths.h"
 
 #include "engine/simulation/flow_map.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -195,7 +196,7 @@ MultiWireCell multiWireCellOf(int32_t mapValue, int32_t rotation, int32_t faultC
                               int32_t symbolPointer) {
     MultiWireCell cell{mapValue, rotation, faultCode, frame, {}};
     const LadSymbolShort* symbol =
-        symbolPointer > 0 ? state::recordAt(state::engineState().symbols, symbolPointer) : nullptr;
+        symbolPointer > 0 ? state::recordAt(state::symbols(), symbolPointer) : nullptr;
     if (symbol) {
         for (size_t k = 0; k < cell.propertyWords.size(); ++k) cell.propertyWords[k] = symbol->propertyWords[k];
     }

@@ -4,7 +4,8 @@
 
 #include "engine/model/power_sources.h"
 #include "engine/simulation/scan_line_walk.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -14,8 +15,6 @@
 
 namespace tr10::sim {
 namespace {
-
-using state::engineState;
 
 template <bool kFollowsConductors, bool kSetting, class OnMark = IgnoreMarks>
 void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
@@ -40,7 +39,7 @@ uint32_t setPattern(uint32_t word, int32_t first) {
     return pattern;
 }
 
-const std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
+const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 
 // The test word at the unit a power-point entry floods from; 0 for an entry
 // outside the table or a unit outside the map.

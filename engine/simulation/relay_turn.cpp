@@ -12,7 +12,9 @@
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
 #include "tr10/constants.h"
 
 #include <cmath>
@@ -157,7 +159,7 @@ int32_t testEachDevice(int32_t family, DeviceTest testDevice) {
     int32_t result = kNoChange;
     for (size_t index = 1; index < array->size(); ++index) {
         state::CircuitRunEntry& entry = (*array)[index];
-        LadIndexCellShort* cell = state::engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+        LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
         if (!cell) continue;
         RelayTurn turn(entry, *cell, now, result);
         testDevice(turn);

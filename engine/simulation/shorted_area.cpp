@@ -8,7 +8,8 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/source_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 
 #include <array>
@@ -27,7 +28,7 @@ struct ShortedSet {
     std::vector<state::MapUnit> terminalUnits;
 };
 
-const std::vector<PowerPoint>& powerPoints() { return state::engineState().powerSources.powerPoints; }
+const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 
 state::MapUnit unitOf(const PowerPoint& point) { return {point.mapRow, point.mapColumn}; }
 

@@ -4,7 +4,8 @@
 #include "engine/simulation/sound_effects.h"
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/symbols.h"
 #include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
@@ -24,7 +25,7 @@ bool isChannel(int32_t channel) { return channel >= kFirstSoundChannel && channe
 // many visits returned true.
 template <class Visit>
 int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
-    state::LadderIndex& index = state::engineState().ladderIndex;
+    state::LadderIndex& index = state::ladderIndex();
     const int32_t lastRung = std::min(rungs, index.upperBound(1));
     const int32_t lastColumn = std::min(columns, index.upperBound(3));
     int32_t count = 0;
@@ -51,7 +52,7 @@ int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
     for (int32_t channel = kFirstSoundChannel; channel <= kLastSoundChannel; ++channel) {
         GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &channels[static_cast<size_t>(channel)]);
     }
-    const model::SymbolTable& symbols = state::engineState().symbols;
+    const model::SymbolTable& symbols = state::symbols();
     return countCells(rungs, columns, [&](LadIndexCellShort& cell) {
         const LadSymbolShort* symbol = model::symbolInCell(symbols, cell);
         if (!symbol || !isChannel(cell.soundChannel)) return false;

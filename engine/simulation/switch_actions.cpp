@@ -10,7 +10,10 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
@@ -21,8 +24,6 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
-
 // The bits of a reaction-switch result (bit 1 also of a switch-group
 // caller's value): a switch still waits, a switch moved.
 constexpr int32_t kSwitchWaiting = 1;
@@ -32,15 +33,15 @@ constexpr float kNoStartStamp = -1.0f;
 int32_t excludedSwitchClass(ContactMove move) { return movesNc(move) ? kNoOnlySwitchClass : kNcOnlySwitchClass; }
 
 int32_t symbolClassAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
-    const LadSymbolShort* symbol = cell ? model::symbolInCell(engineState().symbols, *cell) : nullptr;
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
+    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
     return symbol ? symbol->symbolClass : 0;
 }
 
 // Sets the switch's frame whatever it was, repaints it and switches its unit
 // or its paths; false when the switch is skipped.
 bool setSwitch(int32_t rung, int32_t side, int32_t column, int32_t symbolClass, ContactMove move, bool paths) {
-    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || ISASWITCHCLASS(symbolClass) == 0 || symbolClass == excludedSwitchClass(move) ||
         cell->faultCode != kDefectNone) {
         return false;
@@ -99,7 +100,7 @@ int32_t moveTimedSwitch(const LadAssignmentShort& child, const LadIndexCellShort
 
 int32_t moveReactionSwitch(const LadIndexCellShort& parent, LadAssignmentShort& child, int32_t key, float now,
                            ContactMove move) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(child.rung, child.side, child.column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(child.rung, child.side, child.column);
     if (!cell || child.key != key) return 0;
     const std::optional<ReactionTiming> timing = reactionTiming(parent, *cell, key, move);
     if (!timing) return 0;
@@ -139,7 +140,7 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
     bool moved = false;
     for (int32_t index = 1; index <= circuitRunCount(kLoads); ++index) {
         const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
-        LadIndexCellShort* cell = engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+        LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
         if (!cell) continue;
         const int32_t status = cell->runTimeStatus;
         for (const LoadSwitchStage& stage : stages) {
@@ -159,7 +160,7 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
 } // namespace
 
 int32_t moveSwitchGroup(int32_t group, int32_t& moved, ContactMove move) {
-    state::RelationTables& relations = engineState().relations;
+    state::RelationTables& relations = state::relations();
     if (group < 1) return 0;
     bool any = false;
     for (const LadSwitchGroup& member :
@@ -173,9 +174,8 @@ int32_t moveSwitchGroup(int32_t group, int32_t& moved, ContactMove move) {
     return -1;
 }
 
-
 int32_t moveReactionSwitches(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
-    const LadIndexCellShort* parent = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* parent = state::ladderIndex().cell(rung, side, column);
     if (!parent || parent->assignmentPointer <= 0) return 0;
     int32_t result = 0;
     for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
@@ -183,7 +183,6 @@ int32_t moveReactionSwitches(int32_t rung, int32_t side, int32_t column, int32_t
     }
     return result;
 }
-
 
 int32_t openSwitches(float now) { return sweepLoadSwitches(now, kOpeningStages) ? 1 : 0; }
 

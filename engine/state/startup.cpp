@@ -5,6 +5,8 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
@@ -77,9 +79,8 @@ void initialiseEngine() {
 }
 
 void setEnginePaths(std::string baseFolder, std::string tempFolder) {
-    EngineState& state = engineState();
-    state.baseFolder = std::move(baseFolder);
-    state.tempFolder = std::move(tempFolder);
+    state::baseFolder() = std::move(baseFolder);
+    state::tempFolder() = std::move(tempFolder);
 }
 
 void redimPreserveStringArray(std::vector<std::string>& table, int32_t newUpperBound) {
