@@ -6,6 +6,7 @@
 #include "engine/state/multi_cell_tables.h"
 #include "engine/state/table_access.h"
 #include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -91,6 +92,8 @@ std::span<DrawingObjectShort> objectsOfSet(int32_t set) {
 bool isSelected(const DrawingObjectShort& object) {
     return object.status == kObjectSelectedWithHandles || object.status == kObjectOneOfSeveralSelected;
 }
+
+bool isLocked(const DrawingObjectShort& object) { return hasBit(static_cast<uint16_t>(object.optionBits), kLockedBit); }
 
 int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour) {
     const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object.kind, toFilled ? 1 : 0);

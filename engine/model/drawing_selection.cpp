@@ -32,8 +32,6 @@ int32_t scanForStatus(std::span<const DrawingObjectShort> objects, int32_t start
 
 state::DrawingObjects& layerObjects() { return state::textObjects().drawingLayer.objects; }
 
-bool isLocked(const DrawingObjectShort& object) { return (object.optionBits & 1) != 0; }
-
 // The object, or its whole group when grouped, gets the status.
 void setObjectOrGroupStatus(DrawingObjectShort& object, int16_t status) {
     if (object.group > 0) {

@@ -39,8 +39,6 @@ PaneRect pointsOf(const DrawingObjectShort& object) {
     return {object.values[kValueX1], object.values[kValueY1], object.values[kValueX2], object.values[kValueY2]};
 }
 
-bool isLocked(const DrawingObjectShort& object) { return (object.optionBits & 1) != 0; }
-
 bool takenByBand(const DrawingObjectShort& object, const PaneRect& band, int32_t mode) {
     if (object.status == kObjectGroupContainer) return false;
     const int32_t code = rubberBandCode(object.kind, pointsOf(object), band);

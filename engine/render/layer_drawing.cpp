@@ -7,6 +7,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/resize_handles.h"
 #include "engine/model/drawing_layer.h"
+#include "engine/model/drawing_objects.h"
 #include "engine/model/drawing_selection.h"
 #include "engine/model/grid_anchoring.h"
 #include "engine/model/record_forms.h"
@@ -123,7 +124,7 @@ bool drawLayerTextBox(Handle deviceContext, const DrawingObject& object, const L
 
 void drawSelectionHandles(Handle deviceContext, const DrawingObjectShort& object, const LayerPass& pass) {
     const bool container = object.status == kObjectGroupContainer;
-    const bool locked = container ? model::highlightedObjectsLocked() == 1 : (object.optionBits & 1) != 0;
+    const bool locked = container ? model::highlightedObjectsLocked() == 1 : model::isLocked(object);
     const int16_t* v = object.values;
     const ResizeHandles handles = geometry::resizeHandles({object.kind, v[kValueX1], v[kValueY1], v[kValueX2],
                                                            v[kValueY2], kMinimumHalfHandle, kMinimumHalfHandle,
