@@ -50,7 +50,7 @@ LibrarySymbolProperties propertiesOf(const LibraryPropertyBlock& block) {
 
 bool isClassInRange(const LibraryIndexEntry& entry) {
     return entry.classType >= 0 && entry.classType <= kLastClassType && entry.symbolClass >= 0 &&
-           entry.symbolClass <= kLastSymbolClass;
+           entry.symbolClass <= tr10::kLastSymbolClass;
 }
 
 } // namespace

@@ -42,7 +42,6 @@ inline constexpr int32_t kSymbolNameLength = 25;
 inline constexpr int32_t kMaxLibrarySymbols = 32767;
 inline constexpr int32_t SymbolLibraryCapacity = 32767;
 inline constexpr int32_t kLastClassType = 21;
-inline constexpr int32_t kLastSymbolClass = 65;
 
 // What the routines report for a count, offset or length that the file
 // cannot hold: the file is not a valid library or is damaged. Failed reads

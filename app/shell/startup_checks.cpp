@@ -12,6 +12,7 @@
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
+#include "tr10.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,7 +121,7 @@ LibraryVersions InstalledLibraryVersions() {
 int32_t CheckEngineVersions(const LibraryVersions& versions) {
     const std::optional<int32_t> engine = versions.engine ? versions.engine() : std::nullopt;
     Program().startUp.EngineVersion = engine.value_or(0);
-    if (engine != kRequiredEngineVersion) return 2;
+    if (engine != tr10::kEngineVersion) return 2;
     const std::optional<int32_t> helper = versions.helper ? versions.helper() : std::nullopt;
     return helper == kRequiredHelperVersion ? 0 : 3;
 }

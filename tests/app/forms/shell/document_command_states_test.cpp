@@ -62,6 +62,9 @@ public:
     } script;
 
     bool CanCopy() const override { return script.canCopy; }
+    void Cut() override {}
+    void Copy() override {}
+    void Paste() override {}
     void DeleteSelection() override {}
     void SelectAll() override {}
     void ShowFindDialog() override {}
@@ -74,7 +77,9 @@ public:
     void SetControlCharacters(bool shown) override { script.controlCharacters = shown; }
     void ToggleHeadersAndFooters() override {}
     void ToggleTextFrameMarkers() override {}
-    void MakeMainTextActive() override { script.activePart = 16; }
+    void SetActivePart(int32_t part) override { script.activePart = part; }
+    void SetHeaderFooterFlags(int32_t flags) override { script.headerFooterFlags = flags; }
+    void InsertTextFrame() override {}
     void InsertSectionBreak() override {}
     void InsertPageBreak() override {}
     void SetListKind(int32_t) override {}
