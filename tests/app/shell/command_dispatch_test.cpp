@@ -9,10 +9,9 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/projects/new_diagram.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
-#include "tests/support/widget_application.h"
+#include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -34,29 +33,19 @@ using Calls = std::vector<std::string>;
 
 // The program's main window over a new diagram, its bar built and connected
 // to the dispatch, shown and active so that its shortcuts work.
-class CommandDispatchTest : public ::testing::Test {
+class CommandDispatchTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        Program().reset();
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         Program().seams.OpenWebAddress = [this](const QString& address) {
             m_opened.append(address);
             return 0;
         };
-        projects::NewDiagram(false, false);
-        m_window = std::make_unique<frmMain>();
-        Program().windows.MainWindow = m_window.get();
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
-        m_window->show();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        activate();
         ClearPendingCalls();
-    }
-    void TearDown() override {
-        m_window.reset();
-        Program().reset();
     }
 
     CommandBar& bar() { return *m_window->commandbarMainMenu; }
@@ -78,7 +67,6 @@ protected:
         return *m_window->Documents->txMainDocument[view - 1];
     }
 
-    std::unique_ptr<frmMain> m_window;
     platform::user::MessageBoxRecorder m_messages;
     QStringList m_opened;
 };

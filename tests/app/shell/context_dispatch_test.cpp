@@ -7,10 +7,9 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
-#include "app/projects/new_diagram.h"
 #include "platform/user/input_state.h"
 #include "tests/engine/model/block_fixture.h"
-#include "tests/support/widget_application.h"
+#include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -35,16 +34,12 @@ constexpr int32_t kContextMenu = 1;
 // The main window over a new 8 by 8 diagram and the popup window with its
 // context list, connected to the dispatch; the mouse is over rung 2, column
 // 3 on the rung line of pane 0.
-class ContextDispatchTest : public ::testing::Test {
+class ContextDispatchTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        Program().reset();
-        projects::NewDiagram(false, false);
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         SIZELADINDEXARRAY(8, 8);
-        m_window = std::make_unique<frmMain>();
-        Program().windows.MainWindow = m_window.get();
         m_popup = std::make_unique<frmPopupMenu>();
         ConnectContextCommands(*m_popup);
         bar().add(CommandBar::Kind::Menu, 0, kContextMenu, "Context Menu");
@@ -53,8 +48,7 @@ protected:
     }
     void TearDown() override {
         m_popup.reset();
-        m_window.reset();
-        Program().reset();
+        ProgramWindowTest::TearDown();
     }
 
     CommandBar& bar() { return *m_popup->commandbarPopupMenu; }
@@ -77,7 +71,6 @@ protected:
         return *m_window->Documents->txMainDocument[static_cast<size_t>(kind)];
     }
 
-    std::unique_ptr<frmMain> m_window;
     std::unique_ptr<frmPopupMenu> m_popup;
 };
 

@@ -11,10 +11,9 @@
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
 #include "tests/engine/model/block_fixture.h"
-#include "tests/support/widget_application.h"
+#include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -45,27 +44,17 @@ constexpr int32_t kWrite = 1;
 // The main window over a new diagram, its bar built and wired to the
 // dispatch, shown and active with the diagram's menus and shortcuts, and the
 // layer buttons reset as for a new diagram.
-class CommandStatesTest : public ::testing::Test {
+class CommandStatesTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        Program().reset();
-        projects::NewDiagram(false, false);
-        m_window = std::make_unique<frmMain>();
-        Program().windows.MainWindow = m_window.get();
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
-        m_window->show();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        activate();
         m_window->ShowMainView(0);
         states().UpdateCommandStates(-1, -1);
         ClearPendingCalls();
-    }
-    void TearDown() override {
-        m_window.reset();
-        Program().reset();
     }
 
     CommandBar& bar() const { return *m_window->commandbarMainMenu; }
@@ -118,7 +107,6 @@ protected:
         Program().CurrentHighlightArea = block_fixture::block({1, 1, 1, 0, 0, 2, 1});
     }
 
-    std::unique_ptr<frmMain> m_window;
 };
 
 // What the engine, the permissions and the layers say, and the mode the

@@ -11,8 +11,7 @@
 #include "app/documents/document_text.h"
 #include "app/forms/shell/command_states.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/new_diagram.h"
-#include "tests/support/widget_application.h"
+#include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -119,22 +118,14 @@ public:
 
 // The main window over a new diagram with its bar built; the document states
 // read either the window's own text controls or the scripted ones.
-class DocumentCommandStatesTest : public ::testing::Test {
+class DocumentCommandStatesTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        Program().reset();
-        projects::NewDiagram(false, false);
-        m_window = std::make_unique<frmMain>();
-        Program().windows.MainWindow = m_window.get();
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         m_window->BuildMenu();
         m_window->show();
         ClearPendingCalls();
-    }
-    void TearDown() override {
-        m_window.reset();
-        Program().reset();
     }
 
     CommandBar& bar() const { return *m_window->commandbarMainMenu; }
@@ -168,7 +159,6 @@ protected:
         ACCESSLABELDOCUMENT(kWrite, &labels);
     }
 
-    std::unique_ptr<frmMain> m_window;
     std::array<ScriptedText, 4> m_texts;
 };
 

@@ -4,8 +4,7 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/new_diagram.h"
-#include "tests/support/widget_application.h"
+#include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <QLabel>
@@ -42,22 +41,14 @@ TEST(SymbolIconMenuKind, TheFirstConditionThatHoldsChoosesTheMenu) {
 
 // The shown main window over a new diagram, its icon prepared for rung 2,
 // column 3 of pane 1.
-class SymbolMenuIconTest : public ::testing::Test {
+class SymbolMenuIconTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        Program().reset();
-        projects::NewDiagram(false, false);
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         SIZELADINDEXARRAY(8, 8);
-        m_window = std::make_unique<frmMain>();
-        Program().windows.MainWindow = m_window.get();
         m_window->show();
         ClearPendingCalls();
-    }
-    void TearDown() override {
-        m_window.reset();
-        Program().reset();
     }
 
     QLabel* icon() const { return m_window->picSymbolPopupIcons[0]; }
@@ -88,7 +79,6 @@ protected:
         return PendingCalls();
     }
 
-    std::unique_ptr<frmMain> m_window;
 };
 
 TEST_F(SymbolMenuIconTest, TimerTwoShowsTheIconOverItsShadowAndTheOthersHideIt) {
