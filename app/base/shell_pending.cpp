@@ -10,6 +10,8 @@
 #include "app/base/tool_windows.h"
 #include "app/base/view_commands.h"
 
+#include <QWidget>
+
 namespace shell {
 
 void FileMenuCommand(int32_t code) { NotePendingCall("FileMenuCommand", code); }
@@ -37,6 +39,9 @@ int32_t LoadSkinFile(const QString& path) {
 }
 
 void ApplyHue(int32_t hueLevel) { NotePendingCall("ApplyHue", hueLevel); }
+void SkinWindow(QWidget* window, const QString& element) { NotePendingCall("SkinWindow", window, element); }
+void LeaveUnskinned(QWidget* control) { NotePendingCall("LeaveUnskinned", control); }
+void UnskinWindow(QWidget* window) { NotePendingCall("UnskinWindow", window); }
 
 void ShowSymbolLibrary(bool show) { NotePendingCall("ShowSymbolLibrary", show); }
 void ShowPanelButtons(bool show) { NotePendingCall("ShowPanelButtons", show); }

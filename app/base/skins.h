@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 namespace shell {
 
 struct SkinState {
@@ -25,5 +27,16 @@ int32_t LoadSkinFile(const QString& path);
 // Pending: turns the skin's colours to the hue level (0..355) and repaints
 // the skinned windows. The placeholder changes nothing.
 void ApplyHue(int32_t hueLevel);
+
+// Pending: gives a window the loaded skin's look, with a named element of the
+// skin ("Form2", "button2") when one is given; nothing while no skin is
+// loaded. The placeholder changes nothing.
+void SkinWindow(QWidget* window, const QString& element = QString());
+// Pending: keeps one control of a skinned window in its own look. The
+// placeholder changes nothing.
+void LeaveUnskinned(QWidget* control);
+// Pending: takes the skin off a window again, as it closes. The placeholder
+// changes nothing.
+void UnskinWindow(QWidget* window);
 
 } // namespace shell
