@@ -50,12 +50,14 @@ void CenterFormOnScreen(QWidget* window) {
                  area.top() + (area.height() + caption - size.height()) / 2);
 }
 
-bool FormIsLoaded(const QString& name) {
+bool FormIsLoaded(const QString& name) { return LoadedForm(name) != nullptr; }
+
+QWidget* LoadedForm(const QString& name) {
     const QString wanted = name.trimmed();
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return window;
     }
-    return false;
+    return nullptr;
 }
 
 QString FitTextToWidth(const QWidget* window, const QString& text, int32_t width) {

@@ -18,6 +18,8 @@ void CenterFormOnScreen(QWidget* window);
 
 // True when a top-level window of that object name exists (trimmed, case ignored).
 bool FormIsLoaded(const QString& name);
+// That window, or nullptr when none is loaded.
+QWidget* LoadedForm(const QString& name);
 
 // The text, or the longest start of it followed by "..." that fits the width
 // in the window's font (at the shortest its first character and "...").

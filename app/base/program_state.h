@@ -71,6 +71,8 @@ struct ProgramWindows {
     frmPopupMenu* PopupMenuWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.
     DiagramPaneWindows* PaneWindows = nullptr;
+    // What the skin loader needs of the main window; registered by the window.
+    MainWindowSkinning* MainSkinning = nullptr;
     // The main window's command bar and status panel, registered by the window.
     CommandBar* MainMenu = nullptr;
     QLabel* StatusPanel = nullptr;

@@ -6,11 +6,8 @@
 #include "app/base/file_commands.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
-#include "app/base/skins.h"
 #include "app/base/tool_windows.h"
 #include "app/base/view_commands.h"
-
-#include <QWidget>
 
 namespace shell {
 
@@ -32,16 +29,6 @@ void HelpMenuCommand(int32_t code) { NotePendingCall("HelpMenuCommand", code); }
 void ShowDiagramOptions(int32_t page) { NotePendingCall("ShowDiagramOptions", page); }
 
 void ViewCommand(int32_t code) { NotePendingCall("ViewCommand", code); }
-
-int32_t LoadSkinFile(const QString& path) {
-    NotePendingCall("LoadSkinFile", path);
-    return -1;
-}
-
-void ApplyHue(int32_t hueLevel) { NotePendingCall("ApplyHue", hueLevel); }
-void SkinWindow(QWidget* window, const QString& element) { NotePendingCall("SkinWindow", window, element); }
-void LeaveUnskinned(QWidget* control) { NotePendingCall("LeaveUnskinned", control); }
-void UnskinWindow(QWidget* window) { NotePendingCall("UnskinWindow", window); }
 
 void ShowSymbolLibrary(bool show) { NotePendingCall("ShowSymbolLibrary", show); }
 void ShowPanelButtons(bool show) { NotePendingCall("ShowPanelButtons", show); }

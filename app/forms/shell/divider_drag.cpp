@@ -56,6 +56,7 @@ void DividerDrag::press(int32_t along) {
     QFrame* divider = m_window.WindowDivider;
     m_pollWasRunning = m_window.Timer2[0]->isActive();
     m_window.Timer2[0]->stop();
+    m_paletteBeforeDrag = divider->palette();
     colourDivider(shell::QBColor(kDragColour));
     m_dragPosition = sideBySide() ? divider->x() : divider->y();
     m_dragOffset = m_dragPosition - along;
@@ -83,10 +84,20 @@ void DividerDrag::release() {
     m_dragging = false;
     shell::ProgramSettings& settings = shell::Program().Settings;
     (sideBySide() ? settings.dividerLeft : settings.dividerTop) = shell::PixelsToTwips(m_dragPosition);
-    colourDivider(shell::Program().skin.SkinColors[1]);
+    restoreDividerColour();
     shell::ResizeDiagramWindows(false, false, false);
     shell::RedrawDiagram();
     if (m_pollWasRunning) m_window.Timer2[0]->start();
+}
+
+void DividerDrag::restoreDividerColour() {
+    const shell::SkinState& skin = shell::Program().skin;
+    if (skin.SkinLoaded) {
+        colourDivider(skin.SkinColors[1]);
+        return;
+    }
+    m_window.WindowDivider->setPalette(m_paletteBeforeDrag);
+    m_window.WindowDivider->update();
 }
 
 void DividerDrag::colourDivider(int32_t colour) {

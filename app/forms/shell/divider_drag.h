@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <cstdint>
 
 class frmMain;
@@ -19,6 +20,8 @@ private:
     void move(int32_t along);
     void release();
     void colourDivider(int32_t colour);
+    // Back to the skin's second background, or to the colours before the drag while no skin is loaded.
+    void restoreDividerColour();
 
     frmMain& m_window;
     // Whether a drag runs, the poll timer's state before it, the grab offset
@@ -27,4 +30,5 @@ private:
     bool m_pollWasRunning = false;
     int32_t m_dragOffset = 0;
     int32_t m_dragPosition = 0;
+    QPalette m_paletteBeforeDrag;
 };

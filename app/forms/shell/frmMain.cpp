@@ -13,6 +13,7 @@
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
+#include "app/forms/shell/main_skin.h"
 #include "app/forms/shell/pane_scrolling.h"
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
@@ -114,6 +115,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_viewTabs = std::make_unique<ViewTabs>(*this);
     m_mainButtons = std::make_unique<MainButtons>(*this);
     m_symbolMenuIcon = std::make_unique<SymbolMenuIcon>(*this);
+    m_skin = std::make_unique<MainSkin>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

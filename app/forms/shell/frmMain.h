@@ -22,6 +22,7 @@ class CommandStates;
 class DocumentCommandStates;
 class DividerDrag;
 class MainButtons;
+class MainSkin;
 class PaneScrolling;
 class PaneZoom;
 class PictureBox;
@@ -241,4 +242,5 @@ private:
     std::unique_ptr<ViewTabs> m_viewTabs;
     std::unique_ptr<MainButtons> m_mainButtons;
     std::unique_ptr<SymbolMenuIcon> m_symbolMenuIcon;
+    std::unique_ptr<MainSkin> m_skin;
 };

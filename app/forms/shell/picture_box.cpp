@@ -30,6 +30,25 @@ void PictureBox::setBackColor(int32_t colour) {
     update();
 }
 
+bool PictureBox::LoadPicture(const QString& path) {
+    QImage picture;
+    if (!picture.load(path)) return false;
+    *m_surface = picture.convertToFormat(QImage::Format_RGB32);
+    resize(m_surface->size());
+    update();
+    return true;
+}
+
+int32_t PictureBox::Point(int32_t x, int32_t y) const {
+    if (!m_surface->rect().contains(x, y)) return -1;
+    return static_cast<int32_t>(gdi::fromPixel(m_surface->pixel(x, y)));
+}
+
+void PictureBox::Cls() {
+    m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(m_backColor)));
+    update();
+}
+
 // The surface object stays the same, so the device context keeps drawing into it.
 void PictureBox::renewSurface() {
     *m_surface = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);

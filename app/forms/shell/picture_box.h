@@ -26,6 +26,14 @@ public:
     // The colour (0x00BBGGRR) a new or resized surface starts with.
     void setBackColor(int32_t colour);
 
+    // Loads a picture file into the surface; the box takes the picture's
+    // size. False, and the box unchanged, when the file cannot be read.
+    bool LoadPicture(const QString& path);
+    // The colour (0x00BBGGRR) of a pixel of the surface; -1 outside it.
+    int32_t Point(int32_t x, int32_t y) const;
+    // Empties the picture: the surface takes the back colour again.
+    void Cls();
+
     // The Paint event of the control array, given the box's index; it runs
     // before the surface is put on the screen.
     std::function<void(int32_t)> Paint;

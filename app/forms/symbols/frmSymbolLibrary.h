@@ -6,6 +6,8 @@
 // else; none draws, loads or changes a library.
 #pragma once
 
+#include "app/base/skins.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -15,7 +17,7 @@ class QComboBox;
 class QScrollBar;
 class QTimer;
 
-class frmSymbolLibrary : public QWidget {
+class frmSymbolLibrary : public QWidget, public shell::SkinColouredWindow {
     Q_OBJECT
 public:
     explicit frmSymbolLibrary(QWidget* parent = nullptr);
@@ -30,7 +32,7 @@ public:
     int32_t PRV_GridCellBoxSize = 0;
 
     // Pending: the window's skin colours.
-    void ApplySkin();
+    void ApplySkin() override;
     // Pending: symbol columns (rows) that fit the width (height); 0 with the
     // whole width (height) as the remainder.
     int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder);

@@ -142,8 +142,9 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
         << "the instance's own folder inside the shared one";
     EXPECT_TRUE(QFileInfo::exists(folders.SymbolLibrariesFolder + "/Default Library.SLB"))
         << "the library the settings name by default is where start-up looks for libraries";
-    EXPECT_TRUE(wasCalled("LoadSkinFile(\"" + folders.SkinsFolder.toStdString() + "/Trellisande Default.skn\")"));
-    EXPECT_TRUE(wasCalled("ApplyHue(170)")) << "the saved hue";
+    EXPECT_TRUE(Program().skin.SkinLoaded) << "the shipped skin in the skins folder";
+    EXPECT_EQ(Program().skin.SheetHue, 144) << "the saved hue level 170";
+    EXPECT_EQ(QDir(folders.TempFolder).entryList(QDir::Files | QDir::NoDotAndDotDot).count("_temp.bmp"), 0);
 }
 
 TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
