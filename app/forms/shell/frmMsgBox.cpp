@@ -5,6 +5,7 @@
 
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "platform/gdi/basics.h"
 #include "platform/user/message_box.h"
 
@@ -110,9 +111,12 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     m_image1->hide();
     addButton(IDOK, QStringLiteral("Ok"));
     connect(m_check1, &QCheckBox::clicked, this, [this](bool checked) { PRV_CheckValue = checked ? 1 : 0; });
-    // The window's load: the interface font replaces the design font.
+    // The window's load: the interface font replaces the design font and the window wears the skin.
     shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), shell::Program().fonts.InterfaceFont);
+    shell::SkinWindow(this);
 }
+
+frmMsgBox::~frmMsgBox() { shell::UnskinWindow(this); }
 
 void frmMsgBox::Setup(const QString& msgText, uint32_t buttons, const QString& msgTitle, const QString& chkText,
                       int32_t chkValue) {
@@ -188,6 +192,7 @@ void frmMsgBox::addButton(int32_t code, const QString& caption) {
     button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
     button->resize(kButtonWidth, kButtonHeight);
     connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    shell::SkinWindow(button);
     m_command1.push_back(button);
     m_buttonCodes.push_back(code);
 }

@@ -17,6 +17,7 @@ class frmMsgBox : public QDialog {
     Q_OBJECT
 public:
     explicit frmMsgBox(QWidget* parent = nullptr);
+    ~frmMsgBox() override;
 
     // Lays the window out for one message (style as the message-box service
     // takes it); it does not show it.
