@@ -50,7 +50,9 @@ void readSkin(const QString& path) {
 // The skin's "ColorRef" picture through a bitmap file into the scratch
 // picture; the file is gone afterwards whatever happened.
 void loadColourReference(MainWindowSkinning& window) {
-    const QString bitmap = CombinePath(Program().ApplicationFolders.TempFolder, kTempBitmapName);
+    const QString& folder = Program().ApplicationFolders.TempFolder;
+    if (folder.isEmpty()) throw LoadFailure{"the program has no temporary folder for its \"ColorRef\" picture"};
+    const QString bitmap = CombinePath(folder, kTempBitmapName);
     const bool saved = Program().skin.Skin->colorRef.save(bitmap, "BMP");
     const bool loaded = saved && window.LoadScratchPicture(bitmap);
     QFile::remove(bitmap);

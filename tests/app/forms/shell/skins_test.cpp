@@ -143,6 +143,8 @@ TEST_F(SkinsTest, UnusableSkinsGiveMinusOneWithTheFlagClear) {
         EXPECT_TRUE(m_window->styleSheet().isEmpty()) << c.name << ": the main window is not dressed";
     }
     EXPECT_TRUE(Program().flags.StartingUp) << "start-up clears it later";
+    Program().ApplicationFolders.TempFolder.clear();
+    EXPECT_EQ(shell::LoadSkinFile(QString::fromStdString(good)), -1) << "no temporary folder for the bitmap";
     EXPECT_EQ(Program().skin.SkinColors[31], 31 | (62 << 8) | (93 << 16)) << "the sampling ran up to the table's end";
 }
 
