@@ -50,13 +50,15 @@ void CenterFormOnScreen(QWidget* window) {
                  area.top() + (area.height() + caption - size.height()) / 2);
 }
 
-bool FormIsLoaded(const QString& name) {
+QWidget* LoadedForm(const QString& name) {
     const QString wanted = name.trimmed();
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName().compare(wanted, Qt::CaseInsensitive) == 0) return window;
     }
-    return false;
+    return nullptr;
 }
+
+bool FormIsLoaded(const QString& name) { return LoadedForm(name) != nullptr; }
 
 QString FitTextToWidth(const QWidget* window, const QString& text, int32_t width) {
     const QFontMetrics metrics = window->fontMetrics();
