@@ -263,10 +263,13 @@ void checkSystemLibrary() {
     endProgram();
 }
 
-// The main window owns its tool windows, so they stay above it and close with it.
+// The main window owns its tool windows, so they stay above it and close with
+// it; those loaded with it as their parent keep it.
 void ownToolWindows(const std::vector<QWidget*>& windows) {
     for (QWidget* window : windows) {
-        if (window != nullptr) window->setParent(&mainWindow(), window->windowFlags());
+        if (window != nullptr && window->parentWidget() != &mainWindow()) {
+            window->setParent(&mainWindow(), window->windowFlags());
+        }
     }
 }
 
@@ -274,9 +277,9 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
         Program().tables.RecentFileSlot[slot] = {QString(), folders().ProgramFolder, QString()};
     }
-    Program().windows.SymbolLibraryWindow = new frmSymbolLibrary();
+    Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(&mainWindow());
     libraryWindow().hide();
-    auto* toolTip = new frmToolTip();
+    auto* toolTip = new frmToolTip(&mainWindow());
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
     Program().fonts.DiagramDefaultFont = GetDefaultDiagramFont();

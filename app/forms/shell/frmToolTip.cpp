@@ -108,18 +108,14 @@ void frmToolTip::HideTip() {
     picDisplay->setBackColor(m_pictureBackColor);
 }
 
-// A tick that comes while the previous one still runs is dropped. Without a
-// library the tip has nothing to float over and hides.
+// Without a library the tip has nothing to float over and hides.
 void frmToolTip::HiTime1_Timer() {
-    if (m_inTick) return;
-    m_inTick = true;
     shell::SymbolToolTipHost* library = shell::Program().windows.ToolTipHost;
     if (library == nullptr) {
         HideTip();
     } else if (!library->ShowsSymbolTips() || !library->IsSymbolTipArea(widgetUnderCursor())) {
         library->ResetToolTip();
     }
-    m_inTick = false;
 }
 
 // Moves over the window or its frame panel (and those the panel's controls

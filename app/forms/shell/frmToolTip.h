@@ -49,5 +49,4 @@ private:
     platform::Handle m_handle = 0;
     // The colour the picture is cleared to.
     int32_t m_pictureBackColor = 0;
-    bool m_inTick = false;
 };
