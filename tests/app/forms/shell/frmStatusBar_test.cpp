@@ -132,7 +132,8 @@ TEST_F(ProgressWindowTest, DrawsTheFilledPartAndThePercentageCentred) {
                     text |= QRect(x, y, 1, 1);
                     continue;
                 }
-                ASSERT_EQ(pixel, toPixel(x < columnsFor(c.percent) ? kFill : kBack)) << c.value << " at " << x << ", " << y;
+                ASSERT_EQ(pixel, toPixel(x < columnsFor(c.percent) ? kFill : kBack))
+                    << c.value << " at " << x << ", " << y;
             }
         }
         const QString label = QString::number(c.percent) + '%';
