@@ -16,10 +16,10 @@ namespace shell {
 // Centres the window on its screen's work area, a caption's height lower.
 void CenterFormOnScreen(QWidget* window);
 
-// True when a top-level window of that object name exists (trimmed, case ignored).
-bool FormIsLoaded(const QString& name);
-// That window, or nullptr when none is loaded.
+// The top-level window of that object name (trimmed, case ignored); null when none is loaded.
 QWidget* LoadedForm(const QString& name);
+// True when a top-level window of that object name exists.
+bool FormIsLoaded(const QString& name);
 
 // The text, or the longest start of it followed by "..." that fits the width
 // in the window's font (at the shortest its first character and "...").

@@ -29,6 +29,8 @@ class QWidget;
 namespace shell {
 
 class DiagramPaneWindows;
+class SymbolToolTip;
+class SymbolToolTipHost;
 
 // Values start-up finds once and the rest of the program reads.
 struct StartUpValues {
@@ -67,6 +69,12 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The library's hover tip and the library as the tip sees it; each
+    // registered by the window while it is loaded.
+    SymbolToolTip* ToolTipWindow = nullptr;
+    SymbolToolTipHost* ToolTipHost = nullptr;
+    // The tip window's handle while it is loaded, else 0.
+    int32_t ToolTipWindowHandle = 0;
     // The hidden window whose command bar holds the context menus.
     frmPopupMenu* PopupMenuWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.

@@ -7,11 +7,11 @@
 // the others leave it after what they last read.
 #pragma once
 
+#include "app/base/progress_window.h"
 #include "app/base/symbol_library_format.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,9 +63,6 @@ int32_t FindLibrarySymbolNumber(int32_t& error, FileHandle handle, const QString
 // a block whose object count does not fit its length is damaged.
 void ReadLibrarySymbolData(FileHandle handle, int32_t n, LibraryIndexEntry& entry, std::string& data,
                            int32_t& error);
-
-// Receives the progress window's value.
-using ProgressCallback = std::function<void(float value)>;
 
 // The sum of the symbols' object counts, read in library order, and how full
 // that makes the library: total / 32,767 as a whole percentage (halves to

@@ -9,9 +9,11 @@
 #include "app/base/command_states.h"
 #include "app/base/desktop.h"
 #include "app/base/diagram_spacing.h"
+#include "app/base/events.h"
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/fonts.h"
+#include "app/base/form_helpers.h"
 #include "app/base/global_tables.h"
 #include "app/base/ini_values.h"
 #include "app/base/instance_temp_folder.h"
@@ -32,6 +34,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
+#include "app/forms/shell/frmToolTip.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
@@ -90,13 +93,7 @@ ProgramSettings& settings() { return Program().Settings; }
 frmMain& mainWindow() { return *Program().windows.MainWindow; }
 frmSymbolLibrary& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
 
-void processEvents() {
-    if (Program().seams.ProcessEvents) {
-        Program().seams.ProcessEvents();
-    } else {
-        QCoreApplication::processEvents();
-    }
-}
+void processEvents() { ProcessPendingEvents(); }
 
 [[noreturn]] void endProgram() {
     if (Program().seams.EndProgram) {
@@ -266,13 +263,23 @@ void checkSystemLibrary() {
     endProgram();
 }
 
+// The main window owns its tool windows, so they stay above it and close with
+// it; those loaded with it as their parent keep it.
+void ownToolWindows(const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        if (window != nullptr && window->parentWidget() != &mainWindow()) {
+            window->setParent(&mainWindow(), window->windowFlags());
+        }
+    }
+}
+
 void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
         Program().tables.RecentFileSlot[slot] = {QString(), folders().ProgramFolder, QString()};
     }
     Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(&mainWindow());
     libraryWindow().hide();
-    LoadToolTipWindow();
+    auto* toolTip = new frmToolTip(&mainWindow());
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
     Program().fonts.DiagramDefaultFont = GetDefaultDiagramFont();
@@ -283,7 +290,7 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
                   "before doing any printing.",
                   MB_OK | MB_ICONEXCLAMATION);
     }
-    SetToolWindowOwners();
+    ownToolWindows({toolTip, &libraryWindow(), LoadedForm("frmDrawingToolOptions")});
     SizeWireStyleDropDown();
     PlaceFormatTextBox();
     LoadAllSettings();

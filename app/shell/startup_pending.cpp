@@ -10,8 +10,6 @@ void LoadSplash() { NotePendingCall("LoadSplash"); }
 void UnloadSplash() { NotePendingCall("UnloadSplash"); }
 void ShowSplash() { NotePendingCall("ShowSplash"); }
 void HideSplash() { NotePendingCall("HideSplash"); }
-void LoadToolTipWindow() { NotePendingCall("LoadToolTipWindow"); }
-void SetToolWindowOwners() { NotePendingCall("SetToolWindowOwners"); }
 void SizeWireStyleDropDown() { NotePendingCall("SizeWireStyleDropDown"); }
 void PlaceFormatTextBox() { NotePendingCall("PlaceFormatTextBox"); }
 void GiveFormatTextBoxesToEngine() { NotePendingCall("GiveFormatTextBoxesToEngine"); }

@@ -1,5 +1,5 @@
 // Pending: the steps of start-up that act on windows and controls still to
-// be built (the splash window, the tool tip window, the magnifier pointer,
+// be built (the splash window, the magnifier pointer,
 // the in-place text boxes, the command bars' handle lists, the layer
 // buttons). Until they are built each routine notes its call
 // (shell::NotePendingCall) and does nothing else.
@@ -14,11 +14,6 @@ void UnloadSplash();
 void ShowSplash();
 void HideSplash();
 
-// Loads the tool tip window, hidden.
-void LoadToolTipWindow();
-// Makes the main window the owner of the tool tip, symbol library and
-// drawing-tool options windows.
-void SetToolWindowOwners();
 // Gives the wire-style list a drop-down 500 pixels high.
 void SizeWireStyleDropDown();
 // Places the first in-place format text box and gives both boxes' windows to the engine.

@@ -17,7 +17,8 @@ struct ScreenOrigin {
     int32_t y = 0;
 };
 
-enum class WindowKind { ListBox, Label, EditControl, PictureBox };
+// TopLevel: a window of its own on the screen, registered so that others can name it by its handle.
+enum class WindowKind { ListBox, Label, EditControl, PictureBox, TopLevel };
 
 // A registered window. The program derives from it to bind one of its own
 // controls; the operations the engine performs on a window are added here as

@@ -15,7 +15,7 @@ using namespace platform::user;
 
 TEST(WindowRegistry, RegisteredWindowsAreFoundByTheirIds) {
     const WindowKind kinds[] = {WindowKind::ListBox, WindowKind::Label, WindowKind::EditControl,
-                                WindowKind::PictureBox};
+                                WindowKind::PictureBox, WindowKind::TopLevel};
     std::set<platform::Handle> ids;
     for (WindowKind kind : kinds) {
         const platform::Handle id = registerWindow(std::make_unique<Window>(kind));
@@ -24,7 +24,7 @@ TEST(WindowRegistry, RegisteredWindowsAreFoundByTheirIds) {
         ASSERT_NE(findWindow(id), nullptr);
         EXPECT_EQ(findWindow(id)->kind(), kind);
     }
-    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids.size(), std::size(kinds));
     for (platform::Handle id : ids) {
         EXPECT_TRUE(unregisterWindow(id));
         EXPECT_EQ(findWindow(id), nullptr);

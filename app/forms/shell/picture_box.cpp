@@ -55,9 +55,18 @@ void PictureBox::renewSurface() {
     m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(m_backColor)));
 }
 
+QImage& PictureBox::Surface() {
+    renewSurfaceOnResize();
+    return *m_surface;
+}
+
+void PictureBox::renewSurfaceOnResize() {
+    if (m_surface->size() != QSize(std::max(width(), 1), std::max(height(), 1))) renewSurface();
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_surface->size() != QSize(std::max(width(), 1), std::max(height(), 1))) renewSurface();
+    renewSurfaceOnResize();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

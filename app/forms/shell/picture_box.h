@@ -20,6 +20,9 @@ public:
     platform::Handle hWnd() const { return m_window; }
     // The device context that draws into the surface; it lives as long as the box.
     platform::Handle hDC() const { return m_deviceContext; }
+    // The surface itself, for drawing with a QPainter; it shows at the next
+    // paint. A box resized while hidden gets its new surface here already.
+    QImage& Surface();
     int32_t ScaleWidth() const { return width(); }
     int32_t ScaleHeight() const { return height(); }
 
@@ -44,6 +47,8 @@ protected:
 
 private:
     void renewSurface();
+    // A new surface when the box's size has changed since the last.
+    void renewSurfaceOnResize();
 
     int32_t m_index;
     int32_t m_backColor = 0xFFFFFF;

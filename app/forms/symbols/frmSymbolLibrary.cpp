@@ -1,9 +1,10 @@
-// The pending symbol library window: children by name, members that note
-// their calls.
+// The pending symbol library window: children by name, the tool tip's
+// host, members that note their calls.
 
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -33,6 +34,11 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(kHoverInterval);
     hide();
+    shell::Program().windows.ToolTipHost = this;
+}
+
+frmSymbolLibrary::~frmSymbolLibrary() {
+    if (shell::Program().windows.ToolTipHost == this) shell::Program().windows.ToolTipHost = nullptr;
 }
 
 void frmSymbolLibrary::ApplySkin() { shell::NotePendingCall("frmSymbolLibrary.ApplySkin"); }
@@ -51,7 +57,16 @@ int32_t frmSymbolLibrary::CalcLibCellsHigh(int32_t height, int32_t boxSize, int3
 
 void frmSymbolLibrary::ResetCopySelections() { shell::NotePendingCall("frmSymbolLibrary.ResetCopySelections"); }
 
-void frmSymbolLibrary::ResetToolTip() { shell::NotePendingCall("frmSymbolLibrary.ResetToolTip"); }
+bool frmSymbolLibrary::ShowsSymbolTips() const { return isVisible() && isEnabled(); }
+
+bool frmSymbolLibrary::IsSymbolTipArea(const QWidget* control) const {
+    return control == Picture1 || control == picSelection;
+}
+
+void frmSymbolLibrary::ResetToolTip() {
+    if (shell::SymbolToolTip* tip = shell::Program().windows.ToolTipWindow) tip->HideTip();
+    Timer1->stop();
+}
 
 void frmSymbolLibrary::SetLibraryZoomPercentComboBox(int32_t disableComboClick) {
     shell::NotePendingCall("frmSymbolLibrary.SetLibraryZoomPercentComboBox", disableComboClick);

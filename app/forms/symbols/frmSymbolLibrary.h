@@ -2,11 +2,14 @@
 // libraries are built, this placeholder holds only what the shell reaches of
 // the window: the window itself, kept hidden, its children under their names,
 // its selection list, tag and on-demand mark, and the members the shell
-// calls. Each member notes the call (shell::NotePendingCall) and does nothing
-// else; none draws, loads or changes a library.
+// calls. It is the host of the symbol tool tip, registered while it lives,
+// and its ResetToolTip works; every other member notes the call
+// (shell::NotePendingCall) and does nothing else; none draws, loads or
+// changes a library.
 #pragma once
 
 #include "app/base/skins.h"
+#include "app/base/symbol_tool_tip.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,10 +20,11 @@ class QComboBox;
 class QScrollBar;
 class QTimer;
 
-class frmSymbolLibrary : public QWidget, public shell::SkinColouredWindow {
+class frmSymbolLibrary : public QWidget, public shell::SkinColouredWindow, public shell::SymbolToolTipHost {
     Q_OBJECT
 public:
     explicit frmSymbolLibrary(QWidget* parent = nullptr);
+    ~frmSymbolLibrary() override;
 
     // Element 0 the current symbol's number; 1 and up the symbols selected for copying.
     std::vector<int32_t> SelectionList{0};
@@ -37,9 +41,16 @@ public:
     // whole width (height) as the remainder.
     int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder);
     int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder);
-    // Pending: clearing the copy marks, hiding the symbol tool tip.
+    // Pending: clearing the copy marks.
     void ResetCopySelections();
-    void ResetToolTip();
+
+    // The tool tip's host: shown and enabled, the symbol picture Picture1(0)
+    // and the selection box picSelection(1) as its symbol area. ResetToolTip
+    // hides the tip (its timer stopped, its picture cleared) and stops the
+    // hover timer.
+    bool ShowsSymbolTips() const override;
+    bool IsSymbolTipArea(const QWidget* control) const override;
+    void ResetToolTip() override;
     // Pending: the zoom combo, the zoom (returns the previous zoom; 0 here),
     // the caption and the look for changed library files.
     void SetLibraryZoomPercentComboBox(int32_t disableComboClick);

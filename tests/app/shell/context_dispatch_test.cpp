@@ -213,9 +213,9 @@ TEST_F(ContextDispatchTest, OpeningAListRemembersItForTheHelpButChoosesNothing) 
     Program().windows.SymbolLibraryWindow = &library;
     bar().add(CommandBar::Kind::Submenu, kContextMenu, 140, "Change The Wire Colors");
     for (int32_t pass = 0; pass < 2; ++pass) {
-        ClearPendingCalls();
+        library.Timer1->start();
         emit bar().menuOf(140)->aboutToShow();
-        EXPECT_EQ(PendingCalls(), Calls{"frmSymbolLibrary.ResetToolTip"});
+        EXPECT_FALSE(library.Timer1->isActive()) << "the library's tool tip was reset";
     }
     EXPECT_EQ(Program().menus.ContextHelpCommandId, 140);
     EXPECT_EQ(Program().menus.ContextPopupWindows, std::vector<QWidget*>{bar().menuOf(140)}) << "listed once";

@@ -126,6 +126,12 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(Program().views.MainView, 0);
     EXPECT_EQ(Program().views.SplitMode, Program().Settings.splitMode) << "the saved split mode";
     EXPECT_FALSE(Program().windows.SymbolLibraryWindow->isVisible()) << "the library shows only when saved shown";
+    for (const char* tool : {"frmToolTip", "frmSymbolLibrary"}) {
+        const QWidget* toolWindow = window.findChild<QWidget*>(tool, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(toolWindow, nullptr) << tool << " is owned by the main window";
+        EXPECT_TRUE(toolWindow->isWindow() && !toolWindow->isVisible()) << tool;
+    }
+    EXPECT_NE(Program().windows.ToolTipWindowHandle, 0);
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
