@@ -22,6 +22,7 @@
 class CommandBar;
 class frmMain;
 class frmPopupMenu;
+class frmSplashScreen;
 class frmSymbolLibrary;
 class QLabel;
 class QWidget;
@@ -54,6 +55,7 @@ struct RunFlags {
     bool ScreenReady = false;
     // Shut-down writes the settings only when this is set.
     bool SettingsLoaded = false;
+    // Set when the user clicks the splash window: start-up then stops waiting for it.
     bool SplashDismissed = false;
     // An autosave copy is in the temporary folder.
     bool AutoSaveCopyAvailable = false;
@@ -67,6 +69,8 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The splash window while it is loaded.
+    frmSplashScreen* SplashWindow = nullptr;
     // The hidden window whose command bar holds the context menus.
     frmPopupMenu* PopupMenuWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.

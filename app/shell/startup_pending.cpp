@@ -6,10 +6,6 @@
 
 namespace shell {
 
-void LoadSplash() { NotePendingCall("LoadSplash"); }
-void UnloadSplash() { NotePendingCall("UnloadSplash"); }
-void ShowSplash() { NotePendingCall("ShowSplash"); }
-void HideSplash() { NotePendingCall("HideSplash"); }
 void LoadToolTipWindow() { NotePendingCall("LoadToolTipWindow"); }
 void SetToolWindowOwners() { NotePendingCall("SetToolWindowOwners"); }
 void SizeWireStyleDropDown() { NotePendingCall("SizeWireStyleDropDown"); }
@@ -17,7 +13,6 @@ void PlaceFormatTextBox() { NotePendingCall("PlaceFormatTextBox"); }
 void GiveFormatTextBoxesToEngine() { NotePendingCall("GiveFormatTextBoxesToEngine"); }
 void SetUpMagnifierPointer() { NotePendingCall("SetUpMagnifierPointer"); }
 void StartMagnifierPointer() { NotePendingCall("StartMagnifierPointer"); }
-void SetUpActionLinkBorder() { NotePendingCall("SetUpActionLinkBorder"); }
 void SyncLayerButtons() { NotePendingCall("SyncLayerButtons"); }
 
 } // namespace shell
