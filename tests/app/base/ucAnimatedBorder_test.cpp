@@ -1,5 +1,12 @@
 #include "app/base/ucAnimatedBorder.h"
 
+#include "app/base/color_schemes.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/projects/new_diagram.h"
 #include "platform/gdi/device_context.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
@@ -197,6 +204,59 @@ TEST_F(AnimatedBorderTest, RefreshBackgroundCopiesWhatLiesUnderTheControl) {
     gdi::selectObject(parent, stock);
     gdi::deleteDC(parent);
     gdi::deleteObject(bitmap);
+}
+
+// The main window over a new diagram, drawn into pane 0's buffer.
+class BorderOverPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ensureWidgetApplication();
+        LIBMAIN(0, 1, 0);
+        shell::DefaultColorScheme();
+        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
+        projects::NewDiagram(false, false);
+        SETDISPLAYSTRUCTURE(0, 1);
+        shell::Program().views.SplitMode = 0;
+        m_window = std::make_unique<frmMain>();
+        m_window->resize(640, 480);
+        shell::ResizeDiagramWindows(false, false, true);
+        shell::Program().flags.ScreenReady = true;
+        shell::RedrawDiagram();
+    }
+    void TearDown() override {
+        shell::ReleaseBitmapObject(0);
+        shell::ReleaseBitmapObject(1);
+        m_window.reset();
+        shell::Program().reset();
+    }
+
+    std::unique_ptr<frmMain> m_window;
+};
+
+TEST_F(BorderOverPaneTest, TheActionLinkBorderShowsPaneZerosBufferUnderIt) {
+    ucAnimatedBorder& border = *m_window->Documents->ucAnimatedBorderSimulationActionLink[0];
+    const QRect place(62, 31, 31, 31);
+    border.SetAnimationSpeed(60);
+    border.SetBorderSize(2);
+    border.setGeometry(place);
+    border.SetBorderForeColor(0xFF0000);
+    border.SetBorderBackColor(0xFFFFFF);
+    border.SetBackgroundColor(0xFFFFFF);
+    border.SetParentHdc(shell::Program().PaneBuffers[0].memoryDc);
+    border.RefreshBackground();
+    const QImage& pane = gdi::selectedBitmap(shell::Program().PaneBuffers[0].memoryDc)->image;
+    EXPECT_EQ(pictureOf(border), pane.copy(place).convertToFormat(QImage::Format_RGB32));
+
+    border.SetAnimationEnabled(true);
+    border.show();
+    m_window->show();
+    border.timerAnimate_Timer();
+    const QImage shown = m_window->picwindow[0]->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, pictureOf(border)) << "the control shows its picture";
+    EXPECT_EQ(shown.pixel(2, 0), pixelOf(0xFF0000)) << "a dot of the outer ring";
+    EXPECT_EQ(shown.copy(2, 2, 27, 27), pane.copy(place.adjusted(2, 2, -2, -2)).convertToFormat(QImage::Format_RGB32))
+        << "inside the rings, the pane";
+    m_window->picwindow[0]->grab(QRect(0, 0, 200, 120)).save("/tmp/wt44c-border-over-pane.png");
 }
 
 } // namespace
