@@ -27,10 +27,10 @@ constexpr int32_t kButtonBottomMargin = 780;
 // The Ok button never rises into the frame: it keeps this gap below it.
 constexpr int32_t kButtonBelowFrame = 120;
 
-const QString kMakerLine = QStringLiteral("Made by VEK Software. All rights reserved.");
-const QString kTermsNotice = QStringLiteral(
+constexpr char kMakerLine[] = "Made by VEK Software. All rights reserved.";
+constexpr char kTermsNotice[] =
     "This program is licensed to you, not sold. You may use it under the terms of the licence agreement that came "
-    "with it; copying or passing it on beyond those terms is not allowed.");
+    "with it; copying or passing it on beyond those terms is not allowed.";
 
 QRect twipsRect(int32_t left, int32_t top, int32_t width, int32_t height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};

@@ -20,10 +20,10 @@ constexpr int kRailTop = 46;
 constexpr int kRailBottom = 404;
 constexpr std::array<int, 5> kRungs = {88, 156, 224, 292, 360};
 
-const QColor kInk(224, 178, 88);        // copper wiring
-const QColor kPowered(120, 226, 130);   // a rung that carries power
-const QColor kTitle(246, 236, 206);
-const QColor kSubtle(150, 176, 196);
+constexpr QRgb kInk = qRgb(224, 178, 88);       // copper wiring
+constexpr QRgb kPowered = qRgb(120, 226, 130);  // a rung that carries power
+constexpr QRgb kTitle = qRgb(246, 236, 206);
+constexpr QRgb kSubtle = qRgb(150, 176, 196);
 
 void drawGround(QPainter& painter) {
     QLinearGradient ground(0, 0, kWidth, kHeight);
@@ -42,15 +42,15 @@ void drawTitle(QPainter& painter) {
     small.setPixelSize(26);
     small.setItalic(true);
     painter.setFont(small);
-    painter.setPen(kSubtle);
+    painter.setPen(QColor(kSubtle));
     painter.drawText(QRect(22, 62, 320, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("The"));
     QFont large(QStringLiteral("Times New Roman"));
     large.setPixelSize(54);
     large.setBold(true);
     painter.setFont(large);
-    painter.setPen(kTitle);
+    painter.setPen(QColor(kTitle));
     painter.drawText(QRect(20, 88, 340, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Trellisande"));
-    painter.setPen(QPen(kInk, 2));
+    painter.setPen(QPen(QColor(kInk), 2));
     painter.drawLine(22, 160, 330, 160);
 }
 
@@ -58,7 +58,7 @@ void drawMotto(QPainter& painter) {
     QFont motto(QStringLiteral("Arial"));
     motto.setPixelSize(13);
     painter.setFont(motto);
-    painter.setPen(kSubtle);
+    painter.setPen(QColor(kSubtle));
     painter.drawText(QRect(22, 372, 330, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Draw, document and simulate relay ladder diagrams"));
 }
@@ -77,8 +77,8 @@ void drawCoil(QPainter& painter, int x, int y) {
 }
 
 // One rung: two contacts in series into a coil beside the right rail.
-void drawRung(QPainter& painter, int y, bool secondClosed, const QColor& colour) {
-    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+void drawRung(QPainter& painter, int y, bool secondClosed, QRgb colour) {
+    painter.setPen(QPen(QColor(colour), 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(kLeftRail, y, 396, y);
     drawContact(painter, 396, y, false);
     painter.drawLine(414, y, 446, y);
@@ -92,10 +92,10 @@ void drawLadder(QPainter& painter) {
     for (size_t n = 0; n < kRungs.size(); ++n) {
         drawRung(painter, kRungs[n], n % 2 == 1, n == 0 ? kPowered : kInk);
     }
-    painter.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(kInk), 4, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(kLeftRail, kRailTop, kLeftRail, kRailBottom);
     painter.drawLine(kRightRail, kRailTop, kRightRail, kRailBottom);
-    painter.setBrush(kInk);
+    painter.setBrush(QColor(kInk));
     painter.drawEllipse(QPoint(kLeftRail, kRailTop), 4, 4);
     painter.drawEllipse(QPoint(kRightRail, kRailTop), 4, 4);
     painter.setBrush(Qt::NoBrush);
