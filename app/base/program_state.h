@@ -22,6 +22,7 @@
 class CommandBar;
 class frmMain;
 class frmPopupMenu;
+class frmSplashScreen;
 class frmSymbolLibrary;
 class QLabel;
 class QWidget;
@@ -56,6 +57,7 @@ struct RunFlags {
     bool ScreenReady = false;
     // Shut-down writes the settings only when this is set.
     bool SettingsLoaded = false;
+    // Set when the user clicks the splash window: start-up then stops waiting for it.
     bool SplashDismissed = false;
     // An autosave copy is in the temporary folder.
     bool AutoSaveCopyAvailable = false;
@@ -75,6 +77,8 @@ struct ProgramWindows {
     SymbolToolTipHost* ToolTipHost = nullptr;
     // The tip window's handle while it is loaded, else 0.
     int32_t ToolTipWindowHandle = 0;
+    // The splash window while it is loaded.
+    frmSplashScreen* SplashWindow = nullptr;
     // The hidden window whose command bar holds the context menus.
     frmPopupMenu* PopupMenuWindow = nullptr;
     // What the pane buffers need of the main window; registered by the window.

@@ -19,7 +19,7 @@ Widget* named(Widget* widget, const QString& name) {
 
 } // namespace
 
-DocumentControls::DocumentControls(QWidget* parent) {
+DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     for (size_t kind = 0; kind < txMainDocument.size(); ++kind) {
         txMainDocument[kind] = named(new DocumentTextControl(parent), QString("txMainDocument(%1)").arg(kind));
     }
@@ -34,6 +34,9 @@ DocumentControls::DocumentControls(QWidget* parent) {
     timerActiveHelp->setInterval(kActiveHelpDelay);
     timerActiveHelp->setSingleShot(true);
     winhookActiveHelp = named(new QObject(picActiveHelp), "winhookActiveHelp");
+    ucAnimatedBorderSimulationActionLink.push_back(
+        named(new ucAnimatedBorder(pane), "ucAnimatedBorderSimulationActionLink(0)"));
+    ucAnimatedBorderSimulationActionLink[0]->hide();
 }
 
 } // namespace documents

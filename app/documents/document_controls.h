@@ -4,6 +4,7 @@
 // their own, and no help topic, and the help timer and hook are not started.
 #pragma once
 
+#include "app/base/ucAnimatedBorder.h"
 #include "app/documents/document_text_control.h"
 
 #include <QTextEdit>
@@ -21,10 +22,11 @@ namespace documents {
 // the rulers TXRuler1(0..1), the button bar TXButtonBar1 and the status bar
 // TXStatusBar1; the Active Help pane picActiveHelp with its text control
 // txActiveHelp, its 250 ms timer timerActiveHelp and its cursor hook
-// winhookActiveHelp; and the borders of the shown simulation action links,
-// ucAnimatedBorderSimulationActionLink(1..n), of which there are none yet.
+// winhookActiveHelp; and over the pane the borders of the simulation action
+// links: ucAnimatedBorderSimulationActionLink(0), the hidden template, and
+// those of the shown links (1..n), of which there are none yet.
 struct DocumentControls {
-    explicit DocumentControls(QWidget* parent);
+    DocumentControls(QWidget* parent, QWidget* pane);
 
     std::array<DocumentTextControl*, 4> txMainDocument{};
     std::array<QWidget*, 2> TXRuler1{};
@@ -34,8 +36,7 @@ struct DocumentControls {
     QTextEdit* txActiveHelp = nullptr;
     QTimer* timerActiveHelp = nullptr;
     QObject* winhookActiveHelp = nullptr;
-    // Element 0 is not a border.
-    std::vector<QWidget*> ucAnimatedBorderSimulationActionLink{nullptr};
+    std::vector<ucAnimatedBorder*> ucAnimatedBorderSimulationActionLink;
 };
 
 } // namespace documents

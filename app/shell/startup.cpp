@@ -28,6 +28,7 @@
 #include "app/base/symbol_library_index.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
+#include "app/base/ucAnimatedBorder.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
@@ -44,6 +45,7 @@
 #include "app/shell/context_dispatch.h"
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
+#include "app/shell/splash_window.h"
 #include "app/shell/startup_pending.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/symbols_pending.h"
@@ -85,6 +87,7 @@ constexpr int32_t kStartPageHelp = 27;
 constexpr int32_t kScratchSide = 15;
 constexpr int32_t kMaximised = 2;
 constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
+constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
 
 std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
 
@@ -483,6 +486,15 @@ void writePrinterCopies() {
     }
 }
 
+// The first action-link border is the template the shown links' borders
+// follow; it never shows itself.
+void setUpActionLinkBorder() {
+    ucAnimatedBorder* border = mainWindow().Documents->ucAnimatedBorderSimulationActionLink[0];
+    border->SetAnimationSpeed(kActionLinkBorderSpeed);
+    border->SetAnimationEnabled(false);
+    border->hide();
+}
+
 void finishStartUp() {
     processEvents();
     SetupVistrelControl();
@@ -495,7 +507,7 @@ void finishStartUp() {
     mainWindow().picwindow[0]->setFocus();
     processEvents();
     while (GETMOUSEBUTTON() != 0) processEvents();
-    SetUpActionLinkBorder();
+    setUpActionLinkBorder();
     mainWindow().Timer2[0]->start();
     ShowSymbolLibrary(settings().symbolLibraryVisible);
     processEvents();

@@ -6,16 +6,11 @@
 
 namespace shell {
 
-void LoadSplash() { NotePendingCall("LoadSplash"); }
-void UnloadSplash() { NotePendingCall("UnloadSplash"); }
-void ShowSplash() { NotePendingCall("ShowSplash"); }
-void HideSplash() { NotePendingCall("HideSplash"); }
 void SizeWireStyleDropDown() { NotePendingCall("SizeWireStyleDropDown"); }
 void PlaceFormatTextBox() { NotePendingCall("PlaceFormatTextBox"); }
 void GiveFormatTextBoxesToEngine() { NotePendingCall("GiveFormatTextBoxesToEngine"); }
 void SetUpMagnifierPointer() { NotePendingCall("SetUpMagnifierPointer"); }
 void StartMagnifierPointer() { NotePendingCall("StartMagnifierPointer"); }
-void SetUpActionLinkBorder() { NotePendingCall("SetUpActionLinkBorder"); }
 void SyncLayerButtons() { NotePendingCall("SyncLayerButtons"); }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/program_state.h"
+#include "app/base/program_version.h"
 #include "app/base/settings.h"
 #include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
@@ -21,7 +22,6 @@
 #include "app/forms/shell/symbol_menu_icon.h"
 #include "app/forms/shell/view_tabs.h"
 #include "app/forms/shell/wheel_router.h"
-#include "tr10.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,7 +56,6 @@ int32_t windowStateCode(Qt::WindowStates state) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
-    setWindowTitle(QStringLiteral("Trellisande - engine version %1").arg(GETDLLVERSION()));
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
@@ -80,7 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         HScrollWindow[n]->setSingleStep(1);
         VScrollWindow[n]->setSingleStep(n == 0 ? 31 : 1);
     }
-    Documents = std::make_unique<documents::DocumentControls>(client);
+    Documents = std::make_unique<documents::DocumentControls>(client, picwindow[0]);
     createCommandBars(client);
     createBand(client);
     createStatusBar(client);
@@ -128,6 +127,8 @@ frmMain::~frmMain() {
     if (windows.MainMenu == commandbarMainMenu) windows.MainMenu = nullptr;
     if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
 }
+
+void frmMain::SetMainCaptions() { setWindowTitle("The Trellisande, Version " + shell::ProgramVersionText()); }
 
 void frmMain::BuildMenu() {
     BuildMainMenu(*commandbarMainMenu);

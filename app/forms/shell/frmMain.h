@@ -136,10 +136,10 @@ public:
     CommandStates& commandStates() const { return *m_commandStates; }
     DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
     SymbolMenuIcon& symbolMenuIcon() const { return *m_symbolMenuIcon; }
-    // Pending: the main window's caption with the version; the layer and
-    // reference-box buttons' tool tips from the engine's settings. Each
-    // placeholder notes its call and changes nothing.
+    // The caption: "The Trellisande, Version " and the program's version.
     void SetMainCaptions();
+    // Pending: the layer and reference-box buttons' tool tips from the
+    // engine's settings. Each placeholder notes its call and changes nothing.
     void SetToolBarLayerButtonsTagText();
     void SetToolBarReferenceBoxesTagText();
 

@@ -4,6 +4,5 @@
 
 #include "app/base/pending_calls.h"
 
-void frmMain::SetMainCaptions() { shell::NotePendingCall("frmMain.SetMainCaptions"); }
 void frmMain::SetToolBarLayerButtonsTagText() { shell::NotePendingCall("frmMain.SetToolBarLayerButtonsTagText"); }
 void frmMain::SetToolBarReferenceBoxesTagText() { shell::NotePendingCall("frmMain.SetToolBarReferenceBoxesTagText"); }

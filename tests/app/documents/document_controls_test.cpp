@@ -12,7 +12,8 @@ using namespace documents;
 TEST(PendingDocumentControls, ArePlainWidgetsUnderTheirNames) {
     testing_support::ensureWidgetApplication();
     QWidget window;
-    const DocumentControls controls(&window);
+    QWidget pane(&window);
+    const DocumentControls controls(&window, &pane);
     for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(window.findChild<QTextEdit*>(QString("txMainDocument(%1)").arg(kind)), controls.txMainDocument[kind]);
         EXPECT_EQ(controls.txMainDocument[kind]->ViewMode(), 0);
@@ -27,7 +28,10 @@ TEST(PendingDocumentControls, ArePlainWidgetsUnderTheirNames) {
     EXPECT_TRUE(controls.timerActiveHelp->isSingleShot());
     EXPECT_FALSE(controls.timerActiveHelp->isActive());
     EXPECT_EQ(controls.picActiveHelp->findChild<QObject*>("winhookActiveHelp"), controls.winhookActiveHelp);
-    EXPECT_EQ(controls.ucAnimatedBorderSimulationActionLink.size(), 1u);
+    ASSERT_EQ(controls.ucAnimatedBorderSimulationActionLink.size(), 1u);
+    EXPECT_EQ(pane.findChild<ucAnimatedBorder*>("ucAnimatedBorderSimulationActionLink(0)"),
+              controls.ucAnimatedBorderSimulationActionLink[0]);
+    EXPECT_FALSE(controls.ucAnimatedBorderSimulationActionLink[0]->isVisibleTo(&window)) << "the template stays hidden";
 }
 
 } // namespace

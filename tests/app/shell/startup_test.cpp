@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
@@ -58,6 +59,7 @@ public:
     }
     ~InProcessStartUp() {
         delete Program().windows.MainWindow;
+        delete Program().windows.SplashWindow;
         Program().reset();
         platform::kernel::useSystemClock();
         for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
@@ -69,6 +71,7 @@ public:
     // window goes with the main window that owns it.
     void reset() {
         delete Program().windows.MainWindow;
+        delete Program().windows.SplashWindow;
         Program().reset();
         ProgramSeams& seams = Program().seams;
         seams.EndProgram = [] { throw StartupEnded(); };
@@ -151,6 +154,30 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_TRUE(Program().skin.SkinLoaded) << "the shipped skin in the skins folder";
     EXPECT_EQ(Program().skin.SheetHue, 144) << "the saved hue level 170";
     EXPECT_EQ(QDir(folders.TempFolder).entryList(QDir::Files | QDir::NoDotAndDotDot).count("_temp.bmp"), 0);
+    EXPECT_EQ(window.windowTitle(), "The Trellisande, Version 10.4.4");
+    const ucAnimatedBorder* border = window.Documents->ucAnimatedBorderSimulationActionLink[0];
+    EXPECT_EQ(border->AnimationSpeed(), 70);
+    EXPECT_FALSE(border->AnimationEnabled());
+    EXPECT_FALSE(border->isVisible());
+}
+
+TEST_F(StartProgramTest, ShowsTheSplashWhileLoadingAndUnloadsItBeforeTheWindowIsUsed) {
+    bool splashShown = false;
+    bool shownWithTheWindow = false;
+    const std::function<void()> moveClock = Program().seams.ProcessEvents;
+    Program().seams.ProcessEvents = [&, moveClock] {
+        const frmSplashScreen* splash = Program().windows.SplashWindow;
+        const frmMain* window = Program().windows.MainWindow;
+        const bool splashVisible = splash != nullptr && splash->isVisible();
+        splashShown = splashShown || splashVisible;
+        shownWithTheWindow = shownWithTheWindow || (splashVisible && window != nullptr && window->isVisible());
+        moveClock();
+    };
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    EXPECT_TRUE(splashShown);
+    EXPECT_FALSE(shownWithTheWindow) << "hidden before the main window shows";
+    EXPECT_EQ(Program().windows.SplashWindow, nullptr) << "unloaded";
 }
 
 TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
@@ -192,7 +219,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"frmMain.SetMainCaptions", "ShowDiagramSpacingX", "SetUpActionLinkBorder"}) {
+    for (const char* step : {"SizeWireStyleDropDown", "ShowDiagramSpacingX", "StartMagnifierPointer"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;
@@ -201,14 +228,26 @@ TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
         EXPECT_EQ(shown[before], "An unexpected error has occured. Error: boom.");
         EXPECT_EQ(shown[before + 1], "Unable to continue loading The Trellisande.");
         EXPECT_EQ(m_messages.requests()[before + 1].style, MB_ICONHAND);
+        EXPECT_EQ(Program().windows.SplashWindow, nullptr) << step << ": the splash is unloaded";
         reset();
     }
 }
 
 TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
-    ReactToPendingCall("LoadSplash", [] { throw std::runtime_error("no splash"); });
+    // The probe's splash is loaded and not shown: the first pass of events then fails.
+    bool thrown = false;
+    const std::function<void()> moveClock = Program().seams.ProcessEvents;
+    Program().seams.ProcessEvents = [&thrown, moveClock] {
+        const frmSplashScreen* splash = Program().windows.SplashWindow;
+        if (!thrown && splash != nullptr && !splash->isVisible()) {
+            thrown = true;
+            throw std::runtime_error("no splash");
+        }
+        moveClock();
+    };
     m_messages.answerNext(IDNO);
     StartProgram();
+    EXPECT_TRUE(thrown);
     EXPECT_TRUE(Program().flags.ScreenReady);
     EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
 }

@@ -10,11 +10,12 @@
 
 namespace {
 
-TEST(frmMain, TitleNamesTheEngineVersion) {
+TEST(frmMain, CaptionNamesTheProgramsVersion) {
     testing_support::ensureWidgetApplication();
     frmMain window;
     EXPECT_EQ(window.objectName(), "frmMain");
-    EXPECT_TRUE(window.windowTitle().contains("1043"));
+    window.SetMainCaptions();
+    EXPECT_EQ(window.windowTitle(), "The Trellisande, Version 10.4.4");
 }
 
 TEST(frmMain, PanesAreRegisteredPictureBoxesUnderTheirNames) {

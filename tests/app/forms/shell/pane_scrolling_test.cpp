@@ -117,12 +117,14 @@ TEST_F(PaneScrollingTest, ActionLinkBordersMoveOnlyWithPaneZero) {
     m_window->SetSplitMode(1);
     shell::ResizeDiagramWindows(false, false, true);
     auto& borders = m_window->Documents->ucAnimatedBorderSimulationActionLink;
-    QWidget border(m_window->picwindow[0]);
+    ucAnimatedBorder border(m_window->picwindow[0]);
     border.move(200, 300);
     borders.push_back(&border);
+    const QPoint templatePlace = borders[0]->pos();
     m_window->VScrollWindow[0]->setValue(40);
     m_window->HScrollWindow[0]->setValue(10);
     EXPECT_EQ(border.pos(), QPoint(190, 260));
+    EXPECT_EQ(borders[0]->pos(), templatePlace) << "the hidden template stays";
     ASSERT_GT(m_window->VScrollWindow[1]->maximum(), 30);
     m_window->VScrollWindow[1]->setValue(30);
     EXPECT_EQ(border.pos(), QPoint(190, 260)) << "pane 1's scrolling leaves them";
