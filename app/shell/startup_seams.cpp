@@ -5,7 +5,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/pane_buffers.h"
 #include "app/shell/startup.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 

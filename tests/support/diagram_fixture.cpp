@@ -6,6 +6,7 @@
 
 #include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/format_text_window.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "app/projects/new_diagram.h"
 #include "app/shell/color_schemes.h"
 #include "app/shell/view_state.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/message_box.h"
 #include "tests/support/widget_application.h"

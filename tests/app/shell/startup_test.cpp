@@ -9,7 +9,7 @@
 #include "app/shell/hooks.h"
 #include "app/shell/pane_buffers.h"
 #include "app/shell/pending_calls.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/library_builder.h"

@@ -4,7 +4,7 @@
 #include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/pane_drawing.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/input_state.h"
 
 #include <QComboBox>
