@@ -7,9 +7,9 @@
 // delete must leave the file as it was. Start it with shipped libraries as
 // the seed corpus.
 
-#include "app/shell/global_data_file.h"
-#include "app/shell/symbol_library_edit.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/global_data_file.h"
+#include "app/base/symbol_library_edit.h"
+#include "app/base/symbol_library_index.h"
 
 #include <QFile>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // data/global_data.json.
 // Usage: make_global_data <catalogue.json> <global_data.json> <output TLXGLB.DAT>
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/global_data_file.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/global_data_file.h"
 #include "tools/catalogue/catalogue.h"
 
 #include <nlohmann/json.hpp>

@@ -4,6 +4,8 @@
 // their own, and no help topic, and the help timer and hook are not started.
 #pragma once
 
+#include "app/documents/document_text_control.h"
+
 #include <QTextEdit>
 #include <array>
 #include <cstdint>
@@ -13,14 +15,6 @@ class QTimer;
 class QWidget;
 
 namespace documents {
-
-// A document's text control. Start-up sets the view mode of documents 0, 2
-// and 3 from the main INI file; the placeholder only keeps it.
-class DocumentTextControl : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-    int32_t ViewMode = 0;
-};
 
 // Children of the parent window: the four document text controls
 // txMainDocument(0..3) (main document, wire-label sheet, workbook, notes),

@@ -1,18 +1,28 @@
-// The pending document, help and download services: each notes its call.
+// The pending document, help and download services: each notes its call
+// with its arguments; a label record is noted by its template name.
 
 #include "app/documents/documents_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
+#include <QTextEdit>
 #include <cstring>
 
 namespace documents {
+namespace {
+
+QString templateName(const LabelDocument& labels) {
+    return QString::fromLatin1(labels.name, sizeof labels.name).trimmed();
+}
+
+} // namespace
 
 using shell::NotePendingCall;
 
-int32_t BuildWireLabelDocument(LabelDocument&, LabelDocumentFontInfo&, int32_t, int32_t, bool) {
-    NotePendingCall("BuildWireLabelDocument");
-    return 0;
+int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, int32_t firstColumn, int32_t firstRow,
+                               bool showProgress) {
+    NotePendingCall("BuildWireLabelDocument", templateName(labels), firstColumn, firstRow, showProgress);
+    return shell::PendingAnswer("BuildWireLabelDocument", 0);
 }
 
 LabelDocument DefaultLabelTemplate() {
@@ -22,48 +32,58 @@ LabelDocument DefaultLabelTemplate() {
     return blank;
 }
 
-void DocumentImageProperties(int32_t) { NotePendingCall("DocumentImageProperties"); }
-void ConnectDocumentBars(int32_t) { NotePendingCall("ConnectDocumentBars"); }
+void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }
+void ConnectDocumentBars(int32_t documentKind) { NotePendingCall("ConnectDocumentBars", documentKind); }
 
-int32_t DocumentIndexFromHwnd(int32_t, int32_t) {
-    NotePendingCall("DocumentIndexFromHwnd");
+int32_t DocumentIndexFromHwnd(int32_t window, int32_t mode) {
+    NotePendingCall("DocumentIndexFromHwnd", window, mode);
     return -1;
 }
 
-void EditDocumentHyperlink(int32_t) { NotePendingCall("EditDocumentHyperlink"); }
-void EditDocumentActionLink(int32_t) { NotePendingCall("EditDocumentActionLink"); }
-void ExportDocument(int32_t) { NotePendingCall("ExportDocument"); }
-void ribDocumentToolbar_Click(int32_t, int32_t) { NotePendingCall("frmMain.ribDocumentToolbar.Click"); }
-void ribLabelToolbar_Click(int32_t, int32_t) { NotePendingCall("frmMain.ribLabelToolbar.Click"); }
+void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
+void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
+void ExportDocument(int32_t documentKind) { NotePendingCall("ExportDocument", documentKind); }
+void ribDocumentToolbar_Click(int32_t index, int32_t value) {
+    NotePendingCall("frmMain.ribDocumentToolbar.Click", index, value);
+}
+void ribLabelToolbar_Click(int32_t index, int32_t value) {
+    NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
+}
 
-int32_t GetLayerButtonIndex(int32_t) {
-    NotePendingCall("GetLayerButtonIndex");
+int32_t GetLayerButtonIndex(int32_t window) {
+    NotePendingCall("GetLayerButtonIndex", window);
     return -1;
 }
 
-void InsertDocumentActionLink(int32_t, const QString&, const QString&) { NotePendingCall("InsertDocumentActionLink"); }
-void InsertDocumentHyperlink(int32_t) { NotePendingCall("InsertDocumentHyperlink"); }
-void InsertFileIntoDocument(int32_t) { NotePendingCall("InsertFileIntoDocument"); }
-void InsertImageIntoDocument(int32_t) { NotePendingCall("InsertImageIntoDocument"); }
+void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label) {
+    NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
+}
+void InsertDocumentHyperlink(int32_t documentKind) { NotePendingCall("InsertDocumentHyperlink", documentKind); }
+void InsertFileIntoDocument(int32_t documentKind) { NotePendingCall("InsertFileIntoDocument", documentKind); }
+void InsertImageIntoDocument(int32_t documentKind) { NotePendingCall("InsertImageIntoDocument", documentKind); }
 
-QString LookupSupportEmail(const QString&, const QString& defaultAddress) {
-    NotePendingCall("LookupSupportEmail");
+QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
+    NotePendingCall("LookupSupportEmail", key, defaultAddress);
     return defaultAddress;
 }
 
-void PickDocumentColour(int32_t, int32_t) { NotePendingCall("PickDocumentColour"); }
+void PickDocumentColour(int32_t documentKind, int32_t which) {
+    NotePendingCall("PickDocumentColour", documentKind, which);
+}
 void ResetWireLabelsDocument() { NotePendingCall("ResetWireLabelsDocument"); }
-void SelectDocumentTable(QTextEdit*) { NotePendingCall("SelectDocumentTable"); }
-void SelectDocumentTableRow(QTextEdit*) { NotePendingCall("SelectDocumentTableRow"); }
-void SelectDocumentTableCell(QTextEdit*) { NotePendingCall("SelectDocumentTableCell"); }
-void ShowActiveHelpTopic(int32_t) { NotePendingCall("ShowActiveHelpTopic"); }
-void ShowDocumentColours(int32_t) { NotePendingCall("ShowDocumentColours"); }
-void ShowDocumentPrintPreview(int32_t) { NotePendingCall("ShowDocumentPrintPreview"); }
-void ShowLabelTemplateName(const QString&) { NotePendingCall("ShowLabelTemplateName"); }
+void SelectDocumentTable(QTextEdit* textControl) { NotePendingCall("SelectDocumentTable", textControl); }
+void SelectDocumentTableRow(QTextEdit* textControl) { NotePendingCall("SelectDocumentTableRow", textControl); }
+void SelectDocumentTableCell(QTextEdit* textControl) { NotePendingCall("SelectDocumentTableCell", textControl); }
+void ShowActiveHelpTopic(int32_t topicId) { NotePendingCall("ShowActiveHelpTopic", topicId); }
+void ShowDocumentColours(int32_t documentKind) { NotePendingCall("ShowDocumentColours", documentKind); }
+void ShowDocumentPrintPreview(int32_t documentKind) {
+    NotePendingCall("ShowDocumentPrintPreview", documentKind);
+}
+void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
 void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"); }
 
-int32_t ValidateLabelPage(int32_t, const LabelDocument&, bool) {
-    NotePendingCall("ValidateLabelPage");
+int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages) {
+    NotePendingCall("ValidateLabelPage", measurementScale, templateName(labels), showMessages);
     return 0;
 }
 

@@ -14,7 +14,7 @@ class QTextEdit;
 namespace documents {
 
 // Fills the wire-label sheet from the engine's label list; -1 on success.
-// Pending: 0, nothing built.
+// Pending: builds nothing and gives the answer a test set, else 0.
 int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
                                int32_t firstRow, bool showProgress);
 // The default label template. Pending: a blank record, which names no template.

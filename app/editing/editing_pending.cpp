@@ -2,7 +2,7 @@
 
 #include "app/editing/editing_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 namespace editing {
 
@@ -13,11 +13,62 @@ void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSet
 void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
-void HideSymbolMenuIcon() { NotePendingCall("HideSymbolMenuIcon"); }
 void CommitTextEdits() { NotePendingCall("CommitTextEdits"); }
 bool TextEditHasFocus() { return false; }
-void ShowHoverInfo(int pane) { NotePendingCall(pane == 0 ? "ShowHoverInfo(0)" : "ShowHoverInfo(1)"); }
+void ShowHoverInfo(int pane) { NotePendingCall("ShowHoverInfo", pane); }
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
+void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
+void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
+void SuspendToolWindows(int mode) { NotePendingCall("SuspendToolWindows", mode); }
+void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
+    NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
+}
+
+void FillLineLeft(int32_t end, int32_t rung, int32_t side, int32_t column) {
+    NotePendingCall("FillLineLeft", end, rung, side, column);
+}
+void FillLineRight(int32_t end, int32_t rung, int32_t side, int32_t column) {
+    NotePendingCall("FillLineRight", end, rung, side, column);
+}
+void FillLineUp(int32_t end, int32_t rung, int32_t side, int32_t column) {
+    NotePendingCall("FillLineUp", end, rung, side, column);
+}
+void FillLineDown(int32_t end, int32_t rung, int32_t side, int32_t column) {
+    NotePendingCall("FillLineDown", end, rung, side, column);
+}
+void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleLeftTopLine", rung, side, column); }
+void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleRightBottomLine", rung, side, column); }
+void ClearCell(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ClearCell", rung, side, column); }
+void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSymbolConnectingLines", rung, side, column); }
+void RotateTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RotateTransformer", rung, side, column); }
+void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) { NotePendingCall("SelectTransformerColor", rung, side, column); }
+void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrConnectionLabels", rung, side, column); }
+void DeleteTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("DeleteTransformer", rung, side, column); }
+void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToThreePhase", rung, side, column); }
+void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase2Wire", rung, side, column); }
+void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase3Wire", rung, side, column); }
+void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) { NotePendingCall("SelectPowerPointColor", rung, side, column); }
+void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrWireStyles", rung, side, column); }
+void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RemovePowerPointSet", rung, side, column); }
+void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSetRungNumber", rung, side, column); }
+void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column) { NotePendingCall("FillWithRungNumbers", rung, side, column); }
+void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConfirmDeleteSymbol", rung, side, column); }
+void RefreshRungUsage(int32_t rung, int32_t side) { NotePendingCall("RefreshRungUsage", rung, side); }
+void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
+                          int32_t verticalScroll) {
+    NotePendingCall("BeginDescriptionEdit", pane, rung, side, column, horizontalScroll, verticalScroll);
+}
+void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
+void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
+void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
+                            int32_t side, int32_t column) {
+    NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);
+}
+void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,
+                          const LadIndexCellShort&, const QString& symbolName, int32_t classType,
+                          int32_t symbolClass) {
+    NotePendingCall("ExecuteSymbolCommand", command, pane, rung, side, column, symbolName, classType, symbolClass);
+}
 
 } // namespace editing

@@ -3,6 +3,12 @@
 // (shell::NotePendingCall) and does nothing else.
 #pragma once
 
+#include "app/base/cell_records.h"
+#include "tr10.h"
+
+#include <QString>
+#include <cstdint>
+
 namespace editing {
 
 // Renews both panes' snap-grid bitmaps after the pane buffers change.
@@ -15,8 +21,6 @@ void LoadDrawingOptionsWindow();
 void PlaceDrawingOptionsWindow();
 // Sets up the controls of the drawing-tool options window.
 void InitializeDrawingOptionsWindow();
-// Hides the symbol-menu icon of the main window.
-void HideSymbolMenuIcon();
 // Commits both in-place text boxes.
 void CommitTextEdits();
 // Whether one of the in-place text boxes has the focus.
@@ -27,5 +31,65 @@ void ShowHoverInfo(int pane);
 void SyncHighlightWithSelectedObject();
 // The design-mode input poll, run on every tick of the main window's timer.
 void TrackDiagramMouse();
+// Empties the table of highlighted areas.
+void SizeHighlightAreaTable();
+// Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
+// box, rectangle, rounded box, rounded rectangle, text box) and starts it.
+void SelectDrawingToolButton(int tool);
+// Mode 0 hides the tool windows, toolbars and drawing-tool buttons for a
+// diagram clip; -1 brings them back.
+void SuspendToolWindows(int mode);
+// Shows the drawing-tool options window for the selection; (0, -1, -1) hides it.
+void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
+
+
+// The cell commands of the context menus, each on one cell (rung, side,
+// column); each redraws what it changed.
+// Fill wire cells from the cell towards one side; end 0 is the left or top
+// line's menu, 1 the right or bottom line's.
+void FillLineLeft(int32_t end, int32_t rung, int32_t side, int32_t column);
+void FillLineRight(int32_t end, int32_t rung, int32_t side, int32_t column);
+void FillLineUp(int32_t end, int32_t rung, int32_t side, int32_t column);
+void FillLineDown(int32_t end, int32_t rung, int32_t side, int32_t column);
+void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column);
+void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column);
+// Erases one cell: its texts, structure and line-short bits.
+void ClearCell(int32_t rung, int32_t side, int32_t column);
+// Recomputes the engine's rung-usage table for the rung; (0, 0) all rungs.
+void RefreshRungUsage(int32_t rung, int32_t side);
+// The connecting-wire dialog of the cell, modal.
+void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
+// Opens the pane's in-place text box over the cell's description box (a wire cell's wire-number box).
+void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
+                          int32_t verticalScroll);
+void RotateTransformer(int32_t rung, int32_t side, int32_t column);
+void SelectTransformerColor(int32_t rung, int32_t side, int32_t column);
+void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column);
+void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
+void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
+void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);
+void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column);
+void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column);
+// The transformer wire-style dialog of a transformer cell.
+void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
+// Asks, then deletes the power point set at the cell.
+void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
+void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);
+void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column);
+// Deletes the symbol at the cell, asking first when symbols are assigned to it.
+void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column);
+// Removes the cell highlight and the drawing objects' handles, and redraws.
+void UnselectAndRedraw();
+// Saves the whole diagram as the undo point of the action.
+void SaveUndoSnapshot(int32_t action);
+// Fills the context-menu list of the popup window for the menu kind and shows
+// it at the mouse; returns once it has closed. The parameter of the chosen
+// item is then the menus' ContextCommandParameter (0: none was chosen).
+void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t windowOrDocument, int32_t rung,
+                            int32_t side, int32_t column);
+// Carries out a symbol command on the cell and redraws; command 0 only redraws.
+void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,
+                          const LadIndexCellShort& cell, const QString& symbolName, int32_t classType,
+                          int32_t symbolClass);
 
 } // namespace editing

@@ -3,9 +3,14 @@
 // (shell::NotePendingCall) and does nothing else.
 #pragma once
 
+#include <cstdint>
+
 namespace output {
 
 // Lets the printer the program prints to follow the system's default printer.
 void FollowDefaultPrinter();
+// The diagram's print preview: the whole diagram (custom 0) or the block of
+// rungs and columns given (custom 1).
+void PrintDiagram(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t firstColumn, int32_t lastColumn);
 
 } // namespace output

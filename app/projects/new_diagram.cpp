@@ -2,9 +2,9 @@
 
 #include "app/projects/new_diagram.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/pending_calls.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -50,7 +50,8 @@ void emptyDiagramTables() {
 // at 100 % and in both panes.
 void setDefaultTextStyles() {
     FontOptions style{};
-    style.font = ADDFONTNAMETOFONTTABLE(platform::text::toCp1252(shell::DiagramDefaultFont.trimmed()).c_str());
+    style.font =
+        ADDFONTNAMETOFONTTABLE(platform::text::toCp1252(shell::Program().fonts.DiagramDefaultFont.trimmed()).c_str());
     style.size = kTextPoints;
     SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
     SETDLLWIREIDZOOM100STRUCTURE(&style);
@@ -98,9 +99,9 @@ void SetLayerDefaults() {
 }
 
 // Noted as a call, since the rest of the build is still pending.
-void NewDiagram(bool, bool redraw) {
-    shell::NotePendingCall("NewDiagram");
-    shell::PaintSuspended = true;
+void NewDiagram(bool askToSave, bool redraw) {
+    shell::NotePendingCall("NewDiagram", askToSave, redraw);
+    shell::Program().flags.PaintSuspended = true;
     const std::array<float, 2> zooms = zoomToFullSize();
     const DiagramSize size{kNewDiagramRungs, kNewDiagramColumns};
     SETDLLDIAGRAMSIZESTRUCTURE(&size);
@@ -115,7 +116,7 @@ void NewDiagram(bool, bool redraw) {
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     SIZERUNGUSAGEARRAY();
     restoreZoom(zooms);
-    shell::PaintSuspended = false;
+    shell::Program().flags.PaintSuspended = false;
     if (redraw) shell::RedrawDiagram();
 }
 

@@ -2,21 +2,26 @@
 
 #include "app/projects/projects_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 namespace projects {
 
 using shell::NotePendingCall;
 
-void LoadProjectTemplate(const QString&) { NotePendingCall("LoadProjectTemplate"); }
-void OpenDiagram(const QString&) { NotePendingCall("OpenDiagram"); }
-void UpdateDiagramTitle(const QString&) { NotePendingCall("UpdateDiagramTitle"); }
+void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
+void OpenDiagram(const QString& path) { NotePendingCall("OpenDiagram", path); }
+void UpdateDiagramTitle(const QString& name) { NotePendingCall("UpdateDiagramTitle", name); }
 void ClearDiagramModified() { NotePendingCall("ClearDiagramModified"); }
 void LoadDiagramTextStyles() { NotePendingCall("LoadDiagramTextStyles"); }
 void RebuildRecentFilesMenu() { NotePendingCall("RebuildRecentFilesMenu"); }
-void LoadSymbolLibraryList(const QString&) { NotePendingCall("LoadSymbolLibraryList"); }
-void StartAutosaveInterval(double) { NotePendingCall("StartAutosaveInterval"); }
+void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
+void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
+
+int CheckDiagramPassword(bool askAnyway) {
+    NotePendingCall("CheckDiagramPassword", askAnyway);
+    return shell::PendingAnswer("CheckDiagramPassword", 1);
+}
 
 } // namespace projects

@@ -25,5 +25,9 @@ void StartAutosaveInterval(double secondsOfDay);
 void EnableRungColumnInsertOption();
 // Sizes the sound channels of the current project template (0..20).
 void SizeTemplateSoundChannels();
+// Asks for the diagram's password when it has one (askAnyway: also when
+// asked before): 1 access granted, 254 or 255 cancelled, -1 refused.
+// Pending: the answer a test set, else 1 (no password).
+int CheckDiagramPassword(bool askAnyway);
 
 } // namespace projects

@@ -2,10 +2,9 @@
 // feeds the input state from Qt's events, runs the start-up and then the
 // main window's events.
 
-#include "app/forms/shell/frmMain.h"
-#include "app/shell/app_message_box.h"
-#include "app/shell/fonts.h"
-#include "app/shell/input_filter.h"
+#include "app/base/fonts.h"
+#include "app/base/input_filter.h"
+#include "app/shell/message_presenter.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
 

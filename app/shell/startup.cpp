@@ -2,46 +2,58 @@
 
 #include "app/shell/startup.h"
 
+#include "app/base/app_message_box.h"
+#include "app/base/application_folders.h"
+#include "app/base/color_schemes.h"
+#include "app/base/command_line.h"
+#include "app/base/command_states.h"
+#include "app/base/desktop.h"
+#include "app/base/diagram_spacing.h"
+#include "app/base/file_helpers.h"
+#include "app/base/file_io.h"
+#include "app/base/fonts.h"
+#include "app/base/global_tables.h"
+#include "app/base/ini_values.h"
+#include "app/base/instance_temp_folder.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
+#include "app/base/skins.h"
+#include "app/base/standard_colors.h"
+#include "app/base/status_texts.h"
+#include "app/base/symbol_menu_icon.h"
+#include "app/base/symbol_library_index.h"
+#include "app/base/tool_windows.h"
+#include "app/base/twips.h"
+#include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/app_message_box.h"
-#include "app/shell/application_folders.h"
-#include "app/shell/color_schemes.h"
-#include "app/shell/command_line.h"
-#include "app/shell/desktop.h"
-#include "app/shell/file_helpers.h"
-#include "app/shell/file_io.h"
-#include "app/shell/fonts.h"
-#include "app/shell/global_tables.h"
-#include "app/shell/ini_values.h"
-#include "app/shell/instance_temp_folder.h"
-#include "app/shell/hooks.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings.h"
-#include "app/shell/standard_colors.h"
+#include "app/shell/command_dispatch.h"
+#include "app/shell/context_dispatch.h"
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
-#include "app/shell/symbol_library_index.h"
-#include "app/shell/twips.h"
-#include "app/shell/view_state.h"
+#include "app/shell/startup_pending.h"
 #include "app/simulation/simulation_pending.h"
-#include "tr10se.h"
+#include "app/symbols/symbols_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"
+#include "tr10se.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
@@ -73,17 +85,22 @@ constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is 
 
 std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
 
+ApplicationFolderPaths& folders() { return Program().ApplicationFolders; }
+ProgramSettings& settings() { return Program().Settings; }
+frmMain& mainWindow() { return *Program().windows.MainWindow; }
+frmSymbolLibrary& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
+
 void processEvents() {
-    if (ProcessEvents) {
-        ProcessEvents();
+    if (Program().seams.ProcessEvents) {
+        Program().seams.ProcessEvents();
     } else {
         QCoreApplication::processEvents();
     }
 }
 
 [[noreturn]] void endProgram() {
-    if (EndProgram) {
-        EndProgram();
+    if (Program().seams.EndProgram) {
+        Program().seams.EndProgram();
     } else {
         std::fflush(nullptr);
         std::_Exit(EXIT_FAILURE);
@@ -122,58 +139,56 @@ void findFolders() {
     processEvents();
     SetWorkingFolder();
     processEvents();
-    ApplicationFolders.ProgramFolder = CurrentFolder();
-    CrLf = QStringLiteral("\r\n");
-    CrLf2 = CrLf + CrLf;
-    CrLf3 = CrLf2 + CrLf;
+    folders().ProgramFolder = CurrentFolder();
     ComputeApplicationFolders();
-    const QString& data = ApplicationFolders.ApplicationDataFolder;
+    const QString& data = folders().ApplicationDataFolder;
     if (data.isEmpty() || !DirectoryExists(data)) {
-        endWith("The current user's application data program folder: " + CrLf2 + data + CrLf2 +
+        endWith(QString("The current user's application data program folder: ") + CrLf2 + data + CrLf2 +
                 " does not exist. The program cannot run without this folder.");
     }
 }
 
 void giveLibrariesTheirFolders() {
-    SETDLLPATHS(bytes(ApplicationFolders.ProgramFolder).c_str(), bytes(ApplicationFolders.TempFolder).c_str());
-    SETDLLTEMPPATH(bytes(ApplicationFolders.TempFolder).c_str());
+    SETDLLPATHS(bytes(folders().ProgramFolder).c_str(), bytes(folders().TempFolder).c_str());
+    SETDLLTEMPPATH(bytes(folders().TempFolder).c_str());
 }
 
 void chooseInterfaceFont() {
     const bool noFontCheck = !CommandLineSwitch("/nofontcheck").isEmpty();
-    CallHook("LoadSplash");
-    InterfaceFont.clear();
+    LoadSplash();
+    QString& interfaceFont = Program().fonts.InterfaceFont;
+    interfaceFont.clear();
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
     for (const QString& candidate : candidates) {
         const bool found = IsFontFaceInstalled(candidate);
         if (&candidate == &candidates.front()) processEvents();
         if (found) {
-            InterfaceFont = candidate;
+            interfaceFont = candidate;
             break;
         }
     }
-    if (InterfaceFont.isEmpty()) {
-        InterfaceFont = QStringLiteral("Arial");
-        if (!noFontCheck && !IsFontFaceInstalled(InterfaceFont)) {
+    if (interfaceFont.isEmpty()) {
+        interfaceFont = QStringLiteral("Arial");
+        if (!noFontCheck && !IsFontFaceInstalled(interfaceFont)) {
             AppMsgBox("The program would like to use at least one of the font styles 'MS Sans Serif', 'Microsoft "
                       "Sans Serif' or 'Arial', but didn't find any of them on your system. An alternate font will "
                       "be used instead, but this may effect how the program appears.",
                       MB_OK | MB_ICONEXCLAMATION);
         }
     }
-    CallHook("UnloadSplash");
+    UnloadSplash();
     if (noFontCheck) return;
     if (!IsFontFaceInstalled(QStringLiteral("Small Fonts"))) {
         AppMsgBox("The font 'Small Fonts' cannot be found.This font is used by many of the controls in The "
                   "Trellisande. A substitute font will be used, but this may cause the controls to appear differently.",
                   MB_OK | MB_ICONEXCLAMATION);
     }
-    CallHook("UnloadSplash");
+    UnloadSplash();
 }
 
 // The shared temporary folder, then this instance's private folder inside it.
 void createTempFolder() {
-    const QString shared = ApplicationFolders.TempFolder;
+    const QString shared = folders().TempFolder;
     FileErrorResult result = CreateFolderIfMissing(shared);
     QString error = result.number != 0 ? result.description : QString();
     QString own;
@@ -184,7 +199,7 @@ void createTempFolder() {
                 "program. Error: " +
                 error + ".");
     }
-    ApplicationFolders.TempFolder = own;
+    folders().TempFolder = own;
     giveLibrariesTheirFolders();
 }
 
@@ -198,37 +213,38 @@ void checkVersions() {
 
 void sizeGlobalTables() {
     projects::SizeTemplateSoundChannels();
-    CallHook("SizeHighlightAreaTable");
-    CallHook("SizeSymbolEditorTables");
+    editing::SizeHighlightAreaTable();
+    symbols::SizeSymbolEditorTables();
     SIZEFONTTABLEARRAY(0);
 }
 
 void loadEngineDataFile() {
-    ApplicationFolders.ProgramFolder = CurrentFolder();
+    folders().ProgramFolder = CurrentFolder();
     processEvents();
     const int32_t result =
-        LOADDLLDATAFILE(bytes(CombinePath(ApplicationFolders.ProgramFolder, "TLXXYDLL.DAT")).c_str());
+        LOADDLLDATAFILE(bytes(CombinePath(folders().ProgramFolder, "TLXXYDLL.DAT")).c_str());
     if (result != 1) {
-        endWith("An error has occured while trying to load the TLXXYDLL.DAT data file. Unable to continue loading "
-                "the program." +
+        endWith(QString("An error has occured while trying to load the TLXXYDLL.DAT data file. Unable to continue "
+                        "loading the program.") +
                 CrLf2 + "Error Code: " + QString::number(result));
     }
 }
 
 void loadMainWindow() {
-    MainWindow = new frmMain();
-    MainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    CallHook("PlaceCurrentSymbolPicture");
-    ReplaceFormFont(MainWindow, "MS Sans Serif", InterfaceFont);
+    Program().windows.MainWindow = new frmMain();
+    mainWindow().setAttribute(Qt::WA_DeleteOnClose);
+    ReplaceFormFont(&mainWindow(), "MS Sans Serif", Program().fonts.InterfaceFont);
     for (int32_t n = 0; n < static_cast<int32_t>(QBColorTable.size()); ++n) SETDLLQBCOLORS(n, QBColor(n));
-    MainWindow->setEnabled(false);
-    CallHook("BuildMenu");
-    CallHook("LoadSkinFile");
-    MainWindow->ShowMainView(MainView);
+    mainWindow().setEnabled(false);
+    mainWindow().BuildMenu();
+    ConnectMainCommands(mainWindow());
+    ConnectContextCommands(*new frmPopupMenu(&mainWindow()));
+    LoadSkinFile(CombinePath(folders().SkinsFolder, "Trellisande Default.skn"));
+    mainWindow().ShowMainView(Program().views.MainView);
 }
 
 void checkSystemLibrary() {
-    const QString path = CombinePath(CombinePath(ApplicationFolders.ApplicationDataFolder, "/Library/"), "SYS_LIB.SLB");
+    const QString path = CombinePath(CombinePath(folders().ApplicationDataFolder, "/Library/"), "SYS_LIB.SLB");
     namespace kernel = platform::kernel;
     int32_t count = 0;
     int32_t error = 0;
@@ -241,81 +257,88 @@ void checkSystemLibrary() {
         }
     }
     if (error == 0 && count >= kSmallestSystemLibrary) return;
-    AppMsgBox("An error has occurred while loading the system library." + CrLf2 + "The system library file '" + path +
-                  "' may be missing or it is corrupted." + CrLf2 +
+    AppMsgBox(QString("An error has occurred while loading the system library.") + CrLf2 +
+                  "The system library file '" + path + "' may be missing or it is corrupted." + CrLf2 +
                   "The program is unable to continue without this data file. You may need to re-install the program "
                   "to correct this error.",
               MB_OK | MB_ICONHAND);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     endProgram();
 }
 
 void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
-        RecentFileSlot[slot] = {QString(), ApplicationFolders.ProgramFolder, QString()};
+        Program().tables.RecentFileSlot[slot] = {QString(), folders().ProgramFolder, QString()};
     }
-    SymbolLibraryWindow = new frmSymbolLibrary(MainWindow);
-    SymbolLibraryWindow->hide();
-    CallHook("LoadToolTipWindow");
+    Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(&mainWindow());
+    libraryWindow().hide();
+    LoadToolTipWindow();
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
-    DiagramDefaultFont = GetDefaultDiagramFont();
-    ADDFONTNAMETOFONTTABLE(bytes(DiagramDefaultFont).c_str());
-    if (CommandLineSwitch("/nofontcheck") == "0" && DiagramDefaultFont == "SYSTEM") {
+    Program().fonts.DiagramDefaultFont = GetDefaultDiagramFont();
+    ADDFONTNAMETOFONTTABLE(bytes(Program().fonts.DiagramDefaultFont).c_str());
+    if (CommandLineSwitch("/nofontcheck") == "0" && Program().fonts.DiagramDefaultFont == "SYSTEM") {
         AppMsgBox("No TrueType fonts were found. Without a TrueType font text in a printed diagram will be different "
                   "from the same text that is displayed on the screen. Installing a TrueType font is recommended "
                   "before doing any printing.",
                   MB_OK | MB_ICONEXCLAMATION);
     }
-    CallHook("SetToolWindowOwners");
-    CallHook("SizeWireStyleDropDown");
-    CallHook("PlaceFormatTextBox");
+    SetToolWindowOwners();
+    SizeWireStyleDropDown();
+    PlaceFormatTextBox();
     LoadAllSettings();
     projects::LoadProjectTemplate(QString());
-    dividers = {Settings.dividerLeft, Settings.dividerTop};
-    SETDLLSCHEMEINFO(kScreenScheme, &ColorSchemes[kScreenScheme]);
+    dividers = {settings().dividerLeft, settings().dividerTop};
+    SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
     SetPrintSchemeInfo();
 }
 
 void placeMainWindow() {
-    StartingUp = false;
-    MainWindow->setGeometry(TwipsToPixels(Settings.mainFormLeft), TwipsToPixels(Settings.mainFormTop),
-                            TwipsToPixels(Settings.mainFormWidth), TwipsToPixels(Settings.mainFormHeight));
-    if (Settings.mainFormState == kMaximised) MainWindow->setWindowState(Qt::WindowMaximized);
-    StartingUp = true;
-    CallHook("SetMainCaptions");
+    Program().flags.StartingUp = false;
+    mainWindow().setGeometry(TwipsToPixels(settings().mainFormLeft), TwipsToPixels(settings().mainFormTop),
+                            TwipsToPixels(settings().mainFormWidth), TwipsToPixels(settings().mainFormHeight));
+    if (settings().mainFormState == kMaximised) mainWindow().setWindowState(Qt::WindowMaximized);
+    Program().flags.StartingUp = true;
+    mainWindow().SetMainCaptions();
     projects::UpdateDiagramTitle(QString());
-    MainWindow->picwindow[0]->setBackColor(QBColor(15));
-    MainWindow->picwindow[1]->setBackColor(QBColor(15));
-    MainWindow->SetStaticControlPositions();
-    MainWindow->SetToolBarPosition();
+    mainWindow().picwindow[0]->setBackColor(QBColor(15));
+    mainWindow().picwindow[1]->setBackColor(QBColor(15));
+    mainWindow().SetStaticControlPositions();
+    mainWindow().SetToolBarPosition();
+}
+
+// The menu windows the context help looks for under the mouse: the main menu
+// bar to begin with; the menus add theirs as they open.
+void createCommandBarHandleLists() {
+    Program().menus.MenuPopupWindows = {mainWindow().MenuBar};
+    Program().menus.ContextPopupWindows.clear();
 }
 
 void setUpSubsystems() {
     simulation::GiveLogWindowsToEngine();
     ReadDocumentViewModes();
-    MainWindow->Documents->txMainDocument[0]->ViewMode = Settings.mainDocumentViewMode;
-    MainWindow->Documents->txMainDocument[2]->ViewMode = Settings.workbookViewMode;
-    MainWindow->Documents->txMainDocument[3]->ViewMode = Settings.notesViewMode;
+    mainWindow().Documents->txMainDocument[0]->SetViewMode(settings().mainDocumentViewMode);
+    mainWindow().Documents->txMainDocument[2]->SetViewMode(settings().workbookViewMode);
+    mainWindow().Documents->txMainDocument[3]->SetViewMode(settings().notesViewMode);
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);
-    if (sounds.enabled != 0 && DirectoryExists(ApplicationFolders.SoundLibraryFolder) &&
+    if (sounds.enabled != 0 && DirectoryExists(folders().SoundLibraryFolder) &&
         !simulation::InitSoundEffects()) {
         sounds.enabled = 0;
         ACCESSSOUNDEFFECTSINFO(1, &sounds);
     }
     editing::PlaceDrawingOptionsWindow();
-    BitmapBackgroundColor = -1;
-    SplitMode = Settings.splitMode;
-    SecondPaneView = Settings.secondPaneView;
-    MainWindow->PlaceWindowDivider(SplitMode);
+    Program().startUp.BitmapBackgroundColor = -1;
+    Program().views.SplitMode = settings().splitMode;
+    Program().views.SecondPaneView = settings().secondPaneView;
+    mainWindow().PlaceWindowDivider(Program().views.SplitMode);
     projects::RebuildRecentFilesMenu();
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     simulation::ShowPowerColour(tr10::kPowerOff);
     SETXOVERSELECTIONS();
-    CallHook("CreateCommandBarHandleLists");
-    MainWindow->SetSplitMode(SplitMode);
-    CallHook("GiveFormatTextBoxesToEngine");
+    createCommandBarHandleLists();
+    mainWindow().SetSplitMode(Program().views.SplitMode);
+    GiveFormatTextBoxesToEngine();
     projects::ClearDiagramModified();
     simulation::ShowPowerSwitch(tr10::kPowerDisabled);
     simulation::ShowPowerColour(tr10::kPowerDisabled);
@@ -323,18 +346,18 @@ void setUpSubsystems() {
 }
 
 void offerCrashRecovery() {
-    const QString shared = CombinePath(ApplicationFolders.ApplicationDataFolder, "Temp");
-    const QString orphan = FindOrphanedAutosaveCopy(shared, ApplicationFolders.TempFolder);
-    if (orphan.isEmpty() || !AdoptAutosaveCopy(orphan, ApplicationFolders.TempFolder, "autosave.tmp")) return;
-    AutoSaveCopyAvailable = true;
+    const QString shared = CombinePath(folders().ApplicationDataFolder, "Temp");
+    const QString orphan = FindOrphanedAutosaveCopy(shared, folders().TempFolder);
+    if (orphan.isEmpty() || !AdoptAutosaveCopy(orphan, folders().TempFolder, "autosave.tmp")) return;
+    Program().flags.AutoSaveCopyAvailable = true;
     const int32_t answer = AppMsgBox(
-        "Due to an unknown error or problem the Trellisande program was not properly shut down the last time that it "
-        "was used." +
+        QString("Due to an unknown error or problem the Trellisande program was not properly shut down the last time "
+                "that it was used.") +
             CrLf2 + "Before shutting down though, it had automatically saved a copy of the diagram that was currently "
                     "loaded." +
             CrLf2 + "Would you like to load this file now?",
         MB_YESNO | MB_ICONASTERISK);
-    if (answer == IDYES) RecoveryFile = CombinePath(ApplicationFolders.TempFolder, "autosave.tmp");
+    if (answer == IDYES) Program().startUp.RecoveryFile = CombinePath(folders().TempFolder, "autosave.tmp");
 }
 
 void loadFirstDiagram() {
@@ -343,55 +366,59 @@ void loadFirstDiagram() {
     std::memset(blank.name, ' ', sizeof blank.name);
     ACCESSLABELDOCUMENT(1, &blank);
     ReadLastDiagramName();
-    LoadFirstDiagram(FirstDiagramRequest{RecoveryFile, QCoreApplication::arguments().mid(1)});
+    LoadFirstDiagram(FirstDiagramRequest{Program().startUp.RecoveryFile, QCoreApplication::arguments().mid(1)});
     const QString colour = CommandLineSwitch("/ChangeBitmapBackgroundColor");
-    if (!colour.isEmpty()) BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
+    if (!colour.isEmpty()) Program().startUp.BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
 }
 
 void setUpPanes(float splashStart) {
-    CallHook("ShowStatusText(0)");
+    SetStatusText(0);
     CreateBitmapObject(0);
     CreateBitmapObject(1);
     SETSCREENZOOMVALUE(0, 1.0f);
     SETSCREENZOOMVALUE(1, 1.0f);
-    MainWindow->ShowZoomValue(0, 1);
-    MainWindow->ShowZoomValue(1, 1);
+    mainWindow().ShowZoomValue(0, 1);
+    mainWindow().ShowZoomValue(1, 1);
     projects::LoadDiagramTextStyles();
     SETDISPLAYSTRUCTURE(0, 1);
     SETDISPLAYSTRUCTURE(1, 1);
-    MainWindow->UpdateAllScrollBars();
+    mainWindow().UpdateAllScrollBars();
     ResizeDiagramWindows(false, false, true);
-    CallHook("ShowSpacing");
-    CallHook("SetUpMagnifierPointer");
-    LOADACTIVEHELPINDEXFILE(bytes(CombinePath(ApplicationFolders.ActiveHelpFolder, "Active Help Index.dat")).c_str());
-    waitSince(splashStart, kFinalSplashSeconds, [] { return SplashDismissed; });
-    CallHook("SetLayerButtonTags");
-    const int32_t background = ColorSchemes[kScreenScheme].colors[29];
-    for (const int32_t n : {0, 1, 3, 4}) MainWindow->picwindow[n]->setBackColor(background);
+    ShowDiagramSpacingX();
+    ShowDiagramSpacingY();
+    ShowSpacingTextLayout();
+    SetUpMagnifierPointer();
+    LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
+    waitSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
+    mainWindow().SetToolBarLayerButtonsTagText();
+    mainWindow().SetToolBarReferenceBoxesTagText();
+    const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];
+    mainWindow().picSymbol[0]->setBackColor(background);
+    for (const int32_t n : {0, 1, 3, 4}) mainWindow().picwindow[n]->setBackColor(background);
 }
 
 void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
-    CallHook("HideSplash");
-    StartingUp = false;
-    CallHook("ApplyHue");
-    MainWindow->show();
-    editing::HideSymbolMenuIcon();
-    MainWindow->SetDynamicControlPositions();
-    Settings.dividerLeft = dividers.first;
-    Settings.dividerTop = dividers.second;
-    MainWindow->ShowSecondPane(-1);
-    MainWindow->PlaceWindowDivider(SplitMode);
-    MainWindow->SetSplitMode(SplitMode);
+    HideSplash();
+    Program().flags.StartingUp = false;
+    ApplyHue(settings().hueLevel);
+    mainWindow().show();
+    HideSymbolMenuIcon();
+    mainWindow().SetDynamicControlPositions();
+    settings().dividerLeft = dividers.first;
+    settings().dividerTop = dividers.second;
+    mainWindow().ShowSecondPane(-1);
+    mainWindow().PlaceWindowDivider(Program().views.SplitMode);
+    mainWindow().SetSplitMode(Program().views.SplitMode);
     ResizeDiagramWindows(false, false, true);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     for (int32_t pane = 0; pane <= 1; ++pane) {
-        SETDLLVSCROLLGLOBALS(MainWindow->VScrollWindow[pane]->value(), pane);
-        SETDLLHSCROLLGLOBALS(MainWindow->HScrollWindow[pane]->value(), pane);
+        SETDLLVSCROLLGLOBALS(mainWindow().VScrollWindow[pane]->value(), pane);
+        SETDLLHSCROLLGLOBALS(mainWindow().HScrollWindow[pane]->value(), pane);
     }
-    MainWindow->picwindow[2]->resize(kScratchSide, kScratchSide);
-    QFont font = MainWindow->font();
-    font.setFamily(DiagramDefaultFont);
-    MainWindow->setFont(font);
+    mainWindow().picwindow[2]->resize(kScratchSide, kScratchSide);
+    QFont font = mainWindow().font();
+    font.setFamily(Program().fonts.DiagramDefaultFont);
+    mainWindow().setFont(font);
 }
 
 QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height) {
@@ -399,37 +426,39 @@ QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height)
 }
 
 void setUpToolWindows() {
-    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
-    SymbolLibraryWindow->setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
-    projects::LoadSymbolLibraryList(RecentFileSlot[kSymbolLibraryFiles].folder);
-    SymbolLibraryWindow->SetLibraryZoomPercentComboBox(1);
-    SymbolLibraryWindow->CheckForUpdate();
+    const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
+    libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
+    projects::LoadSymbolLibraryList(Program().tables.RecentFileSlot[kSymbolLibraryFiles].folder);
+    libraryWindow().SetLibraryZoomPercentComboBox(1);
+    libraryWindow().CheckForUpdate();
     SETLOGENABLED(0);
-    CallHook("ShowPanelButtonsAndVolumeWindows");
+    const std::array<ToolWindowPlace, 6>& places = Program().tables.ToolWindowPlacement;
+    ShowPanelButtons(places[kPanelButtonsWindow].visible != 0);
+    ShowVolumeControls(places[kVolumeWindow].visible != 0);
 }
 
 void selectSavedLibrary() {
-    const QString saved = RecentFileSlot[kSymbolLibraryFiles].extra.trimmed();
+    const QString saved = Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra.trimmed();
     if (!saved.isEmpty()) {
-        SymbolLibraryWindow->lstLibraries->setCurrentIndex(
-            SymbolLibraryWindow->lstLibraries->findText(saved, Qt::MatchFixedString));
-        SymbolLibraryWindow->ZoomLibraryProcedure(Settings.symbolLibraryZoom, 0, 1);
+        libraryWindow().lstLibraries->setCurrentIndex(
+            libraryWindow().lstLibraries->findText(saved, Qt::MatchFixedString));
+        libraryWindow().ZoomLibraryProcedure(settings().symbolLibraryZoom, 0, 1);
     }
-    const ToolWindowPlace& library = ToolWindowPlacement[kSymbolLibraryWindow];
-    SymbolLibraryWindow->setGeometry(placeInPixels(library, library.width, library.height));
-    SymbolLibraryWindow->SetFormCaption();
-    MainWindow->RegisterMessageHooks(SymbolLibraryWindow);
+    const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
+    libraryWindow().setGeometry(placeInPixels(library, library.width, library.height));
+    libraryWindow().SetFormCaption();
+    mainWindow().RegisterMessageHooks(&libraryWindow());
 }
 
 void drawFirstTime() {
-    MainWindowReady = true;
-    SettingsLoaded = true;
+    Program().flags.MainWindowReady = true;
+    Program().flags.SettingsLoaded = true;
     processEvents();
     ERASEFLOWMAPARRAY();
     ERASEFLOWMAPTESTARRAY();
-    CallHook("ShowStatusText(0)");
-    CallHook("UpdateCommandStates(-1, 0)");
-    ScreenReady = true;
+    SetStatusText(0);
+    UpdateCommandStates(-1, 0);
+    Program().flags.ScreenReady = true;
     RedrawDiagram();
     if (GETGLBDISPLAYDRAWINGLAYER() == 0 && GETGLBDISPLAYGRIDLAYER() == 0) {
         AppMsgBox("Both the symbol grid layer and the drawing layer are currently turned off.",
@@ -443,50 +472,50 @@ void drawFirstTime() {
 void writePrinterCopies() {
     for (const char* section :
          {"Diagram Printer", "Document Printer", "Workbook Printer", "Notes Printer", "Labels Printer"}) {
-        WriteINIValue(ApplicationFolders.MainIniFile, section, "Copies", "1");
+        WriteINIValue(folders().MainIniFile, section, "Copies", "1");
     }
 }
 
 void finishStartUp() {
     processEvents();
-    CallHook("SetUpZoomWindow");
-    CallHook("StartMagnifierPointer");
+    SetupVistrelControl();
+    StartMagnifierPointer();
     editing::InitializeDrawingOptionsWindow();
     writePrinterCopies();
     projects::EnableRungColumnInsertOption();
     documents::ShowActiveHelpTopic(GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0));
-    MainWindow->setEnabled(true);
-    MainWindow->picwindow[0]->setFocus();
+    mainWindow().setEnabled(true);
+    mainWindow().picwindow[0]->setFocus();
     processEvents();
     while (GETMOUSEBUTTON() != 0) processEvents();
-    CallHook("SetUpActionLinkBorder");
-    MainWindow->Timer2[0]->start();
-    CallHook("ShowSymbolLibrary");
+    SetUpActionLinkBorder();
+    mainWindow().Timer2[0]->start();
+    ShowSymbolLibrary(settings().symbolLibraryVisible);
     processEvents();
 }
 
 void offerLearningCenter() {
-    const QString& general = ApplicationFolders.GeneralIniFile;
+    const QString& general = folders().GeneralIniFile;
     const QString section = QStringLiteral("Learning Center Information");
     int32_t valueType = kIniNumberType;
     const IniValue stored = ReadINIValue(general, section, "Result", int32_t{0}, valueType, int32_t{0}, int32_t{1});
     if (IniNumber(stored) != 0) return;
     const int32_t answer =
-        AppMsgBox("Would you like to visit the VEK Software Learning Center web site? The site will give you access to "
-                  "many training videos and other information designed to help you learn the Trellisande program "
-                  "quickly and easily." +
+        AppMsgBox(QString("Would you like to visit the VEK Software Learning Center web site? The site will give you "
+                          "access to many training videos and other information designed to help you learn the "
+                          "Trellisande program quickly and easily.") +
                       CrLf2 + "If you wish to wait until later you can always go to the Learning Center by going to "
                               "the HELP menu and then clicking 'Trellisande Learning Center WEB Site'.",
                   MB_YESNOCANCEL | MB_ICONASTERISK, "Trellisande Learning Center WEB Site");
     if (answer != IDYES && answer != IDNO) return;
     WriteINIValue(general, section, "Result", "1");
-    if (answer == IDYES) (OpenWebAddress ? OpenWebAddress : OpenUrl)(kLearningCenterAddress);
+    if (answer == IDYES) OpenUrl(kLearningCenterAddress);
 }
 
 [[noreturn]] void failStartUp(const QString& description) {
     AppMsgBox("An unexpected error has occured. Error: " + description + ".", MB_OK | MB_ICONEXCLAMATION);
     AppMsgBox("Unable to continue loading The Trellisande.", MB_OK | MB_ICONHAND);
-    CallHook("UnloadSplash");
+    UnloadSplash();
     endProgram();
 }
 
@@ -511,7 +540,7 @@ void guarded(const std::function<void()>& steps) {
 // Errors while the saved library is selected, up to the first drawing, are
 // ignored when a library was saved.
 void tolerant(const std::function<void()>& steps) {
-    if (RecentFileSlot[kSymbolLibraryFiles].extra.trimmed().isEmpty()) {
+    if (Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra.trimmed().isEmpty()) {
         steps();
     } else {
         catching(steps, ignoreError);
@@ -529,21 +558,21 @@ void StartProgram() {
     float splashStart = 0;
     std::pair<int32_t, int32_t> dividers;
     guarded([&] {
-        StartingUp = true;
+        Program().flags.StartingUp = true;
         SETSCREENZOOMVALUE(0, 1.0f);
         SETSCREENZOOMVALUE(1, 1.0f);
-        CallHook("EmptySymbolLibraryLists");
+        symbols::EmptySymbolLibraryLists();
         createTempFolder();
         checkVersions();
         SetIniFilePaths();
-        CallHook("ShowSplash");
+        ShowSplash();
         splashStart = TIMERDLL(nullptr);
         waitSince(splashStart, kSplashSeconds);
         sizeGlobalTables();
         loadEngineDataFile();
         loadMainWindow();
         ACCESSDIAGRAMWIRESTYLEARRAY(1, kWireStyles);
-        if (!InitializeGlobals(ApplicationFolders.ProgramFolder)) endProgram();
+        if (!InitializeGlobals(folders().ProgramFolder)) endProgram();
         checkSystemLibrary();
         loadFontsAndSettings(dividers);
         placeMainWindow();

@@ -2,15 +2,17 @@
 
 #include "app/shell/startup_checks.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/command_line.h"
-#include "app/shell/file_io.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings.h"
+#include "app/base/application_folders.h"
+#include "app/base/command_line.h"
+#include "app/base/file_io.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
 #include "app/shell/startup.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
+#include "tr10.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,13 +104,13 @@ void SetWorkingFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath(
 QString CurrentFolder() { return QDir::currentPath(); }
 
 void FillOsVersion() {
-    OsVersion.fill(0);
-    putLittleEndian<uint32_t>(OsVersion, 0, 148);
+    Program().startUp.OsVersion.fill(0);
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 0, 148);
     const QVersionNumber kernel = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    putLittleEndian<uint32_t>(OsVersion, 4, static_cast<uint32_t>(kernel.majorVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 8, static_cast<uint32_t>(kernel.minorVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 12, static_cast<uint32_t>(kernel.microVersion()));
-    putLittleEndian<uint32_t>(OsVersion, 16, 2);
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 4, static_cast<uint32_t>(kernel.majorVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 8, static_cast<uint32_t>(kernel.minorVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 12, static_cast<uint32_t>(kernel.microVersion()));
+    putLittleEndian<uint32_t>(Program().startUp.OsVersion, 16, 2);
 }
 
 LibraryVersions InstalledLibraryVersions() {
@@ -118,15 +120,16 @@ LibraryVersions InstalledLibraryVersions() {
 
 int32_t CheckEngineVersions(const LibraryVersions& versions) {
     const std::optional<int32_t> engine = versions.engine ? versions.engine() : std::nullopt;
-    EngineVersion = engine.value_or(0);
-    if (engine != kRequiredEngineVersion) return 2;
+    Program().startUp.EngineVersion = engine.value_or(0);
+    if (engine != tr10::kEngineVersion) return 2;
     const std::optional<int32_t> helper = versions.helper ? versions.helper() : std::nullopt;
     return helper == kRequiredHelperVersion ? 0 : 3;
 }
 
 int32_t DataFileVersionMatches(const QString& fileName, float version) {
     namespace kernel = platform::kernel;
-    const std::string path = kernel::pathAsOnDisk(localPath(CombinePath(ApplicationFolders.ProgramFolder, fileName)));
+    const std::string path =
+        kernel::pathAsOnDisk(localPath(CombinePath(Program().ApplicationFolders.ProgramFolder, fileName)));
     kernel::ScopedFile file;
     if (file.open(path, kernel::FileMode::Read) != 0) return 0;
     float stored = 0;
@@ -135,7 +138,7 @@ int32_t DataFileVersionMatches(const QString& fileName, float version) {
 }
 
 void ComputeApplicationFolders() {
-    ApplicationFolderPaths& f = ApplicationFolders;
+    ApplicationFolderPaths& f = Program().ApplicationFolders;
     QString dataBase;
     QString documentsBase;
     if (!IsAllUsersInstall()) {
@@ -165,7 +168,7 @@ void ComputeApplicationFolders() {
 
 void SetIniFilePaths() {
     for (const FolderRule& rule : std::span(kFolderRules).last(kIniFileRules)) {
-        ApplicationFolders.*rule.target = CombinePath(ApplicationFolders.*rule.base, rule.name);
+        Program().ApplicationFolders.*rule.target = CombinePath(Program().ApplicationFolders.*rule.base, rule.name);
     }
 }
 

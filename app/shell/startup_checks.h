@@ -10,7 +10,6 @@
 
 namespace shell {
 
-inline constexpr int32_t kRequiredEngineVersion = 1043;
 inline constexpr int32_t kRequiredHelperVersion = 1001;
 inline constexpr int32_t kSmallestScreenWidth = 800;
 inline constexpr int32_t kSmallestScreenHeight = 590;

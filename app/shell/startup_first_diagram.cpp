@@ -2,13 +2,13 @@
 
 #include "app/shell/startup_first_diagram.h"
 
+#include "app/base/command_line.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/application_folders.h"
-#include "app/shell/command_line.h"
-#include "app/shell/hooks.h"
-#include "app/shell/paths.h"
-#include "app/shell/settings.h"
+#include "app/shell/startup_pending.h"
 
 namespace shell {
 namespace {
@@ -37,20 +37,20 @@ void LoadFirstDiagram(const FirstDiagramRequest& request) {
         return;
     }
     const bool noAutoLoad = !CommandLineSwitch(request.arguments, "/noautoload").isEmpty();
-    if (Settings.lastDiagramName.trimmed().isEmpty() || !Settings.loadLastDiagram || noAutoLoad) {
+    if (Program().Settings.lastDiagramName.trimmed().isEmpty() || !Program().Settings.loadLastDiagram || noAutoLoad) {
         projects::SetLayerDefaults();
-        projects::LoadProjectTemplate(CombinePath(ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
+        projects::LoadProjectTemplate(CombinePath(Program().ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
         projects::NewDiagram(false, false);
         return;
     }
     projects::NewDiagram(false, false);
     ReadLastDiagramName();
-    projects::OpenDiagram(Settings.lastDiagramName);
-    if (Settings.lastDiagramName.trimmed().isEmpty()) {
+    projects::OpenDiagram(Program().Settings.lastDiagramName);
+    if (Program().Settings.lastDiagramName.trimmed().isEmpty()) {
         projects::SetLayerDefaults();
         return;
     }
-    CallHook("SyncLayerButtons");
+    SyncLayerButtons();
 }
 
 } // namespace shell

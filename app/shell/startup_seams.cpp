@@ -2,8 +2,9 @@
 
 #include "app/shell/startup_seams.h"
 
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/shell/pane_buffers.h"
 #include "app/shell/startup.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/text/cp1252.h"
@@ -59,11 +60,11 @@ void InstallMessageLogFromEnvironment() {
 QString QuitAfterStartUpPath() { return environmentValue("TRELLISANDE_QUIT_AFTER_START"); }
 
 bool SaveStartUpPictures(const QString& path) {
-    const platform::gdi::Bitmap* buffer = platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc);
-    if (buffer == nullptr || MainWindow == nullptr || !buffer->image.save(path, "PNG")) return false;
+    const platform::gdi::Bitmap* buffer = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc);
+    if (buffer == nullptr || Program().windows.MainWindow == nullptr || !buffer->image.save(path, "PNG")) return false;
     const QFileInfo file(path);
     const QString windowPicture = file.path() + '/' + file.completeBaseName() + "-window.png";
-    return MainWindow->grab().save(windowPicture, "PNG");
+    return Program().windows.MainWindow->grab().save(windowPicture, "PNG");
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 
 #include "app/simulation/simulation_pending.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 namespace simulation {
 
@@ -14,9 +14,12 @@ bool InitSoundEffects() {
 }
 
 void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
-void ShowPowerColour(int32_t) { NotePendingCall("ShowPowerColour"); }
-void ShowPowerSwitch(int32_t) { NotePendingCall("ShowPowerSwitch"); }
+void ShowPowerColour(int32_t state) { NotePendingCall("ShowPowerColour", state); }
+void ShowPowerSwitch(int32_t state) { NotePendingCall("ShowPowerSwitch", state); }
 void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
 void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
+void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y) {
+    NotePendingCall("PowerSwitchImage_MouseDown", index, button, shift, x, y);
+}
 
 } // namespace simulation

@@ -18,5 +18,7 @@ void ShowPowerSwitch(int32_t state);
 void EnablePowerSwitchPicture();
 // Gives the engine the simulation log's list and status panel.
 void GiveLogWindowsToEngine();
+// The power switch picture pressed: switches the simulation on or off.
+void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y);
 
 } // namespace simulation

@@ -3,17 +3,17 @@
 #include "tr10/block_queries.h"
 
 #include "engine/model/block_queries.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/query_lists.h"
 
 using namespace tr10::model;
-using tr10::state::engineState;
 
 TR10_API int32_t GETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(const HighlightArea* area) {
-    return area ? blockLineStyle(engineState().ladderIndex, *area) : -2;
+    return area ? blockLineStyle(tr10::state::ladderIndex(), *area) : -2;
 }
 
 TR10_API int32_t SETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(const HighlightArea* area, int32_t dotted) {
-    return area ? setBlockLineStyle(engineState().ladderIndex, *area, dotted != 0) : 0;
+    return area ? setBlockLineStyle(tr10::state::ladderIndex(), *area, dotted != 0) : 0;
 }
 
 TR10_API int32_t GETINFOFORSYMBOLBYPOSITION(int32_t rung, int32_t side, int32_t column, int32_t /*unused*/,

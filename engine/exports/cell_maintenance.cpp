@@ -3,11 +3,11 @@
 #include "tr10/cell_maintenance.h"
 
 #include "engine/model/cell_maintenance.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/text_object_tables.h"
 #include "outside/convert/tr10convert.h"
 
 using namespace tr10::model;
-using tr10::state::engineState;
 
 TR10_API void SETSYMBOLLINESHORTBITS(int32_t rung, int32_t side, int32_t column) {
     setSymbolLineShortBits(rung, side, column);
@@ -45,16 +45,14 @@ TR10_API void MOVESYMBOL(int32_t fromRung, int32_t fromSide, int32_t fromColumn,
 }
 
 TR10_API void DELETESYMBOLTEXTINARRAY(int32_t rung, int32_t side, int32_t column, int32_t part) {
-    auto& state = engineState();
-    deleteSymbolTextInArray(state.ladderIndex, state.textObjects.texts, rung, side, column, part);
+    deleteSymbolTextInArray(tr10::state::ladderIndex(), tr10::state::textObjects().texts, rung, side, column, part);
 }
 
 TR10_API void DELETEALLCELLTEXT(int32_t rung, int32_t side, int32_t column) {
-    auto& state = engineState();
-    deleteAllCellText(state.ladderIndex, state.textObjects.texts, rung, side, column);
+    deleteAllCellText(tr10::state::ladderIndex(), tr10::state::textObjects().texts, rung, side, column);
 }
 
-TR10_API void UPDATEWIREIDPTRSAFTERDELETE(int32_t n) { updateWireIdPtrsAfterDelete(engineState().ladderIndex, n); }
+TR10_API void UPDATEWIREIDPTRSAFTERDELETE(int32_t n) { updateWireIdPtrsAfterDelete(tr10::state::ladderIndex(), n); }
 
 TR10_API void DELETEHIGHLIGHTEDMCSDRAWOBJECTS(void) { deleteHighlightedMultiCellObjects(); }
 

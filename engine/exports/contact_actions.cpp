@@ -8,29 +8,29 @@
 using namespace tr10::sim;
 
 TR10_API int32_t ACTIVATENCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return activateNcAuxContacts(rung, side, column, key);
+    return moveAuxContacts(rung, side, column, key, ContactMove::ActivateNc);
 }
 TR10_API int32_t ACTIVATENOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return activateNoAuxContacts(rung, side, column, key);
+    return moveAuxContacts(rung, side, column, key, ContactMove::ActivateNo);
 }
 TR10_API int32_t DEACTIVATENCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return deactivateNcAuxContacts(rung, side, column, key);
+    return moveAuxContacts(rung, side, column, key, ContactMove::DeactivateNc);
 }
 TR10_API int32_t DEACTIVATENOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return deactivateNoAuxContacts(rung, side, column, key);
+    return moveAuxContacts(rung, side, column, key, ContactMove::DeactivateNo);
 }
 
 TR10_API int32_t ACTIVATEMPNCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return activateMpNcAuxContacts(rung, side, column, positionBit);
+    return moveMpContacts(rung, side, column, positionBit, ContactMove::ActivateNc);
 }
 TR10_API int32_t ACTIVATEMPNOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return activateMpNoAuxContacts(rung, side, column, positionBit);
+    return moveMpContacts(rung, side, column, positionBit, ContactMove::ActivateNo);
 }
 TR10_API int32_t DEACTIVATEMPNCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return deactivateMpNcAuxContacts(rung, side, column, positionBit);
+    return moveMpContacts(rung, side, column, positionBit, ContactMove::DeactivateNc);
 }
 TR10_API int32_t DEACTIVATEMPNOAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return deactivateMpNoAuxContacts(rung, side, column, positionBit);
+    return moveMpContacts(rung, side, column, positionBit, ContactMove::DeactivateNo);
 }
 
 TR10_API int32_t OPENCONTACTS(int32_t array) { return openContacts(array); }

@@ -3,16 +3,10 @@
 #include "tr10/crossovers.h"
 
 #include "engine/model/crossovers.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
-
-namespace {
-
-XoverStructureShort& settings() { return engineState().crossover; }
-
-} // namespace
 
 TR10_API int32_t SIZELADXOVERARRAY(int32_t rungs, int32_t columns) { return sizeLadXover(rungs, columns) ? 1 : 0; }
 
@@ -26,18 +20,18 @@ TR10_API int32_t GETLADXOVER(int32_t rung, int32_t column) {
 }
 
 TR10_API int32_t GETXOVERBOXSIZE(int32_t pane) {
-    return pane == 0 || pane == 1 ? settings().markBoxSize[pane] : 0;
+    return pane == 0 || pane == 1 ? crossover().markBoxSize[pane] : 0;
 }
 
 TR10_API void SETXOVERMAXSELECTIONS(int32_t selections) {
-    settings().markStyleCount = static_cast<uint8_t>(selections);
+    crossover().markStyleCount = static_cast<uint8_t>(selections);
 }
-TR10_API int32_t GETXOVERMAXSELECTIONS(void) { return settings().markStyleCount; }
+TR10_API int32_t GETXOVERMAXSELECTIONS(void) { return crossover().markStyleCount; }
 
-TR10_API void SETXOVERCONNECTION(int32_t option) { settings().connectionFlag = static_cast<uint8_t>(option); }
-TR10_API int32_t GETXOVERCONNECTION(void) { return settings().connectionFlag; }
+TR10_API void SETXOVERCONNECTION(int32_t option) { crossover().connectionFlag = static_cast<uint8_t>(option); }
+TR10_API int32_t GETXOVERCONNECTION(void) { return crossover().connectionFlag; }
 
-TR10_API void SETXOVERNOCONNECTION(int32_t option) { settings().noConnectionFlag = static_cast<uint8_t>(option); }
-TR10_API int32_t GETXOVERNOCONNECTION(void) { return settings().noConnectionFlag; }
+TR10_API void SETXOVERNOCONNECTION(int32_t option) { crossover().noConnectionFlag = static_cast<uint8_t>(option); }
+TR10_API int32_t GETXOVERNOCONNECTION(void) { return crossover().noConnectionFlag; }
 
 TR10_API void SETXOVERSELECTIONS(void) { deriveXoverSelections(); }

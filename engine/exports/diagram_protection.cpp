@@ -4,20 +4,20 @@
 
 #include "engine/file/diagram_protection.h"
 #include "engine/model/text_result.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/protection.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 using namespace tr10::file;
 
 TR10_API int32_t ACCESSPERMISSIONFLAG(int32_t operation, int32_t slot, int32_t value) {
-    return accessPermissionFlag(engineState().protection, operation, slot, value);
+    return accessPermissionFlag(protection(), operation, slot, value);
 }
 
 TR10_API const char* ACCESSPASSWORD(int32_t operation, int32_t kind, const char* text) {
-    return returnText(accessPassword(engineState().protection, operation, kind, textArgument(text)));
+    return returnText(accessPassword(protection(), operation, kind, textArgument(text)));
 }
 
 TR10_API const char* ACCESSOWNERINFORMATION(int32_t operation, const char* text) {
-    return returnText(accessOwnerInformation(engineState().protection, operation, textArgument(text)));
+    return returnText(accessOwnerInformation(protection(), operation, textArgument(text)));
 }

@@ -6,17 +6,15 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/render/cell_highlight.h"
 #include "engine/render/snap_grid.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/render_state.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::render;
 using namespace tr10::state;
-using tr10::state::engineState;
 
 namespace {
-
-RenderState& rendering() { return engineState().rendering; }
-tr10::state::EngineSettings& settings() { return engineState().settings; }
 
 void copyIn(BitmapObject* stored, const BitmapObject* record) {
     if (stored && record) *stored = *record;
@@ -80,12 +78,12 @@ TR10_API int32_t GETSNAPGRIDBITMAPMASKHDC(int32_t pane) {
 }
 
 TR10_API void SETSNAPGRIDBITMAPSIZESTRUCTURE(int32_t pane, int32_t width, int32_t height) {
-    tr10::state::SnapGridSize* size = tr10::state::recordAt(engineState().panes.snapGridSizes, pane);
+    tr10::state::SnapGridSize* size = tr10::state::recordAt(panes().snapGridSizes, pane);
     if (size) *size = {width, height};
 }
 
 TR10_API int32_t GETSNAPGRIDBITMAPSIZE(int32_t pane, int32_t flag) {
-    const tr10::state::SnapGridSize* size = tr10::state::recordAt(engineState().panes.snapGridSizes, pane);
+    const tr10::state::SnapGridSize* size = tr10::state::recordAt(panes().snapGridSizes, pane);
     if (!size) return 0;
     return flag != 0 ? size->height : size->width;
 }

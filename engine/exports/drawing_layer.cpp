@@ -8,7 +8,8 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/text_result.h"
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/picture_tables.h"
+#include "engine/state/text_object_tables.h"
 
 using namespace tr10::model;
 using tr10::state::DrawingObjects;
@@ -72,7 +73,7 @@ TR10_API void DELETEHIGHLIGHTEDDRAWOBJECTS(void) { deleteHighlightedDrawingObjec
 
 TR10_API void DELETEBITMAPOBJECTPTR(int32_t objectTableId, int32_t n) {
     if (DrawingObjects* objects = objectTable(objectTableId)) {
-        deleteBitmapReference(*objects, n, tr10::state::engineState().legendBitmaps);
+        deleteBitmapReference(*objects, n, tr10::state::legendBitmaps());
     }
 }
 
@@ -89,9 +90,9 @@ TR10_API void SETDRAWINGOBJECTGRIDREFERENCEVALUESBYOBJECTNUM(int32_t pane, int32
 TR10_API void SETALLDRAWINGOBJECTGRIDREFERENCEVALUES(int32_t pane) { setAllDrawingObjectGridReferenceValues(pane); }
 
 TR10_API int32_t SETALLBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
-    return changeBitmapObjectSlots(tr10::state::engineState().textObjects.drawingLayer.objects, slot, newSlot);
+    return changeBitmapObjectSlots(tr10::state::textObjects().drawingLayer.objects, slot, newSlot);
 }
 
 TR10_API int32_t SETALLLEGENDBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
-    return changeBitmapObjectSlots(tr10::state::engineState().textObjects.legend.objects, slot, newSlot);
+    return changeBitmapObjectSlots(tr10::state::textObjects().legend.objects, slot, newSlot);
 }

@@ -3,7 +3,8 @@
 #include "tr10/drawing_objects.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
@@ -15,7 +16,7 @@ DrawingObjectShort* objectOfSet(int32_t set, int32_t n) {
     return objects ? recordAt(*objects, n) : nullptr;
 }
 
-std::vector<GridReference>& gridReferences() { return engineState().textObjects.drawingLayer.gridReferences; }
+std::vector<GridReference>& gridReferences() { return textObjects().drawingLayer.gridReferences; }
 
 } // namespace
 

@@ -8,18 +8,16 @@
 #include "engine/model/pane_settings.h"
 #include "engine/model/queries.h"
 #include "engine/model/record_forms.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/picture_tables.h"
 #include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
-
-namespace {
-
-EngineSettings& settings() { return engineState().settings; }
-
-} // namespace
 
 TR10_API void SETDLLDIAGRAMSIZESTRUCTURE(const DiagramSize* size) {
     if (size) settings().diagramSize = *size;
@@ -28,38 +26,38 @@ TR10_API void GETDLLDIAGRAMSIZESTRUCTURE(DiagramSize* size) {
     if (size) *size = settings().diagramSize;
 }
 
-TR10_API void SIZERUNGUSAGEARRAY(void) { sizeRungUsage(engineState().rungUsage, settings().diagramSize.rungs); }
+TR10_API void SIZERUNGUSAGEARRAY(void) { sizeRungUsage(rungUsage(), settings().diagramSize.rungs); }
 
 TR10_API void SETDLLSCHEMEINFO(int32_t row, const SchemeInfo* scheme) {
-    storeRecord(engineState().colours.schemes, row, scheme);
+    storeRecord(colours().schemes, row, scheme);
 }
 TR10_API void SETDLLQBCOLORS(int32_t index, int32_t colour) {
-    storeRecord(engineState().colours.standardColours, index, &colour);
+    storeRecord(colours().standardColours, index, &colour);
 }
 TR10_API int32_t GETQBCOLORINDEXFROMCOLOR(int32_t colour) {
-    return standardColourIndex(engineState().colours, colour);
+    return standardColourIndex(colours(), colour);
 }
 TR10_API int32_t GETSCHEMEBASICCOLORINDEXFROMCOLOR(int32_t colour) {
-    return schemeBasicColourIndex(engineState().colours, colour);
+    return schemeBasicColourIndex(colours(), colour);
 }
 
 TR10_API void GETDLLXOVERSTRUCTURE(XoverStructure* crossover) {
-    if (crossover) shortToLong(engineState().crossover, *crossover);
+    if (crossover) shortToLong(tr10::state::crossover(), *crossover);
 }
 
-TR10_API void SIZEDLLBITMAPOBJECTARRAY(int32_t n) { sizeTable(engineState().legendBitmaps, n, false); }
+TR10_API void SIZEDLLBITMAPOBJECTARRAY(int32_t n) { sizeTable(legendBitmaps(), n, false); }
 TR10_API void SETDLLBITMAPOBJECTARRAY(int32_t slot, const BitmapObject* object) {
-    storeRecord(engineState().legendBitmaps, slot, object);
+    storeRecord(legendBitmaps(), slot, object);
 }
 TR10_API void GETDLLBITMAPOBJECTARRAY(int32_t slot, BitmapObject* object) {
-    copyRecord(engineState().legendBitmaps, slot, object);
+    copyRecord(legendBitmaps(), slot, object);
 }
-TR10_API int32_t GETUBBITMAPOBJECTARRAY(void) { return upperBoundOf(engineState().legendBitmaps); }
-TR10_API void DELETEBITMAPOBJECTBITMAP(int32_t slot) { releaseLegendBitmap(engineState().legendBitmaps, slot); }
-TR10_API void DELETEALLBITMAPOBJECTBITMAPS(void) { releaseAllLegendBitmaps(engineState().legendBitmaps); }
+TR10_API int32_t GETUBBITMAPOBJECTARRAY(void) { return upperBoundOf(legendBitmaps()); }
+TR10_API void DELETEBITMAPOBJECTBITMAP(int32_t slot) { releaseLegendBitmap(legendBitmaps(), slot); }
+TR10_API void DELETEALLBITMAPOBJECTBITMAPS(void) { releaseAllLegendBitmaps(legendBitmaps()); }
 
 TR10_API void SETDLLFORMATTEXTHWNDS(int32_t first, int32_t second) {
-    setFormatTextWindows(engineState().panes, first, second);
+    setFormatTextWindows(panes(), first, second);
 }
 TR10_API void SETDLLSPLITSCREENTYPE(int32_t type) { settings().splitType = type; }
 TR10_API void SETLASTWINDOWUSEDINDEX(int32_t pane) { settings().lastPaneUsed = pane; }

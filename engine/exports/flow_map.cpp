@@ -12,7 +12,8 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/multi_wire_paths.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
 #include "engine/state/power_point_cells.h"
 
 using namespace tr10::sim;
@@ -78,7 +79,7 @@ TR10_API void LADDERTOMAPBYPOSITION(int32_t x, int32_t y, int32_t rung, int32_t 
 
 TR10_API void GETPOWERFLOWFLAGS(int32_t rung, int32_t side, int32_t column, int32_t* words) {
     if (!words) return;
-    const LadIndexCellShort* cell = tr10::state::engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = tr10::state::ladderIndex().cell(rung, side, column);
     const std::array<uint32_t, 6> found = cell ? cellTestWords(*cell, rung, side, column) : std::array<uint32_t, 6>{};
     for (size_t k = 0; k < found.size(); ++k) words[k + 1] = static_cast<int32_t>(found[k]);
 }

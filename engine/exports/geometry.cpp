@@ -6,12 +6,10 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/cell_visibility.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 
-using namespace tr10::render;
 using namespace tr10::geometry;
-using tr10::state::engineState;
 
 namespace {
 
@@ -54,7 +52,7 @@ void identifierBoxExport(const FontOptions* style, int32_t side, const PaneRect*
 TR10_API float SETSCREENZOOMVALUE(int32_t pane, float zoom) { return setScreenZoom(pane, zoom); }
 
 TR10_API float GETSCREENZOOMVALUE(int32_t pane) {
-    const float* zoom = tr10::state::recordAt(engineState().panes.zooms, pane);
+    const float* zoom = tr10::state::recordAt(tr10::state::panes().zooms, pane);
     return zoom ? *zoom : 0.0f;
 }
 
@@ -116,11 +114,11 @@ TR10_API void GETDISPLAYSTARTEND(int32_t pane, int32_t whole, int32_t horizontal
 }
 
 TR10_API void SETDISPLAYSTARTSTOPSTRUCTURE(int32_t pane, const DisplayStartStop* range) {
-    tr10::state::storeRecord(engineState().panes.visibleRanges, pane, range);
+    tr10::state::storeRecord(tr10::state::panes().visibleRanges, pane, range);
 }
 
 TR10_API void GETDISPLAYSTARTSTOPSTRUCTURE(int32_t pane, DisplayStartStop* range) {
-    tr10::state::copyRecord(engineState().panes.visibleRanges, pane, range);
+    tr10::state::copyRecord(tr10::state::panes().visibleRanges, pane, range);
 }
 
 // ---- Boxes of a cell --------------------------------------------------------

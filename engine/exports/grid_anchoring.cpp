@@ -4,9 +4,11 @@
 
 #include "engine/model/drawing_layer.h"
 #include "engine/model/grid_anchoring.h"
+#include "tr10/constants.h"
 
 #include <array>
 
+using namespace tr10;
 using namespace tr10::model;
 
 namespace {
@@ -74,8 +76,8 @@ TR10_API void RESETDONONAUTORESIZINGVALUES100PERCENT(void) { resetUnlockedObject
 
 TR10_API void SETDONONAUTORESIZINGGRIDREFERENCEFROMVALUES(void) { anchorUnlockedObjectsFromValues(); }
 
-TR10_API int32_t GETDRAWINGOBJECTMAXX(void) { return drawingObjectMaxX(); }
+TR10_API int32_t GETDRAWINGOBJECTMAXX(void) { return largestObjectCoordinate(kValueX1, kValueX2); }
 
-TR10_API int32_t GETDRAWINGOBJECTMAXY(void) { return drawingObjectMaxY(); }
+TR10_API int32_t GETDRAWINGOBJECTMAXY(void) { return largestObjectCoordinate(kValueY1, kValueY2); }
 
 TR10_API int32_t ISDRAWINGOBJECTVISIBLE(int32_t pane, int32_t n) { return isDrawingObjectVisible(pane, n) ? 1 : 0; }

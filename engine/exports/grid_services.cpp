@@ -6,7 +6,7 @@
 #include "engine/geometry/diagram_grid.h"
 #include "engine/model/block_move.h"
 #include "engine/model/grid_services.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
@@ -51,8 +51,12 @@ TR10_API int32_t GETLASTUSEDRUNG(int32_t* side, int32_t* column) {
 
 TR10_API void SETRUNGUSAGEARRAY(int32_t rung, int32_t side) { recomputeRungUsage(rung, side); }
 
-TR10_API int32_t GETLEFTCOL(int32_t rung, int32_t side) { return leftUsedColumn(rung, side); }
-TR10_API int32_t GETRIGHTCOL(int32_t rung, int32_t side) { return rightUsedColumn(rung, side); }
+TR10_API int32_t GETLEFTCOL(int32_t rung, int32_t side) {
+    return usedStepOn(GridLine{LineKind::Rung, rung}, side, false);
+}
+TR10_API int32_t GETRIGHTCOL(int32_t rung, int32_t side) {
+    return usedStepOn(GridLine{LineKind::Rung, rung}, side, true);
+}
 
 TR10_API int32_t GETTOPRUNG(void) { return topUsedRung(); }
 TR10_API int32_t GETBOTTOMRUNG(void) { return bottomUsedRung(); }
@@ -61,9 +65,9 @@ TR10_API int32_t GETABSRIGHTCOL(void) { return rightmostUsedColumn(); }
 
 TR10_API int32_t GETRUNGUSAGESTART(int32_t rung, int32_t side) { return rungUsageFirst(rung, side); }
 TR10_API int32_t GETRUNGUSAGEEND(int32_t rung, int32_t side) { return rungUsageLast(rung, side); }
-TR10_API int32_t GETRUNGUSAGEMIN(int32_t rung) { return rungUsageLowest(rung); }
-TR10_API int32_t GETRUNGUSAGEMAX(int32_t rung) { return rungUsageHighest(rung); }
-TR10_API int32_t GETRUNGUSAGEARRAYUBOUND(void) { return upperBoundOf(engineState().rungUsage); }
+TR10_API int32_t GETRUNGUSAGEMIN(int32_t rung) { return valueOf(rungUsage(), rung, &RungUsage::lowest); }
+TR10_API int32_t GETRUNGUSAGEMAX(int32_t rung) { return valueOf(rungUsage(), rung, &RungUsage::highest); }
+TR10_API int32_t GETRUNGUSAGEARRAYUBOUND(void) { return upperBoundOf(rungUsage()); }
 
 TR10_API void SETALLPROPERTY1(int32_t classType, int32_t value) {
     setAllProperty1(classType, static_cast<float>(value));
@@ -79,8 +83,10 @@ TR10_API int32_t ISRUNGOCCUPIED(int32_t rung, int32_t side, int32_t withObjects)
     return rungOccupancy(rung, side, withObjects != 0);
 }
 
-TR10_API int32_t DOESCOLUMNINTERSECTXFMRS(int32_t column) { return columnTransformerCode(column); }
-TR10_API int32_t DOESRUNGINTERSECTXFMRS(int32_t rung) { return rungTransformerCode(rung); }
+TR10_API int32_t DOESCOLUMNINTERSECTXFMRS(int32_t column) {
+    return transformerCodeOn(GridLine{LineKind::Column, column});
+}
+TR10_API int32_t DOESRUNGINTERSECTXFMRS(int32_t rung) { return transformerCodeOn(GridLine{LineKind::Rung, rung}); }
 
 TR10_API int32_t SETCELLSINRUBBERBAND(int32_t pane, HighlightArea* area, int32_t x1, int32_t y1, int32_t x2,
                                       int32_t y2) {

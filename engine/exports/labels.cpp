@@ -5,38 +5,39 @@
 
 #include "engine/model/labels.h"
 #include "engine/model/text_result.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/label_sheet.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/text_object_tables.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 
 TR10_API void ACCESSLABELDOCUMENT(int32_t direction, LabelDocument* record) {
-    accessLabelDocument(engineState().labelSheet, direction, record);
+    accessLabelDocument(labelSheet(), direction, record);
 }
 
 TR10_API void ACCESSLABELDOCUMENTFONTINFO(int32_t direction, LabelDocumentFontInfo* record) {
-    accessLabelFont(engineState().labelSheet, direction, record);
+    accessLabelFont(labelSheet(), direction, record);
 }
 
 TR10_API int32_t ACCESSWIRENUMBERLABELCOUNTARRAY(int32_t operation, int32_t n, WireNumberLabelCount* record) {
-    return accessLabelCounts(engineState().wireNumberLabelCounts, operation, n, record);
+    return accessLabelCounts(wireNumberLabelCounts(), operation, n, record);
 }
 
-TR10_API int32_t GETTOTALWIRENUMBERLABELSUSED(void) { return totalLabelsUsed(engineState().wireNumberLabelCounts); }
+TR10_API int32_t GETTOTALWIRENUMBERLABELSUSED(void) { return totalLabelsUsed(wireNumberLabelCounts()); }
 
 TR10_API int32_t GETWIRENUMBERLABELCOUNTINDEXFORNAME(const char* name) {
-    return labelCountIndexForName(engineState().wireNumberLabelCounts, textArgument(name));
+    return labelCountIndexForName(wireNumberLabelCounts(), textArgument(name));
 }
 
 TR10_API int32_t GETWIRENUMBERLABELCOUNTINDEXBYCUSTOMINDEX(int32_t k) {
-    return labelCountIndexByCustomIndex(engineState().wireNumberLabelCounts, k);
+    return labelCountIndexByCustomIndex(wireNumberLabelCounts(), k);
 }
 
 TR10_API void CLEARHIGHLIGHTEDCELLSWIRELABELS(const HighlightArea* area) {
-    EngineState& state = engineState();
-    if (area) clearBlockWireLabels(state.ladderIndex, state.textObjects.texts, *area);
+    if (area) clearBlockWireLabels(ladderIndex(), textObjects().texts, *area);
 }
 
 TR10_API void SETHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(int32_t flag, const HighlightArea* area) {
-    if (area) setBlockWireLabelsLock(engineState().ladderIndex, *area, flag != 0);
+    if (area) setBlockWireLabelsLock(ladderIndex(), *area, flag != 0);
 }

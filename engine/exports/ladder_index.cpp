@@ -3,14 +3,14 @@
 #include "tr10/ladder_index.h"
 
 #include "engine/model/ladder_index.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 
 namespace {
 
-LadderIndex& ladder() { return engineState().ladderIndex; }
+LadderIndex& ladder() { return ladderIndex(); }
 
 int32_t getField(int32_t rung, int32_t side, int32_t column, CellField field) {
     return cellField(ladder(), rung, side, column, field);
@@ -31,7 +31,7 @@ TR10_API void SIZELADINDEXARRAY(int32_t rungs, int32_t columns) { ladder().creat
 TR10_API int32_t GETUBLADINDEX(int32_t dimension) { return ladder().upperBound(dimension); }
 
 TR10_API int32_t GETUBLADXOVER(int32_t dimension) {
-    return crossoverUpperBound(engineState().ladXover, dimension);
+    return crossoverUpperBound(ladXover(), dimension);
 }
 
 TR10_API void SETLADINDEX(int32_t rung, int32_t side, int32_t column, const LadIndexCell* cell) {

@@ -4,14 +4,15 @@
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/legend.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 
 namespace {
 
-DrawingObjects& legendObjects() { return engineState().textObjects.legend.objects; }
+DrawingObjects& legendObjects() { return textObjects().legend.objects; }
 
 } // namespace
 

@@ -5,16 +5,11 @@
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/relation_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/picture_tables.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
-
-namespace {
-
-std::vector<SymbolDrawShort>& libraryPicture() { return engineState().libraryPicture; }
-
-} // namespace
 
 TR10_API void SIZELIBPICDATAARRAY(int32_t n, int32_t keep) { sizeTable(libraryPicture(), n, keep != 0); }
 

@@ -2,34 +2,35 @@
 
 #include "tr10/multi_cell_tables.h"
 
-#include "engine/state/engine_state.h"
-#include "engine/state/text_object_tables.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::state;
 
 namespace {
 
-std::vector<MultiCellSymbol>& symbols() { return engineState().multiCellSymbols; }
-std::vector<MultiCellSymbolObjectInfo>& placements() { return engineState().multiCellObjectInfo; }
+std::vector<MultiCellSymbolObjectInfo>& placements() { return multiCellObjectInfo(); }
 
 } // namespace
 
 TR10_API int32_t SIZEMULTICELLSYMBOLARRAY(int32_t upperBound, int32_t keep) {
-    return sizeTable(symbols(), upperBound, keep != 0) ? 1 : 0;
+    return sizeTable(multiCellSymbols(), upperBound, keep != 0) ? 1 : 0;
 }
 
 TR10_API int32_t SIZEMULTICELLSYMBOLOBJECTINFOARRAY(int32_t upperBound, int32_t keep) {
     return sizeTable(placements(), upperBound, keep != 0) ? 1 : 0;
 }
 
-TR10_API int32_t GETUBMULTICELLSYMBOLS(void) { return upperBoundOf(symbols()); }
+TR10_API int32_t GETUBMULTICELLSYMBOLS(void) { return upperBoundOf(multiCellSymbols()); }
 
 TR10_API int32_t GETUBMULTICELLSYMBOLOBJECTINFO(void) { return upperBoundOf(placements()); }
 
-TR10_API void GETMULTICELLSYMBOLSTRUCTURE(int32_t n, MultiCellSymbol* record) { copyRecord(symbols(), n, record); }
+TR10_API void GETMULTICELLSYMBOLSTRUCTURE(int32_t n, MultiCellSymbol* record) {
+    copyRecord(multiCellSymbols(), n, record);
+}
 
 TR10_API void SETMULTICELLSYMBOLSTRUCTURE(int32_t n, const MultiCellSymbol* record) {
-    storeRecord(symbols(), n, record);
+    storeRecord(multiCellSymbols(), n, record);
 }
 
 TR10_API void GETMULTICELLSYMBOLOBJECTINFOSTRUCTURE(int32_t n, MultiCellSymbolObjectInfo* record) {

@@ -8,7 +8,7 @@
 #include "engine/model/text_tables.h"
 #include "engine/model/wire_labels.h"
 #include "engine/simulation/wire_numbering.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
 
 using namespace tr10::model;
 
@@ -54,7 +54,7 @@ TR10_API void ERASEWIRENUMBERS(int32_t all) { eraseWireLabels(all == 1); }
 TR10_API const char* GETUNIQUEWIRENUMBERSDELIMITEDSTRING(void) { return returnText(wireLabelsInUse()); }
 
 TR10_API int32_t GETTOTALHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(int32_t state, const HighlightArea* area) {
-    return area ? countBlockWireLabelsLock(tr10::state::engineState().ladderIndex, *area, state != 0) : 0;
+    return area ? countBlockWireLabelsLock(tr10::state::ladderIndex(), *area, state != 0) : 0;
 }
 
 TR10_API int32_t GETRUNGNUMBERFORSYMBOLPOSITION(int32_t rung, int32_t column) {

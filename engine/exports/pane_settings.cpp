@@ -3,15 +3,13 @@
 #include "tr10/pane_settings.h"
 
 #include "engine/model/pane_settings.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 
 namespace {
-
-PaneTables& panes() { return engineState().panes; }
 
 void storeStyle(TextStyleKind kind, int32_t pane, const FontOptions* style) {
     storeRecord(paneTextStyles(panes(), kind), pane, style);

@@ -3,37 +3,38 @@
 #include "tr10/panel_buttons.h"
 
 #include "engine/model/panel_buttons.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/panel_button_table.h"
+#include "engine/state/symbols.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
 
 TR10_API int32_t SIZEPANELBUTTONASSIGNMENTARRAY(int32_t upperBound) {
-    return sizePanelButtons(engineState().panelButtons, upperBound) ? 1 : 0;
+    return sizePanelButtons(panelButtons(), upperBound) ? 1 : 0;
 }
 
 TR10_API void GETPANELBUTTONSTRUCTURE(int32_t n, PanelButtonStructure* record) {
-    getPanelButton(engineState().panelButtons, n, record);
+    getPanelButton(panelButtons(), n, record);
 }
 
 TR10_API void SETPANELBUTTONSTRUCTURE(int32_t n, const PanelButtonStructure* record) {
-    setPanelButton(engineState().panelButtons, n, record);
+    setPanelButton(panelButtons(), n, record);
 }
 
 TR10_API void UPDATEPANELBUTTONASSIGNMENTS(int32_t oldRung, int32_t oldSide, int32_t oldColumn, int32_t newRung,
                                            int32_t newSide, int32_t newColumn) {
-    movePanelButtonTargets(engineState().panelButtons, {oldRung, oldSide, oldColumn}, {newRung, newSide, newColumn});
+    movePanelButtonTargets(panelButtons(), {oldRung, oldSide, oldColumn}, {newRung, newSide, newColumn});
 }
 
 TR10_API void DELETEPANELBUTTONASSIGNMENTS(int32_t rung, int32_t side, int32_t column) {
-    removePanelButtonTargets(engineState().panelButtons, {rung, side, column});
+    removePanelButtonTargets(panelButtons(), {rung, side, column});
 }
 
 TR10_API int32_t ISASSIGNEDTOPANELBUTTON(int32_t rung, int32_t side, int32_t column) {
-    return countPanelButtonTargets(engineState().panelButtons, {rung, side, column});
+    return countPanelButtonTargets(panelButtons(), {rung, side, column});
 }
 
 TR10_API void RESETINVALIDPANELBUTTONS(void) {
-    EngineState& state = engineState();
-    resetInvalidPanelButtons(state.panelButtons, state.ladderIndex, state.symbols);
+    resetInvalidPanelButtons(panelButtons(), ladderIndex(), symbols());
 }

@@ -6,7 +6,7 @@
 #include "engine/model/empty_cells.h"
 #include "engine/model/power_sources.h"
 #include "engine/model/source_placement.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@ using namespace tr10::state;
 
 namespace {
 
-std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
-std::vector<XfmrShort>& transformers() { return engineState().powerSources.transformers; }
+std::vector<PowerPoint>& powerPoints() { return powerSources().powerPoints; }
+std::vector<XfmrShort>& transformers() { return powerSources().transformers; }
 
 std::optional<std::array<GridCell, 3>> pasteCells(const int32_t* cells) {
     if (cells == nullptr) return std::nullopt;

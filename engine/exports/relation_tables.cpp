@@ -6,16 +6,12 @@
 #include "engine/model/relation_tables.h"
 #include "engine/model/symbol_data.h"
 #include "engine/model/text_result.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
+#include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
-
-namespace {
-
-RelationTables& relations() { return engineState().relations; }
-
-} // namespace
 
 TR10_API void SIZELADDRAWARRAY(int32_t n, int32_t keep) { sizeTable(relations().draws, n, keep != 0); }
 TR10_API void SIZELADDRAWPTRSARRAY(int32_t n, int32_t keep) { sizeTable(relations().drawPtrs, n, keep != 0); }
@@ -79,7 +75,7 @@ PAIR_END_GETTER(assignmentPtrs, Last, GETLADASSIGNMENTPTRSEND)
 TR10_API int32_t GETLADASSIGNMENTMODE(int32_t n) { return assignmentMode(relations().assignments, n); }
 
 TR10_API int32_t ISSYMBOLLOADEDINLADSYMBOLARRAY(const char* libraryName, const char* symbolName) {
-    return findLoadedSymbol(engineState().symbols, textArgument(libraryName), textArgument(symbolName));
+    return findLoadedSymbol(symbols(), textArgument(libraryName), textArgument(symbolName));
 }
 
-TR10_API void DELETEDATAINLADARRAYS(int32_t n) { deleteSymbolData(engineState(), n); }
+TR10_API void DELETEDATAINLADARRAYS(int32_t n) { deleteSymbolData(n); }

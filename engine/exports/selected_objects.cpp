@@ -69,10 +69,12 @@ TR10_API int32_t SETDOHIGHLIGHTEDOBJECTSLINESTYLE(int32_t style) {
     return setSelectedValue(drawingLayer(), {ObjectValue::LineStyle}, style);
 }
 
-TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(void) { return commonSelectedValue(drawingLayer(), kLockToGridBit); }
+TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(void) {
+    return commonSelectedValue(drawingLayer(), kLockToGridPart);
+}
 
 TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKTOGRIDAUTOSIZE(void) {
-    return commonSelectedValue(drawingLayer(), kAutoSizeBit);
+    return commonSelectedValue(drawingLayer(), kAutoSizePart);
 }
 
 TR10_API int32_t SETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(int32_t lock, int32_t autoSize) {
@@ -90,7 +92,7 @@ TR10_API int32_t SETALLDOHIGHLIGHTEDOBJECTSLOCKTOGRID(int32_t bit, const int32_t
 TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSLOCKED(void) { return highlightedObjectsLocked(); }
 
 TR10_API int32_t SETDOHIGHLIGHTEDOBJECTSLOCKED(int32_t locked) {
-    return setSelectedValue(drawingLayer(), kLockedBit, locked);
+    return setSelectedValue(drawingLayer(), kLockedPart, locked);
 }
 
 TR10_API int32_t GETDOHIGHLIGHTEDOBJECTSTYPE(int32_t* selected, int32_t* textBoxes, int32_t* unused1,

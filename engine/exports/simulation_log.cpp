@@ -4,13 +4,13 @@
 
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_log.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 
 using namespace tr10::sim;
 
 namespace {
 
-tr10::state::SimulationLog& logState() { return tr10::state::engineState().simulation.log; }
+tr10::state::SimulationLog& logState() { return tr10::state::simulation().log; }
 
 // -1 once nothing of the duration is left.
 int32_t elapsedResult(float now, float start, float duration, float* remaining) {

@@ -3,7 +3,7 @@
 #include "tr10/sound_effects.h"
 
 #include "engine/simulation/sound_effects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 
 using namespace tr10::sim;
 
@@ -15,7 +15,7 @@ constexpr int32_t kStore = 1;
 
 TR10_API void ACCESSSOUNDEFFECTSINFO(int32_t operation, SoundEffectsInfo* record) {
     if (!record) return;
-    SoundEffectsInfo& info = tr10::state::engineState().simulation.soundEffects;
+    SoundEffectsInfo& info = tr10::state::simulation().soundEffects;
     if (operation == kStore) info = *record;
     else *record = info;
 }

@@ -1,5 +1,6 @@
 // Exports: start-up, version, folders and the two file helpers.
 
+#include "engine/state/pane_tables.h"
 #include "tr10/constants.h"
 #include "tr10/startup.h"
 
@@ -7,7 +8,6 @@
 #include "engine/model/text_result.h"
 #include "engine/render/power_view.h"
 #include "engine/simulation/engine_power_view.h"
-#include "engine/state/engine_state.h"
 #include "engine/state/startup.h"
 
 using namespace tr10::model;
@@ -33,7 +33,7 @@ TR10_API int32_t LIBMAIN(int32_t /*instance*/, int32_t reason, int32_t /*reserve
 TR10_API int32_t GETDLLVERSION(void) { return tr10::kEngineVersion; }
 
 TR10_API const char* DEBUGGETVALUE(void) {
-    return returnText(std::to_string(engineState().panes.terminalIdStyle100.font));
+    return returnText(std::to_string(panes().terminalIdStyle100.font));
 }
 
 TR10_API void SETDLLPATHS(const char* baseFolder, const char* tempFolder) {

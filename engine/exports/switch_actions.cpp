@@ -9,9 +9,9 @@ using namespace tr10::sim;
 
 namespace {
 
-int32_t withMovedValue(int32_t (*action)(int32_t, int32_t&), int32_t group, int32_t* moved) {
+int32_t moveGroupWithValue(int32_t group, int32_t* moved, ContactMove move) {
     int32_t value = moved ? *moved : 0;
-    const int32_t result = action(group, value);
+    const int32_t result = moveSwitchGroup(group, value, move);
     if (moved) *moved = value;
     return result;
 }
@@ -19,29 +19,29 @@ int32_t withMovedValue(int32_t (*action)(int32_t, int32_t&), int32_t group, int3
 } // namespace
 
 TR10_API int32_t ACTIVATEALLNCSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
-    return withMovedValue(activateAllNcSwitchesInSwitchGroup, group, moved);
+    return moveGroupWithValue(group, moved, ContactMove::ActivateNc);
 }
 TR10_API int32_t ACTIVATEALLNOSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
-    return withMovedValue(activateAllNoSwitchesInSwitchGroup, group, moved);
+    return moveGroupWithValue(group, moved, ContactMove::ActivateNo);
 }
 TR10_API int32_t DEACTIVATEALLNCSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
-    return withMovedValue(deactivateAllNcSwitchesInSwitchGroup, group, moved);
+    return moveGroupWithValue(group, moved, ContactMove::DeactivateNc);
 }
 TR10_API int32_t DEACTIVATEALLNOSWITCHESINSWITCHGROUP(int32_t group, int32_t* moved) {
-    return withMovedValue(deactivateAllNoSwitchesInSwitchGroup, group, moved);
+    return moveGroupWithValue(group, moved, ContactMove::DeactivateNo);
 }
 
 TR10_API int32_t ACTIVATENCSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return activateNcSwitch(rung, side, column, key, now);
+    return moveReactionSwitches(rung, side, column, key, now, ContactMove::ActivateNc);
 }
 TR10_API int32_t ACTIVATENOSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return activateNoSwitch(rung, side, column, key, now);
+    return moveReactionSwitches(rung, side, column, key, now, ContactMove::ActivateNo);
 }
 TR10_API int32_t DEACTIVATENCSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return deactivateNcSwitch(rung, side, column, key, now);
+    return moveReactionSwitches(rung, side, column, key, now, ContactMove::DeactivateNc);
 }
 TR10_API int32_t DEACTIVATENOSWITCH(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return deactivateNoSwitch(rung, side, column, key, now);
+    return moveReactionSwitches(rung, side, column, key, now, ContactMove::DeactivateNo);
 }
 
 TR10_API int32_t OPENSWITCHES(float now) { return openSwitches(now); }

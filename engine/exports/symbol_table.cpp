@@ -3,17 +3,11 @@
 #include "tr10/symbol_table.h"
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 
 using namespace tr10::model;
 using namespace tr10::state;
-
-namespace {
-
-SymbolTable& symbols() { return engineState().symbols; }
-
-} // namespace
 
 TR10_API void SIZELADSYMBOLARRAY(int32_t n, int32_t keep) { sizeSymbolTable(symbols(), n, keep != 0); }
 

@@ -9,7 +9,7 @@
 
 #include "engine/file/data_file.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 
@@ -149,8 +149,7 @@ int32_t readEngineDataFile(const std::string& path, std::vector<ClassStructure>&
 }
 
 int32_t loadEngineDataFile(const std::string& path) {
-    state::EngineState& state = state::engineState();
-    return readEngineDataFile(path, state.classTable, state.dataFile);
+    return readEngineDataFile(path, state::classTable(), state::dataFile());
 }
 
 int32_t writeEngineDataFile(const std::string& path, const std::vector<ClassStructure>& classes,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/model/class_table.h"
+#include "engine/state/data_file_tables.h"
 #include "engine/state/file_kind_header.h"
 
 #include <cstdint>

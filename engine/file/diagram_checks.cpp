@@ -3,8 +3,9 @@
 #include "engine/file/diagram_checks.h"
 
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,10 +19,6 @@ using state::upperBoundOf;
 namespace {
 
 using Fault = std::optional<std::string_view>;
-
-constexpr int32_t kLastSoundChannel = 20;
-constexpr int32_t kLastPictureItem = 25;
-constexpr int32_t kLastActionSlot = 10;
 
 struct Allowed {
     int32_t low;
@@ -143,7 +140,7 @@ Fault faultOfPlaces(const DiagramImage& image) {
     if (!placesFit(size, image.relations.commonPoints)) return "a common point's cell";
     if (!placesFit(size, image.relations.switchGroups)) return "a switch-group member's cell";
     for (const PanelButtonStructureShort& button : image.panelButtons.buttons) {
-        if (button.actionCount > kLastActionSlot) return "a panel button's action count";
+        if (button.actionCount > state::kLastActionSlot) return "a panel button's action count";
     }
     return std::nullopt;
 }
@@ -154,7 +151,7 @@ bool objectsFit(const state::DrawingObjects& objects, const state::Texts& texts)
     return std::all_of(objects.begin() + 1, objects.end(), [&texts](const DrawingObjectShort& object) {
         if (object.kind == kObjectTextBox) return object.values[kValueText] <= upperBoundOf(texts);
         if (object.kind != kObjectBitmap) return true;
-        return Allowed{0, model::kLastLegendBitmapSlot}.contains(object.values[kValueBitmapSlot]);
+        return Allowed{0, kLastLegendBitmapSlot}.contains(object.values[kValueBitmapSlot]);
         return true;
     });
 }

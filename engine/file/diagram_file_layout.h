@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/state/protection.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -19,15 +20,12 @@ namespace tr10::file {
 static_assert(std::endian::native == std::endian::little, "the diagram file is little-endian");
 
 constexpr int16_t kDiagramHeaderKind = 1;
-constexpr float kCurrentDiagramFormat = 1.08f;
 
 // Counts and counted-text lengths are I2: nothing larger can be read back.
 constexpr int64_t kLargestFileCount = 32767;
 
 constexpr size_t kReservedFieldLength = 50;
 constexpr size_t kReservedFields = 3;
-constexpr int32_t kStoredPanelButtons = 20;  // buttons 0..19, always all of them
-constexpr int32_t kStoredSoundChannels = 20; // channels 1..20
 constexpr int32_t kStoredDisplayEntries = 3; // entries 0, 1 and 2 of blocks 11 and 12
 constexpr int32_t kEmbeddedDocuments = 3;    // main document, workbook, notes
 

@@ -11,7 +11,10 @@
 #include "engine/model/panel_buttons.h"
 #include "engine/model/power_sources.h"
 #include "engine/model/relation_tables.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
@@ -43,9 +46,8 @@ struct LoadFailure {
     std::string what;
 };
 
-// Run-time errors of a damaged file.
-constexpr int32_t kOverflowError = 6;
-constexpr int32_t kOutOfMemoryError = 7;
+// The run-time error of a damaged file that points outside a table; the
+// others it meets are the file layer's (platform/kernel/errors.h).
 constexpr int32_t kOutOfRangeError = 9;
 
 // A run of bytes inside the diagram file, copied out to a file of its own.
@@ -92,7 +94,7 @@ struct DiagramImage {
     state::Texts legendTexts = state::Texts(1);
     state::Texts legendFontNames = state::Texts(1);
     // Where the picture of each legend slot 1..9 lies, its gaps closed.
-    std::array<std::optional<FilePiece>, model::kLastLegendBitmapSlot + 1> legendPictures;
+    std::array<std::optional<FilePiece>, kLastLegendBitmapSlot + 1> legendPictures;
 
     std::vector<MultiCellSymbol> multiCellSymbols = std::vector<MultiCellSymbol>(1);
     state::DrawingObjects multiCellObjects = state::DrawingObjects(1);
@@ -101,7 +103,7 @@ struct DiagramImage {
     bool clearedPictureItems = false;  // an item range beyond the objects was cleared
 
     // Channels 1..20; one without a record number stays clear.
-    std::array<SoundEffectChannel, kStoredSoundChannels> soundChannels{};
+    std::array<SoundEffectChannel, kLastSoundChannel> soundChannels{};
     LabelDocument labelDocument{};
     std::optional<LabelDocumentFontInfo> labelFont;  // none: the engine's font stays
     state::LabelCounts labelCounts = state::LabelCounts(1);

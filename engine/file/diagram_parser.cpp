@@ -8,6 +8,8 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "tr10/constants.h"
 
@@ -21,8 +23,6 @@ namespace tr10::file {
 namespace {
 
 namespace kernel = platform::kernel;
-
-constexpr size_t kPictureItems = 25;
 
 // Reads the file front to back through a buffer. The first failure sticks:
 // every later read does nothing and leaves its destination as it was.
@@ -79,11 +79,11 @@ public:
     }
 
 private:
-    static constexpr int64_t kBufferSize = int64_t{1} << 16;
+    static constexpr int64_t kReadAhead = int64_t{1} << 16;
 
     void refill() {
         m_bufferOffset = m_offset;
-        m_buffer.resize(static_cast<size_t>(std::min(kBufferSize, m_length - m_offset)));
+        m_buffer.resize(static_cast<size_t>(std::min(kReadAhead, m_length - m_offset)));
         int32_t error = kernel::seekFile(m_file, m_offset);
         if (error == kernel::kNoError) {
             error = kernel::readFile(m_file, m_buffer.data(), static_cast<int64_t>(m_buffer.size()));
@@ -246,7 +246,7 @@ void readCells(BlockReader& in, DiagramImage& image) {
     // The cells and one crossover byte per grid point must still follow.
     if (!in.holds(int64_t{used} * recordSize + gridPoints, 1)) return;
     if (!image.ladderIndex.create(image.size.rungs, image.size.columns)) {
-        in.fail(kOutOfMemoryError, "the diagram is too large");
+        in.fail(kernel::kOutOfMemory, "the diagram is too large");
         return;
     }
     std::vector<CellAddress> addresses(static_cast<size_t>(used));
@@ -294,7 +294,7 @@ void readGrid(BlockReader& in, DiagramImage& image) {
     readTable(in, relations.commonPointPtrs, countOf(image, CountSlot::CommonPointPtrs));
     in.enter("panel buttons");
     std::vector<PanelButtonStructureShort>& buttons = image.panelButtons.buttons;
-    buttons.assign(kStoredPanelButtons, PanelButtonStructureShort{});
+    buttons.assign(state::kPanelButtons, PanelButtonStructureShort{});
     in.bytes(buttons.data(), static_cast<int64_t>(buttons.size() * sizeof(PanelButtonStructureShort)));
 }
 
@@ -337,7 +337,7 @@ bool hasPicture(const LegendBitmapTable& table, int32_t slot) { return table.slo
 void closeLegendSlotGaps(LegendBitmapTable& table, state::DrawingObjects& legendObjects) {
     for (bool moved = true; moved;) {
         moved = false;
-        for (int32_t slot = model::kLastLegendBitmapSlot; slot >= 2; --slot) {
+        for (int32_t slot = kLastLegendBitmapSlot; slot >= 2; --slot) {
             if (!hasPicture(table, slot) || hasPicture(table, slot - 1)) continue;
             std::swap(table.slots[slot - 1], table.slots[slot - 2]);
             model::changeBitmapObjectSlots(legendObjects, slot, slot - 1);
@@ -353,7 +353,7 @@ void readLegendPictures(BlockReader& in, DiagramImage& image) {
     if (!in.ok()) return;
     closeLegendSlotGaps(table, image.legend.objects);
     int64_t offset = in.offset();
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         if (!hasPicture(table, slot)) continue;
         const int32_t length = table.slots[slot - 1].length;
         if (length < 0) in.fail(kOutOfRangeError, "a legend picture has a negative length");
@@ -379,7 +379,7 @@ void readLegend(BlockReader& in, DiagramImage& image) {
 void clearBrokenPictureItems(DiagramImage& image) {
     const int32_t objects = countOf(image, CountSlot::MultiCellObjects);
     for (size_t s = 1; s < image.multiCellSymbols.size(); ++s) {
-        for (size_t item = 1; item <= kPictureItems; ++item) {
+        for (size_t item = 1; item <= size_t{kLastPictureItem}; ++item) {
             MultiCellObjectRange& range = image.multiCellSymbols[s].objectRanges[item];
             if (range.first >= 0 && range.last >= 0 && range.first <= objects && range.last <= objects) continue;
             range = {0, 0};

@@ -3,6 +3,7 @@
 
 #include "engine/file/diagram_protection.h"
 
+#include "engine/geometry/display_geometry.h"
 #include "engine/model/text_tables.h"
 #include "platform/text/blanks.h"
 #include "platform/text/leading_number.h"
@@ -11,9 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace tr10::file {
 namespace {
@@ -98,10 +97,7 @@ std::string readHint(const state::DiagramSecurityBlock& security) {
 // The text's leading number rounded half to even and held to the 32-bit
 // range; 0 when the text does not start with a number.
 int32_t roundedLeadingNumber(std::string_view text) {
-    constexpr double kLow = std::numeric_limits<int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<int32_t>::max();
-    const double number = platform::text::leadingNumber(text).value_or(0.0);
-    return static_cast<int32_t>(std::clamp(std::nearbyint(number), kLow, kHigh));
+    return geometry::roundHalfEven(platform::text::leadingNumber(text).value_or(0.0));
 }
 
 std::string numberText(int32_t number) { return (number >= 0 ? " " : "") + std::to_string(number); }

@@ -16,12 +16,15 @@
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/startup.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <unistd.h>
 
@@ -190,23 +193,23 @@ int32_t writeOutPicture(kernel::FileHandle source, const FilePiece& piece, const
 // A picture that cannot be written out is dropped: its slot's file goes and
 // the legend objects that showed it show no picture.
 void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, const std::string& folder) {
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         const std::optional<FilePiece>& piece = image.legendPictures[static_cast<size_t>(slot)];
         if (!piece) continue;
         const std::string target = model::legendPictureFilePath(slot);
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), engineState().fixed.infoCaption,
+        user::showMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
                              user::MB_ICONEXCLAMATION);
     }
 }
 
 // ---- Replacing the engine's diagram ---------------------------------------------------------
 
-void replaceSoundChannels(const std::array<SoundEffectChannel, kStoredSoundChannels>& channels) {
+void replaceSoundChannels(const std::array<SoundEffectChannel, kLastSoundChannel>& channels) {
     CLEARALLSOUNDEFFECTCHANNELS(2);
-    for (int32_t n = 1; n <= kStoredSoundChannels; ++n) {
+    for (int32_t n = 1; n <= kLastSoundChannel; ++n) {
         const SoundEffectChannel& channel = channels[static_cast<size_t>(n - 1)];
         if (channel.recordNumber > 0) SETSOUNDEFFECTCHANNELSTRUCTURE(n, &channel);
     }

@@ -7,8 +7,9 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/text_tables.h"
+#include "engine/state/vocabulary.h"
+#include "platform/kernel/errors.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <array>
@@ -81,13 +82,6 @@ void setDefaultSoundChannels(DiagramImage& image) {
 
 // ---- Old wire ids ----------------------------------------------------------------------
 
-// Option bits of a text box made from a wire id: locked to the grid (bit 1),
-// not stretching with its cells (bit 2).
-constexpr int16_t kLockedToGrid = 1 << 1;
-// Style bits 0 to 3 align a text box's text.
-constexpr int16_t kAlignmentBits = 0x0F;
-constexpr int16_t kAlignRight = 1 << 1;
-constexpr int16_t kAlignBottom = 1 << 3;
 // A drawing-layer text box keeps its line height where shapes keep their line style.
 constexpr size_t kValueLineHeight = kValueLineStyle;
 
@@ -108,7 +102,7 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     state::DrawingLayer& layer = image.drawingLayer;
     if (upperBoundOf(layer.objects) >= kMaxDrawingObjects ||
         upperBoundOf(image.drawingTexts) >= kLargestUpperBound) {
-        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the drawing layer"};
+        return LoadFailure{kRuntimeError, platform::kernel::kOverflow, "the old wire ids do not fit the drawing layer"};
     }
     const FontOptions& style = image.wireIdStyle;
     const FontOptions& boxStyle = geometry::isVerticalSide(place.side) ? style : image.thirdStyle;
@@ -116,7 +110,7 @@ std::optional<LoadFailure> addWireIdTextBox(DiagramImage& image, const WireIdPla
     image.drawingTexts.push_back(text);
     DrawingObjectShort object{};
     object.kind = kObjectTextBox;
-    object.optionBits = kLockedToGrid;
+    object.optionBits = 1 << kLockToGridBit;  // without kAutoSizeBit: it keeps its size
     object.values[kValueX1] = heldTo16Bits(box.left);
     object.values[kValueY1] = heldTo16Bits(box.top);
     object.values[kValueX2] = heldTo16Bits(box.right);
@@ -143,7 +137,7 @@ std::optional<LoadFailure> describeWireByItsId(DiagramImage& image, LadIndexCell
     const int16_t id = cell.leftTopWireIdText > 0 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
     if (cell.descriptionText != 0 || id <= 0) return std::nullopt;
     if (upperBoundOf(image.descriptions) >= kLargestUpperBound) {
-        return LoadFailure{kRuntimeError, kOverflowError, "the old wire ids do not fit the descriptions"};
+        return LoadFailure{kRuntimeError, platform::kernel::kOverflow, "the old wire ids do not fit the descriptions"};
     }
     image.descriptions.push_back(model::textEntry(image.oldWireIds, id));
     cell.descriptionText = static_cast<int16_t>(upperBoundOf(image.descriptions));

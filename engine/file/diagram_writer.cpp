@@ -17,7 +17,13 @@
 #include "engine/model/temporary_files.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/label_sheet.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/panel_button_table.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/startup.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -44,8 +50,6 @@ using state::EngineState;
 namespace {
 
 namespace kernel = platform::kernel;
-
-constexpr int32_t kOverflowError = 6;
 
 // ---- Checks before anything is written -----------------------------------------
 
@@ -146,14 +150,14 @@ std::vector<TextTableName> countedTextTables(const EngineState& state) {
 }
 
 SaveOutcome overflow(std::string_view what) {
-    return {kOverflowError, std::string(kernel::runtimeErrorText(kOverflowError)) + ": " + std::string(what)};
+    return {kernel::kOverflow, std::string(kernel::runtimeErrorText(kernel::kOverflow)) + ": " + std::string(what)};
 }
 
 // What the writer decides before it opens the file.
 struct DiagramPlan {
     DiagramFileCounts counts{};
     std::vector<CellAddress> usedCells;
-    std::array<bool, model::kLastLegendBitmapSlot + 1> legendSlotShown{};
+    std::array<bool, kLastLegendBitmapSlot + 1> legendSlotShown{};
 };
 
 // Rung by rung, column by column, side 0 before side 1.
@@ -195,7 +199,7 @@ std::variant<DiagramPlan, SaveOutcome> planDiagram(const EngineState& state) {
     plan.counts.set(CountSlot::TextLayoutType, static_cast<int16_t>(state.geometry.textLayoutType));
     plan.counts.set(CountSlot::TerminalIdStyleFont, static_cast<int16_t>(state.panes.terminalIdStyle100.font));
     const state::DrawingObjects& legendObjects = state.textObjects.legend.objects;
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         plan.legendSlotShown[static_cast<size_t>(slot)] = model::countBitmapObjects(&legendObjects, slot) > 0;
     }
     return plan;
@@ -216,7 +220,7 @@ public:
         if (m_error != kernel::kNoError) return;
         const auto* first = static_cast<const char*>(data);
         m_buffer.insert(m_buffer.end(), first, first + size);
-        if (m_buffer.size() >= kBufferSize) flush();
+        if (m_buffer.size() >= kFlushSize) flush();
     }
 
     template <class Record>
@@ -244,7 +248,7 @@ public:
     // The I4 that names the current end as a 1-based position.
     int32_t positionHere() {
         const int64_t position = oneBasedPosition(offset());
-        if (position > std::numeric_limits<int32_t>::max()) fail(kOverflowError);
+        if (position > std::numeric_limits<int32_t>::max()) fail(kernel::kOverflow);
         return static_cast<int32_t>(position);
     }
 
@@ -276,7 +280,7 @@ public:
     }
 
 private:
-    static constexpr size_t kBufferSize = size_t{1} << 16;
+    static constexpr size_t kFlushSize = size_t{1} << 16;
 
     template <class Operation>
     void attempt(Operation operation) {
@@ -359,7 +363,7 @@ void writeCrossovers(BlockWriter& out, const EngineState& state) {
 void writePanelButtons(BlockWriter& out, const EngineState& state) {
     PanelButtonStructureShort empty{};
     std::memset(empty.label, ' ', sizeof empty.label);
-    for (int32_t n = 0; n < kStoredPanelButtons; ++n) {
+    for (int32_t n = 0; n < state::kPanelButtons; ++n) {
         const PanelButtonStructureShort* button = recordAt(state.panelButtons.buttons, n);
         out.record(button ? *button : empty);
     }
@@ -414,14 +418,14 @@ void writeLegendPictures(BlockWriter& out, const DiagramPlan& plan) {
     LegendBitmapTable table{};
     const int64_t tableOffset = out.offset();
     out.record(table);
-    for (int32_t slot = 1; slot <= model::kLastLegendBitmapSlot; ++slot) {
+    for (int32_t slot = 1; slot <= kLastLegendBitmapSlot; ++slot) {
         if (!plan.legendSlotShown[static_cast<size_t>(slot)]) continue;
         LegendBitmapTable::Slot& entry = table.slots[slot - 1];
         entry.position = out.positionHere();
         // A slot whose picture file is missing is stored without bytes.
         const std::string picture = model::legendPictureFilePath(slot);
         const int64_t length = kernel::fileExists(picture) ? appendFile(out, picture) : 0;
-        if (length > std::numeric_limits<int32_t>::max()) out.fail(kOverflowError);
+        if (length > std::numeric_limits<int32_t>::max()) out.fail(kernel::kOverflow);
         entry.length = static_cast<int32_t>(length);
     }
     out.patch(tableOffset, &table, sizeof table);
@@ -438,7 +442,7 @@ void writeLegend(BlockWriter& out, const EngineState& state, const DiagramPlan& 
 }
 
 void writeSoundChannels(BlockWriter& out) {
-    for (int32_t channel = 1; channel <= kStoredSoundChannels; ++channel) {
+    for (int32_t channel = 1; channel <= kLastSoundChannel; ++channel) {
         SoundEffectChannel record{};
         GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &record);
         out.record(record);

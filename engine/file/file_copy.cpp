@@ -2,7 +2,7 @@
 
 #include "engine/file/file_copy.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/fixed_values.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
 
@@ -13,9 +13,8 @@ namespace tr10::file {
 namespace {
 
 void showCopyError(int32_t error) {
-    const state::EngineState& state = state::engineState();
     platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
-                                   state.fixed.errorCaption, platform::user::MB_ICONEXCLAMATION);
+                                   state::fixed().errorCaption, platform::user::MB_ICONEXCLAMATION);
 }
 
 } // namespace

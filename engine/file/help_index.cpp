@@ -4,8 +4,9 @@
 #include "engine/file/help_index.h"
 
 #include "engine/model/power_sources.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/help_index.h"
 #include "engine/state/power_point_cells.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -162,7 +163,7 @@ constexpr int32_t kPoweredOffset = 10;
 
 int32_t transformerHelpId(bool alternate, int32_t rung, int32_t side, int32_t column) {
     const int32_t n = model::transformerAtCell(rung, side, column);
-    const auto& transformers = state::engineState().powerSources.transformers;
+    const auto& transformers = state::powerSources().transformers;
     const XfmrShort* transformer = n >= 1 ? state::recordAt(transformers, n) : nullptr;
     if (!transformer) return 0;
     const int32_t powered = alternate ? kPoweredOffset : 0;
@@ -177,7 +178,7 @@ int32_t transformerHelpId(bool alternate, int32_t rung, int32_t side, int32_t co
 
 int32_t powerPointHelpId(bool alternate, int32_t rung, int32_t side, int32_t column) {
     const int32_t entry = state::powerPointEntryInCell(rung, side, column);
-    const auto& points = state::engineState().powerSources.powerPoints;
+    const auto& points = state::powerSources().powerPoints;
     const PowerPoint* point = entry >= 1 ? state::recordAt(points, entry) : nullptr;
     if (!point || point->kind < kSupplySinglePhaseTwoWire || point->kind > kSupplyThreePhase) return 0;
     return kPowerPointBase + point->kind + (alternate ? kPoweredOffset : 0);
@@ -194,7 +195,7 @@ bool isValidTopicName(std::string_view name) {
 }
 
 std::string loadHelpIndex(const std::string& path) {
-    std::vector<ActiveHelpIndexEntry>& table = state::engineState().helpIndex;
+    std::vector<ActiveHelpIndexEntry>& table = state::helpIndex();
     table.assign(1, ActiveHelpIndexEntry{});
     int32_t error = kernel::kNoError;
     try {
@@ -206,7 +207,7 @@ std::string loadHelpIndex(const std::string& path) {
 }
 
 std::string helpTopicName(int32_t helpId) {
-    const std::vector<ActiveHelpIndexEntry>& table = state::engineState().helpIndex;
+    const std::vector<ActiveHelpIndexEntry>& table = state::helpIndex();
     for (size_t n = 1; n < table.size(); ++n) {
         if (table[n].helpId == helpId) {
             return std::string(trimBlanks(std::string_view(table[n].fileName, sizeof table[n].fileName)));

@@ -46,7 +46,6 @@
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // description and identifier boxes, crossover mark) and their clip tests.
 #pragma once
 
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 
 #include <cstdint>

@@ -6,7 +6,8 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/geometry_settings.h"
+#include "engine/state/pane_tables.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 
 namespace tr10::geometry {
 namespace {
-
-using state::engineState;
 
 struct PartBox {
     PaneRect box;
@@ -47,7 +46,7 @@ CellParts cellParts(int32_t pane, const PlacedCell& cell) {
     parts.hasTextBoxes = true;
     parts.add(cellDescriptionBox(textLayoutType(), cell.sizes, cell.rung, cell.side, cell.column, symbol, PaneRect{}),
               false);
-    const FontOptions& terminalIds = engineState().panes.terminalIdStyles[static_cast<size_t>(pane)];
+    const FontOptions& terminalIds = state::panes().terminalIdStyles[static_cast<size_t>(pane)];
     parts.add(identifierBox(terminalIds, cell.side, kLeftTopEnd, symbol), false);
     parts.add(identifierBox(terminalIds, cell.side, kRightBottomEnd, symbol), false);
     return parts;
@@ -98,9 +97,9 @@ DescriptionNeighbours descriptionNeighbours(int32_t rung, int32_t column) {
 
 } // namespace
 
-int32_t textLayoutType() { return engineState().geometry.textLayoutType; }
+int32_t textLayoutType() { return state::geometrySettings().textLayoutType; }
 
-void setTextLayoutType(int32_t layoutType) { engineState().geometry.textLayoutType = layoutType; }
+void setTextLayoutType(int32_t layoutType) { state::geometrySettings().textLayoutType = layoutType; }
 
 PaneRect cellDescriptionBox(int32_t layoutType, const SymbolSizeStructure& sizes, int32_t rung, int32_t side,
                             int32_t column, const PaneRect& symbolBox, const PaneRect& previous) {

@@ -2,7 +2,7 @@
 // rectangle, and the range of rungs and columns a pane rectangle shows.
 #pragma once
 
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 
 #include <cstdint>

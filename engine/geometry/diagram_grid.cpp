@@ -3,7 +3,8 @@
 
 #include "engine/geometry/diagram_grid.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace tr10::geometry {
 namespace {
 
 const LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 // Walks the lines of one kind from the first or from the last, in each the
@@ -33,7 +34,7 @@ UsedCell scanForUsedCell(LineKind kind, bool fromLast) {
 } // namespace
 
 GridSize diagramGridSize() {
-    const DiagramSize& size = state::engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     return GridSize{size.rungs, size.columns};
 }
 

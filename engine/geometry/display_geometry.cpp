@@ -5,7 +5,10 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -15,10 +18,6 @@
 namespace tr10::geometry {
 namespace {
 
-using state::engineState;
-
-constexpr int32_t kOriginAtFullZoom = 95;
-constexpr int32_t kCrossoverMarkAtFullZoom = 15;
 // Room below the last rung that is not zoomed with the cells.
 constexpr int32_t kBottomExtra = 22;
 // The drawing coordinates are 16-bit; the diagram keeps within this share.
@@ -47,13 +46,13 @@ const FontOptions& paneStyle(const std::vector<FontOptions>& styles, const FontO
 
 // The reference geometry's columns-independent extras of the total width and height.
 int32_t referenceWidthExtras() {
-    const auto& panes = engineState().panes;
+    const auto& panes = state::panes();
     const DisplayStructure& display = panes.displays[kPaneReference];
     return panes.symbolSizes[kPaneReference].symbolSize / 2 + display.leftMargin + display.rightMargin;
 }
 
 int32_t referenceHeightExtras() {
-    const DisplayStructure& display = engineState().panes.displays[kPaneReference];
+    const DisplayStructure& display = state::panes().displays[kPaneReference];
     return display.lowerMargin + display.upperMargin + kBottomExtra;
 }
 
@@ -83,7 +82,7 @@ std::optional<int32_t> divideRoundedOperands(long double dividend, long double d
 
 bool hasPaneGeometry(int32_t pane) {
     if (!isPaneOrReference(pane)) return false;
-    const auto& panes = engineState().panes;
+    const auto& panes = state::panes();
     const auto index = static_cast<size_t>(pane);
     const bool styles = pane == kPaneReference || (index < panes.descriptionStyles.size() &&
                                                    index < panes.wireIdStyles.size() &&
@@ -93,7 +92,7 @@ bool hasPaneGeometry(int32_t pane) {
 }
 
 PaneGeometry paneGeometry(int32_t pane) {
-    auto& panes = engineState().panes;
+    auto& panes = state::panes();
     const auto index = static_cast<size_t>(pane);
     return PaneGeometry{panes.displays[index],
                         panes.symbolSizes[index],
@@ -146,11 +145,11 @@ PaneRect zoomRect(const PaneRect& rectangle, float zoom) {
 
 float setScreenZoom(int32_t pane, float zoom) {
     if (!isDiagramPane(pane)) return 0.0f;
-    auto& panes = engineState().panes;
+    auto& panes = state::panes();
     const auto index = static_cast<size_t>(pane);
     const float previous = panes.zooms[index];
     panes.zooms[index] = zoom;
-    panes.origins[index] = zoomed(zoom, kOriginAtFullZoom);
+    panes.origins[index] = zoomed(zoom, kPaneOrigin);
     zoomTextBoxStyle(panes.descriptionStyles[index], panes.descriptionStyle100, zoom);
     zoomTextBoxStyle(panes.wireIdStyles[index], panes.wireIdStyle100, zoom);
     zoomTextBoxStyle(panes.terminalIdStyles[index], panes.terminalIdStyle100, zoom);
@@ -164,7 +163,7 @@ float setScreenZoom(int32_t pane, float zoom) {
 
 void zoomSymbolSizes(int32_t pane, float zoom) {
     if (!isPaneOrReference(pane)) return;
-    auto& sizes = engineState().panes.symbolSizes;
+    auto& sizes = state::panes().symbolSizes;
     const SymbolSizeStructure reference = sizes[kPaneReference];
     SymbolSizeStructure& target = sizes[static_cast<size_t>(pane)];
     target.symbolSize = zoomed(zoom, reference.symbolSize);
@@ -175,7 +174,7 @@ void zoomSymbolSizes(int32_t pane, float zoom) {
 
 void zoomCellSize(int32_t pane, float zoom) {
     if (!isPaneOrReference(pane)) return;
-    auto& displays = engineState().panes.displays;
+    auto& displays = state::panes().displays;
     const DisplayStructure reference = displays[kPaneReference];
     DisplayStructure& target = displays[static_cast<size_t>(pane)];
     target.cellWidth = zoomed(zoom, reference.cellWidth);
@@ -185,19 +184,19 @@ void zoomCellSize(int32_t pane, float zoom) {
 void zoomCrossoverMark(int32_t pane, float zoom) {
     if (!isDiagramPane(pane)) return;
     // The stored mark size is a byte; it keeps the low 8 bits.
-    engineState().crossover.markBoxSize[pane] = static_cast<uint8_t>(zoomed(zoom, kCrossoverMarkAtFullZoom));
+    state::crossover().markBoxSize[pane] = static_cast<uint8_t>(zoomed(zoom, kCrossoverMarkBoxSize));
 }
 
 void setDisplayStructure(int32_t pane, bool copyToReference) {
     if (!isPaneOrReference(pane)) return;
     const PaneGeometry geometry = paneGeometry(pane);
     geometry.display = layoutDisplay(geometry, diagramGridSize());
-    if (copyToReference) engineState().panes.displays[kPaneReference] = geometry.display;
+    if (copyToReference) state::panes().displays[kPaneReference] = geometry.display;
 }
 
 int32_t zoomOut(int32_t pane, int32_t value) {
     if (!isPaneOrReference(pane)) return 0;
-    const float zoom = engineState().panes.zooms[static_cast<size_t>(pane)];
+    const float zoom = state::panes().zooms[static_cast<size_t>(pane)];
     if (zoom == 0.0f) return 0;
     return roundHalfEven(static_cast<long double>(value) / zoom);
 }
@@ -236,22 +235,22 @@ int32_t diagramWidthTo(int32_t pane, int32_t column, int32_t side) {
 }
 
 int32_t totalWidthForLineLength(int32_t horizontalLineLength) {
-    const int32_t symbolSize = engineState().panes.symbolSizes[kPaneReference].symbolSize;
+    const int32_t symbolSize = state::panes().symbolSizes[kPaneReference].symbolSize;
     return diagramGridSize().columns * (symbolSize + 2 * horizontalLineLength - 1) + referenceWidthExtras() + 1;
 }
 
 int32_t totalHeightForLineLength(int32_t verticalLineLength) {
-    const int32_t symbolSize = engineState().panes.symbolSizes[kPaneReference].symbolSize;
+    const int32_t symbolSize = state::panes().symbolSizes[kPaneReference].symbolSize;
     return diagramGridSize().rungs * (symbolSize + 2 * verticalLineLength - 1) + referenceHeightExtras();
 }
 
 int32_t maxColumns(int32_t cellWidth) {
-    if (cellWidth < 1) cellWidth = engineState().panes.displays[kPaneReference].cellWidth;
+    if (cellWidth < 1) cellWidth = state::panes().displays[kPaneReference].cellWidth;
     return cellsThatFit(cellWidth, referenceWidthExtras());
 }
 
 int32_t maxRungs(int32_t cellHeight) {
-    if (cellHeight < 1) cellHeight = engineState().panes.displays[kPaneReference].cellHeight;
+    if (cellHeight < 1) cellHeight = state::panes().displays[kPaneReference].cellHeight;
     return cellsThatFit(cellHeight, referenceHeightExtras());
 }
 
@@ -275,14 +274,14 @@ int32_t verticalCellRightWidth(int32_t pane) {
 }
 
 int32_t horizontalCellUpperHeight(int32_t pane) {
-    const FontOptions* description = state::recordAt(engineState().panes.descriptionStyles, pane);
+    const FontOptions* description = state::recordAt(state::panes().descriptionStyles, pane);
     if (!description || pane > 1) return 0;
     const int64_t offset = description->yOffsets[1];
     return static_cast<int32_t>(15 + std::llabs(std::min<int64_t>(offset, 0)));
 }
 
 int32_t horizontalCellLowerHeight(int32_t pane) {
-    const FontOptions* terminalIds = state::recordAt(engineState().panes.terminalIdStyles, pane);
+    const FontOptions* terminalIds = state::recordAt(state::panes().terminalIdStyles, pane);
     if (!terminalIds || pane > 1) return 0;
     const auto boxEnd = [&](size_t box) {
         return static_cast<int16_t>(static_cast<int64_t>(terminalIds->yOffsets[box]) + terminalIds->heights[box]);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/geometry/diagram_grid.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 
 #include <cstdint>

@@ -2,14 +2,14 @@
 
 #include "engine/geometry/grid_points.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/vocabulary.h"
 
 #include <array>
 
 namespace tr10::geometry {
 namespace {
-
-constexpr int32_t kHorizontalSide = 1;
 
 // Conditions on the cell's rung and column against the diagram size.
 enum Need : uint8_t {
@@ -60,7 +60,7 @@ constexpr PointLines kRightBottomOfHorizontal = {{
 }};
 
 uint8_t metNeeds(int32_t rung, int32_t column) {
-    const DiagramSize& size = state::engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     uint8_t met = 0;
     if (rung > 1) met |= kRungAbove1;
     if (rung < size.rungs) met |= kRungBelowCount;
@@ -70,13 +70,13 @@ uint8_t metNeeds(int32_t rung, int32_t column) {
 }
 
 int32_t countLines(const PointLines& lines, int32_t rung, int32_t side, int32_t column) {
-    if (!state::engineState().ladderIndex.cell(rung, side, column)) return 0;
+    if (!state::ladderIndex().cell(rung, side, column)) return 0;
     const uint8_t met = metNeeds(rung, column);
     int32_t count = 0;
     for (const LineAtPoint& line : lines) {
         if ((line.needs & met) != line.needs) continue;
         const LadIndexCellShort* cell =
-            state::engineState().ladderIndex.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
+            state::ladderIndex().cell(rung + line.rungOffset, line.side, column + line.columnOffset);
         if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
     }
     return count;

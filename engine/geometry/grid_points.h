@@ -16,4 +16,7 @@ constexpr bool lineReachesGridPoint(uint8_t lineCode) { return (lineCode & 0x09)
 int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column);
 int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column);
 
+// The count of lines at a grid point where wires cross.
+constexpr int32_t kCrossingLines = 4;
+
 } // namespace tr10::geometry

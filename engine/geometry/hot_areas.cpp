@@ -8,8 +8,12 @@
 #include "engine/geometry/diagram_grid.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/grid_points.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/power_point_cells.h"
+#include "engine/state/render_state.h"
+#include "engine/state/table_access.h"
 #include "platform/user/input_state.h"
 #include "platform/user/windows.h"
 #include "tr10/constants.h"
@@ -20,13 +24,11 @@
 namespace tr10::geometry {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
 // A wire cell is hot as a symbol only this far in from both edges across its wire.
 constexpr int32_t kWireBandInset = 13;
 constexpr int32_t kLineHitWidening = 2;
-constexpr int32_t kCrossingLines = 4;
 
 // Edges included; a box turned inside out (a narrow wire band) holds nothing.
 bool holds(const PaneRect& box, int32_t x, int32_t y) {
@@ -47,7 +49,7 @@ PaneRect wireBand(PaneRect box, int32_t side) {
 // The visible range of a pane, or nothing for another pane.
 std::optional<DisplayStartStop> visibleRange(int32_t pane) {
     const bool known = isDiagramPane(pane) && hasPaneGeometry(pane);
-    const DisplayStartStop* range = known ? recordAt(engineState().panes.visibleRanges, pane) : nullptr;
+    const DisplayStartStop* range = known ? recordAt(state::panes().visibleRanges, pane) : nullptr;
     return range ? std::optional(*range) : std::nullopt;
 }
 
@@ -106,13 +108,13 @@ std::optional<Candidate> cellHit(const CellLook& look, const LadIndexCellShort& 
         return Candidate{code, symbol};
     }
     if (look.powerState != kPowerOff && look.powerState != kPowerDisabled) return std::nullopt;
-    if (isDiagramPane(look.paneIndex) && engineState().rendering.outlines != 0 && cell.symbolPointer != kCellEmpty) {
+    if (isDiagramPane(look.paneIndex) && state::rendering().outlines != 0 && cell.symbolPointer != kCellEmpty) {
         if (auto text = textHit(look, cell, rung, side, column, symbol, previousDescription, x, y)) return text;
     }
     const bool crossing = linesAtRightBottomPoint(rung, side, column) == kCrossingLines;
     const PaneRect leftTop = lineBox(look.pane.sizes, side, kLeftTopEnd, symbol, kLineHitWidening);
     PaneRect rightBottom = lineBox(look.pane.sizes, side, kRightBottomEnd, symbol, kLineHitWidening);
-    const int32_t markSize = engineState().crossover.markBoxSize[look.paneIndex];
+    const int32_t markSize = state::crossover().markBoxSize[look.paneIndex];
     if (!isVerticalSide(side) && crossing) rightBottom.right -= markSize / 2;
     if (holds(leftTop, x, y)) return Candidate{kPartLeftTopLine, leftTop};
     if (holds(rightBottom, x, y)) return Candidate{kPartRightBottomLine, rightBottom};
@@ -126,7 +128,7 @@ std::optional<Candidate> cellHit(const CellLook& look, const LadIndexCellShort& 
 } // namespace
 
 int32_t paneOfWindow(platform::Handle window) {
-    const std::vector<PictureBoxInfo>& boxes = engineState().panes.pictureBoxes;
+    const std::vector<PictureBoxInfo>& boxes = state::panes().pictureBoxes;
     for (int32_t pane : {kPaneFirst, kPaneSecond}) {
         const PictureBoxInfo* box = recordAt(boxes, pane);
         if (window != 0 && box && box->window == static_cast<int32_t>(window)) return pane;
@@ -144,7 +146,7 @@ HotArea hotAreaAt(int32_t pane, int32_t powerState, int32_t x, int32_t y, int32_
     for (int32_t rung = range->firstRung; rung <= range->lastRung; ++rung) {
         for (int32_t column = range->firstColumn; column <= range->lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 if (!cell || cell->symbolPointer == kCellMultiCellSymbol) continue;
                 if (auto hit = cellHit(look, *cell, rung, side, column, previousDescription, x, y)) {
                     return {rung, side, column, hit->code, hit->box};
@@ -165,11 +167,11 @@ HotArea hotAreaUnderCursor(platform::Handle window, int32_t pane, int32_t powerS
 
 EdgeCell visibleEdgeCell(int32_t pane, VisibleEdge edge) {
     const std::optional<DisplayStartStop> range = visibleRange(pane);
-    const PictureBoxInfo* picture = recordAt(engineState().panes.pictureBoxes, pane);
+    const PictureBoxInfo* picture = recordAt(state::panes().pictureBoxes, pane);
     if (!range || !picture) return {};
     const PaneGeometry geometry = paneGeometry(pane);
-    const int16_t* scrollX = recordAt(engineState().panes.horizontalScrolls, pane);
-    const int16_t* scrollY = recordAt(engineState().panes.verticalScrolls, pane);
+    const int16_t* scrollX = recordAt(state::panes().horizontalScrolls, pane);
+    const int16_t* scrollY = recordAt(state::panes().verticalScrolls, pane);
     const PaneRect area{0, 0, picture->scaleWidth - 1, picture->scaleHeight - 1};
     const bool byColumn = edge == VisibleEdge::Right || edge == VisibleEdge::Left;
     const bool fromEnd = edge == VisibleEdge::Right || edge == VisibleEdge::Bottom;

@@ -6,7 +6,8 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/diagram_grid.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 namespace tr10::geometry {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
 constexpr int32_t kSideBoxWidening = 2;
@@ -134,7 +134,7 @@ std::optional<PointReference> pointReference(bool useGiven, int32_t pane, int32_
 DiagramPosition diagramPosition(int32_t pane, int32_t x, int32_t y, const PaneRect& rectangle, int32_t minimumX,
                                 int32_t minimumY) {
     if (!hasPaneGeometry(pane) || !hasPaneGeometry(kPaneReference)) return {};
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const int32_t horizontalScroll = scrollOf(panes.horizontalScrolls, pane);
     const int32_t verticalScroll = scrollOf(panes.verticalScrolls, pane);
     const int32_t column = columnFromX(pane, x, horizontalScroll).index;

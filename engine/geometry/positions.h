@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/geometry/hit_testing.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // the middles of the sides when the box may be resized) and which one a point hits.
 #pragma once
 
-#include "tr10/drawing_selection.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 #include "tr10/api.h"
 #include "tr10/constants.h"
 #include "tr10/records.h"
+#include "tr10/pane_records.h"
 #include "tr10/stored_records.h"
 
 #include "tr10/class_table.h"

@@ -6,7 +6,10 @@
 #include "engine/model/highlighted_block.h"
 #include "engine/model/record_forms.h"
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -18,13 +21,11 @@
 namespace tr10::model {
 namespace {
 
-using state::engineState;
-
-std::vector<LadAssignmentShort>& children() { return engineState().relations.assignments; }
-std::vector<LadAssignmentPtrs>& parents() { return engineState().relations.assignmentPtrs; }
+std::vector<LadAssignmentShort>& children() { return state::relations().assignments; }
+std::vector<LadAssignmentPtrs>& parents() { return state::relations().assignmentPtrs; }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 void setAssignmentPointer(int32_t rung, int32_t side, int32_t column, int32_t pointer) {
@@ -32,7 +33,7 @@ void setAssignmentPointer(int32_t rung, int32_t side, int32_t column, int32_t po
 }
 
 int32_t symbolClassOf(const LadIndexCellShort& cell) {
-    const LadSymbolShort* symbol = symbolInCell(engineState().symbols, cell);
+    const LadSymbolShort* symbol = symbolInCell(state::symbols(), cell);
     return symbol ? symbol->symbolClass : 0;
 }
 
@@ -114,7 +115,7 @@ std::optional<GridCell> parentPositionFromPointer(int32_t pointer, int32_t symbo
     if (pointer == 0) return std::nullopt;
     const int64_t wanted = std::abs(int64_t{pointer});
     const bool commonPoint = symbolClass == kCommonPointClass;
-    const DiagramSize& size = engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
         for (int32_t column = 1; column <= size.columns; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
@@ -136,7 +137,7 @@ int32_t totalAssignments(int32_t rung, int32_t side, int32_t column) {
 
 bool isChildNotHighlighted(const HighlightArea& area) {
     bool found = false;
-    forEachBlockCell(engineState().ladderIndex, area, [&found](int32_t rung, int32_t side, int32_t column) {
+    forEachBlockCell(state::ladderIndex(), area, [&found](int32_t rung, int32_t side, int32_t column) {
         const LadIndexCellShort* cell = cellAt(rung, side, column);
         if (found || cell == nullptr || cell->symbolPointer <= 0 || cell->assignmentPointer <= 0) return;
         if (symbolClassOf(*cell) == kCommonPointClass) return;

@@ -6,9 +6,9 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/temporary_files.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/device_context.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <unistd.h>
 
@@ -16,7 +16,6 @@ namespace tr10::model {
 namespace {
 
 constexpr int32_t kFirstLegendSlot = 1;
-constexpr int32_t kLastLegendSlot = 9;
 
 } // namespace
 
@@ -34,7 +33,7 @@ void releaseLegendBitmap(std::vector<BitmapObject>& legendSlots, int32_t slot) {
 }
 
 void releaseAllLegendBitmaps(std::vector<BitmapObject>& legendSlots) {
-    for (int32_t slot = kFirstLegendSlot; slot <= kLastLegendSlot; ++slot) releaseLegendBitmap(legendSlots, slot);
+    for (int32_t slot = kFirstLegendSlot; slot <= kLastLegendBitmapSlot; ++slot) releaseLegendBitmap(legendSlots, slot);
 }
 
 int32_t clearBitmapSlot(state::DrawingObjects& objects, int32_t n) {

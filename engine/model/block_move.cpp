@@ -16,9 +16,15 @@
 #include "engine/model/relation_groups.h"
 #include "engine/model/source_placement.h"
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/panel_button_table.h"
 #include "engine/state/power_point_cells.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -32,10 +38,6 @@
 namespace tr10::model {
 namespace {
 
-using state::engineState;
-
-constexpr size_t kLeftTopWireStyle = 4;  // wire styles 5 and 6: the cell's two lines
-constexpr size_t kRightBottomWireStyle = 5;
 constexpr int32_t kTransformerMiddle = 2;  // ISCELLPARTOFXFMR of a middle cell; 1 and 3 the end cells
 
 struct Offsets {
@@ -47,7 +49,7 @@ GridCell shifted(const GridCell& cell, Offsets by) {
     return {cell.rung + by.rungs, cell.side, cell.column + by.columns};
 }
 
-LadIndexCellShort* cellAt(const GridCell& at) { return engineState().ladderIndex.cell(at.rung, at.side, at.column); }
+LadIndexCellShort* cellAt(const GridCell& at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
 
 // The cells of the block in forward order, and which cells of the ladder
 // index they are.
@@ -90,7 +92,7 @@ bool holdsAnything(const LadIndexCellShort& cell) {
 }
 
 bool isFreeDestination(const BlockCells& block, const GridCell& to) {
-    const DiagramSize& size = engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     const LadIndexCellShort* cell = cellAt(to);
     const bool inDiagram = to.rung >= 1 && to.rung <= size.rungs && to.column >= 1 && to.column <= size.columns;
     return inDiagram && cell != nullptr && (block.contains(to) || !holdsAnything(*cell));
@@ -118,11 +120,11 @@ bool holdsWholeTransformers(const BlockCells& block) {
 // meets them; nothing when the block holds only part of one of them.
 std::optional<std::vector<int32_t>> wholeMultiCellSymbols(const BlockCells& block) {
     std::vector<int32_t> found;
-    if (engineState().multiCellSymbols.size() <= 1) return found;
+    if (state::multiCellSymbols().size() <= 1) return found;
     for (const GridCell& cell : block.cells()) {
         const int32_t symbol = multiCellSymbolIdFromPosition(cell.rung, cell.side, cell.column);
         if (symbol == 0 || std::find(found.begin(), found.end(), symbol) != found.end()) continue;
-        const Block owned = blockOf(engineState().multiCellSymbols[static_cast<size_t>(symbol)]);
+        const Block owned = blockOf(state::multiCellSymbols()[static_cast<size_t>(symbol)]);
         const bool whole = walkBlock(owned, [&block](int32_t r, int32_t s, int32_t c) {
             return block.contains({r, s, c});
         });
@@ -142,13 +144,13 @@ struct LiftedTransformer {
 };
 
 // Null for an entry outside the table, which a damaged record could name.
-PowerPoint* powerPoint(int32_t entry) { return state::recordAt(engineState().powerSources.powerPoints, entry); }
+PowerPoint* powerPoint(int32_t entry) { return state::recordAt(state::powerSources().powerPoints, entry); }
 
 std::optional<LiftedTransformer> liftTransformer(const GridCell& middle, Offsets by) {
     const int32_t n = transformerAtCell(middle.rung, middle.side, middle.column);
     if (n == 0) return std::nullopt;
     LiftedTransformer lifted{};
-    const int32_t firstSecondary = engineState().powerSources.transformers[static_cast<size_t>(n)].firstSecondary;
+    const int32_t firstSecondary = state::powerSources().transformers[static_cast<size_t>(n)].firstSecondary;
     for (size_t k = 0; k < 3; ++k) {
         const PowerPoint* secondary = powerPoint(firstSecondary + static_cast<int32_t>(k));
         lifted.colourIndexes[k] = secondary ? secondary->colorIndex : 0;
@@ -174,7 +176,7 @@ void setDownTransformer(const LiftedTransformer& lifted) {
     if (lifted.record.rotated != 0) rotateTransformer(middle.rung, middle.side, middle.column);
     const int32_t n = transformerAtCell(middle.rung, middle.side, middle.column);
     if (n == 0) return;
-    XfmrShort& placed = engineState().powerSources.transformers[static_cast<size_t>(n)];
+    XfmrShort& placed = state::powerSources().transformers[static_cast<size_t>(n)];
     std::memcpy(placed.terminalLabels, lifted.record.terminalLabels, sizeof placed.terminalLabels);
     for (size_t k = 0; k < 3; ++k) {
         if (PowerPoint* secondary = powerPoint(placed.firstSecondary + static_cast<int32_t>(k))) {
@@ -204,9 +206,8 @@ std::vector<GridCell> oldTransformerCells(const std::vector<LiftedTransformer>& 
 // Moves one cell and the table entries that name it; returns whether it held
 // a power point.
 bool moveCell(const GridCell& from, const GridCell& to) {
-    state::EngineState& state = engineState();
     const LadIndexCellShort old = *cellAt(from);
-    const LadSymbolShort* symbol = symbolInCell(state.symbols, old);
+    const LadSymbolShort* symbol = symbolInCell(state::symbols(), old);
     const int32_t symbolClass = symbol ? symbol->symbolClass : 0;
     if (from.side == 1 && to.rung > 0 && to.column > 0) {
         const uint8_t* oldMark = ladXoverEntry(from.rung, from.column);
@@ -234,8 +235,8 @@ bool moveCell(const GridCell& from, const GridCell& to) {
     }
     const ActionTarget oldTarget{from.rung, from.side, from.column};
     const bool buttonTarget = ISANYTYPEOFCONTACTCLASS(symbolClass) != 0 || ISAMPCONTROLHEADCLASS(symbolClass) != 0;
-    if (buttonTarget && countPanelButtonTargets(state.panelButtons, oldTarget) > 0) {
-        movePanelButtonTargets(state.panelButtons, oldTarget, {to.rung, to.side, to.column});
+    if (buttonTarget && countPanelButtonTargets(state::panelButtons(), oldTarget) > 0) {
+        movePanelButtonTargets(state::panelButtons(), oldTarget, {to.rung, to.side, to.column});
     }
     return powerPointMoved;
 }
@@ -251,13 +252,12 @@ void refreshAfterMove() {
 }  // namespace
 
 bool moveHighlightedCells(const HighlightArea& area) {
-    state::EngineState& state = engineState();
     const Offsets by{area.rungMoveOffset, area.columnMoveOffset};
     // An offset longer than the diagram takes every cell out of it; refusing
     // it first also keeps the destination arithmetic from overflowing.
-    const DiagramSize& size = state.settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     if (std::abs(int64_t{by.rungs}) > size.rungs || std::abs(int64_t{by.columns}) > size.columns) return false;
-    const BlockCells block(state.ladderIndex, area);
+    const BlockCells block(state::ladderIndex(), area);
     if (block.cells().empty()) return false;
     const bool destinationFree = std::all_of(block.cells().begin(), block.cells().end(), [&](const GridCell& cell) {
         return isFreeDestination(block, shifted(cell, by));
@@ -273,13 +273,13 @@ bool moveHighlightedCells(const HighlightArea& area) {
         if (std::optional<LiftedTransformer> transformer = liftTransformer(cell, by)) lifted.push_back(*transformer);
     }
     for (const int32_t symbol : *multiCellSymbols) {
-        MultiCellSymbol& moved = state.multiCellSymbols[static_cast<size_t>(symbol)];
+        MultiCellSymbol& moved = state::multiCellSymbols()[static_cast<size_t>(symbol)];
         moved.firstRung += by.rungs;
         moved.firstColumn += by.columns;
     }
     // Moving a cell erases its old place, which marks the diagram modified;
     // only a moved power point is meant to.
-    const int32_t modifiedBefore = state.settings.diagramModified;
+    const int32_t modifiedBefore = state::settings().diagramModified;
     bool powerPointMoved = false;
     const std::vector<GridCell> skipped = oldTransformerCells(lifted, by);
     const auto moveOne = [&](int32_t rung, int32_t side, int32_t column) {
@@ -288,15 +288,15 @@ bool moveHighlightedCells(const HighlightArea& area) {
         if (std::any_of(skipped.begin(), skipped.end(), isFrom)) return;
         powerPointMoved = moveCell(from, shifted(from, by)) || powerPointMoved;
     };
-    forEachBlockCellForMove(state.ladderIndex, area, by.rungs, by.columns, moveOne);
-    state.settings.diagramModified = powerPointMoved ? 1 : modifiedBefore;
+    forEachBlockCellForMove(state::ladderIndex(), area, by.rungs, by.columns, moveOne);
+    state::settings().diagramModified = powerPointMoved ? 1 : modifiedBefore;
     for (const LiftedTransformer& transformer : lifted) setDownTransformer(transformer);
     refreshAfterMove();
     return true;
 }
 
 int32_t sharedSymbolPointerOfBlock(const HighlightArea& area) {
-    const state::LadderIndex& index = engineState().ladderIndex;
+    const state::LadderIndex& index = state::ladderIndex();
     std::optional<int32_t> shared;
     bool differ = false;
     forEachBlockCell(index, area, [&](int32_t rung, int32_t side, int32_t column) {

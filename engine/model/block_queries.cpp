@@ -6,6 +6,11 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/highlighted_block.h"
 #include "engine/model/multi_cell_symbols.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/query_lists.h"
+#include "engine/state/symbols.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -17,9 +22,6 @@ namespace {
 
 using state::BlockContentsEntry;
 
-// Dash bits 4 and 5 belong to the left/top and right/bottom connecting lines.
-constexpr int32_t kLeftTopLineDash = 4;
-constexpr int32_t kRightBottomLineDash = 5;
 constexpr int32_t kDashBits = 6;
 // Bit 1 of a line-code entry: the connection point takes part in the style.
 constexpr int32_t kPointTakesPart = 0x2;
@@ -42,8 +44,8 @@ uint32_t styledDashBits(const LadIndexCellShort& cell) {
             }
         }
     } else if (pointer == kCellEmpty || pointer == kCellWire) {
-        if ((cell.leftTopLine & kLineBits) == kWholeLine) styled |= 1u << kLeftTopLineDash;
-        if ((cell.rightBottomLine & kLineBits) == kWholeLine) styled |= 1u << kRightBottomLineDash;
+        if ((cell.leftTopLine & kLineBits) == kWholeLine) styled |= 1u << kLeftTopLineDottedBit;
+        if ((cell.rightBottomLine & kLineBits) == kWholeLine) styled |= 1u << kRightBottomLineDottedBit;
     }
     return styled;
 }
@@ -107,20 +109,19 @@ int32_t setBlockLineStyle(state::LadderIndex& index, const HighlightArea& area, 
 }
 
 BlockContentsEntry cellContents(int32_t rung, int32_t side, int32_t column) {
-    const state::EngineState& state = state::engineState();
-    const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (cell == nullptr) return {};
     const int32_t pointer = cell->symbolPointer;
     if (pointer == kCellEmpty) return {kNoSymbolKind, 0};
     if (pointer >= kCellPowerPoint && pointer <= kCellTransformerMiddleLast) return {kNoSymbolKind, pointer};
     if (pointer == kCellWire) return {kCellWire, 0};
     if (pointer >= kCellFirstOrdinarySymbol) {
-        const LadSymbolShort* symbol = state::recordAt(state.symbols, pointer);
+        const LadSymbolShort* symbol = state::recordAt(state::symbols(), pointer);
         return symbol ? BlockContentsEntry{symbol->classType, symbol->symbolClass} : BlockContentsEntry{};
     }
     if (pointer == kCellMultiCellSymbol) {
         const int32_t id = multiCellSymbolIdFromPosition(rung, side, column);
-        const MultiCellSymbol* symbol = id > 0 ? state::recordAt(state.multiCellSymbols, id) : nullptr;
+        const MultiCellSymbol* symbol = id > 0 ? state::recordAt(state::multiCellSymbols(), id) : nullptr;
         return symbol ? BlockContentsEntry{kCellMultiCellSymbol, symbol->kind} : BlockContentsEntry{};
     }
     return {};
@@ -128,13 +129,12 @@ BlockContentsEntry cellContents(int32_t rung, int32_t side, int32_t column) {
 
 int32_t accessBlockContents(int32_t operation, const HighlightArea* area, int32_t objectFlag,
                             std::span<int32_t> pairs) {
-    state::EngineState& state = state::engineState();
-    std::optional<std::vector<BlockContentsEntry>>& list = state.blockContents;
+    std::optional<std::vector<BlockContentsEntry>>& list = state::blockContents();
     switch (operation) {
     case 1:
         if (!list) list = emptyContents();
         if (area) {
-            forEachBlockCell(state.ladderIndex, *area, [&](int32_t rung, int32_t side, int32_t column) {
+            forEachBlockCell(state::ladderIndex(), *area, [&](int32_t rung, int32_t side, int32_t column) {
                 const BlockContentsEntry entry = cellContents(rung, side, column);
                 if (entry.kind != 0) addOnce(*list, entry);
             });

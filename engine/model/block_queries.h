@@ -3,7 +3,8 @@
 // distinct things that blocks and the selected drawing objects hold.
 #pragma once
 
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/query_lists.h"
 #include "tr10/records.h"
 
 #include <cstdint>

@@ -3,7 +3,10 @@
 #include "engine/model/cell_groups.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/query_lists.h"
+#include "engine/state/text_object_tables.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,32 +14,30 @@
 
 namespace tr10::model {
 
-using state::engineState;
-
 namespace {
 
 constexpr uint8_t kBlockHighlight = 1;
 
 // Cells of the grid: rungs 1..n, columns 1..m, side 0 then 1.
 void forEachGridCell(const std::function<void(LadIndexCellShort&)>& visit) {
-    const DiagramSize& size = engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     for (int32_t rung = 1; rung <= size.rungs; ++rung) {
         for (int32_t column = 1; column <= size.columns; ++column) {
             for (int32_t side : {0, 1}) {
-                if (LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column)) visit(*cell);
+                if (LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column)) visit(*cell);
             }
         }
     }
 }
 
 void forEachObject(const std::function<void(DrawingObjectShort&)>& visit) {
-    state::DrawingObjects& objects = engineState().textObjects.drawingLayer.objects;
+    state::DrawingObjects& objects = state::textObjects().drawingLayer.objects;
     for (size_t i = 1; i < objects.size(); ++i) visit(objects[i]);
 }
 
 bool isInt16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
-std::vector<int32_t>& cellGroupList() { return engineState().cellGroupNumbers; }
+std::vector<int32_t>& cellGroupList() { return state::cellGroupNumbers(); }
 
 } // namespace
 

@@ -6,8 +6,13 @@
 
 #include "engine/model/drawing_layer.h"
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
 #include "engine/state/startup.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -16,14 +21,9 @@
 
 namespace tr10::model {
 
-using state::engineState;
-using state::EngineState;
-
 namespace {
 
-constexpr int32_t kVerticalSide = 0;
-constexpr int32_t kHorizontalSide = 1;
-constexpr uint8_t kShortenedLineBit = 0x08;
+constexpr uint8_t kShortenedLineMask = 1u << kLineShortenedBit;
 constexpr uint8_t kShortenedStubBits = 0xAA;  // bits 1, 3, 5, 7
 constexpr uint8_t kFlipFirst = 1u << kFlipFirstBit;
 constexpr uint8_t kFlipSecond = 1u << kFlipSecondBit;
@@ -62,7 +62,7 @@ private:
 // The partner of each stub of the cell that lies in the grid, in the order
 // the adjoining cells are recomputed.
 PartnerList partnersOf(int32_t r, int32_t s, int32_t c) {
-    const DiagramSize size = engineState().settings.diagramSize;
+    const DiagramSize size = state::settings().diagramSize;
     const int32_t rungs = size.rungs, columns = size.columns;
     PartnerList partners;
     if (s == kVerticalSide) {
@@ -78,8 +78,6 @@ PartnerList partnersOf(int32_t r, int32_t s, int32_t c) {
     }
     return partners;
 }
-
-bool hasBit(uint8_t value, int32_t bit) { return (value >> bit & 1u) != 0; }
 
 // ---- Multi-cell objects ---------------------------------------------------------------
 
@@ -148,7 +146,7 @@ void lowerTextIndexAbove(state::LadderIndex& index, CellField field, int32_t thr
 // ---- Line-short bits ----------------------------------------------------------------
 
 void setSymbolLineShortBits(int32_t rung, int32_t side, int32_t column) {
-    state::LadderIndex& index = engineState().ladderIndex;
+    state::LadderIndex& index = state::ladderIndex();
     LadIndexCellShort* cell = index.cell(rung, side, column);
     if (cell == nullptr) return;
     uint8_t stubs = cell->lineShortBits;
@@ -159,14 +157,14 @@ void setSymbolLineShortBits(int32_t rung, int32_t side, int32_t column) {
             stubs = static_cast<uint8_t>(stubs | 1u << (partner.stubBit + 1));
         } else {
             uint8_t& line = partner.stubBit < 4 ? cell->leftTopLine : cell->rightBottomLine;
-            line = static_cast<uint8_t>(line | kShortenedLineBit);
+            line = static_cast<uint8_t>(line | kShortenedLineMask);
         }
     }
     cell->lineShortBits = stubs;
 }
 
 void setAdjoiningSymbolLineShortBits(int32_t rung, int32_t side, int32_t column) {
-    state::LadderIndex& index = engineState().ladderIndex;
+    state::LadderIndex& index = state::ladderIndex();
     if (index.cell(rung, side, column) == nullptr) return;
     for (const Partner& partner : partnersOf(rung, side, column)) {
         LadIndexCellShort* other = index.cell(partner.rung, partner.side, partner.column);
@@ -178,25 +176,25 @@ void setAdjoiningSymbolLineShortBits(int32_t rung, int32_t side, int32_t column)
 
 void resetSymbolLineShortBits(LadIndexCellShort& cell) {
     cell.lineShortBits = static_cast<uint8_t>(cell.lineShortBits & ~kShortenedStubBits);
-    cell.leftTopLine = static_cast<uint8_t>(cell.leftTopLine & ~kShortenedLineBit);
-    cell.rightBottomLine = static_cast<uint8_t>(cell.rightBottomLine & ~kShortenedLineBit);
+    cell.leftTopLine = static_cast<uint8_t>(cell.leftTopLine & ~kShortenedLineMask);
+    cell.rightBottomLine = static_cast<uint8_t>(cell.rightBottomLine & ~kShortenedLineMask);
 }
 
 void resetSymbolLineShortBitsLong(LadIndexCell& cell) {
     cell.lineShortBits &= ~int32_t{kShortenedStubBits};
-    cell.leftTopLine &= ~int32_t{kShortenedLineBit};
-    cell.rightBottomLine &= ~int32_t{kShortenedLineBit};
+    cell.leftTopLine &= ~int32_t{kShortenedLineMask};
+    cell.rightBottomLine &= ~int32_t{kShortenedLineMask};
 }
 
 // ---- Connecting lines, erasing and moving ----------------------------------------------
 
 void resetConnectingLine(uint8_t& line) {
-    engineState().settings.diagramModified = 1;
+    state::settings().diagramModified = 1;
     line = static_cast<uint8_t>(line >> 4);
 }
 
 void eraseCellStructure(int32_t rung, int32_t side, int32_t column) {
-    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (cell == nullptr) return;
     uint8_t leftTop = cell->leftTopLine;
     uint8_t rightBottom = cell->rightBottomLine;
@@ -209,7 +207,7 @@ void eraseCellStructure(int32_t rung, int32_t side, int32_t column) {
 
 void moveSymbol(int32_t fromRung, int32_t fromSide, int32_t fromColumn, int32_t toRung, int32_t toSide,
                 int32_t toColumn) {
-    state::LadderIndex& index = engineState().ladderIndex;
+    state::LadderIndex& index = state::ladderIndex();
     const LadIndexCellShort* source = index.cell(fromRung, fromSide, fromColumn);
     if (source == nullptr || index.cell(toRung, toSide, toColumn) == nullptr) return;
     const LadIndexCellShort moved = *source;
@@ -306,25 +304,24 @@ void updateWireIdPtrsAfterDelete(state::LadderIndex& index, int32_t n) {
 // ---- Multi-cell symbols and their objects -----------------------------------------------
 
 int32_t removeMultiCellObjects(const std::vector<bool>& marked) {
-    EngineState& state = engineState();
-    state::DrawingObjects& objects = state.multiCellObjects;
+    state::DrawingObjects& objects = state::multiCellObjects();
     const size_t count = std::min(marked.size(), objects.size());
     int32_t removed = 0;
     for (size_t n = 1; n < count; ++n) {
         if (!marked[n]) continue;
         ++removed;
         if (objects[n].kind == kObjectTextBox) {
-            deleteObjectText(objects, state.multiCellDrawingTexts, static_cast<int32_t>(n));
+            deleteObjectText(objects, state::multiCellDrawingTexts(), static_cast<int32_t>(n));
         }
     }
     if (removed == 0) return 0;
     keepUnmarked(objects, marked);
-    keepUnmarked(state.multiCellObjectInfo, marked);
+    keepUnmarked(state::multiCellObjectInfo(), marked);
     return removed;
 }
 
 int32_t deleteHighlightedMultiCellObjects() {
-    const state::DrawingObjects& objects = engineState().multiCellObjects;
+    const state::DrawingObjects& objects = state::multiCellObjects();
     std::vector<bool> marked(objects.size(), false);
     for (size_t n = 1; n < objects.size(); ++n) {
         const int32_t status = objects[n].status;
@@ -334,17 +331,17 @@ int32_t deleteHighlightedMultiCellObjects() {
 }
 
 void deleteHighlightedMultiCellSymbols() {
-    EngineState& state = engineState();
-    std::vector<MultiCellSymbol>& symbols = state.multiCellSymbols;
+    std::vector<MultiCellSymbol>& symbols = state::multiCellSymbols();
+    const state::LadderIndex& ladder = state::ladderIndex();
     size_t i = 1;
     while (i < symbols.size()) {
         const MultiCellSymbol& symbol = symbols[i];
-        const LadIndexCellShort* anchor = state.ladderIndex.cell(symbol.firstRung, kHorizontalSide, symbol.firstColumn);
+        const LadIndexCellShort* anchor = ladder.cell(symbol.firstRung, kHorizontalSide, symbol.firstColumn);
         if (anchor == nullptr || anchor->highlight == 0) {
             ++i;
             continue;
         }
-        const std::vector<bool> owned = objectsOfSymbol(symbol, state.multiCellObjects.size());
+        const std::vector<bool> owned = objectsOfSymbol(symbol, state::multiCellObjects().size());
         const std::vector<int32_t> removedUpTo = markedUpTo(owned);
         removeMultiCellObjects(owned);
         symbols.erase(symbols.begin() + static_cast<std::ptrdiff_t>(i));

@@ -3,7 +3,7 @@
 
 #include "engine/model/class_table.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
 
 namespace tr10::model {
 namespace {
@@ -16,7 +16,7 @@ Record* entry(std::vector<Record>& table, int64_t index) {
 
 } // namespace
 
-const ClassStructure* findClass(int32_t classNumber) { return entry(state::engineState().classTable, classNumber); }
+const ClassStructure* findClass(int32_t classNumber) { return entry(state::classTable(), classNumber); }
 
 int32_t classField(int32_t classNumber, int32_t ClassStructure::*field) {
     const ClassStructure* record = findClass(classNumber);
@@ -24,20 +24,20 @@ int32_t classField(int32_t classNumber, int32_t ClassStructure::*field) {
 }
 
 std::optional<SymbolLineCode> symbolLineCode(int32_t lineStyle) {
-    const SymbolLineCode* record = entry(state::engineState().dataFile.lineCodes, lineStyle);
+    const SymbolLineCode* record = entry(state::dataFile().lineCodes, lineStyle);
     if (record == nullptr) return std::nullopt;
     return *record;
 }
 
 bool storeSymbolLineCode(int32_t lineStyle, const SymbolLineCode& lineCode) {
-    SymbolLineCode* record = entry(state::engineState().dataFile.lineCodes, lineStyle);
+    SymbolLineCode* record = entry(state::dataFile().lineCodes, lineStyle);
     if (record == nullptr) return false;
     *record = lineCode;
     return true;
 }
 
 std::optional<TestSpotPair> testSpotOffset(int32_t pane, int32_t side, int32_t point) {
-    state::TestSpotTable& table = state::engineState().dataFile.testSpots;
+    state::TestSpotTable& table = state::dataFile().testSpots;
     if (pane < 0 || pane > table.lastPane || side < 0 || side > table.lastSide || point < 1 ||
         point > table.lastPoint) {
         return std::nullopt;

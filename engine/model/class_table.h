@@ -3,8 +3,7 @@
 // of them. Indexes outside a table read 0 and write nothing.
 #pragma once
 
-#include "engine/state/diagram_tables.h"
-#include "tr10/class_table.h"
+#include "tr10/records.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,9 +4,10 @@
 #include "engine/model/crossovers.h"
 
 #include "engine/geometry/grid_points.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
-#include "engine/state/text_object_tables.h"
 
 #include <array>
 #include <iterator>
@@ -27,10 +28,6 @@ constexpr SelectionRule kSelectionRules[] = {
     {1, 1, 1, {kCrossingWithDot, kCrossingWithGaps, kKeepMark}},
 };
 
-// No diagram needs more grid points than this; a larger request is refused
-// rather than risking the allocation.
-constexpr size_t kLargestEntryCount = size_t{1} << 24;
-
 bool isCount(int32_t count) { return count >= 0 && count <= state::kLargestUpperBound; }
 
 // Whether the line at that end of the cell reaches the grid point.
@@ -41,7 +38,7 @@ bool reaches(const LadIndexCellShort* cell, bool rightBottom) {
 // Whether all four lines at the grid point right of horizontal cell
 // (rung, 1, column) are there and reach it.
 bool isFourWayCrossing(int32_t rung, int32_t column) {
-    const state::LadderIndex& cells = state::engineState().ladderIndex;
+    const state::LadderIndex& cells = state::ladderIndex();
     return reaches(cells.cell(rung, 1, column), true) && reaches(cells.cell(rung, 0, column + 1), true) &&
            reaches(cells.cell(rung, 1, column + 1), false) && reaches(cells.cell(rung + 1, 0, column + 1), false);
 }
@@ -51,8 +48,8 @@ bool isFourWayCrossing(int32_t rung, int32_t column) {
 bool sizeLadXover(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t entryCount = static_cast<size_t>(rungs) * static_cast<size_t>(columns);
-    if (entryCount > kLargestEntryCount) return false;
-    state::LadXoverTable& table = state::engineState().ladXover;
+    if (entryCount > state::kLargestGridTable) return false;
+    state::LadXoverTable& table = state::ladXover();
     table.rungs = rungs;
     table.columns = columns;
     table.entries.assign(entryCount, 0);
@@ -60,7 +57,7 @@ bool sizeLadXover(int32_t rungs, int32_t columns) {
 }
 
 uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
-    state::LadXoverTable& table = state::engineState().ladXover;
+    state::LadXoverTable& table = state::ladXover();
     if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
     return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
                           static_cast<size_t>(column - 1)];
@@ -68,13 +65,13 @@ uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
 
 std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
     const uint8_t* choice = ladXoverEntry(rung, column);
-    const XoverStructureShort& settings = state::engineState().crossover;
+    const XoverStructureShort& settings = state::crossover();
     if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
     return settings.markStyles[*choice];
 }
 
 void deriveXoverSelections() {
-    XoverStructureShort& settings = state::engineState().crossover;
+    XoverStructureShort& settings = state::crossover();
     for (const SelectionRule& rule : kSelectionRules) {
         if (rule.connection != settings.connectionFlag || rule.noConnection != settings.noConnectionFlag) continue;
         settings.markStyleCount = rule.selections;
@@ -86,7 +83,7 @@ void deriveXoverSelections() {
 }
 
 void resetInvalidCrossovers() {
-    const state::RungUsage* area = state::recordAt(state::engineState().rungUsage, 0);
+    const state::RungUsage* area = state::recordAt(state::rungUsage(), 0);
     if (!area) return;
     for (int32_t rung = 1; rung < area->last[0]; ++rung) {
         for (int32_t column = 1; column < area->last[1]; ++column) {

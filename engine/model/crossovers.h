@@ -3,7 +3,6 @@
 // clearing the marks that no longer sit on a crossing.
 #pragma once
 
-#include "engine/state/ladder_index.h"
 #include <cstdint>
 #include <optional>
 #include <vector>

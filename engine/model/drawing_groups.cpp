@@ -5,8 +5,10 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
 #include "engine/model/queries.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <cstdint>
@@ -14,19 +16,15 @@
 
 namespace tr10::model {
 
-using state::engineState;
-
 namespace {
 
 constexpr int32_t kContainerGroup = -1;
-constexpr int32_t kContainerColourEntry = 21;
-constexpr int32_t kScreenRow = 0;
 
-state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
+state::DrawingLayer& layer() { return state::textObjects().drawingLayer; }
 
 int32_t containerColour() {
-    const SchemeInfo* scheme = state::recordAt(engineState().colours.schemes, kScreenRow);
-    return scheme ? scheme->colors[kContainerColourEntry] : 0;
+    const SchemeInfo* scheme = state::recordAt(state::colours().schemes, kScreenScheme);
+    return scheme ? scheme->colors[kDisabledWireEntry] : 0;
 }
 
 } // namespace
@@ -59,8 +57,7 @@ void createGroupContainer(int32_t pane) {
         return object.status == kObjectOneOfSeveralSelected;
     };
     setDrawingObjectValuesFromGridReferenceWhere(pane, isJoined);
-    constexpr int32_t kStartMin = 32676;
-    Bounds box{kStartMin, kStartMin, 0, 0};
+    Bounds box = kUnwidenedBounds;
     bool found = false;
     for (size_t i = 1; i < layer().objects.size(); ++i) {
         if (!isJoined(layer().objects[i])) continue;
@@ -136,12 +133,12 @@ int32_t highlightedObjectNumber() {
 }
 
 void setGroupLockToGrid(int32_t group, bool lock) {
-    constexpr int16_t kLockToGrid = 2, kAutoSize = 4;
+    constexpr int32_t kLockToGrid = 1 << kLockToGridBit;
     for (size_t i = 1; i < layer().objects.size(); ++i) {
         DrawingObjectShort& object = layer().objects[i];
         if (object.group != group) continue;
-        object.optionBits = static_cast<int16_t>(lock ? object.optionBits | kLockToGrid : object.optionBits & ~kLockToGrid);
-        object.optionBits = static_cast<int16_t>(object.optionBits & ~kAutoSize);
+        const int32_t locked = lock ? object.optionBits | kLockToGrid : object.optionBits & ~kLockToGrid;
+        object.optionBits = static_cast<int16_t>(locked & ~(1 << kAutoSizeBit));
     }
 }
 

@@ -9,9 +9,10 @@
 #include "engine/model/drawing_objects.h"
 #include "engine/model/queries.h"
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,8 +25,6 @@
 namespace tr10::model {
 
 using state::recordAt;
-using state::engineState;
-using state::EngineState;
 
 namespace {
 
@@ -117,11 +116,10 @@ void anchorBothPoints(const geometry::GridGeometry& grid, const geometry::GridCe
 
 // The bounding box of each group's members, from their corner points.
 std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size_t count) {
-    constexpr int32_t kStartMin = 32676;
     std::map<int32_t, model::Bounds> bounds;
     for (size_t i = 1; i < count; ++i) {
         if (objects[i].group <= 0) continue;
-        auto [entry, added] = bounds.try_emplace(objects[i].group, model::Bounds{kStartMin, kStartMin, 0, 0});
+        auto [entry, added] = bounds.try_emplace(objects[i].group, model::kUnwidenedBounds);
         model::widenByObject(objects[i], entry->second);
     }
     return bounds;
@@ -131,7 +129,7 @@ std::map<int32_t, model::Bounds> groupBounds(const DrawingObjects& objects, size
 // picks; the later objects and references move down together.
 template <class Remove>
 void removeDrawingLayerObjects(Remove remove) {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     const auto keep = [&remove](const DrawingObjectShort& object) { return !remove(object); };
     keepRecords(layer.gridReferences, layer.objects, keep);
     keepRecords(layer.objects, layer.objects, keep);
@@ -144,11 +142,10 @@ void removeInvalidDrawingObjects() {
 }
 
 void deleteHighlightedDrawingObjects() {
-    EngineState& state = engineState();
-    DrawingObjects& objects = state.textObjects.drawingLayer.objects;
+    DrawingObjects& objects = state::textObjects().drawingLayer.objects;
     for (size_t i = 1; i < objects.size(); ++i) {
         if (model::isSelected(objects[i])) {
-            deleteObjectText(objects, state.textObjects.texts.drawingLayerTexts, static_cast<int32_t>(i));
+            deleteObjectText(objects, state::textObjects().texts.drawingLayerTexts, static_cast<int32_t>(i));
         }
     }
     removeDrawingLayerObjects(model::isSelected);
@@ -188,7 +185,7 @@ namespace {
 
 // The placement of pane 0, 1 or 2; none for another pane or a missing record.
 std::optional<PanePlacement> panePlacement(int32_t pane) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DisplayStructure* display = recordAt(panes.displays, pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
     const float* zoom = recordAt(panes.zooms, pane);
@@ -201,7 +198,7 @@ template <class Select>
 void placeObjects(int32_t pane, Select select) {
     const std::optional<PanePlacement> placement = panePlacement(pane);
     if (!placement) return;
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
     for (size_t i = 1; i < count; ++i) {
         if (select(layer.objects[i], i)) placeObject(*placement, layer.gridReferences[i], layer.objects[i]);
@@ -216,7 +213,7 @@ void setAllDrawingObjectValuesFromGridReference(int32_t pane) {
 
 void setDrawingObjectValuesFromGridReference(int32_t pane, int32_t n) {
     const std::optional<PanePlacement> placement = panePlacement(pane);
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
     if (!placement || n < 1 || static_cast<size_t>(n) >= count) return;
     placeObject(*placement, layer.gridReferences[static_cast<size_t>(n)], layer.objects[static_cast<size_t>(n)]);
@@ -256,7 +253,7 @@ void anchorAllObjects(const geometry::GridGeometry& grid, const DrawingObjects& 
 }
 
 void anchorObjectsWhere(int32_t pane, const std::function<bool(const DrawingObjectShort&)>& select) {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane);
     if (!grid) return;
     const size_t count = std::min(layer.objects.size(), layer.gridReferences.size());
@@ -266,7 +263,7 @@ void anchorObjectsWhere(int32_t pane, const std::function<bool(const DrawingObje
 }
 
 void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     const DrawingObjectShort* object = recordAt(layer.objects, n);
     GridReference* reference = recordAt(layer.gridReferences, n);
     const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane);
@@ -274,7 +271,7 @@ void setDrawingObjectGridReferenceValuesByObjectNum(int32_t pane, int32_t n) {
 }
 
 void setAllDrawingObjectGridReferenceValues(int32_t pane) {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     if (const std::optional<geometry::GridGeometry> grid = geometry::paneGridGeometry(pane)) {
         anchorAllObjects(*grid, layer.objects, layer.gridReferences);
     }

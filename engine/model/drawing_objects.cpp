@@ -3,10 +3,12 @@
 #include "engine/model/drawing_objects.h"
 
 #include "engine/model/record_forms.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 
@@ -15,16 +17,15 @@ namespace tr10::model {
 using state::recordAt;
 using state::upperBoundOf;
 using state::sizeTable;
-using state::engineState;
 
 namespace {
 
 ObjectTable drawingLayer() {
-    state::DrawingLayer& layer = engineState().textObjects.drawingLayer;
+    state::DrawingLayer& layer = state::textObjects().drawingLayer;
     return {&layer.objects, &layer.gridReferences};
 }
 
-ObjectTable multiCellObjects() { return {&engineState().multiCellObjects, nullptr}; }
+ObjectTable multiCellObjects() { return {&state::multiCellObjects(), nullptr}; }
 
 // Counts the objects after element 0 that pass the test.
 template <class Test>
@@ -49,7 +50,7 @@ ObjectTable engineObjectTable(int32_t tableId) {
     switch (tableId) {
     case kDrawingLayerTableId: return drawingLayer();
     case kMultiCellObjectTableId: return multiCellObjects();
-    case kLegendObjectTableId: return {&engineState().textObjects.legend.objects, nullptr};
+    case kLegendObjectTableId: return {&state::textObjects().legend.objects, nullptr};
     default: return {};
     }
 }
@@ -58,7 +59,7 @@ int32_t objectTableIdOfSet(int32_t set) { return set == 0 ? kDrawingLayerTableId
 
 int32_t lendObjectTable(DrawingObjectShort* first) {
     if (first == nullptr) return 0;
-    state::BorrowedObjectTables& borrowed = engineState().textObjects.borrowed;
+    state::BorrowedObjectTables& borrowed = state::textObjects().borrowed;
     for (const state::BorrowedObjectTables::Loan& loan : borrowed.loans) {
         if (loan.first == first) return loan.id;
     }
@@ -69,7 +70,7 @@ int32_t lendObjectTable(DrawingObjectShort* first) {
 }
 
 DrawingObjectShort* lentObjectTable(int32_t tableId) {
-    for (const state::BorrowedObjectTables::Loan& loan : engineState().textObjects.borrowed.loans) {
+    for (const state::BorrowedObjectTables::Loan& loan : state::textObjects().borrowed.loans) {
         if (loan.id == tableId) return loan.first;
     }
     return nullptr;
@@ -91,6 +92,8 @@ std::span<DrawingObjectShort> objectsOfSet(int32_t set) {
 bool isSelected(const DrawingObjectShort& object) {
     return object.status == kObjectSelectedWithHandles || object.status == kObjectOneOfSeveralSelected;
 }
+
+bool isLocked(const DrawingObjectShort& object) { return hasBit(static_cast<uint16_t>(object.optionBits), kLockedBit); }
 
 int32_t convertFilledKind(DrawingObjectShort& object, bool toFilled, int32_t fillColour) {
     const int32_t twin = CONVERTDRAWINGOBJECTFILLEDTYPE(object.kind, toFilled ? 1 : 0);

@@ -56,6 +56,9 @@ std::span<DrawingObjectShort> objectsOfSet(int32_t set);
 // being edited (16) never count as selected.
 bool isSelected(const DrawingObjectShort& object);
 
+// Option bit kLockedBit: the object may not be moved or resized.
+bool isLocked(const DrawingObjectShort& object);
+
 // Turns the object into its filled (toFilled) or hollow twin kind and, when
 // filling with a colour of 0 or more, sets its fill colour. Returns the new
 // kind, or 0 (changing nothing) when the kind has no twin.

@@ -5,7 +5,7 @@
 
 #include "engine/model/drawing_groups.h"
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -30,9 +30,7 @@ int32_t scanForStatus(std::span<const DrawingObjectShort> objects, int32_t start
     return 0;
 }
 
-state::DrawingObjects& layerObjects() { return state::engineState().textObjects.drawingLayer.objects; }
-
-bool isLocked(const DrawingObjectShort& object) { return (object.optionBits & 1) != 0; }
+state::DrawingObjects& layerObjects() { return state::textObjects().drawingLayer.objects; }
 
 // The object, or its whole group when grouped, gets the status.
 void setObjectOrGroupStatus(DrawingObjectShort& object, int16_t status) {

@@ -3,7 +3,8 @@
 
 #include "engine/model/empty_cells.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ struct GridRange {
     int32_t lastColumn = 0;
 };
 
-const DiagramSize& gridSize() { return state::engineState().settings.diagramSize; }
+const DiagramSize& gridSize() { return state::settings().diagramSize; }
 
 // A start beyond the diagram counts as its last rung or column.
 int32_t limitedStart(int32_t start, int32_t last) { return std::min(start, last); }
@@ -68,7 +69,7 @@ std::optional<GridCell> firstEmptyIn(const GridRange& range, bool sideOneFirst) 
 } // namespace
 
 bool isEmptyCell(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = state::engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     return cell != nullptr && cell->symbolPointer == 0;
 }
 

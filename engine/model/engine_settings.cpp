@@ -2,17 +2,16 @@
 
 #include "engine/model/engine_settings.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/diagram_settings.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 
 namespace tr10::model {
 namespace {
 
 constexpr int32_t kReadModifiedFlag = 2;
 constexpr int32_t kStandardColourCount = 16;
-constexpr int32_t kScreenScheme = 0;
-// Scheme entry 13 + k is the colour objects of standard colour k are drawn in.
-constexpr int32_t kFirstBasicSchemeEntry = 13;
 
 } // namespace
 
@@ -34,7 +33,7 @@ int32_t schemeBasicColourIndex(const state::ColourTables& colours, int32_t colou
     const SchemeInfo* screen = state::recordAt(colours.schemes, kScreenScheme);
     if (!screen) return -1;
     for (int32_t index = 0; index < kStandardColourCount; ++index) {
-        if (screen->colors[kFirstBasicSchemeEntry + index] == colour) return index;
+        if (screen->colors[kFirstStandardColourEntry + index] == colour) return index;
     }
     return -1;
 }

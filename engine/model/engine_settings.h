@@ -3,7 +3,8 @@
 // a colour among the standard colours and the screen scheme.
 #pragma once
 
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/diagram_settings.h"
 #include "tr10/records.h"
 
 #include <cstdint>

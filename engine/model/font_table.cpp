@@ -6,9 +6,11 @@
 #include "engine/model/font_table.h"
 
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <string>
@@ -18,8 +20,6 @@ namespace tr10::model {
 
 using state::upperBoundOf;
 using state::sizeTable;
-using state::engineState;
-using state::EngineState;
 
 namespace {
 
@@ -42,11 +42,12 @@ void addTextBox(FontHolders& holders, DrawingObjectShort& object) {
     if (object.kind == kObjectTextBox) holders.textBoxes.push_back(&object.values[kValueFont]);
 }
 
-void addMultiCellTextBoxes(FontHolders& holders, EngineState& state) {
-    state::DrawingObjects& objects = state.multiCellObjects;
+void addMultiCellTextBoxes(FontHolders& holders) {
+    state::DrawingObjects& objects = state::multiCellObjects();
+    const std::vector<MultiCellSymbol>& symbols = state::multiCellSymbols();
     std::vector<bool> seen(objects.size(), false);
-    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
-        for (const MultiCellObjectRange& range : state.multiCellSymbols[s].objectRanges) {
+    for (size_t s = 1; s < symbols.size(); ++s) {
+        for (const MultiCellObjectRange& range : symbols[s].objectRanges) {
             const int32_t last = std::min(range.last, upperBoundOf(objects));
             for (int32_t i = std::max(range.first, 1); i <= last; ++i) {
                 if (seen[static_cast<size_t>(i)]) continue;
@@ -58,15 +59,14 @@ void addMultiCellTextBoxes(FontHolders& holders, EngineState& state) {
 }
 
 FontHolders fontHolders() {
-    EngineState& state = engineState();
-    state::PaneTables& panes = state.panes;
+    state::PaneTables& panes = state::panes();
     FontHolders holders;
     addStyle(holders, panes.descriptionStyles, panes.descriptionStyle100);
     addStyle(holders, panes.wireIdStyles, panes.wireIdStyle100);
     addStyle(holders, panes.terminalIdStyles, panes.terminalIdStyle100);
-    state::DrawingObjects& layer = state.textObjects.drawingLayer.objects;
+    state::DrawingObjects& layer = state::textObjects().drawingLayer.objects;
     for (size_t i = 1; i < layer.size(); ++i) addTextBox(holders, layer[i]);
-    addMultiCellTextBoxes(holders, state);
+    addMultiCellTextBoxes(holders);
     return holders;
 }
 

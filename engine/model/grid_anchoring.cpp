@@ -6,31 +6,31 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/drawing_layer.h"
-#include "engine/state/engine_state.h"
+#include "engine/model/queries.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace tr10::model {
 
-using state::engineState;
 using state::recordAt;
 
 namespace {
 
-constexpr int32_t kLockToGridBit = 1;
-constexpr int32_t kPaneOrigin = 95;
 constexpr int32_t kAnchoredPoints = 4;
 
-state::DrawingLayer& layer() { return engineState().textObjects.drawingLayer; }
+state::DrawingLayer& layer() { return state::textObjects().drawingLayer; }
 
 // Objects 1..count that have a grid reference too.
 size_t anchoredCount() { return std::min(layer().objects.size(), layer().gridReferences.size()); }
 
 bool isLockedToGrid(const DrawingObjectShort& object) {
-    return (static_cast<uint16_t>(object.optionBits) >> kLockToGridBit & 1u) != 0;
+    return hasBit(static_cast<uint16_t>(object.optionBits), kLockToGridBit);
 }
 
 void shiftOffsets(GridReference& reference, const OffsetShift& shift) {
@@ -41,15 +41,6 @@ void shiftOffsets(GridReference& reference, const OffsetShift& shift) {
 }
 
 bool inRange(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
-
-int32_t largestCoordinate(size_t first, size_t second) {
-    int32_t largest = 0;
-    for (size_t i = 1; i < layer().objects.size(); ++i) {
-        const int16_t* values = layer().objects[i].values;
-        largest = std::max({largest, int32_t{values[first]} - kPaneOrigin, int32_t{values[second]} - kPaneOrigin});
-    }
-    return largest;
-}
 
 } // namespace
 
@@ -63,8 +54,7 @@ void setHighlightedDrawingObjectGridReferenceValues(int32_t pane) {
 }
 
 int32_t groupContainerBoundary(int32_t pane, int32_t group, Bounds& box) {
-    constexpr int32_t kStartMin = 32676;
-    box = {kStartMin, kStartMin, 0, 0};
+    box = kUnwidenedBounds;
     const auto isMember = [group](const DrawingObjectShort& object) { return object.group == group; };
     setDrawingObjectValuesFromGridReferenceWhere(pane, isMember);
     int32_t members = 0;
@@ -166,11 +156,17 @@ void anchorUnlockedObjectsFromValues() {
                        [](const DrawingObjectShort& object) { return !isLockedToGrid(object); });
 }
 
-int32_t drawingObjectMaxX() { return largestCoordinate(kValueX1, kValueX2); }
-int32_t drawingObjectMaxY() { return largestCoordinate(kValueY1, kValueY2); }
+int32_t largestObjectCoordinate(size_t first, size_t second) {
+    int32_t largest = 0;
+    for (size_t i = 1; i < layer().objects.size(); ++i) {
+        const int16_t* values = layer().objects[i].values;
+        largest = std::max({largest, int32_t{values[first]} - kPaneOrigin, int32_t{values[second]} - kPaneOrigin});
+    }
+    return largest;
+}
 
 bool isDrawingObjectVisible(int32_t pane, int32_t n) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DrawingObjectShort* object = n > 0 ? recordAt(layer().objects, n) : nullptr;
     const float* zoom = recordAt(panes.zooms, pane);
     const PictureBoxInfo* picture = recordAt(panes.pictureBoxes, pane);

@@ -6,6 +6,7 @@
 #include "engine/model/queries.h"
 #include "tr10/records.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tr10::model {
@@ -57,10 +58,9 @@ int32_t moveObjectsInCellBlock(const CellBlockArea& block, int32_t rungOffset, i
 void resetUnlockedObjectValuesAt100Percent();
 void anchorUnlockedObjectsFromValues();
 
-// The largest x (or y) of points 1 and 2 over all objects less the pane
-// origin 95, at least 0.
-int32_t drawingObjectMaxX();
-int32_t drawingObjectMaxY();
+// The largest of two values (kValueX1 and kValueX2, or the two y values) over
+// all objects less the pane origin 95, at least 0.
+int32_t largestObjectCoordinate(size_t first, size_t second);
 
 // Whether object n, its stored points zoomed and scrolled for pane 0 or 1
 // (a line's box put in order and grown by 1), meets the pane.

@@ -5,8 +5,12 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "outside/convert/tr10convert.h"
 
 #include <algorithm>
@@ -20,17 +24,15 @@ namespace tr10::model {
 
 using state::recordAt;
 using state::upperBoundOf;
-using state::valueOf;
-using state::engineState;
 using geometry::GridLine;
 using geometry::LineKind;
 
 namespace {
 
-const DiagramSize& gridSize() { return engineState().settings.diagramSize; }
+const DiagramSize& gridSize() { return state::settings().diagramSize; }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
@@ -44,19 +46,9 @@ int32_t usedCellsOn(GridLine line, int32_t side) {
     return count;
 }
 
-// The first non-zero transformer cell code among the line's vertical cells.
-int32_t transformerCodeOn(GridLine line) {
-    for (int32_t step = 1; step <= line.length(); ++step) {
-        if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
-            return code;
-        }
-    }
-    return 0;
-}
-
 // Every cell of the ladder index, rung 0 and column 0 included.
 void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
-    state::LadderIndex& ladder = engineState().ladderIndex;
+    state::LadderIndex& ladder = state::ladderIndex();
     for (int32_t column = 0; column <= ladder.upperBound(3); ++column) {
         for (int32_t side : {0, 1}) {
             for (int32_t rung = 0; rung <= ladder.upperBound(1); ++rung) visit(*ladder.cell(rung, side, column));
@@ -66,7 +58,7 @@ void forEachCellOfTable(const std::function<void(LadIndexCellShort&)>& visit) {
 
 bool isSide(int32_t side) { return side == 0 || side == 1; }
 
-std::vector<state::RungUsage>& usageTable() { return engineState().rungUsage; }
+std::vector<state::RungUsage>& usageTable() { return state::rungUsage(); }
 
 // The smaller of two columns counting only those of at least 1; 0 when
 // neither is.
@@ -77,8 +69,9 @@ int32_t smallestUsed(int32_t a, int32_t b) {
 }
 
 void recomputeRungSide(state::RungUsage& record, int32_t rung, int32_t side) {
-    const int32_t last = rightUsedColumn(rung, side);
-    record.first[side] = static_cast<int16_t>(leftUsedColumn(rung, side));
+    const GridLine line{LineKind::Rung, rung};
+    const int32_t last = geometry::usedStepOn(line, side, true);
+    record.first[side] = static_cast<int16_t>(geometry::usedStepOn(line, side, false));
     record.last[side] = static_cast<int16_t>(last == 0 ? -1 : last);
 }
 
@@ -114,7 +107,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
     const std::vector<state::RungUsage>& table = usageTable();
     const state::RungUsage* summary = recordAt(table, 0);
     if (!summary) return;
-    const std::vector<LadSymbolShort>& symbols = engineState().symbols;
+    const std::vector<LadSymbolShort>& symbols = state::symbols();
     for (int32_t rung = std::max<int32_t>(summary->first[0], 1); rung <= summary->last[0]; ++rung) {
         const state::RungUsage* record = recordAt(table, rung);
         if (!record) return;
@@ -131,7 +124,7 @@ void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndex
 
 // Anchor rungs or columns of the diagram's drawing objects equal to value.
 int32_t anchorsAt(int32_t value, int32_t (GridReference::*anchors)[4]) {
-    const std::vector<GridReference>& references = engineState().textObjects.drawingLayer.gridReferences;
+    const std::vector<GridReference>& references = state::textObjects().drawingLayer.gridReferences;
     int32_t count = 0;
     for (size_t object = 1; object < references.size(); ++object) {
         const int32_t(&points)[4] = references[object].*anchors;
@@ -253,13 +246,6 @@ BlockRows measureFromHorizontalRow(GridCell start) {
 
 // ---- Rung usage ----------------------------------------------------------
 
-int32_t leftUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, false);
-}
-int32_t rightUsedColumn(int32_t rung, int32_t side) {
-    return geometry::usedStepOn(GridLine{LineKind::Rung, rung}, side, true);
-}
-
 void recomputeRungUsage(int32_t rung, int32_t side) {
     std::vector<state::RungUsage>& table = usageTable();
     if (rung >= 1) {
@@ -306,9 +292,6 @@ int32_t rungUsageLast(int32_t rung, int32_t side) {
     return record && isSide(side) ? record->last[side] : 0;
 }
 
-int32_t rungUsageLowest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::lowest); }
-int32_t rungUsageHighest(int32_t rung) { return valueOf(usageTable(), rung, &state::RungUsage::highest); }
-
 // ---- Class-wide settings over the used area --------------------------------
 
 void setAllCellStatusOfClass(int32_t classType, int32_t value) {
@@ -338,11 +321,13 @@ int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects) {
     return withObjects ? cells + anchorsAt(rung, &GridReference::rungs) : cells;
 }
 
-int32_t columnTransformerCode(int32_t column) {
-    return transformerCodeOn(GridLine{LineKind::Column, column});
-}
-int32_t rungTransformerCode(int32_t rung) {
-    return transformerCodeOn(GridLine{LineKind::Rung, rung});
+int32_t transformerCodeOn(GridLine line) {
+    for (int32_t step = 1; step <= line.length(); ++step) {
+        if (const int32_t code = ISCELLPARTOFXFMR(symbolPointerAt(line.rungAt(step), 0, line.columnAt(step)))) {
+            return code;
+        }
+    }
+    return 0;
 }
 
 // ---- The highlighted block -------------------------------------------------

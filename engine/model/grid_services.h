@@ -2,7 +2,8 @@
 // the rung-usage table, occupancy and transformer tests, class-wide settings.
 #pragma once
 
-#include "tr10/geometry.h"
+#include "engine/geometry/diagram_grid.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -12,11 +13,6 @@
 namespace tr10::model {
 
 // ---- Rung usage ----------------------------------------------------------
-
-// The first / last used column of a rung side, read from the cells; 0 when
-// none is used.
-int32_t leftUsedColumn(int32_t rung, int32_t side);
-int32_t rightUsedColumn(int32_t rung, int32_t side);
 
 // Rung 1 or more: recomputes that rung side and the rung's lowest and highest
 // from both sides as stored; rung 0 or less: every rung, both sides. Record 0
@@ -34,8 +30,6 @@ int32_t rightmostUsedColumn();   // the greatest highest
 // than 0 or 1.
 int32_t rungUsageFirst(int32_t rung, int32_t side);
 int32_t rungUsageLast(int32_t rung, int32_t side);
-int32_t rungUsageLowest(int32_t rung);
-int32_t rungUsageHighest(int32_t rung);
 
 // ---- Class-wide settings over the used area --------------------------------
 
@@ -59,8 +53,7 @@ int32_t rungOccupancy(int32_t rung, int32_t side, bool withObjects);
 
 // The first transformer cell code (1, 2 or 3) among the vertical cells of a
 // column (rungs 1..R) or of a rung (columns 1..C); 0 when none.
-int32_t columnTransformerCode(int32_t column);
-int32_t rungTransformerCode(int32_t rung);
+int32_t transformerCodeOn(geometry::GridLine line);
 
 // ---- The highlighted block -------------------------------------------------
 // A cell is highlighted when its highlight byte is 1.

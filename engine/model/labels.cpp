@@ -9,6 +9,7 @@
 #include "engine/model/text_tables.h"
 #include "engine/model/wire_labels.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/model/ladder_index.h"
-#include "engine/state/diagram_tables.h"
+#include "engine/state/label_sheet.h"
 #include "engine/state/text_object_tables.h"
 #include "tr10/records.h"
 

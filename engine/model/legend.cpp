@@ -4,14 +4,15 @@
 
 #include "engine/model/drawing_objects.h"
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 namespace tr10::model {
 namespace {
 
-state::LegendTables& legend() { return state::engineState().textObjects.legend; }
+state::LegendTables& legend() { return state::textObjects().legend; }
 
 } // namespace
 

@@ -6,9 +6,6 @@
 
 namespace tr10::model {
 
-// Legend-bitmap slots run from 1 to this.
-constexpr int32_t kLastLegendBitmapSlot = 9;
-
 // Operation 0 returns the value of type 1..4; any other operation stores the
 // value and returns 0. Any other type stores nothing and returns 0.
 int32_t accessLegendSize(int32_t operation, int32_t type, int32_t value);

@@ -8,9 +8,10 @@
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <bitset>
@@ -24,9 +25,6 @@ using state::EngineState;
 using state::upperBoundOf;
 
 namespace {
-
-constexpr int32_t kVerticalSide = 0;
-constexpr int32_t kHorizontalSide = 1;
 
 bool isByte(int32_t value) { return value >= 0 && value <= 255; }
 

@@ -5,6 +5,7 @@
 // nothing.
 #pragma once
 
+#include "engine/state/vocabulary.h"
 #include "tr10/records.h"
 
 #include <array>
@@ -18,8 +19,6 @@ namespace tr10::model {
 constexpr size_t kMultiCellSymbolNameLength = 48;
 // How many values the data file carries after the name without meaning.
 constexpr size_t kIgnoredDefinitionValues = 10;
-// Picture items 1..25; range 0 is the body.
-constexpr int32_t kLastPictureItem = 25;
 
 // One drawing object of the symbol.
 struct MultiCellObjectDefinition {

@@ -9,9 +9,13 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,14 +26,9 @@ namespace tr10::model {
 
 using state::recordAt;
 using state::upperBoundOf;
-using state::engineState;
-using state::EngineState;
 
 namespace {
 
-constexpr int32_t kVerticalSide = 0;
-constexpr int32_t kHorizontalSide = 1;
-constexpr size_t kBodyRange = 0;
 constexpr size_t kObjectRanges = 26;  // the body and picture items 1 to 25
 
 // Test-point pointers of a multi-cell-symbol cell: the item it shows and the
@@ -54,7 +53,7 @@ struct PaneView {
 
 std::optional<PaneView> paneView(int32_t pane) {
     if (!geometry::isPaneOrReference(pane)) return std::nullopt;
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DisplayStructure* display = recordAt(panes.displays, pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pane);
     const float* zoom = recordAt(panes.zooms, pane);
@@ -63,7 +62,7 @@ std::optional<PaneView> paneView(int32_t pane) {
 }
 
 MultiCellSymbol* symbolAt(int32_t symbol) {
-    return symbol >= 1 ? recordAt(engineState().multiCellSymbols, symbol) : nullptr;
+    return symbol >= 1 ? recordAt(state::multiCellSymbols(), symbol) : nullptr;
 }
 
 // Rung and column numbers made from stored offsets can lie anywhere; held to
@@ -159,9 +158,8 @@ void placeItemObject(const PaneView& pane, const MultiCellSymbolObjectInfo& info
 // Places object n of set 1 as a body object of the symbol or as an item
 // object; false when the object or its placement is not there.
 bool placeObject(const PaneView& pane, const MultiCellSymbol& symbol, int32_t n, bool item) {
-    EngineState& state = engineState();
-    const MultiCellSymbolObjectInfo* info = n >= 1 ? recordAt(state.multiCellObjectInfo, n) : nullptr;
-    DrawingObjectShort* object = n >= 1 ? recordAt(state.multiCellObjects, n) : nullptr;
+    const MultiCellSymbolObjectInfo* info = n >= 1 ? recordAt(state::multiCellObjectInfo(), n) : nullptr;
+    DrawingObjectShort* object = n >= 1 ? recordAt(state::multiCellObjects(), n) : nullptr;
     if (!info || !object) return false;
     if (item) {
         placeItemObject(pane, *info, *object);
@@ -179,9 +177,8 @@ bool rangeFits(const MultiCellObjectRange& range, int32_t lastObject) {
 // placement table that the range holds, in order.
 template <class Visit>
 void forEachObjectOfRange(const MultiCellObjectRange& range, Visit visit) {
-    const EngineState& state = engineState();
     const int32_t last =
-        std::min({range.last, upperBoundOf(state.multiCellObjects), upperBoundOf(state.multiCellObjectInfo)});
+        std::min({range.last, upperBoundOf(state::multiCellObjects()), upperBoundOf(state::multiCellObjectInfo())});
     for (int32_t n = std::max(range.first, 1); n <= last; ++n) visit(n);
 }
 
@@ -333,12 +330,11 @@ void setMultiCellSymbolObjectValues(int32_t pane, int32_t symbol, int32_t object
 }
 
 void setAllMultiCellSymbolObjectValues() {
-    EngineState& state = engineState();
     const std::optional<PaneView> pane = paneView(kPaneFirst);
     if (!pane) return;
-    const int32_t lastObject = upperBoundOf(state.multiCellObjects);
-    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
-        MultiCellSymbol& symbol = state.multiCellSymbols[s];
+    const int32_t lastObject = upperBoundOf(state::multiCellObjects());
+    for (size_t s = 1; s < state::multiCellSymbols().size(); ++s) {
+        MultiCellSymbol& symbol = state::multiCellSymbols()[s];
         forEachObjectOfRange(symbol.objectRanges[kBodyRange], [&](int32_t n) { placeObject(*pane, symbol, n, false); });
         for (size_t item = kBodyRange + 1; item < kObjectRanges; ++item) {
             MultiCellObjectRange& range = symbol.objectRanges[item];
@@ -362,18 +358,17 @@ void setMultiCellSymbolOutlineRect(int32_t symbol) {
 }
 
 void setAllMultiCellSymbolOutlineRects() {
-    EngineState& state = engineState();
     const std::optional<PaneView> reference = paneView(kPaneReference);
     if (!reference) return;
-    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) storeOutline(*reference, state.multiCellSymbols[s]);
+    std::vector<MultiCellSymbol>& symbols = state::multiCellSymbols();
+    for (size_t s = 1; s < symbols.size(); ++s) storeOutline(*reference, symbols[s]);
 }
 
 void setAllMultiCellSymbolPictureItemPtrs() {
-    EngineState& state = engineState();
-    const DiagramSize size = state.settings.diagramSize;
-    for (size_t s = 1; s < state.multiCellSymbols.size(); ++s) {
-        const MultiCellSymbol& symbol = state.multiCellSymbols[s];
-        if (isBlockInGrid(symbol, size)) choosePictureItems(state.ladderIndex, symbol, size.rungs);
+    const DiagramSize size = state::settings().diagramSize;
+    for (size_t s = 1; s < state::multiCellSymbols().size(); ++s) {
+        const MultiCellSymbol& symbol = state::multiCellSymbols()[s];
+        if (isBlockInGrid(symbol, size)) choosePictureItems(state::ladderIndex(), symbol, size.rungs);
     }
 }
 
@@ -381,7 +376,7 @@ int32_t multiCellSymbolIdFromXY(int32_t pane, int32_t x, int32_t y, int32_t hori
                                 int32_t verticalScroll) {
     const std::optional<PaneView> view = paneView(pane);
     if (!view) return 0;
-    const std::vector<MultiCellSymbol>& symbols = engineState().multiCellSymbols;
+    const std::vector<MultiCellSymbol>& symbols = state::multiCellSymbols();
     // Shifting the point by the scroll is shifting the outline the other way.
     const int64_t px = int64_t{x} + horizontalScroll, py = int64_t{y} + verticalScroll;
     for (size_t s = 1; s < symbols.size(); ++s) {
@@ -401,7 +396,7 @@ int32_t multiCellSymbolTextBoxId(int32_t pane, int32_t symbol, int32_t x, int32_
         int32_t found = 0;
         forEachObjectOfRange(copy.objectRanges[range], [&](int32_t n) {
             if (found != 0 || !placeObject(*view, copy, n, range != kBodyRange)) return;
-            const DrawingObjectShort& object = engineState().multiCellObjects[static_cast<size_t>(n)];
+            const DrawingObjectShort& object = state::multiCellObjects()[static_cast<size_t>(n)];
             const PaneRect box{object.values[kValueX1], object.values[kValueY1], object.values[kValueX2],
                                object.values[kValueY2]};
             if (object.kind == kObjectTextBox && object.values[kValueLineWidth] != 0 && contains(box, px, py)) {
@@ -414,7 +409,7 @@ int32_t multiCellSymbolTextBoxId(int32_t pane, int32_t symbol, int32_t x, int32_
 }
 
 int32_t multiCellSymbolIdFromPosition(int32_t rung, int32_t side, int32_t column) {
-    const std::vector<MultiCellSymbol>& symbols = engineState().multiCellSymbols;
+    const std::vector<MultiCellSymbol>& symbols = state::multiCellSymbols();
     for (size_t s = 1; s < symbols.size(); ++s) {
         if (isBlockCell(blockOf(symbols[s]), rung, side, column)) return static_cast<int32_t>(s);
     }
@@ -422,14 +417,13 @@ int32_t multiCellSymbolIdFromPosition(int32_t rung, int32_t side, int32_t column
 }
 
 bool isAreaEmptyForMultiCellSymbol(int32_t rung, int32_t column, int32_t width, int32_t height) {
-    const EngineState& state = engineState();
     const Block block{std::max(rung, 1), std::max(column, 1), std::max(width, 1), std::max(height, 1)};
-    const int64_t rungs = state.settings.diagramSize.rungs, columns = state.settings.diagramSize.columns;
+    const int64_t rungs = state::settings().diagramSize.rungs, columns = state::settings().diagramSize.columns;
     if (columns < int64_t{block.width} + 1 || rungs < int64_t{block.height} + 1 ||
         columns < int64_t{block.column} + block.width || rungs < int64_t{block.rung} + block.height) {
         return false;
     }
-    const state::LadderIndex& index = state.ladderIndex;
+    const state::LadderIndex& index = state::ladderIndex();
     if (!isBlockInTable(index, block)) return false;
     return walkBlock(block, [&index](int32_t r, int32_t s, int32_t c) {
         const LadIndexCellShort* cell = index.cell(r, s, c);
@@ -439,7 +433,7 @@ bool isAreaEmptyForMultiCellSymbol(int32_t rung, int32_t column, int32_t width, 
 
 bool startingPositionForMultiCellSymbol(int32_t startRung, int32_t startColumn, int32_t width, int32_t height,
                                         int32_t& rung, int32_t& column) {
-    const DiagramSize size = engineState().settings.diagramSize;
+    const DiagramSize size = state::settings().diagramSize;
     const int32_t firstRung = std::max(startRung, 1), firstColumn = std::max(startColumn, 1);
     const int32_t lastRung = size.rungs - std::max(height, 1), lastColumn = size.columns - std::max(width, 1);
     const auto found = [&](int32_t r, int32_t c) {
@@ -466,7 +460,7 @@ bool startingPositionForMultiCellSymbol(int32_t startRung, int32_t startColumn, 
 bool isEntireMultiCellSymbolHighlighted(int32_t symbol) {
     const MultiCellSymbol* record = symbolAt(symbol);
     if (!record) return false;
-    const state::LadderIndex& index = engineState().ladderIndex;
+    const state::LadderIndex& index = state::ladderIndex();
     const Block block = blockOf(*record);
     // A cell outside the table reads as not highlighted.
     if (!isBlockInTable(index, block)) return false;
@@ -474,7 +468,7 @@ bool isEntireMultiCellSymbolHighlighted(int32_t symbol) {
 }
 
 int32_t multiCellPositionBits(int32_t rung, int32_t side, int32_t column, int32_t& symbol) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || cell->symbolPointer != kCellMultiCellSymbol) return 0;
     symbol = multiCellSymbolIdFromPosition(rung, side, column);
     // A cell of kind -4 outside every block is placed in the empty record 0.
@@ -492,7 +486,7 @@ int32_t columnMultiCellPositionBits(int32_t column, int32_t side, int32_t& symbo
     struct Cell {
         int32_t rung, side, column;
     };
-    return firstPositionBits(engineState().settings.diagramSize.rungs, symbol,
+    return firstPositionBits(state::settings().diagramSize.rungs, symbol,
                              [&](int32_t rung) { return Cell{rung, side, column}; });
 }
 
@@ -500,7 +494,7 @@ int32_t rungMultiCellPositionBits(int32_t rung, int32_t side, int32_t& symbol) {
     struct Cell {
         int32_t rung, side, column;
     };
-    return firstPositionBits(engineState().settings.diagramSize.columns, symbol,
+    return firstPositionBits(state::settings().diagramSize.columns, symbol,
                              [&](int32_t column) { return Cell{rung, side, column}; });
 }
 

@@ -4,7 +4,7 @@
 // place search, and the position of a cell within its symbol.
 #pragma once
 
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 
 #include <cstdint>

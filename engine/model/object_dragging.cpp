@@ -7,10 +7,8 @@
 #include "engine/geometry/drag_steps.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +19,6 @@ namespace {
 
 using geometry::heldToInt16;
 
-constexpr int32_t kPaneFirst = 0;
 // An arc keeps its start point in values 4 and 5 and its end point in 6 and 7.
 constexpr size_t kArcStartX = 4;
 constexpr size_t kArcEndX = 6;

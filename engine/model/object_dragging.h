@@ -3,8 +3,7 @@
 // set of objects, and squaring the proportional kinds.
 #pragma once
 
-#include "tr10/geometry.h"
-#include "tr10/hit_testing.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -1,9 +1,9 @@
 // The per-pane records the program hands the engine: picture boxes, back
 // buffers, geometry, symbol sizes, text styles and scroll values. The tables
-// themselves live in PaneTables (state/engine_state.h); this picks the right one.
+// themselves live in PaneTables (state/pane_tables.h); this picks the right one.
 #pragma once
 
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
 
 #include <cstdint>
 #include <vector>

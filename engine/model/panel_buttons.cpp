@@ -14,12 +14,10 @@ namespace tr10::model {
 namespace {
 
 constexpr int32_t kLastCellButton = state::kPanelButtons - 1;
-constexpr int32_t kFirstSlot = 1;
-constexpr int32_t kLastSlot = 10;
 
 // The last slot in use; a count past the slots counts as all of them.
 int32_t lastSlotInUse(const PanelButtonStructureShort& button) {
-    return std::min<int32_t>(button.actionCount, kLastSlot);
+    return std::min<int32_t>(button.actionCount, state::kLastActionSlot);
 }
 
 // The stored target fields are 16 and 8 bits wide; they are compared widened.
@@ -66,7 +64,7 @@ void emptyButton(PanelButtonStructureShort& button) {
     std::memmove(button.label + 1, button.label, sizeof button.label - 1);
     button.label[0] = '*';
     button.actionCount = 0;
-    for (int32_t slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+    for (int32_t slot = state::kFirstActionSlot; slot <= state::kLastActionSlot; ++slot) {
         const size_t at = static_cast<size_t>(slot);
         button.rungs[at] = 0;
         button.sides[at] = 0;
@@ -96,7 +94,7 @@ void setPanelButton(state::PanelButtonTable& table, int32_t n, const PanelButton
 
 void movePanelButtonTargets(state::PanelButtonTable& table, const ActionTarget& from, const ActionTarget& to) {
     forEachCellButton(table, [&](PanelButtonStructureShort& button) {
-        for (int32_t slot = kFirstSlot; slot <= lastSlotInUse(button); ++slot) {
+        for (int32_t slot = state::kFirstActionSlot; slot <= lastSlotInUse(button); ++slot) {
             if (!targets(button, slot, from)) continue;
             const size_t at = static_cast<size_t>(slot);
             button.rungs[at] = static_cast<int16_t>(to.rung);
@@ -109,7 +107,7 @@ void movePanelButtonTargets(state::PanelButtonTable& table, const ActionTarget& 
 void removePanelButtonTargets(state::PanelButtonTable& table, const ActionTarget& target) {
     forEachCellButton(table, [&](PanelButtonStructureShort& button) {
         // A removed slot takes the next action, which is examined in its turn.
-        for (int32_t slot = kFirstSlot; slot <= lastSlotInUse(button);) {
+        for (int32_t slot = state::kFirstActionSlot; slot <= lastSlotInUse(button);) {
             if (targets(button, slot, target)) removeSlot(button, slot);
             else ++slot;
         }
@@ -119,7 +117,7 @@ void removePanelButtonTargets(state::PanelButtonTable& table, const ActionTarget
 int32_t countPanelButtonTargets(const state::PanelButtonTable& table, const ActionTarget& target) {
     int32_t count = 0;
     forEachCellButton(table, [&](const PanelButtonStructureShort& button) {
-        for (int32_t slot = kFirstSlot; slot <= lastSlotInUse(button); ++slot) {
+        for (int32_t slot = state::kFirstActionSlot; slot <= lastSlotInUse(button); ++slot) {
             if (targets(button, slot, target)) ++count;
         }
     });
@@ -129,7 +127,7 @@ int32_t countPanelButtonTargets(const state::PanelButtonTable& table, const Acti
 void resetInvalidPanelButtons(state::PanelButtonTable& table, const state::LadderIndex& cells,
                               const SymbolTable& symbols) {
     for (PanelButtonStructureShort& button : table.buttons) {
-        for (int32_t slot = kFirstSlot; slot <= lastSlotInUse(button); ++slot) {
+        for (int32_t slot = state::kFirstActionSlot; slot <= lastSlotInUse(button); ++slot) {
             if (holdsSymbolOfClassType(cells, symbols, button, slot)) continue;
             emptyButton(button);
             break;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/diagram_tables.h"
 #include "engine/state/ladder_index.h"
+#include "engine/state/panel_button_table.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -5,7 +5,8 @@
 #include "engine/model/power_sources.h"
 
 #include "engine/model/record_forms.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -14,12 +15,10 @@
 namespace tr10::model {
 namespace {
 
-using state::engineState;
-
-const std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
+const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 
 int32_t cellByte(GridCell at, uint8_t LadIndexCellShort::*field) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(at.rung, at.side, at.column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(at.rung, at.side, at.column);
     return cell ? cell->*field : 0;
 }
 
@@ -36,7 +35,7 @@ void accessTransformer(std::vector<XfmrShort>& table, int32_t n, Xfmr* record, i
 }
 
 int32_t transformerAtCell(int32_t rung, int32_t side, int32_t column) {
-    const std::vector<XfmrShort>& transformers = state::engineState().powerSources.transformers;
+    const std::vector<XfmrShort>& transformers = state::powerSources().transformers;
     for (size_t n = 1; n < transformers.size(); ++n) {
         const XfmrShort& transformer = transformers[n];
         if (transformer.rung == rung && transformer.side == side && transformer.column == column) {
@@ -81,7 +80,7 @@ int32_t partlyHighlightedSupplySet() {
 }
 
 bool isEntireTransformerHighlighted(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (cell == nullptr) return false;
     const int32_t pointer = cell->symbolPointer;
     // The middle cell's position as seen from the given cell.

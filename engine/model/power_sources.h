@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
-#include "engine/state/diagram_tables.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -24,6 +24,9 @@ struct Bounds {
     int32_t maxY;
 };
 
+// Where a box starts before the first object widens it.
+constexpr Bounds kUnwidenedBounds{32676, 32676, 0, 0};
+
 // Widens the box to take in the object's first point and, for every kind but
 // a point, its second point.
 void widenByObject(const DrawingObjectShort& object, Bounds& box);

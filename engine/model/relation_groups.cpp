@@ -3,7 +3,8 @@
 
 #include "engine/model/relation_groups.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/table_access.h"
 
 #include <type_traits>
@@ -12,8 +13,6 @@
 
 namespace tr10::model {
 namespace {
-
-using state::engineState;
 
 template <class Member>
 struct GroupTables {
@@ -25,7 +24,7 @@ struct GroupTables {
 // Runs the work on the tables of the kind.
 template <class Work>
 auto withTables(GroupKind kind, Work work) {
-    state::RelationTables& relations = engineState().relations;
+    state::RelationTables& relations = state::relations();
     if (kind == GroupKind::CommonPoints) {
         return work(GroupTables<CommonPointShort>{relations.commonPoints, relations.commonPointPtrs,
                                                   &LadIndexCellShort::assignmentPointer});
@@ -36,7 +35,7 @@ auto withTables(GroupKind kind, Work work) {
 
 template <class Member>
 LadIndexCellShort* memberCell(const Member& member) {
-    return engineState().ladderIndex.cell(member.rung, member.side, member.column);
+    return state::ladderIndex().cell(member.rung, member.side, member.column);
 }
 
 template <class Member>
@@ -157,7 +156,7 @@ int32_t commonPointGroupTotal(int32_t group) {
 }
 
 int32_t switchGroupTotal(int32_t group) {
-    const RangePair* range = state::recordAt(engineState().relations.switchGroupPtrs, group);
+    const RangePair* range = state::recordAt(state::relations().switchGroupPtrs, group);
     if (range == nullptr || range->first <= 0 || range->last <= 0) return 0;
     return range->last - range->first + 1;
 }
@@ -200,7 +199,7 @@ void updateGroupMemberPosition(GroupKind kind, int32_t oldRung, int32_t oldSide,
 }
 
 int32_t firstAssignedSwitchGroupMember(int32_t group) {
-    const state::RelationTables& relations = engineState().relations;
+    const state::RelationTables& relations = state::relations();
     const RangePair* range = state::recordAt(relations.switchGroupPtrs, group);
     if (range == nullptr) return 0;
     for (int32_t n = range->first; n <= range->last; ++n) {

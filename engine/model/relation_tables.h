@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/model/record_forms.h"
-#include "engine/state/diagram_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"

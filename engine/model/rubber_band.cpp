@@ -7,9 +7,8 @@
 #include "engine/model/drawing_groups.h"
 #include "engine/model/drawing_layer.h"
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 
@@ -39,8 +38,6 @@ bool holds(const PaneRect& outer, const PaneRect& inner) {
 PaneRect pointsOf(const DrawingObjectShort& object) {
     return {object.values[kValueX1], object.values[kValueY1], object.values[kValueX2], object.values[kValueY2]};
 }
-
-bool isLocked(const DrawingObjectShort& object) { return (object.optionBits & 1) != 0; }
 
 bool takenByBand(const DrawingObjectShort& object, const PaneRect& band, int32_t mode) {
     if (object.status == kObjectGroupContainer) return false;
@@ -92,7 +89,7 @@ int32_t selectObjectsInBand(std::span<DrawingObjectShort> objects, const PaneRec
 
 int32_t selectObjectsInBandOfSet(int32_t set, const PaneRect& band, int32_t mode, bool skipLocked) {
     if (set == 0) {
-        setAllDrawingObjectValuesFromGridReference(state::engineState().settings.lastPaneUsed);
+        setAllDrawingObjectValuesFromGridReference(state::settings().lastPaneUsed);
         return selectObjectsInBand(objectsOfSet(0), band, mode, skipLocked);
     }
     return set == 1 ? selectObjectsInBand(objectsOfSet(1), band, mode, false) : 0;
@@ -111,7 +108,6 @@ BandCounts countObjectsInBand(int32_t pane, const PaneRect& band, int32_t mode) 
 }
 
 std::optional<PaneRect> cellsBoundingRect(std::span<const GridCell, 4> cells) {
-    constexpr int32_t kPaneFirst = 0;
     if (!geometry::hasPaneGeometry(kPaneFirst)) return std::nullopt;
     const geometry::PaneGeometry pane = geometry::paneGeometry(kPaneFirst);
     std::optional<PaneRect> box;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/stored_records.h"
 
 #include <array>

@@ -7,32 +7,33 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/grid_services.h"
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/contact_locations.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 
 #include <algorithm>
 #include <string>
 
 namespace tr10::model {
 
-using state::engineState;
 using state::recordAt;
-using state::EngineState;
 
 namespace {
-
-constexpr int32_t kNormallyClosedContactClass = 23;
 
 // A field of a contact-location list: the mark and up to five characters.
 constexpr size_t kFieldWidth = 6;
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t cellSymbolClass(int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = cellAt(rung, side, column);
-    const LadSymbolShort* symbol = cell ? symbolInCell(engineState().symbols, *cell) : nullptr;
+    const LadSymbolShort* symbol = cell ? symbolInCell(state::symbols(), *cell) : nullptr;
     return symbol ? symbol->symbolClass : 0;
 }
 
@@ -49,7 +50,7 @@ LineCell alongLine(int32_t side, int32_t rung, int32_t column, int32_t at) {
 // out than the last rung (side 0) or column (side 1) of the ladder index, and
 // at 0 (no walk) for a position before the first.
 int32_t walkStart(int32_t side, int64_t from) {
-    const int64_t last = std::max(engineState().ladderIndex.upperBound(side == 1 ? 3 : 1), 0);
+    const int64_t last = std::max(state::ladderIndex().upperBound(side == 1 ? 3 : 1), 0);
     return static_cast<int32_t>(std::clamp<int64_t>(from, 0, last));
 }
 int32_t classTypeAlong(int32_t side, int32_t rung, int32_t column, int32_t at) {
@@ -105,7 +106,7 @@ int32_t childRungNumber(int32_t rung, int32_t column, int32_t side) {
 }
 
 bool hasChildren(int32_t parent) {
-    const RangePair* range = recordAt(engineState().relations.assignmentPtrs, parent);
+    const RangePair* range = recordAt(state::relations().assignmentPtrs, parent);
     return range && range->last >= range->first;
 }
 
@@ -120,10 +121,9 @@ void generateContactLocationForCell(int32_t rung, int32_t side, int32_t column) 
     const LadIndexCellShort* coilCell = cellAt(at.rung, side, at.column);
     const int32_t parent = coilCell ? coilCell->assignmentPointer : 0;
     if (parent <= 0 || !hasChildren(parent)) return;
-    EngineState& state = engineState();
-    state.contactLocationTexts.push_back(contactLocationText(parent, side));
-    cell->property1 = static_cast<float>(state::upperBoundOf(state.contactLocationTexts));
-    state.contactLocationRects.push_back(contactLocationArea(rung, side, column));
+    state::contactLocationTexts().push_back(contactLocationText(parent, side));
+    cell->property1 = static_cast<float>(state::upperBoundOf(state::contactLocationTexts()));
+    state::contactLocationRects().push_back(contactLocationArea(rung, side, column));
 }
 
 } // namespace
@@ -132,7 +132,7 @@ bool isCoilClassType(int32_t classType) { return classType >= 7 && classType <= 
 
 int32_t cellClassType(int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = cellAt(rung, side, column);
-    const LadSymbolShort* symbol = cell ? symbolInCell(engineState().symbols, *cell) : nullptr;
+    const LadSymbolShort* symbol = cell ? symbolInCell(state::symbols(), *cell) : nullptr;
     return symbol ? symbol->classType : 0;
 }
 
@@ -174,13 +174,13 @@ int32_t rungNumberCellBefore(int32_t rung, int32_t side, int32_t column) {
 std::string contactLocationText(int32_t parent, int32_t side) {
     std::string text;
     if (parent < 1) return text;
-    const state::RelationTables& relations = engineState().relations;
+    const state::RelationTables& relations = state::relations();
     const RangePair* range = recordAt(relations.assignmentPtrs, parent);
     if (!range) return text;
     for (int32_t n = range->first; n <= range->last; ++n) {
         const LadAssignmentShort* child = recordAt(relations.assignments, n);
         if (!child) continue;
-        const bool closed = cellSymbolClass(child->rung, child->side, child->column) == kNormallyClosedContactClass;
+        const bool closed = cellSymbolClass(child->rung, child->side, child->column) == kNcContactClass;
         text += contactField(closed, childRungNumber(child->rung, child->column, side));
     }
     return text;
@@ -188,7 +188,7 @@ std::string contactLocationText(int32_t parent, int32_t side) {
 
 ContactLocationRect contactLocationArea(int32_t rung, int32_t side, int32_t column) {
     if ((side != 0 && side != 1) || rung < 1 || column < 1) return {};
-    const DiagramSize& size = engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     const int32_t last = side == 1 ? size.columns : size.rungs;
     int32_t run = 0;
     for (int32_t at = side == 1 ? column : rung; at <= last; ++at, ++run) {
@@ -210,9 +210,8 @@ ContactLocationRect contactLocationArea(int32_t rung, int32_t side, int32_t colu
 }
 
 void generateContactLocations() {
-    EngineState& state = engineState();
-    state.contactLocationTexts.assign(1, std::string{});
-    state.contactLocationRects.assign(1, ContactLocationRect{});
+    state::contactLocationTexts().assign(1, std::string{});
+    state::contactLocationRects().assign(1, ContactLocationRect{});
     setAllCellStatusOfClass(kContactLocationClassType, 0);
     const int32_t top = topUsedRung();
     const int32_t bottom = bottomUsedRung();
@@ -230,12 +229,12 @@ void generateContactLocations() {
 
 const std::string& contactLocationTextAt(int32_t n) {
     static const std::string none;
-    const std::vector<std::string>& texts = engineState().contactLocationTexts;
+    const std::vector<std::string>& texts = state::contactLocationTexts();
     return n >= 1 && n < static_cast<int32_t>(texts.size()) ? texts[static_cast<size_t>(n)] : none;
 }
 
 ContactLocationRect contactLocationAreaAt(int32_t n) {
-    const ContactLocationRect* area = n >= 1 ? recordAt(engineState().contactLocationRects, n) : nullptr;
+    const ContactLocationRect* area = n >= 1 ? recordAt(state::contactLocationRects(), n) : nullptr;
     return area ? *area : ContactLocationRect{};
 }
 

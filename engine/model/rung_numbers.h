@@ -9,9 +9,7 @@
 
 namespace tr10::model {
 
-// Symbol class types these annotations use, and those of coils.
-constexpr int32_t kRungNumberClassType = 12;
-constexpr int32_t kContactLocationClassType = 13;
+// Whether symbols of the class type are coils.
 bool isCoilClassType(int32_t classType);
 
 // The class type of the symbol in the cell; 0 for a cell without a symbol

@@ -7,7 +7,6 @@
 #include "engine/model/text_tables.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 #include <array>
@@ -133,8 +132,8 @@ int32_t setSelectedValue(ObjectSpan objects, ValuePart part, int32_t value) {
 }
 
 int32_t setLockToGrid(ObjectSpan objects, int32_t lock, int32_t autoSize) {
-    setSelectedValue(objects, kAutoSizeBit, autoSize);
-    return setSelectedValue(objects, kLockToGridBit, lock);
+    setSelectedValue(objects, kAutoSizePart, autoSize);
+    return setSelectedValue(objects, kLockToGridPart, lock);
 }
 
 int32_t selectedOptionBits(ObjectSpan objects, int32_t bit, std::span<int32_t> list) {
@@ -248,7 +247,6 @@ int32_t setSelectedToClosestFontSize(ObjectSpan objects, std::span<const int32_t
 }
 
 int32_t commonTextBoxText(ObjectSpan objects, const state::Texts& texts) {
-    static const std::string kNoText;
     const std::string* reference = nullptr;
     int32_t firstIndex = 0;
     bool differ = false;

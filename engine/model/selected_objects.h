@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 
 #include <cstdint>
 #include <span>
@@ -30,9 +31,9 @@ struct ValuePart {
     int32_t bitCount = 32;
 };
 
-constexpr ValuePart kLockedBit{ObjectValue::OptionBits, 0, 1};
-constexpr ValuePart kLockToGridBit{ObjectValue::OptionBits, 1, 1};
-constexpr ValuePart kAutoSizeBit{ObjectValue::OptionBits, 2, 1};
+constexpr ValuePart kLockedPart{ObjectValue::OptionBits, kLockedBit, 1};
+constexpr ValuePart kLockToGridPart{ObjectValue::OptionBits, kLockToGridBit, 1};
+constexpr ValuePart kAutoSizePart{ObjectValue::OptionBits, kAutoSizeBit, 1};
 
 // The part's value shared by the selected objects that take part; -1 when
 // two differ or none takes part.

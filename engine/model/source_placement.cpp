@@ -6,8 +6,13 @@
 #include "engine/model/cell_maintenance.h"
 #include "engine/model/empty_cells.h"
 #include "engine/model/power_sources.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/user/message_box.h"
 #include "tr10/constants.h"
@@ -20,8 +25,6 @@
 
 namespace tr10::model {
 namespace {
-
-using state::engineState;
 
 constexpr std::string_view kNoCellsForSupply =
     "There are not enough empty cells for placement of the power points. Be sure there are enough empty cells in "
@@ -42,20 +45,17 @@ constexpr std::array<int32_t, 3> kType4Colours = {12, 11, 11};
 
 constexpr uint8_t kTransformerCreatedEnabled = 255;
 constexpr uint8_t kPowerPointRotation = 2;
-constexpr int16_t kNoTextBox = -1;
-constexpr size_t kLeftTopWireStyle = 4;  // wire styles 5 and 6: the cell's two lines
-constexpr size_t kRightBottomWireStyle = 5;
 constexpr std::array<const char*, 7> kLabelledTerminals = {"H1", "H3", "H2", "H4", "X1", "  ", "X2"};
 
-std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
-std::vector<XfmrShort>& transformers() { return engineState().powerSources.transformers; }
+std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
+std::vector<XfmrShort>& transformers() { return state::powerSources().transformers; }
 
-LadIndexCellShort* cellAt(GridCell at) { return engineState().ladderIndex.cell(at.rung, at.side, at.column); }
+LadIndexCellShort* cellAt(GridCell at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
 
-void markModified() { engineState().settings.diagramModified = 1; }
+void markModified() { state::settings().diagramModified = 1; }
 
 void showSourceMessage(std::string_view text) {
-    platform::user::showMessageBox(std::string(text), engineState().fixed.infoCaption,
+    platform::user::showMessageBox(std::string(text), state::fixed().infoCaption,
                                    platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
@@ -131,7 +131,7 @@ std::optional<std::vector<GridCell>> supplyCells(int32_t count, int32_t startRun
     if (startRung < 0) {
         if (!pasteCells) return std::nullopt;
         std::vector<GridCell> cells(pasteCells->begin(), pasteCells->begin() + count);
-        const DiagramSize& size = engineState().settings.diagramSize;
+        const DiagramSize& size = state::settings().diagramSize;
         for (size_t k = 0; k < cells.size(); ++k) {
             const GridCell& cell = cells[k];
             const bool usable = cell.rung >= 1 && cell.rung <= size.rungs && cell.column >= 1 &&
@@ -305,8 +305,7 @@ void convertSupplyKind(int32_t set, int32_t oldKind, int32_t newKind) {
     PowerPoint& third = entry(first + 2);
     const GridCell thirdCell{third.rung, third.side, third.column};
     if (newKind == kSupplySinglePhaseTwoWire) {
-        state::EngineState& state = engineState();
-        deleteAllCellText(state.ladderIndex, state.textObjects.texts, third.rung, third.side, third.column);
+        deleteAllCellText(state::ladderIndex(), state::textObjects().texts, third.rung, third.side, third.column);
         eraseCellStructure(third.rung, third.side, third.column);
         third.rung = third.side = third.column = 0;
         third.placed = 0;

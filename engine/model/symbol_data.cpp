@@ -6,6 +6,11 @@
 #include "engine/model/record_removal.h"
 #include "engine/model/relation_tables.h"
 #include "engine/model/stored_field.h"
+#include "engine/state/data_file_tables.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
+#include "engine/state/table_access.h"
 #include "platform/text/blanks.h"
 
 #include <algorithm>
@@ -15,7 +20,6 @@ namespace tr10::model {
 
 using state::recordAt;
 using state::upperBoundOf;
-using state::EngineState;
 
 namespace {
 
@@ -40,13 +44,13 @@ struct DrawingData {
 // when its first is above 0 (an empty one adds no commands), and the block
 // starts at the first counted range. Nothing when the ranges or the block
 // leave their tables.
-std::optional<DrawingData> drawingDataOf(const EngineState& state, const LadSymbolShort& symbol) {
-    const ClassStructure* symbolClass = recordAt(state.classTable, symbol.symbolClass);
+std::optional<DrawingData> drawingDataOf(const LadSymbolShort& symbol) {
+    const ClassStructure* symbolClass = recordAt(state::classTable(), symbol.symbolClass);
     const int64_t rangeCount = symbolClass ? 2 * int64_t{std::max(symbolClass->frames, 0)} : 0;
     DrawingData data;
     if (rangeCount == 0) return data;
     data.firstRange = readStoredField(&symbol, TR10_STORED_FIELD(LadSymbolShort, drawPointer));
-    const std::vector<LadDrawPtrs>& ranges = state.relations.drawPtrs;
+    const std::vector<LadDrawPtrs>& ranges = state::relations().drawPtrs;
     if (data.firstRange < 1 || data.firstRange + rangeCount - 1 > upperBoundOf(ranges)) return std::nullopt;
     data.rangeCount = static_cast<int32_t>(rangeCount);
     for (int32_t i = data.firstRange; i < data.firstRange + data.rangeCount; ++i) {
@@ -56,7 +60,7 @@ std::optional<DrawingData> drawingDataOf(const EngineState& state, const LadSymb
         data.commandCount += std::max(range.last - range.first + 1, 0);
     }
     if (data.commandCount > 0 &&
-        int64_t{data.firstCommand} + data.commandCount - 1 > upperBoundOf(state.relations.draws)) {
+        int64_t{data.firstCommand} + data.commandCount - 1 > upperBoundOf(state::relations().draws)) {
         return std::nullopt;
     }
     return data;
@@ -94,16 +98,17 @@ int32_t findLoadedSymbol(const SymbolTable& symbols, std::string_view libraryNam
     return 0;
 }
 
-bool deleteSymbolData(EngineState& state, int32_t symbol) {
+bool deleteSymbolData(int32_t symbol) {
     if (symbol < 1) return false;
-    const LadSymbolShort* record = recordAt(state.symbols, symbol);
+    std::vector<LadSymbolShort>& symbols = state::symbols();
+    const LadSymbolShort* record = recordAt(symbols, symbol);
     if (record == nullptr) return false;
-    const std::optional<DrawingData> data = drawingDataOf(state, *record);
+    const std::optional<DrawingData> data = drawingDataOf(*record);
     if (!data) return false;
-    if (data->rangeCount > 0) removeDrawingData(state.relations, *data);
-    removeRecords(state.symbols, symbol);
-    if (data->rangeCount > 0) lowerDrawPointersAbove(state.symbols, data->firstRange, data->rangeCount);
-    lowerCellFieldAbove(state.ladderIndex, CellField::SymbolPointer, symbol);
+    if (data->rangeCount > 0) removeDrawingData(state::relations(), *data);
+    removeRecords(symbols, symbol);
+    if (data->rangeCount > 0) lowerDrawPointersAbove(symbols, data->firstRange, data->rangeCount);
+    lowerCellFieldAbove(state::ladderIndex(), CellField::SymbolPointer, symbol);
     return true;
 }
 

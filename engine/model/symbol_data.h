@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
 
 #include <cstdint>
 #include <string_view>
@@ -21,6 +20,6 @@ int32_t findLoadedSymbol(const SymbolTable& symbols, std::string_view libraryNam
 // symbol pointer above n is lowered by one. Returns false, changing nothing,
 // for n outside 1..upper bound, or when the symbol's ranges or commands do
 // not lie within their tables.
-bool deleteSymbolData(state::EngineState& state, int32_t symbol);
+bool deleteSymbolData(int32_t symbol);
 
 } // namespace tr10::model

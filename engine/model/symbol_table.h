@@ -4,7 +4,6 @@
 
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
-#include "tr10/symbol_table.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,8 @@
 #include "engine/model/temporary_files.h"
 
 #include "engine/model/legend.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/vocabulary.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/temp_folder.h"
 #include "platform/text/blanks.h"
@@ -11,7 +12,7 @@
 namespace tr10::model {
 
 std::string temporaryFolder() {
-    const std::string_view folder = platform::text::trimBlanks(state::engineState().tempFolder);
+    const std::string_view folder = platform::text::trimBlanks(state::tempFolder());
     return folder.empty() ? platform::kernel::privateTempFolder() : std::string(folder);
 }
 

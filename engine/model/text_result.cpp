@@ -2,14 +2,14 @@
 
 #include "engine/model/text_result.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/fixed_values.h"
 
 #include <utility>
 
 namespace tr10::model {
 
 const char* returnText(std::string text) {
-    std::string& result = state::engineState().textResult;
+    std::string& result = state::textResult();
     result = std::move(text);
     return result.c_str();
 }

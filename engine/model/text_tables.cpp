@@ -2,9 +2,11 @@
 
 #include "engine/model/text_tables.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/multi_cell_tables.h"
 #include "engine/state/startup.h"
-#include "tr10/drawing_layer.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,12 +16,9 @@ namespace tr10::model {
 using state::recordAt;
 using state::upperBoundOf;
 using state::sizeTable;
-using state::engineState;
-using state::EngineState;
 
 state::Texts& textTable(TextTable which) {
-    EngineState& state = engineState();
-    state::StringTables& texts = state.textObjects.texts;
+    state::StringTables& texts = state::textObjects().texts;
     switch (which) {
     case TextTable::Description: return texts.descriptions;
     case TextTable::WireId: return texts.wireIds;
@@ -28,7 +27,7 @@ state::Texts& textTable(TextTable which) {
     case TextTable::Font: return texts.fontNames;
     case TextTable::LegendFont: return texts.legendFontNames;
     case TextTable::DrawingLayer: return texts.drawingLayerTexts;
-    case TextTable::MultiCellSymbol: return state.multiCellDrawingTexts;
+    case TextTable::MultiCellSymbol: return state::multiCellDrawingTexts();
     }
     return texts.descriptions;
 }
@@ -53,8 +52,9 @@ void copyTextToBuffer(const std::string& text, char* buffer) {
     if (length < room) buffer[length] = '\0';
 }
 
+const std::string kNoText;
+
 const std::string& textEntry(const state::Texts& table, int32_t n) {
-    static const std::string kNoText;
     const std::string* text = recordAt(table, n);
     return text ? *text : kNoText;
 }

@@ -39,7 +39,10 @@ using platform::text::trimBlanks;
 // ends it when room is left, so no byte beyond the blanks is written.
 void copyTextToBuffer(const std::string& text, char* buffer);
 
-// Text n, or empty when n is outside the table.
+// The empty text that stands for none.
+extern const std::string kNoText;
+
+// Text n, or kNoText when n is outside the table.
 const std::string& textEntry(const state::Texts& table, int32_t n);
 
 // Stores the text as entry n; false (nothing stored) when n is outside the

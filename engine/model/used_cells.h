@@ -2,7 +2,8 @@
 // table records from top to bottom, side 0 then side 1, each side's used columns.
 #pragma once
 
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
 #include <algorithm>
@@ -14,15 +15,16 @@ namespace tr10::model {
 // the rung-usage table exists.
 template <class Visit>
 void forEachUsedCell(Visit visit) {
-    state::EngineState& engine = state::engineState();
-    const state::RungUsage* area = state::recordAt(engine.rungUsage, 0);
+    const std::vector<state::RungUsage>& rungUsage = state::rungUsage();
+    state::LadderIndex& ladder = state::ladderIndex();
+    const state::RungUsage* area = state::recordAt(rungUsage, 0);
     if (!area) return;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
-        const state::RungUsage* usage = state::recordAt(engine.rungUsage, rung);
+        const state::RungUsage* usage = state::recordAt(rungUsage, rung);
         if (!usage) break;
         for (int32_t side : {0, 1}) {
             for (int32_t column = usage->first[side]; column <= usage->last[side]; ++column) {
-                if (LadIndexCellShort* cell = engine.ladderIndex.cell(rung, side, column)) visit(*cell, rung, side, column);
+                if (LadIndexCellShort* cell = ladder.cell(rung, side, column)) visit(*cell, rung, side, column);
             }
         }
     }

@@ -9,7 +9,9 @@
 #include "engine/model/crossovers.h"
 #include "engine/model/rung_numbers.h"
 #include "engine/model/text_tables.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/text/leading_number.h"
 #include "tr10/constants.h"
 
@@ -18,13 +20,10 @@
 
 namespace tr10::model {
 
-using state::engineState;
-using state::EngineState;
-
 namespace {
 
 const LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
@@ -206,7 +205,7 @@ bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
 
 WireLabelList lockedWireLabels() {
     WireLabelList list;
-    const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+    const state::Texts& descriptions = state::textObjects().texts.descriptions;
     for (const GridCell& at : usedWireCells()) {
         if (!isWireCellLocked(at.rung, at.side, at.column)) continue;
         const std::string& text = textEntry(descriptions, cellAt(at.rung, at.side, at.column)->descriptionText);
@@ -267,14 +266,13 @@ WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunct
 void eraseWireLabels(bool all) {
     std::vector<GridCell> cells = usedWireCells();
     std::erase_if(cells, [all](const GridCell& at) { return !all && isWireCellLocked(at.rung, at.side, at.column); });
-    EngineState& state = engineState();
-    deleteCellDescriptions(state.ladderIndex, state.textObjects.texts, cells);
+    deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, cells);
 }
 
 std::string wireLabelsInUse() {
     WireLabelList labels;
     std::vector<int64_t> counts;
-    const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+    const state::Texts& descriptions = state::textObjects().texts.descriptions;
     const int32_t right = rightmostColumn();
     const int32_t bottom = bottomRung();
     for (int32_t rung = 1; rung <= bottom; ++rung) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
+#include "engine/state/vocabulary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace tr10::model {
-
-constexpr uint8_t kWireLabelLockedBit = 0x01;  // of a cell's flags
 
 // Label formats: 0 prefix, value, suffix; 1 to 3 prefix, rung number, value,
 // suffix, the value decimal (1), lower-case (2) or upper-case letters (3).

@@ -6,6 +6,7 @@
 #include "engine/render/layer_drawing.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "tr10/constants.h"
 
@@ -17,12 +18,12 @@ namespace {
 
 constexpr int32_t kSelectionBand = 0;
 constexpr int32_t kBlack = 0;
-// A preview reaches at most this far from its first point on each axis.
-constexpr int64_t kPreviewReach = 2000;
 constexpr int32_t kCornerAtFullZoom = 70;
 
+// A preview reaches at most kMaxSegmentLength from its first point on each axis.
 int32_t withinReach(int32_t value, int32_t from) {
-    const int64_t reached = std::clamp<int64_t>(value, int64_t{from} - kPreviewReach, int64_t{from} + kPreviewReach);
+    const int64_t reached =
+        std::clamp<int64_t>(value, int64_t{from} - kMaxSegmentLength, int64_t{from} + kMaxSegmentLength);
     return static_cast<int32_t>(
         std::clamp<int64_t>(reached, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/handles/handle_registry.h"
-#include "tr10/hit_testing.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/render/pane_buffer.h"
 #include "engine/render/primitives.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -37,7 +37,7 @@ void invertOnBackBuffer(int32_t pane, Draw draw) {
 } // namespace
 
 HighlightGroup* highlightGroup(int32_t group) {
-    return state::recordAt(state::engineState().colours.highlightGroups, group);
+    return state::recordAt(state::colours().highlightGroups, group);
 }
 
 bool isCellHighlighted(int32_t groupPointer, int32_t groupType, int32_t cellGroupValue, int32_t classType) {

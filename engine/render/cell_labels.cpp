@@ -5,12 +5,17 @@
 #include "engine/render/cell_labels.h"
 
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/power_sources.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/power_point_cells.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -22,13 +27,11 @@
 namespace tr10::render {
 
 using state::recordAt;
-using state::engineState;
 
 namespace {
 
 using namespace platform::gdi;
 
-constexpr int32_t kPointsPerSet = 3;
 constexpr int32_t kGroupLabelPoints = 7;
 constexpr int32_t kPowerPointIdHeight = 10;
 constexpr int32_t kReferenceListPoints = 8;
@@ -44,7 +47,7 @@ Handle createFontOf(const char* face, int32_t height) {
 }
 
 float zoomOf(int32_t pane) {
-    const float* zoom = recordAt(engineState().panes.zooms, pane);
+    const float* zoom = recordAt(state::panes().zooms, pane);
     return zoom ? *zoom : 0.0f;
 }
 
@@ -111,7 +114,7 @@ private:
 PowerPointPlace powerPointAt(int32_t rung, int32_t side, int32_t column) {
     const int32_t entry = state::powerPointEntryInCell(rung, side, column);
     if (entry == 0) return {};
-    return {entry, (entry - 1) / kPointsPerSet + 1, (entry - 1) % kPointsPerSet + 1};
+    return {entry, (entry - 1) / model::kEntriesPerSet + 1, (entry - 1) % model::kEntriesPerSet + 1};
 }
 
 Handle createGroupLabelFont(float zoom) {
@@ -138,11 +141,10 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
                       float zoom) {
     const PowerPointPlace place = powerPointAt(rung, side, column);
     if (place.entry == 0) return;
-    const auto& state = engineState();
-    const PowerPoint& point = state.powerSources.powerPoints[static_cast<size_t>(place.entry)];
+    const PowerPoint& point = state::powerSources().powerPoints[static_cast<size_t>(place.entry)];
     const std::string label =
         "Power  Point  " + std::to_string(point.displayId) + static_cast<char>('A' + place.terminal - 1);
-    const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     const bool disabled = cell && cell->enabled == 0;
     const int32_t height = geometry::roundHalfEven(static_cast<long double>(zoom) * kPowerPointIdHeight);
     ScopedSelection font(deviceContext, createFontOf("Small Fonts", height));
@@ -153,7 +155,7 @@ void drawPowerPointId(Handle deviceContext, const PaneRect& box, int32_t rung, i
 
 void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int32_t number, bool print) {
     if (!geometry::isPaneOrReference(pane)) return;
-    const auto& settings = engineState().settings;
+    const auto& settings = state::settings();
     const int32_t points = geometry::zoomed(zoomOf(pane), settings.rungNumberFontSize);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     ScopedTextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));

@@ -15,8 +15,15 @@
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/render/symbol_pictures.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/contact_locations.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/render_state.h"
+#include "engine/state/rung_usage.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
+#include "engine/state/wire_tables.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "tr10/constants.h"
@@ -28,17 +35,10 @@
 namespace tr10::render {
 
 using state::recordAt;
-using state::engineState;
-using state::EngineState;
 
 namespace {
 
 using namespace platform::gdi;
-
-constexpr int32_t kRungNumberClass = 25;
-constexpr int32_t kContactLocationClass = 26;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 int32_t screenColour(int32_t entry) { return schemeColour(kScreenScheme, entry); }
 
@@ -67,7 +67,7 @@ struct PlacedCell {
 
 template <class Visit>
 void forEachCell(const Layer& layer, Visit visit) {
-    const state::LadderIndex& index = engineState().ladderIndex;
+    const state::LadderIndex& index = state::ladderIndex();
     for (int32_t rung = layer.range.firstRung; rung <= layer.range.lastRung; ++rung) {
         for (int32_t column = layer.range.firstColumn; column <= layer.range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
@@ -92,7 +92,7 @@ int32_t lineCode(const PlacedCell& at, geometry::CellEnd end) {
 }
 
 const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
-    return cell.symbolPointer > 0 ? recordAt(engineState().symbols, cell.symbolPointer) : nullptr;
+    return cell.symbolPointer > 0 ? recordAt(state::symbols(), cell.symbolPointer) : nullptr;
 }
 
 // The colour of a wire while running: the flow at its left/top end, else at
@@ -269,7 +269,7 @@ void drawConnectingLines(const Layer& layer) {
 } // namespace
 
 CellRange usedPartOf(CellRange range) {
-    const state::RungUsage* used = recordAt(engineState().rungUsage, 0);
+    const state::RungUsage* used = recordAt(state::rungUsage(), 0);
     if (!used) return range;
     range.lastRung = std::min<int32_t>(range.lastRung, used->last[0]);
     range.lastColumn = std::min<int32_t>(range.lastColumn, used->last[1]);
@@ -278,9 +278,8 @@ CellRange usedPartOf(CellRange range) {
 
 void drawContactLocationList(Handle deviceContext, int32_t pane, const PaneRect& box, float listNumber, bool print) {
     const int32_t index = geometry::roundHalfEven(listNumber);
-    const EngineState& state = engineState();
-    const ContactLocationRect* area = recordAt(state.contactLocationRects, index);
-    const std::string* text = recordAt(state.contactLocationTexts, index);
+    const ContactLocationRect* area = recordAt(state::contactLocationRects(), index);
+    const std::string* text = recordAt(state::contactLocationTexts(), index);
     if (!area || !text) return;
     const PaneRect list{box.left, box.top, box.left + area->right + 1, box.top + area->bottom + 1};
     drawCellReferenceList(deviceContext, pane, list, *text, print);
@@ -289,8 +288,7 @@ void drawContactLocationList(Handle deviceContext, int32_t pane, const PaneRect&
 void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
                    int32_t horizontalScroll, int32_t verticalScroll, float zoom) {
     if (!geometry::isPaneOrReference(pane)) return;
-    EngineState& state = engineState();
-    auto& panes = state.panes;
+    auto& panes = state::panes();
     const int32_t powerState = powerView().powerSwitchState();
     const bool run = isRunLook(powerState);
     const Layer layer{deviceContext,
@@ -304,12 +302,12 @@ void drawCellLayer(Handle deviceContext, int32_t pane, const PaneRect& clip, Cel
                       zoom,
                       powerState,
                       run,
-                      state.wireColoursShown != 0};
+                      state::wireColoursShown() != 0};
     const LabelFont font(deviceContext, zoom);
     forEachCell(layer, [&](const PlacedCell& at) {
         if (at.cell.symbolPointer != kCellMultiCellSymbol && boxVisible(layer, at)) drawCellContents(layer, at, font);
     });
-    if (!run && state.rendering.outlines != 0) {
+    if (!run && state::rendering().outlines != 0) {
         outlineEmptyCells(layer);
         drawAbsentLinePlaceholders(layer);
     }

@@ -7,8 +7,9 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
+#include "engine/state/wire_tables.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
@@ -21,8 +22,6 @@ namespace {
 using namespace platform::gdi;
 
 constexpr int32_t kStubs = 4;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 PenRequest cellPen(int32_t colour, int32_t penStyle) { return {penStyle, lineWidthFor(penStyle), colour}; }
 
@@ -52,7 +51,7 @@ StubLine stubLine(const SymbolSizeStructure& sizes, int32_t side, int32_t stub, 
 PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& look, const CellFlowWords& flow) {
     const int32_t row = look.print ? kPageScheme : kScreenScheme;
     if (isRunLook(look.powerState)) return cellPen(flowColour(flow[static_cast<size_t>(stub - 1)], row), PS_SOLID);
-    const int32_t colour = state::engineState().wireColoursShown != 0
+    const int32_t colour = state::wireColoursShown() != 0
                                ? wireStyleColour(cell.wireStyles[stub - 1])
                                : schemeColour(row, kFirstStandardColourEntry + look.standardColourIndex);
     return cellPen(colour, hasBit(cell.lineStyleBits, stub - 1) ? PS_DOT : PS_SOLID);
@@ -73,7 +72,7 @@ int32_t wireStyleColour(int32_t styleIndex) { return wireStyleColourOr(styleInde
 
 int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback) {
     const DiagramWireStyle* style =
-        styleIndex >= 1 ? state::recordAt(state::engineState().wireStyles, styleIndex) : nullptr;
+        styleIndex >= 1 ? state::recordAt(state::wireStyles(), styleIndex) : nullptr;
     return style ? style->color : fallback;
 }
 

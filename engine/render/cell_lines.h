@@ -4,9 +4,10 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/render/primitives.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/basics.h"
 #include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -16,12 +17,6 @@
 namespace tr10::render {
 
 using platform::Handle;
-
-// Bits of a connecting-line code.
-enum LineCodeBit : int32_t { kLinePresentBit = 0, kStubOnlyBit = 1, kLineShortenedBit = 3 };
-
-// Bits of a cell's dash byte: stubs 1 to 4 are bits 0 to 3.
-enum DashBit : int32_t { kLeftTopLineDottedBit = 4, kRightBottomLineDottedBit = 5 };
 
 // The colour that asks a line routine to draw with the pen already selected.
 constexpr int32_t kSelectedPen = -1;

@@ -13,8 +13,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
@@ -26,7 +29,6 @@
 
 namespace tr10::render {
 
-using state::engineState;
 using state::recordAt;
 
 namespace {
@@ -35,8 +37,6 @@ using namespace platform::gdi;
 
 // Texts smaller than this zoom cannot be read: only their boxes are outlined.
 constexpr float kSmallestTextZoom = 0.4f;
-constexpr int32_t kNoTextBox = -1;
-constexpr uint8_t kWireLabelLocked = 0x01;
 // A side-1 description is centred, a side-0 one left-aligned; both sit on
 // the bottom of their box.
 constexpr int32_t kHorizontalCellAlignment = kAlignCentre | kAlignBottom;
@@ -108,7 +108,7 @@ struct PassLook {
 
 // Nothing for a pane other than 0 and 1, which alone have text styles.
 std::optional<PassLook> passLook(const CellTextPass& pass, const std::vector<FontOptions>& styles) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const DisplayStructure* display = recordAt(panes.displays, pass.pane);
     const SymbolSizeStructure* sizes = recordAt(panes.symbolSizes, pass.pane);
     const FontOptions* style = recordAt(styles, pass.pane);
@@ -141,7 +141,7 @@ bool hasDescriptionBox(const LadIndexCellShort& cell, bool wireNumbers) {
 // window is sized to the box, right and bottom edges left out.
 void drawCellDescription(Handle deviceContext, const PassLook& look, FormatTextWindow* window,
                          const LadIndexCellShort& cell, int32_t side, const PaneRect& box, int32_t outlineEntry) {
-    if (look.outlines) outlineBox(deviceContext, look, box, outlineEntry, (cell.flags & kWireLabelLocked) != 0);
+    if (look.outlines) outlineBox(deviceContext, look, box, outlineEntry, (cell.flags & kWireLabelLockedBit) != 0);
     if (cell.descriptionText <= 0 || !look.texts || !window) return;
     const std::string& text = model::textEntry(model::textTable(model::TextTable::Description), cell.descriptionText);
     window->move(1, 1, box.right - box.left, box.bottom - box.top);
@@ -153,7 +153,7 @@ void drawCellDescription(Handle deviceContext, const PassLook& look, FormatTextW
 // Descriptions (of symbol cells) or wire numbers (of wire cells): both are
 // texts of the description table in the cell's description box.
 void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool wireNumbers) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const std::optional<PassLook> found = passLook(pass, wireNumbers ? panes.wireIdStyles : panes.descriptionStyles);
     if (!found) return;
     const PassLook& look = *found;
@@ -169,7 +169,7 @@ void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool w
     for (int32_t side = 0; side <= 1; ++side) {
         for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
             for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 if (!cell || !hasDescriptionBox(*cell, wireNumbers)) continue;
                 const geometry::PlacedCell placed{look.display, look.sizes, rung, side, column,
                                                   pass.horizontalScroll, pass.verticalScroll};
@@ -198,7 +198,7 @@ void drawCellTerminalIds(Handle deviceContext, const PassLook& look, const geome
 } // namespace
 
 FormatTextWindow* formatTextWindow() {
-    const int32_t* id = recordAt(engineState().panes.formatTextWindows, 0);
+    const int32_t* id = recordAt(state::panes().formatTextWindows, 0);
     return id ? platform::handles().find<FormatTextWindow>(*id) : nullptr;
 }
 
@@ -232,7 +232,6 @@ void drawDescriptionText(Handle deviceContext, const FormatTextWindow* window, s
 }
 
 void drawBoxText(Handle deviceContext, const PaneRect& box, const BoxText& boxText) {
-    constexpr int32_t kAlignmentBits = 0xF;
     FormatTextWindow* window = formatTextWindow();
     if (boxText.text.empty() || !window) return;
     const auto inner = [](int32_t from, int32_t to) {
@@ -257,7 +256,7 @@ void drawWireNumberTexts(Handle deviceContext, const CellTextPass& pass) {
 }
 
 void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
-    const std::optional<PassLook> found = passLook(pass, engineState().panes.terminalIdStyles);
+    const std::optional<PassLook> found = passLook(pass, state::panes().terminalIdStyles);
     if (!found) return;
     const PassLook& look = *found;
     ScopedSelection font(deviceContext, createStyleFont(look.style));
@@ -267,7 +266,7 @@ void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
     for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
         for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
-                const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 if (!cell || cell->symbolPointer == kCellMultiCellSymbol || cell->symbolPointer == kCellEmpty) continue;
                 const geometry::PlacedCell placed{look.display, look.sizes, rung, side, column,
                                                   pass.horizontalScroll, pass.verticalScroll};

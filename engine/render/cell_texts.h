@@ -6,9 +6,10 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/render/cell_layer.h"
+#include "engine/state/vocabulary.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/format_text_window.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 #include <string_view>
@@ -17,14 +18,6 @@ namespace tr10::render {
 
 using platform::Handle;
 using platform::user::FormatTextWindow;
-
-// Alignment bits of a text in its box.
-enum TextAlignment : int32_t {
-    kAlignCentre = 1,
-    kAlignRight = 2,
-    kAlignMiddle = 4,  // centred vertically
-    kAlignBottom = 8,
-};
 
 // The format-text window the program registered first; null when none is.
 FormatTextWindow* formatTextWindow();

@@ -6,7 +6,7 @@
 #include "engine/render/cell_lines.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -122,7 +122,7 @@ void drawCrossoverMark(Handle deviceContext, int32_t size, int32_t style, const 
 void drawPaneCrossoverMark(Handle deviceContext, int32_t pane, int32_t size, int32_t style, const PaneRect& box,
                            const CrossoverColours& colours) {
     if (!geometry::isDiagramPane(pane)) return;
-    const float* zoom = state::recordAt(state::engineState().panes.zooms, pane);
+    const float* zoom = state::recordAt(state::panes().zooms, pane);
     if (zoom) drawCrossoverMark(deviceContext, size, style, box, colours, *zoom);
 }
 

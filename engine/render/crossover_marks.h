@@ -5,7 +5,7 @@
 
 #include "engine/model/crossovers.h"
 #include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 

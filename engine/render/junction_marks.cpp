@@ -12,8 +12,11 @@
 #include "engine/render/crossover_marks.h"
 #include "engine/render/power_view.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
 #include "engine/state/table_access.h"
+#include "engine/state/wire_tables.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -22,12 +25,8 @@
 namespace tr10::render {
 namespace {
 
-using state::engineState;
-using state::EngineState;
-
 constexpr int32_t kCrossingOutlineColour = 4;  // standard colour of a crossing's box outline
 constexpr int32_t kTJunctionLines = 3;
-constexpr int32_t kCrossingLines = 4;
 
 // What one grid point is drawn with.
 struct PointLook {
@@ -42,7 +41,7 @@ struct PointLook {
 // The colour of a wire style named by a cell's first stub byte; the wire
 // colour for a cell outside the index or a byte naming no style.
 int32_t cellWireStyleColour(const PointLook& look, int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     const int32_t style = cell ? cell->wireStyles[0] : 0;
     return wireStyleColourOr(style, schemeColour(look.row, kWireEntry));
 }
@@ -117,17 +116,16 @@ void drawCrossing(Handle deviceContext, const PointLook& look, int32_t rung, int
 
 void drawGridPointMarks(Handle deviceContext, const JunctionPass& pass, int32_t rung, int32_t column) {
     if (!geometry::isDiagramPane(pass.pane)) return;
-    const EngineState& state = engineState();
     const PointLook look{pass,
                          pass.print ? kPageScheme : kScreenScheme,
                          isRunLook(powerView().powerSwitchState()),
-                         state.wireColoursShown != 0,
-                         state.crossover.markBoxSize[pass.pane],
-                         state.crossover};
+                         state::wireColoursShown() != 0,
+                         state::crossover().markBoxSize[pass.pane],
+                         state::crossover()};
     if (column == 1) drawRailJunction(deviceContext, look, rung);
     const PaneRect box = markBoxRightOf(look, rung, column);
     switch (geometry::linesAtRightBottomPoint(rung, 1, column)) {
-    case kCrossingLines:
+    case geometry::kCrossingLines:
         drawCrossing(deviceContext, look, rung, column, box);
         break;
     case kTJunctionLines: {
@@ -143,7 +141,7 @@ void drawGridPointMarks(Handle deviceContext, const JunctionPass& pass, int32_t 
 }
 
 void drawJunctionMarks(Handle deviceContext, const JunctionPass& pass, CellRange range) {
-    const DiagramSize& size = engineState().settings.diagramSize;
+    const DiagramSize& size = state::settings().diagramSize;
     const int32_t firstRung = std::max(range.firstRung - 2, 1);
     const int32_t lastRung = std::min(range.lastRung + 2, static_cast<int32_t>(size.rungs));
     const int32_t firstColumn = std::max(range.firstColumn - 2, 1);

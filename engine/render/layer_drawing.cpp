@@ -7,6 +7,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/geometry/resize_handles.h"
 #include "engine/model/drawing_layer.h"
+#include "engine/model/drawing_objects.h"
 #include "engine/model/drawing_selection.h"
 #include "engine/model/grid_anchoring.h"
 #include "engine/model/record_forms.h"
@@ -15,26 +16,26 @@
 #include "engine/render/object_drawing.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/picture_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
-#include "tr10/drawing_objects.h"
 
 #include <algorithm>
 
 namespace tr10::render {
 
 using platform::gdi::PS_SOLID;
-using state::engineState;
 using state::recordAt;
 
 namespace {
 
-constexpr int32_t kEdgeSegment = 2000;
 constexpr int32_t kMinimumHalfHandle = 8;
 constexpr int32_t kPageWithEdges = 2;
 constexpr int32_t kPreviewSquareReach = 4;
@@ -67,7 +68,7 @@ void drawRectangleEdges(Handle deviceContext, const DrawingObject& object, int32
                         int32_t row, const PaneRect& clip) {
     const int32_t* v = object.values;
     const PaneRect box = shiftedBox(v, xOffset, yOffset);
-    drawRectangleWithLines(deviceContext, box.left, box.top, box.right, box.bottom, kEdgeSegment,
+    drawRectangleWithLines(deviceContext, box.left, box.top, box.right, box.bottom, kMaxSegmentLength,
                            {v[kLineStyle], v[kLineWidth], objectColour(object.color1, row)}, clip);
 }
 
@@ -123,7 +124,7 @@ bool drawLayerTextBox(Handle deviceContext, const DrawingObject& object, const L
 
 void drawSelectionHandles(Handle deviceContext, const DrawingObjectShort& object, const LayerPass& pass) {
     const bool container = object.status == kObjectGroupContainer;
-    const bool locked = container ? model::highlightedObjectsLocked() == 1 : (object.optionBits & 1) != 0;
+    const bool locked = container ? model::highlightedObjectsLocked() == 1 : model::isLocked(object);
     const int16_t* v = object.values;
     const ResizeHandles handles = geometry::resizeHandles({object.kind, v[kValueX1], v[kValueY1], v[kValueX2],
                                                            v[kValueY2], kMinimumHalfHandle, kMinimumHalfHandle,
@@ -140,9 +141,9 @@ void platformBox(Handle deviceContext, BoxShape shape, const PaneRect& box, cons
 } // namespace
 
 int32_t drawDrawingLayer(Handle deviceContext, const LayerPass& pass) {
-    state::DrawingObjects& objects = engineState().textObjects.drawingLayer.objects;
+    state::DrawingObjects& objects = state::textObjects().drawingLayer.objects;
     if (objects.size() < 2) return 0;
-    const bool lastUsed = engineState().settings.lastPaneUsed == pass.pane;
+    const bool lastUsed = state::settings().lastPaneUsed == pass.pane;
     const int32_t selected = lastUsed ? model::findObjectWithStatus(objects, 0, kObjectSelectedWithHandles |
                                                                                     kObjectGroupContainer, false)
                                       : 0;
@@ -167,7 +168,7 @@ int32_t drawDrawingLayer(Handle deviceContext, const LayerPass& pass) {
 }
 
 void drawLegendObjects(Handle deviceContext, const LegendPass& pass) {
-    const state::DrawingObjects& objects = engineState().textObjects.legend.objects;
+    const state::DrawingObjects& objects = state::textObjects().legend.objects;
     const int32_t row = rowOf(pass.outputMode);
     for (size_t i = 1; i < objects.size(); ++i) {
         const PaneRect box = clipTestBox(objects[i], pass.xOffset, pass.yOffset);
@@ -183,7 +184,7 @@ void drawLegendObjects(Handle deviceContext, const LegendPass& pass) {
                         {text, face, platform::gdi::mulDiv(v[kY3], 96, 72), legendText ? v[kX4] & ~0xF : v[kX4],
                          v[kLineStyle], objectColour(object.color1, row)});
         } else if (object.kind == kObjectBitmap) {
-            const BitmapObject* slot = v[kY4] > 0 ? recordAt(engineState().legendBitmaps, v[kY4]) : nullptr;
+            const BitmapObject* slot = v[kY4] > 0 ? recordAt(state::legendBitmaps(), v[kY4]) : nullptr;
             if (slot) {
                 platform::gdi::bitBlt(deviceContext, box.left, box.top, saturated(int64_t{v[kX2]} - v[kX1] + 1),
                                       saturated(int64_t{v[kY2]} - v[kY1] + 1), slot->memoryDc, 0, 0,

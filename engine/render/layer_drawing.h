@@ -4,8 +4,7 @@
 #pragma once
 
 #include "platform/handles/handle_registry.h"
-#include "tr10/drawing_selection.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/stored_records.h"
 
 #include <cstdint>

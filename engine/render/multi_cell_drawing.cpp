@@ -14,8 +14,13 @@
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
 
@@ -23,18 +28,12 @@
 
 namespace tr10::render {
 
-using state::engineState;
 using state::recordAt;
 using state::upperBoundOf;
 
 namespace {
 
-constexpr size_t kBodyRange = 0;
-constexpr int32_t kLastPictureItem = 25;
 constexpr int32_t kBackgroundStandardColour = 7;  // drawn as the scheme's background
-constexpr int32_t kEditBit = 0x1;
-constexpr int32_t kRunBit = 0x2;
-constexpr int32_t kPrintBit = 0x4;
 constexpr int32_t kRightBottomEndSelector = 1;
 
 int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -44,8 +43,8 @@ int32_t shifted(int32_t value, int64_t offset) { return saturated(value - offset
 int32_t schemeRowOf(const MultiCellView& view) { return view.print ? kPageScheme : kScreenScheme; }
 
 int32_t lookBit(const MultiCellView& view, int32_t powerState) {
-    if (view.print) return kPrintBit;
-    return isEditLook(powerState) ? kEditBit : kRunBit;
+    const int32_t look = view.print ? kDisplayPrint : isEditLook(powerState) ? kDisplayEdit : kDisplayRun;
+    return 1 << look;
 }
 
 // The rectangle the clip test takes: right and bottom outside; a line's
@@ -90,7 +89,7 @@ void drawTextBox(Handle deviceContext, const MultiCellView& view, DrawingObject&
 void drawShape(Handle deviceContext, const MultiCellView& view, DrawingObject& object, ObjectFlow flow) {
     if (object.status != kObjectNormal && object.status != kObjectSelectedWithHandles) return;
     const int32_t row = schemeRowOf(view);
-    const int32_t* background = recordAt(engineState().colours.standardColours, kBackgroundStandardColour);
+    const int32_t* background = recordAt(state::colours().standardColours, kBackgroundStandardColour);
     ObjectLook look{view.horizontalOffset, view.verticalOffset, 1.0f, false, false, row, 1};
     if (background && object.color1 == *background) {
         object.color1 = schemeColour(row, kBackgroundEntry);
@@ -114,9 +113,8 @@ struct ObjectSpan {
 };
 
 ObjectSpan existingObjects(const MultiCellObjectRange& range) {
-    const state::EngineState& state = engineState();
     const int32_t last =
-        std::min({range.last, upperBoundOf(state.multiCellObjects), upperBoundOf(state.multiCellObjectInfo)});
+        std::min({range.last, upperBoundOf(state::multiCellObjects()), upperBoundOf(state::multiCellObjectInfo())});
     return {std::max(range.first, 1), last};
 }
 
@@ -125,7 +123,7 @@ ObjectSpan existingObjects(const MultiCellObjectRange& range) {
 int32_t itemFlowColour(const MultiCellSymbol& symbol, const LadIndexCellShort& cell, int32_t item, bool print) {
     if (isEditLook(powerView().powerSwitchState())) return -1;
     const ObjectSpan span = existingObjects(symbol.objectRanges[static_cast<size_t>(item)]);
-    const auto& info = engineState().multiCellObjectInfo;
+    const auto& info = state::multiCellObjectInfo();
     bool flagged = false;
     for (int32_t n = span.first; n <= span.last && !flagged; ++n) {
         flagged = info[static_cast<size_t>(n)].flowColorFlag != 0;
@@ -143,15 +141,14 @@ int32_t itemFlowColour(const MultiCellSymbol& symbol, const LadIndexCellShort& c
 }
 
 void drawPictureItems(Handle deviceContext, const MultiCellView& view, int32_t symbolNumber, float zoom) {
-    const state::EngineState& state = engineState();
-    const MultiCellSymbol& symbol = state.multiCellSymbols[static_cast<size_t>(symbolNumber)];
-    const DisplayStructure* display = recordAt(state.panes.displays, view.pane);
-    const SymbolSizeStructure* sizes = recordAt(state.panes.symbolSizes, view.pane);
+    const MultiCellSymbol& symbol = state::multiCellSymbols()[static_cast<size_t>(symbolNumber)];
+    const DisplayStructure* display = recordAt(state::panes().displays, view.pane);
+    const SymbolSizeStructure* sizes = recordAt(state::panes().symbolSizes, view.pane);
     if (!display || !sizes) return;
     // A block that leaves the grid is damage: its items are not drawn.
-    if (!model::isBlockInGrid(symbol, state.settings.diagramSize)) return;
+    if (!model::isBlockInGrid(symbol, state::settings().diagramSize)) return;
     model::walkBlock(model::blockOf(symbol), [&](int32_t rung, int32_t side, int32_t column) {
-        const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+        const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
         // Only cells of the block hold picture items; elsewhere the field means something else.
         if (!cell || cell->symbolPointer != kCellMultiCellSymbol) return true;
         const int32_t item = cell->testPointPointers[0];
@@ -165,7 +162,7 @@ void drawPictureItems(Handle deviceContext, const MultiCellView& view, int32_t s
         const int32_t colour = itemFlowColour(symbol, *cell, item, view.print);
         const ObjectSpan span = existingObjects(symbol.objectRanges[static_cast<size_t>(item)]);
         for (int32_t n = span.first; n <= span.last; ++n) {
-            const bool flag = state.multiCellObjectInfo[static_cast<size_t>(n)].flowColorFlag != 0;
+            const bool flag = state::multiCellObjectInfo()[static_cast<size_t>(n)].flowColorFlag != 0;
             drawMultiCellSymbolObject(deviceContext, atCell, symbolNumber, n, true, {colour, flag}, zoom);
         }
         return true;
@@ -175,11 +172,10 @@ void drawPictureItems(Handle deviceContext, const MultiCellView& view, int32_t s
 } // namespace
 
 int32_t drawMultiCellSymbols(Handle deviceContext, const MultiCellView& view) {
-    const state::EngineState& state = engineState();
-    const float* zoom = recordAt(state.panes.zooms, view.pane);
+    const float* zoom = recordAt(state::panes().zooms, view.pane);
     if (!geometry::isPaneOrReference(view.pane) || !zoom) return 0;
-    for (int32_t s = 1; s <= upperBoundOf(state.multiCellSymbols); ++s) {
-        const MultiCellSymbol& symbol = state.multiCellSymbols[static_cast<size_t>(s)];
+    for (int32_t s = 1; s <= upperBoundOf(state::multiCellSymbols()); ++s) {
+        const MultiCellSymbol& symbol = state::multiCellSymbols()[static_cast<size_t>(s)];
         const ObjectSpan body = existingObjects(symbol.objectRanges[kBodyRange]);
         for (int32_t n = body.first; n <= body.last; ++n) {
             drawMultiCellSymbolObject(deviceContext, view, s, n, false, {}, *zoom);
@@ -191,15 +187,14 @@ int32_t drawMultiCellSymbols(Handle deviceContext, const MultiCellView& view) {
 
 void drawMultiCellSymbolObject(Handle deviceContext, const MultiCellView& view, int32_t symbol, int32_t object,
                                bool item, ObjectFlow flow, float zoom) {
-    const state::EngineState& state = engineState();
     const bool exists = geometry::isPaneOrReference(view.pane) && symbol >= 1 &&
-                        symbol <= upperBoundOf(state.multiCellSymbols) && object >= 1 &&
-                        object <= upperBoundOf(state.multiCellObjects) &&
-                        object <= upperBoundOf(state.multiCellObjectInfo);
+                        symbol <= upperBoundOf(state::multiCellSymbols()) && object >= 1 &&
+                        object <= upperBoundOf(state::multiCellObjects()) &&
+                        object <= upperBoundOf(state::multiCellObjectInfo());
     if (!exists) return;
     model::setMultiCellSymbolObjectValues(view.pane, symbol, object, item);
     DrawingObject drawn{};
-    model::shortToLong(state.multiCellObjects[static_cast<size_t>(object)], drawn);
+    model::shortToLong(state::multiCellObjects()[static_cast<size_t>(object)], drawn);
     if ((drawn.lookFlags & lookBit(view, powerView().powerSwitchState())) == 0) return;
     if (!geometry::rectanglesMeet(clipTestBox(drawn, view), view.clip)) return;
     if (drawn.kind == kObjectTextBox) {

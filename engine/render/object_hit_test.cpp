@@ -5,7 +5,7 @@
 #include "engine/model/drawing_layer.h"
 #include "engine/model/record_forms.h"
 #include "engine/render/object_drawing.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/text_object_tables.h"
 #include "platform/gdi/shapes.h"
 #include "tr10/constants.h"
 
@@ -50,7 +50,7 @@ bool mayCover(const DrawingObject& probe, int64_t x, int64_t y, int32_t widthFac
 int32_t drawingObjectAt(platform::Handle scratch, const HitQuery& q) {
     namespace gdi = platform::gdi;
     gdi::setPixel(scratch, 0, 0, 0);
-    const state::DrawingObjects& objects = state::engineState().textObjects.drawingLayer.objects;
+    const state::DrawingObjects& objects = state::textObjects().drawingLayer.objects;
     const ObjectLook look{q.x + q.scrollX, q.y + q.scrollY, q.zoom, true, true, 0, std::max(q.widthFactor, 1)};
     for (auto n = static_cast<int32_t>(objects.size()) - 1; n >= 1; --n) {
         model::setDrawingObjectValuesFromGridReference(q.pane, n);

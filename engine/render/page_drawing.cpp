@@ -10,8 +10,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/symbol_pictures.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
+#include "engine/state/wire_tables.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -19,19 +22,13 @@
 namespace tr10::render {
 namespace {
 
-using state::engineState;
-
 constexpr int32_t kDash = 4;
 constexpr int32_t kSolidDash = 32000;
-constexpr int32_t kRungNumberClass = 25;
-constexpr int32_t kContactLocationClass = 26;
 constexpr int32_t kReferenceGeometry = 2;  // the 100 % geometry, whose zoom the page's labels take
 // A page's connecting line is its line length plus the extension, less 16
 // pixels; an unshortened one reaches 15 pixels further.
 constexpr int32_t kLineReachLess = 16;
 constexpr int32_t kUnshortenedExtra = 15;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 void drawPageSegment(Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, PageLine line) {
     drawStraightLineAbs(deviceContext, x1, y1, x2, y2, line.colour, 1, line.dashed ? kDash : kSolidDash,
@@ -89,7 +86,7 @@ void drawPageContents(const PagePass& pass, const PageCell& at, const std::array
     const LadIndexCellShort& cell = at.cell;
     if (cell.symbolPointer == kCellEmpty) return;
     const LadSymbolShort* symbol =
-        cell.symbolPointer > 0 ? state::recordAt(engineState().symbols, cell.symbolPointer) : nullptr;
+        cell.symbolPointer > 0 ? state::recordAt(state::symbols(), cell.symbolPointer) : nullptr;
     if (symbol && symbol->symbolClass == kRungNumberClass) {
         drawRungNumber(pass.dc, kReferenceGeometry, at.box, geometry::roundHalfEven(cell.property2), true);
     } else if (symbol && symbol->symbolClass == kContactLocationClass) {
@@ -104,7 +101,7 @@ void drawPageContents(const PagePass& pass, const PageCell& at, const std::array
 void drawPageSide(const PagePass& pass, int32_t side, CellRange range) {
     const geometry::PaneGeometry geometry = geometry::paneGeometry(pass.page.geometryEntry);
     if (pass.page.powerState == kPowerOn) range = usedPartOf(range);
-    const state::LadderIndex& index = engineState().ladderIndex;
+    const state::LadderIndex& index = state::ladderIndex();
     for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
         for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
             const LadIndexCellShort* cell = index.cell(rung, side, column);
@@ -162,7 +159,7 @@ void drawPageConnectingLineOfCode(Handle deviceContext, const SymbolSizeStructur
 void drawPageCells(Handle deviceContext, const PageCells& page) {
     if (!geometry::isPaneOrReference(page.geometryEntry) || !geometry::hasPaneGeometry(page.geometryEntry)) return;
     const PagePass pass{deviceContext, page, geometry::paneGeometry(page.geometryEntry).sizes,
-                        isRunLook(page.powerState), engineState().wireColoursShown != 0};
+                        isRunLook(page.powerState), state::wireColoursShown() != 0};
     drawPageSide(pass, 0, page.verticalCells);
     drawPageSide(pass, 1, page.horizontalCells);
 }

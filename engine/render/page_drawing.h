@@ -6,7 +6,7 @@
 #include "engine/geometry/cell_boxes.h"
 #include "engine/render/cell_layer.h"
 #include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 
 #include <cstdint>

@@ -3,7 +3,8 @@
 #include "engine/render/pane_buffer.h"
 
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/device_context.h"
@@ -13,13 +14,13 @@ namespace tr10::render {
 namespace {
 
 const PictureBoxInfo* pictureBox(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? state::recordAt(state::engineState().panes.pictureBoxes, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? state::recordAt(state::panes().pictureBoxes, pane) : nullptr;
 }
 
 } // namespace
 
 Handle backBufferContext(int32_t pane) {
-    const BitmapObject* buffer = state::recordAt(state::engineState().panes.backBuffers, pane);
+    const BitmapObject* buffer = state::recordAt(state::panes().backBuffers, pane);
     return buffer ? buffer->memoryDc : 0;
 }
 
@@ -48,7 +49,7 @@ void copyBackBufferAreaToWindow(int32_t pane, const PaneRect& area) {
 
 std::span<const int32_t> shownPanes() {
     static constexpr int32_t kPanes[] = {0, 1};
-    return {kPanes, state::engineState().settings.splitType != 0 ? 2u : 1u};
+    return {kPanes, state::settings().splitType != 0 ? 2u : 1u};
 }
 
 void copyShownPanesToWindows() {

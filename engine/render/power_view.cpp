@@ -3,7 +3,8 @@
 #include "engine/render/power_view.h"
 
 #include "engine/render/scheme_colours.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/render_state.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -29,7 +30,7 @@ void connectEnginePowerView(const PowerView* view) { g_engineView = view; }
 
 const PowerView& powerView() {
     static const SwitchedOffView switchedOff;
-    if (const PowerView* installed = state::engineState().rendering.powerView) return *installed;
+    if (const PowerView* installed = state::rendering().powerView) return *installed;
     return g_engineView ? *g_engineView : switchedOff;
 }
 
@@ -45,7 +46,7 @@ int32_t lastFlowBit(uint32_t word) {
 }
 
 int32_t flowColour(uint32_t word, int32_t row) {
-    const PowerPoint* point = state::recordAt(state::engineState().powerSources.powerPoints, lastFlowBit(word));
+    const PowerPoint* point = state::recordAt(state::powerSources().powerPoints, lastFlowBit(word));
     const int32_t colourIndex = point ? point->colorIndex : 0;
     return schemeColour(row, kFirstStandardColourEntry + colourIndex);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gdi/basics.h"
-#include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 #include <string>

@@ -20,7 +20,9 @@
 #include "engine/render/status_overlays.h"
 #include "engine/render/test_spots.h"
 #include "engine/render/transformers.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/render_state.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/region.h"
@@ -28,8 +30,6 @@
 
 namespace tr10::render {
 namespace {
-
-using state::engineState;
 
 constexpr int32_t kSolidPen = 0;
 constexpr int32_t kTextBoxesOnly = 10;     // the drawing layer's kind filter while running
@@ -69,7 +69,7 @@ BackgroundArea backgroundOfPane(const geometry::PaneGeometry& geometry, const Dr
 
 void drawGridLayer(Handle deviceContext, const DrawRequest& request, const PassClip& clip, bool running) {
     const geometry::PaneGeometry geometry = geometry::paneGeometry(request.pane);
-    const bool outlines = engineState().rendering.outlines != 0;
+    const bool outlines = state::rendering().outlines != 0;
     const int32_t hs = request.horizontalScroll;
     const int32_t vs = request.verticalScroll;
     drawCellLayer(deviceContext, request.pane, request.clip, request.range, hs, vs, geometry.zoom);
@@ -103,7 +103,7 @@ void drawSnapGridLayer(Handle deviceContext, const DrawRequest& request, const P
 
 void drawObjectLayer(Handle deviceContext, const DrawRequest& request, bool running) {
     const float zoom = geometry::paneGeometry(request.pane).zoom;
-    const bool outlines = !running && engineState().rendering.outlines != 0;
+    const bool outlines = !running && state::rendering().outlines != 0;
     drawDrawingLayer(deviceContext, {request.pane, request.clip, request.horizontalScroll, request.verticalScroll, 0,
                                      outlines, zoom, running ? kTextBoxesOnly : 0});
 }
@@ -117,28 +117,25 @@ void drawHighlight(int32_t pane, const HighlightArea& highlight, int32_t hs, int
 } // namespace
 
 PaneScrolls paneScrolls(int32_t pane) {
-    const state::EngineState& state = engineState();
-    const int16_t* horizontal = state::recordAt(state.panes.horizontalScrolls, pane);
-    const int16_t* vertical = state::recordAt(state.panes.verticalScrolls, pane);
+    const int16_t* horizontal = state::recordAt(state::panes().horizontalScrolls, pane);
+    const int16_t* vertical = state::recordAt(state::panes().verticalScrolls, pane);
     if (!geometry::isDiagramPane(pane) || !geometry::hasPaneGeometry(pane) || !horizontal || !vertical) return {};
     return {true, *horizontal, *vertical};
 }
 
 void recordVisibleRange(int32_t pane, int32_t horizontalScroll, int32_t verticalScroll) {
-    DisplayStartStop* visible = state::recordAt(engineState().panes.visibleRanges, pane);
+    DisplayStartStop* visible = state::recordAt(state::panes().visibleRanges, pane);
     if (visible) geometry::findVisibleRange(pane, false, horizontalScroll, verticalScroll, paneArea(pane), *visible);
 }
 
 bool paneShowsSnapGrid(int32_t pane) {
-    const state::EngineState& state = engineState();
-    return geometry::isDiagramPane(pane) && state.settings.drawingLayerShown != 0 &&
-           isEditLook(powerView().powerSwitchState()) && pane == state.settings.lastPaneUsed &&
-           state.rendering.snapGridVisible != 0 && snapStepsAtLeast(pane, kSmallestSnapStepShown);
+    return geometry::isDiagramPane(pane) && state::settings().drawingLayerShown != 0 &&
+           isEditLook(powerView().powerSwitchState()) && pane == state::settings().lastPaneUsed &&
+           state::rendering().snapGridVisible != 0 && snapStepsAtLeast(pane, kSmallestSnapStepShown);
 }
 
 void displayDraw(Handle deviceContext, const DrawRequest& request, const HighlightArea& highlight) {
     if (!geometry::isDiagramPane(request.pane) || !geometry::hasPaneGeometry(request.pane)) return;
-    const state::EngineState& state = engineState();
     const int32_t powerState = powerView().powerSwitchState();
     const bool running = isRunLook(powerState);
     // Hatches follow the diagram, not the pane, so that a scrolled picture
@@ -152,8 +149,8 @@ void displayDraw(Handle deviceContext, const DrawRequest& request, const Highlig
         if (request.erase) {
             eraseBackground(deviceContext, backgroundOfPane(geometry::paneGeometry(request.pane), request));
         }
-        if (state.settings.gridLayerShown != 0) drawGridLayer(deviceContext, request, clip, running);
-        if (state.settings.drawingLayerShown != 0) {
+        if (state::settings().gridLayerShown != 0) drawGridLayer(deviceContext, request, clip, running);
+        if (state::settings().drawingLayerShown != 0) {
             if (!running) drawSnapGridLayer(deviceContext, request, clip);
             drawObjectLayer(deviceContext, request, running);
         }
@@ -170,7 +167,7 @@ void eraseDisplay(int32_t pane) {
 
 void displayScreen(int32_t pane, bool refresh, const HighlightArea& highlight) {
     const PaneScrolls scrolls = paneScrolls(pane);
-    DisplayStartStop* visible = state::recordAt(engineState().panes.visibleRanges, pane);
+    DisplayStartStop* visible = state::recordAt(state::panes().visibleRanges, pane);
     if (!scrolls.known || !visible) return;
     const int32_t hs = scrolls.horizontal;
     const int32_t vs = scrolls.vertical;
@@ -184,7 +181,7 @@ void displayScreen(int32_t pane, bool refresh, const HighlightArea& highlight) {
 
 void invalidateDisplayRect(int32_t pane, const PaneRect& area, bool fill) {
     if (!geometry::isDiagramPane(pane)) return;
-    if (fill) fillWithBackground(engineState().panes.pictureBoxes[static_cast<size_t>(pane)].deviceContext, area);
+    if (fill) fillWithBackground(state::panes().pictureBoxes[static_cast<size_t>(pane)].deviceContext, area);
     copyBackBufferAreaToWindow(pane, area);
 }
 

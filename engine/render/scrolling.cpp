@@ -9,7 +9,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/screen_pipeline.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/diagram_settings.h"
 #include "platform/gdi/blit.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ CellRange stripRange(int32_t pane, ScrollDirection direction, const PaneRect& st
     DisplayStartStop visible{};
     geometry::findVisibleRange(pane, false, hs, vs, strip, visible);
     CellRange range{visible.firstRung, visible.lastRung, visible.firstColumn, visible.lastColumn};
-    const DiagramSize size = state::engineState().settings.diagramSize;
+    const DiagramSize size = state::settings().diagramSize;
     switch (direction) {
     case ScrollDirection::Left: range.firstColumn = std::max(range.firstColumn, 1); break;
     case ScrollDirection::Right: range.lastColumn = std::min<int32_t>(range.lastColumn, size.columns); break;

@@ -7,7 +7,8 @@
 #include "engine/model/bitmap_objects.h"
 #include "engine/render/pane_buffer.h"
 #include "engine/render/primitives.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/render_state.h"
 #include "engine/state/table_access.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/objects.h"
@@ -16,7 +17,6 @@
 namespace tr10::render {
 
 using state::recordAt;
-using state::engineState;
 
 namespace {
 
@@ -26,15 +26,15 @@ using namespace platform::gdi;
 constexpr int32_t kSmallestStepDrawn = 3;
 
 state::SnapGridSize* snapGridSize(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridSizes, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(state::panes().snapGridSizes, pane) : nullptr;
 }
 
-float paneZoom(int32_t pane) { return engineState().panes.zooms[static_cast<size_t>(pane)]; }
+float paneZoom(int32_t pane) { return state::panes().zooms[static_cast<size_t>(pane)]; }
 
 } // namespace
 
 int32_t zoomedSnapStep(int32_t axis, float zoom) {
-    const SnapGridValue& steps = engineState().rendering.snapSteps;
+    const SnapGridValue& steps = state::rendering().snapSteps;
     return geometry::zoomed(zoom, axis != kSnapX ? steps.y : steps.x);
 }
 
@@ -44,17 +44,17 @@ bool snapStepsAtLeast(int32_t pane, int32_t least) {
 }
 
 void setSnapGridEnabled(int32_t value) {
-    state::RenderState& rendering = engineState().rendering;
+    state::RenderState& rendering = state::rendering();
     rendering.snapGridEnabled = value;
     if (value == 0) rendering.snapGridVisible = 0;
 }
 
 BitmapObject* snapGridDots(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridDots, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(state::panes().snapGridDots, pane) : nullptr;
 }
 
 BitmapObject* snapGridMask(int32_t pane) {
-    return geometry::isDiagramPane(pane) ? recordAt(engineState().panes.snapGridMasks, pane) : nullptr;
+    return geometry::isDiagramPane(pane) ? recordAt(state::panes().snapGridMasks, pane) : nullptr;
 }
 
 void deleteSnapGridBitmaps(int32_t pane) {
@@ -88,9 +88,9 @@ void displaySnapGrid(Handle deviceContext, int32_t pane, int32_t x, int32_t y) {
 
 void displaySnapGridOnPane(int32_t pane, int32_t horizontalScroll, int32_t verticalScroll) {
     if (!geometry::isDiagramPane(pane)) return;
-    if (engineState().rendering.snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
+    if (state::rendering().snapGridVisible == 0 || !snapStepsAtLeast(pane, kSmallestStepDrawn)) return;
     const float zoom = paneZoom(pane);
-    const int32_t origin = engineState().panes.origins[static_cast<size_t>(pane)];
+    const int32_t origin = state::panes().origins[static_cast<size_t>(pane)];
     clipBackBufferToPane(pane);
     displaySnapGrid(backBufferContext(pane), pane, origin - horizontalScroll % zoomedSnapStep(kSnapX, zoom),
                     origin - verticalScroll % zoomedSnapStep(kSnapY, zoom));

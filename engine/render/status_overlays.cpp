@@ -12,11 +12,15 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,7 +30,6 @@ namespace tr10::render {
 namespace {
 
 namespace gdi = platform::gdi;
-using state::engineState;
 using state::recordAt;
 
 constexpr int32_t kStatusFontUnits = 11;
@@ -34,10 +37,6 @@ constexpr int32_t kOpenEntry = 15;
 constexpr int32_t kLockedEntry = 17;
 constexpr int32_t kLoadedEntry = 22;
 constexpr int32_t kShortedEntry = 25;
-constexpr int32_t kInactiveClassType = 1;
-constexpr int32_t kLockableRelayClass = 14;
-
-enum FaultCode : int32_t { kLockedFault = 4, kOverloadedFault = 5, kOpenFault = 6, kShortedFault = 7 };
 
 Handle createStatusFont(float zoom) {
     gdi::FontSpec spec;
@@ -62,7 +61,7 @@ struct OverlayPane {
 };
 
 OverlayPane overlayPane(int32_t pane) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const int16_t* horizontal = recordAt(panes.horizontalScrolls, pane);
     const int16_t* vertical = recordAt(panes.verticalScrolls, pane);
     return {pane, geometry::paneGeometry(pane), horizontal ? *horizontal : 0, vertical ? *vertical : 0,
@@ -163,7 +162,7 @@ void showAndKeepRemainingDelay(int32_t rung, int32_t side, int32_t column, float
 }
 
 bool showCounterValue(int32_t rung, int32_t side, int32_t column, int32_t count, int32_t standardColour) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || cell->faultCode != 0) return false;
     return drawInShowingPanes(rung, side, column, std::to_string(count), standardColour);
 }
@@ -174,10 +173,10 @@ std::optional<StatusLabel> symbolStatusLabel(int32_t classType, int32_t symbolCl
         if (ISANYTYPEOFCONTACTCLASSTYPE(classType, symbolClass) != 0) return StatusLabel{"Locked", kLockedEntry};
         if (ISALOADCLASS(classType) != 0) {
             switch (faultCode) {
-            case kOpenFault: return StatusLabel{"Open", kOpenEntry};
-            case kShortedFault: return StatusLabel{"Shorted", kShortedEntry};
-            case kOverloadedFault: return StatusLabel{"Loaded", kLoadedEntry};
-            case kLockedFault: return StatusLabel{"Locked", kLockedEntry};
+            case kDefectOpen: return StatusLabel{"Open", kOpenEntry};
+            case kDefectShorted: return StatusLabel{"Shorted", kShortedEntry};
+            case kDefectOverloaded: return StatusLabel{"Loaded", kLoadedEntry};
+            case kDefectLockedRotor: return StatusLabel{"Locked", kLockedEntry};
             default: return std::nullopt;
             }
         }
@@ -194,14 +193,13 @@ void drawSymbolStatus(Handle deviceContext, int32_t pane, const PaneRect& clip, 
                       int32_t horizontalScroll, int32_t verticalScroll) {
     if (!geometry::isDiagramPane(pane)) return;
     const geometry::PaneGeometry geometry = geometry::paneGeometry(pane);
-    const state::EngineState& state = engineState();
     ScopedSelection font(deviceContext, createStatusFont(geometry.zoom));
     for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
         for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
-                const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
                 const LadSymbolShort* symbol =
-                    cell && cell->symbolPointer > 0 ? recordAt(state.symbols, cell->symbolPointer) : nullptr;
+                    cell && cell->symbolPointer > 0 ? recordAt(state::symbols(), cell->symbolPointer) : nullptr;
                 if (!symbol) continue;
                 const std::optional<StatusLabel> label =
                     symbolStatusLabel(symbol->classType, symbol->symbolClass, cell->faultCode, cell->optionBits);
@@ -222,7 +220,7 @@ void drawSymbolStatus(Handle deviceContext, int32_t pane, const PaneRect& clip, 
 void updateAllSymbolStatus() {
     for (const int32_t pane : shownPanes()) {
         const OverlayPane at = overlayPane(pane);
-        const DisplayStartStop* shown = recordAt(engineState().panes.visibleRanges, pane);
+        const DisplayStartStop* shown = recordAt(state::panes().visibleRanges, pane);
         const Handle deviceContext = backBufferContext(pane);
         if (!shown || deviceContext == 0) continue;
         const CellRange range{shown->firstRung, shown->lastRung, shown->firstColumn, shown->lastColumn};

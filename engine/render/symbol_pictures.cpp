@@ -7,8 +7,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
@@ -32,12 +35,8 @@ constexpr int32_t kSmallFontPoints = 8;
 
 enum class Step { TurnClockwise, TurnCounterClockwise, MirrorY, MirrorX };
 
-constexpr int32_t kClockwise = 0;
-constexpr int32_t kCounterClockwise = 1;
 constexpr int32_t kAxisX = 0;
 constexpr int32_t kAxisY = 1;
-
-bool hasBit(int32_t value, int32_t bit) { return ((value >> bit) & 1) != 0; }
 
 // What the rotated byte does on each side; the first matching row applies.
 // Pictures are stored for the horizontal cell, so a vertical cell turns them
@@ -66,8 +65,10 @@ void applyStep(SymbolDrawShort& command, Step step, int32_t maximum) {
         int16_t& x = command.coordinates[2 * point];
         int16_t& y = command.coordinates[2 * point + 1];
         switch (step) {
-        case Step::TurnClockwise: ROTATEPOINT(kClockwise, &x, &y, 0, 0, maximum, maximum); break;
-        case Step::TurnCounterClockwise: ROTATEPOINT(kCounterClockwise, &x, &y, 0, 0, maximum, maximum); break;
+        case Step::TurnClockwise: ROTATEPOINT(tr10convert::kClockwise, &x, &y, 0, 0, maximum, maximum); break;
+        case Step::TurnCounterClockwise:
+            ROTATEPOINT(tr10convert::kCounterClockwise, &x, &y, 0, 0, maximum, maximum);
+            break;
         case Step::MirrorY: FLIPPOINT(kAxisY, &y, maximum); break;
         case Step::MirrorX: FLIPPOINT(kAxisX, &x, maximum); break;
         }
@@ -164,16 +165,15 @@ void drawSymbolCommands(Handle deviceContext, std::span<const SymbolDrawShort> c
 
 void drawCellSymbol(Handle deviceContext, int32_t rung, int32_t side, int32_t column, const PaneRect& box,
                     int32_t displayMode, bool print, float zoom) {
-    const state::EngineState& state = state::engineState();
-    const LadIndexCellShort* cell = state.ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || cell->symbolPointer < 1) return;
-    const LadSymbolShort* symbol = state::recordAt(state.symbols, cell->symbolPointer);
+    const LadSymbolShort* symbol = state::recordAt(state::symbols(), cell->symbolPointer);
     if (!symbol) return;
     // Frame k owns the pair at draw pointer + 2k; the pair after it belongs
     // to the same frame's second drawing.
-    const LadDrawPtrs* range = state::recordAt(state.relations.drawPtrs, symbol->drawPointer + 2 * cell->frame);
+    const LadDrawPtrs* range = state::recordAt(state::relations().drawPtrs, symbol->drawPointer + 2 * cell->frame);
     if (!range || range->first > range->last) return;
-    const auto& draws = state.relations.draws;
+    const auto& draws = state::relations().draws;
     if (range->first < 0 || range->last > state::upperBoundOf(draws)) return;
     PicturePlacement placement;
     placement.side = side;

@@ -10,11 +10,17 @@
 #include "engine/render/power_view.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,9 +30,6 @@ namespace tr10::render {
 namespace {
 
 namespace gdi = platform::gdi;
-
-constexpr int32_t kSpots = 6;
-constexpr int32_t kRotatedSpotClass = 6;  // its spot 1 shows what reaches spot 2 when rotated
 
 // A box edge moved outwards, held within 32 bits.
 int32_t widened(int32_t edge, int32_t by) {
@@ -39,7 +42,7 @@ gdi::ColorRef screenColour(int32_t entry) {
 
 // The table's offset of a spot, or null outside the table.
 const TestSpotPair* spotOffset(int32_t pane, int32_t side, int32_t spot) {
-    const state::TestSpotTable& table = state::engineState().dataFile.testSpots;
+    const state::TestSpotTable& table = state::dataFile().testSpots;
     if (pane < 0 || pane > table.lastPane || side < 0 || side > table.lastSide) return nullptr;
     if (spot < 1 || spot > table.lastPoint) return nullptr;
     const int64_t index = (int64_t{pane} * (table.lastSide + 1) + side) * table.lastPoint + (spot - 1);
@@ -59,8 +62,8 @@ bool hasTestSpot(const LadIndexCell& cell, int32_t spot) {
 }
 
 void setSpotColourIndexes(SymbolTestSpot* spots, const std::array<uint32_t, 6>& words) {
-    const std::vector<PowerPoint>& points = state::engineState().powerSources.powerPoints;
-    for (int32_t spot = 1; spot <= kSpots; ++spot) {
+    const std::vector<PowerPoint>& points = state::powerSources().powerPoints;
+    for (int32_t spot = 1; spot <= kTestSpots; ++spot) {
         const PowerPoint* point = state::recordAt(points, lastFlowBit(words[static_cast<size_t>(spot - 1)]));
         spots[spot].colorIndex = static_cast<int16_t>(point ? point->colorIndex : 0);
     }
@@ -68,7 +71,7 @@ void setSpotColourIndexes(SymbolTestSpot* spots, const std::array<uint32_t, 6>& 
 
 void placeTestSpots(int32_t pane, int32_t side, const PaneRect& box, const LadIndexCell& cell, SymbolTestSpot* spots,
                     float zoom) {
-    for (int32_t spot = 1; spot <= kSpots; ++spot) {
+    for (int32_t spot = 1; spot <= kTestSpots; ++spot) {
         const TestSpotPair* offset = spotOffset(pane, side, spot);
         if (!offset || !hasTestSpot(cell, spot)) continue;
         spots[spot].x = spotCoordinate(zoom, offset->x, box.left);
@@ -79,23 +82,23 @@ void placeTestSpots(int32_t pane, int32_t side, const PaneRect& box, const LadIn
 void updateSymbolTestSpots(platform::Handle deviceContext, int32_t pane, const PaneRect& clipRectangle,
                            const DisplayStructure& display, const SymbolSizeStructure& sizes,
                            int32_t horizontalScroll, int32_t verticalScroll, bool clip) {
-    state::EngineState& state = state::engineState();
-    const float* zoom = state::recordAt(state.panes.zooms, pane);
-    DisplayStartStop* range = state::recordAt(state.panes.visibleRanges, pane);
+    const float* zoom = state::recordAt(state::panes().zooms, pane);
+    DisplayStartStop* range = state::recordAt(state::panes().visibleRanges, pane);
     if (!zoom || *zoom < 1.0f || !range) return;
     geometry::findVisibleRange(pane, false, horizontalScroll, verticalScroll, clipRectangle, *range);
     for (int32_t rung = range->firstRung; rung <= range->lastRung; ++rung) {
         for (int32_t column = range->firstColumn; column <= range->lastColumn; ++column) {
             for (int32_t side = 0; side <= 1; ++side) {
-                const LadIndexCellShort* stored = state.ladderIndex.cell(rung, side, column);
+                const LadIndexCellShort* stored = state::ladderIndex().cell(rung, side, column);
                 if (!stored || stored->symbolPointer <= 0) continue;
-                std::array<SymbolTestSpot, kSpots + 1> spots{};
+                std::array<SymbolTestSpot, kTestSpots + 1> spots{};
                 setSpotColourIndexes(spots.data(), powerView().cellFlowWords(rung, side, column));
                 const PaneRect box =
                     geometry::symbolBox(display, sizes, rung, side, column, horizontalScroll, verticalScroll);
                 if (!geometry::rectanglesMeet(box, clipRectangle)) continue;
-                const LadSymbolShort* symbol = state::recordAt(state.symbols, stored->symbolPointer);
-                if (symbol && symbol->symbolClass == kRotatedSpotClass && stored->rotation != 0) {
+                const LadSymbolShort* symbol = state::recordAt(state::symbols(), stored->symbolPointer);
+                // A rotated common point's spot 1 shows what reaches its spot 2.
+                if (symbol && symbol->symbolClass == kCommonPointClass && stored->rotation != 0) {
                     spots[1].colorIndex = spots[2].colorIndex;
                 }
                 LadIndexCell cell{};

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "platform/handles/handle_registry.h"
-#include "tr10/geometry.h"
-#include "tr10/power_flood.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 

@@ -12,8 +12,11 @@
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/render/symbol_pictures.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
+#include "engine/state/wire_tables.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
@@ -32,7 +35,6 @@ namespace {
 
 namespace gdi = platform::gdi;
 using gdi::Point;
-using state::engineState;
 
 constexpr int32_t kPrintDisplayMode = 2;
 constexpr int32_t kTypeWithoutMiddleLabel = 4;
@@ -47,7 +49,7 @@ constexpr int32_t kGapUnits = 15;
 int32_t schemeRow(const TransformerLook& look) { return look.page ? kPageScheme : kScreenScheme; }
 
 float paneZoom(int32_t pane) {
-    const float* zoom = state::recordAt(engineState().panes.zooms, pane);
+    const float* zoom = state::recordAt(state::panes().zooms, pane);
     return zoom ? *zoom : 1.0f;
 }
 
@@ -64,12 +66,12 @@ int32_t transformerColour(int32_t row, bool enabled) {
 
 // The cell's enabled flag; a middle cell outside the index counts as enabled.
 bool cellEnabled(const MiddleCell& cell) {
-    const LadIndexCellShort* stored = engineState().ladderIndex.cell(cell.rung, cell.side, cell.column);
+    const LadIndexCellShort* stored = state::ladderIndex().cell(cell.rung, cell.side, cell.column);
     return !stored || stored->enabled != 0;
 }
 
 std::vector<Xfmr> transformers() {
-    const std::vector<XfmrShort>& table = engineState().powerSources.transformers;
+    const std::vector<XfmrShort>& table = state::powerSources().transformers;
     std::vector<Xfmr> records;
     for (size_t n = 1; n < table.size(); ++n) {
         Xfmr record{};
@@ -168,8 +170,8 @@ int32_t endLineColour(const TransformerLook& look, const MiddleCell& end, bool e
         const FlowPart part = primary ? kLeftTopEndUnit : kRightBottomEndUnit;
         return flowColour(powerView().unitFlowWord(part, end.rung, end.side, end.column, kSameUnit), row);
     }
-    if (engineState().wireColoursShown != 0) {
-        const LadIndexCellShort* cell = engineState().ladderIndex.cell(end.rung, end.side, end.column);
+    if (state::wireColoursShown() != 0) {
+        const LadIndexCellShort* cell = state::ladderIndex().cell(end.rung, end.side, end.column);
         const int32_t style = cell ? cell->wireStyles[primary ? 4 : 5] : 0;
         return wireStyleColourOr(style, schemeColour(row, kWireEntry));
     }

@@ -6,7 +6,10 @@
 #include "engine/model/class_table.h"
 #include "engine/model/symbol_table.h"
 #include "engine/model/used_cells.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -17,7 +20,6 @@ namespace {
 
 using state::CircuitRunArray;
 using state::CircuitRunEntry;
-using state::engineState;
 
 constexpr int32_t kUnusedKey = -1;
 
@@ -60,7 +62,7 @@ bool isUsed(const Selection& selection) {
 }
 
 const LadSymbolShort* symbolOf(const LadIndexCellShort& cell) {
-    return model::symbolInCell(engineState().symbols, cell);
+    return model::symbolInCell(state::symbols(), cell);
 }
 
 bool matches(const LadSymbolShort& symbol, int32_t classType, int32_t symbolClass) {
@@ -79,14 +81,12 @@ void forEachMatchingCell(int32_t classType, int32_t symbolClass, Visit visit) {
 // Class map values that leave the cell's own value alone.
 constexpr int32_t kKeepsCellValue = 254;
 constexpr uint8_t kConducting = 1;
-constexpr int32_t kShortedFault = 7;
-constexpr int32_t kClosedClassType = 5;
 
 // The map value of an ordinary symbol whose class gives 0 or 1: whether it
 // conducts in its present state.
 uint8_t conductsNow(const LadIndexCellShort& cell, const LadSymbolShort& symbol, int32_t rung, int32_t side,
                     int32_t column) {
-    if (ISALOADCLASS(symbol.classType)) return cell.faultCode == kShortedFault ? 1 : 0;
+    if (ISALOADCLASS(symbol.classType)) return cell.faultCode == kDefectShorted ? 1 : 0;
     if (ISANYTYPEOFCONTACTCLASSTYPE(symbol.classType, symbol.symbolClass)) {
         return ISCONTACTCLOSED(cell.frame, symbol.symbolClass, rung, side, column) ? 1 : 0;
     }
@@ -120,16 +120,12 @@ constexpr Pointers kHalfTurn = {4, 3, 2, 1, 6, 5};
 constexpr Pointers kSwapAcross = {2, 1, 4, 3, 5, 6};
 constexpr Pointers kSwapAlong = {3, 4, 1, 2, 6, 5};
 constexpr Pointers kPlain = {1, 2, 3, 4, 5, 6};
-constexpr uint8_t kHalfTurnBit = 0x01;
-constexpr uint8_t kFlipBit2 = 0x04;
-constexpr uint8_t kFlipBit3 = 0x08;
-constexpr int32_t kHorizontal = 1;
 
 const Pointers& pointersFor(uint8_t rotation, int32_t side) {
-    const bool horizontal = side == kHorizontal;
-    if (rotation & kHalfTurnBit) return kHalfTurn;
-    if (rotation & kFlipBit2) return horizontal ? kSwapAcross : kSwapAlong;
-    if (rotation & kFlipBit3) return horizontal ? kSwapAlong : kSwapAcross;
+    const bool horizontal = side == kHorizontalSide;
+    if (hasBit(rotation, kRotateBit)) return kHalfTurn;
+    if (hasBit(rotation, kFlipFirstBit)) return horizontal ? kSwapAcross : kSwapAlong;
+    if (hasBit(rotation, kFlipSecondBit)) return horizontal ? kSwapAlong : kSwapAcross;
     return kPlain;
 }
 
@@ -140,7 +136,7 @@ int32_t selectionTotal(const Selection& selection) {
 }
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 int32_t classFrames(const LadIndexCellShort& cell) {
@@ -176,7 +172,7 @@ int32_t totalOfClassType(int32_t classType, int32_t symbolClass) {
 
 CircuitRunArray* circuitRunArray(int32_t family) {
     if (family < 1 || family > state::kCircuitRunFamilies) return nullptr;
-    return &engineState().simulation.circuitRuns.arrays[static_cast<size_t>(family)];
+    return &state::simulation().circuitRuns.arrays[static_cast<size_t>(family)];
 }
 
 int32_t circuitRunCount(int32_t family) {
@@ -187,7 +183,7 @@ int32_t circuitRunCount(int32_t family) {
 void buildCircuitRunArray(int32_t family, int32_t classType, int32_t symbolClass, bool restart) {
     CircuitRunArray* array = circuitRunArray(family);
     if (!array) return;
-    int32_t& position = engineState().simulation.circuitRuns.writePosition;
+    int32_t& position = state::simulation().circuitRuns.writePosition;
     if (restart) position = 0;
     const int32_t bound = boundOf(*array);
     forEachMatchingCell(classType, symbolClass,

@@ -10,8 +10,12 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/power_switch.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/simulation_state.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -21,16 +25,11 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
-
-constexpr int32_t kNcContactClass = 23;
-constexpr int32_t kNoContactClass = 24;
-constexpr int32_t kSeveralPathsContactClass = 60;
 // A child's five position-bit bytes.
 constexpr int32_t kPositionBits = 40;
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return engineState().ladderIndex.cell(rung, side, column);
+    return state::ladderIndex().cell(rung, side, column);
 }
 
 // Steps an NC or NO contact's frame the way of the move; false when it
@@ -81,11 +80,6 @@ int32_t moveChildren(int32_t rung, int32_t side, int32_t column, MoveChild moveC
     return moved ? 1 : 0;
 }
 
-int32_t auxContactAction(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
-    return moveChildren(rung, side, column,
-                        [&](const LadAssignmentShort& child) { return moveAuxContact(child, key, move); });
-}
-
 bool hasPositionBit(const LadAssignmentShort& child, int32_t n) {
     return ((child.positionBits[n / 8] >> (n % 8)) & 1) != 0;
 }
@@ -95,12 +89,6 @@ bool moveMpContact(const LadAssignmentShort& child, int32_t positionBit, Contact
     if (!cell || cell->faultCode != kDefectNone || child.symbolClass != contactClassOf(move)) return false;
     if (hasPositionBit(child, positionBit) != activates(move)) return false;
     return stepContactFrame(child.rung, child.side, child.column, move);
-}
-
-int32_t mpContactAction(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
-    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
-    return moveChildren(rung, side, column,
-                        [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }
 
 // Two pending moves of one key in one sweep: only the first that is pending
@@ -132,7 +120,7 @@ std::optional<int32_t> carryOutPending(const state::CircuitRunEntry& entry, LadI
     for (const PendingMove& pending : {pair.first, pair.second}) {
         if ((cell.runTimeStatus & pending.bit) == 0) continue;
         cell.runTimeStatus &= ~pending.bit;
-        return auxContactAction(entry.rung, entry.side, entry.column, key, pending.move);
+        return moveAuxContacts(entry.rung, entry.side, entry.column, key, pending.move);
     }
     return std::nullopt;
 }
@@ -165,7 +153,7 @@ bool sweepContacts(int32_t family, const SweepMoves& moves) {
 } // namespace
 
 std::span<LadAssignmentShort> childrenOf(int32_t parent) {
-    state::RelationTables& relations = engineState().relations;
+    state::RelationTables& relations = state::relations();
     if (parent < 1) return {};
     return recordsInRange(relations.assignments, state::recordAt(relations.assignmentPtrs, parent));
 }
@@ -185,30 +173,15 @@ void switchContactPaths(const LadIndexCellShort& cell, int32_t rung, int32_t sid
     switchMultiWire(paths, rung, side, column, activates(move) ? 1 : 0, closes(move) ? 1 : 0);
 }
 
-int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::ActivateNc);
-}
-int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::ActivateNo);
-}
-int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNc);
-}
-int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key) {
-    return auxContactAction(rung, side, column, key, ContactMove::DeactivateNo);
+int32_t moveAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move) {
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveAuxContact(child, key, move); });
 }
 
-int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNc);
-}
-int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::ActivateNo);
-}
-int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNc);
-}
-int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit) {
-    return mpContactAction(rung, side, column, positionBit, ContactMove::DeactivateNo);
+int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
+    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
+    return moveChildren(rung, side, column,
+                        [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }
 
 int32_t openContacts(int32_t family) {

@@ -44,24 +44,19 @@ std::span<LadAssignmentShort> childrenOf(int32_t parent);
 void switchContactUnit(int32_t rung, int32_t side, int32_t column, ContactMove move);
 void switchContactPaths(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column, ContactMove move);
 
-// The children of the parent at the cell with that key (0 instantaneous,
-// 1 delayed), by their recorded class: NC (23) and NO (24) contacts step
-// their frame, skipped when it cannot move; contacts with several paths
-// run their passes. Faulty children are skipped. 1 when a child changed,
-// else 0 (also for a cell that is no parent).
-int32_t activateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
-int32_t activateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
-int32_t deactivateNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
-int32_t deactivateNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key);
+// The move's contacts among the children of the parent at the cell with that
+// key (0 instantaneous, 1 delayed), by their recorded class: NC (23) contacts
+// for an NC move and NO (24) contacts for an NO move step their frame,
+// skipped when it cannot move; contacts with several paths run their passes.
+// Faulty children are skipped. 1 when a child changed, else 0 (also for a
+// cell that is no parent).
+int32_t moveAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key, ContactMove move);
 
-// The children of the multi-position head at the cell, whatever their key:
-// NC (23) or NO (24) contacts whose position bit n (0..39) is set for an
-// activation, clear for a de-activation, step their frame as above. 1 when
-// a child moved, else 0 (also for n outside 0..39).
-int32_t activateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
-int32_t activateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
-int32_t deactivateMpNcAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
-int32_t deactivateMpNoAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit);
+// The move's contacts among the children of the multi-position head at the
+// cell, whatever their key: NC (23) or NO (24) contacts whose position bit n
+// (0..39) is set for an activation, clear for a de-activation, step their
+// frame as above. 1 when a child moved, else 0 (also for n outside 0..39).
+int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move);
 
 // The contact sweeps over a family's circuit-run array: every device's
 // pending opening bits (NC activation, else NO de-activation, per key), then

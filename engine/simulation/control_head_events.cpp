@@ -62,12 +62,13 @@ bool turnHead(int32_t direction, const GridCell& head) {
 bool setPositionContacts(const GridCell& head, int32_t position, OwnPath path) {
     const auto [rung, side, column] = head;
     const auto children = [&head] { events::repaintChildren(head); };
-    if (deactivateMpNoAuxContacts(rung, side, column, position) != 0) followMove(ShortTest::Skip, children);
-    const bool ncClosed = deactivateMpNcAuxContacts(rung, side, column, position) != 0;
+    const auto move = [&](ContactMove contacts) { return moveMpContacts(rung, side, column, position, contacts) != 0; };
+    if (move(ContactMove::DeactivateNo)) followMove(ShortTest::Skip, children);
+    const bool ncClosed = move(ContactMove::DeactivateNc);
     if ((ncClosed || path == OwnPath::Closed) && !followMove(ShortTest::Ask, children)) return false;
-    const bool ncOpened = activateMpNcAuxContacts(rung, side, column, position) != 0;
+    const bool ncOpened = move(ContactMove::ActivateNc);
     if (ncOpened || path == OwnPath::Opened) followMove(ShortTest::Skip, children);
-    return activateMpNoAuxContacts(rung, side, column, position) == 0 || followMove(ShortTest::Ask, children);
+    return !move(ContactMove::ActivateNo) || followMove(ShortTest::Ask, children);
 }
 
 } // namespace
@@ -109,11 +110,11 @@ int32_t pushButtonHeadPressed(int32_t rung, int32_t side, int32_t column, int32_
 
     const auto children = [&head] { events::repaintChildren(head); };
     if (headClass == kNcHead) events::openOwnUnit(head);
-    activateNcAuxContacts(rung, side, column, kInstantaneous);
+    moveAuxContacts(rung, side, column, kInstantaneous, ContactMove::ActivateNc);
     followMove(ShortTest::Skip, children);
 
     if (headClass == kNoHead) events::closeOwnUnit(head);
-    activateNoAuxContacts(rung, side, column, kInstantaneous);
+    moveAuxContacts(rung, side, column, kInstantaneous, ContactMove::ActivateNo);
     if (events::isCircuitShorted() || events::recomputeFindsShort()) return events::reportShort(shorted, result);
     events::repaintOwnTestSpots(head);
     children();
@@ -138,11 +139,11 @@ int32_t pushButtonHeadReleased(int32_t rung, int32_t side, int32_t column, int32
 
     // Opening the NO side asks for a short all the same.
     if (headClass == kNoHead) events::openOwnUnit(head);
-    deactivateNoAuxContacts(rung, side, column, kInstantaneous);
+    moveAuxContacts(rung, side, column, kInstantaneous, ContactMove::DeactivateNo);
     if (!followMove(ShortTest::Ask, headAndChildren)) return events::reportShort(shorted, 0);
 
     if (headClass == kNcHead) events::closeOwnUnit(head);
-    deactivateNcAuxContacts(rung, side, column, kInstantaneous);
+    moveAuxContacts(rung, side, column, kInstantaneous, ContactMove::DeactivateNc);
     if (events::recomputeFindsShort()) return events::reportShort(shorted, 0);
     headAndChildren();
     events::refreshScreens();

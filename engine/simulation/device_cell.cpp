@@ -10,16 +10,16 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 
 namespace tr10::sim {
 namespace {
-
-constexpr int32_t kProbeBit = 1;
-constexpr float kNow = -1.0f;
-
 } // namespace
 
 DeviceCell deviceAt(int32_t family, int32_t index) {
@@ -30,8 +30,8 @@ DeviceCell deviceAt(int32_t family, int32_t index) {
     device.rung = entry.rung;
     device.side = entry.side;
     device.column = entry.column;
-    LadIndexCellShort* cell = state::engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
-    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::engineState().symbols, *cell) : nullptr;
+    LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
+    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
     if (!symbol) return device;
     device.entry = &entry;
     device.cell = cell;
@@ -45,7 +45,7 @@ int32_t familyResult(bool changed, bool waiting) {
 }
 
 bool isOpenOrShorted(const LadIndexCellShort& cell) {
-    return cell.faultCode == kFaultOpen || cell.faultCode == kFaultShorted;
+    return cell.faultCode == kDefectOpen || cell.faultCode == kDefectShorted;
 }
 
 std::array<uint32_t, 6> cellWords(const DeviceCell& device) {
@@ -66,7 +66,7 @@ bool unitsJoined(state::MapUnit from, std::initializer_list<state::MapUnit> to) 
     floodPower(kProbeBit, from);
     bool joined = true;
     for (state::MapUnit unit : to) joined = joined && flowMaps().tests.get(unit) != 0;
-    erasePower(-1, from);
+    erasePower(kWholeWord, from);
     return joined;
 }
 

@@ -39,9 +39,7 @@ void forEachDevice(int32_t family, Visit visit) {
 // still timing or waiting, else 0.
 int32_t familyResult(bool changed, bool waiting);
 
-// Fault codes that cut a device off from its supply.
-constexpr int32_t kFaultOpen = 6;
-constexpr int32_t kFaultShorted = 7;
+// Whether the cell's fault (open or shorted) cuts it off from its supply.
 bool isOpenOrShorted(const LadIndexCellShort& cell);
 
 // The cell's six test words in their fixed order (corner stubs, then the

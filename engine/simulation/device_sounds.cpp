@@ -2,22 +2,20 @@
 
 #include "engine/simulation/device_sounds.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFirstChannel = 1;
-constexpr int32_t kLastChannel = 20;
-
 bool playsSound(int32_t channel) {
-    return channel >= kFirstChannel && channel <= kLastChannel && soundEffectsEnabled();
+    return channel >= kFirstSoundChannel && channel <= kLastSoundChannel && soundEffectsEnabled();
 }
 
 } // namespace
 
-bool soundEffectsEnabled() { return state::engineState().simulation.soundEffects.enabled != 0; }
+bool soundEffectsEnabled() { return state::simulation().soundEffects.enabled != 0; }
 
 void startDeviceSound(int32_t channel, int32_t sound) {
     if (playsSound(channel)) STARTSOUND(channel, sound, 0);

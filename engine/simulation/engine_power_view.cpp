@@ -5,7 +5,8 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_switch.h"
 #include "engine/simulation/source_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ class EnginePowerView : public render::PowerView {
 public:
     int32_t powerSwitchState() const override { return sim::powerSwitchState(); }
     render::CellFlowWords cellFlowWords(int32_t rung, int32_t side, int32_t column) const override {
-        const LadIndexCellShort* cell = state::engineState().ladderIndex.cell(rung, side, column);
+        const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
         return cell ? cellTestWords(*cell, rung, side, column) : render::CellFlowWords{};
     }
     uint32_t unitFlowWord(render::FlowPart part, int32_t rung, int32_t side, int32_t column,

@@ -10,12 +10,11 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/symbols.h"
 
 namespace tr10::sim::events {
 namespace {
-
-constexpr float kNow = -1.0f;
 
 // The move that runs the pass of that state: activations run state 1,
 // closing moves the closing pass.
@@ -27,12 +26,12 @@ ContactMove moveOf(int32_t state, PathPass pass) {
 } // namespace
 
 LadIndexCellShort* cellAt(const GridCell& at) {
-    return state::engineState().ladderIndex.cell(at.rung, at.side, at.column);
+    return state::ladderIndex().cell(at.rung, at.side, at.column);
 }
 
 const LadSymbolShort* symbolAt(const GridCell& at) {
     const LadIndexCellShort* cell = cellAt(at);
-    return cell ? model::symbolInCell(state::engineState().symbols, *cell) : nullptr;
+    return cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
 }
 
 void openOwnUnit(const GridCell& at) { switchContactUnit(at.rung, at.side, at.column, ContactMove::ActivateNc); }
@@ -73,7 +72,6 @@ bool followMove(ShortTest test, const std::function<void()>& repaint) {
 }
 
 int32_t reportShort(int32_t& shorted, int32_t result) {
-    constexpr int32_t kShortFound = -1;
     shorted = kShortFound;
     return result;
 }

@@ -47,7 +47,11 @@ enum class ShortTest { Skip, Ask };
 // False when the circuit is shorted.
 bool followMove(ShortTest test, const std::function<void()>& repaint);
 
-// Sets an event's short flag to -1 and gives back the event's result.
+// What an event reports, as its short flag or its result, when it found the
+// circuit shorted.
+constexpr int32_t kShortFound = -1;
+
+// Sets an event's short flag to kShortFound and gives back the event's result.
 int32_t reportShort(int32_t& shorted, int32_t result);
 
 // Sets the latch and runs one step; an event does not look at its result.

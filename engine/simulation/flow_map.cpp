@@ -2,15 +2,16 @@
 
 #include "engine/simulation/flow_map.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 
 #include <cstdlib>
 
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
 template <class Unit>
@@ -38,16 +39,13 @@ constexpr std::array<CellPosition, 18> kPartPositions = [] {
 
 // The grid point right of a horizontal cell is its position x = 8.
 constexpr CellPosition kGridPointRight{8, 3};
-constexpr int32_t kHorizontalSide = 1;
 
 } // namespace
-
-state::FlowMapState& flowMaps() { return engineState().flowMap; }
 
 // ---- The arrays ---------------------------------------------------------------
 
 std::optional<state::MapUnit> usedMapSize() {
-    const state::RungUsage* summary = recordAt(engineState().rungUsage, 0);
+    const state::RungUsage* summary = recordAt(state::rungUsage(), 0);
     if (!summary || summary->last[0] < 1 || summary->last[1] < 1) return std::nullopt;
     return state::MapUnit{8 * summary->last[0] + 2, 8 * summary->last[1] + 2};
 }

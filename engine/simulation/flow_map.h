@@ -5,6 +5,7 @@
 
 #include "engine/model/grid_services.h"
 #include "engine/state/flow_map_state.h"
+#include "engine/state/vocabulary.h"
 #include "tr10/stored_records.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 
 namespace tr10::sim {
 
-state::FlowMapState& flowMaps();
+using state::flowMaps;
 
 // ---- The arrays ---------------------------------------------------------------
 
@@ -41,9 +42,6 @@ void synchronizeTests();
 void copyTestBit(int32_t from, int32_t to);
 
 // ---- Words --------------------------------------------------------------------
-
-// Whether bit n (0..31) of the word is set; false for any other n.
-constexpr bool hasBit(uint32_t word, int32_t n) { return n >= 0 && n <= 31 && ((word >> n) & 1u) != 0; }
 
 // -1 when both are 0, 0 when one is, 1 when they share a power-point bit
 // (1..30), else 0.

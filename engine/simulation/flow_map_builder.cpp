@@ -8,8 +8,11 @@
 #include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -18,14 +21,7 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
 using state::recordAt;
-
-constexpr int32_t kHorizontal = 1;
-
-// The line bits of a connecting-line code.
-constexpr uint8_t kLinePresent = 0x01;
-constexpr uint8_t kLineShortened = 0x08;
 
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
 // it to the end of the cell unless it is shortened, and for the left/top
@@ -72,7 +68,7 @@ private:
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
     void set(state::MapUnit unit) { m_map.set(unit, state::kConductor); }
-    bool horizontal() const { return m_side == kHorizontal; }
+    bool horizontal() const { return m_side == kHorizontalSide; }
 
     void placeCornerStubs(uint8_t stubs) {
         for (const CornerStub& stub : kCornerStubs) {
@@ -85,18 +81,18 @@ private:
     }
 
     void placeLeftTopLine(uint8_t line) {
-        if (!(line & kLinePresent)) return;
+        if (!hasBit(line, kLinePresentBit)) return;
         set(part(kMapLeftTopStub));
-        if (line & kLineShortened) return;
+        if (hasBit(line, kLineShortenedBit)) return;
         const state::MapUnit end = part(kMapLeftTopEnd);
         set(end);
         set(horizontal() ? state::MapUnit{end.row, end.column - 1} : state::MapUnit{end.row - 1, end.column});
     }
 
     void placeRightBottomLine(uint8_t line) {
-        if (!(line & kLinePresent)) return;
+        if (!hasBit(line, kLinePresentBit)) return;
         set(part(kMapRightBottomStub));
-        if (line & kLineShortened) return;
+        if (hasBit(line, kLineShortenedBit)) return;
         const state::MapUnit end = part(kMapRightBottomEnd);
         set(end);
         set(horizontal() ? state::MapUnit{end.row, end.column + 1} : state::MapUnit{end.row + 1, end.column});
@@ -121,7 +117,7 @@ private:
 };
 
 // The summary record of the rung-usage table; null before the table exists.
-const state::RungUsage* usedArea() { return recordAt(engineState().rungUsage, 0); }
+const state::RungUsage* usedArea() { return recordAt(state::rungUsage(), 0); }
 
 void placeUsedCells(int32_t key) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
@@ -145,9 +141,10 @@ void markCrossings() {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
         for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            if (!markKeepsWiresApart(rung, column) || geometry::linesAtRightBottomPoint(rung, kHorizontal, column) != 4)
-                continue;
-            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontal, column), state::kCrossing);
+            const bool crossing =
+                geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) == geometry::kCrossingLines;
+            if (!markKeepsWiresApart(rung, column) || !crossing) continue;
+            map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontalSide, column), state::kCrossing);
         }
     }
 }
@@ -165,7 +162,7 @@ void forEachUsedAreaCell(Visit visit) {
     for (int32_t rung = 1; rung <= area->last[0]; ++rung) {
         for (int32_t column = 1; column <= area->last[1]; ++column) {
             for (int32_t side : {0, 1}) {
-                if (LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column)) {
+                if (LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column)) {
                     visit(*cell, rung, side, column);
                 }
             }
@@ -206,7 +203,7 @@ void restoreResetValues() {
 }
 
 void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
-    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell) return;
     int32_t status = cell->runTimeStatus;
     SETMOTORSTATUSBITS(&status, code);

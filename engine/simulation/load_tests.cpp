@@ -11,7 +11,8 @@
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -38,7 +39,7 @@ struct CellPower {
 };
 
 LadIndexCellShort* entryCell(const state::CircuitRunEntry& entry) {
-    return state::engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+    return state::ladderIndex().cell(entry.rung, entry.side, entry.column);
 }
 
 CellPower powerOf(const LadIndexCellShort& cell, const state::CircuitRunEntry& entry) {

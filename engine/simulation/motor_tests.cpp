@@ -17,6 +17,7 @@
 #include "engine/simulation/switch_actions.h"
 #include "outside/convert/tr10convert.h"
 #include "outside/sound/include/tr10se.h"
+#include "tr10/constants.h"
 
 namespace tr10::sim {
 namespace {
@@ -29,9 +30,6 @@ constexpr int32_t kSixLeadMotor = 62;
 
 constexpr int32_t kAllPhases = 3;
 constexpr int32_t kPhaseLost = 2;
-
-constexpr int32_t kFaultLockedRotor = 4;
-constexpr int32_t kFaultOverloaded = 5;
 
 // Motor events, each setting the reaction-switch work it means.
 enum MotorEvent : int32_t { kStart = 1, kStop = 2, kStallCleared = 4, kStall = 5, kOverload = 6 };
@@ -162,10 +160,10 @@ int32_t resumePosition(const Motor& motor, int16_t starting, int16_t stopping) {
 void start(Motor& motor) {
     logDeviceEvent(motor.device, kLogEnergised);
     const int32_t fault = motor.cell().faultCode;
-    if (fault == kFaultLockedRotor || motor.phaseLoss) {
+    if (fault == kDefectLockedRotor || motor.phaseLoss) {
         motor.send(kStall);
         if (motor.running() != kStalled) motor.ask(kStalled);
-    } else if (fault == kFaultOverloaded) {
+    } else if (fault == kDefectOverloaded) {
         motor.send(kOverload);
         if (motor.running() != kStartingOverloaded) {
             motor.ask(kStartingOverloaded, resumePosition(motor, kStartingOverloaded, kStoppingOverloaded));
@@ -222,11 +220,11 @@ void keepRunning(Motor& motor) {
         motor.send(kStallCleared);
         motor.channel.stopShared(kStalled);
         motor.cell().property2 = motor.now;
-        if (fault == kFaultOverloaded) motor.send(kOverload);
-        else if (fault == kFaultLockedRotor) motor.send(kStall);
-    } else if (fault == kFaultOverloaded && running != kRunningOverloaded) {
+        if (fault == kDefectOverloaded) motor.send(kOverload);
+        else if (fault == kDefectLockedRotor) motor.send(kStall);
+    } else if (fault == kDefectOverloaded && running != kRunningOverloaded) {
         settleRunning(motor, kOverloaded);
-    } else if (fault == kFaultLockedRotor && running != kStalled) {
+    } else if (fault == kDefectLockedRotor && running != kStalled) {
         if (running == kRunning || running == kRunningOverloaded) motor.channel.stopShared(running);
         motor.ask(kStalled);
     } else if (fault == 0 && running != kRunning) {
@@ -297,16 +295,15 @@ void testMotor(Motor& motor) {
 
 // ---- Switch sweeps ---------------------------------------------------------------
 
-using SwitchAction = int32_t (*)(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
-
 // Reaction-switch results: bit 0 a switch still waits, bit 1 a switch moved.
 constexpr int32_t kStillWaiting = 1;
 constexpr int32_t kMoved = 2;
 
-// A pending bit of the run-time status and the action that carries it out.
+// A pending bit of the run-time status and the move of the reaction switches
+// that carries it out.
 struct SwitchWork {
     int32_t bit;
-    SwitchAction action;
+    ContactMove move;
 };
 // For one key: the first work, else the second.
 struct KeyWork {
@@ -316,12 +313,12 @@ struct KeyWork {
 using SweepWork = std::array<KeyWork, 2>;  // keys 0 and 1
 
 constexpr SweepWork kOpening{{
-    {{coil::kActivateNc, activateNcSwitch}, {coil::kDeactivateNo, deactivateNoSwitch}},
-    {{coil::kActivateNcDelayed, activateNcSwitch}, {coil::kDeactivateNoDelayed, deactivateNoSwitch}},
+    {{coil::kActivateNc, ContactMove::ActivateNc}, {coil::kDeactivateNo, ContactMove::DeactivateNo}},
+    {{coil::kActivateNcDelayed, ContactMove::ActivateNc}, {coil::kDeactivateNoDelayed, ContactMove::DeactivateNo}},
 }};
 constexpr SweepWork kClosing{{
-    {{coil::kActivateNo, activateNoSwitch}, {coil::kDeactivateNc, deactivateNcSwitch}},
-    {{coil::kActivateNoDelayed, activateNoSwitch}, {coil::kDeactivateNcDelayed, deactivateNcSwitch}},
+    {{coil::kActivateNo, ContactMove::ActivateNo}, {coil::kDeactivateNc, ContactMove::DeactivateNc}},
+    {{coil::kActivateNoDelayed, ContactMove::ActivateNo}, {coil::kDeactivateNcDelayed, ContactMove::DeactivateNc}},
 }};
 
 // Runs the sweep over every motor; true when a switch moved. The results of
@@ -340,7 +337,7 @@ bool sweepMotorSwitches(const SweepWork& sweep) {
                                                                        : nullptr;
             if (!chosen) continue;
             int32_t& result = results[static_cast<size_t>(key)];
-            result = chosen->action(motor.rung, motor.side, motor.column, key, now);
+            result = moveReactionSwitches(motor.rung, motor.side, motor.column, key, now, chosen->move);
             if ((result & kStillWaiting) == 0) motor.cell->runTimeStatus &= ~chosen->bit;
         }
         if (results[0] >= kMoved || results[1] >= kMoved) {

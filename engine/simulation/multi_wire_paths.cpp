@@ -4,7 +4,8 @@
 #include "engine/simulation/multi_wire_paths.h"
 
 #include "engine/simulation/flow_map.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -28,7 +29,7 @@ constexpr Spots at(std::initializer_list<Spot> list) {
     return spots;
 }
 
-constexpr Spots kNone{};
+constexpr Spots kEmptySpots{};
 
 template <class Visit>
 void forEachSpot(const Spots& spots, Visit visit) {
@@ -83,8 +84,8 @@ struct Step {
 };
 
 constexpr Step kStay{};
-constexpr Step opens(Spots spots) { return Step{spots, kNone}; }
-constexpr Step closes(Spots spots) { return Step{kNone, spots}; }
+constexpr Step opens(Spots spots) { return Step{spots, kEmptySpots}; }
+constexpr Step closes(Spots spots) { return Step{kEmptySpots, spots}; }
 
 // How a kind follows its state. Kinds with `written` units store the state
 // itself in them in every step; the others open and close units by step:
@@ -100,7 +101,7 @@ struct Switching {
 constexpr Switching writes(uint8_t kind, Spots units) { return Switching{kind, Variant::Any, false, units, {}}; }
 
 constexpr Switching switches(uint8_t kind, Variant variant, bool invertible, std::array<Step, 4> steps) {
-    return Switching{kind, variant, invertible, kNone, steps};
+    return Switching{kind, variant, invertible, kEmptySpots, steps};
 }
 
 constexpr Spots kCrossedBridges = at({{2, 2}, {2, 4}, {4, 4}, {6, 2}});
@@ -195,7 +196,7 @@ MultiWireCell multiWireCellOf(int32_t mapValue, int32_t rotation, int32_t faultC
                               int32_t symbolPointer) {
     MultiWireCell cell{mapValue, rotation, faultCode, frame, {}};
     const LadSymbolShort* symbol =
-        symbolPointer > 0 ? state::recordAt(state::engineState().symbols, symbolPointer) : nullptr;
+        symbolPointer > 0 ? state::recordAt(state::symbols(), symbolPointer) : nullptr;
     if (symbol) {
         for (size_t k = 0; k < cell.propertyWords.size(); ++k) cell.propertyWords[k] = symbol->propertyWords[k];
     }

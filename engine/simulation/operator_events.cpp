@@ -8,6 +8,7 @@
 #include "engine/simulation/event_steps.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 using events::GridCell;
 
-constexpr int32_t kShortFound = -1;
-
 // A thrown switch plays sound 2 when operated and 1 when back at rest.
 constexpr int32_t kOperatedSound = 2;
 constexpr int32_t kRestSound = 1;
@@ -30,9 +29,8 @@ bool isOneOf(int32_t symbolClass, std::initializer_list<int32_t> classes) {
 }
 
 // Switches and contacts whose own unit conducts at rest or when operated.
-bool isNormallyClosed(int32_t symbolClass) { return isOneOf(symbolClass, {2, 23}); }
-bool isNormallyOpen(int32_t symbolClass) { return isOneOf(symbolClass, {3, 24}); }
-constexpr int32_t kContactWithPaths = 60;
+bool isNormallyClosed(int32_t symbolClass) { return isOneOf(symbolClass, {kNcOnlySwitchClass, kNcContactClass}); }
+bool isNormallyOpen(int32_t symbolClass) { return isOneOf(symbolClass, {kNoOnlySwitchClass, kNoContactClass}); }
 // Devices whose own unit, or whose paths, conduct only when shorted.
 bool isTwoTerminalDevice(int32_t symbolClass) { return isOneOf(symbolClass, {4, 5, 7, 10, 11, 12, 13, 35}); }
 bool isMultiTerminalDevice(int32_t symbolClass) {
@@ -91,7 +89,9 @@ bool changeCellByClass(const GridCell& at, int32_t symbolClass, const LadIndexCe
     const bool shorted = cell.faultCode == kDefectShorted;
     if (isNormallyClosed(symbolClass)) return changeSingleContact(at, !operated);
     if (isNormallyOpen(symbolClass)) return changeSingleContact(at, operated);
-    if (ISASWITCHCLASS(symbolClass) || symbolClass == kContactWithPaths) return changeSeveralPaths(at, cell.frame);
+    if (ISASWITCHCLASS(symbolClass) || symbolClass == kSeveralPathsContactClass) {
+        return changeSeveralPaths(at, cell.frame);
+    }
     if (isTwoTerminalDevice(symbolClass)) return changeTwoTerminalDevice(at, shorted);
     if (isMultiTerminalDevice(symbolClass)) return changeMultiTerminalDevice(at, shorted);
     return true;
@@ -121,7 +121,7 @@ int32_t contactStateChanged(int32_t rung, int32_t side, int32_t column) {
     if (!symbol) return 0;
     const int32_t symbolClass = symbol->symbolClass;
     const LadIndexCellShort cell = *events::cellAt(at);
-    if (!changeCellByClass(at, symbolClass, cell)) return kShortFound;
+    if (!changeCellByClass(at, symbolClass, cell)) return events::kShortFound;
     if (ISASWITCHCLASS(symbolClass)) {
         startDeviceSound(cell.soundChannel, cell.frame != 0 ? kOperatedSound : kRestSound);
     }

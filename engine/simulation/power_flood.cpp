@@ -2,8 +2,10 @@
 
 #include "engine/simulation/power_flood.h"
 
+#include "engine/model/power_sources.h"
 #include "engine/simulation/scan_line_walk.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -13,8 +15,6 @@
 
 namespace tr10::sim {
 namespace {
-
-using state::engineState;
 
 template <bool kFollowsConductors, bool kSetting, class OnMark = IgnoreMarks>
 void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
@@ -32,8 +32,6 @@ struct ListMarks {
 constexpr uint32_t bitMask(int32_t bit) { return 1u << bit; }
 constexpr bool isWordBit(int32_t bit) { return bit >= 0 && bit <= 31; }
 
-constexpr int32_t kSourceSets = 10;
-
 // The three bits of the set whose first entry is `first`, as bits 0..2.
 uint32_t setPattern(uint32_t word, int32_t first) {
     uint32_t pattern = 0;
@@ -41,7 +39,7 @@ uint32_t setPattern(uint32_t word, int32_t first) {
     return pattern;
 }
 
-const std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
+const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 
 // The test word at the unit a power-point entry floods from; 0 for an entry
 // outside the table or a unit outside the map.
@@ -76,7 +74,7 @@ void resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared)
 
 bool reachesTwoPhases(uint32_t a, uint32_t b) {
     if (a == 0 || b == 0) return false;
-    for (int32_t set = 1; set <= kSourceSets; ++set) {
+    for (int32_t set = 1; set <= model::kMostSourceSets; ++set) {
         const uint32_t inA = setPattern(a, 3 * set - 2);
         const uint32_t inB = setPattern(b, 3 * set - 2);
         if (std::popcount(inA) == 1 && std::popcount(inB) == 1 && inA != inB) return true;

@@ -13,14 +13,20 @@ namespace tr10::sim {
 // The walks do nothing for a start outside the map, or when the flow map
 // and the test array differ in size.
 
+// The bit a device test floods to find which units a start reaches, and the
+// bit that erases the whole word again afterwards.
+constexpr int32_t kProbeBit = 1;
+constexpr int32_t kWholeWord = -1;
+
 // Sets the bit (0..31) in every conducting unit connected to the start,
 // passing straight over crossings, which are never marked.
 void floodPower(int32_t bit, state::MapUnit start);
 // The same, adding the offset in the test array of every unit it sets to
 // `marked`.
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked);
-// Clears the bit (a negative bit: the whole word) in the conducting units
-// connected to the start, each scan stopping at the first unit without it.
+// Clears the bit (a negative bit such as kWholeWord: the whole word) in the
+// conducting units connected to the start, each scan stopping at the first
+// unit without it.
 void erasePower(int32_t bit, state::MapUnit start);
 // Clears the bit (0..31) in the units that carry it connected to the start.
 void resetPower(int32_t bit, state::MapUnit start);

@@ -21,8 +21,13 @@
 #include "engine/render/transformers.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/source_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
 #include "tr10/constants.h"
@@ -32,16 +37,9 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
 using state::recordAt;
 
-constexpr uint8_t kLinePresent = 0x01;
-constexpr uint8_t kLineShortened = 0x08;
-constexpr int32_t kCommonPointClass = 6;
-constexpr int32_t kSwitchClassType = 2;
-constexpr int32_t kNoSpots = 7;  // spots 1..6 of an array 0..6
-
-using SpotArray = std::array<SymbolTestSpot, kNoSpots>;
+using SpotArray = std::array<SymbolTestSpot, kTestSpots + 1>;  // entry 0 unused
 
 // A shown pane as the repaint reads it.
 struct RepaintPane {
@@ -54,7 +52,7 @@ struct RepaintPane {
 };
 
 RepaintPane repaintPane(int32_t pane) {
-    const state::PaneTables& panes = engineState().panes;
+    const state::PaneTables& panes = state::panes();
     const int16_t* horizontal = recordAt(panes.horizontalScrolls, pane);
     const int16_t* vertical = recordAt(panes.verticalScrolls, pane);
     return {pane, render::backBufferContext(pane), horizontal ? *horizontal : 0, vertical ? *vertical : 0,
@@ -78,7 +76,7 @@ bool mayShowInPane(const RepaintPane& at, const PaneRect& box) {
 }
 
 void fillWithBackground(platform::Handle dc, const PaneRect& box) {
-    const int32_t background = render::schemeColour(render::kScreenScheme, render::kBackgroundEntry);
+    const int32_t background = render::schemeColour(kScreenScheme, kBackgroundEntry);
     render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
                     {platform::gdi::PS_SOLID, 1, background}, {render::FillRequest::Kind::Solid, background});
 }
@@ -155,13 +153,13 @@ private:
     // Redraws the line in the colour of its power when its power changed,
     // and notes the grid point at the cell's right or bottom end.
     bool paintLine(uint8_t code, geometry::CellEnd end, uint32_t word, const PaneRect& box, At at) {
-        if (!(code & kLinePresent)) return false;
+        if (!hasBit(code, kLinePresentBit)) return false;
         const bool leftTop = end == geometry::kLeftTopEnd;
         const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(word, render::kScreenScheme), (code & kLineShortened) != 0,
+                                   render::flowColour(word, kScreenScheme), hasBit(code, kLineShortenedBit),
                                    platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;
@@ -174,7 +172,7 @@ private:
 
     void paintSpots(const LadIndexCellShort& cell, int32_t side, const PaneRect& box, SpotArray& spots) const {
         if (cell.symbolPointer > 0 && cell.rotation != 0) {
-            const LadSymbolShort* symbol = model::symbolInCell(engineState().symbols, cell);
+            const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
             if (symbol && symbol->symbolClass == kCommonPointClass) spots[1].colorIndex = spots[2].colorIndex;
         }
         LadIndexCell record{};
@@ -190,12 +188,12 @@ private:
 
 void repaintPaneChanges(int32_t pane, GridPoints& points) {
     const RepaintPane at = repaintPane(pane);
-    DisplayStartStop* range = recordAt(engineState().panes.visibleRanges, pane);
+    DisplayStartStop* range = recordAt(state::panes().visibleRanges, pane);
     if (!range || at.dc == 0) return;
     geometry::findVisibleRange(pane, false, at.horizontalScroll, at.verticalScroll, at.area, *range);
     render::clipBackBufferToPane(pane);
     ChangedFlowPainter painter(at, points);
-    const state::LadderIndex& cells = engineState().ladderIndex;
+    const state::LadderIndex& cells = state::ladderIndex();
     for (int32_t rung = range->firstRung; rung <= range->lastRung; ++rung) {
         for (int32_t column = range->firstColumn; column <= range->lastColumn; ++column) {
             for (int32_t side : {0, 1}) {
@@ -234,7 +232,7 @@ void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
 }
 
 void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bool redrawSymbol, bool clip) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell) return;
     SpotArray spots{};
     render::setSpotColourIndexes(spots.data(), cellTestWords(*cell, rung, side, column));
@@ -258,7 +256,7 @@ void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bo
 
 void repaintSwitchGroupPowerFlow(int32_t group) {
     if (group < 1) return;
-    const state::RelationTables& relations = engineState().relations;
+    const state::RelationTables& relations = state::relations();
     const LadSwitchGroupPtrs* range = recordAt(relations.switchGroupPtrs, group);
     if (!range) return;
     for (int32_t member = range->first; member <= range->last; ++member) {
@@ -269,15 +267,15 @@ void repaintSwitchGroupPowerFlow(int32_t group) {
 
 void repaintAuxiliaryContactPowerFlow(int32_t parent) {
     if (parent == 0) return;
-    const state::RelationTables& relations = engineState().relations;
+    const state::RelationTables& relations = state::relations();
     const LadAssignmentPtrs* range = recordAt(relations.assignmentPtrs, parent);
     if (!range) return;
     for (int32_t child = range->first; child <= range->last; ++child) {
         const LadAssignmentShort* record = recordAt(relations.assignments, child);
         if (!record) continue;
         repaintTestSpotsInAllWindows(record->rung, record->side, record->column, false, true);
-        const LadIndexCellShort* cell = engineState().ladderIndex.cell(record->rung, record->side, record->column);
-        const LadSymbolShort* symbol = cell ? model::symbolInCell(engineState().symbols, *cell) : nullptr;
+        const LadIndexCellShort* cell = state::ladderIndex().cell(record->rung, record->side, record->column);
+        const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
         if (symbol && symbol->classType == kSwitchClassType) repaintSwitchGroupPowerFlow(cell->secondAssignmentPointer);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/simulation/power_switch.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/constants.h"
 
@@ -36,10 +36,10 @@ void playSwitchSounds(int32_t newState) {
 
 } // namespace
 
-int32_t powerSwitchState() { return state::engineState().simulation.powerSwitch; }
+int32_t powerSwitchState() { return state::simulation().powerSwitch; }
 
 void setPowerSwitch(int32_t newState) {
-    state::SimulationState& simulation = state::engineState().simulation;
+    state::SimulationState& simulation = state::simulation();
     const int32_t current = simulation.powerSwitch;
     if (simulation.soundEffects.enabled != 0 && newState != current && newState != kPowerDisabled &&
         current != kPowerDisabled) {

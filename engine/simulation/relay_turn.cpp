@@ -12,18 +12,16 @@
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_log.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
+#include "tr10/constants.h"
 
 #include <cmath>
 
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFaultOpen = 6;
-constexpr int32_t kFaultShorted = 7;
-constexpr float kNow = -1.0f;
-constexpr int32_t kProbeBit = 1;
-constexpr int32_t kWholeWord = -1;
 // Where the probe of a dry contact enters the cell and where it must arrive.
 constexpr CellPosition kProbeStart{3, 1};
 constexpr CellPosition kProbeEnd{5, 1};
@@ -47,7 +45,7 @@ bool RelayTurn::terminalsPowered(int32_t k, int32_t m) const {
     return wordsPowered(m_cell.testPointPointers[k - 1], m_cell.testPointPointers[m - 1]);
 }
 
-bool RelayTurn::coilFaulty() const { return m_cell.faultCode == kFaultOpen || m_cell.faultCode == kFaultShorted; }
+bool RelayTurn::coilFaulty() const { return m_cell.faultCode == kDefectOpen || m_cell.faultCode == kDefectShorted; }
 
 bool RelayTurn::coilPowered() const { return !coilFaulty() && wordsPowered(kLineWordLeftTop, kLineWordRightBottom); }
 
@@ -161,7 +159,7 @@ int32_t testEachDevice(int32_t family, DeviceTest testDevice) {
     int32_t result = kNoChange;
     for (size_t index = 1; index < array->size(); ++index) {
         state::CircuitRunEntry& entry = (*array)[index];
-        LadIndexCellShort* cell = state::engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+        LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
         if (!cell) continue;
         RelayTurn turn(entry, *cell, now, result);
         testDevice(turn);

@@ -4,10 +4,12 @@
 #include "engine/simulation/shorted_area.h"
 
 #include "engine/model/grid_services.h"
+#include "engine/model/power_sources.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/source_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/table_access.h"
 
 #include <array>
@@ -18,8 +20,6 @@
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kTerminalsPerSet = 3;
-
 // A source set: the entries of its terminals found shorted at the trip, and
 // the units of its terminals that a cut looks at (the first two always, the
 // third only when it is placed).
@@ -28,21 +28,21 @@ struct ShortedSet {
     std::vector<state::MapUnit> terminalUnits;
 };
 
-const std::vector<PowerPoint>& powerPoints() { return state::engineState().powerSources.powerPoints; }
+const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 
 state::MapUnit unitOf(const PowerPoint& point) { return {point.mapRow, point.mapColumn}; }
 
 std::vector<ShortedSet> findShortedSets() {
     const std::vector<PowerPoint>& points = powerPoints();
     std::vector<ShortedSet> sets;
-    for (int32_t set = 1, first = 1; first <= state::upperBoundOf(points); ++set, first += kTerminalsPerSet) {
+    for (int32_t set = 1, first = 1; first <= state::upperBoundOf(points); ++set, first += model::kEntriesPerSet) {
         ShortedSet found;
-        for (int32_t terminal = 1; terminal <= kTerminalsPerSet; ++terminal) {
+        for (int32_t terminal = 1; terminal <= model::kEntriesPerSet; ++terminal) {
             const int32_t entry = first + terminal - 1;
             const PowerPoint* point = state::recordAt(points, entry);
             if (!point) continue;
             if (point->placed && isPowerPointShorted(set, terminal)) found.shorted.push_back(entry);
-            if (terminal < kTerminalsPerSet || point->placed) found.terminalUnits.push_back(unitOf(*point));
+            if (terminal < model::kEntriesPerSet || point->placed) found.terminalUnits.push_back(unitOf(*point));
         }
         sets.push_back(std::move(found));
     }

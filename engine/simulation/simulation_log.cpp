@@ -5,7 +5,7 @@
 #include "engine/model/text_tables.h"
 #include "engine/simulation/power_switch.h"
 #include "engine/simulation/simulation_clock.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 #include "platform/user/windows.h"
 #include "tr10/constants.h"
 
@@ -15,7 +15,7 @@
 namespace tr10::sim {
 namespace {
 
-state::SimulationLog& logState() { return state::engineState().simulation.log; }
+state::SimulationLog& logState() { return state::simulation().log; }
 
 // Indexed by event code; code 0 has no text.
 constexpr std::array<std::string_view, 37> kEventTexts = {

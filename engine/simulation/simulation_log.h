@@ -67,8 +67,11 @@ void setLogEnabled(int32_t flag);
 // Writes the log's state into the label window.
 void showLogStatus();
 
-// Writes a line while the log is enabled (see ADDLINETOLOG); a time of -1
-// is now.
+// The time of a log line that is written now.
+constexpr float kNow = -1.0f;
+
+// Writes a line while the log is enabled (see ADDLINETOLOG) at that time of
+// day, or kNow.
 void addLogLine(int32_t description, int32_t event, int32_t value, bool withTimes, float time);
 
 } // namespace tr10::sim

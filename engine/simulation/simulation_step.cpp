@@ -13,7 +13,7 @@
 #include "engine/simulation/relay_tests.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/switch_actions.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/simulation_state.h"
 
 namespace tr10::sim {
 namespace {
@@ -114,10 +114,10 @@ StepServices& stepServices() { return installedServices(); }
 
 void restoreStepServices() { installedServices() = engineStepServices(); }
 
-void setTestAllLatch() { state::engineState().simulation.testAllLatch = 1; }
+void setTestAllLatch() { state::simulation().testAllLatch = 1; }
 
 int32_t testAll() {
-    if (state::engineState().simulation.testAllLatch == 0) return 0;
+    if (state::simulation().testAllLatch == 0) return 0;
     int32_t sum = 0;
     bool refresh = false;
     for (const FamilyStep& step : kFamilySteps) {

@@ -4,7 +4,9 @@
 #include "engine/simulation/sound_effects.h"
 
 #include "engine/model/symbol_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/symbols.h"
+#include "engine/state/vocabulary.h"
 #include "outside/sound/include/tr10se.h"
 
 #include <algorithm>
@@ -14,19 +16,16 @@
 namespace tr10::sim {
 namespace {
 
-constexpr int32_t kFirstChannel = 1;
-constexpr int32_t kLastChannel = 20;
 // Phase monitors take the sounds of the class type they are tested with.
-constexpr int32_t kPhaseMonitorClassType = 21;
 constexpr int32_t kPhaseMonitorSoundClassType = 7;
 
-bool isChannel(int32_t channel) { return channel >= kFirstChannel && channel <= kLastChannel; }
+bool isChannel(int32_t channel) { return channel >= kFirstSoundChannel && channel <= kLastSoundChannel; }
 
 // Calls visit(cell) for every cell of the range that exists; returns how
 // many visits returned true.
 template <class Visit>
 int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
-    state::LadderIndex& index = state::engineState().ladderIndex;
+    state::LadderIndex& index = state::ladderIndex();
     const int32_t lastRung = std::min(rungs, index.upperBound(1));
     const int32_t lastColumn = std::min(columns, index.upperBound(3));
     int32_t count = 0;
@@ -38,7 +37,7 @@ int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
     return count;
 }
 
-using ChannelRecords = std::array<SoundEffectChannel, kLastChannel + 1>;
+using ChannelRecords = std::array<SoundEffectChannel, kLastSoundChannel + 1>;
 
 bool supports(const SoundEffectChannel& channel, int32_t classType) {
     if (classType == kPhaseMonitorClassType) classType = kPhaseMonitorSoundClassType;
@@ -50,10 +49,10 @@ bool supports(const SoundEffectChannel& channel, int32_t classType) {
 
 int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
     ChannelRecords channels{};
-    for (int32_t channel = kFirstChannel; channel <= kLastChannel; ++channel) {
+    for (int32_t channel = kFirstSoundChannel; channel <= kLastSoundChannel; ++channel) {
         GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &channels[static_cast<size_t>(channel)]);
     }
-    const model::SymbolTable& symbols = state::engineState().symbols;
+    const model::SymbolTable& symbols = state::symbols();
     return countCells(rungs, columns, [&](LadIndexCellShort& cell) {
         const LadSymbolShort* symbol = model::symbolInCell(symbols, cell);
         if (!symbol || !isChannel(cell.soundChannel)) return false;

@@ -6,7 +6,9 @@
 #include "engine/model/power_sources.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/power_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/table_access.h"
 #include "tr10/constants.h"
 
@@ -18,12 +20,10 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
-
 constexpr int32_t kLastWordBit = 31;
 
 std::vector<state::MapUnit> memberUnits(const CommonPointPtrs& group) {
-    const std::vector<CommonPointShort>& members = engineState().relations.commonPoints;
+    const std::vector<CommonPointShort>& members = state::relations().commonPoints;
     std::vector<state::MapUnit> units;
     for (int32_t n = group.first; n <= group.last; ++n) {
         const CommonPointShort* member = state::recordAt(members, n);
@@ -54,8 +54,8 @@ bool joinGroup(const CommonPointPtrs& group, int32_t lastBit) {
     return gained;
 }
 
-std::vector<PowerPoint>& powerPoints() { return engineState().powerSources.powerPoints; }
-const std::vector<XfmrShort>& transformers() { return engineState().powerSources.transformers; }
+std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
+const std::vector<XfmrShort>& transformers() { return state::powerSources().transformers; }
 
 bool isSupplyKind(int32_t kind) { return kind >= kSupplySinglePhaseTwoWire && kind <= kSupplyThreePhase; }
 
@@ -160,13 +160,12 @@ void floodAllSources() {
 }
 
 void joinCommonPoints() {
-    const state::EngineState& state = engineState();
-    const int32_t lastBit = std::min(kLastWordBit, state::upperBoundOf(state.powerSources.powerPoints));
+    const int32_t lastBit = std::min(kLastWordBit, state::upperBoundOf(state::powerSources().powerPoints));
     bool gained = true;
     while (gained) {
         gained = false;
-        for (size_t group = 1; group < state.relations.commonPointPtrs.size(); ++group) {
-            gained = joinGroup(state.relations.commonPointPtrs[group], lastBit) || gained;
+        for (size_t group = 1; group < state::relations().commonPointPtrs.size(); ++group) {
+            gained = joinGroup(state::relations().commonPointPtrs[group], lastBit) || gained;
         }
     }
 }

@@ -10,8 +10,12 @@
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"
 #include "engine/simulation/simulation_step.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
+#include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
@@ -20,11 +24,6 @@
 namespace tr10::sim {
 namespace {
 
-using state::engineState;
-
-constexpr int32_t kNcOnlySwitchClass = 2;
-constexpr int32_t kNoOnlySwitchClass = 3;
-constexpr int32_t kTwoContactSwitchClass = 27;
 // The bits of a reaction-switch result (bit 1 also of a switch-group
 // caller's value): a switch still waits, a switch moved.
 constexpr int32_t kSwitchWaiting = 1;
@@ -34,15 +33,15 @@ constexpr float kNoStartStamp = -1.0f;
 int32_t excludedSwitchClass(ContactMove move) { return movesNc(move) ? kNoOnlySwitchClass : kNcOnlySwitchClass; }
 
 int32_t symbolClassAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
-    const LadSymbolShort* symbol = cell ? model::symbolInCell(engineState().symbols, *cell) : nullptr;
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
+    const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
     return symbol ? symbol->symbolClass : 0;
 }
 
 // Sets the switch's frame whatever it was, repaints it and switches its unit
 // or its paths; false when the switch is skipped.
 bool setSwitch(int32_t rung, int32_t side, int32_t column, int32_t symbolClass, ContactMove move, bool paths) {
-    LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || ISASWITCHCLASS(symbolClass) == 0 || symbolClass == excludedSwitchClass(move) ||
         cell->faultCode != kDefectNone) {
         return false;
@@ -55,21 +54,6 @@ bool setSwitch(int32_t rung, int32_t side, int32_t column, int32_t symbolClass, 
         switchContactUnit(rung, side, column, move);
     }
     return true;
-}
-
-int32_t switchGroupAction(int32_t group, int32_t& moved, ContactMove move) {
-    state::RelationTables& relations = engineState().relations;
-    if (group < 1) return 0;
-    bool any = false;
-    for (const LadSwitchGroup& member :
-         recordsInRange(relations.switchGroups, state::recordAt(relations.switchGroupPtrs, group))) {
-        const int32_t symbolClass = symbolClassAt(member.rung, member.side, member.column);
-        any |= setSwitch(member.rung, member.side, member.column, symbolClass, move,
-                         symbolClass == kTwoContactSwitchClass);
-    }
-    if (!any) return 0;
-    moved |= kSwitchMoved;
-    return -1;
 }
 
 // When a reaction switch makes its move: its delay from the parent's start stamp.
@@ -109,14 +93,14 @@ int32_t moveTimedSwitch(const LadAssignmentShort& child, const LadIndexCellShort
         return kSwitchMoved;
     }
     int32_t moved = 0;
-    switchGroupAction(group, moved, move);
+    moveSwitchGroup(group, moved, move);
     if (cell.faultCode == kDefectNone) render::eraseRunningStatusBox(child.rung, child.side, child.column);
     return moved;
 }
 
 int32_t moveReactionSwitch(const LadIndexCellShort& parent, LadAssignmentShort& child, int32_t key, float now,
                            ContactMove move) {
-    const LadIndexCellShort* cell = engineState().ladderIndex.cell(child.rung, child.side, child.column);
+    const LadIndexCellShort* cell = state::ladderIndex().cell(child.rung, child.side, child.column);
     if (!cell || child.key != key) return 0;
     const std::optional<ReactionTiming> timing = reactionTiming(parent, *cell, key, move);
     if (!timing) return 0;
@@ -125,16 +109,6 @@ int32_t moveReactionSwitch(const LadIndexCellShort& parent, LadAssignmentShort& 
     if (ISASWITCHCLASS(child.symbolClass) == 0 || child.symbolClass == excludedSwitchClass(move)) return 0;
     showWaitingSwitch(child, *cell, remaining, move);
     return kSwitchWaiting;
-}
-
-int32_t reactionSwitchAction(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
-    const LadIndexCellShort* parent = engineState().ladderIndex.cell(rung, side, column);
-    if (!parent || parent->assignmentPointer <= 0) return 0;
-    int32_t result = 0;
-    for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
-        result |= moveReactionSwitch(*parent, child, key, now, move);
-    }
-    return result;
 }
 
 // One load status a sweep works on: the move of its reaction switches and
@@ -166,12 +140,12 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
     bool moved = false;
     for (int32_t index = 1; index <= circuitRunCount(kLoads); ++index) {
         const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
-        LadIndexCellShort* cell = engineState().ladderIndex.cell(entry.rung, entry.side, entry.column);
+        LadIndexCellShort* cell = state::ladderIndex().cell(entry.rung, entry.side, entry.column);
         if (!cell) continue;
         const int32_t status = cell->runTimeStatus;
         for (const LoadSwitchStage& stage : stages) {
             if (status != stage.status) continue;
-            result = reactionSwitchAction(entry.rung, entry.side, entry.column, 0, now, stage.move);
+            result = moveReactionSwitches(entry.rung, entry.side, entry.column, 0, now, stage.move);
             cell->runTimeStatus = (result & kSwitchWaiting) != 0 ? stage.whileWaiting : stage.whenDone;
             break;
         }
@@ -185,30 +159,29 @@ bool sweepLoadSwitches(float now, std::span<const LoadSwitchStage> stages) {
 
 } // namespace
 
-int32_t activateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::ActivateNc);
-}
-int32_t activateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::ActivateNo);
-}
-int32_t deactivateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::DeactivateNc);
-}
-int32_t deactivateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved) {
-    return switchGroupAction(group, moved, ContactMove::DeactivateNo);
+int32_t moveSwitchGroup(int32_t group, int32_t& moved, ContactMove move) {
+    state::RelationTables& relations = state::relations();
+    if (group < 1) return 0;
+    bool any = false;
+    for (const LadSwitchGroup& member :
+         recordsInRange(relations.switchGroups, state::recordAt(relations.switchGroupPtrs, group))) {
+        const int32_t symbolClass = symbolClassAt(member.rung, member.side, member.column);
+        any |= setSwitch(member.rung, member.side, member.column, symbolClass, move,
+                         symbolClass == kTwoContactSwitchClass);
+    }
+    if (!any) return 0;
+    moved |= kSwitchMoved;
+    return -1;
 }
 
-int32_t activateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNc);
-}
-int32_t activateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::ActivateNo);
-}
-int32_t deactivateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNc);
-}
-int32_t deactivateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now) {
-    return reactionSwitchAction(rung, side, column, key, now, ContactMove::DeactivateNo);
+int32_t moveReactionSwitches(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move) {
+    const LadIndexCellShort* parent = state::ladderIndex().cell(rung, side, column);
+    if (!parent || parent->assignmentPointer <= 0) return 0;
+    int32_t result = 0;
+    for (LadAssignmentShort& child : childrenOf(parent->assignmentPointer)) {
+        result |= moveReactionSwitch(*parent, child, key, now, move);
+    }
+    return result;
 }
 
 int32_t openSwitches(float now) { return sweepLoadSwitches(now, kOpeningStages) ? 1 : 0; }

@@ -14,10 +14,7 @@ namespace tr10::sim {
 // the class the move excludes (NO-only for NC moves, NC-only for NO moves)
 // are skipped. -1 when a member moved, which also sets bit 1 (value 2) of
 // `moved`, else 0.
-int32_t activateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved);
-int32_t activateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved);
-int32_t deactivateAllNcSwitchesInSwitchGroup(int32_t group, int32_t& moved);
-int32_t deactivateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved);
+int32_t moveSwitchGroup(int32_t group, int32_t& moved, ContactMove move);
 
 // The children of the load or motor at the cell with that key whose delay
 // has run out at `now` (time of day) since the parent's start stamp
@@ -29,10 +26,7 @@ int32_t deactivateAllNoSwitchesInSwitchGroup(int32_t group, int32_t& moved);
 // shows its remaining delay (colour 2 for an activation, 12 for a
 // de-activation) and keeps it as its last shown value. Bit 0 (1): a switch
 // still waits; bit 1 (2): a switch moved.
-int32_t activateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
-int32_t activateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
-int32_t deactivateNcSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
-int32_t deactivateNoSwitch(int32_t rung, int32_t side, int32_t column, int32_t key, float now);
+int32_t moveReactionSwitches(int32_t rung, int32_t side, int32_t column, int32_t key, float now, ContactMove move);
 
 // The load switch sweeps over the loads' circuit-run array, moving their
 // key-0 reaction switches and their LoadState on: a load switched on acts

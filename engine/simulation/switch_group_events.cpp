@@ -29,13 +29,12 @@ int32_t switchGroupPressed(int32_t rung, int32_t side, int32_t column, int32_t& 
     const bool active = cell->frame != 0;
     events::logCellEvent({rung, side, column}, active ? kLogGroupDeActivated : kLogGroupActivated);
 
-    using GroupAction = int32_t (*)(int32_t, int32_t&);
-    const GroupAction opening = active ? deactivateAllNoSwitchesInSwitchGroup : activateAllNcSwitchesInSwitchGroup;
-    const GroupAction closing = active ? deactivateAllNcSwitchesInSwitchGroup : activateAllNoSwitchesInSwitchGroup;
+    const ContactMove opening = active ? ContactMove::DeactivateNo : ContactMove::ActivateNc;
+    const ContactMove closing = active ? ContactMove::DeactivateNc : ContactMove::ActivateNo;
     const auto repaintGroup = [group] { repaintSwitchGroupPowerFlow(group); };
     int32_t moved = 0;
-    if (opening(group, moved) != 0) followMove(ShortTest::Skip, repaintGroup);
-    if (closing(group, moved) != 0 && !followMove(ShortTest::Ask, repaintGroup)) {
+    if (moveSwitchGroup(group, moved, opening) != 0) followMove(ShortTest::Skip, repaintGroup);
+    if (moveSwitchGroup(group, moved, closing) != 0 && !followMove(ShortTest::Ask, repaintGroup)) {
         return events::reportShort(shorted, moved);
     }
 

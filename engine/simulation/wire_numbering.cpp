@@ -11,7 +11,10 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/power_flood.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/flow_map_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/table_access.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
@@ -22,13 +25,12 @@
 namespace tr10::sim {
 
 using model::GridCell;
-using state::engineState;
 
 namespace {
 
 constexpr int32_t kWireBit = 0;
 
-LadIndexCellShort& cellAt(const GridCell& at) { return *engineState().ladderIndex.cell(at.rung, at.side, at.column); }
+LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
 
 // The wire cells of the used area in the order wires are numbered: every
 // horizontal cell, then every vertical one.
@@ -36,7 +38,7 @@ std::vector<GridCell> wireCellsInScanOrder() {
     std::vector<GridCell> cells;
     for (int32_t side : {1, 0}) {
         model::forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
-            const LadIndexCellShort* cell = engineState().ladderIndex.cell(rung, side, column);
+            const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
             if (cell && cell->symbolPointer == kCellWire) cells.push_back({rung, side, column});
         });
     }
@@ -114,7 +116,7 @@ private:
         std::vector<GridCell> wire;
         wire.swap(m_leftOver);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        const state::LadderIndex& cells = engineState().ladderIndex;
+        const state::LadderIndex& cells = state::ladderIndex();
         for (size_t offset : m_marked) {
             const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
             const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
@@ -131,7 +133,7 @@ private:
 
     // The first label held by a locked cell of the wire.
     static std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) {
-        const state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+        const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (const GridCell& at : wire) {
             if (!model::isWireCellLocked(at.rung, at.side, at.column)) continue;
             const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
@@ -191,7 +193,7 @@ private:
     }
 
     static void writeLabel(const GridCell& at, const std::string& label) {
-        state::Texts& descriptions = engineState().textObjects.texts.descriptions;
+        state::Texts& descriptions = state::textObjects().texts.descriptions;
         LadIndexCellShort& cell = cellAt(at);
         const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(descriptions)
                                 ? cell.descriptionText

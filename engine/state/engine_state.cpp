@@ -1,4 +1,5 @@
-// The engine state's single instance.
+// The engine state's single instance, and the table accessors that reach
+// into it.
 
 #include "engine/state/engine_state.h"
 
@@ -18,5 +19,45 @@ std::unique_ptr<EngineState>& stateInstance() {
 EngineState& engineState() { return *stateInstance(); }
 
 void resetEngineState() { stateInstance() = std::make_unique<EngineState>(); }
+
+PaneTables& panes() { return engineState().panes; }
+ColourTables& colours() { return engineState().colours; }
+FixedValues& fixed() { return engineState().fixed; }
+std::string& baseFolder() { return engineState().baseFolder; }
+std::string& tempFolder() { return engineState().tempFolder; }
+std::string& textResult() { return engineState().textResult; }
+std::optional<std::vector<BlockContentsEntry>>& blockContents() { return engineState().blockContents; }
+std::vector<int32_t>& cellGroupNumbers() { return engineState().cellGroupNumbers; }
+std::vector<LadSymbolShort>& symbols() { return engineState().symbols; }
+std::vector<MultiCellSymbol>& multiCellSymbols() { return engineState().multiCellSymbols; }
+std::vector<DrawingObjectShort>& multiCellObjects() { return engineState().multiCellObjects; }
+std::vector<MultiCellSymbolObjectInfo>& multiCellObjectInfo() { return engineState().multiCellObjectInfo; }
+std::vector<std::string>& multiCellDrawingTexts() { return engineState().multiCellDrawingTexts; }
+std::vector<DiagramWireStyle>& wireStyles() { return engineState().wireStyles; }
+std::vector<std::string>& wireNumberTexts() { return engineState().wireNumberTexts; }
+int32_t& wireColoursShown() { return engineState().wireColoursShown; }
+std::vector<std::string>& contactLocationTexts() { return engineState().contactLocationTexts; }
+std::vector<ContactLocationRect>& contactLocationRects() { return engineState().contactLocationRects; }
+std::vector<ActiveHelpIndexEntry>& helpIndex() { return engineState().helpIndex; }
+std::vector<BitmapObject>& legendBitmaps() { return engineState().legendBitmaps; }
+std::vector<SymbolDrawShort>& libraryPicture() { return engineState().libraryPicture; }
+XoverStructureShort& crossover() { return engineState().crossover; }
+std::vector<ClassStructure>& classTable() { return engineState().classTable; }
+DataFileTables& dataFile() { return engineState().dataFile; }
+EngineSettings& settings() { return engineState().settings; }
+LabelSheet& labelSheet() { return engineState().labelSheet; }
+LabelCounts& wireNumberLabelCounts() { return engineState().wireNumberLabelCounts; }
+PanelButtonTable& panelButtons() { return engineState().panelButtons; }
+PowerSourceTables& powerSources() { return engineState().powerSources; }
+RelationTables& relations() { return engineState().relations; }
+LadderIndex& ladderIndex() { return engineState().ladderIndex; }
+LadXoverTable& ladXover() { return engineState().ladXover; }
+TextObjectTables& textObjects() { return engineState().textObjects; }
+FlowMapState& flowMaps() { return engineState().flowMap; }
+GeometrySettings& geometrySettings() { return engineState().geometry; }
+DiagramProtection& protection() { return engineState().protection; }
+RenderState& rendering() { return engineState().rendering; }
+std::vector<RungUsage>& rungUsage() { return engineState().rungUsage; }
+SimulationState& simulation() { return engineState().simulation; }
 
 } // namespace tr10::state

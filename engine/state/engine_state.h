@@ -1,16 +1,34 @@
-// The one engine state: every table and setting of the diagram in memory.
-// Tables are vectors whose index 0 exists but holds no record.
+// The one engine state: every table and setting of the diagram in memory,
+// for the few routines that need all of it. Everything else includes the
+// header of the table it uses. Tables are vectors whose index 0 exists but
+// holds no record.
 #pragma once
 
-#include "engine/state/diagram_tables.h"
+#include "engine/state/colour_tables.h"
+#include "engine/state/contact_locations.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/data_file_tables.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/fixed_values.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/geometry_settings.h"
+#include "engine/state/help_index.h"
+#include "engine/state/label_sheet.h"
 #include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/panel_button_table.h"
+#include "engine/state/picture_tables.h"
+#include "engine/state/power_source_tables.h"
 #include "engine/state/protection.h"
+#include "engine/state/query_lists.h"
+#include "engine/state/relation_tables.h"
 #include "engine/state/render_state.h"
 #include "engine/state/rung_usage.h"
 #include "engine/state/simulation_state.h"
+#include "engine/state/symbols.h"
 #include "engine/state/text_object_tables.h"
+#include "engine/state/wire_tables.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
@@ -20,60 +38,6 @@
 #include <vector>
 
 namespace tr10::state {
-
-// Width and height of a pane's snap-grid bitmap.
-struct SnapGridSize {
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-// Values fixed when the engine starts; they never change afterwards.
-struct FixedValues {
-    std::string infoCaption;
-    std::string errorCaption;
-    float checkValue = 0.0f;
-    FileKindHeader diagramFileHeader{};
-    // Longest single segment used to outline boxes, and the largest extent of
-    // a shape being drawn with the mouse.
-    int32_t maxSegmentLength = 0;
-};
-
-// Geometry, buffers and styles of the two panes and the 100 % reference.
-struct PaneTables {
-    std::vector<int32_t> origins;              // 0..2
-    std::vector<float> zooms;                  // 0..2; entry 2 is 1.0
-    std::vector<PictureBoxInfo> pictureBoxes;  // 0..2
-    std::vector<BitmapObject> backBuffers;     // 0..1
-    std::vector<DisplayStructure> displays;    // 0..2
-    std::vector<SymbolSizeStructure> symbolSizes;  // 0..2
-    std::vector<FontOptions> descriptionStyles;    // 0..1
-    std::vector<FontOptions> wireIdStyles;         // 0..1
-    std::vector<FontOptions> terminalIdStyles;     // 0..1
-    std::vector<int16_t> verticalScrolls;          // 0..1
-    std::vector<int16_t> horizontalScrolls;        // 0..1
-    std::vector<DisplayStartStop> visibleRanges;   // 0..1
-    std::vector<SnapGridSize> snapGridSizes;       // 0..1
-    std::vector<BitmapObject> snapGridDots;        // 0..1
-    std::vector<BitmapObject> snapGridMasks;       // 0..1
-    std::vector<int32_t> formatTextWindows;        // 0..1
-    FontOptions descriptionStyle100{};
-    FontOptions wireIdStyle100{};
-    FontOptions terminalIdStyle100{};
-};
-
-struct ColourTables {
-    std::vector<SchemeInfo> schemes;       // 0 screen, 1 print
-    std::vector<int32_t> standardColours;  // the 16 standard colours 0..15
-    std::vector<HighlightGroup> highlightGroups;  // 0..2
-};
-
-// One entry of the list of what highlighted blocks hold: a kind and an
-// identifier (a class type and class, a pointer, an object kind, ...).
-struct BlockContentsEntry {
-    int32_t kind = 0;
-    int32_t identifier = 0;
-    bool operator==(const BlockContentsEntry&) const = default;
-};
 
 struct EngineState {
     FixedValues fixed;

@@ -147,4 +147,6 @@ struct FlowMapState {
     std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
 };
 
+FlowMapState& flowMaps();
+
 } // namespace tr10::state

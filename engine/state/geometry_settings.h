@@ -11,4 +11,6 @@ struct GeometrySettings {
     int32_t textLayoutType = 0;
 };
 
+GeometrySettings& geometrySettings();
+
 } // namespace tr10::state

@@ -12,9 +12,6 @@ namespace tr10::state {
 namespace {
 
 constexpr int32_t kSides = 2;
-// About 950 MB of cells: far beyond any diagram that fits the panes' pixel
-// range, yet refused before an allocation could exhaust the machine.
-constexpr size_t kLargestCellCount = size_t{1} << 24;
 
 bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
 
@@ -23,7 +20,7 @@ bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; 
 bool LadderIndex::create(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t cellCount = (static_cast<size_t>(rungs) + 1) * kSides * (static_cast<size_t>(columns) + 1);
-    if (cellCount > kLargestCellCount) return false;
+    if (cellCount > kLargestGridTable) return false;
     std::vector<LadIndexCellShort> cells;
     try {
         cells.assign(cellCount, LadIndexCellShort{});

@@ -42,4 +42,7 @@ struct LadXoverTable {
     std::vector<uint8_t> entries;  // row by row
 };
 
+LadderIndex& ladderIndex();
+LadXoverTable& ladXover();
+
 } // namespace tr10::state

@@ -2,9 +2,10 @@
 
 #include "engine/state/power_point_cells.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/power_source_tables.h"
 #include "tr10/constants.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tr10::state {
@@ -12,7 +13,7 @@ namespace {
 
 template <class Accept>
 int32_t firstEntryInCell(int32_t rung, int32_t side, int32_t column, Accept accept) {
-    const std::vector<PowerPoint>& points = engineState().powerSources.powerPoints;
+    const std::vector<PowerPoint>& points = powerSources().powerPoints;
     for (size_t entry = 1; entry < points.size(); ++entry) {
         const PowerPoint& point = points[entry];
         if (accept(point.kind) && point.rung == rung && point.side == side && point.column == column) {

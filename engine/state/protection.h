@@ -43,4 +43,6 @@ struct DiagramProtection {
     int32_t passwordNumber = 0;  // kept in memory only
 };
 
+DiagramProtection& protection();
+
 } // namespace tr10::state

@@ -2,7 +2,7 @@
 // snap-grid steps and the view of the simulation it draws from.
 #pragma once
 
-#include "tr10/display_settings.h"
+#include "tr10/pane_records.h"
 
 #include <cstdint>
 
@@ -21,5 +21,7 @@ struct RenderState {
     SnapGridValue snapSteps{};  // at 100 %
     const render::PowerView* powerView = nullptr;  // not owned; null: the engine's own
 };
+
+RenderState& rendering();
 
 } // namespace tr10::state

@@ -23,4 +23,6 @@ struct RungUsage {
 // leaving the table as it was, for a negative rung count.
 bool sizeRungUsage(std::vector<RungUsage>& table, int32_t rungs);
 
+std::vector<RungUsage>& rungUsage();
+
 } // namespace tr10::state

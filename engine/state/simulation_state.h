@@ -2,7 +2,7 @@
 // sound-effect settings. Every value is 0 when the engine is loaded.
 #pragma once
 
-#include "tr10/sound_effects.h"
+#include "tr10/records.h"
 
 #include <array>
 #include <cstdint>
@@ -51,5 +51,7 @@ struct SimulationState {
     SimulationLog log;
     SoundEffectsInfo soundEffects{};
 };
+
+SimulationState& simulation();
 
 } // namespace tr10::state

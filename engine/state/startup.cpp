@@ -5,6 +5,10 @@
 
 #include "engine/state/engine_state.h"
 #include "engine/state/file_kind_header.h"
+#include "engine/state/fixed_values.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/vocabulary.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 
@@ -13,11 +17,6 @@ namespace {
 
 constexpr std::string_view kDiagramFileTitle = "The Trellisande Ladder Diagram File, by VEK Software";
 constexpr int16_t kDiagramFileKind = 1;
-constexpr float kDiagramFileVersion = 1.08f;
-constexpr uint8_t kCrossoverMarkBoxSize = 15;
-constexpr int32_t kPaneOrigin = 95;
-constexpr int32_t kLastClass = 65;
-constexpr int32_t kLastLegendBitmapSlot = 9;
 
 // A table with records 0..upperBound, all zero.
 template <class Record>
@@ -53,7 +52,7 @@ void createTables(EngineState& state) {
     state.legendBitmaps = table<BitmapObject>(kLastLegendBitmapSlot);
     state.contactLocationTexts = table<std::string>(0);
     state.contactLocationRects = table<ContactLocationRect>(0);
-    state.classTable = table<ClassStructure>(kLastClass);
+    state.classTable = table<ClassStructure>(kLastSymbolClass);
     state.multiCellSymbols = table<MultiCellSymbol>(0);
     state.multiCellObjects = table<DrawingObjectShort>(0);
     state.multiCellObjectInfo = table<MultiCellSymbolObjectInfo>(0);
@@ -72,17 +71,16 @@ void initialiseEngine() {
     state.fixed.infoCaption = "The Trellisande";
     state.fixed.errorCaption = "The Trellisande [Error]";
     state.fixed.checkValue = kCheckValue;
-    state.fixed.diagramFileHeader = makeFileKindHeader(kDiagramFileTitle, kDiagramFileKind, kDiagramFileVersion);
-    state.fixed.maxSegmentLength = 2000;
+    state.fixed.diagramFileHeader = makeFileKindHeader(kDiagramFileTitle, kDiagramFileKind, kCurrentDiagramFormat);
+    state.fixed.maxSegmentLength = kMaxSegmentLength;
     state.crossover.markBoxSize[0] = kCrossoverMarkBoxSize;
     state.crossover.markBoxSize[1] = kCrossoverMarkBoxSize;
     createTables(state);
 }
 
 void setEnginePaths(std::string baseFolder, std::string tempFolder) {
-    EngineState& state = engineState();
-    state.baseFolder = std::move(baseFolder);
-    state.tempFolder = std::move(tempFolder);
+    state::baseFolder() = std::move(baseFolder);
+    state::tempFolder() = std::move(tempFolder);
 }
 
 void redimPreserveStringArray(std::vector<std::string>& table, int32_t newUpperBound) {

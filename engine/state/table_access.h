@@ -12,6 +12,11 @@ namespace tr10::state {
 // are 16-bit in the records and in the diagram file.
 constexpr int32_t kLargestUpperBound = 32767;
 
+// The most entries a grid table (cells, grid points) may hold: far beyond any
+// diagram that fits the panes' pixel range, yet refused before an allocation
+// could exhaust the machine.
+constexpr size_t kLargestGridTable = size_t{1} << 24;
+
 template <class Record>
 Record* recordAt(std::vector<Record>& table, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < table.size() ? &table[static_cast<size_t>(index)] : nullptr;

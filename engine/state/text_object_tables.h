@@ -63,4 +63,6 @@ struct TextObjectTables {
     BorrowedObjectTables borrowed;
 };
 
+TextObjectTables& textObjects();
+
 } // namespace tr10::state

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int32_t kClockwise = 0;
-constexpr int32_t kCounterClockwise = 1;
-
 template <class Value>
 void orderPair(Value* low, Value* high) {
     if (low != nullptr && high != nullptr && *low > *high) std::swap(*low, *high);
@@ -41,12 +38,12 @@ TR10_API_CONVERT void SETSHORTBOXXYORDER(int16_t* x1, int16_t* y1, int16_t* x2, 
 TR10_API_CONVERT void ROTATEPOINT(int32_t direction, int16_t* x, int16_t* y, int32_t left, int32_t top,
                                   int32_t right, int32_t bottom) {
     if (x == nullptr || y == nullptr) return;
-    if (direction != kClockwise && direction != kCounterClockwise) return;
+    if (direction != tr10convert::kClockwise && direction != tr10convert::kCounterClockwise) return;
     orderPair(&left, &right);
     orderPair(&top, &bottom);
     const int32_t u = *x - left;
     const int32_t v = *y - top;
-    const bool clockwise = direction == kClockwise;
+    const bool clockwise = direction == tr10convert::kClockwise;
     const int32_t turnedX = left + (clockwise ? (bottom - top) - v : v);
     const int32_t turnedY = top + (clockwise ? u : (right - left) - u);
     *x = clampTo16(turnedX, left, right);

@@ -150,6 +150,9 @@ namespace tr10convert {
 
 constexpr const char* kLibraryFileName = "libtr10convert.so";
 
+// The directions ROTATEPOINT turns a point.
+enum RotationDirection : int32_t { kClockwise = 0, kCounterClockwise = 1 };
+
 // This library's own version, looked up in this library only, so that the
 // engine's routine of the same name cannot answer in its place.
 inline int32_t libraryVersion() {

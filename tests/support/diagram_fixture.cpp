@@ -4,7 +4,7 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "engine/state/engine_state.h"
+#include "engine/state/render_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/user/format_text_window.h"
@@ -123,9 +123,9 @@ LadIndexCell cellOf(int32_t symbolPointer, bool lines) {
     return cell;
 }
 
-FixturePower::FixturePower() { tr10::state::engineState().rendering.powerView = this; }
+FixturePower::FixturePower() { tr10::state::rendering().powerView = this; }
 
-FixturePower::~FixturePower() { tr10::state::engineState().rendering.powerView = nullptr; }
+FixturePower::~FixturePower() { tr10::state::rendering().powerView = nullptr; }
 
 tr10::render::CellFlowWords FixturePower::cellFlowWords(int32_t rung, int32_t side, int32_t column) const {
     const auto found = flows.find({rung, side, column});

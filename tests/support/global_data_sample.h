@@ -2,7 +2,7 @@
 // that differ from entry to entry, a class type with an empty name among them.
 #pragma once
 
-#include "app/shell/global_data_file.h"
+#include "app/base/global_data_file.h"
 
 namespace testing_support {
 

@@ -2,8 +2,8 @@
 
 #include "tests/support/library_builder.h"
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/symbol_library_edit.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/symbol_library_edit.h"
 
 #include <QString>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // library store's own routines.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // program's font substitutions, so windows can be built and shown offscreen.
 #pragma once
 
-#include "app/shell/fonts.h"
+#include "app/base/fonts.h"
 
 #include <QApplication>
 

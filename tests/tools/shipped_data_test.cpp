@@ -5,9 +5,9 @@
 // reads back through the library store; the pictures of the symbols a user
 // places join the points their states join.
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/global_data_file.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/global_data_file.h"
+#include "app/base/symbol_library_index.h"
 #include "platform/kernel/files.h"
 #include "tests/support/diagram_fixture.h"
 #include "tools/catalogue/catalogue.h"

@@ -3,8 +3,8 @@
 // through the program's own scheme-file writer.
 // Usage: make_color_schemes <color_schemes.json> <output Trellisande Schemes.dat>
 
-#include "app/shell/scheme_file.h"
-#include "app/shell/standard_colors.h"
+#include "app/base/scheme_file.h"
+#include "app/base/standard_colors.h"
 
 #include <nlohmann/json.hpp>
 

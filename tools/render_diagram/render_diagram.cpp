@@ -11,7 +11,7 @@
 //                  [--features [--power 0..3]] [--scheme NAME [--scheme-file PATH]] [--pdf PAGE.pdf]
 //   render_diagram OUTPUT.png --symbols FILE [--symbols FILE ...]
 
-#include "app/shell/scheme_file.h"
+#include "app/base/scheme_file.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/page.h"
 #include "tests/support/diagram_fixture.h"

@@ -2,9 +2,9 @@
 // its readable source with the program's own library store.
 // Usage: make_symbol_libraries <catalogue.json> <source.json> <output>
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/symbol_library_edit.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/symbol_library_edit.h"
+#include "app/base/symbol_library_index.h"
 #include "platform/kernel/files.h"
 #include "tools/symbol_library/symbol_source.h"
 

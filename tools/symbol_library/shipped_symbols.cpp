@@ -2,9 +2,9 @@
 
 #include "tools/symbol_library/shipped_symbols.h"
 
-#include "app/shell/file_kind_headers.h"
-#include "app/shell/record_packers.h"
-#include "app/shell/symbol_library_index.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/record_packers.h"
+#include "app/base/symbol_library_index.h"
 #include "platform/kernel/files.h"
 
 namespace shipped_symbols {

@@ -3,7 +3,7 @@
 // tools and tests that look at the shipped files.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // the library store's records and checked against the symbol-class catalogue.
 #pragma once
 
-#include "app/shell/symbol_library_format.h"
+#include "app/base/symbol_library_format.h"
 #include "tools/catalogue/catalogue.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "app/forms/documents/frmDownloadWizard.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 frmDownloadWizard::frmDownloadWizard(QWidget* parent) : QDialog(parent) { setObjectName("frmDownloadWizard"); }
 

@@ -2,7 +2,7 @@
 
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 frmMainDocumentTableDialog::frmMainDocumentTableDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmMainDocumentTableDialog");

@@ -3,21 +3,34 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
+#include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
+#include "app/forms/shell/command_states.h"
+#include "app/forms/shell/divider_drag.h"
+#include "app/forms/shell/document_command_states.h"
+#include "app/forms/shell/main_buttons.h"
+#include "app/forms/shell/main_menus.h"
+#include "app/forms/shell/pane_scrolling.h"
+#include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/settings.h"
-#include "app/shell/startup.h"
-#include "app/shell/view_state.h"
-#include "app/shell/window_position_rule.h"
+#include "app/forms/shell/split_panes.h"
+#include "app/forms/shell/symbol_menu_icon.h"
+#include "app/forms/shell/view_tabs.h"
+#include "app/forms/shell/wheel_router.h"
 #include "tr10.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -67,13 +80,19 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         VScrollWindow[n]->setSingleStep(n == 0 ? 31 : 1);
     }
     Documents = std::make_unique<documents::DocumentControls>(client);
+    createCommandBars(client);
     createBand(client);
     createStatusBar(client);
     createDocumentBars(client);
+    createToolbarButtons();
+    createDocumentToolbars();
     createDiagramArea(client);
-    // Only pane 0 with its bars and zoom group shows until the layout places the rest.
-    const std::vector<QWidget*> shown = {picwindow[kFirstContainer], VScrollWindow[0], HScrollWindow[0],
-                                         cmdZoomOut[0], cmdZoomIn[0], picZoomPercent[0]};
+    createSymbolMenuIcon(client);
+    // Only the command bars and pane 0 with its bars and zoom group show until
+    // the layout places the rest.
+    const std::vector<QWidget*> shown = {MenuBar,          TabToolbar,       picwindow[kFirstContainer],
+                                         VScrollWindow[0], HScrollWindow[0], cmdZoomOut[0],
+                                         cmdZoomIn[0],     picZoomPercent[0]};
     for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setVisible(std::find(shown.begin(), shown.end(), control) != shown.end());
     }
@@ -85,15 +104,68 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         Timer2[n]->setInterval(intervals[n]);
         connect(Timer2[n], &QTimer::timeout, this, [this, n] { Timer2_Timer(n); });
     }
-    connectPaneControls();
-    connectZoomControls();
-    connectSplitControls();
+    m_commandStates = std::make_unique<CommandStates>(*this);
+    m_documentCommandStates = std::make_unique<DocumentCommandStates>(*this);
+    m_scrolling = std::make_unique<PaneScrolling>(*this);
+    m_zoom = std::make_unique<PaneZoom>(*this);
+    m_wheel = std::make_unique<WheelRouter>(*this);
+    m_split = std::make_unique<SplitPanes>(*this);
+    m_dividerDrag = std::make_unique<DividerDrag>(*this);
+    m_viewTabs = std::make_unique<ViewTabs>(*this);
+    m_mainButtons = std::make_unique<MainButtons>(*this);
+    m_symbolMenuIcon = std::make_unique<SymbolMenuIcon>(*this);
     shell::SetDiagramPaneWindows(this);
+    shell::ProgramWindows& windows = shell::Program().windows;
+    windows.MainMenu = commandbarMainMenu;
+    windows.StatusPanel = static_cast<QLabel*>(pnlstatus[1]);
 }
 
 frmMain::~frmMain() {
     if (shell::CurrentDiagramPaneWindows() == this) shell::SetDiagramPaneWindows(nullptr);
+    shell::ProgramWindows& windows = shell::Program().windows;
+    if (windows.MainMenu == commandbarMainMenu) windows.MainMenu = nullptr;
+    if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
 }
+
+void frmMain::BuildMenu() {
+    BuildMainMenu(*commandbarMainMenu);
+    m_viewTabs->Listen();
+}
+
+// The jobs under the window's own names.
+
+void frmMain::SetSplitMode(int32_t mode) { m_split->SetSplitMode(mode); }
+void frmMain::ShowSecondPane(int32_t view) { m_split->ShowSecondPane(view); }
+void frmMain::ShowSecondPaneCaption() { m_split->ShowSecondPaneCaption(); }
+void frmMain::ShowMainView(int32_t view) { m_split->ShowMainView(view); }
+void frmMain::ribToolbarSecondWindow_Click(int32_t index) { m_split->ribToolbarSecondWindow_Click(index); }
+
+void frmMain::UpdateVScrollRange(int32_t pane) { m_scrolling->UpdateVScrollRange(pane); }
+void frmMain::UpdateHScrollRange(int32_t pane) { m_scrolling->UpdateHScrollRange(pane); }
+void frmMain::UpdateScrollRanges(int32_t pane) { m_scrolling->UpdateScrollRanges(pane); }
+void frmMain::updateScrollRanges(int32_t pane) { m_scrolling->UpdateScrollRanges(pane); }
+void frmMain::UpdateAllScrollBars() { m_scrolling->UpdateAllScrollBars(); }
+void frmMain::ScrollPaneVertically(int32_t pane) { m_scrolling->ScrollPaneVertically(pane); }
+void frmMain::ScrollPaneHorizontally(int32_t pane) { m_scrolling->ScrollPaneHorizontally(pane); }
+void frmMain::ResetScrollBars() { m_scrolling->ResetScrollBars(); }
+void frmMain::RestoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
+void frmMain::restoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
+
+void frmMain::RouteMouseWheel(QWidget* under, int32_t direction) { m_wheel->RouteMouseWheel(under, direction); }
+
+void frmMain::RegisterMessageHooks(QWidget* symbolLibraryWindow) {
+    m_scrolling->WatchBarPresses();
+    m_wheel->Watch(symbolLibraryWindow);
+}
+
+float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+                           bool keepRanges) {
+    return m_zoom->ZoomDiagram(pane, zoom, absolute, comboTag, noRedraw, keepView, keepRanges);
+}
+void frmMain::UpdateZoomControls(int32_t pane, int32_t mode, float zoom) {
+    m_zoom->UpdateZoomControls(pane, mode, zoom);
+}
+void frmMain::ShowZoomValue(int32_t pane, int32_t tag) { m_zoom->ShowZoomValue(pane, tag); }
 
 std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(picwindow.size())) return std::nullopt;
@@ -101,20 +173,23 @@ std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const 
     return shell::PictureWindow{box->hDC(), box->hWnd(), box->ScaleWidth(), box->ScaleHeight()};
 }
 
+void frmMain::paneBuffersRenewed() { editing::RebuildSnapGridBitmaps(); }
+
 int32_t frmMain::ScaleWidthTwips() const { return shell::PixelsToTwips(centralWidget()->width()); }
 
 int32_t frmMain::ScaleHeightTwips() const { return shell::PixelsToTwips(centralWidget()->height()); }
 
 void frmMain::Form_Resize() {
-    if (!shell::MainWindowReady) return;
+    if (!shell::Program().flags.MainWindowReady) return;
     const int32_t state = windowStateCode(windowState());
+    shell::ProgramSettings& settings = shell::Program().Settings;
     if (state == kWindowNormal) {
-        shell::Settings.mainFormLeft = shell::PixelsToTwips(x());
-        shell::Settings.mainFormTop = shell::PixelsToTwips(y());
-        shell::Settings.mainFormWidth = shell::PixelsToTwips(width());
-        shell::Settings.mainFormHeight = shell::PixelsToTwips(height());
+        settings.mainFormLeft = shell::PixelsToTwips(x());
+        settings.mainFormTop = shell::PixelsToTwips(y());
+        settings.mainFormWidth = shell::PixelsToTwips(width());
+        settings.mainFormHeight = shell::PixelsToTwips(height());
     }
-    shell::Settings.mainFormState = state;
+    settings.mainFormState = state;
     if (state == kWindowMinimised) return;
     const shell::ScreenTwips laidOutFor = m_lastScreen;
     SetStaticControlPositions();
@@ -124,7 +199,7 @@ void frmMain::Form_Resize() {
     }
     SetDynamicControlPositions();
     editing::CommitTextEdits();
-    PlaceWindowDivider(shell::SplitMode);
+    PlaceWindowDivider(shell::Program().views.SplitMode);
     shell::ResizeDiagramWindows(false, false, true);
     shell::RedrawDiagram();
 }
@@ -148,7 +223,7 @@ void frmMain::changeEvent(QEvent* event) {
 // The window system places the window itself, so the rule is applied to the
 // place the window got; a normal window's place is kept as its normal left and top.
 void frmMain::enforcePositionRule() {
-    if (shell::StartingUp || m_enforcingRule || !isVisible()) return;
+    if (shell::Program().flags.StartingUp || m_enforcingRule || !isVisible()) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     shell::WindowPlacement proposal{x(), y(), width(), height()};
@@ -161,8 +236,8 @@ void frmMain::enforcePositionRule() {
         m_enforcingRule = false;
     }
     if (windowStateCode(windowState()) == kWindowNormal) {
-        shell::Settings.mainFormLeft = shell::PixelsToTwips(proposal.x);
-        shell::Settings.mainFormTop = shell::PixelsToTwips(proposal.y);
+        shell::Program().Settings.mainFormLeft = shell::PixelsToTwips(proposal.x);
+        shell::Program().Settings.mainFormTop = shell::PixelsToTwips(proposal.y);
     }
 }
 

@@ -1,9 +1,12 @@
 // The main window: the toolbar band, the two diagram panes with their scroll
-// bars, zoom controls and divider, the second pane, the status bar and the timers.
+// bars, zoom controls and divider, the second pane, the status bar and the
+// timers. The window holds its controls and lays them out; each further job
+// (zoom, scrolling, the wheel, split panes, the divider drag) is an object it
+// owns, reached through the window's own public names.
 #pragma once
 
-#include "app/shell/pane_buffers.h"
-#include "app/shell/twips.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/twips.h"
 
 #include <QMainWindow>
 #include <array>
@@ -14,16 +17,26 @@
 namespace documents {
 struct DocumentControls;
 }
+class CommandBar;
+class CommandStates;
+class DocumentCommandStates;
+class DividerDrag;
+class MainButtons;
+class PaneScrolling;
+class PaneZoom;
 class PictureBox;
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenuBar;
 class QScrollBar;
+class QTabBar;
 class QTimer;
-class QKeyEvent;
 class QToolButton;
-class QWheelEvent;
+class SplitPanes;
+class SymbolMenuIcon;
+class ViewTabs;
+class WheelRouter;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -42,16 +55,45 @@ public:
     // The document and help controls, kept hidden until the window's layout places them.
     std::unique_ptr<documents::DocumentControls> Documents;
 
+    // The command bar: the menu bar with the two menu sets and the tab
+    // toolbar of the five views, in the strip above the band.
+    CommandBar* commandbarMainMenu = nullptr;
+    QMenuBar* MenuBar = nullptr;
+    QTabBar* TabToolbar = nullptr;
+
     // The toolbar band pnlToolBar(11) and its panels; entries 1, 4, 9 and 10 are not used.
     std::array<QFrame*, 19> pnlToolBar{};
     std::array<QToolButton*, 16> ribToolBar{};
     QToolButton* ribReferenceBoxes = nullptr;
     QLabel* PowerSwitchImage = nullptr;
     QLabel* lblColor = nullptr;
+    // The current symbol's picture in pnlToolBar(8), and a hidden scratch picture.
+    std::array<PictureBox*, 2> picSymbol{};
     std::array<QFrame*, 9> pnlstatus{};
+    // The symbol menu icon (0) and its black shadow (1), hidden until shown
+    // beside a cell, and their timers: 0 (2 s) and 1 (0.5 s) hide them, 2
+    // (0.75 s) shows them.
+    std::array<QLabel*, 2> picSymbolPopupIcons{};
+    std::array<QTimer*, 3> timerSymbolPopupIcons{};
+
+    // Rows 2 and 3 of the band: the layer buttons, the drawing-tool buttons
+    // 1..8, and the wire toolbar (the line styles, wire colours, the wire-style
+    // list and the wire-number buttons 0, 1 and 3).
+    QToolButton* ribGridLayerVisible = nullptr;
+    QToolButton* ribGridLayerLock = nullptr;
+    QToolButton* ribDrawingLayerVisible = nullptr;
+    QToolButton* ribDrawingLayerLock = nullptr;
+    std::array<QToolButton*, 9> ribDrawingTool{};
+    std::array<QToolButton*, 2> ribLineStyle{};
+    QToolButton* ribWireColors = nullptr;
+    QComboBox* comboWireStyles = nullptr;
+    std::array<QToolButton*, 4> ribWires{};
     // The document toolbars and the document button bar with its swatches.
     QFrame* ssDocumentToolbar = nullptr;
     QFrame* ssLabelToolbar = nullptr;
+    // Their buttons: the document toolbar's 1..19 but 5, 9 and 10, the label toolbar's 0..3.
+    std::array<QToolButton*, 20> ribDocumentToolbar{};
+    std::array<QToolButton*, 4> ribLabelToolbar{};
     QFrame* picDocumentButtonBar = nullptr;
     std::array<QFrame*, 2> picMainDocumentButtonBarColor{};
     std::array<QLabel*, 2> lblMainDocumentButtonBarColor{};
@@ -62,6 +104,7 @@ public:
     QFrame* WindowDivider = nullptr;
     QFrame* pnlToolBarSecondWindow = nullptr;
     std::array<QToolButton*, 5> ribToolbarSecondWindow{};
+    std::array<QFrame*, 2> lineSecondWindow{};
     QLabel* lblToolbarSecondWindow = nullptr;
     QFrame* picSimulationLog = nullptr;
     // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
@@ -80,6 +123,24 @@ public:
     void updateScrollRanges(int32_t pane) override;
     void restoreScrollBarFocus() override;
     void placeDocumentControls() override;
+    void paneBuffersRenewed() override;
+    // While split, the workbook, notes or simulation log chosen for the second
+    // pane moves into it when the diagram is the main view.
+    void placeSecondPaneContents(int32_t view);
+
+    // Fills the command bar with both menu sets and the view tabs; the tabs
+    // choose views only from then on.
+    void BuildMenu();
+    // What the menus, toolbars and tabs offer, for the diagram and the documents.
+    CommandStates& commandStates() const { return *m_commandStates; }
+    DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
+    SymbolMenuIcon& symbolMenuIcon() const { return *m_symbolMenuIcon; }
+    // Pending: the main window's caption with the version; the layer and
+    // reference-box buttons' tool tips from the engine's settings. Each
+    // placeholder notes its call and changes nothing.
+    void SetMainCaptions();
+    void SetToolBarLayerButtonsTagText();
+    void SetToolBarReferenceBoxesTagText();
 
     // The band, status bar, power switch picture and document button bar for
     // the screen size; nothing when the screen is the one last laid out.
@@ -98,37 +159,33 @@ public:
     void PlaceHScrollBars(int32_t mode, bool setVisibility);
     void PlaceZoomControls();
     void PlaceWindowDivider(int32_t mode);
-    void RestoreScrollBarFocus();
-    // Switches between one pane and two; the caller rebuilds and redraws the panes.
+    // Split panes: switches between one pane and two (the caller rebuilds and
+    // redraws the panes), what the second pane shows, the main view.
     void SetSplitMode(int32_t mode);
-    // Shows one content in the second pane (0..4); -1 hides them all.
     void ShowSecondPane(int32_t view);
     void ShowSecondPaneCaption();
-    // Switches the main area between the diagram (0) and a document (1..4).
     void ShowMainView(int32_t view);
     void ribToolbarSecondWindow_Click(int32_t index);
     // The second pane's area in pixels: pane 1's container, the room of its bars and one pixel more.
     QRect SecondPaneRect() const;
     int32_t ZoomGroupWidthTwips() const;
 
-    // Scroll ranges of a pane from the diagram's size.
+    // Pane scrolling: ranges, scrolls, the arrow step.
     void UpdateVScrollRange(int32_t pane);
     void UpdateHScrollRange(int32_t pane);
     void UpdateScrollRanges(int32_t pane);
     void UpdateAllScrollBars();
-    // Apply a bar's new value: the engine shifts the pane's buffer, which goes to the window.
     void ScrollPaneVertically(int32_t pane);
     void ScrollPaneHorizontally(int32_t pane);
-    // All four bars to 0 without scrolling.
     void ResetScrollBars();
-    // One wheel notch (+1 away from the user) to the scrollable window under the cursor.
+    void RestoreScrollBarFocus();
+    // The wheel to the window under the cursor.
     void RouteMouseWheel(QWidget* under, int32_t direction);
     // Watches presses on the pane bars and the wheel on the main window, its
     // zoom combos and the symbol library window.
     void RegisterMessageHooks(QWidget* symbolLibraryWindow);
 
-    // Sets the pane's zoom (0.1..1.0), absolute or by a step; returns the
-    // previous zoom, or 0 when nothing changed.
+    // Pane zoom.
     float ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
                       bool keepRanges);
     void UpdateZoomControls(int32_t pane, int32_t mode, float zoom);
@@ -151,50 +208,37 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createCommandBars(QWidget* client);
     void createBand(QWidget* client);
     void createStatusBar(QWidget* client);
     void createDocumentBars(QWidget* client);
+    void createToolbarButtons();
+    void createDocumentToolbars();
     void createDiagramArea(QWidget* client);
+    void createSymbolMenuIcon(QWidget* client);
     void layOutRowTwo(int32_t screenWidth);
     void layOutRowThree(int32_t screenWidth);
     void layOutStatusBar(int32_t screenWidth);
     void layOutDocumentButtonBar();
     void placeBandBelowCommandBars();
+    void placeCommandBars();
     void enforcePositionRule();
-    void placeSecondPaneContents(int32_t view);
-    void connectSplitControls();
-    bool filterDividerDrag(QEvent* event);
-    void colourDivider(int32_t colour);
-    void updateScrollRange(QScrollBar* bar, int32_t total, int32_t shown, int32_t cell);
-    void connectPaneControls();
-    void connectZoomControls();
-    bool filterZoomCombo(int32_t pane, QEvent* event);
-    void scrollBarMoved(int32_t pane, bool vertical);
-    void scrollPane(int32_t pane, bool vertical);
-    void recentrePane(int32_t pane, float step, bool absolute);
-    bool zoomComboKeyPress(int32_t pane, QKeyEvent* event);
-    void zoomComboClick(int32_t pane, int32_t index);
-    bool filterWheel(QObject* watched, QWheelEvent* event);
 
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
-    // The last horizontal and vertical value the engine was told, per pane.
-    std::array<int32_t, 2> m_lastHScroll{};
-    std::array<int32_t, 2> m_lastVScroll{};
-    QWidget* m_symbolLibraryWindow = nullptr;
-    bool m_hooksRegistered = false;
-    // The divider drag: whether it runs, the poll timer's state before it,
-    // the grab offset and the last position (pixels).
-    bool m_dragging = false;
-    bool m_pollWasRunning = false;
-    int32_t m_dragOffset = 0;
-    int32_t m_dragPosition = 0;
-    QButtonGroup* m_secondPaneSelectors = nullptr;
-
+    std::unique_ptr<CommandStates> m_commandStates;
+    std::unique_ptr<DocumentCommandStates> m_documentCommandStates;
+    std::unique_ptr<PaneScrolling> m_scrolling;
+    std::unique_ptr<PaneZoom> m_zoom;
+    std::unique_ptr<WheelRouter> m_wheel;
+    std::unique_ptr<SplitPanes> m_split;
+    std::unique_ptr<DividerDrag> m_dividerDrag;
+    std::unique_ptr<ViewTabs> m_viewTabs;
+    std::unique_ptr<MainButtons> m_mainButtons;
+    std::unique_ptr<SymbolMenuIcon> m_symbolMenuIcon;
 };

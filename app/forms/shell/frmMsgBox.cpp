@@ -3,8 +3,8 @@
 
 #include "app/forms/shell/frmMsgBox.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/skin_state.h"
+#include "app/base/fonts.h"
+#include "app/base/program_state.h"
 #include "platform/gdi/basics.h"
 #include "platform/user/message_box.h"
 
@@ -47,7 +47,8 @@ constexpr int kBelowPanel = 70;
 constexpr int kBelowPanelWithCheckBox = 90;
 
 QColor skinColor(size_t entry) {
-    return QColor::fromRgb(platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(shell::SkinColors[entry])));
+    return QColor::fromRgb(
+        platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(shell::Program().skin.SkinColors[entry])));
 }
 
 QString captionOf(int32_t code, uint32_t style) {
@@ -110,7 +111,7 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     addButton(IDOK, QStringLiteral("Ok"));
     connect(m_check1, &QCheckBox::clicked, this, [this](bool checked) { PRV_CheckValue = checked ? 1 : 0; });
     // The window's load: the interface font replaces the design font.
-    shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), shell::InterfaceFont);
+    shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), shell::Program().fonts.InterfaceFont);
 }
 
 void frmMsgBox::Setup(const QString& msgText, uint32_t buttons, const QString& msgTitle, const QString& chkText,

@@ -1,58 +1,28 @@
-// Makes the main window's controls under their names: the toolbar band, the
-// status bar, the document bars and the diagram area's divider, second-pane
-// toolbar and zoom groups. The layout routines give them their places.
+// Makes the main window's controls under their names: the command bars, the
+// toolbar band, the status bar, the document bars, the diagram area's
+// divider, second-pane toolbar and zoom groups, and the symbol menu icon.
+// The layout routines give them their places.
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/command_bar.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/shell/made_controls.h"
+#include "app/forms/shell/picture_box.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 using shell::TwipsToPixels;
-
-template <class Widget>
-Widget* named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QFrame* panel(QWidget* parent, const QString& name, int32_t width, int32_t height) {
-    auto* frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->resize(TwipsToPixels(width), TwipsToPixels(height));
-    return frame;
-}
-
-// A small icon drawn here: the button's short mark on a light face.
-QIcon drawnIcon(const QString& mark) {
-    QPixmap picture(20, 20);
-    picture.fill(QColor(236, 233, 216));
-    QPainter painter(&picture);
-    painter.setPen(QColor(40, 40, 120));
-    painter.drawRect(0, 0, 19, 19);
-    QFont font = painter.font();
-    font.setPixelSize(mark.size() > 1 ? 9 : 13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, mark);
-    return QIcon(picture);
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tip, const QString& mark) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setToolTip(tip);
-    button->setIcon(drawnIcon(mark));
-    button->setAutoRaise(true);
-    return button;
-}
 
 // The main buttons of row 2 left to right: index (-1 the reference-box
 // button), left edge in twips, tool tip and drawn mark.
@@ -82,6 +52,7 @@ constexpr std::array<MainButton, 17> kMainButtons = {{
     {15, 6060, "Start Internet Download Wizard", "D"},
 }};
 constexpr int32_t kMainButtonSide = 375;
+constexpr int32_t kMenuIconSide = 15;  // pixels
 constexpr int32_t kMainButtonTop = 30;
 
 // Design sizes of the band's panels in twips: index, width, height.
@@ -112,9 +83,23 @@ constexpr std::array<const char*, 5> kSecondPaneTips = {
     "Display The Notes"};
 constexpr std::array<const char*, 5> kSecondPaneMarks = {"D", "?", "S", "W", "N"};
 constexpr int32_t kZoomButtonSide = 255;
+constexpr int32_t kSymbolPictureSide = 35;  // pixels
+constexpr int32_t kSymbolPictureTop = 165;  // twips
+constexpr int32_t kScratchSymbolWidth = 33;
+constexpr int32_t kScratchSymbolHeight = 32;
 constexpr int32_t kZoomComboWidth = 870;
 
 } // namespace
+
+void frmMain::createCommandBars(QWidget* client) {
+    MenuBar = named(new QMenuBar(client), "Menu");
+    MenuBar->setNativeMenuBar(false);
+    TabToolbar = named(new QTabBar(client), "TabToolbar");
+    TabToolbar->setDrawBase(false);
+    TabToolbar->setExpanding(false);
+    commandbarMainMenu = new CommandBar(MenuBar, TabToolbar, this);
+    commandbarMainMenu->setObjectName("commandbarMainMenu");
+}
 
 void frmMain::createBand(QWidget* client) {
     pnlToolBar[11] = named(new QFrame(client), "pnlToolBar(11)");
@@ -122,7 +107,7 @@ void frmMain::createBand(QWidget* client) {
         QWidget* parent = pnlToolBar[11];
         if (size.index == 3) parent = pnlToolBar[0];
         if (size.index == 5) parent = pnlToolBar[2];
-        pnlToolBar[size.index] = panel(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
+        pnlToolBar[size.index] = makePanel(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
                                        size.height);
     }
     for (const int32_t index : {3, 5}) pnlToolBar[index]->setFrameShadow(QFrame::Sunken);
@@ -130,27 +115,40 @@ void frmMain::createBand(QWidget* client) {
     for (const MainButton& button : kMainButtons) {
         const QString name = button.index < 0 ? QStringLiteral("ribReferenceBoxes")
                                               : QStringLiteral("ribToolBar(%1)").arg(button.index);
-        QToolButton* made = toolButton(pnlToolBar[12], name, button.tip, button.mark);
+        QToolButton* made = makeToolButton(pnlToolBar[12], name, button.tip, button.mark);
+        // Each waits for the handler that connects and enables it.
+        made->setEnabled(false);
         made->setGeometry(TwipsToPixels(button.left), TwipsToPixels(kMainButtonTop), TwipsToPixels(kMainButtonSide),
                           TwipsToPixels(kMainButtonSide));
-        // The command dispatch connects and enables them.
-        made->setEnabled(false);
         (button.index < 0 ? ribReferenceBoxes : ribToolBar[button.index]) = made;
     }
+    // The current symbol's picture, 35 pixels square, 165 twips down and centred in its panel.
+    for (int32_t n = 0; n < static_cast<int32_t>(picSymbol.size()); ++n) {
+        picSymbol[n] = named(new PictureBox(n, pnlToolBar[8]), QStringLiteral("picSymbol(%1)").arg(n));
+    }
+    picSymbol[0]->setGeometry((pnlToolBar[8]->width() - kSymbolPictureSide) / 2 + 1, TwipsToPixels(kSymbolPictureTop),
+                              kSymbolPictureSide, kSymbolPictureSide);
+    picSymbol[1]->resize(kScratchSymbolWidth, kScratchSymbolHeight);
+    picSymbol[1]->hide();
     lblColor = named(new QLabel(pnlToolBar[7]), "lblColor(0)");
     lblColor->setGeometry(4, 4, TwipsToPixels(615) - 8, 14);
     PowerSwitchImage = named(new QLabel(pnlToolBar[7]), "PowerSwitchImage(0)");
 }
 
 void frmMain::createStatusBar(QWidget* client) {
-    pnlstatus[0] = panel(client, "pnlstatus(0)", 3300, 315);
-    pnlstatus[1] = panel(pnlstatus[0], "pnlstatus(1)", 2490, 255);
+    pnlstatus[0] = makePanel(client, "pnlstatus(0)", 3300, 315);
+    // Panel 1 carries the status text.
+    auto* statusText = named(new QLabel(pnlstatus[0]), "pnlstatus(1)");
+    statusText->setFrameShape(QFrame::Panel);
+    statusText->resize(TwipsToPixels(2490), TwipsToPixels(255));
+    statusText->setIndent(2);
+    pnlstatus[1] = statusText;
     pnlstatus[1]->setFrameShadow(QFrame::Sunken);
-    pnlstatus[2] = panel(client, "pnlstatus(2)", 9000, 315);
+    pnlstatus[2] = makePanel(client, "pnlstatus(2)", 9000, 315);
     // The small panels left to right; each pair's second starts 2 px after the first.
     int32_t left = TwipsToPixels(30);
     for (const int32_t index : {3, 6, 4, 7, 5, 8}) {
-        pnlstatus[index] = panel(pnlstatus[2], QStringLiteral("pnlstatus(%1)").arg(index), 600, 255);
+        pnlstatus[index] = makePanel(pnlstatus[2], QStringLiteral("pnlstatus(%1)").arg(index), 600, 255);
         pnlstatus[index]->setFrameShadow(QFrame::Sunken);
         pnlstatus[index]->move(left, TwipsToPixels(30));
         left += pnlstatus[index]->width() + 2;
@@ -158,8 +156,8 @@ void frmMain::createStatusBar(QWidget* client) {
 }
 
 void frmMain::createDocumentBars(QWidget* client) {
-    ssDocumentToolbar = panel(client, "ssDocumentToolbar", 9000, 450);
-    ssLabelToolbar = panel(client, "ssLabelToolbar", 9000, 450);
+    ssDocumentToolbar = makePanel(client, "ssDocumentToolbar", 9000, 450);
+    ssLabelToolbar = makePanel(client, "ssLabelToolbar", 9000, 450);
     picDocumentButtonBar = named(new QFrame(client), "picDocumentButtonBar");
     Documents->TXButtonBar1->setParent(picDocumentButtonBar);
     const std::array<const char*, 2> swatchTips = {"Text Color (Click To Change)",
@@ -180,19 +178,22 @@ void frmMain::createDocumentBars(QWidget* client) {
 }
 
 void frmMain::createDiagramArea(QWidget* client) {
-    WindowDivider = panel(client, "WindowDivider", 135, 135);
-    pnlToolBarSecondWindow = panel(client, "pnlToolBarSecondWindow", 6000, 450);
+    WindowDivider = makePanel(client, "WindowDivider", 135, 135);
+    pnlToolBarSecondWindow = makePanel(client, "pnlToolBarSecondWindow", 6000, 450);
     for (int32_t n = 0; n < 5; ++n) {
         const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
-        ribToolbarSecondWindow[n] = toolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], kSecondPaneMarks[n]);
+        ribToolbarSecondWindow[n] = makeToolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], kSecondPaneMarks[n]);
         ribToolbarSecondWindow[n]->setCheckable(true);
         ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
                                                TwipsToPixels(360));
     }
-    auto* sunken = named(new QFrame(pnlToolBarSecondWindow), "lineToolbarSecondWindow");
-    sunken->setFrameShape(QFrame::VLine);
-    sunken->setFrameShadow(QFrame::Sunken);
-    sunken->setGeometry(TwipsToPixels(2130), 2, 2, TwipsToPixels(450) - 4);
+    // A sunken divider: a dark line and a light one beside it.
+    const std::array<std::pair<int32_t, const char*>, 2> lines = {{{2130, "#808080"}, {2145, "#FFFFFF"}}};
+    for (int32_t n = 0; n < 2; ++n) {
+        lineSecondWindow[n] = named(new QFrame(pnlToolBarSecondWindow), QStringLiteral("lineSecondWindow(%1)").arg(n));
+        lineSecondWindow[n]->setStyleSheet(QStringLiteral("background-color: %1").arg(lines[n].second));
+        lineSecondWindow[n]->setGeometry(TwipsToPixels(lines[n].first), 2, 1, TwipsToPixels(450) - 4);
+    }
     lblToolbarSecondWindow = named(new QLabel(pnlToolBarSecondWindow), "lblToolbarSecondWindow");
     lblToolbarSecondWindow->setGeometry(TwipsToPixels(2445), TwipsToPixels(90), TwipsToPixels(3300),
                                         TwipsToPixels(285));
@@ -219,5 +220,28 @@ void frmMain::createDiagramArea(QWidget* client) {
         }
         ZoomPercentComboBox[n]->setGeometry(0, -1, TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide) + 2);
         picZoomPercent[n]->resize(TwipsToPixels(kZoomComboWidth), TwipsToPixels(kZoomButtonSide));
+    }
+}
+
+// A small menu glyph on a light face, and the black shadow behind it; the timers start stopped.
+void frmMain::createSymbolMenuIcon(QWidget* client) {
+    QPixmap glyph(kMenuIconSide, kMenuIconSide);
+    glyph.fill(QColor(255, 255, 225));
+    QPainter painter(&glyph);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, kMenuIconSide - 1, kMenuIconSide - 1);
+    for (const int32_t y : {4, 7, 10}) painter.drawLine(3, y, kMenuIconSide - 4, y);
+    painter.end();
+    picSymbolPopupIcons[0] = named(new QLabel(client), "picSymbolPopupIcons(0)");
+    picSymbolPopupIcons[0]->setPixmap(glyph);
+    picSymbolPopupIcons[0]->adjustSize();
+    picSymbolPopupIcons[0]->setToolTip("Display The Symbol's Menu...");
+    picSymbolPopupIcons[1] = named(new QLabel(client), "picSymbolPopupIcons(1)");
+    picSymbolPopupIcons[1]->setStyleSheet("background-color: black");
+    picSymbolPopupIcons[1]->resize(picSymbolPopupIcons[0]->size());
+    const std::array<int32_t, 3> intervals = {2000, 500, 750};
+    for (int32_t n = 0; n < 3; ++n) {
+        timerSymbolPopupIcons[n] = named(new QTimer(this), QStringLiteral("timerSymbolPopupIcons(%1)").arg(n));
+        timerSymbolPopupIcons[n]->setInterval(intervals[n]);
     }
 }

@@ -3,13 +3,15 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/shell/view_state.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
 
 using namespace twips_geometry;
 
@@ -27,6 +29,7 @@ constexpr int32_t kStatusLeftWidth = 3300;
 constexpr int32_t kStatusTextWidth = 3300 - 810;
 constexpr int32_t kStatusWideRoom = 3500;
 constexpr int32_t kCommandBarsHeight = 720;
+constexpr int32_t kMenuBarPixels = 22;
 constexpr int32_t kDocumentButtonBarWidth = 11875;
 
 int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
@@ -112,7 +115,15 @@ void frmMain::layOutDocumentButtonBar() {
     }
 }
 
+// The menu bar and the tab toolbar fill the strip above the band.
+void frmMain::placeCommandBars() {
+    const int32_t width = centralWidget()->width();
+    MenuBar->setGeometry(0, 0, width, kMenuBarPixels);
+    TabToolbar->setGeometry(0, kMenuBarPixels, width, TwipsToPixels(kCommandBarsHeight) - kMenuBarPixels);
+}
+
 void frmMain::SetDynamicControlPositions() {
+    placeCommandBars();
     const int32_t left = PixelsToTwips(width()) - Width(pnlToolBar[6]) - px(7);
     Move(pnlToolBar[6], left, Top(pnlToolBar[6]));
     Move(pnlToolBar[8], left - Width(pnlToolBar[8]), Top(pnlToolBar[8]));
@@ -128,7 +139,7 @@ void frmMain::SetToolBarPosition() {
     pnlToolBar[11]->show();
     SetDynamicControlPositions();
     QCoreApplication::processEvents();
-    PlaceWindowDivider(shell::SplitMode);
+    PlaceWindowDivider(shell::Program().views.SplitMode);
 }
 
 void frmMain::placeBandBelowCommandBars() {

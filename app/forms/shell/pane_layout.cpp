@@ -4,11 +4,10 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
-#include "app/shell/settings.h"
-#include "app/shell/view_state.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -33,11 +32,11 @@ int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
 
 } // namespace
 
-void frmMain::placePanes() { PlacePanes(shell::SplitMode); }
+void frmMain::placePanes() { PlacePanes(shell::Program().views.SplitMode); }
 
 void frmMain::placeScrollBars(bool setVisibility) {
-    PlaceVScrollBars(shell::SplitMode, setVisibility);
-    PlaceHScrollBars(shell::SplitMode, setVisibility);
+    PlaceVScrollBars(shell::Program().views.SplitMode, setVisibility);
+    PlaceHScrollBars(shell::Program().views.SplitMode, setVisibility);
 }
 
 void frmMain::placeZoomControls() { PlaceZoomControls(); }
@@ -79,7 +78,7 @@ void frmMain::PlacePanes(int32_t mode) {
     pnlToolBarSecondWindow->show();
     pnlToolBarSecondWindow->update();
     Documents->picActiveHelp->setGeometry(SecondPaneRect());
-    placeSecondPaneContents(shell::SecondPaneView);
+    placeSecondPaneContents(shell::Program().views.SecondPaneView);
 }
 
 QRect frmMain::SecondPaneRect() const {
@@ -91,7 +90,7 @@ QRect frmMain::SecondPaneRect() const {
 // chosen for the second pane moves into it.
 void frmMain::placeSecondPaneContents(int32_t view) {
     const QRect area = SecondPaneRect();
-    if (shell::MainView != 0) return;
+    if (shell::Program().views.MainView != 0) return;
     if (view == kWorkbook) Documents->txMainDocument[kWorkbook - 1]->setGeometry(area);
     if (view == kNotes) Documents->txMainDocument[kNotes - 1]->setGeometry(area);
     if (view == kSimulationLog) picSimulationLog->setGeometry(area);
@@ -136,12 +135,12 @@ void frmMain::PlaceWindowDivider(int32_t mode) {
     const int32_t w = ScaleWidthTwips();
     const int32_t h = ScaleHeightTwips();
     if (mode == 1) {
-        int32_t& stored = shell::Settings.dividerLeft;
+        int32_t& stored = shell::Program().Settings.dividerLeft;
         if (stored > w - px(kDividerRightRoom)) stored = w - px(kDividerRightRoom);
         const int32_t top = BandBottomTwips();
         Place(WindowDivider, stored, top, px(kDividerPixels), Top(pnlstatus[0]) - top - 1);
     } else if (mode == 2) {
-        int32_t& stored = shell::Settings.dividerTop;
+        int32_t& stored = shell::Program().Settings.dividerTop;
         if (stored > h - px(kDividerBottomRoom)) stored = h / 2 + px(5);
         Place(WindowDivider, 0, stored, PixelsToTwips(width()) - px(2), px(kDividerPixels));
     }

@@ -1,11 +1,13 @@
 // A pane's zoom: the zoom buttons and combo below the pane, and the zoom that
 // keeps the middle of the visible area in the middle.
 
-#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/pane_zoom.h"
 
+#include "app/base/event_handler.h"
+#include "app/base/pane_drawing.h"
 #include "app/editing/editing_pending.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pane_drawing.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -35,7 +37,20 @@ int32_t leadingNumber(const QString& text) {
 
 } // namespace
 
-float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
+PaneZoom::PaneZoom(frmMain& window) : m_window(window) {
+    for (const int32_t pane : {0, 1}) {
+        connect(window.cmdZoomOut[pane], &QToolButton::pressed, this,
+                [this, pane] { ZoomDiagram(pane, -kZoomStep, false, 1, false, false, false); });
+        connect(window.cmdZoomIn[pane], &QToolButton::pressed, this,
+                [this, pane] { ZoomDiagram(pane, kZoomStep, false, 1, false, false, false); });
+        connect(window.ZoomPercentComboBox[pane], &QComboBox::activated, this,
+                [this, pane](int index) { zoomComboClick(pane, index); });
+        HandleEvents(window.ZoomPercentComboBox[pane]->lineEdit(), this,
+                     [this, pane](QEvent* event) { return zoomComboEvent(pane, event); });
+    }
+}
+
+float PaneZoom::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comboTag, bool noRedraw, bool keepView,
                            bool keepRanges) {
     const float step = zoom;
     float z = absolute ? zoom : GETSCREENZOOMVALUE(pane) + zoom;
@@ -43,25 +58,25 @@ float frmMain::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t comb
     if (z < kLeastZoom) z = kLeastZoom;
     UpdateZoomControls(pane, 0, z);
     if (z == GETSCREENZOOMVALUE(pane)) return 0.0f;
-    VScrollWindowTag[pane] = HScrollWindowTag[pane] = "1";
+    m_window.VScrollWindowTag[pane] = m_window.HScrollWindowTag[pane] = "1";
     const float previous = SETSCREENZOOMVALUE(pane, z);
     if (comboTag >= 0) ShowZoomValue(pane, comboTag);
     editing::SyncHighlightWithSelectedObject();
-    if (!keepRanges) UpdateScrollRanges(pane);
+    if (!keepRanges) m_window.UpdateScrollRanges(pane);
     // Multi-cell symbols pick their picture items from the new geometry.
     SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
     shell::ClearDiagramWindows();
     if (!noRedraw) shell::CopyBackBufferToWindow(pane);
     shell::ResizeDiagramWindows(false, keepRanges, false);
     if (!keepView) recentrePane(pane, step, absolute);
-    VScrollWindowTag[pane] = HScrollWindowTag[pane] = "";
+    m_window.VScrollWindowTag[pane] = m_window.HScrollWindowTag[pane] = "";
     if (!noRedraw) shell::RedrawDiagram();
     return previous;
 }
 
 // Centres the middle cell of the range that was visible before the zoom.
 // Zooming out of a pane at 0 leaves it at 0.
-void frmMain::recentrePane(int32_t pane, float step, bool absolute) {
+void PaneZoom::recentrePane(int32_t pane, float step, bool absolute) {
     DisplayStructure display{};
     SymbolSizeStructure sizes{};
     DisplayStartStop range{};
@@ -70,9 +85,9 @@ void frmMain::recentrePane(int32_t pane, float step, bool absolute) {
     GETDISPLAYSTARTSTOPSTRUCTURE(pane, &range);
     const int32_t column = range.firstColumn + (range.lastColumn - range.firstColumn) / 2;
     const int32_t rung = range.firstRung + (range.lastRung - range.firstRung) / 2;
-    const PictureBox* picture = picwindow[pane];
-    QScrollBar* horizontal = HScrollWindow[pane];
-    QScrollBar* vertical = VScrollWindow[pane];
+    const PictureBox* picture = m_window.picwindow[pane];
+    QScrollBar* horizontal = m_window.HScrollWindow[pane];
+    QScrollBar* vertical = m_window.VScrollWindow[pane];
     const int32_t left = std::min(GETSYMBOLLC(&display, &sizes, column, 0) + GETDISPLAYCELLSIZEX(pane) / 2 -
                                       picture->ScaleWidth() / 2,
                                   horizontal->maximum());
@@ -85,30 +100,31 @@ void frmMain::recentrePane(int32_t pane, float step, bool absolute) {
     }
 }
 
-void frmMain::UpdateZoomControls(int32_t pane, int32_t, float zoom) {
+void PaneZoom::UpdateZoomControls(int32_t pane, int32_t, float zoom) {
     const auto tenths = static_cast<int32_t>(std::lround(zoom * 10.0f));
-    ZoomPercentComboBox[pane]->setEnabled(true);
-    cmdZoomIn[pane]->setEnabled(tenths < kFullTenths);
-    cmdZoomOut[pane]->setEnabled(tenths >= kLeastZoomOutTenths);
+    m_window.ZoomPercentComboBox[pane]->setEnabled(true);
+    m_window.cmdZoomIn[pane]->setEnabled(tenths < kFullTenths);
+    m_window.cmdZoomOut[pane]->setEnabled(tenths >= kLeastZoomOutTenths);
 }
 
-void frmMain::ShowZoomValue(int32_t pane, int32_t tag) {
-    const int32_t saved = ZoomPercentComboBoxTag[pane];
-    ZoomPercentComboBoxTag[pane] = tag;
+void PaneZoom::ShowZoomValue(int32_t pane, int32_t tag) {
+    int32_t& comboTag = m_window.ZoomPercentComboBoxTag[pane];
+    const int32_t saved = comboTag;
+    comboTag = tag;
     const auto percent = static_cast<int32_t>(std::lround(GETSCREENZOOMVALUE(pane) * 100.0f));
-    ZoomPercentComboBox[pane]->setEditText(QString("%1%").arg(percent));
-    ZoomPercentComboBoxTag[pane] = saved;
+    m_window.ZoomPercentComboBox[pane]->setEditText(QString("%1%").arg(percent));
+    comboTag = saved;
 }
 
-void frmMain::zoomComboClick(int32_t pane, int32_t index) {
-    if (ZoomPercentComboBoxTag[pane] != 0 || index < 0) return;
-    const float zoom = static_cast<float>(leadingNumber(ZoomPercentComboBox[pane]->itemText(index))) / 100.0f;
-    ZoomDiagram(pane, zoom, true, 1, false, false, false);
+void PaneZoom::zoomComboClick(int32_t pane, int32_t index) {
+    if (m_window.ZoomPercentComboBoxTag[pane] != 0 || index < 0) return;
+    const QString item = m_window.ZoomPercentComboBox[pane]->itemText(index);
+    ZoomDiagram(pane, static_cast<float>(leadingNumber(item)) / 100.0f, true, 1, false, false, false);
 }
 
 // Digits, "%" after some text, Backspace and Enter; Enter zooms to the typed percentage.
-bool frmMain::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
-    const QString text = ZoomPercentComboBox[pane]->currentText();
+bool PaneZoom::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
+    const QString text = m_window.ZoomPercentComboBox[pane]->currentText();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const float typed = static_cast<float>(leadingNumber(text)) / 100.0f;
         ZoomDiagram(pane, std::clamp(typed, kLeastTypedZoom, 1.0f), true, 1, false, false, false);
@@ -123,19 +139,8 @@ bool frmMain::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
     return !(typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128);
 }
 
-void frmMain::connectZoomControls() {
-    for (const int32_t pane : {0, 1}) {
-        connect(cmdZoomOut[pane], &QToolButton::pressed, this,
-                [this, pane] { ZoomDiagram(pane, -kZoomStep, false, 1, false, false, false); });
-        connect(cmdZoomIn[pane], &QToolButton::pressed, this,
-                [this, pane] { ZoomDiagram(pane, kZoomStep, false, 1, false, false, false); });
-        connect(ZoomPercentComboBox[pane], &QComboBox::activated, this,
-                [this, pane](int index) { zoomComboClick(pane, index); });
-        ZoomPercentComboBox[pane]->lineEdit()->installEventFilter(this);
-    }
-}
-
-bool frmMain::filterZoomCombo(int32_t pane, QEvent* event) {
+// Typing in a pane's combo: the keys it takes, and the zoom shown again when it loses the focus.
+bool PaneZoom::zoomComboEvent(int32_t pane, QEvent* event) {
     if (event->type() == QEvent::KeyPress) return zoomComboKeyPress(pane, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut) ShowZoomValue(pane, 1);
     return false;

@@ -1,102 +1,94 @@
-// One pane or two: the split modes, the divider drag, what the second pane
-// shows and whether the main area shows the diagram or a document.
+// One pane or two: the split modes, what the second pane shows and whether
+// the main area shows the diagram or a document.
 
-#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/split_panes.h"
 
+#include "app/base/menus.h"
+#include "app/base/pane_drawing.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/highlight_area.h"
+#include "app/forms/shell/command_states.h"
+#include "app/forms/shell/document_command_states.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/forms/shell/twips_geometry.h"
-#include "app/shell/hooks.h"
-#include "app/shell/pane_drawing.h"
-#include "app/shell/settings.h"
-#include "app/shell/skin_state.h"
-#include "app/shell/standard_colors.h"
-#include "app/shell/view_state.h"
 #include "tr10.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-
-using namespace twips_geometry;
 
 namespace {
 
 constexpr int32_t kHidden = -1;
 constexpr int32_t kActiveHelp = 1;
 constexpr int32_t kSimulationLog = 2;
+constexpr int32_t kWireLabelsView = 2;
 constexpr int32_t kWorkbook = 3;
 constexpr int32_t kNotes = 4;
-constexpr int32_t kLeastDividerLeft = 150;   // pixels
-constexpr int32_t kDividerRightRoom = 160;   // pixels
-constexpr int32_t kDividerBelowBand = 110;   // pixels
-constexpr int32_t kDividerAboveBottom = 120; // pixels
-constexpr int32_t kDragColour = 8;
 
 constexpr std::array<const char*, 5> kSecondPaneCaptions = {"Ladder Diagram", "Active Help", "Simulation Log",
                                                             "Workbook", "Notes"};
 
+shell::CurrentViews& views() { return shell::Program().views; }
+
 } // namespace
 
-void frmMain::connectSplitControls() {
-    m_secondPaneSelectors = new QButtonGroup(this);
+SplitPanes::SplitPanes(frmMain& window) : m_window(window), m_secondPaneSelectors(new QButtonGroup(this)) {
     m_secondPaneSelectors->setExclusive(false);
-    for (int32_t n = 0; n < static_cast<int32_t>(ribToolbarSecondWindow.size()); ++n) {
-        m_secondPaneSelectors->addButton(ribToolbarSecondWindow[n], n);
-        connect(ribToolbarSecondWindow[n], &QToolButton::clicked, this, [this, n] { ribToolbarSecondWindow_Click(n); });
+    for (int32_t n = 0; n < static_cast<int32_t>(window.ribToolbarSecondWindow.size()); ++n) {
+        m_secondPaneSelectors->addButton(window.ribToolbarSecondWindow[n], n);
+        connect(window.ribToolbarSecondWindow[n], &QToolButton::clicked, this,
+                [this, n] { ribToolbarSecondWindow_Click(n); });
     }
-    WindowDivider->setAutoFillBackground(true);
-    WindowDivider->installEventFilter(this);
 }
 
-void frmMain::SetSplitMode(int32_t mode) {
+void SplitPanes::SetSplitMode(int32_t mode) {
     editing::CommitTextEdits();
     for (const int32_t pane : {0, 1}) {
-        if (shell::PaneBuffers[pane].memoryDc != 0) shell::EraseBackBuffer(pane);
+        if (shell::Program().PaneBuffers[pane].memoryDc != 0) shell::EraseBackBuffer(pane);
     }
     if (mode == 1 || mode == 2) {
-        shell::SplitMode = mode;
-        WindowDivider->setCursor(mode == 1 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
-        WindowDivider->hide();
-        picwindow[4]->show();
-        ShowSecondPane(shell::SecondPaneView);
-        PlaceWindowDivider(mode);
-        WindowDivider->show();
+        views().SplitMode = mode;
+        m_window.WindowDivider->setCursor(mode == 1 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+        m_window.WindowDivider->hide();
+        m_window.picwindow[4]->show();
+        ShowSecondPane(views().SecondPaneView);
+        m_window.PlaceWindowDivider(mode);
+        m_window.WindowDivider->show();
         // Split, the selector group keeps one button down.
         m_secondPaneSelectors->setExclusive(true);
-        ribToolbarSecondWindow[shell::SecondPaneView]->setChecked(true);
-        ribToolbarSecondWindow_Click(shell::SecondPaneView);
+        m_window.ribToolbarSecondWindow[views().SecondPaneView]->setChecked(true);
+        ribToolbarSecondWindow_Click(views().SecondPaneView);
     } else {
-        shell::SplitMode = 0;
+        views().SplitMode = 0;
         ShowSecondPane(kHidden);
-        WindowDivider->hide();
+        m_window.WindowDivider->hide();
         m_secondPaneSelectors->setExclusive(false);
-        for (QToolButton* button : ribToolbarSecondWindow) button->setChecked(false);
+        for (QToolButton* button : m_window.ribToolbarSecondWindow) button->setChecked(false);
         DisplayStartStop nothing{};
         nothing.lastRung = -1;
         nothing.lastColumn = -1;
         SETDISPLAYSTARTSTOPSTRUCTURE(1, &nothing);
     }
-    shell::CallHook("UpdateSplitCommands");
-    SETDLLSPLITSCREENTYPE(shell::SplitMode);
-    unsetCursor();
+    m_window.commandStates().UpdateSplitCommands();
+    SETDLLSPLITSCREENTYPE(views().SplitMode);
+    m_window.unsetCursor();
 }
 
-void frmMain::ShowSecondPane(int32_t view) {
+void SplitPanes::ShowSecondPane(int32_t view) {
     const bool diagram = view == 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{picwindow[4], VScrollWindow[1], HScrollWindow[1],
-                                                            picZoomPercent[1], cmdZoomOut[1], cmdZoomIn[1]}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_window.picwindow[4], m_window.VScrollWindow[1], m_window.HScrollWindow[1],
+                                         m_window.picZoomPercent[1], m_window.cmdZoomOut[1], m_window.cmdZoomIn[1]}) {
         control->setVisible(diagram);
     }
-    documents::DocumentControls& documents = *Documents;
+    documents::DocumentControls& documents = *m_window.Documents;
     documents.picActiveHelp->setVisible(view == kActiveHelp);
     // The help text follows the cursor only while it shows.
     if (view == kActiveHelp) {
@@ -104,12 +96,12 @@ void frmMain::ShowSecondPane(int32_t view) {
     } else {
         documents.timerActiveHelp->stop();
     }
-    picSimulationLog->setVisible(view == kSimulationLog);
+    m_window.picSimulationLog->setVisible(view == kSimulationLog);
     QWidget* workbook = documents.txMainDocument[kWorkbook - 1];
     QWidget* notes = documents.txMainDocument[kNotes - 1];
     workbook->hide();
     notes->hide();
-    placeSecondPaneContents(view);
+    m_window.placeSecondPaneContents(view);
     workbook->setVisible(view == kWorkbook);
     notes->setVisible(view == kNotes);
     for (QWidget* shown : {workbook, notes}) {
@@ -119,110 +111,56 @@ void frmMain::ShowSecondPane(int32_t view) {
     }
 }
 
-void frmMain::ribToolbarSecondWindow_Click(int32_t index) {
-    shell::SecondPaneView = index;
+void SplitPanes::ribToolbarSecondWindow_Click(int32_t index) {
+    views().SecondPaneView = index;
     ShowSecondPane(index);
     ShowSecondPaneCaption();
-    if (index == 0 && isVisible()) shell::DrawWholePane(1, true, editing::CurrentHighlightArea);
+    if (index == 0 && m_window.isVisible()) shell::DrawWholePane(1, true, shell::Program().CurrentHighlightArea);
 }
 
-void frmMain::ShowSecondPaneCaption() {
-    const int32_t view = shell::SecondPaneView;
+void SplitPanes::ShowSecondPaneCaption() {
+    const int32_t view = views().SecondPaneView;
     if (view < 0 || view >= static_cast<int32_t>(kSecondPaneCaptions.size())) return;
-    lblToolbarSecondWindow->setText(kSecondPaneCaptions[view]);
+    m_window.lblToolbarSecondWindow->setText(kSecondPaneCaptions[view]);
 }
 
-void frmMain::ShowMainView(int32_t view) {
-    documents::DocumentControls& documents = *Documents;
+void SplitPanes::ShowMainView(int32_t view) {
+    documents::DocumentControls& documents = *m_window.Documents;
     documents.txMainDocument[0]->hide();
-    picWireLabels->hide();
+    m_window.picWireLabels->hide();
     ShowSecondPane(kHidden);
     const bool textDocument = view == 1 || view == kWorkbook || view == kNotes;
-    for (QWidget* control : {documents.TXRuler1[0], documents.TXRuler1[1], static_cast<QWidget*>(picDocumentButtonBar),
-                             static_cast<QWidget*>(ssDocumentToolbar)}) {
+    for (QWidget* control :
+         {documents.TXRuler1[0], documents.TXRuler1[1], static_cast<QWidget*>(m_window.picDocumentButtonBar),
+          static_cast<QWidget*>(m_window.ssDocumentToolbar)}) {
         control->setVisible(textDocument);
     }
     documents.TXStatusBar1->setVisible(view >= 1 && view <= kNotes);
-    ssLabelToolbar->setVisible(view == 2);
-    WindowDivider->setVisible(view == 0 && shell::SplitMode != 0);
-    shell::MainView = view;
+    m_window.ssLabelToolbar->setVisible(view == 2);
+    m_window.WindowDivider->setVisible(view == 0 && views().SplitMode != 0);
+    views().MainView = view;
     const int32_t kind = view - 1;
-    shell::CurrentDocumentKind = kind;
+    views().CurrentDocumentKind = kind;
     QWidget* workbook = documents.txMainDocument[kWorkbook - 1];
     QWidget* notes = documents.txMainDocument[kNotes - 1];
     if (view == 0) {
-        workbook->setGeometry(SecondPaneRect());
-        notes->setGeometry(SecondPaneRect());
-        if (shell::SplitMode != 0) ShowSecondPane(shell::SecondPaneView);
+        workbook->setGeometry(m_window.SecondPaneRect());
+        notes->setGeometry(m_window.SecondPaneRect());
+        if (views().SplitMode != 0) ShowSecondPane(views().SecondPaneView);
     } else {
         documents::ConnectDocumentBars(kind);
         if (view == kWorkbook || view == kNotes) {
             documents.txMainDocument[kind]->setGeometry(documents.txMainDocument[0]->geometry());
         }
-        const std::array<QWidget*, 4> shown = {documents.txMainDocument[0], picWireLabels, workbook, notes};
+        const std::array<QWidget*, 4> shown = {documents.txMainDocument[0], m_window.picWireLabels, workbook, notes};
         shown[view - 1]->show();
         if (view != 2) shown[view - 1]->setFocus();
     }
-    shell::CallHook("UpdateViewMenusAndKeys");
-    shell::CallHook("UpdateDocumentCommandButtons");
+    shell::ShowMenuSetForView(view);
+    // The menu set hides the wire labels' View menu; it follows their template.
+    if (view == kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(kind);
+    m_window.documentCommandStates().UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);
-    shell::CallHook("UpdateCommandStates(-1, 0)");
+    m_window.commandStates().UpdateCommandStates(-1, 0);
 }
 
-void frmMain::colourDivider(int32_t colour) {
-    QPalette palette = WindowDivider->palette();
-    palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    WindowDivider->setPalette(palette);
-    WindowDivider->update();
-}
-
-// The drag runs on the divider's own mouse events: the poll timer is stopped
-// meanwhile, the divider stays inside its limits and the panes are rebuilt
-// once, when the button is released.
-bool frmMain::filterDividerDrag(QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
-        return false;
-    }
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint cursor = WindowDivider->mapTo(centralWidget(), mouse->position().toPoint());
-    const bool vertical = shell::SplitMode == 1;
-    const int32_t along = vertical ? cursor.x() : cursor.y();
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !m_dragging) {
-        m_pollWasRunning = Timer2[0]->isActive();
-        Timer2[0]->stop();
-        colourDivider(shell::QBColor(kDragColour));
-        m_dragPosition = vertical ? WindowDivider->x() : WindowDivider->y();
-        m_dragOffset = m_dragPosition - along;
-        m_dragging = true;
-        return true;
-    }
-    if (!m_dragging) return false;
-    if (event->type() == QEvent::MouseMove) {
-        const int32_t wanted = along + m_dragOffset;
-        if (vertical) {
-            const int32_t widest = centralWidget()->width() - kDividerRightRoom;
-            m_dragPosition = wanted < kLeastDividerLeft ? kLeastDividerLeft : std::min(wanted, widest);
-            WindowDivider->move(m_dragPosition, WindowDivider->y());
-        } else {
-            const int32_t highest = pnlToolBar[11]->height() + kDividerBelowBand;
-            const int32_t lowest = centralWidget()->height() - kDividerAboveBottom;
-            m_dragPosition = wanted < highest ? highest : std::min(wanted, lowest);
-            WindowDivider->move(WindowDivider->x(), m_dragPosition);
-        }
-        WindowDivider->repaint();
-        return true;
-    }
-    if (event->type() != QEvent::MouseButtonRelease) return false;
-    m_dragging = false;
-    if (vertical) {
-        shell::Settings.dividerLeft = PixelsToTwips(m_dragPosition);
-    } else {
-        shell::Settings.dividerTop = PixelsToTwips(m_dragPosition);
-    }
-    colourDivider(shell::SkinColors[1]);
-    shell::ResizeDiagramWindows(false, false, false);
-    shell::RedrawDiagram();
-    if (m_pollWasRunning) Timer2[0]->start();
-    return true;
-}

@@ -2,7 +2,7 @@
 // formulas; a widget's geometry itself stays in whole pixels.
 #pragma once
 
-#include "app/shell/twips.h"
+#include "app/base/twips.h"
 
 #include <QWidget>
 #include <algorithm>

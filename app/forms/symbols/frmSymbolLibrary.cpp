@@ -3,7 +3,7 @@
 
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
-#include "app/shell/pending_calls.h"
+#include "app/base/pending_calls.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -37,14 +37,14 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
 
 void frmSymbolLibrary::ApplySkin() { shell::NotePendingCall("frmSymbolLibrary.ApplySkin"); }
 
-int32_t frmSymbolLibrary::CalcLibCellWide(int32_t width, int32_t /*boxSize*/, int32_t& remainder) {
-    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellWide");
+int32_t frmSymbolLibrary::CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder) {
+    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellWide", width, boxSize);
     remainder = width;
     return 0;
 }
 
-int32_t frmSymbolLibrary::CalcLibCellsHigh(int32_t height, int32_t /*boxSize*/, int32_t& remainder) {
-    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellsHigh");
+int32_t frmSymbolLibrary::CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder) {
+    shell::NotePendingCall("frmSymbolLibrary.CalcLibCellsHigh", height, boxSize);
     remainder = height;
     return 0;
 }
@@ -53,12 +53,12 @@ void frmSymbolLibrary::ResetCopySelections() { shell::NotePendingCall("frmSymbol
 
 void frmSymbolLibrary::ResetToolTip() { shell::NotePendingCall("frmSymbolLibrary.ResetToolTip"); }
 
-void frmSymbolLibrary::SetLibraryZoomPercentComboBox(int32_t /*disableComboClick*/) {
-    shell::NotePendingCall("frmSymbolLibrary.SetLibraryZoomPercentComboBox");
+void frmSymbolLibrary::SetLibraryZoomPercentComboBox(int32_t disableComboClick) {
+    shell::NotePendingCall("frmSymbolLibrary.SetLibraryZoomPercentComboBox", disableComboClick);
 }
 
-float frmSymbolLibrary::ZoomLibraryProcedure(float /*value*/, int32_t /*valueType*/, int32_t /*disableComboClick*/) {
-    shell::NotePendingCall("frmSymbolLibrary.ZoomLibraryProcedure");
+float frmSymbolLibrary::ZoomLibraryProcedure(float value, int32_t valueType, int32_t disableComboClick) {
+    shell::NotePendingCall("frmSymbolLibrary.ZoomLibraryProcedure", value, valueType, disableComboClick);
     return 0.0f;
 }
 

@@ -5,22 +5,6 @@
 #include "tr10/api.h"
 #include "tr10/records.h"
 
-/* One line style: a value per connection point 1..6 (left bottom, left top,
-   right bottom, right top, left middle, right middle). Bit 1 set = the style
-   uses that point; bit 0 = its line or stub is drawn; for points 5 and 6 bits
-   1..4 are also the four connecting-line flags. Other bits are kept as read. */
-typedef struct SymbolLineCode {
-    int32_t points[6];
-} SymbolLineCode;
-TR10_STATIC_ASSERT(sizeof(SymbolLineCode) == 24, "SymbolLineCode is 24 bytes");
-
-/* A test spot's offset at 100 % from the top-left corner of a symbol box. */
-typedef struct TestSpotPair {
-    int16_t x;
-    int16_t y;
-} TestSpotPair;
-TR10_STATIC_ASSERT(sizeof(TestSpotPair) == 4, "TestSpotPair is 4 bytes");
-
 /* Reads the engine data file: 1 on success, 2 when its closing check value is
    wrong (the tables are filled all the same), otherwise the number of the file
    error that stopped it (53 missing file, 62 a file shorter than its counts

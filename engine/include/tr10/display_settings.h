@@ -7,14 +7,8 @@
 #pragma once
 
 #include "tr10/api.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
-
-/* The snap steps at 100 %, in pixels. */
-typedef struct SnapGridValue {
-    int32_t x;
-    int32_t y;
-} SnapGridValue;
-TR10_STATIC_ASSERT(sizeof(SnapGridValue) == 8, "SnapGridValue is 8 bytes");
 
 /* ---- Layers and outlines -------------------------------------------------- */
 

@@ -11,15 +11,7 @@
 #pragma once
 
 #include "tr10/api.h"
-
-#ifdef __cplusplus
-namespace tr10 {
-
-/* The ids by which the two text tables cross: those of set 0 and set 1. */
-enum DrawingTextTableId : int32_t { kDrawingLayerTextTableId = 1011, kMultiCellTextTableId = 1012 };
-
-} // namespace tr10
-#endif
+#include "tr10/constants.h"
 
 /* Removes every drawing-layer object of kind 0 with its grid reference; the
    later objects and references move down together. */

@@ -11,35 +11,9 @@
 #pragma once
 
 #include "tr10/api.h"
+#include "tr10/constants.h"
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
-
-#ifdef __cplusplus
-namespace tr10 {
-
-/* Where the values that depend on the kind sit in values[] of both forms of a
-   drawing object. The long form counts its seventeen fields from 1 (option
-   bits, group, status, kind, look flags, then the ten values), so its field
-   k, for k from 6 to 15, is values[k - 6]. */
-enum DrawingObjectValue : int32_t {
-    kValueX1 = 0,
-    kValueY1 = 1,
-    kValueX2 = 2,
-    kValueY2 = 3,
-    kValueFont = 4,       /* text box: font-table index */
-    kValueFontSize = 5,   /* text box: size in points */
-    kValueTextStyle = 6,  /* text box: alignment, bold, italic, underline bits */
-    kValueText = 7,       /* text box: index into its text table */
-    kValueBitmapSlot = 7, /* bitmap: legend-bitmap slot 1..9, 0 none */
-    kValueLineStyle = 8,  /* shapes: line style; multi-cell text box: line height */
-    kValueLineWidth = 9,  /* shapes: line width; multi-cell text box: frame flag */
-};
-
-/* A set grows one object at a time up to this many objects. */
-constexpr int32_t kMaxDrawingObjects = 10000;
-
-} // namespace tr10
-#endif
 
 /* Re-creates the set as 0..n, all zero (set 0 with its grid references).
    Returns 1, or 0 for a bound beyond 32767 or an unknown set. */

@@ -8,16 +8,8 @@
 #include "tr10/api.h"
 #include "tr10/geometry.h"
 #include "tr10/hit_testing.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
-
-/* The eight resize handles of an object (entry 0 unused): 1 top-left,
-   2 top-right, 3 bottom-right, 4 bottom-left, 5 top middle, 6 right middle,
-   7 bottom middle, 8 left middle. */
-typedef struct ResizeHandles {
-    PaneRect rects[9];
-    int32_t enabled[9];
-} ResizeHandles;
-TR10_STATIC_ASSERT(sizeof(ResizeHandles) == 180, "ResizeHandles is 180 bytes");
 
 /* The first object among 1..count of the table (an id from
    GETDRAWINGOBJECTARRAYPTR or GETSYMBOLDRAWEDITARRAYPTR; an engine table is

@@ -4,17 +4,8 @@
 #pragma once
 
 #include "tr10/api.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
-
-/* A rectangle in pane pixels. The boxes of a cell include their right and
-   bottom edges (a symbol box of size s has right = left + s - 1). */
-typedef struct PaneRect {
-    int32_t left;
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
-} PaneRect;
-TR10_STATIC_ASSERT(sizeof(PaneRect) == 16, "PaneRect is 16 bytes");
 
 /* Every zoom scaling below rounds zoom x value to the nearest integer, halves
    to even. Pane arguments are 0 and 1 for the panes and, where a function

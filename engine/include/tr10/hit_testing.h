@@ -8,13 +8,7 @@
 
 #include "tr10/api.h"
 #include "tr10/geometry.h"
-
-/* A point in pane pixels. */
-typedef struct PanePoint {
-    int32_t x;
-    int32_t y;
-} PanePoint;
-TR10_STATIC_ASSERT(sizeof(PanePoint) == 8, "PanePoint is 8 bytes");
+#include "tr10/pane_records.h"
 
 /* 0 for the window of pane 0's picture box, 1 for pane 1's, else -1. */
 TR10_API int32_t GETINDEXFROMHWND(int32_t window);

@@ -9,17 +9,8 @@
 
 #include "tr10/api.h"
 #include "tr10/geometry.h"
+#include "tr10/pane_records.h"
 #include "tr10/records.h"
-
-/* A test spot of a cell: its position in pane pixels and the colour index of
-   the power that reaches it. A cell's spots come as an array 0..6 whose
-   entries 1..6 follow the order of its test words. */
-typedef struct SymbolTestSpot {
-    int16_t x;
-    int16_t y;
-    int16_t colorIndex;
-} SymbolTestSpot;
-TR10_STATIC_ASSERT(sizeof(SymbolTestSpot) == 6, "SymbolTestSpot is 6 bytes");
 
 /* Sets the bit (0..31) in every conducting unit connected to (row, column);
    crossings (255) are passed straight over and never marked. Nothing when

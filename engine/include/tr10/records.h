@@ -440,6 +440,29 @@ typedef struct ContactLocationRect {
 } ContactLocationRect;
 TR10_STATIC_ASSERT(sizeof(ContactLocationRect) == 16, "ContactLocationRect is 16 bytes");
 
+/* One line style: a value per connection point 1..6 (left bottom, left top,
+   right bottom, right top, left middle, right middle). Bit 1 set = the style
+   uses that point; bit 0 = its line or stub is drawn; for points 5 and 6 bits
+   1..4 are also the four connecting-line flags. Other bits are kept as read. */
+typedef struct SymbolLineCode {
+    int32_t points[6];
+} SymbolLineCode;
+TR10_STATIC_ASSERT(sizeof(SymbolLineCode) == 24, "SymbolLineCode is 24 bytes");
+
+/* A test spot's offset at 100 % from the top-left corner of a symbol box. */
+typedef struct TestSpotPair {
+    int16_t x;
+    int16_t y;
+} TestSpotPair;
+TR10_STATIC_ASSERT(sizeof(TestSpotPair) == 4, "TestSpotPair is 4 bytes");
+
+/* The engine's copy of the sound-effect settings. */
+typedef struct SoundEffectsInfo {
+    int32_t enabled; /* not 0: device tests and the power switch play sounds */
+    int32_t started; /* kept for the program: the sound library is running */
+} SoundEffectsInfo;
+TR10_STATIC_ASSERT(sizeof(SoundEffectsInfo) == 8, "SoundEffectsInfo is 8 bytes");
+
 /* ---- Packed records with one form ------------------------------------------ */
 #pragma pack(push, 1)
 
@@ -470,5 +493,18 @@ typedef struct CellAddress {
     int16_t column;
 } CellAddress;
 TR10_STATIC_ASSERT(sizeof(CellAddress) == 5, "CellAddress is 5 bytes");
+
+/* A symbol's 106-byte property block in the engine's arrangement: the
+   options are followed at once by the two whole reserved values. Symbol
+   library files arrange the same values differently. */
+typedef struct SymbolProperties {
+    char propertyText1[40];
+    char propertyText2[40];
+    int32_t costLow;
+    int32_t costHigh;
+    int16_t propertyWords[5];
+    int32_t propertyValues[2];
+} SymbolProperties;
+TR10_STATIC_ASSERT(sizeof(SymbolProperties) == 106, "SymbolProperties is 106 bytes");
 
 #pragma pack(pop)

@@ -5,12 +5,6 @@
 #include "tr10/api.h"
 #include "tr10/records.h"
 
-typedef struct SoundEffectsInfo {
-    int32_t enabled; /* not 0: device tests and the power switch play sounds */
-    int32_t started; /* kept for the program: the sound library is running */
-} SoundEffectsInfo;
-TR10_STATIC_ASSERT(sizeof(SoundEffectsInfo) == 8, "SoundEffectsInfo is 8 bytes");
-
 /* Operation 1 stores the caller's record, any other copies the engine's out. */
 TR10_API void ACCESSSOUNDEFFECTSINFO(int32_t operation, SoundEffectsInfo* record);
 

@@ -7,21 +7,6 @@
 #include "tr10/api.h"
 #include "tr10/records.h"
 
-#pragma pack(push, 1)
-/* A symbol's 106-byte property block in the engine's arrangement: the
-   options are followed at once by the two whole reserved values. Symbol
-   library files arrange the same values differently. */
-typedef struct SymbolProperties {
-    char propertyText1[40];
-    char propertyText2[40];
-    int32_t costLow;
-    int32_t costHigh;
-    int16_t propertyWords[5];
-    int32_t propertyValues[2];
-} SymbolProperties;
-TR10_STATIC_ASSERT(sizeof(SymbolProperties) == 106, "SymbolProperties is 106 bytes");
-#pragma pack(pop)
-
 /* keep nonzero: resizes to 0..n keeping the records still in range; keep 0:
    discards the table and creates 0..n with every record empty. n outside
    0..32767 is refused and leaves the table as it was. */

@@ -1,7 +1,7 @@
 #include "app/projects/new_diagram.h"
 
-#include "app/shell/fonts.h"
-#include "app/shell/pane_buffers.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 TEST(NewDiagram, LaysDownAnEmptyGridOfTheBuiltInSizeWithLayersShown) {
     testing_support::ensureWidgetApplication();
     LIBMAIN(0, 1, 0);
-    shell::DiagramDefaultFont = "Arial";
+    shell::Program().fonts.DiagramDefaultFont = "Arial";
     SIZELADSYMBOLARRAY(4, 0);
     SETGLBDISPLAYGRIDLAYER(0);
     SETGLBDISPLAYDRAWINGLAYERLOCK(1);
@@ -23,7 +23,7 @@ TEST(NewDiagram, LaysDownAnEmptyGridOfTheBuiltInSizeWithLayersShown) {
     EXPECT_EQ(size.rungs, 50);
     EXPECT_EQ(size.columns, 15);
     EXPECT_EQ(GETUBLADSYMBOL(), 0) << "the tables start empty";
-    EXPECT_FALSE(shell::PaintSuspended);
+    EXPECT_FALSE(shell::Program().flags.PaintSuspended);
     EXPECT_EQ(GETGLBDISPLAYGRIDLAYER(), 1);
     EXPECT_EQ(GETGLBDISPLAYDRAWINGLAYER(), 1);
     EXPECT_EQ(GETGLBDISPLAYDRAWINGLAYERLOCK(), 0);

@@ -1,6 +1,7 @@
 #include "app/shell/startup_checks.h"
 
-#include "app/shell/application_folders.h"
+#include "app/base/application_folders.h"
+#include "app/base/program_state.h"
 #include "app/shell/startup.h"
 #include "tests/support/temporary_folder.h"
 
@@ -35,20 +36,20 @@ TEST(CheckEngineVersions, TellsWhichLibraryIsWrongAndKeepsTheEngineVersion) {
         {"a failing helper call", 1043, failed, 3, 1043},
     };
     for (const auto& c : cases) {
-        EngineVersion = -1;
+        Program().startUp.EngineVersion = -1;
         EXPECT_EQ(CheckEngineVersions({answers(c.engine), answers(c.helper)}), c.expected) << c.name;
-        EXPECT_EQ(EngineVersion, c.engineVersion) << c.name;
+        EXPECT_EQ(Program().startUp.EngineVersion, c.engineVersion) << c.name;
     }
 }
 
 TEST(CheckEngineVersions, TheLibrariesTheProgramRunsWithPass) {
     EXPECT_EQ(CheckEngineVersions(), 0);
-    EXPECT_EQ(EngineVersion, 1043);
+    EXPECT_EQ(Program().startUp.EngineVersion, 1043);
 }
 
 TEST(DataFileVersionMatches, ComparesTheLeadingSingleExactly) {
     testing_support::TemporaryFolder folder;
-    ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
+    Program().ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
     const auto write = [&](const std::string& name, const void* bytes, size_t length) {
         std::ofstream(folder.file(name), std::ios::binary).write(static_cast<const char*>(bytes), length);
     };
@@ -67,7 +68,7 @@ TEST(DataFileVersionMatches, ComparesTheLeadingSingleExactly) {
 
 TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
     testing_support::TemporaryFolder folder;
-    ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
+    Program().ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
     const QByteArray saved[] = {qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DOCUMENTS_DIR")};
     qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(folder.file("shared") + ":/usr/share"));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.file("mine")));
@@ -86,7 +87,7 @@ TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
         if (c.installFile != nullptr) std::ofstream(folder.file("UserInstall.dat")) << c.installFile;
         ComputeApplicationFolders();
         SetIniFilePaths();
-        const ApplicationFolderPaths& f = ApplicationFolders;
+        const ApplicationFolderPaths& f = Program().ApplicationFolders;
         EXPECT_EQ(f.ApplicationDataFolder, c.data);
         EXPECT_EQ(f.TempFolder, c.data + "/Temp");
         EXPECT_EQ(f.ModifiedLibraryFolder, c.data + "/Library/Modified Library");

@@ -1,9 +1,9 @@
 #include "app/shell/startup_first_diagram.h"
 
-#include "app/shell/application_folders.h"
-#include "app/shell/ini_values.h"
-#include "app/shell/pending_calls.h"
-#include "app/shell/settings.h"
+#include "app/base/application_folders.h"
+#include "app/base/ini_values.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
@@ -21,10 +21,16 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     testing_support::TemporaryFolder folder;
     const QString existing = QString::fromStdString(folder.file("plant.lad"));
     std::ofstream(existing.toStdString()) << "x";
-    ApplicationFolders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
-    const Calls opened = {"NewDiagram", "OpenDiagram"};
-    const Calls fresh = {"LoadProjectTemplate", "NewDiagram"};
-    const Calls last = {"NewDiagram", "OpenDiagram", "SyncLayerButtons"};
+    Program().reset();
+    ApplicationFolderPaths& folders = Program().ApplicationFolders;
+    folders.MainIniFile = QString::fromStdString(folder.file("Trellisande.ini"));
+    folders.ProjectWizardFolder = "/docs/Project Wizard Templates";
+    const auto opened = [](const QString& path) {
+        return Calls{"NewDiagram(false, false)", "OpenDiagram(\"" + path.toStdString() + "\")"};
+    };
+    const Calls fresh = {"LoadProjectTemplate(\"/docs/Project Wizard Templates/Default.tpw\")",
+                         "NewDiagram(false, false)"};
+    const Calls last = {"NewDiagram(false, false)", "OpenDiagram(\"/d/last.lad\")", "SyncLayerButtons"};
     const struct {
         const char* name;
         QString recovery;
@@ -33,10 +39,11 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
         bool reload;
         Calls expected;
     } cases[] = {
-        {"an accepted recovery copy first", "/tmp/autosave.tmp", {existing}, "/d/last.lad", true, opened},
-        {"a bare diagram name", {}, {"plant.lad"}, "/d/last.lad", true, opened},
-        {"an existing diagram path", {}, {existing}, {}, false, opened},
-        {"the load switch", {}, {"/load", existing}, "/d/last.lad", true, opened},
+        {"an accepted recovery copy first", "/tmp/autosave.tmp", {existing}, "/d/last.lad", true,
+         opened("/tmp/autosave.tmp")},
+        {"a bare diagram name", {}, {"plant.lad"}, "/d/last.lad", true, opened("plant.lad")},
+        {"an existing diagram path", {}, {existing}, {}, false, opened(existing)},
+        {"the load switch", {}, {"/load", existing}, "/d/last.lad", true, opened(existing)},
         {"no automatic load", {}, {"/noautoload"}, "/d/last.lad", true, fresh},
         {"no last diagram", {}, {}, {}, true, fresh},
         {"reload switched off", {}, {}, "/d/last.lad", false, fresh},
@@ -44,16 +51,15 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     };
     for (const auto& c : cases) {
         ClearPendingCalls();
-        Settings.lastDiagramName = c.lastDiagram;
-        Settings.loadLastDiagram = c.reload;
-        WriteINIValue(ApplicationFolders.MainIniFile, "Files", "Last Diagram Name", c.lastDiagram);
+        Program().Settings.lastDiagramName = c.lastDiagram;
+        Program().Settings.loadLastDiagram = c.reload;
+        WriteINIValue(folders.MainIniFile, "Files", "Last Diagram Name", c.lastDiagram);
         LoadFirstDiagram({c.recovery, c.arguments});
-        Calls calls = PendingCalls();
-        std::erase(calls, "UpdateDiagramTitle");
-        EXPECT_EQ(calls, c.expected) << c.name;
+        EXPECT_EQ(PendingCalls(), c.expected) << c.name;
         EXPECT_EQ(GETGLBDISPLAYGRIDLAYER(), 1) << c.name;
         EXPECT_EQ(GETGLBDISPLAYDRAWINGLAYER(), 1) << c.name;
     }
+    Program().reset();
 }
 
 } // namespace

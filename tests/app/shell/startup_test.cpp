@@ -1,14 +1,16 @@
+#include "app/base/web_addresses.h"
 #include "app/shell/startup.h"
 
+#include "app/base/application_folders.h"
+#include "app/base/ini_values.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/application_folders.h"
-#include "app/shell/ini_values.h"
-#include "app/shell/instance_temp_folder.h"
-#include "app/shell/hooks.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/pending_calls.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/projects/new_diagram.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
@@ -18,10 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
 #include <fstream>
@@ -36,7 +42,8 @@ using testing_support::RunTree;
 const QString kLearningCenterQuestion = "Would you like to visit the VEK Software Learning Center web site?";
 
 // The program's start-up in this process, on a run tree's folders, with the
-// clock moved by every pass of the event loop; it ends by throwing.
+// clock moved by every pass of the event loop; it ends by throwing, and the
+// web addresses it opens are kept instead.
 class InProcessStartUp {
 public:
     explicit InProcessStartUp(const RunTree& tree) {
@@ -47,34 +54,35 @@ public:
             qputenv(name, environment.value(name).toLocal8Bit());
         }
         platform::kernel::useManualClock(0, {8, 0, 0, 0});
-        EndProgram = [] { throw StartupEnded(); };
-        ProcessEvents = [] {
-            platform::kernel::advanceManualClock(10);
-            QCoreApplication::processEvents();
-        };
         reset();
     }
     ~InProcessStartUp() {
-        reset();
-        EndProgram = {};
-        ProcessEvents = {};
+        delete Program().windows.MainWindow;
+        Program().reset();
         platform::kernel::useSystemClock();
         for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
     }
     InProcessStartUp(const InProcessStartUp&) = delete;
     InProcessStartUp& operator=(const InProcessStartUp&) = delete;
 
-    // What one start leaves behind is gone before the next.
-    static void reset() {
-        delete MainWindow;
-        MainWindow = nullptr;
-        SymbolLibraryWindow = nullptr;
-        ReleaseInstanceTempFolder();
-        ClearHooks();
-        ClearPendingCalls();
-        ScreenReady = MainWindowReady = SettingsLoaded = StartingUp = AutoSaveCopyAvailable = false;
-        RecoveryFile.clear();
+    // What one start leaves behind is gone before the next; the library
+    // window goes with the main window that owns it.
+    void reset() {
+        delete Program().windows.MainWindow;
+        Program().reset();
+        ProgramSeams& seams = Program().seams;
+        seams.EndProgram = [] { throw StartupEnded(); };
+        seams.ProcessEvents = [] {
+            platform::kernel::advanceManualClock(10);
+            QCoreApplication::processEvents();
+        };
+        seams.OpenWebAddress = [this](const QString& address) {
+            opened.append(address);
+            return 0;
+        };
     }
+
+    QStringList opened;
 
 private:
     std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
@@ -82,75 +90,60 @@ private:
 
 class StartProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        OpenWebAddress = [this](const QString& address) {
-            m_opened.append(address);
-            return 0;
-        };
-    }
-    void TearDown() override { OpenWebAddress = {}; }
-    static void reset() { InProcessStartUp::reset(); }
+    void reset() { m_startUp.reset(); }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
         for (const MessageBoxRequest& request : m_messages.requests()) shown.push_back(request.text);
         return shown;
     }
+    static bool wasCalled(const std::string& call) {
+        const std::vector<std::string>& calls = PendingCalls();
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 
     RunTree m_tree;
     InProcessStartUp m_startUp{m_tree};
     MessageBoxRecorder m_messages;
-    QStringList m_opened;
 };
 
-TEST_F(StartProgramTest, RunsTheStepsInOrderAndDrawsTheNewDiagram) {
+TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     m_messages.answerNext(IDNO);
     StartProgram();
-    const std::vector<std::string> expected = {
-        "EmptySymbolLibraryLists", "ShowSplash", "SizeTemplateSoundChannels", "SizeHighlightAreaTable",
-        "SizeSymbolEditorTables", "PlaceCurrentSymbolPicture", "BuildMenu", "LoadSkinFile",
-        // the main view: the diagram
-        "UpdateViewMenusAndKeys", "UpdateDocumentCommandButtons", "ShowDocumentColours", "UpdateCommandStates(-1, 0)",
-        "LoadToolTipWindow", "LoadDrawingOptionsWindow", "SetToolWindowOwners", "SizeWireStyleDropDown",
-        "PlaceFormatTextBox", "LoadProjectTemplate", "SetMainCaptions", "UpdateDiagramTitle",
-        "GiveLogWindowsToEngine", "PlaceDrawingOptionsWindow", "RebuildRecentFilesMenu", "ShowPowerColour",
-        "CreateCommandBarHandleLists", "CommitTextEdits", "UpdateSplitCommands", "GiveFormatTextBoxesToEngine",
-        "ClearDiagramModified", "ShowPowerSwitch", "ShowPowerColour", "SetInitialDrawingToolSettings",
-        "ResetSoundEffectChannels", "LoadProjectTemplate", "NewDiagram", "ShowStatusText(0)", "LoadDiagramTextStyles",
-        "RebuildSnapGridBitmaps", "ShowSpacing", "SetUpMagnifierPointer", "SetLayerButtonTags", "HideSplash",
-        "ApplyHue", "HideSymbolMenuIcon", "CommitTextEdits", "UpdateSplitCommands", "RebuildSnapGridBitmaps",
-        "UnloadSplash", "LoadSymbolLibraryList", "frmSymbolLibrary.SetLibraryZoomPercentComboBox",
-        "frmSymbolLibrary.CheckForUpdate", "ShowPanelButtonsAndVolumeWindows",
-        "frmSymbolLibrary.ZoomLibraryProcedure", "frmSymbolLibrary.SetFormCaption",
-        // the resize of the shown window, handled once the window is ready
-        "CommitTextEdits", "RebuildSnapGridBitmaps", "ShowStatusText(0)",
-        "UpdateCommandStates(-1, 0)", "EnablePowerSwitchPicture", "FollowDefaultPrinter", "StartAutosaveInterval",
-        "SetUpZoomWindow", "StartMagnifierPointer", "InitializeDrawingOptionsWindow",
-        "EnableRungColumnInsertOption", "ShowActiveHelpTopic", "SetUpActionLinkBorder", "ShowSymbolLibrary",
-    };
-    std::vector<std::string> calls = PendingCalls();
-    std::erase_if(calls, [](const std::string& name) { return name == "LoadSplash" || name == "UnloadSplash"; });
-    std::vector<std::string> expectedCalls = expected;
-    std::erase(expectedCalls, "UnloadSplash");
-    EXPECT_EQ(calls, expectedCalls);
-
     EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
-    EXPECT_TRUE(ScreenReady && MainWindowReady && SettingsLoaded);
-    EXPECT_FALSE(StartingUp);
-    EXPECT_TRUE(MainWindow->isEnabled());
-    EXPECT_TRUE(MainWindow->Timer2[0]->isActive());
-    EXPECT_FALSE(MainWindow->Timer2[1]->isActive());
+    const RunFlags& flags = Program().flags;
+    EXPECT_TRUE(flags.ScreenReady && flags.MainWindowReady && flags.SettingsLoaded);
+    EXPECT_FALSE(flags.StartingUp);
+    frmMain& window = *Program().windows.MainWindow;
+    EXPECT_TRUE(window.isVisible() && window.isEnabled());
+    EXPECT_TRUE(window.Timer2[0]->isActive());
+    EXPECT_FALSE(window.Timer2[1]->isActive());
+    EXPECT_EQ(window.picwindow[2]->size(), QSize(15, 15)) << "the scratch picture";
+    EXPECT_EQ(window.font().family(), Program().fonts.DiagramDefaultFont);
+    EXPECT_EQ(window.ZoomPercentComboBox[0]->currentText(), "100%");
+    EXPECT_EQ(static_cast<const QLabel*>(window.pnlstatus[1])->text(), "Ladder Diagram Design");
+    EXPECT_TRUE(window.MenuBar->actions().front()->isVisible()) << "the diagram's menu set";
+    EXPECT_EQ(Program().views.MainView, 0);
+    EXPECT_EQ(Program().views.SplitMode, Program().Settings.splitMode) << "the saved split mode";
+    EXPECT_FALSE(Program().windows.SymbolLibraryWindow->isVisible()) << "the library shows only when saved shown";
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
-    EXPECT_EQ(EngineVersion, 1043);
-    EXPECT_EQ(MainWindow->Documents->txMainDocument[0]->ViewMode, 2) << "the document view modes' defaults";
-    EXPECT_EQ(MainWindow->Documents->txMainDocument[3]->ViewMode, 3);
-    EXPECT_EQ(MainWindow->picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc)->image)
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    EXPECT_EQ(size.rungs, projects::kNewDiagramRungs);
+    EXPECT_EQ(size.columns, projects::kNewDiagramColumns);
+    EXPECT_EQ(Program().startUp.EngineVersion, 1043);
+    EXPECT_EQ(window.Documents->txMainDocument[0]->ViewMode(), 2) << "the document view modes' defaults";
+    EXPECT_EQ(window.Documents->txMainDocument[3]->ViewMode(), 3);
+    EXPECT_EQ(window.picwindow[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image)
         << "pane 0 shows its drawn buffer";
-    EXPECT_EQ(QFileInfo(ApplicationFolders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
+    const ApplicationFolderPaths& folders = Program().ApplicationFolders;
+    EXPECT_EQ(QFileInfo(folders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
         << "the instance's own folder inside the shared one";
-    EXPECT_TRUE(QFileInfo::exists(ApplicationFolders.SymbolLibrariesFolder + "/Default Library.SLB"))
+    EXPECT_TRUE(QFileInfo::exists(folders.SymbolLibrariesFolder + "/Default Library.SLB"))
         << "the library the settings name by default is where start-up looks for libraries";
+    EXPECT_TRUE(wasCalled("LoadSkinFile(\"" + folders.SkinsFolder.toStdString() + "/Trellisande Default.skn\")"));
+    EXPECT_TRUE(wasCalled("ApplyHue(170)")) << "the saved hue";
 }
 
 TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
@@ -161,13 +154,14 @@ TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
     } cases[] = {{IDCANCEL, "", false}, {IDNO, "1", false}, {IDYES, "1", true}};
     for (const auto& c : cases) {
         QFile::remove(m_tree.documentsFolder() + "/Program Files/General.ini");
-        m_opened.clear();
+        m_startUp.opened.clear();
         m_messages.answerNext(c.answer);
         StartProgram();
-        EXPECT_EQ(ReadFixedINIText(ApplicationFolders.GeneralIniFile, "Learning Center Information", "Result"),
-                  c.result)
+        EXPECT_EQ(
+            ReadFixedINIText(Program().ApplicationFolders.GeneralIniFile, "Learning Center Information", "Result"),
+            c.result)
             << c.answer;
-        EXPECT_EQ(m_opened, c.opened ? QStringList{kLearningCenterAddress} : QStringList{}) << c.answer;
+        EXPECT_EQ(m_startUp.opened, c.opened ? QStringList{kLearningCenterAddress} : QStringList{}) << c.answer;
         reset();
     }
     const MessageBoxRequest& question = m_messages.requests().back();
@@ -176,7 +170,8 @@ TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
 }
 
 TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
-    SetHook("UpdateCommandStates(-1, 0)", [] {
+    // The layers go off as the command states settle the power switch, just before the check.
+    ReactToPendingCall("ShowPowerSwitch(0)", [] {
         SETGLBDISPLAYGRIDLAYER(0);
         SETGLBDISPLAYDRAWINGLAYER(0);
     });
@@ -186,16 +181,16 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
     EXPECT_EQ(m_messages.requests()[0].text,
               "Both the symbol grid layer and the drawing layer are currently turned off.");
     EXPECT_EQ(m_messages.requests()[0].style, MB_ICONASTERISK);
-    EXPECT_TRUE(MainWindow->Timer2[0]->isActive());
+    EXPECT_TRUE(Program().windows.MainWindow->Timer2[0]->isActive());
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* hook : {"BuildMenu", "ShowStatusText(0)", "SetUpActionLinkBorder"}) {
-        SetHook(hook, [] { throw std::runtime_error("boom"); });
+    for (const char* step : {"frmMain.SetMainCaptions", "ShowDiagramSpacingX", "SetUpActionLinkBorder"}) {
+        ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
-        EXPECT_THROW(StartProgram(), StartupEnded) << hook;
+        EXPECT_THROW(StartProgram(), StartupEnded) << step;
         const std::vector<std::string> shown = texts();
-        ASSERT_EQ(shown.size(), before + 2) << hook;
+        ASSERT_EQ(shown.size(), before + 2) << step;
         EXPECT_EQ(shown[before], "An unexpected error has occured. Error: boom.");
         EXPECT_EQ(shown[before + 1], "Unable to continue loading The Trellisande.");
         EXPECT_EQ(m_messages.requests()[before + 1].style, MB_ICONHAND);
@@ -204,10 +199,10 @@ TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
 }
 
 TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
-    SetHook("LoadSplash", [] { throw std::runtime_error("no splash"); });
+    ReactToPendingCall("LoadSplash", [] { throw std::runtime_error("no splash"); });
     m_messages.answerNext(IDNO);
     StartProgram();
-    EXPECT_TRUE(ScreenReady);
+    EXPECT_TRUE(Program().flags.ScreenReady);
     EXPECT_EQ(texts().size(), 1u) << "only the learning-centre question";
 }
 
@@ -220,11 +215,11 @@ TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
     StartProgram();
     ASSERT_GE(texts().size(), 1u);
     EXPECT_TRUE(QString::fromStdString(texts()[0]).startsWith("Due to an unknown error or problem"));
-    EXPECT_TRUE(AutoSaveCopyAvailable);
-    EXPECT_EQ(RecoveryFile, ApplicationFolders.TempFolder + "/autosave.tmp");
-    EXPECT_TRUE(QFile::exists(RecoveryFile));
-    const std::vector<std::string>& calls = PendingCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "OpenDiagram"), calls.end());
+    EXPECT_TRUE(Program().flags.AutoSaveCopyAvailable);
+    const QString& recovery = Program().startUp.RecoveryFile;
+    EXPECT_EQ(recovery, Program().ApplicationFolders.TempFolder + "/autosave.tmp");
+    EXPECT_TRUE(QFile::exists(recovery));
+    EXPECT_TRUE(wasCalled("OpenDiagram(\"" + recovery.toStdString() + "\")"));
     EXPECT_FALSE(QDir(left).exists());
 }
 
@@ -279,10 +274,10 @@ TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     const InProcessStartUp startUp(tree);
     MessageBoxRecorder messages;
     StartProgram();
-    MainWindow->picwindow[0]->setGeometry(0, 0, picture.width(), picture.height());
+    Program().windows.MainWindow->picwindow[0]->setGeometry(0, 0, picture.width(), picture.height());
     RecreateBitmapObject(0);
     RedrawDiagram();
-    EXPECT_EQ(platform::gdi::selectedBitmap(PaneBuffers[0].memoryDc)->image,
+    EXPECT_EQ(platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image,
               picture.convertToFormat(QImage::Format_RGB32));
 }
 

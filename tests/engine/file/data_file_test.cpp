@@ -2,7 +2,7 @@
 // the check value rounds halves to even, and damaged files give errors.
 
 #include "engine/file/data_file.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
 #include "engine/state/startup.h"
 #include "platform/kernel/errors.h"
 #include "tests/support/temporary_folder.h"
@@ -86,18 +86,17 @@ bool sameTable(const std::vector<Record>& a, const std::vector<Record>& b) {
 
 TEST_F(DataFile, TheGeneratedFileLoads) {
     EXPECT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), kLoaded);
-    EXPECT_EQ(engineState().classTable.size(), 66u);
-    EXPECT_FALSE(engineState().dataFile.lineCodes.empty());
+    EXPECT_EQ(classTable().size(), 66u);
+    EXPECT_FALSE(dataFile().lineCodes.empty());
 }
 
 TEST_F(DataFile, WrittenTablesReadBack) {
     ASSERT_EQ(loadEngineDataFile(writeSmallFile()), kLoaded);
     const SmallTables small = smallTables();
-    const EngineState& state = engineState();
-    EXPECT_TRUE(sameTable(state.classTable, small.classes));
-    EXPECT_TRUE(sameTable(state.dataFile.testSpots.pairs, small.tables.testSpots.pairs));
-    EXPECT_EQ(state.dataFile.keptValues, small.tables.keptValues);
-    EXPECT_TRUE(sameTable(state.dataFile.lineCodes, small.tables.lineCodes));
+    EXPECT_TRUE(sameTable(classTable(), small.classes));
+    EXPECT_TRUE(sameTable(dataFile().testSpots.pairs, small.tables.testSpots.pairs));
+    EXPECT_EQ(dataFile().keptValues, small.tables.keptValues);
+    EXPECT_TRUE(sameTable(dataFile().lineCodes, small.tables.lineCodes));
     const auto spot = testSpotOffset(1, 0, 2);  // pane 1, side 0, point 2: pair 13
     ASSERT_TRUE(spot);
     EXPECT_EQ(spot->x, 13);
@@ -122,8 +121,8 @@ TEST_F(DataFile, CheckValueRoundsHalvesToEven) {
     for (const Case& c : cases) {
         initialiseEngine();
         EXPECT_EQ(LOADDLLDATAFILE(writeSmallFile(c.value).c_str()), c.result) << c.value;
-        EXPECT_TRUE(sameTable(engineState().classTable, smallTables().classes)) << c.value;
-        EXPECT_EQ(engineState().dataFile.lineCodes.size(), 3u) << c.value;
+        EXPECT_TRUE(sameTable(classTable(), smallTables().classes)) << c.value;
+        EXPECT_EQ(dataFile().lineCodes.size(), 3u) << c.value;
     }
 }
 
@@ -191,9 +190,9 @@ TEST_F(DataFile, AbsurdCountsAreRefused) {
         initialiseEngine();
         EXPECT_EQ(LOADDLLDATAFILE(patchedSmallFile(c.offset, c.value).c_str()), platform::kernel::kInputPastEnd);
         if (c.classTableKept) {
-            EXPECT_EQ(engineState().classTable.size(), 66u);
+            EXPECT_EQ(classTable().size(), 66u);
         }
-        EXPECT_TRUE(engineState().dataFile.lineCodes.empty());
+        EXPECT_TRUE(dataFile().lineCodes.empty());
     }
 }
 

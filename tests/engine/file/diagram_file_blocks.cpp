@@ -3,6 +3,9 @@
 
 #include "tests/engine/file/diagram_file_blocks.h"
 
+#include "engine/state/panel_button_table.h"
+#include "engine/state/vocabulary.h"
+
 #include <cstring>
 
 namespace testing_support {
@@ -93,7 +96,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.commonPoints = in.records<CommonPointShort>(counts[CountSlot::CommonPoints]);
     image.commonPointPtrs = in.records<CommonPointPtrs>(counts[CountSlot::CommonPointPtrs]);
     mark(DiagramBlock::PanelButtons);
-    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::file::kStoredPanelButtons);
+    image.panelButtons = in.records<PanelButtonStructureShort>(tr10::state::kPanelButtons);
     mark(DiagramBlock::Descriptions);
     image.descriptions = in.countedTexts(counts[CountSlot::Descriptions]);
     mark(DiagramBlock::DrawingLayer);
@@ -124,7 +127,7 @@ std::optional<DiagramFileImage> inspectDiagramFile(const std::string& bytes) {
     image.switchGroups = in.records<LadSwitchGroup>(counts[CountSlot::SwitchGroups]);
     image.switchGroupPtrs = in.records<LadSwitchGroupPtrs>(counts[CountSlot::SwitchGroupPtrs]);
     mark(DiagramBlock::SoundChannels);
-    image.soundChannels = in.records<SoundEffectChannel>(tr10::file::kStoredSoundChannels);
+    image.soundChannels = in.records<SoundEffectChannel>(tr10::kLastSoundChannel);
     mark(DiagramBlock::LabelSheet);
     image.labelDocument = in.record<LabelDocument>();
     image.labelFont = in.record<LabelDocumentFontInfo>();

@@ -2,6 +2,7 @@
 // with, and count blocks that match each format's size.
 
 #include "engine/file/diagram_file_layout.h"
+#include "engine/state/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(DiagramFileLayout, EachVersionReadsWithItsLayout) {
 }
 
 TEST(DiagramFileLayout, TheCurrentCountOrderIsTheCountBlock) {
-    const auto& order = diagramFormatLayout(tr10::file::kCurrentDiagramFormat).countOrder;
+    const auto& order = diagramFormatLayout(tr10::kCurrentDiagramFormat).countOrder;
     for (size_t i = 0; i <= static_cast<size_t>(CountSlot::TerminalIdStyleFont); ++i) {
         EXPECT_EQ(order[i], static_cast<CountSlot>(i)) << i;
     }

@@ -2,9 +2,8 @@
 // hashed password and its check, the hint, the password number and the
 // owner text.
 
+#include "engine/state/protection.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@ protected:
         return ACCESSPASSWORD(operation, kind, text);
     }
     static std::string check(const char* text) { return password(2, 1, text); }
-    static const DiagramSecurityBlock& security() { return tr10::state::engineState().protection.security; }
+    static const DiagramSecurityBlock& security() { return tr10::state::protection().security; }
 };
 
 TEST_F(DiagramProtection, PermissionSlotsReadBackAsWritten) {
@@ -59,7 +58,7 @@ TEST_F(DiagramProtection, EachSlotOwnsItsBits) {
         {4, 2, 1u << 6},  {5, 1, 1u << 9},  {6, 1, 1u << 10}, {7, 1, 1u << 11}, {8, 1, 1u << 12},
     };
     for (const Slot& s : slots) {
-        tr10::state::engineState().protection.security.permissionFlags = 0;
+        tr10::state::protection().security.permissionFlags = 0;
         ACCESSPERMISSIONFLAG(1, s.slot, s.value);
         EXPECT_EQ(static_cast<uint32_t>(security().permissionFlags), s.flags) << "slot " << s.slot;
         EXPECT_EQ(ACCESSPERMISSIONFLAG(0, s.slot, 0), s.value) << "slot " << s.slot;
@@ -67,7 +66,7 @@ TEST_F(DiagramProtection, EachSlotOwnsItsBits) {
 }
 
 TEST_F(DiagramProtection, HigherPermissionBitsAreNeverTouched) {
-    tr10::state::engineState().protection.security.permissionFlags = static_cast<int32_t>(0xFFFFE000u);
+    tr10::state::protection().security.permissionFlags = static_cast<int32_t>(0xFFFFE000u);
     for (int32_t slot = 0; slot <= 8; ++slot) ACCESSPERMISSIONFLAG(1, slot, 0);
     EXPECT_EQ(security().permissionFlags, static_cast<int32_t>(0xFFFFE000u));
 }
@@ -153,7 +152,7 @@ TEST_F(DiagramProtection, TheHintIsStoredShiftedAndReadBackTrimmed) {
 
 TEST_F(DiagramProtection, AHintHoldingACharacterZeroReadsEmpty) {
     password(1, 2, "ab");
-    tr10::state::engineState().protection.security.hint[1] = 129;  // stored form of character 0
+    tr10::state::protection().security.hint[1] = 129;  // stored form of character 0
     EXPECT_EQ(password(0, 2), "");
 }
 
@@ -181,7 +180,7 @@ TEST_F(DiagramProtection, OtherKindsGiveAnEmptyText) {
 
 TEST_F(DiagramProtection, TheOwnerTextIsBlankPaddedToItsField) {
     EXPECT_EQ(std::string(ACCESSOWNERINFORMATION(0, "")), std::string(320, ' ')) << "never set";
-    EXPECT_EQ(tr10::state::engineState().protection.ownerText[0], ' ') << "settled as blanks";
+    EXPECT_EQ(tr10::state::protection().ownerText[0], ' ') << "settled as blanks";
 
     EXPECT_EQ(std::string(ACCESSOWNERINFORMATION(1, "Plant 7")), "");
     EXPECT_EQ(std::string(ACCESSOWNERINFORMATION(0, "")), "Plant 7" + std::string(313, ' '));

@@ -5,10 +5,10 @@
 // line is skipped or read as the valid entry it became, and every other line
 // still gives its entry.
 
+#include "engine/state/help_index.h"
 #include "tr10.h"
 
 #include "engine/file/help_index.h"
-#include "engine/state/engine_state.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
         testing_support::writeBytes(path, bytes);
         EXPECT_EQ(std::string(LOADACTIVEHELPINDEXFILE(path.c_str())), "");
         std::vector<Entry> found;
-        const auto& table = tr10::state::engineState().helpIndex;
+        const auto& table = tr10::state::helpIndex();
         for (size_t n = 1; n < table.size(); ++n) {
             const std::string name(table[n].fileName, sizeof table[n].fileName);
             found.emplace_back(table[n].helpId, name.substr(0, name.find_last_not_of(' ') + 1));

@@ -3,9 +3,9 @@
 // file gives, the help id of every kind, and the index the build generates,
 // which names a topic for every id the engine's kinds give.
 
+#include "engine/state/help_index.h"
 #include "tr10.h"
 
-#include "engine/state/engine_state.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
     // The table as it is held: ids with their names trimmed.
     static std::vector<Entry> entries() {
         std::vector<Entry> found;
-        const auto& table = tr10::state::engineState().helpIndex;
+        const auto& table = tr10::state::helpIndex();
         for (size_t n = 1; n < table.size(); ++n) {
             std::string name(table[n].fileName, sizeof table[n].fileName);
             name.erase(name.find_last_not_of(' ') + 1);

@@ -5,6 +5,9 @@
 // outside a table (the sanitizer build checks); each either adds one whole
 // symbol (result 0) or fails with the diagram exactly as it was.
 
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10.h"
 
 #include "engine/file/multi_cell_symbol_file.h"
@@ -82,24 +85,23 @@ protected:
     // -4; its ranges tile the objects appended after the old ones.
     static void expectWholeSymbol(int32_t number, int32_t rung, int32_t column, const tr10::state::EngineState& saved,
                                   const std::string& what) {
-        const tr10::state::EngineState& now = tr10::state::engineState();
-        ASSERT_EQ(now.multiCellSymbols.size(), saved.multiCellSymbols.size() + 1) << what;
+        ASSERT_EQ(tr10::state::multiCellSymbols().size(), saved.multiCellSymbols.size() + 1) << what;
         ASSERT_EQ(static_cast<size_t>(number), saved.multiCellSymbols.size()) << what;
-        const MultiCellSymbol& symbol = now.multiCellSymbols.back();
+        const MultiCellSymbol& symbol = tr10::state::multiCellSymbols().back();
         EXPECT_TRUE(symbol.firstRung == rung && symbol.firstColumn == column) << what;
         const tr10::model::Block block = tr10::model::blockOf(symbol);
         for (int32_t r = 0; r <= 12; ++r) {
             for (int32_t s = 0; s <= 1; ++s) {
                 for (int32_t c = 0; c <= 8; ++c) {
                     const int32_t was = saved.ladderIndex.cell(r, s, c)->symbolPointer;
-                    const int32_t is = now.ladderIndex.cell(r, s, c)->symbolPointer;
+                    const int32_t is = tr10::state::ladderIndex().cell(r, s, c)->symbolPointer;
                     EXPECT_EQ(is, tr10::model::isBlockCell(block, r, s, c) ? -4 : was) << what;
                 }
             }
         }
         const int32_t oldLast = static_cast<int32_t>(saved.multiCellObjects.size()) - 1;
-        const int32_t last = static_cast<int32_t>(now.multiCellObjects.size()) - 1;
-        EXPECT_EQ(now.multiCellObjectInfo.size(), now.multiCellObjects.size()) << what;
+        const int32_t last = static_cast<int32_t>(tr10::state::multiCellObjects().size()) - 1;
+        EXPECT_EQ(tr10::state::multiCellObjectInfo().size(), tr10::state::multiCellObjects().size()) << what;
         int32_t next = oldLast + 1;
         std::vector<const MultiCellObjectRange*> ranges;
         for (const MultiCellObjectRange& range : symbol.objectRanges) {
@@ -114,13 +116,13 @@ protected:
         }
         EXPECT_EQ(next, last + 1) << what;
         for (int32_t n = oldLast + 1; n <= last; ++n) {
-            const DrawingObjectShort& object = now.multiCellObjects[static_cast<size_t>(n)];
+            const DrawingObjectShort& object = tr10::state::multiCellObjects()[static_cast<size_t>(n)];
             if (object.kind != 10) continue;
             EXPECT_TRUE(object.values[7] >= 0 &&
-                        object.values[7] < static_cast<int32_t>(now.multiCellDrawingTexts.size()))
+                        object.values[7] < static_cast<int32_t>(tr10::state::multiCellDrawingTexts().size()))
                 << what;
             EXPECT_TRUE(object.values[4] >= 1 &&
-                        object.values[4] < static_cast<int32_t>(now.textObjects.texts.fontNames.size()))
+                        object.values[4] < static_cast<int32_t>(tr10::state::textObjects().texts.fontNames.size()))
                 << what;
         }
     }

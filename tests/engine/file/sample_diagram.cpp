@@ -3,7 +3,19 @@
 #include "tests/engine/file/sample_diagram.h"
 
 #include "engine/model/multi_cell_symbols.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/crossover_settings.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/geometry_settings.h"
+#include "engine/state/label_sheet.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/panel_button_table.h"
+#include "engine/state/power_source_tables.h"
+#include "engine/state/protection.h"
+#include "engine/state/relation_tables.h"
+#include "engine/state/symbols.h"
+#include "engine/state/text_object_tables.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10.h"
 
@@ -376,17 +388,16 @@ SampleDiagram buildSampleDiagram(const std::string& temporaryFolder) {
 }
 
 std::vector<std::pair<std::string, std::string>> diagramTables() {
-    const tr10::state::EngineState& state = tr10::state::engineState();
-    const tr10::state::StringTables& texts = state.textObjects.texts;
-    const tr10::state::RelationTables& relations = state.relations;
-    const tr10::state::PaneTables& panes = state.panes;
+    const tr10::state::StringTables& texts = tr10::state::textObjects().texts;
+    const tr10::state::RelationTables& relations = tr10::state::relations();
+    const tr10::state::PaneTables& panes = tr10::state::panes();
     return {
-        {"diagram size", bytesOf(state.settings.diagramSize)},
-        {"ladder index", ladderBytes(state.ladderIndex)},
-        {"crossovers", bytesOf(state.ladXover.entries)},
-        {"power points", bytesOf(state.powerSources.powerPoints)},
-        {"transformers", bytesOf(state.powerSources.transformers)},
-        {"symbols", bytesOf(state.symbols)},
+        {"diagram size", bytesOf(tr10::state::settings().diagramSize)},
+        {"ladder index", ladderBytes(tr10::state::ladderIndex())},
+        {"crossovers", bytesOf(tr10::state::ladXover().entries)},
+        {"power points", bytesOf(tr10::state::powerSources().powerPoints)},
+        {"transformers", bytesOf(tr10::state::powerSources().transformers)},
+        {"symbols", bytesOf(tr10::state::symbols())},
         {"symbol drawings", bytesOf(relations.drawPtrs)},
         {"draw commands", bytesOf(relations.draws)},
         {"assignments", bytesOf(relations.assignments)},
@@ -395,34 +406,34 @@ std::vector<std::pair<std::string, std::string>> diagramTables() {
         {"common-point ranges", bytesOf(relations.commonPointPtrs)},
         {"switch groups", bytesOf(relations.switchGroups)},
         {"switch-group ranges", bytesOf(relations.switchGroupPtrs)},
-        {"panel buttons", bytesOf(state.panelButtons.buttons)},
+        {"panel buttons", bytesOf(tr10::state::panelButtons().buttons)},
         {"descriptions", bytesOf(texts.descriptions)},
         {"terminal ids", bytesOf(texts.terminalIds)},
         {"font names", bytesOf(texts.fontNames)},
-        {"drawing objects", bytesOf(state.textObjects.drawingLayer.objects)},
-        {"grid references", bytesOf(state.textObjects.drawingLayer.gridReferences)},
+        {"drawing objects", bytesOf(tr10::state::textObjects().drawingLayer.objects)},
+        {"grid references", bytesOf(tr10::state::textObjects().drawingLayer.gridReferences)},
         {"drawing texts", bytesOf(texts.drawingLayerTexts)},
-        {"legend objects", bytesOf(state.textObjects.legend.objects)},
-        {"legend sizes", bytesOf(state.textObjects.legend.sizes)},
+        {"legend objects", bytesOf(tr10::state::textObjects().legend.objects)},
+        {"legend sizes", bytesOf(tr10::state::textObjects().legend.sizes)},
         {"legend texts", bytesOf(texts.legendTexts)},
         {"legend font names", bytesOf(texts.legendFontNames)},
-        {"multi-cell symbols", bytesOf(state.multiCellSymbols)},
-        {"multi-cell objects", bytesOf(state.multiCellObjects)},
-        {"multi-cell placements", bytesOf(state.multiCellObjectInfo)},
-        {"multi-cell texts", bytesOf(state.multiCellDrawingTexts)},
-        {"label document", bytesOf(state.labelSheet.document)},
-        {"label font", bytesOf(state.labelSheet.font)},
-        {"label counts", bytesOf(state.wireNumberLabelCounts)},
-        {"security block", bytesOf(state.protection.security)},
-        {"owner text", bytesOf(state.protection.ownerText)},
+        {"multi-cell symbols", bytesOf(tr10::state::multiCellSymbols())},
+        {"multi-cell objects", bytesOf(tr10::state::multiCellObjects())},
+        {"multi-cell placements", bytesOf(tr10::state::multiCellObjectInfo())},
+        {"multi-cell texts", bytesOf(tr10::state::multiCellDrawingTexts())},
+        {"label document", bytesOf(tr10::state::labelSheet().document)},
+        {"label font", bytesOf(tr10::state::labelSheet().font)},
+        {"label counts", bytesOf(tr10::state::wireNumberLabelCounts())},
+        {"security block", bytesOf(tr10::state::protection().security)},
+        {"owner text", bytesOf(tr10::state::protection().ownerText)},
         {"description style", bytesOf(panes.descriptionStyle100)},
         {"wire-id style", bytesOf(panes.wireIdStyle100)},
         {"terminal-id style", bytesOf(panes.terminalIdStyle100)},
         {"reference display", bytesOf(panes.displays.at(2))},
         {"reference symbol sizes", bytesOf(panes.symbolSizes.at(2))},
-        {"text layout", std::to_string(state.geometry.textLayoutType)},
-        {"crossover options", std::to_string(state.crossover.connectionFlag) + "," +
-                                  std::to_string(state.crossover.noConnectionFlag)},
+        {"text layout", std::to_string(tr10::state::geometrySettings().textLayoutType)},
+        {"crossover options", std::to_string(tr10::state::crossover().connectionFlag) + "," +
+                                  std::to_string(tr10::state::crossover().noConnectionFlag)},
         {"sound channels", soundChannelBytes()},
     };
 }

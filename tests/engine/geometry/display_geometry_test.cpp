@@ -1,10 +1,10 @@
 // Zoom scaling, the display structure, the size of the diagram and how much
 // of it fits, through the exports.
 
+#include "engine/state/pane_tables.h"
 #include "tests/engine/geometry/geometry_fixture.h"
 
 #include "engine/geometry/display_geometry.h"
-#include "engine/state/engine_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ TEST_F(PaneGeometry, ReferenceDisplayStructure) {
 TEST_F(PaneGeometry, ZoomScalesThePaneFromTheReference) {
     EXPECT_EQ(SETSCREENZOOMVALUE(0, 0.5f), 0.0f);  // no zoom before the first
     EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.5f);
-    EXPECT_EQ(tr10::state::engineState().panes.origins[0], 48);
+    EXPECT_EQ(tr10::state::panes().origins[0], 48);
     EXPECT_EQ(GETXOVERBOXSIZE(0), 8);
     EXPECT_EQ(GETXOVERBOXSIZE(1), 15);
     EXPECT_THAT(values(symbolSizes(0)), ElementsAre(16, 15, 12, 8));
@@ -148,7 +148,7 @@ TEST_F(PaneGeometry, PanesWithoutRecordsAreIgnored) {
     ZOOMSYMBOLSTRUCTURE(-1, 0.5f);
     ZOOMDISPLAYSTRUCTURE(3, 0.5f);
     ZOOMXOVERSTRUCTURE(2, 0.5f);
-    EXPECT_EQ(std::memcmp(&before, &tr10::state::engineState().panes.displays[2], sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &tr10::state::panes().displays[2], sizeof before), 0);
     EXPECT_EQ(GETXOVERBOXSIZE(0), 15);
     EXPECT_EQ(GETXOVERBOXSIZE(1), 15);
     EXPECT_EQ(GETVERTICALCELLLEFTWIDTH(3), 0);

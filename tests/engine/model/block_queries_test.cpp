@@ -1,10 +1,9 @@
 // The line style and the contents of highlighted blocks, through the exports,
 // on a small grid whose cells are stored with the setters.
 
+#include "engine/state/data_file_tables.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         SIZELADINDEXARRAY(4, 4);
-        tr10::state::engineState().dataFile.lineCodes.resize(3);
+        tr10::state::dataFile().lineCodes.resize(3);
         const SymbolLineCode lineCode{{2, 1, 3, 0, 2, 6}};
         SETSYMBOLLINECODESTRUCTURE(&lineCode, kTakingPartLineCode);
         SIZELADSYMBOLARRAY(kSymbol, 0);

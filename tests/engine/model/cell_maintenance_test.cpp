@@ -5,7 +5,8 @@
 // highlighted multi-cell symbols with their objects.
 
 #include "engine/model/cell_maintenance.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,7 @@ TEST(CellMaintenance, DeletingOneCellText) {
         putIndexes(kTarget, c.target);
         putIndexes(kOthers[0], {4, 3, 1});
         putIndexes(kOthers[1], {5, 1, 4});
-        EngineState& state = engineState();
-        deleteSymbolTextInArray(state.ladderIndex, state.textObjects.texts, kTarget.rung, kTarget.side,
+        deleteSymbolTextInArray(ladderIndex(), textObjects().texts, kTarget.rung, kTarget.side,
                                 kTarget.column, c.part);
         EXPECT_EQ(indexesAt(kTarget), c.targetAfter) << c.name;
         EXPECT_EQ(indexesAt(kOthers[0]), c.othersAfter[0]) << c.name;
@@ -93,8 +93,7 @@ TEST(CellMaintenance, DeletingAllCellTextKeepsTheTablesConsistent) {
     for (const char* text : {"T1", "T2", "T3"}) EDITELEMENTINTERMINALIDTEXTARRAY(0, text);
     putIndexes(kTarget, {1, 1, 2});
     putIndexes(kOthers[0], {2, 3, 3});
-    EngineState& state = engineState();
-    deleteAllCellText(state.ladderIndex, state.textObjects.texts, kTarget.rung, kTarget.side, kTarget.column);
+    deleteAllCellText(ladderIndex(), textObjects().texts, kTarget.rung, kTarget.side, kTarget.column);
     EXPECT_EQ(indexesAt(kTarget), (TextIndexes{0, 0, 0}));
     EXPECT_EQ(indexesAt(kOthers[0]), (TextIndexes{1, 1, 1}));
     std::string text(2, ' ');

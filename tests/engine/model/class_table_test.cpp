@@ -3,7 +3,7 @@
 
 #include "engine/file/data_file.h"
 #include "engine/model/class_table.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
 #include "engine/state/startup.h"
 #include "tools/catalogue/catalogue.h"
 #include "tr10/class_table.h"
@@ -132,7 +132,7 @@ TEST_F(ClassTable, IndexesOutsideTheTablesReadZeroAndWriteNothing) {
     GETCLASSSTRUCTURE(1, nullptr);
     GETSYMBOLLINECODESTRUCTURE(nullptr, 1);
     SETSYMBOLLINECODESTRUCTURE(nullptr, 1);
-    EXPECT_EQ(engineState().dataFile.lineCodes.size(), data().lineStyles.size());
+    EXPECT_EQ(dataFile().lineCodes.size(), data().lineStyles.size());
 }
 
 TEST_F(ClassTable, SetSymbolLineCodeStoresTheRecord) {

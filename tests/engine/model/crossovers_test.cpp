@@ -1,9 +1,8 @@
 // The crossover table and settings through their exports: the derived mark
 // list, the table's bounds and clearing, and the box sizes.
 
+#include "engine/state/crossover_settings.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ protected:
         SETXOVERNOCONNECTION(noConnection);
         SETXOVERSELECTIONS();
         XoverStructure settings{};
-        SHORTTOLONGXOVER(&tr10::state::engineState().crossover, &settings);
+        SHORTTOLONGXOVER(&tr10::state::crossover(), &settings);
         return {GETXOVERMAXSELECTIONS(), settings.markStyles[0], settings.markStyles[1], settings.markStyles[2]};
     }
 };

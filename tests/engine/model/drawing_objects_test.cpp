@@ -2,10 +2,11 @@
 // grid references kept in step with set 0, table ids, fields and counts (also
 // of a symbol picture's frames).
 
+#include "engine/state/multi_cell_tables.h"
+#include "engine/state/text_object_tables.h"
 #include "tr10.h"
 
 #include "engine/model/drawing_objects.h"
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -155,9 +156,9 @@ TEST_F(DrawingObjects, CountsByKindAndBitmapSlot) {
 }
 
 TEST_F(DrawingObjects, TableIdsNameTheEngineTablesAndLentArrays) {
-    EXPECT_EQ(engineObjectTable(GETDRAWINGOBJECTARRAYPTR(0)).objects, &engineState().textObjects.drawingLayer.objects);
+    EXPECT_EQ(engineObjectTable(GETDRAWINGOBJECTARRAYPTR(0)).objects, &textObjects().drawingLayer.objects);
     for (int32_t set : {1, 7, -1}) {
-        EXPECT_EQ(engineObjectTable(GETDRAWINGOBJECTARRAYPTR(set)).objects, &engineState().multiCellObjects) << set;
+        EXPECT_EQ(engineObjectTable(GETDRAWINGOBJECTARRAYPTR(set)).objects, &multiCellObjects()) << set;
     }
 
     std::array<DrawingObjectShort, 3> first{};

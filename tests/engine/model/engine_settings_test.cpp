@@ -2,10 +2,13 @@
 // diagram size and rung-usage table, colour lookups, legend-bitmap slots and
 // their release, the mouse and Escape queries, and bounding boxes.
 
+#include "engine/state/colour_tables.h"
+#include "engine/state/diagram_settings.h"
+#include "engine/state/pane_tables.h"
+#include "engine/state/rung_usage.h"
 #include "tr10.h"
 
 #include "engine/model/queries.h"
-#include "engine/state/engine_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/input_state.h"
@@ -14,8 +17,6 @@
 
 #include <cstring>
 #include <vector>
-
-using tr10::state::engineState;
 
 namespace {
 
@@ -59,12 +60,12 @@ TEST_F(EngineSettings, ValuesAreStoredAsGiven) {
         {"rung-number font size", SETRUNGNUMBERFONTSIZE, GETRUNGNUMBERFONTSIZE},
         {"rung-number justification", SETRUNGNUMBERJUSTIFICATION, GETRUNGNUMBERJUSTIFICATION},
         {"last pane used", SETLASTWINDOWUSEDINDEX, GETLASTWINDOWUSEDINDEX},
-        {"grid layer shown", SETGLBDISPLAYGRIDLAYER, [] { return engineState().settings.gridLayerShown; }},
-        {"drawing layer shown", SETGLBDISPLAYDRAWINGLAYER, [] { return engineState().settings.drawingLayerShown; }},
-        {"grid layer locked", SETGLBDISPLAYGRIDLAYERLOCK, [] { return engineState().settings.gridLayerLocked; }},
+        {"grid layer shown", SETGLBDISPLAYGRIDLAYER, [] { return tr10::state::settings().gridLayerShown; }},
+        {"drawing layer shown", SETGLBDISPLAYDRAWINGLAYER, [] { return tr10::state::settings().drawingLayerShown; }},
+        {"grid layer locked", SETGLBDISPLAYGRIDLAYERLOCK, [] { return tr10::state::settings().gridLayerLocked; }},
         {"drawing layer locked", SETGLBDISPLAYDRAWINGLAYERLOCK,
-         [] { return engineState().settings.drawingLayerLocked; }},
-        {"split type", SETDLLSPLITSCREENTYPE, [] { return engineState().settings.splitType; }},
+         [] { return tr10::state::settings().drawingLayerLocked; }},
+        {"split type", SETDLLSPLITSCREENTYPE, [] { return tr10::state::settings().splitType; }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.get(), 0) << c.name << " starts at 0";
@@ -84,7 +85,7 @@ TEST_F(EngineSettings, RungUsageTableFollowsTheStoredDiagramSize) {
     EXPECT_EQ(back.columns, 7);
 
     SIZERUNGUSAGEARRAY();
-    std::vector<tr10::state::RungUsage>& usage = engineState().rungUsage;
+    std::vector<tr10::state::RungUsage>& usage = tr10::state::rungUsage();
     ASSERT_EQ(usage.size(), 13u);
     usage[4].last[1] = 9;
     SIZERUNGUSAGEARRAY();
@@ -105,7 +106,7 @@ TEST_F(EngineSettings, StandardColourLookupGivesTheFirstMatch) {
     EXPECT_EQ(GETQBCOLORINDEXFROMCOLOR(0x040404), 3);
     EXPECT_EQ(GETQBCOLORINDEXFROMCOLOR(0x101010), 15);
     EXPECT_EQ(GETQBCOLORINDEXFROMCOLOR(0x777777), -1) << "indexes outside 0..15 store nothing";
-    EXPECT_EQ(engineState().colours.standardColours.size(), 16u);
+    EXPECT_EQ(tr10::state::colours().standardColours.size(), 16u);
 }
 
 TEST_F(EngineSettings, SchemeLookupSearchesTheBasicEntriesOfTheScreenRow) {
@@ -146,7 +147,7 @@ TEST_F(EngineSettings, CrossoverSettingsComeOutInTheLongForm) {
 
 TEST_F(EngineSettings, FormatTextWindowsAreStored) {
     SETDLLFORMATTEXTHWNDS(41, 42);
-    EXPECT_EQ(engineState().panes.formatTextWindows, (std::vector<int32_t>{41, 42}));
+    EXPECT_EQ(tr10::state::panes().formatTextWindows, (std::vector<int32_t>{41, 42}));
 }
 
 class LegendBitmaps : public EngineSettings {

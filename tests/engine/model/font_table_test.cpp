@@ -1,9 +1,8 @@
 // Font-table upkeep: adding names, the holders of font indexes (text styles,
 // drawing-layer and multi-cell text boxes) and the clean-up that renumbers them.
 
+#include "engine/state/pane_tables.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +33,12 @@ protected:
 
     // The description style in all three of its records.
     static void setDescriptionFont(int32_t index) {
-        PaneTables& panes = engineState().panes;
-        panes.descriptionStyles[0].font = panes.descriptionStyles[1].font = panes.descriptionStyle100.font = index;
+        PaneTables& styles = panes();
+        styles.descriptionStyles[0].font = styles.descriptionStyles[1].font = styles.descriptionStyle100.font = index;
     }
     static std::vector<int32_t> descriptionFonts() {
-        const PaneTables& panes = engineState().panes;
-        return {panes.descriptionStyles[0].font, panes.descriptionStyles[1].font, panes.descriptionStyle100.font};
+        const PaneTables& styles = panes();
+        return {styles.descriptionStyles[0].font, styles.descriptionStyles[1].font, styles.descriptionStyle100.font};
     }
 
     // Objects of a set, each given as (kind, font index).
@@ -124,7 +123,7 @@ TEST_F(FontTable, UpdateKeepsAndRenumbersAFontOnlyAPictureItemHolds) {
 
 TEST_F(FontTable, HoldersAreStylesAndTextBoxesInRangesEachOnce) {
     setDescriptionFont(2);
-    engineState().panes.terminalIdStyles[0].font = 6;
+    panes().terminalIdStyles[0].font = 6;
     // Object 1 lies in two overlapping ranges, object 2 in none, and the
     // range reaching past the set is cut at its end.
     setObjects(1, {{tr10::kObjectTextBox, 3}, {tr10::kObjectTextBox, 4}, {tr10::kObjectLine, 0}});

@@ -4,7 +4,7 @@
 
 #include "engine/model/grid_services.h"
 #include "engine/model/highlighted_block.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -481,7 +481,7 @@ TEST_F(GridServices, MeasuresTheHighlightedBlock) {
 
         // Walking the measured block visits exactly the highlighted cells.
         Cells walked;
-        tr10::model::forEachBlockCell(tr10::state::engineState().ladderIndex, area,
+        tr10::model::forEachBlockCell(tr10::state::ladderIndex(), area,
                                       [&](int32_t rung, int32_t side, int32_t column) {
                                           walked.emplace_back(rung, side, column);
                                       });

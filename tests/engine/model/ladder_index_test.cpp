@@ -1,9 +1,8 @@
 // The ladder index through its exports: sizing, bounds, whole cells, single
 // fields with their widths, properties, and indexes outside the table.
 
+#include "engine/state/ladder_index.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,7 @@ TEST_F(LadderIndex, EveryCellIsItsOwnAndLiesInRungSideColumnOrder) {
             }
         }
     }
-    const tr10::state::LadderIndex& index = tr10::state::engineState().ladderIndex;
+    const tr10::state::LadderIndex& index = tr10::state::ladderIndex();
     const LadIndexCellShort* first = index.cell(0, 0, 0);
     for (int32_t rung = 0; rung <= kRungs; ++rung) {
         for (int32_t side = 0; side <= 1; ++side) {

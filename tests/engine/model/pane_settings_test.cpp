@@ -1,15 +1,12 @@
 // Per-pane records through their exports: the argument orders of each group,
 // which panes each table has, single geometry values and 16-bit scrolls.
 
+#include "engine/state/pane_tables.h"
 #include "tr10.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-using tr10::state::engineState;
 
 namespace {
 
@@ -141,7 +138,7 @@ TEST_F(PaneSettings, ScrollValuesAreSixteenBitsPerPaneAndAxis) {
 TEST_F(PaneSettings, PictureBoxesAndBackBuffersAreStored) {
     SETDLLPICTUREBOXARRAY(2, 11, 22, 330, 440);
     SETDLLPICTUREBOXARRAY(3, 1, 1, 1, 1);
-    const PictureBoxInfo& box = engineState().panes.pictureBoxes[2];
+    const PictureBoxInfo& box = tr10::state::panes().pictureBoxes[2];
     EXPECT_EQ(box.window, 22);
     EXPECT_EQ(box.deviceContext, 11);
     EXPECT_EQ(box.scaleWidth, 330);
@@ -150,12 +147,12 @@ TEST_F(PaneSettings, PictureBoxesAndBackBuffersAreStored) {
     const BitmapObject buffer{5, 6, 7};
     SETDLLBITMAPARRAY(1, &buffer);
     SETDLLBITMAPARRAY(2, &buffer);
-    EXPECT_TRUE(same(engineState().panes.backBuffers[1], buffer));
-    EXPECT_EQ(engineState().panes.backBuffers.size(), 2u);
+    EXPECT_TRUE(same(tr10::state::panes().backBuffers[1], buffer));
+    EXPECT_EQ(tr10::state::panes().backBuffers.size(), 2u);
 }
 
 TEST_F(PaneSettings, VisibleRangeStartsAreSignExtended) {
-    DisplayStartStop& range = engineState().panes.visibleRanges[1];
+    DisplayStartStop& range = tr10::state::panes().visibleRanges[1];
     range.firstRung = 12;
     range.firstColumn = -1;
     EXPECT_EQ(GETDLLDISPLAYSTARTSTOPRUNGSTART(1), 12);

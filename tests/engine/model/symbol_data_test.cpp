@@ -1,7 +1,7 @@
 // Finding a symbol by its names, and removing a symbol with its drawing data
 // so that every other symbol keeps its picture and every cell its symbol.
 
-#include "engine/state/engine_state.h"
+#include "engine/state/data_file_tables.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +121,8 @@ class SymbolData : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
-        tr10::state::engineState().classTable[kOneFrameClass].frames = 1;
-        tr10::state::engineState().classTable[kTwoFrameClass].frames = 2;
+        tr10::state::classTable()[kOneFrameClass].frames = 1;
+        tr10::state::classTable()[kTwoFrameClass].frames = 2;
         SIZELADSYMBOLARRAY(0, 0);
         for (const SymbolSpec& spec : kSymbols) appendSymbol(spec);
         SIZELADINDEXARRAY(3, 3);

@@ -3,9 +3,8 @@
 // of empty cells and absent lines, highlight fills, power points and the
 // running look of rung-number and contact-location symbols.
 
+#include "engine/state/contact_locations.h"
 #include "tests/support/diagram_fixture.h"
-
-#include "engine/state/engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -375,9 +374,8 @@ TEST_F(CellLayer, RunningShowsRungNumbersAndReferenceListsInsteadOfPictures) {
     list.property1 = 1.0f;
     list.lineShortBits = 0;
     diagram.placeCell(3, 1, 2, list);
-    auto& state = tr10::state::engineState();
-    state.contactLocationTexts = {"", " 0012A_0013B 0014C"};
-    state.contactLocationRects = {{}, {0, 0, 60, 20}};
+    tr10::state::contactLocationTexts() = {"", " 0012A_0013B 0014C"};
+    tr10::state::contactLocationRects() = {{}, {0, 0, 60, 20}};
     SETRUNGNUMBERFONTSIZE(10);
 
     diagram.drawCells();

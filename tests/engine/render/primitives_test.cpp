@@ -1,6 +1,7 @@
 #include "tr10.h"
 
 #include "engine/render/scheme_colours.h"
+#include "engine/state/vocabulary.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
@@ -222,6 +223,7 @@ TEST_F(Primitives, ObjectColoursAreDrawnThroughTheSchemeRow) {
     for (int32_t entry = 0; entry < 64; ++entry) page.colors[entry] = 1000 + entry;
     SETDLLSCHEMEINFO(1, &page);
     SETDLLQBCOLORS(4, 0x0000AA);
+    using namespace tr10;
     using namespace tr10::render;
     EXPECT_EQ(schemeColour(kPageScheme, kBackgroundEntry), 1029);
     EXPECT_EQ(schemeColour(kScreenScheme, kBackgroundEntry), 0) << "the screen row is still empty";

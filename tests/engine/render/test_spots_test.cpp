@@ -3,11 +3,11 @@
 // border within the box's clip when asked; the pane's pass over the symbols
 // only at 100 %.
 
+#include "engine/state/data_file_tables.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
-#include "engine/state/engine_state.h"
 #include "tests/support/diagram_fixture.h"
 #include "tr10.h"
 
@@ -70,7 +70,7 @@ TEST(TestSpots, PresentSpotsAreFilledInTheirColourWithinTheClip) {
 // A table for panes 0..1 and sides 0..1 whose offsets tell pane, side and
 // spot apart: spot k of (pane, side) lies at (4k + side, 3k + 10 pane).
 void setSpotTable() {
-    tr10::state::TestSpotTable& table = tr10::state::engineState().dataFile.testSpots;
+    tr10::state::TestSpotTable& table = tr10::state::dataFile().testSpots;
     table.lastPane = 1;
     table.lastSide = 1;
     table.lastPoint = 6;

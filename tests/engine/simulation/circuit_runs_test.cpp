@@ -2,7 +2,8 @@
 // initial map values, test-point pointers, the load reset and frame steps.
 
 #include "engine/simulation/circuit_runs.h"
-#include "engine/state/engine_state.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/simulation_state.h"
 #include "tests/support/diagram_fixture.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
@@ -124,7 +125,7 @@ TEST(CircuitRunArrays, EntriesOnAChannelLeaveOutTheSkippedEntry) {
     for (int32_t column = 1; column <= 4; ++column) put(kLamp, 1, 1, column);
     SETRUNGUSAGEARRAY(0, 0);
     for (int32_t column = 1; column <= 4; ++column) {
-        tr10::state::engineState().ladderIndex.cell(1, 1, column)->soundChannel = column == 4 ? 2 : 3;
+        tr10::state::ladderIndex().cell(1, 1, column)->soundChannel = column == 4 ? 2 : 3;
     }
     BUILDALLCIRCUITRUNARRAYS();
     tr10::state::CircuitRunArray& loads = *tr10::sim::circuitRunArray(10);
@@ -158,7 +159,7 @@ TEST(InitialMapValues, FollowTheSymbolsPresentState) {
     for (const InitialValueCase& c : cases) {
         startDiagram();
         put(c.pointer, 2, 1, 2, c.frame, c.fault);
-        tr10::state::engineState().ladderIndex.cell(2, 1, 2)->runTimeStatus = c.status;
+        tr10::state::ladderIndex().cell(2, 1, 2)->runTimeStatus = c.status;
         SETRUNGUSAGEARRAY(0, 0);
         SETALLINITIALMAPVALUES(0);
         EXPECT_EQ(cellAt(2, 1, 2).mapValue, c.expected) << c.name;
@@ -246,7 +247,7 @@ TEST(LoadReset, PutsLoadsAtRestAndLeavesContacts) {
     put(kRelayCoil, 4, 0, 5, 2);
     put(kNoContact, 2, 1, 1, 1);
     for (const Cell& at : std::vector<Cell>{{1, 1, 1}, {4, 0, 5}, {2, 1, 1}}) {
-        tr10::state::engineState().ladderIndex.cell(std::get<0>(at), std::get<1>(at), std::get<2>(at))
+        tr10::state::ladderIndex().cell(std::get<0>(at), std::get<1>(at), std::get<2>(at))
             ->runTimeStatus = 1;
     }
     RESETLOADSTATUSTOOFF(4, 5);

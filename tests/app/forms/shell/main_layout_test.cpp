@@ -1,5 +1,6 @@
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 
@@ -69,14 +70,15 @@ TEST_F(MainLayoutTest, StaticLayoutRunsOnlyForANewScreenSize) {
     EXPECT_NE(m_window->pnlToolBar[18]->size(), QSize(5, 5));
 }
 
-TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndWaitForTheCommands) {
+TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndIcons) {
     const auto* cut = m_window->findChild<QToolButton*>("ribToolBar(10)");
     ASSERT_EQ(cut, m_window->ribToolBar[10]);
     EXPECT_EQ(cut->toolTip(), "Cut Highlighted Area");
     EXPECT_EQ(cut->geometry(), QRect(1920 / 15, 2, 25, 25));
     EXPECT_EQ(m_window->ribReferenceBoxes->toolTip(), "Reference Boxes");
     EXPECT_FALSE(m_window->ribReferenceBoxes->icon().isNull());
-    EXPECT_FALSE(cut->isEnabled());
+    EXPECT_TRUE(cut->isEnabled()) << "the main buttons run their commands";
+    EXPECT_FALSE(m_window->ribReferenceBoxes->isEnabled()) << "the reference-box button has no handler yet";
 }
 
 TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {
@@ -101,17 +103,17 @@ TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {
 TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheState) {
     m_window->show();
     settle();
-    shell::Settings.mainFormWidth = 1;
+    shell::Program().Settings.mainFormWidth = 1;
     m_window->resize(600, 450);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "nothing before the window is ready";
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 1) << "nothing before the window is ready";
     EXPECT_NE(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17) << "nor a new layout";
 
-    shell::MainWindowReady = true;
+    shell::Program().flags.MainWindowReady = true;
     m_window->resize(620, 460);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormWidth, 620 * 15);
-    EXPECT_EQ(shell::Settings.mainFormState, 0);
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 620 * 15);
+    EXPECT_EQ(shell::Program().Settings.mainFormState, 0);
     EXPECT_EQ(m_window->picwindow[3]->width(), m_window->centralWidget()->width() - 17);
 
     m_window->ScreenSize = [] { return shell::ScreenTwips{1100 * 15, 900 * 15}; };
@@ -119,21 +121,21 @@ TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheStat
     settle();
     EXPECT_EQ(m_window->pnlToolBar[11]->geometry(), QRect(0, 48, 1100, 77)) << "a new screen keeps the band below";
 
-    shell::Settings.mainFormWidth = 1;
+    shell::Program().Settings.mainFormWidth = 1;
     m_window->setWindowState(Qt::WindowMinimized);
     settle();
-    EXPECT_EQ(shell::Settings.mainFormState, 1);
-    EXPECT_EQ(shell::Settings.mainFormWidth, 1) << "a minimised window keeps its normal placement";
+    EXPECT_EQ(shell::Program().Settings.mainFormState, 1);
+    EXPECT_EQ(shell::Program().Settings.mainFormWidth, 1) << "a minimised window keeps its normal placement";
 }
 
 TEST_F(MainLayoutTest, TheShownWindowKeepsItsMinimumSizeExceptWhileStartingUp) {
     m_window->show();
     settle();
-    shell::StartingUp = true;
+    shell::Program().flags.StartingUp = true;
     m_window->resize(500, 300);
     settle();
     EXPECT_EQ(m_window->size(), QSize(500, 300));
-    shell::StartingUp = false;
+    shell::Program().flags.StartingUp = false;
     m_window->resize(520, 310);
     settle();
     EXPECT_EQ(m_window->size(), QSize(550, 350));

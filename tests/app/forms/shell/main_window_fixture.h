@@ -2,13 +2,13 @@
 // laid out as start-up leaves it, for the layout, split and scrolling tests.
 #pragma once
 
+#include "app/base/color_schemes.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
+#include "app/base/settings.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
-#include "app/shell/color_schemes.h"
-#include "app/shell/pane_buffers.h"
-#include "app/shell/settings.h"
 #include "app/shell/startup.h"
-#include "app/shell/view_state.h"
 #include "platform/user/message_box.h"
 #include "tests/support/widget_application.h"
 
@@ -29,24 +29,24 @@ protected:
         ensureWidgetApplication();
         LIBMAIN(0, 1, 0);
         shell::DefaultColorScheme();
-        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::ColorSchemes[shell::kScreenScheme]);
+        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
         projects::NewDiagram(false, false);
         SETDISPLAYSTRUCTURE(0, 1);
         SETDISPLAYSTRUCTURE(1, 1);
-        shell::SplitMode = 0;
-        shell::SecondPaneView = 0;
-        shell::MainView = 0;
-        shell::MainWindowReady = false;
-        shell::StartingUp = false;
-        shell::Settings = shell::ProgramSettings{};
+        shell::Program().views.SplitMode = 0;
+        shell::Program().views.SecondPaneView = 0;
+        shell::Program().views.MainView = 0;
+        shell::Program().flags.MainWindowReady = false;
+        shell::Program().flags.StartingUp = false;
+        shell::Program().Settings = shell::ProgramSettings{};
         m_window = std::make_unique<frmMain>();
         layOut(1280, 1024, 1000, 700);
     }
     void TearDown() override {
         shell::ReleaseBitmapObject(0);
         shell::ReleaseBitmapObject(1);
-        shell::MainWindowReady = false;
-        shell::SplitMode = 0;
+        shell::Program().flags.MainWindowReady = false;
+        shell::Program().views.SplitMode = 0;
         m_window.reset();
     }
 

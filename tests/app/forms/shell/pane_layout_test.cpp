@@ -1,5 +1,6 @@
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
 
@@ -27,9 +28,9 @@ TEST_F(PaneLayoutTest, PanesBarsAndZoomGroupsSitWhereTheSplitModePutsThem) {
         int32_t height;
     };
     for (const Case& c : {Case{0, 1000, 700}, Case{1, 1000, 700}, Case{2, 900, 760}, Case{1, 700, 500}}) {
-        shell::SplitMode = c.mode;
-        shell::Settings.dividerLeft = 6000;
-        shell::Settings.dividerTop = 5000;
+        shell::Program().views.SplitMode = c.mode;
+        shell::Program().Settings.dividerLeft = 6000;
+        shell::Program().Settings.dividerTop = 5000;
         layOut(1280, 1024, c.width, c.height);
         m_window->PlaceWindowDivider(c.mode);
         shell::ResizeDiagramWindows(false, false, true);
@@ -88,14 +89,14 @@ TEST_F(PaneLayoutTest, DividerIsKeptInsideTheWindow) {
         {2, h - 100 * 15, h - 100 * 15}, {2, h - 99 * 15, h / 2 + 75},
     };
     for (const Case& c : cases) {
-        shell::Settings.dividerLeft = shell::Settings.dividerTop = c.stored;
+        shell::Program().Settings.dividerLeft = shell::Program().Settings.dividerTop = c.stored;
         m_window->PlaceWindowDivider(c.mode);
         const QRect divider = m_window->WindowDivider->geometry();
         if (c.mode == 1) {
-            EXPECT_EQ(shell::Settings.dividerLeft, c.expected) << c.stored;
+            EXPECT_EQ(shell::Program().Settings.dividerLeft, c.expected) << c.stored;
             EXPECT_EQ(divider, QRect(c.expected / 15, 48 + 77, 9, (m_window->pnlstatus[0]->y() - 125) * 15 / 15 - 1));
         } else {
-            EXPECT_EQ(shell::Settings.dividerTop, c.expected) << c.stored;
+            EXPECT_EQ(shell::Program().Settings.dividerTop, c.expected) << c.stored;
             EXPECT_EQ(divider, QRect(0, c.expected / 15, m_window->width() - 2, 9));
         }
     }

@@ -1,9 +1,9 @@
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/pane_drawing.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/editing/highlight_area.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pane_drawing.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/user/input_state.h"
 
@@ -22,7 +22,9 @@ constexpr QRgb kMarker = 0xFF123456;
 
 class PaneScrollingTest : public MainWindowTest {
 protected:
-    static QImage& buffer(int32_t pane) { return gdi::selectedBitmap(shell::PaneBuffers[pane].memoryDc)->image; }
+    static QImage& buffer(int32_t pane) {
+        return gdi::selectedBitmap(shell::Program().PaneBuffers[pane].memoryDc)->image;
+    }
     // What the pane's window surface holds, read without painting it.
     QImage shownPane(int32_t pane) const {
         return *gdi::targetImage(*gdi::findDeviceContext(m_window->picwindow[pane]->hDC()));
@@ -73,7 +75,7 @@ TEST_F(PaneScrollingTest, AMovedBarScrollsTheEngineAndTheTagDecidesTheRest) {
         // A buffer the engine scrolls must hold the pane as drawn before; one
         // it leaves alone keeps a marker no drawing makes.
         if (c.bufferRedrawn) {
-            shell::DrawWholePane(0, false, editing::CurrentHighlightArea);
+            shell::DrawWholePane(0, false, shell::Program().CurrentHighlightArea);
         } else {
             buffer(0).fill(kMarker);
         }
@@ -84,8 +86,9 @@ TEST_F(PaneScrollingTest, AMovedBarScrollsTheEngineAndTheTagDecidesTheRest) {
         m_window->VScrollWindowTag[0].clear();
         EXPECT_EQ(GETDLLVSCROLL(0), value) << c.tag;
         const QImage scrolled = buffer(0);
-        shell::DrawWholePane(0, false, editing::CurrentHighlightArea);
-        EXPECT_EQ(scrolled == buffer(0), c.bufferRedrawn) << c.tag << ": the buffer is the whole pane at the new offsets";
+        shell::DrawWholePane(0, false, shell::Program().CurrentHighlightArea);
+        EXPECT_EQ(scrolled == buffer(0), c.bufferRedrawn)
+            << c.tag << ": the buffer is the whole pane at the new offsets";
         EXPECT_EQ(shownPane(0) == markedWindow, !c.windowRefreshed) << c.tag;
     }
 }

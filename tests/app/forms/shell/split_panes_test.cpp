@@ -1,8 +1,9 @@
 #include "tests/app/forms/shell/main_window_fixture.h"
 
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/pending_calls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -63,7 +64,8 @@ TEST_F(SplitPanesTest, DividerDragStopsAtItsLimitsAndRebuildsOnceAtTheEnd) {
         const int32_t wanted = c.expected >= 0 ? c.expected : (c.mode == 1 ? free.x() : free.y());
         const QPoint at = m_window->WindowDivider->pos();
         EXPECT_EQ(c.mode == 1 ? at.x() : at.y(), wanted) << c.mode << " " << c.to.x() << "," << c.to.y();
-        EXPECT_EQ(c.mode == 1 ? shell::Settings.dividerLeft : shell::Settings.dividerTop, wanted * 15);
+        EXPECT_EQ(c.mode == 1 ? shell::Program().Settings.dividerLeft : shell::Program().Settings.dividerTop,
+                  wanted * 15);
         const QRect pane0 = m_window->picwindow[3]->geometry();
         EXPECT_EQ((c.mode == 1 ? pane0.width() : pane0.y() + pane0.height()) + 17, wanted) << "the panes follow";
     }
@@ -88,7 +90,7 @@ TEST_F(SplitPanesTest, SecondPaneShowsOneContentAtATime) {
         EXPECT_EQ(shown(documents.txMainDocument[3]), view == 4) << view;
         if (view < 0) continue;
         m_window->ribToolbarSecondWindow[view]->click();
-        EXPECT_EQ(shell::SecondPaneView, view);
+        EXPECT_EQ(shell::Program().views.SecondPaneView, view);
         EXPECT_EQ(m_window->lblToolbarSecondWindow->text(), captions[view]);
         EXPECT_TRUE(m_window->ribToolbarSecondWindow[view]->isChecked());
     }
@@ -107,7 +109,7 @@ TEST_F(SplitPanesTest, UnsplitAndSplitAgainRestoresTheLastContent) {
     EXPECT_EQ(range.lastRung, -1);
     EXPECT_EQ(range.lastColumn, -1);
     m_window->SetSplitMode(1);
-    EXPECT_EQ(shell::SplitMode, 1);
+    EXPECT_EQ(shell::Program().views.SplitMode, 1);
     EXPECT_TRUE(shown(m_window->picSimulationLog));
     EXPECT_TRUE(m_window->ribToolbarSecondWindow[2]->isChecked());
     EXPECT_EQ(m_window->lblToolbarSecondWindow->text(), "Simulation Log");
@@ -132,7 +134,7 @@ TEST_F(SplitPanesTest, MainViewChoosesTheDocumentControls) {
     for (int32_t view = 0; view <= 4; ++view) {
         m_window->ShowMainView(view);
         const bool textDocument = view == 1 || view == 3 || view == 4;
-        EXPECT_EQ(shell::CurrentDocumentKind, view - 1);
+        EXPECT_EQ(shell::Program().views.CurrentDocumentKind, view - 1);
         EXPECT_EQ(shown(documents.TXRuler1[0]), textDocument) << view;
         EXPECT_EQ(shown(m_window->picDocumentButtonBar), textDocument) << view;
         EXPECT_EQ(shown(m_window->ssDocumentToolbar), textDocument) << view;

@@ -1,6 +1,5 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
-#include "app/shell/pending_calls.h"
 #include "app/symbols/symbol_editor_limits.h"
 #include "tests/support/widget_application.h"
 
@@ -13,10 +12,7 @@ namespace {
 
 class PendingSymbolLibrary : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        shell::ClearPendingCalls();
-    }
+    void SetUp() override { testing_support::ensureWidgetApplication(); }
 };
 
 TEST_F(PendingSymbolLibrary, IsHiddenWithTheChildrenTheShellReaches) {
@@ -34,10 +30,9 @@ TEST_F(PendingSymbolLibrary, IsHiddenWithTheChildrenTheShellReaches) {
     EXPECT_EQ(window.SelectionList, std::vector<int32_t>{0});
     EXPECT_TRUE(window.Tag.isEmpty());
     EXPECT_FALSE(window.OnDemand);
-
 }
 
-TEST_F(PendingSymbolLibrary, MembersNoteTheirCallsAndChangeNothing) {
+TEST_F(PendingSymbolLibrary, MembersChangeNothing) {
     frmSymbolLibrary window;
     window.SelectionList = {3, 1, 2};
     window.Tag = "True";
@@ -53,13 +48,6 @@ TEST_F(PendingSymbolLibrary, MembersNoteTheirCallsAndChangeNothing) {
     EXPECT_EQ(window.ZoomLibraryProcedure(0.5f, 1, 1), 0.0f);
     window.SetFormCaption();
     window.CheckForUpdate();
-    EXPECT_EQ(shell::PendingCalls(),
-              (std::vector<std::string>{"frmSymbolLibrary.ApplySkin", "frmSymbolLibrary.CalcLibCellWide",
-                                        "frmSymbolLibrary.CalcLibCellsHigh", "frmSymbolLibrary.ResetCopySelections",
-                                        "frmSymbolLibrary.ResetToolTip",
-                                        "frmSymbolLibrary.SetLibraryZoomPercentComboBox",
-                                        "frmSymbolLibrary.ZoomLibraryProcedure", "frmSymbolLibrary.SetFormCaption",
-                                        "frmSymbolLibrary.CheckForUpdate"}));
     EXPECT_EQ(window.SelectionList, (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(window.Tag, "True");
     EXPECT_FALSE(window.isVisible());

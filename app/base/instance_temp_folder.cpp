@@ -1,0 +1,111 @@
+// Private instance folders inside the shared temporary folder, each owned by
+// whoever holds the lock on its lock file.
+
+#include "app/base/instance_temp_folder.h"
+
+#include "app/base/file_io.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace shell {
+namespace {
+
+constexpr const char* kLockFileName = "instance.lock";
+constexpr const char* kFolderPattern = "instance-XXXXXX";
+constexpr const char* kAutosaveName = "autosave.tmp";
+
+// The lock file's descriptor, locked; -1 when another holds the lock or the
+// file cannot be opened.
+int lockFolder(const QString& folder, bool create) {
+    const std::string path = localPath(CombinePath(folder, kLockFileName));
+    const int descriptor = ::open(path.c_str(), (create ? O_CREAT : 0) | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor < 0) return -1;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// An instance is gone when its lock can be taken or its folder has no lock file.
+bool ownerIsGone(const QString& folder) {
+    if (!QFileInfo::exists(CombinePath(folder, kLockFileName))) return true;
+    const int descriptor = lockFolder(folder, false);
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    return true;
+}
+
+} // namespace
+
+InstanceLock::~InstanceLock() {
+    if (m_descriptor >= 0) ::close(m_descriptor);
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+    if (this != &other) {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
+
+QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
+    std::string pattern = localPath(CombinePath(sharedFolder, kFolderPattern));
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    const QString folder = QString::fromLocal8Bit(pattern.c_str());
+    const int descriptor = lockFolder(folder, true);
+    if (descriptor < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        removeFolderTree(folder);
+        return {};
+    }
+    Program().instanceLock = InstanceLock(descriptor);
+    return folder;
+}
+
+void ReleaseInstanceTempFolder() { Program().instanceLock = InstanceLock(); }
+
+QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder) {
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& name : folderEntriesMatching(sharedFolder, "instance-*", true)) {
+        const QString folder = CombinePath(sharedFolder, name);
+        if (QDir(folder) == QDir(ownFolder) || !ownerIsGone(folder)) continue;
+        const QFileInfo copy(CombinePath(folder, kAutosaveName));
+        if (!copy.isFile()) {
+            removeFolderTree(folder);
+        } else if (newest.isEmpty() || copy.lastModified() > newestTime) {
+            newest = copy.filePath();
+            newestTime = copy.lastModified();
+        }
+    }
+    return newest;
+}
+
+bool AdoptAutosaveCopy(const QString& copy, const QString& ownFolder, const QString& name) {
+    const QString target = CombinePath(ownFolder, name);
+    QFile::remove(target);
+    if (!QFile::rename(copy, target)) return false;
+    removeFolderTree(QFileInfo(copy).path());
+    return true;
+}
+
+} // namespace shell

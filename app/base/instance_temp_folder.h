@@ -1,0 +1,44 @@
+// The temporary folder of this running instance: a private folder created
+// inside the shared temporary folder and locked while the instance lives, so
+// that no instance deletes another's files or offers a live one's autosave
+// copy for recovery.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The open, locked lock file of the instance's folder; closing it gives the
+// lock up. It moves but does not copy, and closes the file when it goes.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    explicit InstanceLock(int descriptor) : m_descriptor(descriptor) {}
+    ~InstanceLock();
+    InstanceLock(InstanceLock&& other) noexcept;
+    InstanceLock& operator=(InstanceLock&& other) noexcept;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+private:
+    int m_descriptor = -1;
+};
+
+// Creates a new private folder inside the shared folder (which must exist)
+// and holds its lock until the instance ends or the folder is released.
+// "" with the error text when it cannot be made.
+QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error);
+
+// Gives up this instance's lock, for tests that start the program again.
+void ReleaseInstanceTempFolder();
+
+// The autosave copy left by an instance that is gone, the newest one when
+// there are several; "" when none. Folders of gone instances that hold no
+// copy are removed on the way; folders of live instances are left alone.
+QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder);
+
+// Moves an orphaned copy into the own folder under the name and removes the
+// folder it came from; false, leaving it where it is, when it cannot be moved.
+bool AdoptAutosaveCopy(const QString& copy, const QString& ownFolder, const QString& name);
+
+} // namespace shell

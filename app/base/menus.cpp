@@ -1,0 +1,84 @@
+// The menu set and the shortcuts of each view.
+
+#include "app/base/menus.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/program_state.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+
+namespace shell {
+namespace {
+
+constexpr int32_t kFirstDocumentPermissionSlot = 2;
+constexpr int32_t kWireLabelsView = 2;
+
+// A key and the command it runs in the diagram view and in the document views.
+struct KeyBinding {
+    char letter;
+    int32_t diagram;
+    int32_t document;
+};
+// The table order; Ctrl+L is bound in the diagram view only and keeps its
+// binding in the document views. Ctrl+P prints what the view shows: the
+// diagram, or the shown document (1089 + view).
+constexpr std::array<KeyBinding, 14> kKeyBindings = {{
+    {'N', 96, 1081},
+    {'W', 97, 1082},
+    {'O', 98, 1083},
+    {'P', 106, 1089},
+    {'G', 103, 0},
+    {'S', 100, 1085},
+    {'T', 102, 0},
+    {'L', 101, -1},
+    {'Z', 127, 1125},
+    {'Q', 128, 1126},
+    {'X', 129, 1127},
+    {'C', 130, 1128},
+    {'V', 131, 1129},
+    {'A', 135, 1131},
+}};
+
+// Whether the document of a view may be edited: its permission slot reads 0.
+bool editable(int32_t view) {
+    return view >= 1 && ACCESSPERMISSIONFLAG(0, kFirstDocumentPermissionSlot + view - 1, 0) == 0;
+}
+
+void showMenu(const CommandBar& bar, int32_t id, bool shown) {
+    if (QMenu* menu = bar.menuOf(id)) menu->menuAction()->setVisible(shown);
+}
+
+void bindKeys(CommandBar& bar, int32_t view) {
+    for (const KeyBinding& key : kKeyBindings) {
+        if (view == 0) {
+            bar.bindKey(key.letter, key.diagram);
+        } else if (key.document >= 0) {
+            bar.bindKey(key.letter, key.letter == 'P' ? key.document + view : key.document);
+        }
+    }
+}
+
+} // namespace
+
+void ShowMenuSetForView(int32_t view) {
+    CommandBar* bar = Program().windows.MainMenu;
+    if (bar == nullptr) return;
+    const bool canEdit = editable(view);
+    const bool textView = view == 1 || view == 3 || view == 4;
+    for (int32_t id = kDiagramFileMenu; id <= kDiagramHelpMenu; ++id) {
+        if (QAction* item = bar->find(id)) item->setVisible(view == 0);
+    }
+    showMenu(*bar, kDocumentFileMenu, view != 0);
+    showMenu(*bar, kDocumentHelpMenu, view != 0);
+    for (const int32_t id : {kDocumentEditMenu, kDocumentInsertMenu, kDocumentFormatMenu, kDocumentTableMenu}) {
+        showMenu(*bar, id, textView && canEdit);
+    }
+    showMenu(*bar, kDocumentViewMenu, textView);
+    showMenu(*bar, kDocumentLabelMenu, view == kWireLabelsView && canEdit);
+    bindKeys(*bar, view);
+}
+
+} // namespace shell

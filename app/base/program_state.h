@@ -1,0 +1,163 @@
+// The program's one state: every value that lives for the whole run and is
+// shared between its parts, gathered here so that tests reset it in one call.
+#pragma once
+
+#include "app/base/application_folders.h"
+#include "app/base/cell_records.h"
+#include "app/base/fonts.h"
+#include "app/base/global_tables.h"
+#include "app/base/instance_temp_folder.h"
+#include "app/base/pending_calls.h"
+#include "app/base/settings.h"
+#include "app/base/skins.h"
+#include "app/base/view_state.h"
+#include "tr10.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CommandBar;
+class frmMain;
+class frmPopupMenu;
+class frmSymbolLibrary;
+class QLabel;
+class QWidget;
+
+namespace shell {
+
+class DiagramPaneWindows;
+
+// Values start-up finds once and the rest of the program reads.
+struct StartUpValues {
+    // The version the engine library reported; 0 when it could not be asked.
+    int32_t EngineVersion = 0;
+    // The operating system's version record in its 148-byte form (size, major,
+    // minor, build, platform 2 for the NT family, service-pack text).
+    std::array<uint8_t, 148> OsVersion{};
+    // -1 leaves picture backgrounds alone; else the colour exported symbol
+    // pictures paint over light grey.
+    int32_t BitmapBackgroundColor = -1;
+    // The diagram offered by crash recovery and accepted; "" when none.
+    QString RecoveryFile;
+};
+
+// Flags that guard start-up and say what the run is doing.
+struct RunFlags {
+    // Set while start-up places and sizes the main window: the position rule waits.
+    bool StartingUp = false;
+    // The main window's resize handling does nothing until this is set.
+    bool MainWindowReady = false;
+    // RedrawDiagram draws nothing until this is set.
+    bool ScreenReady = false;
+    // Shut-down writes the settings only when this is set.
+    bool SettingsLoaded = false;
+    bool SplashDismissed = false;
+    // An autosave copy is in the temporary folder.
+    bool AutoSaveCopyAvailable = false;
+    // Set while the autosave writes its copy.
+    bool AutosaveBusy = false;
+    // The pane paint copies nothing while the new-diagram sequence sets this.
+    bool PaintSuspended = false;
+};
+
+// The windows every part of the program reaches, while they live.
+struct ProgramWindows {
+    frmMain* MainWindow = nullptr;
+    frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The hidden window whose command bar holds the context menus.
+    frmPopupMenu* PopupMenuWindow = nullptr;
+    // What the pane buffers need of the main window; registered by the window.
+    DiagramPaneWindows* PaneWindows = nullptr;
+    // The main window's command bar and status panel, registered by the window.
+    CommandBar* MainMenu = nullptr;
+    QLabel* StatusPanel = nullptr;
+};
+
+// Seams that tests replace; empty ones do the real thing.
+struct ProgramSeams {
+    // Ends the program at once after a failed start-up check: nothing is
+    // saved or deleted. Tests replace it with one that throws StartupEnded.
+    std::function<void()> EndProgram;
+    // Processes pending window events once; tests replace it to move their clock.
+    std::function<void()> ProcessEvents;
+    // Opens a web address with the desktop.
+    std::function<int32_t(const QString&)> OpenWebAddress;
+};
+
+// What the commands keep about the diagram in hand.
+struct DiagramSession {
+    // 1 full access, -1 restricted (the login is offered), -2 refused.
+    int32_t DiagramLoginState = 1;
+    // Set while the "Grab A Diagram Clip" command waits for a press in a pane,
+    // and how the clip is then saved: 1 a bitmap file chosen in the file
+    // browser, 2 a temporary image file.
+    bool DiagramClipMode = false;
+    int32_t DiagramClipSaveKind = 0;
+    // The wire-label sheet was built from the engine's labels since the diagram was made.
+    bool WireLabelSheetBuilt = false;
+    // The kind of the last copy; above 0 something can be pasted.
+    int32_t CopyDataKind = 0;
+};
+
+// What the context help remembers of the menus: the id of the main menu last
+// opened and the windows of the menu bar and the menus opened since start-up;
+// of the context menu, the parameter of the item chosen (0 when none was),
+// the id it reported last and the windows of its lists opened since it was built.
+struct MenuMemory {
+    int32_t MenuHelpCommandId = 0;
+    std::vector<QWidget*> MenuPopupWindows;
+    int32_t ContextCommandParameter = 0;
+    int32_t ContextHelpCommandId = 0;
+    std::vector<QWidget*> ContextPopupWindows;
+};
+
+// The cell under the mouse, the cell the context menus were opened for, and
+// the symbol menu icon's own copies: its cell, what it knows of the cell, and
+// the kind of icon with its extra value (the area codes -5 left or top line,
+// -6 right or bottom line, -7 description box among the kinds).
+struct HoverMemory {
+    HoverCell Hover;
+    CellInfo MenuCellInfo;
+    HoverCell SymbolIconCell;
+    CellInfo SymbolIconInfo;
+    int32_t SymbolIconKind = 0;
+    int32_t SymbolIconExtra = 0;
+};
+
+struct ProgramState {
+    ApplicationFolderPaths ApplicationFolders;
+    ProgramSettings Settings;
+    // Scheme 0 (screen) and scheme 1 (print); every entry 0 until they are filled.
+    std::array<SchemeInfo, 2> ColorSchemes{};
+    GlobalTables tables;
+    FontChoices fonts;
+    SkinState skin;
+    StartUpValues startUp;
+    RunFlags flags;
+    CurrentViews views;
+    DiagramSession session;
+    MenuMemory menus;
+    HoverMemory hover;
+    ProgramWindows windows;
+    // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
+    // of zeros where no buffer could be made.
+    std::array<BitmapObject, 2> PaneBuffers{};
+    // Whether the failure of each pane's buffer has been reported since it last worked.
+    std::array<bool, 2> PaneBufferFailureShown{};
+    // The block of cells the user has selected, handed to the engine by every redraw.
+    HighlightArea CurrentHighlightArea{};
+    // The lock that owns this instance's temporary folder.
+    InstanceLock instanceLock;
+    PendingCallLog pendingCalls;
+    ProgramSeams seams;
+
+    // Everything back to its value before start-up; windows are not closed.
+    void reset();
+};
+
+ProgramState& Program();
+
+} // namespace shell

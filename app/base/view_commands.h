@@ -1,0 +1,14 @@
+// The View commands the menus, the main buttons and the context menus share:
+// split modes, tool windows and layers.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+// Pending: 0 split side by side, 1 one above the other, 2 volume window,
+// 3 panel buttons, 4 symbol library, 5 grid layer, 6 reference boxes,
+// 7 drawing layer, 8 snap grid, 10 one pane. The placeholder does nothing.
+void ViewCommand(int32_t code);
+
+} // namespace shell

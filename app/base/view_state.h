@@ -1,0 +1,20 @@
+// What the main window shows: one or two diagram panes, what the second pane
+// holds, and which view fills the main area.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+struct CurrentViews {
+    // 0 one pane, 1 two panes side by side, 2 one above the other.
+    int32_t SplitMode = 0;
+    // 0 the diagram, 1 Active Help, 2 the simulation log, 3 the workbook, 4 the notes.
+    int32_t SecondPaneView = 0;
+    // 0 the diagram panes, 1 the main document, 2 the wire-label sheet, 3 the workbook, 4 the notes.
+    int32_t MainView = 0;
+    // The document shown in the main area (MainView - 1), or -1 while the diagram is shown.
+    int32_t CurrentDocumentKind = -1;
+};
+
+} // namespace shell

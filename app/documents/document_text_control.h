@@ -1,0 +1,89 @@
+// A document's text control: the word-processor operations the commands ask
+// for, on Qt's rich-text editor. Dialogs, sections, headers and footers and
+// the text-frame markers are still to come: they only note their calls.
+#pragma once
+
+#include "app/documents/document_text.h"
+
+#include <QTextEdit>
+#include <cstdint>
+
+namespace documents {
+
+class DocumentTextControl : public QTextEdit, public DocumentText {
+public:
+    explicit DocumentTextControl(QWidget* parent = nullptr);
+
+    bool CanCopy() const override;
+    void Cut() override { cut(); }
+    void Copy() override { copy(); }
+    void Paste() override { paste(); }
+    void DeleteSelection() override;
+    void SelectAll() override;
+    void ShowFindDialog() override;
+    void ShowReplaceDialog() override;
+
+    int32_t ViewMode() const override { return m_viewMode; }
+    void SetViewMode(int32_t mode) override { m_viewMode = mode; }
+    int32_t Zoom() const override { return m_zoom; }
+    void SetZoom(int32_t percent) override;
+    bool ControlCharacters() const override;
+    void SetControlCharacters(bool shown) override;
+    void ToggleHeadersAndFooters() override;
+    void ToggleTextFrameMarkers() override;
+
+    void SetActivePart(int32_t part) override;
+    void SetHeaderFooterFlags(int32_t flags) override;
+    void InsertTextFrame() override;
+    void InsertSectionBreak() override;
+    void InsertPageBreak() override;
+    void SetListKind(int32_t kind) override { m_listKind = kind; }
+    void SetListFormat(int32_t format) override;
+    void ShowCharactersDialog() override;
+    void ShowParagraphDialog() override;
+    void ShowTabsDialog() override;
+    void ShowBulletAttributesDialog() override;
+    void ShowStylesDialog() override;
+    void ShowTextFramesDialog() override;
+
+    void InsertTableColumn(bool left) override;
+    void InsertTableRow(bool above) override;
+    void DeleteTableColumns() override;
+    void DeleteTableRows() override;
+    void SplitTable(bool above) override;
+    bool TableGridLines() const override { return m_gridLines; }
+    void SetTableGridLines(bool shown) override;
+    void ShowTablePropertiesDialog() override;
+
+    bool CanPaste() const override { return canPaste(); }
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    std::optional<QString> FieldAtCaret() const override;
+    // One section of main text, no headers or footers, until the documents
+    // give the control them.
+    int32_t ActivePart() const override { return kMainText; }
+    int32_t HeaderFooterFlags() const override { return 0; }
+    int32_t PageCount() const override;
+    int32_t SectionCount() const override { return 1; }
+    int32_t CurrentSection() const override { return 1; }
+    TableCapabilities TableAtCaret() const override;
+    bool TextFrameMarkers() const override { return false; }
+    bool HoldsImages() const override;
+    bool HoldsTextFrames() const override;
+    int32_t RulerUnit() const override { return m_rulerUnit; }
+    void SetRulerUnit(int32_t unit) override { m_rulerUnit = unit; }
+    int32_t EditMode() const override;
+    void SetEditMode(int32_t mode) override;
+
+private:
+    static constexpr int32_t kMainText = 16;
+
+    int32_t m_viewMode = 0;
+    int32_t m_zoom = 100;
+    qreal m_fullSize = 0;  // the font's point size at 100 %
+    int32_t m_listKind = 3;
+    bool m_gridLines = true;
+    int32_t m_rulerUnit = 2;
+};
+
+} // namespace documents

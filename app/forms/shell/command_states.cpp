@@ -1,0 +1,362 @@
+// The states of the diagram's menus, the main window's toolbars, the view
+// tabs and the second pane's selectors.
+
+#include "app/forms/shell/command_states.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/command_states.h"
+#include "app/base/program_state.h"
+#include "app/base/twips.h"
+#include "app/documents/document_controls.h"
+#include "app/editing/editing_pending.h"
+#include "app/forms/shell/command_inputs.h"
+#include "app/forms/shell/document_command_states.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/simulation/power_switch.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace command_inputs;
+using shell::Program;
+
+constexpr int32_t kSelectedObject = 1;
+constexpr int32_t kGroupContainer = 4;
+constexpr int32_t kSoundEffectsOn = -1;
+constexpr int32_t kDrawingOptionsWindow = 2;
+constexpr int32_t kWireStyleItem = 140;
+constexpr int32_t kWireStyleMenu = 138;
+constexpr int32_t kEditableMode = 0;
+constexpr int32_t kReadOnlyMode = 2;
+constexpr int32_t kWireLabelsKind = 1;
+
+// Menus of the main command bar by id.
+enum : int32_t {
+    kFileMenu = 1,
+    kEditMenu = 2,
+    kViewMenu = 4,
+    kOptionsMenu = 5,
+    kComponentsMenu = 6,
+    kDrawMenu = 7,
+};
+
+bool gridShown() { return GETGLBDISPLAYGRIDLAYER() != 0; }
+bool gridLocked() { return GETGLBDISPLAYGRIDLAYERLOCK() != 0; }
+bool gridUsable() { return gridShown() && !gridLocked(); }
+bool drawingShown() { return GETGLBDISPLAYDRAWINGLAYER() != 0; }
+bool drawingLocked() { return GETGLBDISPLAYDRAWINGLAYERLOCK() != 0; }
+bool diagramLocked() { return Permission(kLockedSlot) != 0; }
+bool savingAllowed() { return Permission(kSavingSlot) == 0; }
+bool cellsHighlighted() { return Program().CurrentHighlightArea.set != 0; }
+
+// A drawing object selected with its handles, or a group's container.
+bool objectsSelected() {
+    return FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(0), GETUBDRAWINGOBJECTS(0), 0,
+                                kSelectedObject | kGroupContainer, 0) > 0;
+}
+
+bool powerIs(int32_t state) { return GETGLBPOWERSWITCH() == state; }
+
+// The caption of "Select/Unselect" (135) and whether it is offered, for the
+// first situation that holds.
+std::pair<const char*, bool> selectionItem(bool objects, bool cells) {
+    if (objects && cells) return {"&Unselect All In Diagram", true};
+    if (cells) return {"&Unselect Diagram Grid", true};
+    if (objects) return {"&Unselect Drawing Objects", true};
+    const bool grid = gridUsable();
+    const bool drawing = drawingShown() && !drawingLocked();
+    if (grid && drawing) return {"&Select All In Diagram", true};
+    if (grid) return {"&Select Entire Diagram Grid", true};
+    if (drawing) return {"&Select All Drawing Objects", true};
+    return {"&Select All In Diagram", false};
+}
+
+// The document slot of a view tab by its caption; -1 for the diagram's.
+int32_t documentKindOfTab(const QString& caption) {
+    const std::array<const char*, 4> captions = {"Document", "Wire Labels", "Workbook", "Notes"};
+    const auto found = std::find(captions.begin(), captions.end(), caption);
+    return found == captions.end() ? -1 : static_cast<int32_t>(found - captions.begin());
+}
+
+} // namespace
+
+CommandStates::CommandStates(frmMain& window) : m_window(window) {
+    connect(window.commandbarMainMenu, &CommandBar::popup, this, [this](int32_t menuId) { InitPopup(menuId); });
+}
+
+void CommandStates::InitPopup(int32_t menuId) {
+    if (menuId == 0) return;
+    shell::MenuMemory& memory = Program().menus;
+    memory.MenuHelpCommandId = menuId;
+    std::vector<QWidget*>& windows = memory.MenuPopupWindows;
+    QWidget* popup = m_window.commandbarMainMenu->menuOf(menuId);
+    if (popup != nullptr && std::find(windows.begin(), windows.end(), popup) == windows.end()) windows.push_back(popup);
+    if (menuId >= kFileMenu && menuId <= 9) editing::CommitTextEdits();
+    if (menuId == kEditMenu) m_window.setFocus();
+    switch (menuId) {
+    case kFileMenu: UpdateFileMenu(); break;
+    case kEditMenu: UpdateEditMenu(); break;
+    case kViewMenu: UpdateViewMenu(); break;
+    case kOptionsMenu: UpdateOptionsMenu(); break;
+    default: m_window.documentCommandStates().InitPopup(menuId); break;
+    }
+}
+
+void CommandStates::UpdateFileMenu() {
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    const bool idle = PowerIdle();
+    for (const int32_t id : {95, 98, 122, 123, 124, 125}) bar.enable(id, idle);
+    bar.enable(104, idle && Program().flags.AutoSaveCopyAvailable);
+    bar.show(101, idle && Program().session.DiagramLoginState == -1);
+    const bool labels = DocumentPermission(kWireLabelsKind) != kHiddenDocument && LabelTemplateChosen();
+    const std::array<std::pair<int32_t, bool>, 4> printed = {
+        {{107, DocumentPermission(0) != kHiddenDocument}, {108, labels},
+         {109, DocumentPermission(2) != kHiddenDocument}, {110, DocumentPermission(3) != kHiddenDocument}}};
+    for (const auto& [print, shown] : printed) {
+        bar.show(print, shown);
+        bar.show(print + 11, shown);  // its printer set-up
+    }
+    for (const int32_t id : {99, 100, 102}) bar.enable(id, idle && savingAllowed());
+}
+
+void CommandStates::UpdateEditMenu() {
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    const bool objects = objectsSelected();
+    const bool cells = cellsHighlighted();
+    for (const int32_t id : {129, 130, 132, 137}) bar.enable(id, objects || cells);
+    bar.enable(131, Program().session.CopyDataKind > 0);
+    bar.enable(136, !gridLocked() && !drawingLocked());
+    const bool optionsShown = Program().tables.ToolWindowPlacement[kDrawingOptionsWindow].visible != 0;
+    bar.enable(133, objects && !cells && !optionsShown);
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    bar.enable(134, gridUsable() && (size.rungs > 1 || size.columns > 1));
+    const bool wireStyles = cells && gridShown();
+    for (const int32_t id : {kWireStyleMenu, 143, 144}) bar.enable(id, wireStyles);
+    refillWireStyles();
+    const auto [caption, offered] = selectionItem(objects, cells);
+    bar.setCaption(135, caption);
+    bar.enable(135, offered);
+}
+
+// One item per named wire style, its parameter the style's index.
+void CommandStates::refillWireStyles() {
+    CommandBar& bar = *m_window.commandbarMainMenu;
+    bar.empty(kWireStyleMenu);
+    const int32_t last = ACCESSDIAGRAMWIRESTYLEARRAY(0, 0);
+    for (int32_t index = 1; index <= last; ++index) {
+        DiagramWireStyle style{};
+        ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, index, &style);
+        const QString name = QString::fromLatin1(style.name, sizeof style.name).trimmed();
+        if (!name.isEmpty()) bar.add(CommandBar::Kind::Command, kWireStyleMenu, kWireStyleItem, name, false,
+                                     QString::number(index));
+    }
+}
+
+void CommandStates::UpdateViewMenu() {
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    const bool locked = diagramLocked();
+    const bool allowed = powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled));
+    const std::array<std::pair<int32_t, bool>, 3> layers = {
+        {{151, gridShown()}, {153, drawingShown()}, {152, GETGLBDISPLAYOUTLINES() != 0}}};
+    for (const auto& [id, shown] : layers) {
+        bar.check(id, shown);
+        bar.enable(id, allowed);
+    }
+    bar.enable(148, powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
+    bar.show(148, !locked);
+    for (const int32_t id : {149, 150}) bar.enable(id, gridShown());
+}
+
+void CommandStates::UpdateOptionsMenu() {
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    for (const int32_t id : {156, 155, 159, 161}) bar.show(id, !diagramLocked() && gridUsable());
+    bar.show(158, Program().session.DiagramLoginState == 1);
+    SoundEffectsInfo sounds{};
+    ACCESSSOUNDEFFECTSINFO(0, &sounds);
+    bar.check(160, sounds.enabled == kSoundEffectsOn);
+    bar.check(161, GETSNAPGRIDENABLED() != 0);
+}
+
+void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
+    // A running or tripped simulation keeps its switch, and counts as running.
+    const bool switchRunning = powerIs(tr10::kPowerOn) || powerIs(tr10::kPowerTripped);
+    bool running = mode == tr10::kPowerOn || mode == tr10::kPowerTripped;
+    if (mode == -1) {
+        running = switchRunning;
+        const bool simulationAllowed = Permission(kSimulationSlot) == 0 && gridShown();
+        if (!running) simulation::SetPowerSwitch(simulationAllowed ? tr10::kPowerOff : tr10::kPowerDisabled);
+    }
+    if (!gridShown() && !switchRunning) simulation::SetPowerSwitch(tr10::kPowerDisabled);
+    const bool locked = diagramLocked();
+    const bool design = !running;
+    const bool open = design && !locked;
+    updateLayerButtons(locked, design, resetLayers);
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    bar.enable(kEditMenu, open);
+    bar.enable(kOptionsMenu, design);
+    bar.enable(kComponentsMenu, open && !gridLocked());
+    updateMainControls(open, design);
+    updateViewTabs();
+    updateSecondPaneToolbar();
+    updateDocumentButtonBar();
+    m_window.documentCommandStates().UpdateLabelToolbarCommands();
+}
+
+void CommandStates::updateLayerButtons(bool locked, bool design, int32_t resetLayers) {
+    const std::array<QToolButton*, 4> buttons = {m_window.ribGridLayerVisible, m_window.ribGridLayerLock,
+                                                 m_window.ribDrawingLayerVisible, m_window.ribDrawingLayerLock};
+    if (locked) {
+        for (QToolButton* button : buttons) {
+            button->setChecked(true);
+            button->setEnabled(false);
+        }
+        return;
+    }
+    if (resetLayers == -1) {
+        m_window.ribGridLayerVisible->setChecked(true);
+        m_window.ribDrawingLayerVisible->setChecked(true);
+        m_window.ribGridLayerLock->setChecked(false);
+        m_window.ribDrawingLayerLock->setChecked(false);
+        for (QToolButton* button : buttons) button->setEnabled(true);
+        return;
+    }
+    for (QToolButton* button : {m_window.ribGridLayerVisible, m_window.ribGridLayerLock, m_window.ribDrawingLayerLock}) {
+        button->setEnabled(design);
+    }
+}
+
+void CommandStates::updateMainControls(bool open, bool design) {
+    const bool grid = gridUsable();
+    const std::array<QToolButton*, 16>& main = m_window.ribToolBar;
+    m_window.pnlToolBar[8]->setEnabled(open && grid);
+    main[5]->setEnabled(design);
+    main[6]->setEnabled(design && savingAllowed());
+    main[1]->setEnabled(gridShown());
+    main[12]->setEnabled(gridShown());
+    main[3]->setEnabled(open && grid);
+    main[0]->setEnabled(open);
+    m_window.ribReferenceBoxes->setEnabled(design);
+    main[11]->setEnabled(open && Program().session.CopyDataKind > 0 && (drawingShown() || gridShown()));
+    EnableDrawingToolButtons(open && m_window.ribDrawingLayerVisible->isChecked());
+    m_window.ribWireColors->setEnabled(design && grid);
+    for (QWidget* wireControl : std::initializer_list<QWidget*>{m_window.ribLineStyle[0], m_window.ribLineStyle[1],
+                                                                 m_window.comboWireStyles, m_window.ribWires[0],
+                                                                 m_window.ribWires[1], m_window.ribWires[3]}) {
+        wireControl->setEnabled(open && grid);
+    }
+}
+
+// A hidden document loses its tab; a view-only one is read only, and so is the wire-label sheet.
+void CommandStates::updateViewTabs() {
+    QTabBar* tabs = m_window.TabToolbar;
+    for (int32_t index = 0; index < tabs->count(); ++index) {
+        const int32_t kind = documentKindOfTab(tabs->tabText(index));
+        if (kind < 0) continue;
+        const int32_t permission = DocumentPermission(kind);
+        tabs->setTabVisible(index, permission != kHiddenDocument);
+        tabs->setTabEnabled(index, permission != kHiddenDocument);
+        if (permission == kHiddenDocument) continue;
+        const bool readOnly = permission == kViewOnly || kind == kWireLabelsKind;
+        m_window.Documents->txMainDocument[static_cast<size_t>(kind)]->SetEditMode(readOnly ? kReadOnlyMode
+                                                                                             : kEditableMode);
+    }
+}
+
+// A hidden workbook or notes button gives the pane back to the diagram, and
+// the buttons that stay close up with the divider and caption behind them.
+void CommandStates::updateSecondPaneToolbar() {
+    using shell::PixelsToTwips;
+    using shell::TwipsToPixels;
+    const std::array<QToolButton*, 5>& buttons = m_window.ribToolbarSecondWindow;
+    for (const int32_t button : {3, 4}) {
+        const bool shown = DocumentPermission(button - 1) != kHiddenDocument;
+        if (!shown && buttons[button]->isVisibleTo(m_window.pnlToolBarSecondWindow) && buttons[button]->isChecked()) {
+            buttons[0]->setChecked(true);
+            m_window.ribToolbarSecondWindow_Click(0);
+        }
+        buttons[button]->setVisible(shown);
+    }
+    int32_t x = PixelsToTwips(buttons[2]->geometry().right() + 1);
+    for (const int32_t button : {3, 4}) {
+        if (!buttons[button]->isVisibleTo(m_window.pnlToolBarSecondWindow)) continue;
+        buttons[button]->move(TwipsToPixels(x + 15), buttons[button]->y());
+        x = PixelsToTwips(buttons[button]->geometry().right() + 1);
+    }
+    m_window.lineSecondWindow[0]->move(TwipsToPixels(x + 180), m_window.lineSecondWindow[0]->y());
+    m_window.lineSecondWindow[1]->move(TwipsToPixels(x + 195), m_window.lineSecondWindow[1]->y());
+    m_window.lblToolbarSecondWindow->move(TwipsToPixels(x + 195 + 240), m_window.lblToolbarSecondWindow->y());
+}
+
+// While a document is shown, its button bar and the buttons and swatches
+// beside it follow its permission.
+void CommandStates::updateDocumentButtonBar() {
+    const int32_t view = Program().views.MainView;
+    if (view < 1 || view > 4) return;
+    const bool editable = DocumentPermission(view - 1) == kEditable;
+    m_window.Documents->TXButtonBar1->setEnabled(editable);
+    for (const int32_t index : {2, 11, 12, 13, 14}) m_window.ribDocumentToolbar[index]->setEnabled(editable);
+    for (int32_t n = 0; n < 2; ++n) {
+        m_window.picMainDocumentButtonBarColor[n]->setVisible(editable);
+        m_window.lblMainDocumentButtonBarColor[n]->setVisible(editable);
+    }
+}
+
+void CommandStates::UpdateSplitCommands() {
+    struct SplitState {
+        const char* vertically;
+        const char* horizontally;
+        bool unsplit;
+        bool splitHorizontally;
+        bool splitVertically;
+    };
+    constexpr std::array<SplitState, 3> kStates = {{
+        {"Split Screen &Vertically", "Split Screen &Horizontally", false, true, true},
+        {"&UnSplit Screen", "Split Screen &Horizontally", true, true, false},
+        {"&UnSplit Screen", "Split Screen &Vertically", true, false, true},
+    }};
+    const int32_t mode = std::clamp(Program().views.SplitMode, 0, 2);
+    const SplitState& state = kStates[static_cast<size_t>(mode)];
+    const CommandBar& bar = *m_window.commandbarMainMenu;
+    for (const int32_t id : {146, 147}) bar.show(id, true);
+    bar.setCaption(146, state.vertically);
+    bar.setCaption(147, state.horizontally);
+    m_window.ribToolBar[7]->setEnabled(state.unsplit);
+    m_window.ribToolBar[8]->setEnabled(state.splitHorizontally);
+    m_window.ribToolBar[9]->setEnabled(state.splitVertically);
+}
+
+void CommandStates::EnableDrawingToolButtons(bool enabled) {
+    for (int32_t tool = 1; tool < static_cast<int32_t>(m_window.ribDrawingTool.size()); ++tool) {
+        m_window.ribDrawingTool[tool]->setChecked(false);
+        m_window.ribDrawingTool[tool]->setEnabled(enabled);
+    }
+    m_window.commandbarMainMenu->enable(kDrawMenu, enabled);
+}
+
+// The routines the rest of the program calls reach the main window's states.
+namespace shell {
+
+void UpdateCommandStates(int32_t mode, int32_t resetLayers) {
+    if (frmMain* window = Program().windows.MainWindow) window->commandStates().UpdateCommandStates(mode, resetLayers);
+}
+
+void UpdateSplitCommands() {
+    if (frmMain* window = Program().windows.MainWindow) window->commandStates().UpdateSplitCommands();
+}
+
+void EnableDrawingToolButtons(bool enabled) {
+    if (frmMain* window = Program().windows.MainWindow) window->commandStates().EnableDrawingToolButtons(enabled);
+}
+
+} // namespace shell

@@ -1,0 +1,254 @@
+// The states of the documents' menus and of the document and label toolbars.
+
+#include "app/forms/shell/document_command_states.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/command_states.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_text.h"
+#include "app/forms/shell/command_inputs.h"
+#include "app/forms/shell/frmMain.h"
+
+#include <QToolButton>
+#include <array>
+
+namespace {
+
+using namespace command_inputs;
+using shell::Program;
+
+constexpr int32_t kWireLabels = 1;
+constexpr int32_t kWorkbook = 2;
+constexpr int32_t kPageLayout = 2;
+constexpr int32_t kMainText = 16;
+constexpr int32_t kOwnFirstPage = 2;
+constexpr char kActionLinkMark[] = "[SIMULATIONACTION_LINK]";
+
+// The document menus' ids.
+enum : int32_t {
+    kFileMenu = 1001,
+    kEditMenu = 1002,
+    kViewMenu = 1003,
+    kLabelMenu = 1004,
+    kInsertMenu = 1005,
+    kFormatMenu = 1006,
+    kTableMenu = 1007,
+};
+
+// Zoom items 1149..1159 by their percentage.
+constexpr std::array<int32_t, 11> kZoomPercents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
+
+const CommandBar& bar(const frmMain& window) { return *window.commandbarMainMenu; }
+
+} // namespace
+
+DocumentCommandStates::DocumentCommandStates(frmMain& window) : m_window(window) {}
+
+void DocumentCommandStates::setDocumentSource(std::function<documents::DocumentText*(int32_t kind)> source) {
+    m_source = std::move(source);
+}
+
+documents::DocumentText* DocumentCommandStates::text(int32_t kind) const {
+    if (kind < 0 || kind >= static_cast<int32_t>(m_window.Documents->txMainDocument.size())) return nullptr;
+    if (m_source) return m_source(kind);
+    return m_window.Documents->txMainDocument[static_cast<size_t>(kind)];
+}
+
+void DocumentCommandStates::InitPopup(int32_t menuId) {
+    const int32_t kind = Program().views.CurrentDocumentKind;
+    switch (menuId) {
+    case kFileMenu: UpdateDocumentFileMenu(kind); break;
+    case kEditMenu: UpdateDocumentEditMenu(kind); break;
+    case kViewMenu: UpdateDocumentMenuCommands(kind); break;
+    case kLabelMenu: UpdateLabelMenuCommands(); break;
+    case kInsertMenu: UpdateDocumentInsertMenu(kind); break;
+    case kFormatMenu: UpdateDocumentFormatMenu(kind); break;
+    case kTableMenu: UpdateDocumentTableMenu(kind); break;
+    default: break;
+    }
+}
+
+void DocumentCommandStates::UpdateDocumentFileMenu(int32_t kind) {
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) return;
+    const CommandBar& items = bar(m_window);
+    const bool idle = PowerIdle();
+    for (const int32_t id : {1080, 1083, 1084, 1085, 1106, 1107, 1108, 1109}) items.enable(id, idle);
+    items.enable(1087, idle && Program().flags.AutoSaveCopyAvailable);
+    const bool editable = DocumentPermission(kind) == kEditable;
+    items.show(1105, editable);
+    if (editable) {
+        QString caption = "P&age Setup For Section [" + QString::number(document->CurrentSection()) +
+                          "] Of The Document...";
+        if (document->SectionCount() == 1) caption = "P&age Setup...";
+        if (kind == kWireLabels) caption = "Wire L&abel Template Setup...";
+        items.setCaption(1105, caption);
+    }
+    for (const int32_t id : {1091, 1102}) items.show(id, LabelTemplateChosen());
+}
+
+void DocumentCommandStates::UpdateDocumentEditMenu(int32_t kind) {
+    const CommandBar& items = bar(m_window);
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) {
+        for (int32_t id = 1125; id <= 1130; ++id) items.enable(id, false);
+        for (const int32_t id : {1134, 1135}) items.show(id, false);
+        return;
+    }
+    for (const int32_t id : {1127, 1128, 1130}) items.enable(id, document->CanCopy());
+    items.enable(1129, document->CanPaste());
+    items.enable(1125, document->CanUndo());
+    items.enable(1126, document->CanRedo());
+    const std::optional<QString> field = document->FieldAtCaret();
+    const bool actionLink = field && field->contains(kActionLinkMark);
+    items.show(1135, field && actionLink);
+    items.show(1134, field && !actionLink);
+}
+
+void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) return;
+    const CommandBar& items = bar(m_window);
+    if (kind == kWireLabels && !LabelTemplateChosen()) {
+        items.show(kViewMenu, false);
+        return;
+    }
+    items.show(kViewMenu, true);
+    if (kind == kWireLabels) {
+        for (int32_t id = 1140; id <= 1144; ++id) items.show(id, false);
+    } else {
+        const std::array<std::pair<int32_t, int32_t>, 3> modes = {{{1140, 0}, {1141, 2}, {1142, 3}}};
+        for (const auto& [id, mode] : modes) {
+            items.show(id, true);
+            items.check(id, document->ViewMode() == mode);
+        }
+        const bool editable = DocumentPermission(kind) == kEditable;
+        for (const int32_t id : {1143, 1144}) items.show(id, editable);
+        if (editable) {
+            items.enable(1143, document->ViewMode() == kPageLayout);
+            items.check(1143, document->ActivePart() != kMainText);
+            items.check(1144, document->ControlCharacters());
+        }
+    }
+    items.check(1146, document->RulerUnit() == 2);
+    items.check(1147, document->RulerUnit() == 0);
+    for (size_t n = 0; n < kZoomPercents.size(); ++n) {
+        items.check(1149 + static_cast<int32_t>(n), document->Zoom() == kZoomPercents[n]);
+    }
+}
+
+void DocumentCommandStates::UpdateLabelMenuCommands() {
+    const CommandBar& items = bar(m_window);
+    const bool editable = DocumentPermission(kWireLabels) == kEditable;
+    items.enable(1162, editable);
+    for (const int32_t id : {1160, 1163}) items.enable(id, editable && LabelTemplateChosen());
+}
+
+void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) { bar(m_window).show(1176, kind == kWorkbook); }
+
+void DocumentCommandStates::UpdateDocumentFormatMenu(int32_t kind) {
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) return;
+    const CommandBar& items = bar(m_window);
+    items.check(1196, document->TextFrameMarkers());
+    items.enable(1194, document->HoldsImages());
+    items.enable(1195, document->HoldsTextFrames());
+}
+
+void DocumentCommandStates::UpdateDocumentTableMenu(int32_t kind) {
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) return;
+    const documents::DocumentText::TableCapabilities table = document->TableAtCaret();
+    const CommandBar& items = bar(m_window);
+    items.enable(1211, table.insertTable);
+    for (const int32_t id : {1212, 1213}) items.enable(id, table.insertColumn);
+    items.enable(1214, table.insertRows);
+    for (const int32_t id : {1215, 1221, 1223, 1236}) items.enable(id, table.deleteRows);
+    items.enable(1220, table.deleteRows && table.deleteColumn);
+    items.enable(1222, table.deleteColumn);
+    items.enable(1230, table.tableAtCaret);
+    items.enable(1225, table.split);
+    items.check(1235, table.gridLines);
+}
+
+void DocumentCommandStates::UpdateLabelToolbarCommands() {
+    const bool chosen = LabelTemplateChosen();
+    const bool editable = DocumentPermission(kWireLabels) == kEditable;
+    const std::array<QToolButton*, 4>& buttons = m_window.ribLabelToolbar;
+    buttons[0]->setEnabled(chosen);
+    buttons[1]->setEnabled(editable);
+    buttons[2]->setEnabled(chosen && editable);
+    buttons[3]->setEnabled(chosen && editable);
+}
+
+void DocumentCommandStates::UpdateDocumentUndoCommands(int32_t kind) {
+    const documents::DocumentText* document = kind == kWireLabels ? nullptr : text(kind);
+    const bool editable = document != nullptr && DocumentPermission(kind) == kEditable;
+    m_window.ribDocumentToolbar[6]->setEnabled(editable && document->CanUndo());
+    m_window.ribDocumentToolbar[7]->setEnabled(editable && document->CanRedo());
+}
+
+void DocumentCommandStates::UpdateDocumentClipboardCommands(int32_t kind) {
+    const documents::DocumentText* document = kind == kWireLabels ? nullptr : text(kind);
+    const bool canCopy = document != nullptr && document->CanCopy();
+    m_window.ribDocumentToolbar[1]->setEnabled(canCopy);
+    m_window.ribDocumentToolbar[3]->setEnabled(canCopy);
+    m_window.ribDocumentToolbar[4]->setEnabled(document != nullptr && document->CanPaste());
+}
+
+void DocumentCommandStates::UpdateDocumentFormatCommands(int32_t kind, bool enableHeaderFooterButton) {
+    const std::array<QToolButton*, 20>& buttons = m_window.ribDocumentToolbar;
+    const documents::DocumentText* document = text(kind);
+    if (document == nullptr) {
+        for (int32_t index = 15; index <= 19; ++index) buttons[index]->setEnabled(false);
+        buttons[19]->setChecked(false);
+        buttons[19]->setEnabled(enableHeaderFooterButton);
+        return;
+    }
+    const bool page = document->ViewMode() == kPageLayout;
+    const bool headersAndFooters = document->HeaderFooterFlags() != 0;
+    const bool editable = DocumentPermission(kind) == kEditable;
+    buttons[15]->setEnabled(page && headersAndFooters && editable);
+    buttons[16]->setEnabled(page && headersAndFooters && editable);
+    const int32_t part = document->ActivePart();
+    const bool ownFirstPage = (document->HeaderFooterFlags() & kOwnFirstPage) != 0;
+    const bool pages = document->PageCount() > 1 && ownFirstPage && editable && page;
+    buttons[17]->setEnabled(pages && (part == 1 || part == 4));
+    buttons[18]->setEnabled(pages && (part == 2 || part == 8));
+    buttons[19]->setChecked(page && headersAndFooters);
+    buttons[19]->setEnabled(page && editable);
+}
+
+void DocumentCommandStates::UpdateDocumentCommandButtons(int32_t kind) {
+    UpdateDocumentUndoCommands(kind);
+    UpdateDocumentClipboardCommands(kind);
+    UpdateDocumentFormatCommands(kind, false);
+}
+
+// The routines the rest of the program calls reach the main window's states.
+namespace shell {
+
+void UpdateDocumentCommandButtons(int32_t documentKind) {
+    if (frmMain* window = Program().windows.MainWindow) {
+        window->documentCommandStates().UpdateDocumentCommandButtons(documentKind);
+    }
+}
+
+void UpdateDocumentFormatCommands(int32_t documentKind, bool enableHeaderFooterButton) {
+    if (frmMain* window = Program().windows.MainWindow) {
+        window->documentCommandStates().UpdateDocumentFormatCommands(documentKind, enableHeaderFooterButton);
+    }
+}
+
+void UpdateDocumentMenuCommands(int32_t documentKind) {
+    if (frmMain* window = Program().windows.MainWindow) {
+        window->documentCommandStates().UpdateDocumentMenuCommands(documentKind);
+    }
+}
+
+void UpdateLabelToolbarCommands() {
+    if (frmMain* window = Program().windows.MainWindow) window->documentCommandStates().UpdateLabelToolbarCommands();
+}
+
+} // namespace shell

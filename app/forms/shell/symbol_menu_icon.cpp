@@ -1,0 +1,122 @@
+// The symbol menu icon's timers and press.
+
+#include "app/forms/shell/symbol_menu_icon.h"
+
+#include "app/base/program_state.h"
+#include "app/base/record_packers.h"
+#include "app/base/symbol_menu_icon.h"
+#include "app/editing/editing_pending.h"
+#include "app/forms/shell/frmMain.h"
+#include "outside/convert/tr10convert.h"
+#include "tr10.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+using shell::Program;
+
+constexpr int32_t kHideTimer = 0;
+constexpr int32_t kShowTimer = 2;
+constexpr int32_t kIcon = 0;
+constexpr int32_t kShadow = 1;
+constexpr int32_t kRungSide = 1;
+constexpr int32_t kWireCell = -1;
+constexpr int32_t kPowerPoint = 1;
+constexpr int32_t kRungNumberClassType = 12;
+constexpr int32_t kContactLocationClassType = 13;
+constexpr int32_t kLeftTopLineArea = -5;
+constexpr int32_t kRightBottomLineArea = -6;
+constexpr int32_t kDescriptionArea = -7;
+constexpr int32_t kSymbolMenu = 50;
+
+} // namespace
+
+int32_t SymbolIconMenuKind(int32_t classType, int32_t symbolNumber, int32_t areaCode, int32_t side,
+                           bool partOfTransformer) {
+    const bool onRung = side == kRungSide;
+    if (classType == kRungNumberClassType) return 160;
+    if (partOfTransformer) return 120;
+    if (classType == kContactLocationClassType) return 170;
+    if (areaCode == kLeftTopLineArea) return onRung ? 20 : 35;
+    if (areaCode == kRightBottomLineArea) return onRung ? 28 : 43;
+    if (symbolNumber == kWireCell) return 195;
+    if (areaCode == kDescriptionArea) return 196;
+    if (symbolNumber == kPowerPoint) return 180;
+    if (symbolNumber > kPowerPoint) return kSymbolMenu;
+    return 0;
+}
+
+SymbolMenuIcon::SymbolMenuIcon(frmMain& window) : m_window(window) {
+    for (int32_t n = 0; n < static_cast<int32_t>(window.timerSymbolPopupIcons.size()); ++n) {
+        connect(window.timerSymbolPopupIcons[n], &QTimer::timeout, this, [this, n] { timerSymbolPopupIcons_Timer(n); });
+    }
+    window.picSymbolPopupIcons[kIcon]->installEventFilter(this);
+}
+
+bool SymbolMenuIcon::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == m_window.picSymbolPopupIcons[kIcon]) {
+        picSymbolPopupIcons_MouseDown(kIcon, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return false;
+}
+
+void SymbolMenuIcon::timerSymbolPopupIcons_Timer(int32_t index) {
+    if (index != kShowTimer) {
+        Hide();
+        return;
+    }
+    m_window.timerSymbolPopupIcons[kShowTimer]->stop();
+    QLabel* icon = m_window.picSymbolPopupIcons[kIcon];
+    QLabel* shadow = m_window.picSymbolPopupIcons[kShadow];
+    shadow->show();
+    icon->show();
+    shadow->raise();
+    icon->raise();
+    m_window.timerSymbolPopupIcons[kHideTimer]->start();
+}
+
+void SymbolMenuIcon::Hide() {
+    for (QTimer* timer : m_window.timerSymbolPopupIcons) timer->stop();
+    for (QLabel* picture : m_window.picSymbolPopupIcons) picture->hide();
+}
+
+void SymbolMenuIcon::picSymbolPopupIcons_MouseDown(int32_t, Qt::MouseButton button) {
+    if (button != Qt::LeftButton) return;
+    QTimer* poll = m_window.Timer2[0];
+    const bool polling = poll->isActive();
+    poll->stop();
+    const shell::HoverCell cell = Program().hover.SymbolIconCell;
+    LadIndexCell whole{};
+    GETLADINDEX(cell.rung, cell.side, cell.column, &whole);
+    const std::optional<LadIndexCellShort> packed = shell::PackLadderCell(whole);
+    Hide();
+    QCoreApplication::processEvents();
+    if (packed && packed->symbolPointer != 0) openMenu(cell, *packed);
+    if (polling) poll->start();
+}
+
+// The symbol menu only records the chosen command; it is carried out here
+// once the menu has closed, as after a right click on the cell.
+void SymbolMenuIcon::openMenu(const shell::HoverCell& cell, const LadIndexCellShort& packed) {
+    const shell::CellInfo& info = Program().hover.SymbolIconInfo;
+    const int32_t kind = SymbolIconMenuKind(info.classType, packed.symbolPointer, Program().hover.SymbolIconKind,
+                                            cell.side, ISCELLPARTOFXFMR(packed.symbolPointer) != 0);
+    if (kind == 0) return;
+    editing::ShowDiagramContextMenu(kind, info, cell.pane, cell.rung, cell.side, cell.column);
+    if (kind != kSymbolMenu) return;
+    editing::ExecuteSymbolCommand(Program().menus.ContextCommandParameter, cell.pane, cell.rung, cell.side, cell.column,
+                                  packed, info.symbolName, info.classType, info.symbolClass);
+}
+
+namespace shell {
+
+void HideSymbolMenuIcon() {
+    if (frmMain* window = Program().windows.MainWindow) window->symbolMenuIcon().Hide();
+}
+
+} // namespace shell

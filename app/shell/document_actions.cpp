@@ -1,0 +1,114 @@
+// The document actions on a document's text control.
+
+#include "app/shell/document_actions.h"
+
+#include "app/base/command_states.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/documents_pending.h"
+#include "app/forms/documents/frmMainDocumentTableDialog.h"
+#include "app/forms/shell/frmMain.h"
+
+namespace shell::document_actions {
+namespace {
+
+constexpr int32_t kPageLayout = 2;
+constexpr int32_t kNumbersListFormat = 4;
+constexpr int32_t kBulletsListFormat = 2;
+constexpr int32_t kMainText = 16;
+constexpr int32_t kFirstHeader = 1;
+constexpr int32_t kOwnFirstPageHeader = 2;
+constexpr int32_t kOwnFirstPage = 2;
+constexpr int32_t kHeaderAndFooter = 5;
+
+} // namespace
+
+documents::DocumentTextControl* TextOf(int32_t kind) {
+    frmMain* window = Program().windows.MainWindow;
+    if (window == nullptr || kind < 0 || kind >= static_cast<int32_t>(window->Documents->txMainDocument.size())) {
+        return nullptr;
+    }
+    return window->Documents->txMainDocument[static_cast<size_t>(kind)];
+}
+
+void cut(int32_t kind) {
+    DocumentText* text = TextOf(kind);
+    if (text != nullptr && text->CanCopy()) text->Cut();
+}
+
+void copy(int32_t kind) {
+    DocumentText* text = TextOf(kind);
+    if (text != nullptr && text->CanCopy()) text->Copy();
+}
+
+void paste(int32_t kind) {
+    DocumentText* text = TextOf(kind);
+    if (text != nullptr && text->CanPaste()) text->Paste();
+}
+
+void deleteSelection(int32_t kind) {
+    DocumentText* text = TextOf(kind);
+    if (text != nullptr && text->CanCopy()) text->DeleteSelection();
+}
+
+void viewMode(int32_t kind, int32_t mode) {
+    if (DocumentText* text = TextOf(kind)) text->SetViewMode(mode);
+    UpdateDocumentFormatCommands(mode == kPageLayout ? kind : -1);
+}
+
+void toggleControlCharacters(int32_t kind) {
+    if (DocumentText* text = TextOf(kind)) text->SetControlCharacters(!text->ControlCharacters());
+}
+
+void editHeaderOrMainText(int32_t kind) {
+    DocumentText* text = TextOf(kind);
+    if (text == nullptr) return;
+    if (text->ActivePart() != kMainText) {
+        text->SetActivePart(kMainText);
+        return;
+    }
+    if (text->HeaderFooterFlags() == 0) text->SetHeaderFooterFlags(kHeaderAndFooter);
+    const bool ownFirstPage = (text->HeaderFooterFlags() & kOwnFirstPage) != 0;
+    text->SetActivePart(ownFirstPage ? kOwnFirstPageHeader : kFirstHeader);
+}
+
+void insertInMainText(int32_t kind, void (DocumentText::*insert)()) {
+    if (DocumentText* text = TextOf(kind)) {
+        text->SetActivePart(kMainText);
+        (text->*insert)();
+    }
+}
+
+void numberedList(int32_t kind, int32_t listKind) {
+    if (DocumentText* text = TextOf(kind)) {
+        text->SetListKind(listKind);
+        text->SetListFormat(kNumbersListFormat);
+    }
+}
+
+void bullets(int32_t kind) {
+    if (DocumentText* text = TextOf(kind)) text->SetListFormat(kBulletsListFormat);
+}
+
+void tableDialog(int32_t kind) {
+    frmMainDocumentTableDialog dialog(Program().windows.MainWindow);
+    dialog.TextControl = TextOf(kind);
+    dialog.exec();
+}
+
+// Selecting the whole table first makes the row deletion remove it.
+void deleteTable(int32_t kind) {
+    if (documents::DocumentTextControl* text = TextOf(kind)) {
+        documents::SelectDocumentTable(text);
+        text->DeleteTableRows();
+    }
+}
+
+void toggleGridLines(int32_t kind) {
+    if (DocumentText* text = TextOf(kind)) text->SetTableGridLines(!text->TableGridLines());
+}
+
+void insertActionLink(int32_t kind) { documents::InsertDocumentActionLink(kind, "", ""); }
+void imageProperties(int32_t kind) { documents::DocumentImageProperties(kind); }
+
+} // namespace shell::document_actions

@@ -1,0 +1,47 @@
+// The presenter that picks the skinned box or the system-box stand-in.
+
+#include "app/shell/message_presenter.h"
+
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMsgBox.h"
+#include "app/shell/system_message_box.h"
+#include "platform/text/cp1252.h"
+#include "platform/user/message_box.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace shell {
+namespace {
+
+using namespace platform::user;
+using platform::text::fromCp1252;
+
+// The arrow for the life of one message.
+class ArrowPointer {
+public:
+    ArrowPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowPointer() { QApplication::restoreOverrideCursor(); }
+    ArrowPointer(const ArrowPointer&) = delete;
+    ArrowPointer& operator=(const ArrowPointer&) = delete;
+};
+
+MessageBoxAnswer presentSkinnedBox(const MessageBoxRequest& request) {
+    frmMsgBox box(QApplication::activeWindow());
+    box.Setup(fromCp1252(request.text) + ' ', request.style, fromCp1252(request.caption),
+              fromCp1252(request.checkText), request.checkValue);
+    box.exec();
+    QApplication::processEvents();
+    return {box.PRV_ButtonClicked, box.PRV_CheckValue};
+}
+
+MessageBoxAnswer presentProgramMessage(const MessageBoxRequest& request) {
+    const ArrowPointer arrow;
+    return Program().skin.SkinLoaded ? presentSkinnedBox(request) : presentSystemBox(request);
+}
+
+} // namespace
+
+void installProgramMessageBoxPresenter() { setMessageBoxPresenter(presentProgramMessage); }
+
+} // namespace shell

@@ -1,0 +1,12 @@
+// The program's presenter of the message-box service, which every message of
+// the process (the engine's too) goes through: the program's own message
+// window while a skin is loaded, else the system-box stand-in.
+#pragma once
+
+namespace shell {
+
+// While a message is up the pointer is the arrow; the caller's pointer (an
+// hourglass during long work) comes back afterwards.
+void installProgramMessageBoxPresenter();
+
+} // namespace shell

@@ -1,0 +1,44 @@
+// The panes' tables in the engine state: origins, zooms, picture boxes and
+// back buffers, display and symbol sizes, text styles, scrolls, visible
+// ranges and snap-grid bitmaps of the two panes and the 100 % reference.
+#pragma once
+
+#include "tr10/records.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tr10::state {
+
+// Width and height of a pane's snap-grid bitmap.
+struct SnapGridSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Geometry, buffers and styles of the two panes and the 100 % reference.
+struct PaneTables {
+    std::vector<int32_t> origins;              // 0..2
+    std::vector<float> zooms;                  // 0..2; entry 2 is 1.0
+    std::vector<PictureBoxInfo> pictureBoxes;  // 0..2
+    std::vector<BitmapObject> backBuffers;     // 0..1
+    std::vector<DisplayStructure> displays;    // 0..2
+    std::vector<SymbolSizeStructure> symbolSizes;  // 0..2
+    std::vector<FontOptions> descriptionStyles;    // 0..1
+    std::vector<FontOptions> wireIdStyles;         // 0..1
+    std::vector<FontOptions> terminalIdStyles;     // 0..1
+    std::vector<int16_t> verticalScrolls;          // 0..1
+    std::vector<int16_t> horizontalScrolls;        // 0..1
+    std::vector<DisplayStartStop> visibleRanges;   // 0..1
+    std::vector<SnapGridSize> snapGridSizes;       // 0..1
+    std::vector<BitmapObject> snapGridDots;        // 0..1
+    std::vector<BitmapObject> snapGridMasks;       // 0..1
+    std::vector<int32_t> formatTextWindows;        // 0..1
+    FontOptions descriptionStyle100{};
+    FontOptions wireIdStyle100{};
+    FontOptions terminalIdStyle100{};
+};
+
+PaneTables& panes();
+
+} // namespace tr10::state

@@ -1,0 +1,86 @@
+#include "app/base/desktop.h"
+
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QObject>
+#include <QUrl>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace shell;
+using testing_support::TemporaryFolder;
+
+// Takes the URLs the desktop would open, so no test opens a browser or viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class ShellOpenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ensureWidgetApplication();
+        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+    void TearDown() override {
+        for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // A program that writes each of its arguments on a line of the file.
+    std::string recorderScript(const std::string& output) {
+        const std::string script = folder.file("record.sh");
+        testing_support::writeBytes(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + output + "'\n");
+        QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script;
+    }
+
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file"};
+    UrlCatcher catcher;
+    TemporaryFolder folder;
+};
+
+TEST_F(ShellOpenTest, WebAddressesGoToTheDesktopAsCheckedUrls) {
+    EXPECT_EQ(OpenUrl("  https://example.com/help?topic=1  "), 0);
+    EXPECT_EQ(ShellOpen("mailto:support@example.com"), 0);
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened[0], QUrl("https://example.com/help?topic=1"));
+    EXPECT_EQ(catcher.opened[1].scheme(), "mailto");
+}
+
+TEST_F(ShellOpenTest, DocumentsGoToTheDesktopAsFileUrls) {
+    const std::string document = folder.file("notes & plans.txt");
+    testing_support::writeBytes(document, "text");
+    EXPECT_EQ(ShellOpen(QString::fromStdString(document)), 0);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0], QUrl::fromLocalFile(QString::fromStdString(document)));
+}
+
+TEST_F(ShellOpenTest, WhatIsNotThereIsNotHandedOver) {
+    for (const char* target : {"", "   ", "/no/such/file.txt", "not a url at all", "C:\\Data\\a.lad"}) {
+        EXPECT_EQ(ShellOpen(target), -1) << target;
+    }
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+TEST_F(ShellOpenTest, ProgramsGetTheirParametersAsArgumentsNotAsAShellLine) {
+    const std::string output = folder.file("arguments.txt");
+    const std::string script = recorderScript(output);
+    const std::string injected = folder.file("injected");
+    const QString parameters = QString::fromStdString("\"two words\" ; touch " + injected + " $HOME");
+    EXPECT_EQ(ShellOpen(QString::fromStdString(script), parameters, true), 0);
+    EXPECT_EQ(testing_support::readBytes(output), "two words\n;\ntouch\n" + injected + "\n$HOME\n");
+    EXPECT_FALSE(std::filesystem::exists(injected));
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+} // namespace
+
+#include "desktop_test.moc"

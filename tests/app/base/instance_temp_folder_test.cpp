@@ -1,0 +1,78 @@
+#include "app/base/instance_temp_folder.h"
+
+#include "tests/support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace shell;
+namespace fs = std::filesystem;
+
+class InstanceTempFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override { ReleaseInstanceTempFolder(); }
+
+    QString shared() const { return QString::fromStdString(m_shared.path()); }
+    // A folder another instance left, with or without its lock file and copy.
+    std::string leftFolder(const std::string& name, bool lockFile, bool copy) const {
+        const std::string folder = m_shared.file(name);
+        fs::create_directories(folder);
+        if (lockFile) std::ofstream(folder + "/instance.lock");
+        if (copy) std::ofstream(folder + "/autosave.tmp") << "diagram";
+        return folder;
+    }
+
+    testing_support::TemporaryFolder m_shared;
+};
+
+TEST_F(InstanceTempFolderTest, EachInstanceGetsItsOwnLockedFolder) {
+    QString error;
+    const QString first = CreateInstanceTempFolder(shared(), error);
+    ASSERT_FALSE(first.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(QDir(first).exists());
+    EXPECT_EQ(QFileInfo(first).path(), shared());
+    const int lock = ::open((first + "/instance.lock").toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    EXPECT_NE(::flock(lock, LOCK_EX | LOCK_NB), 0) << "the live instance holds its lock";
+    ::close(lock);
+
+    EXPECT_TRUE(CreateInstanceTempFolder(shared() + "/missing", error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(InstanceTempFolderTest, OffersOnlyCopiesOfGoneInstancesAndRemovesTheirEmptyFolders) {
+    QString error;
+    const QString own = CreateInstanceTempFolder(shared(), error);
+    std::ofstream((own + "/autosave.tmp").toStdString()) << "own";
+    const std::string live = leftFolder("instance-live", true, true);
+    const int liveLock = ::open((live + "/instance.lock").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(liveLock, LOCK_EX | LOCK_NB), 0);
+    const std::string emptyGone = leftFolder("instance-empty", true, false);
+    const std::string unlocked = leftFolder("instance-nolock", false, false);
+    const std::string crashed = leftFolder("instance-crashed", true, true);
+
+    const QString copy = FindOrphanedAutosaveCopy(shared(), own);
+    EXPECT_EQ(copy.toStdString(), crashed + "/autosave.tmp");
+    EXPECT_FALSE(fs::exists(emptyGone));
+    EXPECT_FALSE(fs::exists(unlocked));
+    EXPECT_TRUE(fs::exists(live + "/autosave.tmp")) << "a live instance's copy is never touched";
+
+    ASSERT_TRUE(AdoptAutosaveCopy(copy, own, "autosave.tmp"));
+    EXPECT_FALSE(fs::exists(crashed));
+    std::string content;
+    std::ifstream((own + "/autosave.tmp").toStdString()) >> content;
+    EXPECT_EQ(content, "diagram");
+    EXPECT_TRUE(FindOrphanedAutosaveCopy(shared(), own).isEmpty());
+    ::close(liveLock);
+}
+
+} // namespace

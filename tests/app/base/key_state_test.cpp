@@ -1,0 +1,72 @@
+#include "app/base/key_state.h"
+
+#include "platform/user/input_state.h"
+#include "tests/support/widget_application.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace shell;
+using namespace platform::user;
+
+class KeyState : public ::testing::Test {
+protected:
+    void SetUp() override { resetInputState(); }
+    void TearDown() override { resetInputState(); }
+};
+
+TEST_F(KeyState, EachTestIsTrueWhileItsKeyIsHeld) {
+    struct Case {
+        const char* name;
+        int32_t key;
+        bool (*test)();
+    };
+    const Case cases[] = {
+        {"Delete", VK_DELETE, DeleteKeyDown},   {"Control", VK_CONTROL, ControlKeyDown},
+        {"Shift", VK_SHIFT, ShiftKeyDown},      {"Tab", VK_TAB, TabKeyDown},
+        {"Up", VK_UP, UpArrowKeyDown},          {"Down", VK_DOWN, DownArrowKeyDown},
+        {"Left", VK_LEFT, LeftArrowKeyDown},    {"Right", VK_RIGHT, RightArrowKeyDown},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.test()) << c.name;
+        setKeyDown(c.key, true);
+        EXPECT_TRUE(c.test()) << c.name;
+        setKeyDown(c.key, false);
+        EXPECT_FALSE(c.test()) << c.name << " after a press that was seen";
+    }
+}
+
+TEST_F(KeyState, ArrowKeyDownTestsUpDownLeftRightInThatOrder) {
+    EXPECT_EQ(ArrowKeyDown(), 0);
+    setKeyDown(VK_RIGHT, true);
+    EXPECT_EQ(ArrowKeyDown(), 4);
+    setKeyDown(VK_LEFT, true);
+    EXPECT_EQ(ArrowKeyDown(), 3);
+    setKeyDown(VK_UP, true);
+    EXPECT_EQ(ArrowKeyDown(), 1);
+}
+
+TEST_F(KeyState, NumericBoxesTakeDigitsAndTheEditingCodes) {
+    for (const int32_t code : {8, 13, 37, 39, 46, 48, 53, 57}) EXPECT_NE(IsNumericEditKey(code), 0) << code;
+    for (const int32_t code : {0, 9, 45, 47, 58, 65, 100, 130, 1000, -8}) EXPECT_EQ(IsNumericEditKey(code), 0) << code;
+    EXPECT_EQ(IsNumericEditKey(8), 1) << "its place in the list of codes";
+    EXPECT_EQ(IsNumericEditKey(57), 57);
+}
+
+TEST_F(KeyState, WaitMouseReleaseReturnsWhenTheButtonIsReleased) {
+    testing_support::ensureWidgetApplication();
+    setKeyDown(VK_LBUTTON, true);
+    int ticks = 0;
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout, [&ticks] {
+        if (++ticks == 3) setKeyDown(VK_LBUTTON, false);
+    });
+    release.start(0);
+    WaitMouseRelease();
+    EXPECT_GE(ticks, 3) << "it waited for the release";
+    EXPECT_EQ(asyncKeyState(VK_LBUTTON) & kKeyDownBit, 0);
+}
+
+} // namespace

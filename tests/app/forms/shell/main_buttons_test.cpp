@@ -1,0 +1,86 @@
+#include "app/forms/shell/main_buttons.h"
+
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/picture_box.h"
+#include "tests/support/widget_application.h"
+#include "tr10.h"
+
+#include <QFrame>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace shell;
+using Calls = std::vector<std::string>;
+
+class MainButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ensureWidgetApplication();
+        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+        Program().reset();
+        m_window = std::make_unique<frmMain>();
+        m_window->show();
+        ClearPendingCalls();
+    }
+    void TearDown() override {
+        m_window.reset();
+        Program().reset();
+    }
+
+    std::unique_ptr<frmMain> m_window;
+};
+
+TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
+    const char* const commands[] = {
+        "ShowDiagramOptions(2)", "ViewCommand(3)",          "FileMenuCommand(9)",     "ViewCommand(4)",
+        "NewProjectCommand(0)",  "FileMenuCommand(1)",      "FileMenuCommand(5)",     "ViewCommand(10)",
+        "ViewCommand(1)",        "ViewCommand(0)",          "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
+        "ViewCommand(2)",        "NewProjectCommand(-1)",   "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+    };
+    for (int32_t index = 0; index < 16; ++index) {
+        QToolButton* button = m_window->ribToolBar[index];
+        ClearPendingCalls();
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_EQ(PendingCalls(),
+                  (Calls{commands[index], "ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"}))
+            << index;
+        EXPECT_TRUE(button->isEnabled()) << index;
+        EXPECT_FALSE(button->isDown()) << index;
+    }
+}
+
+TEST_F(MainButtonsTest, TheCurrentSymbolOpensTheLibraryOnlyWhileThePowerIsOffOrDisabled) {
+    const struct {
+        int32_t power;
+        bool opens;
+    } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}};
+    for (const auto& c : cases) {
+        SETGLBPOWERSWITCH(c.power);
+        for (QWidget* clicked :
+             {static_cast<QWidget*>(m_window->picSymbol[0]), static_cast<QWidget*>(m_window->pnlToolBar[8])}) {
+            ClearPendingCalls();
+            QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(PendingCalls(), c.opens ? Calls{"ViewCommand(4)"} : Calls{})
+                << clicked->objectName().toStdString() << " with power " << c.power;
+        }
+    }
+    SETGLBPOWERSWITCH(0);
+}
+
+TEST_F(MainButtonsTest, TheCurrentSymbolsPictureIsCentredInItsPanel) {
+    const QRect picture = m_window->picSymbol[0]->geometry();
+    EXPECT_EQ(picture.size(), QSize(35, 35));
+    EXPECT_EQ(picture.top(), 165 / 15);
+    EXPECT_EQ(picture.left(), (m_window->pnlToolBar[8]->width() - 35) / 2 + 1);
+    EXPECT_FALSE(m_window->picSymbol[1]->isVisible());
+}
+
+} // namespace

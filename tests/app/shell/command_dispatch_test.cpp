@@ -1,0 +1,313 @@
+#include "app/shell/command_dispatch.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/menus.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/base/web_addresses.h"
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/main_menus.h"
+#include "app/forms/shell/picture_box.h"
+#include "platform/user/message_box.h"
+#include "tests/engine/model/block_fixture.h"
+#include "tests/support/program_window.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace shell;
+using Calls = std::vector<std::string>;
+
+// The program's main window over a new diagram, its bar built and connected
+// to the dispatch, shown and active so that its shortcuts work.
+class CommandDispatchTest : public testing_support::ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        Program().seams.OpenWebAddress = [this](const QString& address) {
+            m_opened.append(address);
+            return 0;
+        };
+        m_window->BuildMenu();
+        ConnectMainCommands(*m_window);
+        activate();
+        ClearPendingCalls();
+    }
+
+    CommandBar& bar() { return *m_window->commandbarMainMenu; }
+
+    // Chooses the item from its menu and gives what the stand-ins were asked.
+    Calls choose(int32_t id) {
+        ClearPendingCalls();
+        bar().find(id)->trigger();
+        return PendingCalls();
+    }
+    Calls pressCtrl(Qt::Key key) {
+        ClearPendingCalls();
+        QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
+        return PendingCalls();
+    }
+    // Shows a document view, as its tab would.
+    documents::DocumentTextControl& showDocument(int32_t view) {
+        m_window->ShowMainView(view);
+        return *m_window->Documents->txMainDocument[view - 1];
+    }
+
+    platform::user::MessageBoxRecorder m_messages;
+    QStringList m_opened;
+};
+
+TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
+    for (const MainMenuEntry& entry : MainMenuEntries()) {
+        const bool command = entry.kind == CommandBar::Kind::Command;
+        EXPECT_EQ(FindCommand(entry.id) != nullptr, command) << entry.id;
+    }
+    for (const int32_t id : {0, 105, 1088, 139}) {
+        Execute({id, "x", ""});
+        EXPECT_TRUE(PendingCalls().empty()) << id;
+    }
+}
+
+TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
+    showDocument(1);
+    const struct {
+        int32_t id;
+        std::string call;
+    } rows[] = {
+        {96, "NewProjectCommand(0)"}, {97, "NewProjectCommand(-1)"}, {98, "FileMenuCommand(1)"},
+        {99, "FileMenuCommand(4)"}, {100, "FileMenuCommand(5)"}, {102, "FileMenuCommand(6)"},
+        {104, "FileMenuCommand(8)"}, {106, "FileMenuCommand(9)"}, {107, "ShowDocumentPrintPreview(0)"},
+        {110, "ShowDocumentPrintPreview(3)"}, {117, "FileMenuCommand(10)"}, {121, "FileMenuCommand(14)"},
+        {126, "FileMenuCommand(15)"}, {127, "EditMenuCommand(0, false)"}, {128, "EditMenuCommand(1, false)"},
+        {129, "EditMenuCommand(2, true)"}, {130, "EditMenuCommand(3, true)"}, {131, "EditMenuCommand(4, true)"},
+        {132, "EditMenuCommand(5, false)"}, {133, "ShowDrawingToolOptions(1, -1, -1)"},
+        {134, "EditMenuCommand(12, false)"}, {135, "EditMenuCommand(13, false)"},
+        {136, "EditMenuCommand(14, false)"}, {137, "EditMenuCommand(15, false)"}, {148, "ViewCommand(4)"},
+        {149, "ViewCommand(3)"}, {150, "ViewCommand(2)"}, {151, "ViewCommand(5)"}, {152, "ViewCommand(6)"},
+        {153, "ViewCommand(7)"}, {155, "OptionsMenuCommand(0)"}, {156, "OptionsMenuCommand(1)"},
+        {157, "OptionsMenuCommand(2)"}, {158, "OptionsMenuCommand(6)"}, {159, "OptionsMenuCommand(4)"},
+        {160, "OptionsMenuCommand(5)"}, {161, "OptionsMenuCommand(3)"}, {166, "InsertPowerSourceCommand(0)"},
+        {168, "InsertPowerSourceCommand(2)"}, {171, "InsertPowerSourceCommand(3)"},
+        {177, "InsertPowerSourceCommand(9)"}, {181, "InsertModuleCommand(0)"}, {182, "InsertModuleCommand(1)"},
+        {183, "InsertModuleCommand(3)"}, {184, "InsertModuleCommand(2)"}, {191, "SelectDrawingToolButton(0)"},
+        {198, "SelectDrawingToolButton(7)"}, {210, "PrintReportCommand(0)"}, {211, "PrintReportCommand(1)"},
+        {220, "HelpMenuCommand(0)"}, {221, "HelpMenuCommand(2)"}, {227, "HelpMenuCommand(4)"},
+        {1081, "NewProjectCommand(0)"}, {1082, "NewProjectCommand(-1)"}, {1083, "DocumentFileCommand(1)"},
+        {1084, "DocumentFileCommand(4)"}, {1085, "DocumentFileCommand(5)"}, {1086, "DocumentFileCommand(6)"},
+        {1087, "DocumentFileCommand(8)"}, {1105, "DocumentFileCommand(10)"}, {1110, "DocumentFileCommand(11)"},
+        {1089, "FileMenuCommand(9)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
+        {1100, "FileMenuCommand(10)"}, {1104, "FileMenuCommand(14)"},
+        {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
+        {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
+        {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentText.ShowFindDialog"},
+        {1133, "DocumentText.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
+        {1135, "EditDocumentActionLink(0)"}, {1143, "DocumentText.ToggleHeadersAndFooters"}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
+        {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
+        {1170, "frmMain.ribDocumentToolbar.Click(14, 1)"}, {1171, "frmMain.ribDocumentToolbar.Click(12, 1)"},
+        {1172, "frmMain.ribDocumentToolbar.Click(13, 1)"}, {1173, "frmMain.ribDocumentToolbar.Click(11, 1)"},
+        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentText.ShowCharactersDialog"},
+        {1184, "DocumentText.ShowBulletAttributesDialog"}, {1194, "DocumentImageProperties(0)"},
+        {1196, "DocumentText.ToggleTextFrameMarkers"}, {1197, "PickDocumentColour(0, 1)"},
+        {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
+        {1226, "DocumentText.SplitTable(true)"}, {1231, "SelectDocumentTable(txMainDocument(0))"},
+        {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentText.ShowTablePropertiesDialog"},
+        {1240, "HelpMenuCommand(0)"}, {1247, "HelpMenuCommand(4)"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(choose(row.id), Calls{row.call}) << row.id;
+}
+
+TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
+    SetPendingAnswer("CheckDiagramPassword", 1);
+    EXPECT_EQ(choose(101), Calls{"CheckDiagramPassword(true)"});
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, "You have successfully logged into this project.");
+    EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
+    EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
+    SetPendingAnswer("CheckDiagramPassword", -1);
+    choose(101);
+    EXPECT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(Program().session.DiagramLoginState, -1);
+}
+
+TEST_F(CommandDispatchTest, ARecentDiagramOpensOnlyWhenTheChangesAreDealtWith) {
+    Program().Settings.recentDiagrams = {"/d/a.lad", "/d/b.lad", "", ""};
+    SetPendingAnswer("PromptSaveChanges", -1);
+    EXPECT_EQ(choose(123), Calls{"PromptSaveChanges"});
+    SetPendingAnswer("PromptSaveChanges", 0);
+    EXPECT_EQ(choose(123), (Calls{"PromptSaveChanges", "OpenDiagram(\"/d/b.lad\")"}));
+    EXPECT_EQ(choose(1106), (Calls{"PromptSaveChanges", "OpenDiagram(\"/d/a.lad\")"}));
+}
+
+TEST_F(CommandDispatchTest, TheSplitItemsFollowTheSplitMode) {
+    const struct {
+        int32_t mode;
+        const char* vertically;
+        const char* horizontally;
+    } cases[] = {{0, "ViewCommand(0)", "ViewCommand(1)"},
+                 {1, "ViewCommand(10)", "ViewCommand(1)"},
+                 {2, "ViewCommand(10)", "ViewCommand(0)"}};
+    for (const auto& c : cases) {
+        Program().views.SplitMode = c.mode;
+        EXPECT_EQ(choose(146), Calls{c.vertically}) << c.mode;
+        EXPECT_EQ(choose(147), Calls{c.horizontally}) << c.mode;
+    }
+}
+
+TEST_F(CommandDispatchTest, PowerAndSoundEffectsActOnlyWhileTheyMay) {
+    m_window->PowerSwitchImage->setEnabled(false);
+    EXPECT_TRUE(choose(3).empty());
+    m_window->PowerSwitchImage->setEnabled(true);
+    EXPECT_EQ(choose(3), (Calls{"CommitTextEdits", "PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
+    ClearPendingCalls();
+    CommandBar::setEnabled(bar().find(160), false);
+    Execute({160, "Sound Effects Enabled", ""});
+    EXPECT_TRUE(PendingCalls().empty());
+}
+
+TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {
+    choose(222);
+    choose(1246);
+    choose(224);
+    EXPECT_EQ(m_opened, (QStringList{"mailto:" + QString(kDefaultSupportAddress) + "?body=&subject=Support%20Inquiry",
+                                     kLearningCenterAddress, kHomePageAddress}));
+    EXPECT_EQ(PendingCalls().size(), 0u) << "the web pages go straight to the desktop";
+}
+
+TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {
+    EXPECT_EQ(choose(103), Calls{"SuspendToolWindows(0)"});
+    EXPECT_TRUE(Program().session.DiagramClipMode);
+    EXPECT_EQ(Program().session.DiagramClipSaveKind, 1);
+    for (const int32_t pane : {0, 1}) {
+        EXPECT_EQ(m_window->picwindow[pane]->cursor().shape(), Qt::BitmapCursor) << pane;
+    }
+}
+
+TEST_F(CommandDispatchTest, WireStylesAndLabelsChangeOnTheHighlightedCells) {
+    using namespace block_fixture;
+    SIZELADINDEXARRAY(4, 4);
+    putCell({1, 1, 1, -1, {0, 0, 0, 0, 3, 3}});
+    putCell({1, 1, 2, -1, {0, 0, 0, 0, 3, 0}});
+    Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
+    bar().add(CommandBar::Kind::Command, 138, 140, "Red", false, "7")->trigger();
+    EXPECT_EQ(stylesAt(1, 1, 1), (WireStyleBytes{0, 0, 0, 0, 7, 7}));
+    EXPECT_EQ(stylesAt(1, 1, 2), (WireStyleBytes{0, 0, 0, 0, 7, 0}));
+
+    const auto locks = [] { return std::vector<int32_t>{cellAt(1, 1, 1).flags & 1, cellAt(1, 1, 2).flags & 1}; };
+    SETHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(-1, &Program().CurrentHighlightArea);
+    choose(144);
+    EXPECT_EQ(locks(), (std::vector<int32_t>{0, 0})) << "all locked: all unlocked";
+    LadIndexCell locked = cellAt(1, 1, 1);
+    locked.flags |= 1;
+    SETLADINDEX(1, 1, 1, &locked);
+    choose(144);
+    EXPECT_EQ(locks(), (std::vector<int32_t>{1, 1})) << "one unlocked: all locked";
+}
+
+TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffered) {
+    using namespace block_fixture;
+    m_window->ShowMainView(0);
+    // A shortcut updates its menu first, as opening it would: nothing highlighted, nothing to cut.
+    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"});
+    SIZELADINDEXARRAY(4, 4);
+    Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
+    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"CommitTextEdits", "EditMenuCommand(2, false)"}))
+        << "a shortcut is not a menu choice";
+    CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
+    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"}) << "its menu is disabled";
+    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"CommitTextEdits", "FileMenuCommand(9)"})) << "Ctrl+P prints the diagram";
+    SetPendingAnswer("CheckDiagramPassword", 254);
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"}));
+
+    showDocument(3);
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"})) << "the login in every view";
+    EXPECT_TRUE(pressCtrl(Qt::Key_G).empty());
+    EXPECT_TRUE(pressCtrl(Qt::Key_T).empty());
+    EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"ShowDocumentPrintPreview(2)"}) << "the workbook's print";
+}
+
+TEST_F(CommandDispatchTest, TheViewModesKeepTheHeaderAndFooterButtonsForThePageLayoutOnly) {
+    documents::DocumentTextControl& text = showDocument(1);
+    const struct {
+        int32_t id;
+        int32_t mode;
+        bool displayButton;
+    } modes[] = {{1141, 2, true}, {1140, 0, false}, {1142, 3, false}};
+    for (const auto& row : modes) {
+        choose(row.id);
+        EXPECT_EQ(text.ViewMode(), row.mode) << row.id;
+        EXPECT_EQ(m_window->ribDocumentToolbar[19]->isEnabled(), row.displayButton) << row.id;
+    }
+}
+
+TEST_F(CommandDispatchTest, TheDocumentRowsActOnTheShownTextControl) {
+    documents::DocumentTextControl& text = showDocument(1);
+    text.setPlainText("pump motor");
+    QTextCursor caret = text.textCursor();
+    caret.setPosition(4);
+    text.setTextCursor(caret);
+    choose(1130);
+    EXPECT_EQ(text.toPlainText(), "pump motor") << "nothing selected, nothing deleted";
+    choose(1131);
+    EXPECT_EQ(text.textCursor().selectedText(), "pump motor");
+    choose(1130);
+    EXPECT_TRUE(text.toPlainText().isEmpty());
+
+    choose(1152);
+    EXPECT_EQ(text.Zoom(), 50);
+    choose(1144);
+    EXPECT_TRUE(text.ControlCharacters());
+
+    const struct {
+        int32_t id;
+        QTextListFormat::Style style;
+    } lists[] = {{1187, QTextListFormat::ListDecimal},    {1188, QTextListFormat::ListLowerAlpha},
+                 {1189, QTextListFormat::ListUpperAlpha}, {1190, QTextListFormat::ListLowerRoman},
+                 {1191, QTextListFormat::ListUpperRoman}, {1192, QTextListFormat::ListDisc}};
+    for (const auto& list : lists) {
+        choose(list.id);
+        ASSERT_NE(text.textCursor().currentList(), nullptr) << list.id;
+        EXPECT_EQ(text.textCursor().currentList()->format().style(), list.style) << list.id;
+    }
+
+    choose(1147);
+    EXPECT_EQ(Program().Settings.measurementScale, 1);
+    EXPECT_EQ(Program().Settings.rulerUnit, 0);
+    choose(1146);
+    EXPECT_EQ(Program().Settings.measurementScale, 0);
+    EXPECT_EQ(Program().Settings.rulerUnit, 2);
+}
+
+TEST_F(CommandDispatchTest, TableRowsChangeTheTableAtTheCaret) {
+    documents::DocumentTextControl& text = showDocument(3);
+    QTextCursor caret = text.textCursor();
+    QTextTable* table = caret.insertTable(2, 2);
+    text.setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    choose(1213);
+    choose(1214);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->rows(), 3);
+    choose(1222);
+    choose(1223);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_TRUE(text.TableGridLines());
+    choose(1235);
+    EXPECT_FALSE(text.TableGridLines());
+    EXPECT_EQ(table->format().border(), 0);
+}
+
+} // namespace

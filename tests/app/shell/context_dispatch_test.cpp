@@ -1,0 +1,268 @@
+#include "app/shell/context_dispatch.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmPopupMenu.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "platform/user/input_state.h"
+#include "tests/engine/model/block_fixture.h"
+#include "tests/support/program_window.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace shell;
+using namespace block_fixture;
+using Calls = std::vector<std::string>;
+
+constexpr int32_t kContextMenu = 1;
+
+// The main window over a new 8 by 8 diagram and the popup window with its
+// context list, connected to the dispatch; the mouse is over rung 2, column
+// 3 on the rung line of pane 0.
+class ContextDispatchTest : public testing_support::ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        SIZELADINDEXARRAY(8, 8);
+        m_popup = std::make_unique<frmPopupMenu>();
+        ConnectContextCommands(*m_popup);
+        bar().add(CommandBar::Kind::Menu, 0, kContextMenu, "Context Menu");
+        Program().hover.Hover = {2, 3, 1, 1, 0};
+        ClearPendingCalls();
+    }
+    void TearDown() override {
+        m_popup.reset();
+        ProgramWindowTest::TearDown();
+    }
+
+    CommandBar& bar() { return *m_popup->commandbarPopupMenu; }
+
+    // Adds the item to the context list, chooses it and gives what the stand-ins were asked.
+    Calls choose(int32_t id, const QString& parameter = {}) {
+        QAction* item = bar().add(CommandBar::Kind::Command, kContextMenu, id, "item", false,
+                                  parameter.isEmpty() ? QString::number(id) : parameter);
+        ClearPendingCalls();
+        item->trigger();
+        return PendingCalls();
+    }
+    void openOver(int32_t windowOrDocument, int32_t rung, int32_t side, int32_t column) {
+        m_popup->PRV_Info1 = windowOrDocument;
+        m_popup->PRV_Info2 = rung;
+        m_popup->PRV_Info3 = side;
+        m_popup->PRV_Info4 = column;
+    }
+    documents::DocumentTextControl& document(int32_t kind) {
+        return *m_window->Documents->txMainDocument[static_cast<size_t>(kind)];
+    }
+
+    std::unique_ptr<frmPopupMenu> m_popup;
+};
+
+TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
+    const struct {
+        int32_t id;
+        Calls calls;
+    } rows[] = {
+        {10, {"ClearCell(2, 1, 3)", "RefreshRungUsage(2, 1)"}},
+        {13, {"ShowSymbolConnectingLines(2, 1, 3)"}},
+        {21, {"FillLineLeft(0, 2, 1, 3)"}},
+        {22, {"FillLineRight(0, 2, 1, 3)"}},
+        {29, {"FillLineLeft(1, 2, 1, 3)"}},
+        {30, {"FillLineRight(1, 2, 1, 3)"}},
+        {36, {"FillLineUp(0, 2, 1, 3)"}},
+        {37, {"FillLineDown(0, 2, 1, 3)"}},
+        {44, {"FillLineUp(1, 2, 1, 3)"}},
+        {45, {"FillLineDown(1, 2, 1, 3)"}},
+        {23, {"ToggleLeftTopLine(2, 1, 3)"}},
+        {38, {"ToggleLeftTopLine(2, 1, 3)"}},
+        {31, {"ToggleRightBottomLine(2, 1, 3)"}},
+        {46, {"ToggleRightBottomLine(2, 1, 3)"}},
+        {121, {"RotateTransformer(2, 1, 3)"}},
+        {122, {"SelectTransformerColor(2, 1, 3)"}},
+        {123, {"ShowXfmrConnectionLabels(2, 1, 3)"}},
+        {124, {"DeleteTransformer(2, 1, 3)"}},
+        {181, {"ConvertPowerPointToThreePhase(2, 1, 3)"}},
+        {182, {"ConvertPowerPointToSinglePhase2Wire(2, 1, 3)"}},
+        {183, {"ConvertPowerPointToSinglePhase3Wire(2, 1, 3)"}},
+        {184, {"SelectPowerPointColor(2, 1, 3)"}},
+        {186, {"RemovePowerPointSet(2, 1, 3)"}},
+        {161, {"ShowSetRungNumber(2, 1, 3)"}},
+        {162, {"FillWithRungNumbers(2, 1, 3)"}},
+        {163, {"ConfirmDeleteSymbol(2, 1, 3)"}},
+        {171, {"ConfirmDeleteSymbol(2, 1, 3)"}},
+        {131, {"EditMenuCommand(2, false)"}},
+        {132, {"EditMenuCommand(3, false)"}},
+        {133, {"EditMenuCommand(5, false)"}},
+        {134, {"UnselectAndRedraw"}},
+        {138, {"EditMenuCommand(15, false)"}},
+        {151, {"EditMenuCommand(4, false)"}},
+        {152, {"EditMenuCommand(14, false)"}},
+        {153, {"ViewCommand(10)"}},
+        {154, {"ViewCommand(1)"}},
+        {155, {"ViewCommand(0)"}},
+        {191, {"EditMenuCommand(2, false)"}},
+        {192, {"EditMenuCommand(3, false)"}},
+        {193, {}},
+        {51, {}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(choose(row.id), row.calls) << row.id;
+}
+
+TEST_F(ContextDispatchTest, TheDescriptionEditOpensInTheMenusPaneAtItsScrollPosition) {
+    m_window->HScrollWindow[1]->setRange(0, 100);
+    m_window->VScrollWindow[1]->setRange(0, 100);
+    m_window->HScrollWindow[1]->setValue(12);
+    m_window->VScrollWindow[1]->setValue(34);
+    openOver(1, 0, 0, 0);
+    EXPECT_EQ(choose(14), Calls{"BeginDescriptionEdit(1, 2, 1, 3, 12, 34)"});
+    openOver(7, 0, 0, 0);
+    EXPECT_TRUE(choose(14).empty()) << "no such pane";
+}
+
+TEST_F(ContextDispatchTest, TheLineStyleItemsChangeOneLineOfTheCellOnly) {
+    LadIndexCell cell{};
+    cell.symbolPointer = -1;
+    cell.lineStyleBits = 1 << 4 | 1 << 2;
+    SETLADINDEX(2, 1, 3, &cell);
+    const struct {
+        int32_t id;
+        int32_t bits;
+    } steps[] = {{33, 0b110100}, {24, 0b100100}, {25, 0b110100}, {32, 0b010100},
+                 {48, 0b110100}, {39, 0b100100}, {40, 0b110100}, {47, 0b010100}};
+    for (const auto& step : steps) {
+        choose(step.id);
+        EXPECT_EQ(cellAt(2, 1, 3).lineStyleBits, step.bits) << step.id;
+    }
+}
+
+TEST_F(ContextDispatchTest, TheWireNumberLabelsLockToggles) {
+    putCell({2, 1, 3, -1, {}});
+    choose(12);
+    EXPECT_EQ(cellAt(2, 1, 3).flags & 1, 1);
+    choose(12);
+    EXPECT_EQ(cellAt(2, 1, 3).flags & 1, 0);
+}
+
+TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
+    HighlightArea& area = Program().CurrentHighlightArea;
+    area = HighlightArea{};
+    area.set = 1;
+    area.firstRung = 5;
+    area.firstColumn = 2;
+    area.width = 4;
+    area.height = 3;
+    EXPECT_EQ(choose(139), Calls{"PrintDiagram(1, 5, 7, 2, 5)"}) << "3 rungs by 4 columns from rung 5, column 2";
+
+    LadIndexCell wire{};
+    wire.symbolPointer = -1;
+    wire.leftTopLine = 1;
+    SETLADINDEX(1, 1, 1, &wire);
+    Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 1, 1});
+    EXPECT_EQ(choose(136), Calls{"SaveUndoSnapshot(17)"}) << "the undo point before the change";
+    EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 1 << 4);
+    EXPECT_EQ(choose(135), Calls{"SaveUndoSnapshot(17)"});
+    EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 0);
+
+    putCell({1, 1, 1, -1, {0, 0, 0, 0, 3, 3}});
+    choose(142, "7");
+    EXPECT_EQ(stylesAt(1, 1, 1), (WireStyleBytes{0, 0, 0, 0, 7, 7})) << "the item's parameter is the wire style";
+    choose(146);
+    EXPECT_EQ(cellAt(1, 1, 1).flags & 1, 1) << "an unlocked label: all are locked";
+}
+
+TEST_F(ContextDispatchTest, TheWireColoursOfAPowerPointMenuFollowTheMenusOwnCell) {
+    putCell({4, 1, 6, 3, {}});
+    putCell({4, 1, 7, 1, {}});
+    Program().hover.Hover = {2, 3, 1, 1, 0};
+    openOver(0, 4, 1, 6);
+    EXPECT_EQ(choose(185), Calls{"ShowXfmrWireStyles(4, 1, 6)"}) << "a transformer's middle cell";
+    openOver(0, 4, 1, 7);
+    EXPECT_EQ(choose(185), Calls{"ShowSymbolConnectingLines(4, 1, 7)"});
+}
+
+TEST_F(ContextDispatchTest, TheChosenItemsParameterIsKeptAsANumber) {
+    const struct {
+        const char* parameter;
+        int32_t value;
+    } cases[] = {{"193", 193}, {" 42 ", 42}, {"-7", -7}, {"2.5", 2}, {"3.5", 4},
+                 {"abc", 0},   {"", 0},      {"1e12", 0}, {"-3000000000", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ContextParameterValue(c.parameter), c.value) << c.parameter;
+    choose(60, "60");
+    EXPECT_EQ(Program().menus.ContextCommandParameter, 60) << "a symbol command is only kept";
+    EXPECT_TRUE(PendingCalls().empty());
+}
+
+TEST_F(ContextDispatchTest, OpeningAListRemembersItForTheHelpButChoosesNothing) {
+    frmSymbolLibrary library;
+    Program().windows.SymbolLibraryWindow = &library;
+    bar().add(CommandBar::Kind::Submenu, kContextMenu, 140, "Change The Wire Colors");
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        ClearPendingCalls();
+        emit bar().menuOf(140)->aboutToShow();
+        EXPECT_EQ(PendingCalls(), Calls{"frmSymbolLibrary.ResetToolTip"});
+    }
+    EXPECT_EQ(Program().menus.ContextHelpCommandId, 140);
+    EXPECT_EQ(Program().menus.ContextPopupWindows, std::vector<QWidget*>{bar().menuOf(140)}) << "listed once";
+    EXPECT_EQ(Program().menus.ContextCommandParameter, 0);
+    Program().windows.SymbolLibraryWindow = nullptr;
+}
+
+TEST_F(ContextDispatchTest, TheCommandReturnsOnlyOnceTheButtonIsUp) {
+    platform::user::setKeyDown(platform::user::VK_RBUTTON, true);
+    bool released = false;
+    QTimer::singleShot(50, [&released] {
+        released = true;
+        platform::user::setKeyDown(platform::user::VK_RBUTTON, false);
+    });
+    choose(134);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(GETMOUSEBUTTON(), 0);
+}
+
+TEST_F(ContextDispatchTest, TheDocumentRowsActOnTheDocumentTheMenuWasOpenedOver) {
+    documents::DocumentTextControl& workbook = document(2);
+    workbook.setPlainText("relay coil");
+    openOver(2, 0, 0, 0);
+    choose(202);
+    choose(203);
+    EXPECT_EQ(workbook.toPlainText(), "relay coil") << "nothing selected: nothing copied";
+    workbook.selectAll();
+    choose(202);
+    EXPECT_EQ(QApplication::clipboard()->text(), "relay coil");
+    choose(201);
+    EXPECT_TRUE(workbook.toPlainText().isEmpty());
+    choose(203);
+    EXPECT_EQ(workbook.toPlainText(), "relay coil");
+
+    choose(251);
+    EXPECT_EQ(workbook.Zoom(), 50);
+    EXPECT_EQ(document(0).Zoom(), 100) << "the shown document is not the one";
+    choose(240);
+    EXPECT_EQ(workbook.ViewMode(), 2);
+    choose(243);
+    EXPECT_TRUE(workbook.ControlCharacters());
+    choose(262);
+    EXPECT_TRUE(workbook.HoldsTextFrames());
+    EXPECT_EQ(choose(260), Calls{"InsertFileIntoDocument(2)"});
+    EXPECT_EQ(choose(266), Calls{"InsertDocumentActionLink(2, \"\", \"\")"});
+    EXPECT_EQ(choose(242), (Calls{"DocumentText.SetHeaderFooterFlags(5)", "DocumentText.SetActivePart(1)"}))
+        << "the main text gets a header and footer and moves into the header";
+}
+
+} // namespace

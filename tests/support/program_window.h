@@ -1,0 +1,43 @@
+// The program's main window over a new diagram, registered as the program's
+// main window, for the tests of the window's controls and commands.
+#pragma once
+
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/projects/new_diagram.h"
+#include "tests/support/widget_application.h"
+#include "tr10.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support {
+
+class ProgramWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureWidgetApplication();
+        ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+        shell::Program().reset();
+        projects::NewDiagram(false, false);
+        m_window = std::make_unique<frmMain>();
+        shell::Program().windows.MainWindow = m_window.get();
+    }
+    void TearDown() override {
+        m_window.reset();
+        shell::Program().reset();
+    }
+
+    // Shows the window and makes it the active one, so that its shortcuts work.
+    void activate() {
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    std::unique_ptr<frmMain> m_window;
+};
+
+} // namespace testing_support

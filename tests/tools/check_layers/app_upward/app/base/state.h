@@ -1,0 +1,3 @@
+#pragma once
+#include "app/base/settings.h"
+#include "app/shell/startup.h"

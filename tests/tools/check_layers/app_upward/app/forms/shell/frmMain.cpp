@@ -1,0 +1,3 @@
+#include "app/forms/shell/frmMain.h"
+#include "app/editing/services.h"
+#include "app/shell/startup.h"
