@@ -15,7 +15,20 @@ function(trellisande_defaults target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=maybe-uninitialized)
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" AND TARGET sanitizer_options)
+    target_link_libraries(${target} PRIVATE sanitizer_options)
+  endif()
 endfunction()
+
+# Every program of a sanitized build carries the sanitizer settings, so the
+# tools the build runs and the program the tests start report alike.
+if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
+  add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
+  target_compile_definitions(sanitizer_options PRIVATE
+    TRELLISANDE_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.txt")
+  trellisande_defaults(sanitizer_options)
+endif()
 
 # The headers most test units parse are compiled once per test program
 # (tests/support/precompiled_headers.h). A unit still includes what it uses:
