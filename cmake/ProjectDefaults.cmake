@@ -3,6 +3,11 @@
 if(TRELLISANDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The reports need file and line only; full debug information would cost
+  # this build a good part of its compile and link time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  endif()
 endif()
 
 # Warnings are errors in our own code; third-party headers come in as system
