@@ -3,6 +3,11 @@
 if(TRELLISANDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The reports need file and line only; full debug information would cost
+  # this build a good part of its compile and link time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  endif()
 endif()
 
 # Warnings are errors in our own code; third-party headers come in as system
@@ -15,25 +20,81 @@ function(trellisande_defaults target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=maybe-uninitialized)
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" AND TARGET sanitizer_options)
+    target_link_libraries(${target} PRIVATE sanitizer_options)
+  endif()
 endfunction()
 
-# A unit-test executable: one per source folder, discovered by CTest. CORPUS is
-# a GoogleTest filter naming its tests of a reader of outside files, damaged
-# files above all: they get the label "corpus", and the target corpus_tests
+# Every program of a sanitized build carries the sanitizer settings, so the
+# tools the build runs and the program the tests start report alike.
+if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
+  add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
+  target_compile_definitions(sanitizer_options PRIVATE
+    TRELLISANDE_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.txt")
+  trellisande_defaults(sanitizer_options)
+endif()
+
+# The headers most test units parse are compiled once per test program
+# (tests/support/precompiled_headers.h). A unit still includes what it uses:
+# a build with TRELLISANDE_PRECOMPILE_HEADERS off (CI's sanitizer build)
+# proves it.
+option(TRELLISANDE_PRECOMPILE_HEADERS "Precompile the headers most test units parse" ON)
+
+# Each test program runs as this many CTest entries, each one GoogleTest shard
+# of its tests in one process: far cheaper than a process per test, yet the
+# programs still run side by side. A failing entry's log names the failed
+# tests with their messages.
+set(TRELLISANDE_TEST_SHARDS 4)
+
+# The entries of a test program's tests that pass a GoogleTest filter; with
+# CORPUS they are named and labelled "corpus".
+function(trellisande_test_shards name filter)
+  cmake_parse_arguments(ARG "CORPUS" "" "" ${ARGN})
+  set(prefix ${name})
+  if(ARG_CORPUS)
+    set(prefix ${name}-corpus)
+  endif()
+  foreach(shard RANGE 1 ${TRELLISANDE_TEST_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${prefix}/${shard} COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${prefix}/${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${TRELLISANDE_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    if(ARG_CORPUS)
+      set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
+    endif()
+  endforeach()
+endfunction()
+
+# A unit-test executable: one per source folder. CORPUS is a GoogleTest
+# filter naming its tests of a reader of outside files, damaged files above
+# all: their entries get the label "corpus", and the target corpus_tests
 # builds every executable that has some (CI runs them under the sanitizers).
 function(trellisande_test name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trellisande_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
+  # A test body gains nothing from full optimisation, which costs more to
+  # compile than the rest of the unit; the code it proves keeps the build's.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  if(TRELLISANDE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/precompiled_headers.h)
+    # Through a precompiled header GCC 12 no longer takes the standard
+    # library's string code for a system header and reports its false bounds
+    # findings there; they stay warnings.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${name} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow)
+    endif()
+  endif()
   if(NOT ARG_CORPUS)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    trellisande_test_shards(${name} "*")
     return()
   endif()
   add_dependencies(corpus_tests ${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_CORPUS} PROPERTIES LABELS corpus)
+  trellisande_test_shards(${name} ${ARG_CORPUS} CORPUS)
   if(NOT ARG_CORPUS STREQUAL "*")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER -${ARG_CORPUS})
+    trellisande_test_shards(${name} -${ARG_CORPUS})
   endif()
 endfunction()
 

@@ -17,6 +17,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Number and flag keys hold numbers (a flag -1 or 1 for on, 0 for off), text
 // keys texts, text-boolean keys "True" (true) or anything else (false).

@@ -6,7 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/startup.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 

@@ -112,9 +112,8 @@ void rebuildCellGroupList() {
     std::vector<int32_t>& list = cellGroupList();
     list.assign(1, 0);
     forEachGridCell([&list](LadIndexCellShort& cell) {
-        if (cell.groupNumber > 0 && std::find(list.begin() + 1, list.end(), cell.groupNumber) == list.end()) {
-            list.push_back(cell.groupNumber);
-        }
+        const int32_t group = cell.groupNumber;
+        if (group > 0 && std::find(list.begin() + 1, list.end(), group) == list.end()) list.push_back(group);
     });
 }
 

@@ -60,9 +60,8 @@ bool turnHead(int32_t direction, const GridCell& head) {
 // The contacts of the head's new position, in the order that opens paths
 // before others close; false on a short.
 bool setPositionContacts(const GridCell& head, int32_t position, OwnPath path) {
-    const auto [rung, side, column] = head;
     const auto children = [&head] { events::repaintChildren(head); };
-    const auto move = [&](ContactMove contacts) { return moveMpContacts(rung, side, column, position, contacts) != 0; };
+    const auto move = [&](ContactMove contacts) { return moveMpContacts(head.rung, head.side, head.column, position, contacts) != 0; };
     if (move(ContactMove::DeactivateNo)) followMove(ShortTest::Skip, children);
     const bool ncClosed = move(ContactMove::DeactivateNc);
     if ((ncClosed || path == OwnPath::Closed) && !followMove(ShortTest::Ask, children)) return false;

@@ -46,7 +46,12 @@ struct Counter {
     Input reset;
     bool changed = false;
 
-    int32_t& status() { return device.cell->runTimeStatus; }
+    // The cell's run-time status, a field of a packed record: read and written
+    // by value, never through a reference that would claim its alignment.
+    int32_t status() const { return device.cell->runTimeStatus; }
+    void setStatus(int32_t status) { device.cell->runTimeStatus = status; }
+    void addStatus(int32_t bits) { setStatus(status() | bits); }
+    void clearStatus(int32_t bits) { setStatus(status() & ~bits); }
     float& count() { return device.entry->startTime; }
     // Reset type 0 counts while the reset input is powered, type 1 while it is not.
     bool enabled() const { return (reset.powered ? 1 : 0) + resetType == 1; }
@@ -88,7 +93,7 @@ void resetUpDownCounter(Counter& counter) { resetCounter(counter, 0.0f); }
 
 void tripCounter(Counter& counter) {
     logDeviceEvent(counter.device, kLogCounterTripped);
-    counter.status() |= kTripWork;
+    counter.addStatus(kTripWork);
     setFrame(counter, 1);
     counter.changed = true;
 }
@@ -99,21 +104,20 @@ void tripCounter(Counter& counter) {
 // they have been lost once.
 bool followResetInput(Counter& counter, int32_t poweredInputs, void (*reset)(Counter&)) {
     const bool seen = (counter.seen & counter::kResetSeen) != 0;
-    int32_t& status = counter.status();
     if (seen && counter.reset.lost()) {
         logDeviceEvent(counter.device, kLogResetDeEnergised);
         if (counter.resetType == 0) {
-            status = coil::kReleaseAll;
+            counter.setStatus(coil::kReleaseAll);
             reset(counter);
         } else {
-            status &= ~counter::kResetSeen;
+            counter.clearStatus(counter::kResetSeen);
         }
         return true;
     }
     if (seen || !counter.reset.rises()) return false;
     logDeviceEvent(counter.device, kLogResetEnergised);
-    if (counter.resetType != 0) status = coil::kReleaseAll;
-    status |= counter::kResetSeen | poweredInputs;
+    if (counter.resetType != 0) counter.setStatus(coil::kReleaseAll);
+    counter.addStatus(counter::kResetSeen | poweredInputs);
     if (counter.resetType != 0) reset(counter);
     return true;
 }
@@ -131,12 +135,12 @@ void countStandardCounter(Counter& counter) {
         }
         if (counter.atPreset()) tripCounter(counter);
     }
-    counter.status() |= counter::kCountSeen;
+    counter.addStatus(counter::kCountSeen);
 }
 
 void clearCounterStateBit(Counter& counter, int32_t event, int32_t bit) {
     logDeviceEvent(counter.device, event);
-    counter.status() &= ~bit;
+    counter.clearStatus(bit);
 }
 
 void testStandardCounter(Counter& counter, const std::array<uint32_t, 6>& words) {
@@ -161,7 +165,7 @@ void countUp(Counter& counter) {
         showCount(counter, counter.count());
         if (counter.atPreset()) tripCounter(counter);
     }
-    counter.status() |= counter::kCountSeen;
+    counter.addStatus(counter::kCountSeen);
 }
 
 void countDown(Counter& counter) {
@@ -172,12 +176,12 @@ void countDown(Counter& counter) {
         counter.count() -= 1.0f;
         showCount(counter, counter.count());
         if (counter.leftPreset()) {
-            counter.status() = (counter.status() & ~counter::kTripped) | kUntripWork;
+            counter.setStatus((counter.status() & ~counter::kTripped) | kUntripWork);
             setFrame(counter, 0);
             counter.changed = true;
         }
     }
-    counter.status() |= counter::kCountDownSeen;
+    counter.addStatus(counter::kCountDownSeen);
 }
 
 void testUpDownCounter(Counter& counter, const std::array<uint32_t, 6>& words) {

@@ -202,12 +202,14 @@ void restoreResetValues() {
     values = state::ResetValues{};
 }
 
-void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
-    LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
-    if (!cell) return;
-    int32_t status = cell->runTimeStatus;
+void setMotorStatusBits(LadIndexCellShort& cell, int32_t code) {
+    int32_t status = cell.runTimeStatus;
     SETMOTORSTATUSBITS(&status, code);
-    cell->runTimeStatus = status;
+    cell.runTimeStatus = status;
+}
+
+void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code) {
+    if (LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column)) setMotorStatusBits(*cell, code);
 }
 
 } // namespace tr10::sim

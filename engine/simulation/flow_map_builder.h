@@ -3,6 +3,8 @@
 // motor status bits, and which power point a cell holds.
 #pragma once
 
+#include "tr10/stored_records.h"
+
 #include <cstdint>
 
 namespace tr10::sim {
@@ -19,7 +21,9 @@ void buildFlowMap(int32_t key);
 void saveResetValues();
 void restoreResetValues();
 
-// Applies a motor status event to the cell's run-time status.
+// Applies a motor status event to the cell's run-time status (through a copy:
+// the status is a field of a packed record and may sit at any address).
+void setMotorStatusBits(LadIndexCellShort& cell, int32_t code);
 void setMotorStatusBits(int32_t rung, int32_t side, int32_t column, int32_t code);
 
 } // namespace tr10::sim

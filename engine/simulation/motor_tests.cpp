@@ -9,6 +9,7 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/device_cell.h"
 #include "engine/simulation/device_sounds.h"
+#include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/power_repaint.h"
 #include "engine/simulation/simulation_clock.h"
@@ -134,7 +135,7 @@ struct Motor {
     LadIndexCellShort& cell() { return *device.cell; }
     int16_t& running() { return device.entry->runningFlag; }
     int16_t previousPower() const { return device.entry->familyFlag; }
-    void send(MotorEvent event) { SETMOTORSTATUSBITS(&device.cell->runTimeStatus, event); }
+    void send(MotorEvent event) { setMotorStatusBits(*device.cell, event); }
     void ask(int16_t sound, int32_t startByte = 0) {
         request = {sound, startByte, false};
         running() = sound;

@@ -12,8 +12,8 @@ constexpr int32_t kDryTriggerOneShot = 22;
 constexpr int32_t kPowerTriggerOneShot = 63;
 
 void setOptionBit(RelayTurn& turn, int16_t bit, bool set) {
-    int16_t& options = turn.cell().optionBits;
-    options = static_cast<int16_t>(set ? options | bit : options & ~bit);
+    const int16_t options = turn.cell().optionBits;
+    turn.cell().optionBits = static_cast<int16_t>(set ? options | bit : options & ~bit);
 }
 
 // Moves a 3-wire alternating relay to its other position.

@@ -4,7 +4,6 @@
 
 #include "platform/handles/handle_registry.h"
 
-#include <QRgb>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,12 +19,13 @@ constexpr ColorRef rgb(int red, int green, int blue) {
     return static_cast<ColorRef>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-// The pixel value of a colour in a 32-bit bitmap (the top byte of the colour is ignored).
-constexpr QRgb toPixel(ColorRef colour) {
+// The pixel value of a colour in a 32-bit bitmap, 0xFFRRGGBB as a QRgb holds
+// it (the top byte of the colour is ignored).
+constexpr uint32_t toPixel(ColorRef colour) {
     return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
 
-constexpr ColorRef fromPixel(QRgb pixel) {
+constexpr ColorRef fromPixel(uint32_t pixel) {
     return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
 }
 

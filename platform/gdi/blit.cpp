@@ -2,9 +2,9 @@
 
 #include "platform/gdi/blit.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/surfaces.h"
 
 #include <algorithm>
 

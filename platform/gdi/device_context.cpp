@@ -3,6 +3,7 @@
 #include "platform/gdi/device_context.h"
 
 #include "platform/gdi/objects.h"
+#include "platform/gdi/surfaces.h"
 
 #include <QPainter>
 #include <QPaintDevice>

@@ -1,28 +1,15 @@
-// Device contexts and the drawing objects selected into them. A memory device
-// context draws into the 32-bit bitmap selected into it, a window device
-// context into the window's surface image, a page device context onto a page
-// (page.h); selecting an object returns the one it replaces, and an object
-// that is selected somewhere cannot be deleted.
+// Device contexts and the drawing objects selected into them, by handle. A
+// memory device context draws into the 32-bit bitmap selected into it, a
+// window device context into the window's surface image, a page device
+// context onto a page (page.h); selecting an object returns the one it
+// replaces, and an object that is selected somewhere cannot be deleted. The
+// images behind the handles are reached through surfaces.h, so that code
+// drawing through handles does not parse Qt.
 #pragma once
 
 #include "platform/gdi/basics.h"
 
-#include <QImage>
-#include <array>
-#include <memory>
-#include <optional>
-#include <utility>
-
-class QPainter;
-
 namespace platform::gdi {
-
-class Bitmap : public GdiObject {
-public:
-    explicit Bitmap(QImage picture) : image(std::move(picture)) {}
-    ObjectKind kind() const override { return ObjectKind::Bitmap; }
-    QImage image;
-};
 
 // Background modes: whether the gaps of hatches and patterned pens and the
 // cells behind text are filled with the background colour.
@@ -33,43 +20,13 @@ constexpr int32_t OPAQUE = 2;
 constexpr int32_t R2_NOT = 6;
 constexpr int32_t R2_COPYPEN = 13;
 
-class DeviceContext : public HandleObject {
-public:
-    DeviceContext();
-    ~DeviceContext() override;
-
-    // The handle of the object of each kind currently selected.
-    std::array<Handle, kObjectKinds> selected{};
-    int32_t backgroundMode = OPAQUE;
-    ColorRef backgroundColour = rgb(255, 255, 255);
-    ColorRef textColour = rgb(0, 0, 0);
-    int32_t rasterOp = R2_COPYPEN;
-    Point position;
-    // Where hatch patterns start: a hatched fill's pixel (x, y) is that of
-    // the pattern at (x - origin x, y - origin y).
-    Point brushOrigin;
-    // No clip region: the whole surface is drawn on.
-    std::optional<Rect> clip;
-    // The pixels of a window, shared with the window that shows them.
-    std::shared_ptr<QImage> surface;
-    // The painter open on the device of a page device context.
-    std::unique_ptr<QPainter> page;
-};
-
 // The objects a new device context starts with (as stock objects they are
 // never deleted): a 1 x 1 bitmap, the black pen, the white brush and the
 // system font.
 Handle stockObject(ObjectKind kind);
 
-// Gives a new device context the stock objects and a handle.
-Handle registerDeviceContext(std::unique_ptr<DeviceContext> context);
-
 // A memory device context compatible with another (0: with the screen).
 Handle createCompatibleDC(Handle deviceContext);
-
-// A device context that draws into a window's surface, a 32-bit image the
-// window shows; 0 for a null surface or one of another pixel format.
-Handle createSurfaceDC(std::shared_ptr<QImage> surface);
 
 // A 32-bit bitmap of the given size, cleared to black; 0 for a size below 1
 // or one too large to allocate.
@@ -91,17 +48,6 @@ bool deleteDC(Handle deviceContext);
 // Deletes a pen, brush, font, region or bitmap; false while it is selected
 // into a device context, and for stock objects and unknown handles.
 bool deleteObject(Handle object);
-
-DeviceContext* findDeviceContext(Handle deviceContext);
-
-// The bitmap selected into a device context; null when there is none.
-Bitmap* selectedBitmap(Handle deviceContext);
-
-// The image a device context draws into; null for a page device context.
-QImage* targetImage(const DeviceContext& context);
-
-// The whole surface of a device context, before clipping.
-Rect deviceBounds(const DeviceContext& context);
 
 // Each setter returns the previous value; 0 (CLR_INVALID for colours) when
 // the handle or the value is not valid.

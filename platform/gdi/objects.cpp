@@ -2,7 +2,7 @@
 
 #include "platform/gdi/objects.h"
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 
 #include <array>
 #include <memory>

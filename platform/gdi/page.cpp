@@ -2,8 +2,8 @@
 
 #include "platform/gdi/page.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/surfaces.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

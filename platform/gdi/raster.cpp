@@ -3,8 +3,8 @@
 
 #include "platform/gdi/raster.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/surfaces.h"
 
 #include <algorithm>
 #include <cmath>

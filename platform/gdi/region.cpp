@@ -2,7 +2,7 @@
 
 #include "platform/gdi/region.h"
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "platform/gdi/shapes.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/surfaces.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,12 +2,13 @@
 
 #include "platform/gdi/text.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/page.h"
+#include "platform/gdi/qt_fonts.h"
 #include "platform/gdi/region.h"
-#include "platform/text/cp1252.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/text/blanks.h"
+#include "platform/text/cp1252.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,19 +1,16 @@
 // Text: fonts mapped to installed faces, text out, formatted text in a
 // rectangle, text extents and metrics. Texts are Windows-1252 bytes; sizes
 // are pixels at 96 dots per inch; glyphs are drawn without antialiasing in the
-// text colour, and in opaque background mode on the background colour.
+// text colour, and in opaque background mode on the background colour. The Qt
+// fonts that stand for font requests are in qt_fonts.h.
 #pragma once
 
 #include "platform/gdi/basics.h"
 
-#include <QFont>
-#include <QString>
 #include <span>
 #include <string_view>
 
 namespace platform::gdi {
-
-struct FontSpec;
 
 // Formatting flags of drawText.
 constexpr uint32_t DT_TOP = 0x0;
@@ -38,14 +35,6 @@ struct FaceSubstitution {
     const char* family;
 };
 std::span<const FaceSubstitution> faceSubstitutions();
-
-// The installed family that stands for a face name (matched without regard
-// to case or surrounding blanks); other names are passed on unchanged.
-QString substituteFace(std::string_view face);
-
-// The Qt font for a font request: substituted face, pixel size from the
-// requested character or cell height, no antialiasing.
-QFont qtFont(const FontSpec& spec);
 
 // Draws one line with its top-left corner at (x, y).
 bool textOut(Handle deviceContext, int32_t x, int32_t y, std::string_view text);

@@ -3,7 +3,7 @@
 
 #include "platform/gdi/text_wrap.h"
 
-#include "platform/gdi/text.h"
+#include "platform/gdi/qt_fonts.h"
 #include "platform/text/cp1252.h"
 
 #include <QTextLayout>

@@ -4,8 +4,6 @@
 
 #include "platform/handles/handle_registry.h"
 
-#include <utility>
-
 namespace platform::user {
 namespace {
 
@@ -34,8 +32,8 @@ void FormatTextWindow::move(int32_t x, int32_t y, int32_t width, int32_t height)
     m_height = height;
 }
 
-void FormatTextWindow::setText(std::string text) {
-    m_text = std::move(text);
+void FormatTextWindow::setText(const std::string& text) {
+    Window::setText(text);
     m_lines.reset();
 }
 
@@ -52,7 +50,7 @@ int32_t FormatTextWindow::lineLength(int32_t line) const {
 }
 
 const std::vector<gdi::WrappedLine>& FormatTextWindow::lines() const {
-    if (!m_lines) m_lines = gdi::wrapText(m_text, m_fontSpec, m_width);
+    if (!m_lines) m_lines = gdi::wrapText(text(), m_fontSpec, m_width);
     return *m_lines;
 }
 

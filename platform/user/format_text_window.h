@@ -29,9 +29,9 @@ public:
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }
 
-    // A Windows-1252 text; CR LF pairs end its lines.
-    void setText(std::string text);
-    const std::string& text() const { return m_text; }
+    // A Windows-1252 text; CR LF pairs end its lines. Set through the window
+    // registry too, so the layout always follows the text the window holds.
+    void setText(const std::string& text) override;
 
     // The number of lines, 1 or more.
     int32_t lineCount() const;
@@ -51,7 +51,6 @@ private:
     int32_t m_top = 0;
     int32_t m_width = 0;
     int32_t m_height = 0;
-    std::string m_text;
     // Laid out when first asked after a change.
     mutable std::optional<std::vector<gdi::WrappedLine>> m_lines;
 };

@@ -1,6 +1,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
+#include "platform/gdi/surfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -58,6 +58,8 @@ TEST_F(FormatText, AnswersTheLinesOfItsTextAtItsWidthInItsFont) {
     EXPECT_EQ(window->lineCount(), 2) << "a wider window breaks only at CR LF";
     window->setText("");
     EXPECT_EQ(window->lineCount(), 1) << "an empty text is one empty line";
+    platform::user::setWindowText(id, text);
+    EXPECT_EQ(window->lineCount(), 2) << "a text given through the window registry is laid out too";
 }
 
 TEST_F(FormatText, ANewWindowOrAFontThatIsNoneLaysOutInTheSystemFont) {

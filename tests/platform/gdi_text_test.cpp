@@ -1,5 +1,6 @@
 #include "gdi_canvas.h"
 
+#include "platform/gdi/qt_fonts.h"
 #include "platform/gdi/text.h"
 
 #include <QFontInfo>

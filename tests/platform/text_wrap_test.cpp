@@ -3,7 +3,7 @@
 // is where a frameless QPlainTextEdit of the same width and font, with a
 // document margin of 0, puts it.
 
-#include "platform/gdi/text.h"
+#include "platform/gdi/qt_fonts.h"
 #include "platform/gdi/text_wrap.h"
 #include "platform/text/cp1252.h"
 

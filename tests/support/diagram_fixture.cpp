@@ -6,6 +6,7 @@
 
 #include "engine/state/render_state.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/format_text_window.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,22 @@ std::string padded(const std::string& text, size_t length) {
     std::string field = text.substr(0, length);
     field.resize(length, ' ');
     return field;
+}
+
+// The pixels of the area (clipped to the image) whose colour passes the test,
+// read a scan line at a time: render tests scan whole panes many times.
+template <class Keep>
+PixelSet pixelsWhere(const QImage& buffer, const PaneRect& area, Keep keep) {
+    const QImage image = buffer.convertToFormat(QImage::Format_RGB32);
+    PixelSet found;
+    const int right = std::min(area.right, image.width() - 1);
+    for (int y = std::max(area.top, 0); y <= std::min(area.bottom, image.height() - 1); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = std::max(area.left, 0); x <= right; ++x) {
+            if (keep(gdi::fromPixel(line[x]))) found.insert({x, y});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -330,24 +347,11 @@ QImage& DiagramFixture::buffer() { return gdi::selectedBitmap(bufferContext())->
 ColourRef DiagramFixture::pixel(int x, int y) { return gdi::fromPixel(buffer().pixel(x, y)); }
 
 PixelSet DiagramFixture::pixelsOf(ColourRef colour) {
-    PixelSet found;
-    const QImage& image = buffer();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (gdi::fromPixel(image.pixel(x, y)) == colour) found.insert({x, y});
-        }
-    }
-    return found;
+    return pixelsWhere(buffer(), paneRect(), [colour](ColourRef pixel) { return pixel == colour; });
 }
 
 PixelSet DiagramFixture::drawnIn(const PaneRect& area) {
-    PixelSet found;
-    for (int y = std::max(area.top, 0); y <= std::min(area.bottom, m_height - 1); ++y) {
-        for (int x = std::max(area.left, 0); x <= std::min(area.right, m_width - 1); ++x) {
-            if (pixel(x, y) != m_background) found.insert({x, y});
-        }
-    }
-    return found;
+    return pixelsWhere(buffer(), area, [this](ColourRef pixel) { return pixel != m_background; });
 }
 
 bool DiagramFixture::savePng(const std::string& path) { return buffer().save(QString::fromStdString(path), "PNG"); }

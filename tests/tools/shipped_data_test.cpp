@@ -242,7 +242,8 @@ TEST(DefaultLibrary, ReadsBackThroughTheLibraryStore) {
     ASSERT_EQ(file.open(kDefaultLibrary, FileMode::Read, FileLock::Shared), 0);
     FileKindHeader header{};
     ASSERT_EQ(shell::ReadFileKindHeader(file.handle(), header), 0);
-    EXPECT_EQ(header.kind, shell::kSymbolLibraryFile);
+    // By value: the assertion would bind a reference to the packed field.
+    EXPECT_EQ(int16_t{header.kind}, shell::kSymbolLibraryFile);
     std::string name(static_cast<size_t>(shell::kLibraryNameLength), '\0');
     ASSERT_EQ(readFile(file.handle(), name.data(), shell::kLibraryNameLength), 0);
     EXPECT_EQ(QString::fromStdString(name).trimmed(), "Default Library");

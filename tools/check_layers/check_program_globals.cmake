@@ -5,8 +5,8 @@
 # they are called. Run as a script:
 #   cmake -DLIBRARIES=<a.a;b.a> -DALLOWED=<regex> -DOBJDUMP=<objdump> -P check_program_globals.cmake
 # Compiler, sanitizer and Qt bookkeeping (exception references, unnamed
-# compiler records, the address sanitizer's one-definition markers, meta-type
-# records) is not the program's and is skipped.
+# compiler records, the address sanitizer's one-definition markers, the
+# fuzzer's coverage counters, meta-type records) is not the program's and is skipped.
 if(NOT LIBRARIES)
   message(FATAL_ERROR "No libraries to check")
 endif()
@@ -28,8 +28,9 @@ foreach(library ${LIBRARIES})
     endif()
     set(section "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
     set(name "${CMAKE_MATCH_3}")
-    if(section MATCHES "^\\.data\\.rel\\.ro" OR name MATCHES "^(\\.hidden )?DW\\.ref\\." OR name MATCHES "^QtPrivate::"
-       OR name MATCHES "^guard variable for " OR name MATCHES "^__(unnamed_|odr_asan)")
+    string(REGEX REPLACE "^\\.hidden " "" name "${name}")
+    if(section MATCHES "^\\.data\\.rel\\.ro" OR name MATCHES "^DW\\.ref\\." OR name MATCHES "^QtPrivate::"
+       OR name MATCHES "^guard variable for " OR name MATCHES "^__(unnamed_|odr_asan|sancov_)")
       continue()
     endif()
     if(ALLOWED AND name MATCHES "${ALLOWED}")

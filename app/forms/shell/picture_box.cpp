@@ -4,6 +4,7 @@
 
 #include "platform/gdi/basics.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/windows.h"
 
 #include <QPainter>

@@ -75,8 +75,9 @@ void WheelRouter::Watch(QWidget* symbolLibraryWindow) {
     m_libraryPicture = symbolLibraryWindow->findChild<QWidget*>("Picture1(0)");
     watchWheel(symbolLibraryWindow, routeAndPass);
     const std::pair<const char*, bool> combos[] = {{"lstLibraries", false}, {"ZoomPercentCombo", true}};
-    for (const auto& [name, underCursorKeeps] : combos) {
+    for (const auto& [name, keeps] : combos) {
         QComboBox* combo = symbolLibraryWindow->findChild<QComboBox*>(name);
+        const bool underCursorKeeps = keeps;
         if (combo == nullptr) continue;
         watchWheel(combo, [this, combo, underCursorKeeps, symbolLibraryWindow, routeAndKeep](const Notch& notch) {
             if (keepsWheel(combo, underCursorKeeps, notch)) return false;

@@ -12,7 +12,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/library_builder.h"

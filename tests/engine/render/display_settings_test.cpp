@@ -2,7 +2,7 @@
 
 #include "tests/support/diagram_fixture.h"
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/handles/handle_registry.h"
 
 #include <gtest/gtest.h>

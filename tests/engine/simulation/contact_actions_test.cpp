@@ -34,8 +34,6 @@ constexpr int32_t kUntouched = 7;
 struct RelayLadder {
     static constexpr Cell kCoil{1, 1, 3};
     static constexpr std::array<Cell, 4> kChildren{{{2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {4, 1, 2}}};
-    static constexpr Cell kNcLamp{2, 1, 4};
-    static constexpr Cell kNoLamp{3, 1, 4};
 
     explicit RelayLadder(bool selectorHead = false) : run(fixture) {
         EXPECT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);

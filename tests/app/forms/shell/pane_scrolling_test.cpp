@@ -4,7 +4,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/input_state.h"
 
 #include <QComboBox>

@@ -1,0 +1,66 @@
+// The Qt images behind device-context and bitmap handles: the bitmap object,
+// a device context's drawing state, window surfaces. Code that only draws
+// through handles includes device_context.h instead and parses no Qt.
+#pragma once
+
+#include "platform/gdi/device_context.h"
+
+#include <QImage>
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QPainter;
+
+namespace platform::gdi {
+
+class Bitmap : public GdiObject {
+public:
+    explicit Bitmap(QImage picture) : image(std::move(picture)) {}
+    ObjectKind kind() const override { return ObjectKind::Bitmap; }
+    QImage image;
+};
+
+class DeviceContext : public HandleObject {
+public:
+    DeviceContext();
+    ~DeviceContext() override;
+
+    // The handle of the object of each kind currently selected.
+    std::array<Handle, kObjectKinds> selected{};
+    int32_t backgroundMode = OPAQUE;
+    ColorRef backgroundColour = rgb(255, 255, 255);
+    ColorRef textColour = rgb(0, 0, 0);
+    int32_t rasterOp = R2_COPYPEN;
+    Point position;
+    // Where hatch patterns start: a hatched fill's pixel (x, y) is that of
+    // the pattern at (x - origin x, y - origin y).
+    Point brushOrigin;
+    // No clip region: the whole surface is drawn on.
+    std::optional<Rect> clip;
+    // The pixels of a window, shared with the window that shows them.
+    std::shared_ptr<QImage> surface;
+    // The painter open on the device of a page device context.
+    std::unique_ptr<QPainter> page;
+};
+
+// Gives a new device context the stock objects and a handle.
+Handle registerDeviceContext(std::unique_ptr<DeviceContext> context);
+
+// A device context that draws into a window's surface, a 32-bit image the
+// window shows; 0 for a null surface or one of another pixel format.
+Handle createSurfaceDC(std::shared_ptr<QImage> surface);
+
+DeviceContext* findDeviceContext(Handle deviceContext);
+
+// The bitmap selected into a device context; null when there is none.
+Bitmap* selectedBitmap(Handle deviceContext);
+
+// The image a device context draws into; null for a page device context.
+QImage* targetImage(const DeviceContext& context);
+
+// The whole surface of a device context, before clipping.
+Rect deviceBounds(const DeviceContext& context);
+
+} // namespace platform::gdi
