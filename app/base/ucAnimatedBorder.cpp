@@ -4,7 +4,7 @@
 #include "app/base/ucAnimatedBorder.h"
 
 #include "platform/gdi/blit.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "tr10.h"

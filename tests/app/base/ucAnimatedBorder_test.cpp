@@ -7,7 +7,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/new_diagram.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/surfaces.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
