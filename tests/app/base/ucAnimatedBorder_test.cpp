@@ -256,7 +256,6 @@ TEST_F(BorderOverPaneTest, TheActionLinkBorderShowsPaneZerosBufferUnderIt) {
     EXPECT_EQ(shown.pixel(2, 0), pixelOf(0xFF0000)) << "a dot of the outer ring";
     EXPECT_EQ(shown.copy(2, 2, 27, 27), pane.copy(place.adjusted(2, 2, -2, -2)).convertToFormat(QImage::Format_RGB32))
         << "inside the rings, the pane";
-    m_window->picwindow[0]->grab(QRect(0, 0, 200, 120)).save("/tmp/wt44c-border-over-pane.png");
 }
 
 } // namespace

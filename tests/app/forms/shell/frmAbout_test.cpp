@@ -63,7 +63,6 @@ TEST_F(AboutTest, SetupForTheHelpMenuFillsAndShowsTheTexts) {
     EXPECT_LE(ok->geometry().bottom(), about.height() - 1);
     EXPECT_EQ(ok->text(), "Ok");
     EXPECT_TRUE(ok->font().bold());
-    about.grab().save("/tmp/wt44c-about.png");
 }
 
 TEST_F(AboutTest, AnyOtherKindLeavesTheWindowAsDesigned) {
@@ -95,7 +94,6 @@ TEST_F(AboutTest, ASkinGivesItsColourOneToThePictureTheFrameAndThePanels) {
     for (const char* name : {"Picture1", "SSFrame1", "SSPanel1(0)", "SSPanel1(4)", "SSPanel1(1)", "SSPanel1(2)"}) {
         EXPECT_EQ(shownColour(about, about.findChild<QWidget*>(name)), QColor(32, 64, 96)) << name;
     }
-    about.grab().save("/tmp/wt44c-about-skinned.png");
 }
 
 TEST_F(AboutTest, IsLoadedUntilOkUnloadsIt) {

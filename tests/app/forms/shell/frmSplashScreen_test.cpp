@@ -44,7 +44,6 @@ TEST_F(SplashScreenTest, TakesItsPicturesSizeAndShowsTheVersion) {
     EXPECT_TRUE(version->isVisible());
     EXPECT_FALSE(panel(1)->isVisible());
     EXPECT_FALSE(panel(2)->isVisible());
-    m_splash.grab().save("/tmp/wt44c-splash.png");
 }
 
 TEST_F(SplashScreenTest, AClickOnTheVersionOrTheWindowDismissesIt) {
