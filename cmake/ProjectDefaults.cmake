@@ -35,12 +35,6 @@ if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
   trellisande_defaults(sanitizer_options)
 endif()
 
-# The headers most test units parse are compiled once per test program
-# (tests/support/precompiled_headers.h). A unit still includes what it uses:
-# a build with TRELLISANDE_PRECOMPILE_HEADERS off (CI's sanitizer build)
-# proves it.
-option(TRELLISANDE_PRECOMPILE_HEADERS "Precompile the headers most test units parse" ON)
-
 # Each test program runs as this many CTest entries, each one GoogleTest shard
 # of its tests in one process: far cheaper than a process per test, yet the
 # programs still run side by side. A failing entry's log names the failed
@@ -78,15 +72,6 @@ function(trellisande_test name)
   # A test body gains nothing from full optimisation, which costs more to
   # compile than the rest of the unit; the code it proves keeps the build's.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
-  if(TRELLISANDE_PRECOMPILE_HEADERS)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/precompiled_headers.h)
-    # Through a precompiled header GCC 12 no longer takes the standard
-    # library's string code for a system header and reports its false bounds
-    # findings there; they stay warnings.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${name} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow)
-    endif()
-  endif()
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
     return()
