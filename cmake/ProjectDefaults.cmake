@@ -72,6 +72,7 @@ function(trellisande_test name)
   # A test body gains nothing from full optimisation, which costs more to
   # compile than the rest of the unit; the code it proves keeps the build's.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
     return()

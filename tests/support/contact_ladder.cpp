@@ -55,9 +55,9 @@ void placeRung(DiagramFixture& fixture, int32_t rung, const std::vector<LadIndex
     }
 }
 
-void assignChildren(int32_t rung, int32_t side, int32_t column, const std::vector<Child>& children) {
+void assignChildren(int32_t rung, int32_t side, int32_t column, const std::vector<AssignedChild>& children) {
     bool first = true;
-    for (const Child& child : children) {
+    for (const AssignedChild& child : children) {
         LadAssignment record{};
         record.rung = child.rung;
         record.side = child.side;

@@ -33,7 +33,7 @@ ContactSymbols addContactSymbols(DiagramFixture& fixture);
 // The cells along rung `rung` from column 1; the rest up to the right rail wires.
 void placeRung(DiagramFixture& fixture, int32_t rung, const std::vector<LadIndexCell>& cells);
 
-struct Child {
+struct AssignedChild {
     int32_t rung = 0;
     int32_t side = 1;
     int32_t column = 0;
@@ -42,7 +42,7 @@ struct Child {
     std::array<int32_t, 5> positionBits{};
 };
 // Makes the cell the next parent with these children (cells already placed).
-void assignChildren(int32_t rung, int32_t side, int32_t column, const std::vector<Child>& children);
+void assignChildren(int32_t rung, int32_t side, int32_t column, const std::vector<AssignedChild>& children);
 
 struct Member {
     int32_t rung = 0;

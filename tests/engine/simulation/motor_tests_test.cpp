@@ -82,7 +82,7 @@ struct ReactionSwitch {
 void assignReactionSwitches(DiagramFixture& fixture, const CellAt& motor,
                             const std::vector<ReactionSwitch>& switches) {
     const int32_t symbol = addContactSymbols(fixture).noSwitch;
-    std::vector<Child> children;
+    std::vector<AssignedChild> children;
     for (const ReactionSwitch& s : switches) {
         LadIndexCell cell = cellOf(symbol);
         cell.property1 = s.delay;
