@@ -72,6 +72,9 @@ function(trellisande_test name)
   # A test body gains nothing from full optimisation, which costs more to
   # compile than the rest of the unit; the code it proves keeps the build's.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  # Files are compiled eight to a unit: most of a test unit's cost is the
+  # headers it parses. A file whose file-local helpers share names with
+  # others' is marked SKIP_UNITY_BUILD_INCLUSION in its folder's list.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
