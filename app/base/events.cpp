@@ -17,10 +17,11 @@ void ProcessPendingEvents() {
     }
 }
 
-void WaitProcessingEvents(float seconds) {
-    const float start = TIMERDLL(nullptr);
+void WaitProcessingEvents(float seconds) { WaitProcessingEventsSince(TIMERDLL(nullptr), seconds); }
+
+void WaitProcessingEventsSince(float start, float seconds, const std::function<bool()>& done) {
     float remaining = 0;
-    while (ELAPSED(start, seconds, &remaining) == 0) ProcessPendingEvents();
+    while (ELAPSED(start, seconds, &remaining) == 0 && !(done && done())) ProcessPendingEvents();
 }
 
 } // namespace shell

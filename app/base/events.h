@@ -3,6 +3,8 @@
 // processing with a pass that also moves their manual clock.
 #pragma once
 
+#include <functional>
+
 namespace shell {
 
 // Processes the pending window events once, through the program's seam when one is set.
@@ -12,5 +14,8 @@ void ProcessPendingEvents();
 // (TIMERDLL, ELAPSED), counted from the call; at least one pass when they
 // have not passed at once.
 void WaitProcessingEvents(float seconds);
+// The same, counted from a time the clock gave earlier, and ending as soon
+// as `done` (when given) holds.
+void WaitProcessingEventsSince(float start, float seconds, const std::function<bool()>& done = {});
 
 } // namespace shell

@@ -125,6 +125,10 @@ void ShiftSkinColorsHue(int32_t hueLevel) {
     for (int32_t& colour : Program().skin.SkinColors) colour = CHANGECOLORHUE(colour, hue);
 }
 
+QColor QtColour(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+QColor SkinColour(size_t entry) { return QtColour(Program().skin.SkinColors.at(entry)); }
+
 int32_t HueOfLevel(int32_t hueLevel) {
     return static_cast<int32_t>(std::nearbyint((static_cast<double>(hueLevel) + 39.0) * 0.69));
 }

@@ -5,6 +5,7 @@
 
 #include "app/base/skin_file.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,6 +61,11 @@ public:
     // missing is passed over.
     virtual void PaintFromSkinColors() = 0;
 };
+
+// A colour as 0x00BBGGRR (SkinColors' form) in Qt's form, and one SkinColors
+// entry so.
+QColor QtColour(int32_t colour);
+QColor SkinColour(size_t entry);
 
 // Loads the skin file, samples its "ColorRef" row into SkinColors and dresses
 // the main window; 0 when the skin was loaded and applied, -1 when not. A

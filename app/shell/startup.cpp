@@ -96,8 +96,6 @@ ProgramSettings& settings() { return Program().Settings; }
 frmMain& mainWindow() { return *Program().windows.MainWindow; }
 frmSymbolLibrary& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
 
-void processEvents() { ProcessPendingEvents(); }
-
 [[noreturn]] void endProgram() {
     if (Program().seams.EndProgram) {
         Program().seams.EndProgram();
@@ -118,13 +116,6 @@ QString needsUpdate(const QString& file) {
                                 "Unable to continue loading the program.";
 }
 
-// Processes events until the seconds have passed on the engine's clock since
-// start, or the condition holds.
-void waitSince(float start, float seconds, const std::function<bool()>& done = {}) {
-    float remaining = 0;
-    while (ELAPSED(start, seconds, &remaining) == 0 && !(done && done())) processEvents();
-}
-
 void checkScreen() {
     const ScreenSize screen = CurrentScreenSize();
     if (ScreenIsLargeEnough(screen)) return;
@@ -136,9 +127,9 @@ void checkScreen() {
 }
 
 void findFolders() {
-    processEvents();
+    ProcessPendingEvents();
     SetWorkingFolder();
-    processEvents();
+    ProcessPendingEvents();
     folders().ProgramFolder = CurrentFolder();
     ComputeApplicationFolders();
     const QString& data = folders().ApplicationDataFolder;
@@ -161,7 +152,7 @@ void chooseInterfaceFont() {
     const QStringList candidates = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
     for (const QString& candidate : candidates) {
         const bool found = IsFontFaceInstalled(candidate);
-        if (&candidate == &candidates.front()) processEvents();
+        if (&candidate == &candidates.front()) ProcessPendingEvents();
         if (found) {
             interfaceFont = candidate;
             break;
@@ -220,7 +211,7 @@ void sizeGlobalTables() {
 
 void loadEngineDataFile() {
     folders().ProgramFolder = CurrentFolder();
-    processEvents();
+    ProcessPendingEvents();
     const int32_t result =
         LOADDLLDATAFILE(bytes(CombinePath(folders().ProgramFolder, "TLXXYDLL.DAT")).c_str());
     if (result != 1) {
@@ -399,7 +390,7 @@ void setUpPanes(float splashStart) {
     ShowSpacingTextLayout();
     SetUpMagnifierPointer();
     LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
-    waitSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
+    WaitProcessingEventsSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
     mainWindow().SetToolBarLayerButtonsTagText();
     mainWindow().SetToolBarReferenceBoxesTagText();
     const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];
@@ -463,7 +454,7 @@ void selectSavedLibrary() {
 void drawFirstTime() {
     Program().flags.MainWindowReady = true;
     Program().flags.SettingsLoaded = true;
-    processEvents();
+    ProcessPendingEvents();
     ERASEFLOWMAPARRAY();
     ERASEFLOWMAPTESTARRAY();
     SetStatusText(0);
@@ -496,7 +487,7 @@ void setUpActionLinkBorder() {
 }
 
 void finishStartUp() {
-    processEvents();
+    ProcessPendingEvents();
     SetupVistrelControl();
     StartMagnifierPointer();
     editing::InitializeDrawingOptionsWindow();
@@ -505,12 +496,12 @@ void finishStartUp() {
     documents::ShowActiveHelpTopic(GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0));
     mainWindow().setEnabled(true);
     mainWindow().picwindow[0]->setFocus();
-    processEvents();
-    while (GETMOUSEBUTTON() != 0) processEvents();
+    ProcessPendingEvents();
+    while (GETMOUSEBUTTON() != 0) ProcessPendingEvents();
     setUpActionLinkBorder();
     mainWindow().Timer2[0]->start();
     ShowSymbolLibrary(settings().symbolLibraryVisible);
-    processEvents();
+    ProcessPendingEvents();
 }
 
 void offerLearningCenter() {
@@ -586,7 +577,7 @@ void StartProgram() {
         SetIniFilePaths();
         ShowSplash();
         splashStart = TIMERDLL(nullptr);
-        waitSince(splashStart, kSplashSeconds);
+        WaitProcessingEventsSince(splashStart, kSplashSeconds);
         sizeGlobalTables();
         loadEngineDataFile();
         loadMainWindow();
@@ -616,7 +607,7 @@ void RunProgram() {
     catching(StartProgram, [](const std::exception& error) {
         AppMsgBox(QString::fromLocal8Bit(error.what()), MB_OK | MB_ICONEXCLAMATION);
     });
-    processEvents();
+    ProcessPendingEvents();
 }
 
 } // namespace shell

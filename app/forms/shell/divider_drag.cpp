@@ -6,6 +6,7 @@
 #include "app/base/event_handler.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/base/standard_colors.h"
 #include "app/forms/shell/frmMain.h"
 
@@ -103,7 +104,7 @@ void DividerDrag::restoreDividerColour() {
 void DividerDrag::colourDivider(int32_t colour) {
     QFrame* divider = m_window.WindowDivider;
     QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    palette.setColor(QPalette::Window, shell::QtColour(colour));
     divider->setPalette(palette);
     divider->update();
 }

@@ -8,7 +8,6 @@
 #include "app/base/program_version.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
-#include "platform/gdi/basics.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -116,8 +115,7 @@ void frmAbout::Setup(int32_t kind) {
 
 void frmAbout::ApplySkin() {
     shell::SkinWindow(this, QStringLiteral("Form2"));
-    const auto colour = static_cast<platform::gdi::ColorRef>(shell::Program().skin.SkinColors[1]);
-    setBackground(Picture1, QColor::fromRgb(platform::gdi::toPixel(colour)));
+    setBackground(Picture1, shell::SkinColour(1));
     setBackground(SSFrame1, Picture1->palette().color(QPalette::Window));
     for (QLabel* panel : SSPanel1) {
         if (panel != nullptr) setBackground(panel, SSFrame1->palette().color(QPalette::Window));

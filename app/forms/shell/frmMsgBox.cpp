@@ -6,7 +6,6 @@
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
-#include "platform/gdi/basics.h"
 #include "platform/user/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -46,11 +45,6 @@ constexpr int kCheckBoxAboveButtons = 12;
 // the button row (and the check box) take this much below it.
 constexpr int kBelowPanel = 70;
 constexpr int kBelowPanelWithCheckBox = 90;
-
-QColor skinColor(size_t entry) {
-    return QColor::fromRgb(
-        platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(shell::Program().skin.SkinColors[entry])));
-}
 
 QString captionOf(int32_t code, uint32_t style) {
     switch (code) {
@@ -124,9 +118,9 @@ void frmMsgBox::Setup(const QString& msgText, uint32_t buttons, const QString& m
     m_cancelButtonIndex = -1;
     const int textLeft = placeIcon(buttons);
     QPalette panel = m_picture1->palette();
-    panel.setColor(QPalette::Window, skinColor(2));
-    panel.setColor(QPalette::Base, skinColor(2));
-    panel.setColor(QPalette::Text, skinColor(3));
+    panel.setColor(QPalette::Window, shell::SkinColour(2));
+    panel.setColor(QPalette::Base, shell::SkinColour(2));
+    panel.setColor(QPalette::Text, shell::SkinColour(3));
     m_picture1->setPalette(panel);
     m_text1->setPalette(panel);
     setUpCheckBox(chkText, chkValue);

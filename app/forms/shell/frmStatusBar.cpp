@@ -33,10 +33,6 @@ constexpr int32_t kDesignTextColor = rgb(0, 0, 0);
 constexpr int32_t kDesignFillColor = rgb(100, 149, 237);
 constexpr int32_t kDesignBackColor = rgb(255, 255, 255);
 
-QColor qtColor(int32_t colour) {
-    return QColor::fromRgb(platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(colour)));
-}
-
 // 0..100; a value that is not a number counts as 0.
 float limitedPercent(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 100.0f); }
 
@@ -115,12 +111,12 @@ void frmStatusBar::drawBar(int32_t percent) {
     QImage& surface = Picture1->Surface();
     const int filled = percent * Picture1->ScaleWidth() / 100;
     QPainter painter(&surface);
-    painter.fillRect(0, 0, filled, surface.height(), qtColor(m_fillColor));
-    painter.fillRect(filled, 0, surface.width() - filled, surface.height(), qtColor(m_backColor));
+    painter.fillRect(0, 0, filled, surface.height(), shell::QtColour(m_fillColor));
+    painter.fillRect(filled, 0, surface.width() - filled, surface.height(), shell::QtColour(m_backColor));
     QFont font = Picture1->font();
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
-    painter.setPen(qtColor(m_textColor));
+    painter.setPen(shell::QtColour(m_textColor));
     painter.drawText(surface.rect(), Qt::AlignCenter, QString::number(percent) + '%');
     painter.end();
     Picture1->repaint();
@@ -164,7 +160,7 @@ void frmStatusBar::ShowWithoutActivation() {
 void frmStatusBar::ApplySkin() {
     shell::SkinWindow(this);
     QPalette skinned = palette();
-    skinned.setColor(QPalette::Window, qtColor(shell::Program().skin.SkinColors[0]));
+    skinned.setColor(QPalette::Window, shell::QtColour(shell::Program().skin.SkinColors[0]));
     setPalette(skinned);
     setAutoFillBackground(true);
 }

@@ -4,6 +4,7 @@
 #include "app/forms/shell/main_skin.h"
 
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -19,15 +20,11 @@
 namespace {
 
 constexpr int32_t kScratchPicture = 2;
-constexpr int32_t kGeneralBackground = 0;
-constexpr int32_t kSecondBackground = 1;
-constexpr int32_t kTabFace = 9;
-constexpr int32_t kTabText = 10;
-constexpr int32_t kCurrentTabFace = 11;
-
-QColor colourOf(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-QColor skinColour(int32_t entry) { return colourOf(shell::Program().skin.SkinColors[static_cast<size_t>(entry)]); }
+constexpr size_t kGeneralBackground = 0;
+constexpr size_t kSecondBackground = 1;
+constexpr size_t kTabFace = 9;
+constexpr size_t kTabText = 10;
+constexpr size_t kCurrentTabFace = 11;
 
 // A control's back colour; a control that is not there is passed over.
 void setBackColour(QWidget* control, const QColor& colour) {
@@ -93,7 +90,7 @@ void MainSkin::PaintFromSkinColors() {
 }
 
 void MainSkin::paintBand() {
-    const QColor general = skinColour(kGeneralBackground);
+    const QColor general = shell::SkinColour(kGeneralBackground);
     for (const int32_t index : {0, 2, 3, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
         setBackColour(m_window.pnlToolBar[static_cast<size_t>(index)], general);
     }
@@ -111,14 +108,14 @@ void MainSkin::paintBand() {
 }
 
 void MainSkin::paintSecondPane() {
-    const QColor second = skinColour(kSecondBackground);
+    const QColor second = shell::SkinColour(kSecondBackground);
     setBackColour(m_window.WindowDivider, second);
     setBackColour(m_window.pnlToolBarSecondWindow, second);
     setBackColours(m_window.ribToolbarSecondWindow, second);
 }
 
 void MainSkin::paintDocumentControls() {
-    const QColor general = skinColour(kGeneralBackground);
+    const QColor general = shell::SkinColour(kGeneralBackground);
     documents::DocumentControls& documents = *m_window.Documents;
     setBackColour(documents.picActiveHelp, backColourOf(documents.txActiveHelp));
     setBackColour(m_window.ssLabelToolbar, general);
@@ -141,7 +138,7 @@ void MainSkin::paintDocumentControls() {
 void MainSkin::paintTabToolbar() {
     QTabBar* tabs = m_window.TabToolbar;
     if (tabs == nullptr) return;
-    const auto name = [](int32_t entry) { return skinColour(entry).name(); };
+    const auto name = [](size_t entry) { return shell::SkinColour(entry).name(); };
     tabs->setStyleSheet(QStringLiteral("QTabBar { background: %1; }"
                                        "QTabBar::tab { background: %2; color: %3; padding: 2px 10px; }"
                                        "QTabBar::tab:selected, QTabBar::tab:hover { background: %4; }")
