@@ -60,6 +60,14 @@ function(trellisande_test_shards name filter)
   endforeach()
 endfunction()
 
+# Compiles the target's files eight to a unit: most of a unit's cost is the
+# headers it parses (Qt's above all), which a batch parses once. File-local
+# names must therefore differ between the files of a target; a file whose
+# helpers cannot is marked SKIP_UNITY_BUILD_INCLUSION in its folder's list.
+function(trellisande_batch_units name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # A unit-test executable: one per source folder. CORPUS is a GoogleTest
 # filter naming its tests of a reader of outside files, damaged files above
 # all: their entries get the label "corpus", and the target corpus_tests
@@ -72,10 +80,7 @@ function(trellisande_test name)
   # A test body gains nothing from full optimisation, which costs more to
   # compile than the rest of the unit; the code it proves keeps the build's.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
-  # Files are compiled eight to a unit: most of a test unit's cost is the
-  # headers it parses. A file whose file-local helpers share names with
-  # others' is marked SKIP_UNITY_BUILD_INCLUSION in its folder's list.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  trellisande_batch_units(${name})
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
     return()

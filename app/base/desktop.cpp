@@ -13,7 +13,7 @@
 namespace shell {
 namespace {
 
-constexpr int kPollMilliseconds = 1;
+constexpr int kProcessPollMilliseconds = 1;
 
 // A URL with a scheme of more than one letter, so that neither a path nor a
 // drive-lettered name is taken for an address.
@@ -25,7 +25,7 @@ int32_t startProgram(const QString& program, const QString& parameters, bool wai
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForStarted()) return -1;
-    while (!process.waitForFinished(kPollMilliseconds)) {
+    while (!process.waitForFinished(kProcessPollMilliseconds)) {
         if (process.state() == QProcess::NotRunning) break;
         QCoreApplication::processEvents();
     }

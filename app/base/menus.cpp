@@ -4,6 +4,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@ namespace shell {
 namespace {
 
 constexpr int32_t kFirstDocumentPermissionSlot = 2;
-constexpr int32_t kWireLabelsView = 2;
 
 // A key and the command it runs in the diagram view and in the document views.
 struct KeyBinding {
@@ -77,7 +77,7 @@ void ShowMenuSetForView(int32_t view) {
         showMenu(*bar, id, textView && canEdit);
     }
     showMenu(*bar, kDocumentViewMenu, textView);
-    showMenu(*bar, kDocumentLabelMenu, view == kWireLabelsView && canEdit);
+    showMenu(*bar, kDocumentLabelMenu, view == shell::kWireLabelsView && canEdit);
     bindKeys(*bar, view);
 }
 

@@ -20,7 +20,6 @@ namespace shell {
 namespace gdi = platform::gdi;
 namespace {
 
-constexpr int32_t kScratchPicture = 2;
 
 std::optional<PictureWindow> pictureWindow(int32_t index) {
     DiagramPaneWindows* windows = Program().windows.PaneWindows;

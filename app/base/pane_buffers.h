@@ -26,6 +26,10 @@ struct PictureWindow {
 
 // The main window's picture boxes picwindow(0..4): 0 and 1 the diagram
 // panes, 2 the hidden scratch picture, 3 and 4 the panes' containers.
+constexpr int32_t kScratchPicture = 2;
+// The scratch picture's width and height in pixels.
+constexpr int32_t kScratchSide = 15;
+
 class DiagramPaneWindows {
 public:
     virtual ~DiagramPaneWindows() = default;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int32_t kMaxFileNameLength = 255;
 constexpr int32_t kShortNameLength = 8;
-constexpr char kEllipsis[] = "...";
+constexpr char kPathEllipsis[] = "...";
 constexpr qsizetype kEllipsisLength = 3;
 
 bool isShortNameCharacter(QChar character) {
@@ -44,13 +44,13 @@ void SplitPath(const QString& path, QString& drive, QString& folder, QString& fi
 QString CompactPath(const QString& path, int32_t maxCharacters) {
     const QString text = TextBeforeNull(path);
     if (text.size() <= maxCharacters) return text;
-    if (maxCharacters <= kEllipsisLength) return QString(kEllipsis).left(std::max(maxCharacters, 0));
+    if (maxCharacters <= kEllipsisLength) return QString(kPathEllipsis).left(std::max(maxCharacters, 0));
     const qsizetype slash = text.lastIndexOf('/');
     const QString tail = text.mid(slash);  // "/name", or the whole text without a "/"
     if (slash < 0 || tail.size() + kEllipsisLength > maxCharacters) {
-        return text.mid(slash + 1).left(maxCharacters - kEllipsisLength) + kEllipsis;
+        return text.mid(slash + 1).left(maxCharacters - kEllipsisLength) + kPathEllipsis;
     }
-    return text.left(maxCharacters - kEllipsisLength - tail.size()) + kEllipsis + tail;
+    return text.left(maxCharacters - kEllipsisLength - tail.size()) + kPathEllipsis + tail;
 }
 
 QString TextBeforeNull(const QString& text) {

@@ -22,21 +22,21 @@ struct PrinterKey {
     PrinterField field;
 };
 
-using P = PrinterSettings;
+using Printer = PrinterSettings;
 
 // In the order they are read; the name first, since a blank one ends the read.
 const PrinterKey kPrinterKeys[] = {
-    {{"Name", KeyForm::Text, ""}, &P::name},
-    {{"ColorMode", KeyForm::Number, 2, 1, 2}, &P::colorMode},
-    {{"Copies", KeyForm::Number, 1, 1, 99}, &P::copies},
-    {{"Orientation", KeyForm::Number, 1, 1, 2}, &P::orientation},
-    {{"Bin Index", KeyForm::Number, 0}, &P::binIndex},
-    {{"Bin Name", KeyForm::Text, ""}, &P::binName},
-    {{"Print Quality", KeyForm::Number, -1, -4, 300}, &P::printQuality},
-    {{"Paper Index", KeyForm::Number, 0, 0, 256}, &P::paperIndex},
-    {{"Paper Name", KeyForm::Text, ""}, &P::paperName},
-    {{"Paper Width", KeyForm::Number, 0, 0, 22}, &P::paperWidth},
-    {{"Paper Height", KeyForm::Number, 0, 0, 22}, &P::paperHeight},
+    {{"Name", KeyForm::Text, ""}, &Printer::name},
+    {{"ColorMode", KeyForm::Number, 2, 1, 2}, &Printer::colorMode},
+    {{"Copies", KeyForm::Number, 1, 1, 99}, &Printer::copies},
+    {{"Orientation", KeyForm::Number, 1, 1, 2}, &Printer::orientation},
+    {{"Bin Index", KeyForm::Number, 0}, &Printer::binIndex},
+    {{"Bin Name", KeyForm::Text, ""}, &Printer::binName},
+    {{"Print Quality", KeyForm::Number, -1, -4, 300}, &Printer::printQuality},
+    {{"Paper Index", KeyForm::Number, 0, 0, 256}, &Printer::paperIndex},
+    {{"Paper Name", KeyForm::Text, ""}, &Printer::paperName},
+    {{"Paper Width", KeyForm::Number, 0, 0, 22}, &Printer::paperWidth},
+    {{"Paper Height", KeyForm::Number, 0, 0, 22}, &Printer::paperHeight},
 };
 
 // What is written, in its order and spelling; "Paper width" is the key "Paper Width".

@@ -94,7 +94,7 @@ void setMeasurementScale(int32_t scale) {
     Program().Settings.measurementScale = scale;
     Program().Settings.rulerUnit = scale == 1 ? 0 : 2;
 }
-int32_t measurementScale() { return Program().Settings.measurementScale; }
+int32_t currentMeasurementScale() { return Program().Settings.measurementScale; }
 
 void showWireColors(int32_t flag) {
     Program().Settings.wireColorsButtonDown = flag != 0;
@@ -133,7 +133,7 @@ const SettingKey kSettingKeys[] = {
     {kLoad, kMain, "Main Form", {"Top", N, centredMainFormTop, 0, screenHeightLess<600>}, &P::mainFormTop},
     {kLoad, kMain, "Main Form", {"Width", N, 14460, 3000, screenWidthLess<0>}, &P::mainFormWidth},
     {kLoad, kMain, "Main Form", {"Height", N, 9000, 3000, screenHeightLess<0>}, &P::mainFormHeight},
-    {kLoad, kMain, "Settings", {"Measurement Scale", N, 0, 0, 1}, IntAccessor{setMeasurementScale, measurementScale}},
+    {kLoad, kMain, "Settings", {"Measurement Scale", N, 0, 0, 1}, IntAccessor{setMeasurementScale, currentMeasurementScale}},
     {kLoad, kMain, "Settings", {"Hue Level", N, 170, 0, 355}, &P::hueLevel},
     {kLoad, kMain, "Screen", {"Split Type", N, 1, 0, 2}, &P::splitMode},
     {kLoad, kMain, "Screen", {"Second Window Type", N, 1, 0, 4}, &P::secondPaneView},

@@ -33,7 +33,7 @@ struct LoadFailure {
     QString reason;
 };
 
-MainWindowSkinning& mainWindow() {
+MainWindowSkinning& mainWindowSkinning() {
     MainWindowSkinning* window = Program().windows.MainSkinning;
     if (window == nullptr) throw LoadFailure{"the main window is not there to wear it"};
     return *window;
@@ -89,7 +89,7 @@ int32_t LoadSkinFile(const QString& path) {
     Program().flags.StartingUp = true;
     try {
         readSkin(path);
-        MainWindowSkinning& window = mainWindow();
+        MainWindowSkinning& window = mainWindowSkinning();
         loadColourReference(window);
         sampleColourRow(window);
         dressMainWindow(window);

@@ -6,6 +6,15 @@
 
 namespace shell {
 
+// Values of SecondPaneView (kNoSecondPane hides the second pane's contents).
+constexpr int32_t kNoSecondPane = -1;
+constexpr int32_t kActiveHelpPane = 1;
+constexpr int32_t kSimulationLogPane = 2;
+// Values of MainView; the workbook and the notes have the same in SecondPaneView.
+constexpr int32_t kWireLabelsView = 2;
+constexpr int32_t kWorkbookView = 3;
+constexpr int32_t kNotesView = 4;
+
 struct CurrentViews {
     // 0 one pane, 1 two panes side by side, 2 one above the other.
     int32_t SplitMode = 0;

@@ -13,6 +13,16 @@
 
 namespace documents {
 
+// View modes, parts and edit modes of a document text control.
+constexpr int32_t kPageLayoutView = 2;
+constexpr int32_t kFirstHeaderPart = 1;
+constexpr int32_t kOwnFirstPageHeaderPart = 2;
+constexpr int32_t kMainTextPart = 16;
+constexpr int32_t kOwnFirstPageFlag = 2;
+constexpr int32_t kHeadersAndFootersFlags = 5;
+constexpr int32_t kEditableMode = 0;
+constexpr int32_t kReadOnlyMode = 2;
+
 class DocumentText {
 public:
     virtual ~DocumentText() = default;

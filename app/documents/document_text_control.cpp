@@ -22,8 +22,6 @@ constexpr int32_t kBulletsFormat = 2;
 constexpr int32_t kFrameWidth = 2000;  // twips
 constexpr int32_t kFrameHeight = 1000;
 constexpr int32_t kFramePadding = 100;
-constexpr int32_t kEditableMode = 0;
-constexpr int32_t kReadOnlyMode = 2;
 constexpr int32_t kNumbersFormat = 4;
 constexpr QTextOption::Flags kControlCharacterFlags =
     QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;

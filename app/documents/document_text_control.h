@@ -61,7 +61,7 @@ public:
     std::optional<QString> FieldAtCaret() const override;
     // One section of main text, no headers or footers, until the documents
     // give the control them.
-    int32_t ActivePart() const override { return kMainText; }
+    int32_t ActivePart() const override { return kMainTextPart; }
     int32_t HeaderFooterFlags() const override { return 0; }
     int32_t PageCount() const override;
     int32_t SectionCount() const override { return 1; }
@@ -76,8 +76,6 @@ public:
     void SetEditMode(int32_t mode) override;
 
 private:
-    static constexpr int32_t kMainText = 16;
-
     int32_t m_viewMode = 0;
     int32_t m_zoom = 100;
     qreal m_fullSize = 0;  // the font's point size at 100 %

@@ -29,7 +29,7 @@ void report(const CommandItem&) {
     PrintReportCommand(Code);
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kComponentMenuRows[] = {
     {166, powerSource<0>},
     {167, powerSource<1>},
     {168, powerSource<2>},
@@ -58,6 +58,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> ComponentMenuRows() { return kRows; }
+std::span<const CommandRow> ComponentMenuRows() { return kComponentMenuRows; }
 
 } // namespace shell

@@ -105,12 +105,12 @@ void wireColours(const CommandItem&, const frmPopupMenu& menu) {
 }
 
 template <int32_t Code>
-void edit(const CommandItem&, const frmPopupMenu&) {
+void editCommand(const CommandItem&, const frmPopupMenu&) {
     EditMenuCommand(Code, false);
 }
 
 template <int32_t Code>
-void view(const CommandItem&, const frmPopupMenu&) {
+void viewCommand(const CommandItem&, const frmPopupMenu&) {
     ViewCommand(Code);
 }
 
@@ -135,7 +135,7 @@ void printArea(const CommandItem&, const frmPopupMenu&) {
                          area.firstColumn + area.width - 1);
 }
 
-constexpr ContextRow kRows[] = {
+constexpr ContextRow kDiagramMenuRows[] = {
     {10, clearCell},
     {11, onCellRedrawn<DELETEALLCELLTEXT>},
     {12, toggleWireLabelLock},
@@ -165,22 +165,22 @@ constexpr ContextRow kRows[] = {
     {122, onCell<SelectTransformerColor>},
     {123, onCell<ShowXfmrConnectionLabels>},
     {124, onCell<DeleteTransformer>},
-    {131, edit<2>},
-    {132, edit<3>},
-    {133, edit<5>},
+    {131, editCommand<2>},
+    {132, editCommand<3>},
+    {133, editCommand<5>},
     {134, unselect},
     {135, areaLineStyle<0>},
     {136, areaLineStyle<1>},
-    {138, edit<15>},
+    {138, editCommand<15>},
     {139, printArea},
     {142, asMainCommand<140>},
     {145, asMainCommand<143>},
     {146, asMainCommand<144>},
-    {151, edit<4>},
-    {152, edit<14>},
-    {153, view<10>},
-    {154, view<1>},
-    {155, view<0>},
+    {151, editCommand<4>},
+    {152, editCommand<14>},
+    {153, viewCommand<10>},
+    {154, viewCommand<1>},
+    {155, viewCommand<0>},
     {161, onCell<ShowSetRungNumber>},
     {162, onCell<FillWithRungNumbers>},
     {163, onCellRedrawn<ConfirmDeleteSymbol>},
@@ -191,12 +191,12 @@ constexpr ContextRow kRows[] = {
     {184, onCell<SelectPowerPointColor>},
     {185, wireColours},
     {186, onCell<RemovePowerPointSet>},
-    {191, edit<2>},
-    {192, edit<3>},
+    {191, editCommand<2>},
+    {192, editCommand<3>},
 };
 
 } // namespace
 
-std::span<const ContextRow> DiagramContextRows() { return kRows; }
+std::span<const ContextRow> DiagramContextRows() { return kDiagramMenuRows; }
 
 } // namespace shell

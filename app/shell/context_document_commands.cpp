@@ -18,7 +18,7 @@ void onMenuDocument(const CommandItem&, const frmPopupMenu& menu) {
     Act(menu.PRV_Info1);
 }
 
-constexpr ContextRow kRows[] = {
+constexpr ContextRow kDocumentMenuRows[] = {
     {201, onMenuDocument<actions::cut>},
     {202, onMenuDocument<actions::copy>},
     {203, onMenuDocument<actions::paste>},
@@ -81,6 +81,6 @@ constexpr ContextRow kRows[] = {
 
 } // namespace
 
-std::span<const ContextRow> DocumentContextRows() { return kRows; }
+std::span<const ContextRow> DocumentContextRows() { return kDocumentMenuRows; }
 
 } // namespace shell

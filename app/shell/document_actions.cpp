@@ -4,6 +4,7 @@
 
 #include "app/base/command_states.h"
 #include "app/base/program_state.h"
+#include "app/documents/document_text.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
@@ -12,14 +13,8 @@
 namespace shell::document_actions {
 namespace {
 
-constexpr int32_t kPageLayout = 2;
 constexpr int32_t kNumbersListFormat = 4;
 constexpr int32_t kBulletsListFormat = 2;
-constexpr int32_t kMainText = 16;
-constexpr int32_t kFirstHeader = 1;
-constexpr int32_t kOwnFirstPageHeader = 2;
-constexpr int32_t kOwnFirstPage = 2;
-constexpr int32_t kHeaderAndFooter = 5;
 
 } // namespace
 
@@ -53,7 +48,7 @@ void deleteSelection(int32_t kind) {
 
 void viewMode(int32_t kind, int32_t mode) {
     if (DocumentText* text = TextOf(kind)) text->SetViewMode(mode);
-    UpdateDocumentFormatCommands(mode == kPageLayout ? kind : -1);
+    UpdateDocumentFormatCommands(mode == documents::kPageLayoutView ? kind : -1);
 }
 
 void toggleControlCharacters(int32_t kind) {
@@ -63,18 +58,18 @@ void toggleControlCharacters(int32_t kind) {
 void editHeaderOrMainText(int32_t kind) {
     DocumentText* text = TextOf(kind);
     if (text == nullptr) return;
-    if (text->ActivePart() != kMainText) {
-        text->SetActivePart(kMainText);
+    if (text->ActivePart() != documents::kMainTextPart) {
+        text->SetActivePart(documents::kMainTextPart);
         return;
     }
-    if (text->HeaderFooterFlags() == 0) text->SetHeaderFooterFlags(kHeaderAndFooter);
-    const bool ownFirstPage = (text->HeaderFooterFlags() & kOwnFirstPage) != 0;
-    text->SetActivePart(ownFirstPage ? kOwnFirstPageHeader : kFirstHeader);
+    if (text->HeaderFooterFlags() == 0) text->SetHeaderFooterFlags(documents::kHeadersAndFootersFlags);
+    const bool ownFirstPage = (text->HeaderFooterFlags() & documents::kOwnFirstPageFlag) != 0;
+    text->SetActivePart(ownFirstPage ? documents::kOwnFirstPageHeaderPart : documents::kFirstHeaderPart);
 }
 
 void insertInMainText(int32_t kind, void (DocumentText::*insert)()) {
     if (DocumentText* text = TextOf(kind)) {
-        text->SetActivePart(kMainText);
+        text->SetActivePart(documents::kMainTextPart);
         (text->*insert)();
     }
 }

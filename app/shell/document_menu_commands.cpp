@@ -47,7 +47,7 @@ void pickColour(const CommandItem&) {
     documents::PickDocumentColour(shownKind(), Which);
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kDocumentCommandRows[] = {
     {1125, documentToolbar<6>},
     {1126, documentToolbar<7>},
     {1127, documentToolbar<1>},
@@ -122,6 +122,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> DocumentMenuRows() { return kRows; }
+std::span<const CommandRow> DocumentMenuRows() { return kDocumentCommandRows; }
 
 } // namespace shell

@@ -49,7 +49,7 @@ void lockOrUnlockWireLabels(const CommandItem&) {
     RedrawDiagram();
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kEditMenuRows[] = {
     {127, edit<0>},
     {128, edit<1>},
     {129, editFromMenu<2>},
@@ -68,6 +68,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> EditMenuRows() { return kRows; }
+std::span<const CommandRow> EditMenuRows() { return kEditMenuRows; }
 
 } // namespace shell

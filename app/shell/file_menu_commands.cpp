@@ -92,7 +92,7 @@ void armDiagramClip(const CommandItem&) {
     WaitMouseRelease();
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kFileMenuRows[] = {
     {96, newProject<0>},
     {97, newProject<-1>},
     {98, fileMenu<1>},
@@ -144,6 +144,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> FileMenuRows() { return kRows; }
+std::span<const CommandRow> FileMenuRows() { return kFileMenuRows; }
 
 } // namespace shell

@@ -25,7 +25,7 @@ void webPage(const CommandItem&) {
     OpenUrl(Address);
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kHelpMenuRows[] = {
     {220, help<0>},
     {221, help<2>},
     {222, emailSupport},
@@ -44,6 +44,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> HelpMenuRows() { return kRows; }
+std::span<const CommandRow> HelpMenuRows() { return kHelpMenuRows; }
 
 } // namespace shell

@@ -84,7 +84,6 @@ constexpr int32_t kWireStyles = 21;
 constexpr int32_t kSmallestSystemLibrary = 3;
 constexpr int32_t kLastRecentSlot = 13;
 constexpr int32_t kStartPageHelp = 27;
-constexpr int32_t kScratchSide = 15;
 constexpr int32_t kMaximised = 2;
 constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
 constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
@@ -92,7 +91,7 @@ constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
 std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
 
 ApplicationFolderPaths& folders() { return Program().ApplicationFolders; }
-ProgramSettings& settings() { return Program().Settings; }
+ProgramSettings& programSettings() { return Program().Settings; }
 frmMain& mainWindow() { return *Program().windows.MainWindow; }
 frmSymbolLibrary& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
 
@@ -289,16 +288,16 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     PlaceFormatTextBox();
     LoadAllSettings();
     projects::LoadProjectTemplate(QString());
-    dividers = {settings().dividerLeft, settings().dividerTop};
+    dividers = {programSettings().dividerLeft, programSettings().dividerTop};
     SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
     SetPrintSchemeInfo();
 }
 
 void placeMainWindow() {
     Program().flags.StartingUp = false;
-    mainWindow().setGeometry(TwipsToPixels(settings().mainFormLeft), TwipsToPixels(settings().mainFormTop),
-                            TwipsToPixels(settings().mainFormWidth), TwipsToPixels(settings().mainFormHeight));
-    if (settings().mainFormState == kMaximised) mainWindow().setWindowState(Qt::WindowMaximized);
+    mainWindow().setGeometry(TwipsToPixels(programSettings().mainFormLeft), TwipsToPixels(programSettings().mainFormTop),
+                            TwipsToPixels(programSettings().mainFormWidth), TwipsToPixels(programSettings().mainFormHeight));
+    if (programSettings().mainFormState == kMaximised) mainWindow().setWindowState(Qt::WindowMaximized);
     Program().flags.StartingUp = true;
     mainWindow().SetMainCaptions();
     projects::UpdateDiagramTitle(QString());
@@ -318,9 +317,9 @@ void createCommandBarHandleLists() {
 void setUpSubsystems() {
     simulation::GiveLogWindowsToEngine();
     ReadDocumentViewModes();
-    mainWindow().Documents->txMainDocument[0]->SetViewMode(settings().mainDocumentViewMode);
-    mainWindow().Documents->txMainDocument[2]->SetViewMode(settings().workbookViewMode);
-    mainWindow().Documents->txMainDocument[3]->SetViewMode(settings().notesViewMode);
+    mainWindow().Documents->txMainDocument[0]->SetViewMode(programSettings().mainDocumentViewMode);
+    mainWindow().Documents->txMainDocument[2]->SetViewMode(programSettings().workbookViewMode);
+    mainWindow().Documents->txMainDocument[3]->SetViewMode(programSettings().notesViewMode);
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);
     if (sounds.enabled != 0 && DirectoryExists(folders().SoundLibraryFolder) &&
@@ -330,8 +329,8 @@ void setUpSubsystems() {
     }
     editing::PlaceDrawingOptionsWindow();
     Program().startUp.BitmapBackgroundColor = -1;
-    Program().views.SplitMode = settings().splitMode;
-    Program().views.SecondPaneView = settings().secondPaneView;
+    Program().views.SplitMode = programSettings().splitMode;
+    Program().views.SecondPaneView = programSettings().secondPaneView;
     mainWindow().PlaceWindowDivider(Program().views.SplitMode);
     projects::RebuildRecentFilesMenu();
     SETGLBPOWERSWITCH(tr10::kPowerOff);
@@ -401,12 +400,12 @@ void setUpPanes(float splashStart) {
 void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     HideSplash();
     Program().flags.StartingUp = false;
-    ApplyHue(settings().hueLevel);
+    ApplyHue(programSettings().hueLevel);
     mainWindow().show();
     HideSymbolMenuIcon();
     mainWindow().SetDynamicControlPositions();
-    settings().dividerLeft = dividers.first;
-    settings().dividerTop = dividers.second;
+    programSettings().dividerLeft = dividers.first;
+    programSettings().dividerTop = dividers.second;
     mainWindow().ShowSecondPane(-1);
     mainWindow().PlaceWindowDivider(Program().views.SplitMode);
     mainWindow().SetSplitMode(Program().views.SplitMode);
@@ -416,7 +415,7 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
         SETDLLVSCROLLGLOBALS(mainWindow().VScrollWindow[pane]->value(), pane);
         SETDLLHSCROLLGLOBALS(mainWindow().HScrollWindow[pane]->value(), pane);
     }
-    mainWindow().picwindow[2]->resize(kScratchSide, kScratchSide);
+    mainWindow().picwindow[kScratchPicture]->resize(kScratchSide, kScratchSide);
     QFont font = mainWindow().font();
     font.setFamily(Program().fonts.DiagramDefaultFont);
     mainWindow().setFont(font);
@@ -443,7 +442,7 @@ void selectSavedLibrary() {
     if (!saved.isEmpty()) {
         libraryWindow().lstLibraries->setCurrentIndex(
             libraryWindow().lstLibraries->findText(saved, Qt::MatchFixedString));
-        libraryWindow().ZoomLibraryProcedure(settings().symbolLibraryZoom, 0, 1);
+        libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, 0, 1);
     }
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
     libraryWindow().setGeometry(placeInPixels(library, library.width, library.height));
@@ -500,7 +499,7 @@ void finishStartUp() {
     while (GETMOUSEBUTTON() != 0) ProcessPendingEvents();
     setUpActionLinkBorder();
     mainWindow().Timer2[0]->start();
-    ShowSymbolLibrary(settings().symbolLibraryVisible);
+    ShowSymbolLibrary(programSettings().symbolLibraryVisible);
     ProcessPendingEvents();
 }
 

@@ -42,26 +42,26 @@ struct FolderRule {
     QString ApplicationFolderPaths::*base;
     const char* name;
 };
-using F = ApplicationFolderPaths;
+using Folders = ApplicationFolderPaths;
 const FolderRule kFolderRules[] = {
-    {&F::ProgramFilesFolder, &F::ApplicationDataFolder, "Program Files"},
-    {&F::SoundLibraryFolder, &F::ApplicationDataFolder, "Sound Effect Libraries"},
-    {&F::TipsFolder, &F::ApplicationDataFolder, "Tips"},
-    {&F::TempFolder, &F::ApplicationDataFolder, "Temp"},
-    {&F::SkinsFolder, &F::ApplicationDataFolder, "Skins"},
-    {&F::ModifiedLibraryFolder, &F::ApplicationDataFolder, "/Library/Modified Library"},
-    {&F::ExportFolder, &F::ApplicationDataFolder, "Export"},
-    {&F::VectorSymbolsFolder, &F::ExportFolder, "Vector Symbols"},
-    {&F::SchemeFile, &F::ProgramFilesFolder, "Trellisande Schemes.dat"},
-    {&F::HelpFile, &F::ProgramFilesFolder, "Trellisande.chm"},
-    {&F::ActiveHelpFolder, &F::ApplicationDataFolder, "Active Help"},
-    {&F::SymbolLibrariesFolder, &F::DocumentsDataFolder, "Symbol Libraries"},
-    {&F::UserProgramFilesFolder, &F::DocumentsDataFolder, "Program Files"},
-    {&F::ProjectWizardFolder, &F::DocumentsDataFolder, "Project Wizard Templates"},
-    {&F::WireLabelTemplatesFolder, &F::DocumentsDataFolder, "Wire Label Templates"},
-    {&F::MainIniFile, &F::UserProgramFilesFolder, "Trellisande.ini"},
-    {&F::GeneralIniFile, &F::UserProgramFilesFolder, "General.ini"},
-    {&F::DownloadWizardIniFile, &F::UserProgramFilesFolder, "Download Wizard.ini"},
+    {&Folders::ProgramFilesFolder, &Folders::ApplicationDataFolder, "Program Files"},
+    {&Folders::SoundLibraryFolder, &Folders::ApplicationDataFolder, "Sound Effect Libraries"},
+    {&Folders::TipsFolder, &Folders::ApplicationDataFolder, "Tips"},
+    {&Folders::TempFolder, &Folders::ApplicationDataFolder, "Temp"},
+    {&Folders::SkinsFolder, &Folders::ApplicationDataFolder, "Skins"},
+    {&Folders::ModifiedLibraryFolder, &Folders::ApplicationDataFolder, "/Library/Modified Library"},
+    {&Folders::ExportFolder, &Folders::ApplicationDataFolder, "Export"},
+    {&Folders::VectorSymbolsFolder, &Folders::ExportFolder, "Vector Symbols"},
+    {&Folders::SchemeFile, &Folders::ProgramFilesFolder, "Trellisande Schemes.dat"},
+    {&Folders::HelpFile, &Folders::ProgramFilesFolder, "Trellisande.chm"},
+    {&Folders::ActiveHelpFolder, &Folders::ApplicationDataFolder, "Active Help"},
+    {&Folders::SymbolLibrariesFolder, &Folders::DocumentsDataFolder, "Symbol Libraries"},
+    {&Folders::UserProgramFilesFolder, &Folders::DocumentsDataFolder, "Program Files"},
+    {&Folders::ProjectWizardFolder, &Folders::DocumentsDataFolder, "Project Wizard Templates"},
+    {&Folders::WireLabelTemplatesFolder, &Folders::DocumentsDataFolder, "Wire Label Templates"},
+    {&Folders::MainIniFile, &Folders::UserProgramFilesFolder, "Trellisande.ini"},
+    {&Folders::GeneralIniFile, &Folders::UserProgramFilesFolder, "General.ini"},
+    {&Folders::DownloadWizardIniFile, &Folders::UserProgramFilesFolder, "Download Wizard.ini"},
 };
 // The INI files come last and are set by start-up later.
 constexpr size_t kIniFileRules = 3;

@@ -36,7 +36,7 @@ int32_t codeOf(QMessageBox::StandardButton button) {
     return IDOK;
 }
 
-QMessageBox::Icon iconOf(uint32_t style) {
+QMessageBox::Icon messageBoxIcon(uint32_t style) {
     switch (style & kIconMask) {
     case MB_ICONHAND: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
@@ -66,7 +66,7 @@ private:
 
 MessageBoxAnswer presentSystemBox(const MessageBoxRequest& request) {
     const ButtonSet set = buttonSetOf(request.style);
-    SystemBox box(iconOf(request.style), platform::text::fromCp1252(request.caption),
+    SystemBox box(messageBoxIcon(request.style), platform::text::fromCp1252(request.caption),
                   platform::text::fromCp1252(request.text), QMessageBox::NoButton, QApplication::activeWindow());
     for (const int32_t code : set.buttons) box.addButton(standardButtonOf(code));
     box.setDefaultButton(standardButtonOf(set.buttons[defaultButtonIndexOf(request.style)]));

@@ -53,7 +53,7 @@ void soundEffects(const CommandItem&) {
     if (item != nullptr && CommandBar::isEnabled(item)) OptionsMenuCommand(5);
 }
 
-constexpr CommandRow kRows[] = {
+constexpr CommandRow kViewMenuRows[] = {
     {3, power},
     {146, splitVertically},
     {147, splitHorizontally},
@@ -74,6 +74,6 @@ constexpr CommandRow kRows[] = {
 
 } // namespace
 
-std::span<const CommandRow> ViewMenuRows() { return kRows; }
+std::span<const CommandRow> ViewMenuRows() { return kViewMenuRows; }
 
 } // namespace shell

@@ -9,6 +9,11 @@
 
 namespace tr10::geometry {
 
+// Edges included; a box turned inside out (a narrow wire band) holds nothing.
+inline bool holds(const PaneRect& box, int32_t x, int32_t y) {
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
 // Side 0 is the vertical cell; every other side is treated as horizontal.
 constexpr bool isVerticalSide(int32_t side) { return side == 0; }
 

@@ -30,11 +30,6 @@ using state::recordAt;
 constexpr int32_t kWireBandInset = 13;
 constexpr int32_t kLineHitWidening = 2;
 
-// Edges included; a box turned inside out (a narrow wire band) holds nothing.
-bool holds(const PaneRect& box, int32_t x, int32_t y) {
-    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-}
-
 PaneRect wireBand(PaneRect box, int32_t side) {
     if (isVerticalSide(side)) {
         box.left += kWireBandInset;

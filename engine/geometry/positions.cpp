@@ -20,10 +20,6 @@ using state::recordAt;
 
 constexpr int32_t kSideBoxWidening = 2;
 
-bool holds(const PaneRect& box, int32_t x, int32_t y) {
-    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-}
-
 int32_t scrollOf(const std::vector<int16_t>& scrolls, int32_t pane) {
     const int16_t* scroll = recordAt(scrolls, pane);
     return scroll ? *scroll : 0;

@@ -19,14 +19,12 @@
 #include <vector>
 
 namespace tr10::model {
+
+using state::cellAt;
 namespace {
 
 std::vector<LadAssignmentShort>& children() { return state::relations().assignments; }
 std::vector<LadAssignmentPtrs>& parents() { return state::relations().assignmentPtrs; }
-
-LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::ladderIndex().cell(rung, side, column);
-}
 
 void setAssignmentPointer(int32_t rung, int32_t side, int32_t column, int32_t pointer) {
     if (LadIndexCellShort* cell = cellAt(rung, side, column)) cell->assignmentPointer = static_cast<int16_t>(pointer);

@@ -49,7 +49,7 @@ GridCell shifted(const GridCell& cell, Offsets by) {
     return {cell.rung + by.rungs, cell.side, cell.column + by.columns};
 }
 
-LadIndexCellShort* cellAt(const GridCell& at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
+LadIndexCellShort* indexCellOf(const GridCell& at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
 
 // The cells of the block in forward order, and which cells of the ladder
 // index they are.
@@ -93,7 +93,7 @@ bool holdsAnything(const LadIndexCellShort& cell) {
 
 bool isFreeDestination(const BlockCells& block, const GridCell& to) {
     const DiagramSize& size = state::settings().diagramSize;
-    const LadIndexCellShort* cell = cellAt(to);
+    const LadIndexCellShort* cell = indexCellOf(to);
     const bool inDiagram = to.rung >= 1 && to.rung <= size.rungs && to.column >= 1 && to.column <= size.columns;
     return inDiagram && cell != nullptr && (block.contains(to) || !holdsAnything(*cell));
 }
@@ -109,7 +109,7 @@ std::optional<GridCell> transformerMiddleOf(const GridCell& cell, int32_t symbol
 
 bool holdsWholeTransformers(const BlockCells& block) {
     return std::all_of(block.cells().begin(), block.cells().end(), [&block](const GridCell& cell) {
-        const std::optional<GridCell> middle = transformerMiddleOf(cell, cellAt(cell)->symbolPointer);
+        const std::optional<GridCell> middle = transformerMiddleOf(cell, indexCellOf(cell)->symbolPointer);
         if (!middle) return true;
         const std::array<GridCell, 3> cells = transformerCells(middle->rung, middle->side, middle->column);
         return std::all_of(cells.begin(), cells.end(), [&block](const GridCell& c) { return block.contains(c); });
@@ -157,7 +157,7 @@ std::optional<LiftedTransformer> liftTransformer(const GridCell& middle, Offsets
     }
     const std::array<GridCell, 3> cells = transformerCells(middle.rung, middle.side, middle.column);
     for (size_t k = 0; k < cells.size(); ++k) {
-        const LadIndexCellShort* cell = cellAt(cells[k]);
+        const LadIndexCellShort* cell = indexCellOf(cells[k]);
         if (cell) lifted.lineStyles[k] = {cell->wireStyles[kLeftTopWireStyle], cell->wireStyles[kRightBottomWireStyle]};
     }
     lifted.record = *deleteTransformer(middle.rung, middle.side, middle.column);
@@ -182,7 +182,7 @@ void setDownTransformer(const LiftedTransformer& lifted) {
         if (PowerPoint* secondary = powerPoint(placed.firstSecondary + static_cast<int32_t>(k))) {
             secondary->colorIndex = lifted.colourIndexes[k];
         }
-        LadIndexCellShort& cell = *cellAt(cells[k]);
+        LadIndexCellShort& cell = *indexCellOf(cells[k]);
         cell.highlight = 1;
         cell.wireStyles[kLeftTopWireStyle] = lifted.lineStyles[k][0];
         cell.wireStyles[kRightBottomWireStyle] = lifted.lineStyles[k][1];
@@ -206,7 +206,7 @@ std::vector<GridCell> oldTransformerCells(const std::vector<LiftedTransformer>& 
 // Moves one cell and the table entries that name it; returns whether it held
 // a power point.
 bool moveCell(const GridCell& from, const GridCell& to) {
-    const LadIndexCellShort old = *cellAt(from);
+    const LadIndexCellShort old = *indexCellOf(from);
     const LadSymbolShort* symbol = symbolInCell(state::symbols(), old);
     const int32_t symbolClass = symbol ? symbol->symbolClass : 0;
     if (from.side == 1 && to.rung > 0 && to.column > 0) {
@@ -269,7 +269,7 @@ bool moveHighlightedCells(const HighlightArea& area) {
 
     std::vector<LiftedTransformer> lifted;
     for (const GridCell& cell : block.cells()) {
-        if (ISCELLPARTOFXFMR(cellAt(cell)->symbolPointer) != kTransformerMiddle) continue;
+        if (ISCELLPARTOFXFMR(indexCellOf(cell)->symbolPointer) != kTransformerMiddle) continue;
         if (std::optional<LiftedTransformer> transformer = liftTransformer(cell, by)) lifted.push_back(*transformer);
     }
     for (const int32_t symbol : *multiCellSymbols) {

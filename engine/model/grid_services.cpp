@@ -22,6 +22,9 @@
 
 namespace tr10::model {
 
+using state::cellAt;
+using state::symbolPointerAt;
+
 using state::recordAt;
 using state::upperBoundOf;
 using geometry::GridLine;
@@ -30,15 +33,6 @@ using geometry::LineKind;
 namespace {
 
 const DiagramSize& gridSize() { return state::settings().diagramSize; }
-
-LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::ladderIndex().cell(rung, side, column);
-}
-
-int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
-    return cell ? cell->symbolPointer : 0;
-}
 
 int32_t usedCellsOn(GridLine line, int32_t side) {
     int32_t count = 0;

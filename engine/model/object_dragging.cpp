@@ -52,7 +52,7 @@ void shiftArcPoints(DrawingObjectShort& object, int32_t dx, int32_t dy) {
 bool isProportional(const DrawingObjectShort& object) { return ISDRAWINGOBJECTAPROPORTIONALTYPE(object.kind) != 0; }
 
 // The drawing layer's objects after element 0, which holds none.
-std::span<DrawingObjectShort> layerObjects() {
+std::span<DrawingObjectShort> placedLayerObjects() {
     const std::span<DrawingObjectShort> objects = objectsOfSet(0);
     return objects.subspan(std::min<size_t>(1, objects.size()));
 }
@@ -128,7 +128,7 @@ void makeProportional(PanePoint first, PanePoint& second) {
 }
 
 int32_t countSelectedProportional() {
-    const std::span<const DrawingObjectShort> objects = layerObjects();
+    const std::span<const DrawingObjectShort> objects = placedLayerObjects();
     return static_cast<int32_t>(std::count_if(objects.begin(), objects.end(), [](const DrawingObjectShort& object) {
         return isSelected(object) && isProportional(object);
     }));
@@ -138,7 +138,7 @@ void squareProportionalObjects() {
     if (!geometry::hasPaneGeometry(kPaneFirst)) return;
     const float zoom = geometry::setScreenZoom(kPaneFirst, 1.0f);
     setAllDrawingObjectValuesFromGridReference(kPaneFirst);
-    for (DrawingObjectShort& object : layerObjects()) {
+    for (DrawingObjectShort& object : placedLayerObjects()) {
         if (!isProportional(object)) continue;
         const PanePoint first{object.values[kValueX1], object.values[kValueY1]};
         PanePoint second{object.values[kValueX2], object.values[kValueY2]};

@@ -20,16 +20,14 @@
 
 namespace tr10::model {
 
+using state::cellAt;
+
 using state::recordAt;
 
 namespace {
 
 // A field of a contact-location list: the mark and up to five characters.
 constexpr size_t kFieldWidth = 6;
-
-LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::ladderIndex().cell(rung, side, column);
-}
 
 int32_t cellSymbolClass(int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = cellAt(rung, side, column);

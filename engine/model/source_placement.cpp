@@ -50,7 +50,7 @@ constexpr std::array<const char*, 7> kLabelledTerminals = {"H1", "H3", "H2", "H4
 std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
 std::vector<XfmrShort>& transformers() { return state::powerSources().transformers; }
 
-LadIndexCellShort* cellAt(GridCell at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
+LadIndexCellShort* ladderCellAt(GridCell at) { return state::ladderIndex().cell(at.rung, at.side, at.column); }
 
 void markModified() { state::settings().diagramModified = 1; }
 
@@ -103,7 +103,7 @@ void placeEntry(PowerPoint& point, GridCell at) {
 }
 
 void makePowerPointCell(GridCell at, uint8_t leftTopStyle, uint8_t rightBottomStyle) {
-    LadIndexCellShort& cell = *cellAt(at);
+    LadIndexCellShort& cell = *ladderCellAt(at);
     cell.symbolPointer = kCellPowerPoint;
     cell.enabled = 1;
     cell.rotation = kPowerPointRotation;
@@ -113,7 +113,7 @@ void makePowerPointCell(GridCell at, uint8_t leftTopStyle, uint8_t rightBottomSt
 }
 
 void drawBothLines(GridCell at) {
-    LadIndexCellShort& cell = *cellAt(at);
+    LadIndexCellShort& cell = *ladderCellAt(at);
     SETCONNECTINGLINE(&cell.leftTopLine, 1, 0, 0, 0, 0);
     SETCONNECTINGLINE(&cell.rightBottomLine, 1, 0, 0, 0, 0);
     setSymbolLineShortBits(at.rung, at.side, at.column);
@@ -176,7 +176,7 @@ XfmrShort transformerRecord(int32_t type, int32_t labelling, GridCell middle, in
 
 void setTransformerCells(const std::array<GridCell, 3>& cells, int32_t type, int32_t labelling, uint8_t wireStyle) {
     for (size_t k = 0; k < cells.size(); ++k) {
-        LadIndexCellShort& cell = *cellAt(cells[k]);
+        LadIndexCellShort& cell = *ladderCellAt(cells[k]);
         const bool middle = k == 1;
         cell.symbolPointer = static_cast<int16_t>(middle ? middleCellPointer(type, labelling)
                                                          : k == 0 ? kCellTransformerEndFirst
@@ -197,7 +197,7 @@ void setTransformerCells(const std::array<GridCell, 3>& cells, int32_t type, int
 
 // One line of a stored cell set as present or not, then the cell's line-short bits.
 void setTransformerLine(GridCell at, uint8_t LadIndexCellShort::*line, int32_t present, int32_t lineFlag) {
-    LadIndexCellShort* cell = cellAt(at);
+    LadIndexCellShort* cell = ladderCellAt(at);
     if (cell == nullptr) return;
     SETCONNECTINGLINE(&(cell->*line), present, 1, 0, 0, lineFlag);
     setSymbolLineShortBits(at.rung, at.side, at.column);
@@ -250,9 +250,9 @@ PlacementResult placeTransformer(int32_t type, int32_t labelling, int32_t wireSt
     const int32_t before = appendSourceSet();
     state::sizeTable(transformers(), transformer, true);
     transformers()[static_cast<size_t>(transformer)] = transformerRecord(type, labelling, cells[1], before + 1);
-    for (const GridCell& at : cells) cellAt(at)->runTimeStatus = 0;
+    for (const GridCell& at : cells) ladderCellAt(at)->runTimeStatus = 0;
     setTransformerConnectingLines(type, cells[1].rung, cells[1].side, cells[1].column, 0, lineFlag);
-    cellAt(cells[1])->enabled = 1;
+    ladderCellAt(cells[1])->enabled = 1;
     setColours(before + 1, type == kTransformerSecondaryType4 ? kType4Colours : kSinglePhaseColours);
     setTransformerCells(cells, type, labelling, static_cast<uint8_t>(wireStyle));
     describeSet(before, type, kEntriesPerSet, 0, transformer);
@@ -265,7 +265,7 @@ PlacementResult placeTransformer(int32_t type, int32_t labelling, int32_t wireSt
 
 void setTransformerConnectingLines(int32_t type, int32_t rung, int32_t side, int32_t column, int32_t rotated,
                                    int32_t lineFlag) {
-    if (cellAt({rung, side, column}) == nullptr) return;  // no transformer's middle cell
+    if (ladderCellAt({rung, side, column}) == nullptr) return;  // no transformer's middle cell
     const std::array<GridCell, 3> cells = transformerCells(rung, side, column);
     for (const GridCell& end : {cells[0], cells[2]}) {
         setTransformerLine(end, &LadIndexCellShort::leftTopLine, 1, lineFlag);
@@ -281,7 +281,7 @@ void setTransformerConnectingLines(int32_t type, int32_t rung, int32_t side, int
 
 void rotateTransformer(int32_t rung, int32_t side, int32_t column) {
     const int32_t n = transformerAtCell(rung, side, column);
-    LadIndexCellShort* middle = cellAt({rung, side, column});
+    LadIndexCellShort* middle = ladderCellAt({rung, side, column});
     if (n == 0 || middle == nullptr) return;
     XfmrShort& transformer = transformers()[static_cast<size_t>(n)];
     transformer.rotated = transformer.rotated == 0 ? 1 : 0;
@@ -334,7 +334,7 @@ void convertSupplyKind(int32_t set, int32_t oldKind, int32_t newKind) {
         }
         if (found) {
             const PowerPoint& second = entry(first + 1);
-            const LadIndexCellShort* secondCell = cellAt({second.rung, second.side, second.column});
+            const LadIndexCellShort* secondCell = ladderCellAt({second.rung, second.side, second.column});
             placeEntry(entry(first + 2), *found);
             makePowerPointCell(*found, secondCell ? secondCell->wireStyles[kLeftTopWireStyle] : 0,
                                secondCell ? secondCell->wireStyles[kRightBottomWireStyle] : 0);

@@ -20,16 +20,10 @@
 
 namespace tr10::model {
 
+using state::cellAt;
+using state::symbolPointerAt;
+
 namespace {
-
-const LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
-    return state::ladderIndex().cell(rung, side, column);
-}
-
-int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
-    return cell ? cell->symbolPointer : 0;
-}
 
 bool isWireAt(int32_t rung, int32_t side, int32_t column) { return symbolPointerAt(rung, side, column) == kCellWire; }
 

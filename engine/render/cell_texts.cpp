@@ -42,7 +42,7 @@ constexpr float kSmallestTextZoom = 0.4f;
 constexpr int32_t kHorizontalCellAlignment = kAlignCentre | kAlignBottom;
 constexpr int32_t kVerticalCellAlignment = kAlignBottom;
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+using platform::gdi::saturated;
 
 std::string withoutLineBreaks(std::string_view text) {
     std::string flat;

@@ -40,7 +40,7 @@ constexpr int32_t kMinimumHalfHandle = 8;
 constexpr int32_t kPageWithEdges = 2;
 constexpr int32_t kPreviewSquareReach = 4;
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+using platform::gdi::saturated;
 
 int32_t rowOf(int32_t outputMode) { return outputMode == 0 ? kScreenScheme : kPageScheme; }
 

@@ -36,7 +36,7 @@ namespace {
 constexpr int32_t kBackgroundStandardColour = 7;  // drawn as the scheme's background
 constexpr int32_t kRightBottomEndSelector = 1;
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+using platform::gdi::saturated;
 
 int32_t shifted(int32_t value, int64_t offset) { return saturated(value - offset); }
 

@@ -19,7 +19,7 @@ using platform::gdi::PS_SOLID;
 
 constexpr int32_t kSchemeRowBits = 0xFFFFFF;
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+using platform::gdi::saturated;
 
 // A hatched fill (below 0) keeps its hatch; its colour goes through the
 // scheme like any other.

@@ -23,7 +23,7 @@ namespace {
 
 using namespace platform::gdi;
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+using platform::gdi::saturated;
 
 ColorRef colourRef(int32_t colour) { return static_cast<ColorRef>(colour); }
 

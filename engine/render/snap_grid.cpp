@@ -29,7 +29,7 @@ state::SnapGridSize* snapGridSize(int32_t pane) {
     return geometry::isDiagramPane(pane) ? recordAt(state::panes().snapGridSizes, pane) : nullptr;
 }
 
-float paneZoom(int32_t pane) { return state::panes().zooms[static_cast<size_t>(pane)]; }
+using state::paneZoom;
 
 } // namespace
 

@@ -48,10 +48,7 @@ constexpr int32_t kGapUnits = 15;
 
 int32_t schemeRow(const TransformerLook& look) { return look.page ? kPageScheme : kScreenScheme; }
 
-float paneZoom(int32_t pane) {
-    const float* zoom = state::recordAt(state::panes().zooms, pane);
-    return zoom ? *zoom : 1.0f;
-}
+using state::paneZoom;
 
 // Zoom units of a pane, rounded.
 struct Units {

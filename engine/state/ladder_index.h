@@ -45,4 +45,15 @@ struct LadXoverTable {
 LadderIndex& ladderIndex();
 LadXoverTable& ladXover();
 
+// The cell of the ladder index, or null outside it.
+inline LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
+    return ladderIndex().cell(rung, side, column);
+}
+
+// The symbol pointer of a cell; 0 outside the index.
+inline int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = cellAt(rung, side, column);
+    return cell ? cell->symbolPointer : 0;
+}
+
 } // namespace tr10::state

@@ -6,6 +6,7 @@
 #include "tr10/records.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace tr10::state {
@@ -40,5 +41,11 @@ struct PaneTables {
 };
 
 PaneTables& panes();
+
+// The zoom of pane 0..2; 1 for a pane the table does not have.
+inline float paneZoom(int32_t pane) {
+    const std::vector<float>& zooms = panes().zooms;
+    return pane >= 0 && static_cast<std::size_t>(pane) < zooms.size() ? zooms[static_cast<std::size_t>(pane)] : 1.0f;
+}
 
 } // namespace tr10::state

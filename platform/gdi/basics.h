@@ -29,6 +29,11 @@ constexpr ColorRef fromPixel(uint32_t pixel) {
     return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
 }
 
+// A coordinate computed in 64 bits, clamped into the 32-bit range.
+constexpr int32_t saturated(int64_t value) {
+    return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
 struct Point {
     int32_t x = 0;
     int32_t y = 0;

@@ -35,8 +35,6 @@ void combineRows(QImage& image, const Rect& area, const QImage& source, QPoint f
     }
 }
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
 } // namespace
 
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,

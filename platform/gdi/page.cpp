@@ -16,8 +16,6 @@
 namespace platform::gdi {
 namespace {
 
-QColor qtColour(ColorRef colour) { return QColor::fromRgb(toPixel(colour)); }
-
 QPen qtPen(const Pen& pen) {
     if (pen.isNull()) return Qt::NoPen;
     QPen result(qtColour(pen.colour));

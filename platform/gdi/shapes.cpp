@@ -36,8 +36,6 @@ bool rasterise(DeviceContext& context, const Rect& bounds, int32_t rasterOp, con
     return true;
 }
 
-int32_t saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
 // The box around the points, widened by what a pen adds around its path.
 Rect reachOf(std::span<const Point> points, int32_t margin) {
     Rect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/device_context.h"
 
+#include <QColor>
 #include <QImage>
 #include <array>
 #include <memory>
@@ -62,5 +63,7 @@ QImage* targetImage(const DeviceContext& context);
 
 // The whole surface of a device context, before clipping.
 Rect deviceBounds(const DeviceContext& context);
+
+inline QColor qtColour(ColorRef colour) { return QColor::fromRgb(toPixel(colour)); }
 
 } // namespace platform::gdi

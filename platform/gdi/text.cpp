@@ -129,8 +129,6 @@ std::vector<TextLine> layout(const QString& text, uint32_t format, const QFontMe
     return lines;
 }
 
-QColor qtColour(ColorRef colour) { return QColor::fromRgb(toPixel(colour)); }
-
 // Runs `draw` with a painter on the device context's surface, its font set
 // and clipped to the clip region and to `bounds` when given.
 template <class Draw>

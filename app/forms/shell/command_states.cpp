@@ -5,6 +5,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/command_states.h"
+#include "app/documents/document_text.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/documents/document_controls.h"
@@ -36,8 +37,6 @@ constexpr int32_t kSoundEffectsOn = -1;
 constexpr int32_t kDrawingOptionsWindow = 2;
 constexpr int32_t kWireStyleItem = 140;
 constexpr int32_t kWireStyleMenu = 138;
-constexpr int32_t kEditableMode = 0;
-constexpr int32_t kReadOnlyMode = 2;
 constexpr int32_t kWireLabelsKind = 1;
 
 // Menus of the main command bar by id.
@@ -268,8 +267,8 @@ void CommandStates::updateViewTabs() {
         tabs->setTabEnabled(index, permission != kHiddenDocument);
         if (permission == kHiddenDocument) continue;
         const bool readOnly = permission == kViewOnly || kind == kWireLabelsKind;
-        m_window.Documents->txMainDocument[static_cast<size_t>(kind)]->SetEditMode(readOnly ? kReadOnlyMode
-                                                                                             : kEditableMode);
+        m_window.Documents->txMainDocument[static_cast<size_t>(kind)]->SetEditMode(readOnly ? documents::kReadOnlyMode
+                                                                                             : documents::kEditableMode);
     }
 }
 

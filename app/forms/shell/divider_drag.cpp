@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int32_t kLeastDividerLeft = 150;   // pixels
-constexpr int32_t kDividerRightRoom = 160;   // pixels
 constexpr int32_t kDividerBelowBand = 110;   // pixels
 constexpr int32_t kDividerAboveBottom = 120; // pixels
 constexpr int32_t kDragColour = 8;

@@ -9,6 +9,9 @@
 class frmMain;
 class QMouseEvent;
 
+// The room the divider leaves the second pane, in pixels.
+constexpr int32_t kDividerRightRoom = 160;
+
 class DividerDrag : public QObject {
 public:
     // Watches the window's divider.

@@ -4,6 +4,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/command_states.h"
+#include "app/base/menus.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text.h"
@@ -19,22 +20,8 @@ using namespace command_inputs;
 using shell::Program;
 
 constexpr int32_t kWireLabels = 1;
-constexpr int32_t kWorkbook = 2;
-constexpr int32_t kPageLayout = 2;
-constexpr int32_t kMainText = 16;
-constexpr int32_t kOwnFirstPage = 2;
+constexpr int32_t kWorkbookDocument = 2;
 constexpr char kActionLinkMark[] = "[SIMULATIONACTION_LINK]";
-
-// The document menus' ids.
-enum : int32_t {
-    kFileMenu = 1001,
-    kEditMenu = 1002,
-    kViewMenu = 1003,
-    kLabelMenu = 1004,
-    kInsertMenu = 1005,
-    kFormatMenu = 1006,
-    kTableMenu = 1007,
-};
 
 // Zoom items 1149..1159 by their percentage.
 constexpr std::array<int32_t, 11> kZoomPercents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
@@ -58,13 +45,13 @@ documents::DocumentText* DocumentCommandStates::text(int32_t kind) const {
 void DocumentCommandStates::InitPopup(int32_t menuId) {
     const int32_t kind = Program().views.CurrentDocumentKind;
     switch (menuId) {
-    case kFileMenu: UpdateDocumentFileMenu(kind); break;
-    case kEditMenu: UpdateDocumentEditMenu(kind); break;
-    case kViewMenu: UpdateDocumentMenuCommands(kind); break;
-    case kLabelMenu: UpdateLabelMenuCommands(); break;
-    case kInsertMenu: UpdateDocumentInsertMenu(kind); break;
-    case kFormatMenu: UpdateDocumentFormatMenu(kind); break;
-    case kTableMenu: UpdateDocumentTableMenu(kind); break;
+    case shell::kDocumentFileMenu: UpdateDocumentFileMenu(kind); break;
+    case shell::kDocumentEditMenu: UpdateDocumentEditMenu(kind); break;
+    case shell::kDocumentViewMenu: UpdateDocumentMenuCommands(kind); break;
+    case shell::kDocumentLabelMenu: UpdateLabelMenuCommands(); break;
+    case shell::kDocumentInsertMenu: UpdateDocumentInsertMenu(kind); break;
+    case shell::kDocumentFormatMenu: UpdateDocumentFormatMenu(kind); break;
+    case shell::kDocumentTableMenu: UpdateDocumentTableMenu(kind); break;
     default: break;
     }
 }
@@ -111,10 +98,10 @@ void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
     if (document == nullptr) return;
     const CommandBar& items = bar(m_window);
     if (kind == kWireLabels && !LabelTemplateChosen()) {
-        items.show(kViewMenu, false);
+        items.show(shell::kDocumentViewMenu, false);
         return;
     }
-    items.show(kViewMenu, true);
+    items.show(shell::kDocumentViewMenu, true);
     if (kind == kWireLabels) {
         for (int32_t id = 1140; id <= 1144; ++id) items.show(id, false);
     } else {
@@ -126,8 +113,8 @@ void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
         const bool editable = DocumentPermission(kind) == kEditable;
         for (const int32_t id : {1143, 1144}) items.show(id, editable);
         if (editable) {
-            items.enable(1143, document->ViewMode() == kPageLayout);
-            items.check(1143, document->ActivePart() != kMainText);
+            items.enable(1143, document->ViewMode() == documents::kPageLayoutView);
+            items.check(1143, document->ActivePart() != documents::kMainTextPart);
             items.check(1144, document->ControlCharacters());
         }
     }
@@ -145,7 +132,7 @@ void DocumentCommandStates::UpdateLabelMenuCommands() {
     for (const int32_t id : {1160, 1163}) items.enable(id, editable && LabelTemplateChosen());
 }
 
-void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) { bar(m_window).show(1176, kind == kWorkbook); }
+void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) { bar(m_window).show(1176, kind == kWorkbookDocument); }
 
 void DocumentCommandStates::UpdateDocumentFormatMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
@@ -206,13 +193,13 @@ void DocumentCommandStates::UpdateDocumentFormatCommands(int32_t kind, bool enab
         buttons[19]->setEnabled(enableHeaderFooterButton);
         return;
     }
-    const bool page = document->ViewMode() == kPageLayout;
+    const bool page = document->ViewMode() == documents::kPageLayoutView;
     const bool headersAndFooters = document->HeaderFooterFlags() != 0;
     const bool editable = DocumentPermission(kind) == kEditable;
     buttons[15]->setEnabled(page && headersAndFooters && editable);
     buttons[16]->setEnabled(page && headersAndFooters && editable);
     const int32_t part = document->ActivePart();
-    const bool ownFirstPage = (document->HeaderFooterFlags() & kOwnFirstPage) != 0;
+    const bool ownFirstPage = (document->HeaderFooterFlags() & documents::kOwnFirstPageFlag) != 0;
     const bool pages = document->PageCount() > 1 && ownFirstPage && editable && page;
     buttons[17]->setEnabled(pages && (part == 1 || part == 4));
     buttons[18]->setEnabled(pages && (part == 2 || part == 8));

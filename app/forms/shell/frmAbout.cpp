@@ -20,8 +20,8 @@ namespace {
 using shell::PixelsToTwips;
 using shell::TwipsToPixels;
 
-constexpr int32_t kWidth = 5625;
-constexpr int32_t kHeight = 4020;
+constexpr int32_t kFormWidth = 5625;
+constexpr int32_t kFormHeight = 4020;
 constexpr int32_t kButtonBottomMargin = 780;
 // The Ok button never rises into the frame: it keeps this gap below it.
 constexpr int32_t kButtonBelowFrame = 120;
@@ -61,7 +61,7 @@ frmAbout::frmAbout(QWidget* parent)
     designFont.setPointSizeF(8.25);
     setFont(designFont);
     setBackground(this, QColor(255, 192, 192));
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+    setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(rect());
     SSFrame1->setObjectName("SSFrame1");

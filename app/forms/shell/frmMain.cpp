@@ -3,6 +3,7 @@
 
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/program_version.h"
 #include "app/base/settings.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr int32_t kScratchPicture = 2;
-constexpr int32_t kScratchSide = 15;
 constexpr int32_t kPollInterval = 10;   // a 1 ms timer fires every 10 ms
 constexpr int32_t kSecondInterval = 1000;
 constexpr int32_t kFirstContainer = 3;
@@ -61,7 +60,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
     // The scratch picture and the containers lie in the client area, each pane inside its container.
     for (const int32_t n : {2, 3, 4, 0, 1}) {
-        QWidget* owner = n < kScratchPicture ? static_cast<QWidget*>(picwindow[kFirstContainer + n]) : client;
+        QWidget* owner = n < shell::kScratchPicture ? static_cast<QWidget*>(picwindow[kFirstContainer + n]) : client;
         picwindow[n] = new PictureBox(n, owner);
         picwindow[n]->setObjectName(QStringLiteral("picwindow(%1)").arg(n));
         picwindow[n]->Paint = shell::PaintPane;
@@ -70,7 +69,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         picwindow[container]->setBackColor(0xC0C0C0);
         picwindow[container]->setCursor(Qt::CrossCursor);
     }
-    picwindow[kScratchPicture]->resize(kScratchSide, kScratchSide);
+    picwindow[shell::kScratchPicture]->resize(shell::kScratchSide, shell::kScratchSide);
     for (int32_t n = 0; n < 2; ++n) {
         HScrollWindow[n] = new QScrollBar(Qt::Horizontal, client);
         HScrollWindow[n]->setObjectName(QStringLiteral("HScrollWindow(%1)").arg(n));

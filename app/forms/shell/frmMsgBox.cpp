@@ -60,7 +60,7 @@ QString captionOf(int32_t code, uint32_t style) {
     }
 }
 
-QStyle::StandardPixmap iconOf(uint32_t style) {
+QStyle::StandardPixmap standardIconOf(uint32_t style) {
     switch (style & kIconMask) {
     case MB_ICONHAND: return QStyle::SP_MessageBoxCritical;
     case MB_ICONQUESTION: return QStyle::SP_MessageBoxQuestion;
@@ -161,7 +161,7 @@ int frmMsgBox::placeIcon(uint32_t messageStyle) {
         m_image1->hide();
         return kTextLeftWithoutIcon;
     }
-    m_image1->setPixmap(style()->standardIcon(iconOf(messageStyle), nullptr, this).pixmap(kIconSize, kIconSize));
+    m_image1->setPixmap(style()->standardIcon(standardIconOf(messageStyle), nullptr, this).pixmap(kIconSize, kIconSize));
     m_image1->setGeometry(QRect(kIconPlace, QSize(kIconSize, kIconSize)));
     m_image1->show();
     return kIconSize + kIconToText;

@@ -32,8 +32,6 @@ constexpr int32_t kCommandBarsHeight = 720;
 constexpr int32_t kMenuBarPixels = 22;
 constexpr int32_t kDocumentButtonBarWidth = 11875;
 
-int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
-
 } // namespace
 
 void frmMain::SetStaticControlPositions() {
@@ -124,7 +122,7 @@ void frmMain::placeCommandBars() {
 
 void frmMain::SetDynamicControlPositions() {
     placeCommandBars();
-    const int32_t left = PixelsToTwips(width()) - Width(pnlToolBar[6]) - px(7);
+    const int32_t left = px(width()) - Width(pnlToolBar[6]) - px(7);
     Move(pnlToolBar[6], left, Top(pnlToolBar[6]));
     Move(pnlToolBar[8], left - Width(pnlToolBar[8]), Top(pnlToolBar[8]));
     Move(pnlToolBar[2], left - Width(pnlToolBar[2]), Top(pnlToolBar[2]));

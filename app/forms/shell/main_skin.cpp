@@ -3,6 +3,7 @@
 
 #include "app/forms/shell/main_skin.h"
 
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/documents/document_controls.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kScratchPicture = 2;
 constexpr size_t kGeneralBackground = 0;
 constexpr size_t kSecondBackground = 1;
 constexpr size_t kTabFace = 9;
@@ -56,16 +56,16 @@ MainSkin::~MainSkin() {
 QWidget* MainSkin::Window() { return &m_window; }
 
 bool MainSkin::LoadScratchPicture(const QString& path) {
-    return m_window.picwindow[kScratchPicture]->LoadPicture(path);
+    return m_window.picwindow[shell::kScratchPicture]->LoadPicture(path);
 }
 
-int32_t MainSkin::ScratchPictureWidth() const { return m_window.picwindow[kScratchPicture]->ScaleWidth(); }
+int32_t MainSkin::ScratchPictureWidth() const { return m_window.picwindow[shell::kScratchPicture]->ScaleWidth(); }
 
 int32_t MainSkin::ScratchPicturePoint(int32_t x, int32_t y) const {
-    return m_window.picwindow[kScratchPicture]->Point(x, y);
+    return m_window.picwindow[shell::kScratchPicture]->Point(x, y);
 }
 
-void MainSkin::ClearScratchPicture() { m_window.picwindow[kScratchPicture]->Cls(); }
+void MainSkin::ClearScratchPicture() { m_window.picwindow[shell::kScratchPicture]->Cls(); }
 
 std::vector<QWidget*> MainSkin::SelfDrawingChildren() const {
     const documents::DocumentControls& documents = *m_window.Documents;

@@ -5,7 +5,9 @@
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/shell/divider_drag.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
 #include "tr10.h"
@@ -22,13 +24,7 @@ namespace {
 
 constexpr int32_t kBarPixels = 17;
 constexpr int32_t kDividerPixels = 9;
-constexpr int32_t kDividerRightRoom = 160;  // pixels
 constexpr int32_t kDividerBottomRoom = 100; // pixels
-constexpr int32_t kSimulationLog = 2;
-constexpr int32_t kWorkbook = 3;
-constexpr int32_t kNotes = 4;
-
-int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
 
 } // namespace
 
@@ -91,9 +87,9 @@ QRect frmMain::SecondPaneRect() const {
 void frmMain::placeSecondPaneContents(int32_t view) {
     const QRect area = SecondPaneRect();
     if (shell::Program().views.MainView != 0) return;
-    if (view == kWorkbook) Documents->txMainDocument[kWorkbook - 1]->setGeometry(area);
-    if (view == kNotes) Documents->txMainDocument[kNotes - 1]->setGeometry(area);
-    if (view == kSimulationLog) picSimulationLog->setGeometry(area);
+    if (view == shell::kWorkbookView) Documents->txMainDocument[shell::kWorkbookView - 1]->setGeometry(area);
+    if (view == shell::kNotesView) Documents->txMainDocument[shell::kNotesView - 1]->setGeometry(area);
+    if (view == shell::kSimulationLogPane) picSimulationLog->setGeometry(area);
 }
 
 void frmMain::PlaceVScrollBars(int32_t mode, bool setVisibility) {
@@ -142,6 +138,6 @@ void frmMain::PlaceWindowDivider(int32_t mode) {
     } else if (mode == 2) {
         int32_t& stored = shell::Program().Settings.dividerTop;
         if (stored > h - px(kDividerBottomRoom)) stored = h / 2 + px(5);
-        Place(WindowDivider, 0, stored, PixelsToTwips(width()) - px(2), px(kDividerPixels));
+        Place(WindowDivider, 0, stored, px(width()) - px(2), px(kDividerPixels));
     }
 }

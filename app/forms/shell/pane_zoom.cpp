@@ -26,7 +26,7 @@ constexpr int32_t kLeastZoomOutTenths = 2;
 constexpr int32_t kFullTenths = 10;
 
 // The leading whole number of a text, as "25%" gives 25; 0 when there is none.
-int32_t leadingNumber(const QString& text) {
+int32_t leadingDigits(const QString& text) {
     int32_t value = 0;
     for (const QChar c : text.trimmed()) {
         if (!c.isDigit()) break;
@@ -119,14 +119,14 @@ void PaneZoom::ShowZoomValue(int32_t pane, int32_t tag) {
 void PaneZoom::zoomComboClick(int32_t pane, int32_t index) {
     if (m_window.ZoomPercentComboBoxTag[pane] != 0 || index < 0) return;
     const QString item = m_window.ZoomPercentComboBox[pane]->itemText(index);
-    ZoomDiagram(pane, static_cast<float>(leadingNumber(item)) / 100.0f, true, 1, false, false, false);
+    ZoomDiagram(pane, static_cast<float>(leadingDigits(item)) / 100.0f, true, 1, false, false, false);
 }
 
 // Digits, "%" after some text, Backspace and Enter; Enter zooms to the typed percentage.
 bool PaneZoom::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
     const QString text = m_window.ZoomPercentComboBox[pane]->currentText();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const float typed = static_cast<float>(leadingNumber(text)) / 100.0f;
+        const float typed = static_cast<float>(leadingDigits(text)) / 100.0f;
         ZoomDiagram(pane, std::clamp(typed, kLeastTypedZoom, 1.0f), true, 1, false, false, false);
         ShowZoomValue(pane, 1);
         return true;

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 450;
+constexpr int kPictureWidth = 600;
+constexpr int kPictureHeight = 450;
 constexpr int kGridStep = 15;
 constexpr int kLeftRail = 372;
 constexpr int kRightRail = 566;
@@ -26,15 +26,15 @@ constexpr QRgb kTitle = qRgb(246, 236, 206);
 constexpr QRgb kSubtle = qRgb(150, 176, 196);
 
 void drawGround(QPainter& painter) {
-    QLinearGradient ground(0, 0, kWidth, kHeight);
+    QLinearGradient ground(0, 0, kPictureWidth, kPictureHeight);
     ground.setColorAt(0, QColor(14, 30, 58));
     ground.setColorAt(1, QColor(10, 52, 60));
-    painter.fillRect(0, 0, kWidth, kHeight, ground);
+    painter.fillRect(0, 0, kPictureWidth, kPictureHeight, ground);
     painter.setPen(QPen(QColor(255, 255, 255, 14), 1));
-    for (int x = 0; x < kWidth; x += kGridStep) painter.drawLine(x, 0, x, kHeight);
-    for (int y = 0; y < kHeight; y += kGridStep) painter.drawLine(0, y, kWidth, y);
+    for (int x = 0; x < kPictureWidth; x += kGridStep) painter.drawLine(x, 0, x, kPictureHeight);
+    for (int y = 0; y < kPictureHeight; y += kGridStep) painter.drawLine(0, y, kPictureWidth, y);
     painter.setPen(QPen(QColor(224, 178, 88, 120), 1));
-    painter.drawRect(8, 8, kWidth - 17, kHeight - 17);
+    painter.drawRect(8, 8, kPictureWidth - 17, kPictureHeight - 17);
 }
 
 void drawTitle(QPainter& painter) {
@@ -104,7 +104,7 @@ void drawLadder(QPainter& painter) {
 } // namespace
 
 QPixmap MakeSplashPicture() {
-    QPixmap picture(kWidth, kHeight);
+    QPixmap picture(kPictureWidth, kPictureHeight);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

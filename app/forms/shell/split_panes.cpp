@@ -6,6 +6,7 @@
 #include "app/base/menus.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
@@ -25,12 +26,6 @@
 
 namespace {
 
-constexpr int32_t kHidden = -1;
-constexpr int32_t kActiveHelp = 1;
-constexpr int32_t kSimulationLog = 2;
-constexpr int32_t kWireLabelsView = 2;
-constexpr int32_t kWorkbook = 3;
-constexpr int32_t kNotes = 4;
 
 constexpr std::array<const char*, 5> kSecondPaneCaptions = {"Ladder Diagram", "Active Help", "Simulation Log",
                                                             "Workbook", "Notes"};
@@ -67,7 +62,7 @@ void SplitPanes::SetSplitMode(int32_t mode) {
         ribToolbarSecondWindow_Click(views().SecondPaneView);
     } else {
         views().SplitMode = 0;
-        ShowSecondPane(kHidden);
+        ShowSecondPane(shell::kNoSecondPane);
         m_window.WindowDivider->hide();
         m_secondPaneSelectors->setExclusive(false);
         for (QToolButton* button : m_window.ribToolbarSecondWindow) button->setChecked(false);
@@ -89,21 +84,21 @@ void SplitPanes::ShowSecondPane(int32_t view) {
         control->setVisible(diagram);
     }
     documents::DocumentControls& documents = *m_window.Documents;
-    documents.picActiveHelp->setVisible(view == kActiveHelp);
+    documents.picActiveHelp->setVisible(view == shell::kActiveHelpPane);
     // The help text follows the cursor only while it shows.
-    if (view == kActiveHelp) {
+    if (view == shell::kActiveHelpPane) {
         documents.timerActiveHelp->start();
     } else {
         documents.timerActiveHelp->stop();
     }
-    m_window.picSimulationLog->setVisible(view == kSimulationLog);
-    QWidget* workbook = documents.txMainDocument[kWorkbook - 1];
-    QWidget* notes = documents.txMainDocument[kNotes - 1];
+    m_window.picSimulationLog->setVisible(view == shell::kSimulationLogPane);
+    QWidget* workbook = documents.txMainDocument[shell::kWorkbookView - 1];
+    QWidget* notes = documents.txMainDocument[shell::kNotesView - 1];
     workbook->hide();
     notes->hide();
     m_window.placeSecondPaneContents(view);
-    workbook->setVisible(view == kWorkbook);
-    notes->setVisible(view == kNotes);
+    workbook->setVisible(view == shell::kWorkbookView);
+    notes->setVisible(view == shell::kNotesView);
     for (QWidget* shown : {workbook, notes}) {
         if (!shown->isVisible() || !shown->isEnabled()) continue;
         shown->update();
@@ -128,28 +123,28 @@ void SplitPanes::ShowMainView(int32_t view) {
     documents::DocumentControls& documents = *m_window.Documents;
     documents.txMainDocument[0]->hide();
     m_window.picWireLabels->hide();
-    ShowSecondPane(kHidden);
-    const bool textDocument = view == 1 || view == kWorkbook || view == kNotes;
+    ShowSecondPane(shell::kNoSecondPane);
+    const bool textDocument = view == 1 || view == shell::kWorkbookView || view == shell::kNotesView;
     for (QWidget* control :
          {documents.TXRuler1[0], documents.TXRuler1[1], static_cast<QWidget*>(m_window.picDocumentButtonBar),
           static_cast<QWidget*>(m_window.ssDocumentToolbar)}) {
         control->setVisible(textDocument);
     }
-    documents.TXStatusBar1->setVisible(view >= 1 && view <= kNotes);
+    documents.TXStatusBar1->setVisible(view >= 1 && view <= shell::kNotesView);
     m_window.ssLabelToolbar->setVisible(view == 2);
     m_window.WindowDivider->setVisible(view == 0 && views().SplitMode != 0);
     views().MainView = view;
     const int32_t kind = view - 1;
     views().CurrentDocumentKind = kind;
-    QWidget* workbook = documents.txMainDocument[kWorkbook - 1];
-    QWidget* notes = documents.txMainDocument[kNotes - 1];
+    QWidget* workbook = documents.txMainDocument[shell::kWorkbookView - 1];
+    QWidget* notes = documents.txMainDocument[shell::kNotesView - 1];
     if (view == 0) {
         workbook->setGeometry(m_window.SecondPaneRect());
         notes->setGeometry(m_window.SecondPaneRect());
         if (views().SplitMode != 0) ShowSecondPane(views().SecondPaneView);
     } else {
         documents::ConnectDocumentBars(kind);
-        if (view == kWorkbook || view == kNotes) {
+        if (view == shell::kWorkbookView || view == shell::kNotesView) {
             documents.txMainDocument[kind]->setGeometry(documents.txMainDocument[0]->geometry());
         }
         const std::array<QWidget*, 4> shown = {documents.txMainDocument[0], m_window.picWireLabels, workbook, notes};
@@ -158,7 +153,7 @@ void SplitPanes::ShowMainView(int32_t view) {
     }
     shell::ShowMenuSetForView(view);
     // The menu set hides the wire labels' View menu; it follows their template.
-    if (view == kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(kind);
+    if (view == shell::kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(kind);
     m_window.documentCommandStates().UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);
     m_window.commandStates().UpdateCommandStates(-1, 0);

@@ -24,6 +24,8 @@ inline void SetWidth(QWidget* widget, int32_t width) {
 inline void SetHeight(QWidget* widget, int32_t height) {
     widget->resize(widget->width(), std::max(TwipsToPixels(height), 0));
 }
+// A length in pixels, in twips.
+inline int32_t px(int32_t pixels) { return PixelsToTwips(pixels); }
 inline int32_t Left(const QWidget* widget) { return PixelsToTwips(widget->x()); }
 inline int32_t Top(const QWidget* widget) { return PixelsToTwips(widget->y()); }
 inline int32_t Width(const QWidget* widget) { return PixelsToTwips(widget->width()); }

@@ -5,6 +5,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
+#include "app/base/view_state.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "tr10.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kWireLabelsView = 2;
 constexpr std::array<const char*, 5> kViewCaptions = {"Ladder Diagram", "Document", "Wire Labels", "Workbook", "Notes"};
 
 } // namespace
@@ -37,7 +37,7 @@ void ViewTabs::TabToolbar_SelectedChanged(int32_t index) {
     }
     m_window.ShowMainView(view);
     QCoreApplication::processEvents();
-    if (caption == kViewCaptions[kWireLabelsView]) buildWireLabelSheet();
+    if (caption == kViewCaptions[shell::kWireLabelsView]) buildWireLabelSheet();
 }
 
 // Once per diagram, when the engine holds wire-number labels.

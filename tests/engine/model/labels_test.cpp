@@ -190,11 +190,11 @@ TEST_F(BlockLabels, LockingTouchesOnlyWireCells) {
     SETHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(-1, &m_area);
     const int32_t locked[] = {1, 0, 0, 1, 0};
     for (int32_t column = 1; column <= 4; ++column) {
-        EXPECT_EQ(cellAt(1, 1, column).flags, locked[column - 1]) << column;
+        EXPECT_EQ(block_fixture::cellAt(1, 1, column).flags, locked[column - 1]) << column;
     }
-    EXPECT_EQ(cellAt(3, 1, 1).flags, 0) << "outside the block";
+    EXPECT_EQ(block_fixture::cellAt(3, 1, 1).flags, 0) << "outside the block";
     SETHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(0, &m_area);
-    for (int32_t column = 1; column <= 4; ++column) EXPECT_EQ(cellAt(1, 1, column).flags, 0) << column;
+    for (int32_t column = 1; column <= 4; ++column) EXPECT_EQ(block_fixture::cellAt(1, 1, column).flags, 0) << column;
 }
 
 } // namespace
