@@ -6,10 +6,12 @@
 #include "app/base/cell_records.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
+#include "app/base/in_place_text.h"
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pending_calls.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
+#include "app/base/tool_windows.h"
 #include "app/base/view_state.h"
 #include "tr10.h"
 
@@ -88,6 +90,11 @@ struct ProgramWindows {
     // The main window's command bar and status panel, registered by the window.
     CommandBar* MainMenu = nullptr;
     QLabel* StatusPanel = nullptr;
+    // The main window's in-place text boxes, registered by the window.
+    InPlaceTextBoxes* TextBoxes = nullptr;
+    // The symbol library as the main window shows it, registered by the window.
+    SymbolLibraryTool* SymbolLibrary = nullptr;
+    ToolWindowLoaders ToolWindowLoader;
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -139,6 +146,8 @@ struct HoverMemory {
     CellInfo SymbolIconInfo;
     int32_t SymbolIconKind = 0;
     int32_t SymbolIconExtra = 0;
+    // The pane under the mouse as the diagram poll last saw it: 0 or 1, else -1.
+    int32_t PaneUnderMouse = -1;
 };
 
 struct ProgramState {
@@ -155,6 +164,8 @@ struct ProgramState {
     DiagramSession session;
     MenuMemory menus;
     HoverMemory hover;
+    InPlaceTextState textEdits;
+    ToolWindowState toolWindows;
     ProgramWindows windows;
     // Pane back buffers, 0 for picwindow(0) and 1 for picwindow(1); a record
     // of zeros where no buffer could be made.

@@ -2,15 +2,67 @@
 // panel buttons, the sound volumes and the drawing layer's zoom window.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
 namespace shell {
 
-// Pending: shows or hides the tool window; each placeholder changes nothing.
+// What the main window shows and places of the symbol library window; the
+// window registers itself while it lives.
+class SymbolLibraryTool {
+public:
+    virtual ~SymbolLibraryTool() = default;
+    virtual QWidget* LibraryWindow() = 0;
+    // Starts the library's hover timer.
+    virtual void StartHoverTimer() = 0;
+    virtual void ResetToolTip() = 0;
+    // The symbol columns (rows) of cells of boxSize pixels that fit the width (height).
+    virtual int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder) = 0;
+    virtual int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder) = 0;
+    virtual int32_t GridCellBoxSize() const = 0;
+};
+
+// A tool window loaded for the main window, and its registry handle.
+struct LoadedToolWindow {
+    QWidget* window = nullptr;
+    int32_t handle = 0;
+};
+
+// Loaders of the tool windows other subsystems own, installed by the shell:
+// the panel buttons window, and the volume window loaded and set up.
+struct ToolWindowLoaders {
+    std::function<LoadedToolWindow(QWidget* owner)> PanelButtons;
+    std::function<LoadedToolWindow(QWidget* owner)> VolumeControls;
+};
+
+struct ToolWindowState {
+    // The panel buttons window's handle and the volume window's marker; 0
+    // while the window is not loaded.
+    int32_t PanelButtonsWindowHandle = 0;
+    int32_t VolumeWindowMarker = 0;
+    // The symbol columns and rows that fit the library window.
+    int32_t SymbolGridColumns = 0;
+    int32_t SymbolGridRows = 0;
+    // Positive while the rung and column insertion window is open; it negates
+    // the value when it closes, asking the main program to unload it.
+    int32_t GetPositionClosingMark = 0;
+};
+
+// Show or hide a tool window, keeping the View menu's caption and the
+// window's saved visible flag. A step that fails does not stop the next.
 void ShowSymbolLibrary(bool show);
 void ShowPanelButtons(bool show);
 void ShowVolumeControls(bool show);
 
-// Pending: sets up the drawing layer's zoom window from the settings. The
-// placeholder sets up nothing.
+// Moves and sizes the library window (twips) and recomputes its symbol grid.
+void PlaceSymbolLibraryWindow(int32_t left, int32_t top, int32_t width, int32_t height);
+
+// Unloads the insertion position window once it has marked itself closed.
+void CloseGetPosition();
+
+// Sets up the drawing layer's zoom window from the settings; it starts switched off.
 void SetupVistrelControl();
 
 } // namespace shell

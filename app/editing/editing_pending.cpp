@@ -13,8 +13,9 @@ void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSet
 void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
-void CommitTextEdits() { NotePendingCall("CommitTextEdits"); }
-bool TextEditHasFocus() { return false; }
+void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text) {
+    NotePendingCall("EditCellText", rung, side, column, kind, text);
+}
 void ShowHoverInfo(int pane) { NotePendingCall("ShowHoverInfo", pane); }
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/cell_records.h"
+#include "app/editing/text_edits.h"
 #include "tr10.h"
 
 #include <QString>
@@ -21,10 +22,6 @@ void LoadDrawingOptionsWindow();
 void PlaceDrawingOptionsWindow();
 // Sets up the controls of the drawing-tool options window.
 void InitializeDrawingOptionsWindow();
-// Commits both in-place text boxes.
-void CommitTextEdits();
-// Whether one of the in-place text boxes has the focus.
-bool TextEditHasFocus();
 // Refreshes the hover information of a pane for the cursor position.
 void ShowHoverInfo(int pane);
 // Recomputes the block-selection geometry of both panes.
@@ -59,6 +56,9 @@ void ClearCell(int32_t rung, int32_t side, int32_t column);
 void RefreshRungUsage(int32_t rung, int32_t side);
 // The connecting-wire dialog of the cell, modal.
 void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
+// Stores a cell's description (kind 2) or terminal id (3 left or top, 4
+// right or bottom) in the engine's text tables.
+void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text);
 // Opens the pane's in-place text box over the cell's description box (a wire cell's wire-number box).
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll);

@@ -47,6 +47,7 @@
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/startup_pending.h"
+#include "app/shell/tool_window_startup.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/symbols_pending.h"
 #include "platform/kernel/clock.h"
@@ -426,6 +427,7 @@ QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height)
 }
 
 void setUpToolWindows() {
+    InstallToolWindowLoaders();
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
     libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
     projects::LoadSymbolLibraryList(Program().tables.RecentFileSlot[kSymbolLibraryFiles].folder);

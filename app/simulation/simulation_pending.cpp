@@ -18,6 +18,7 @@ void ShowPowerColour(int32_t state) { NotePendingCall("ShowPowerColour", state);
 void ShowPowerSwitch(int32_t state) { NotePendingCall("ShowPowerSwitch", state); }
 void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
 void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
+void RefreshPanelButtonLabels() { NotePendingCall("RefreshPanelButtonLabels"); }
 void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y) {
     NotePendingCall("PowerSwitchImage_MouseDown", index, button, shift, x, y);
 }

@@ -18,6 +18,8 @@ void ShowPowerSwitch(int32_t state);
 void EnablePowerSwitchPicture();
 // Gives the engine the simulation log's list and status panel.
 void GiveLogWindowsToEngine();
+// Sets the captions of the 20 panel buttons from the engine's panel-button records.
+void RefreshPanelButtonLabels();
 // The power switch picture pressed: switches the simulation on or off.
 void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y);
 

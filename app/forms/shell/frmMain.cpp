@@ -12,6 +12,8 @@
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/command_states.h"
 #include "app/forms/shell/divider_drag.h"
+#include "app/forms/shell/floating_tool_windows.h"
+#include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
@@ -114,6 +116,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_mainButtons = std::make_unique<MainButtons>(*this);
     m_symbolMenuIcon = std::make_unique<SymbolMenuIcon>(*this);
     m_skin = std::make_unique<MainSkin>(*this);
+    m_textEditing = std::make_unique<InPlaceTextEditing>(*this);
+    m_toolWindows = std::make_unique<FloatingToolWindows>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;
@@ -152,6 +156,10 @@ void frmMain::ScrollPaneHorizontally(int32_t pane) { m_scrolling->ScrollPaneHori
 void frmMain::ResetScrollBars() { m_scrolling->ResetScrollBars(); }
 void frmMain::RestoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
 void frmMain::restoreScrollBarFocus() { m_scrolling->RestoreScrollBarFocus(); }
+
+void frmMain::SetDrawingToolOptionsWindowVisible(int32_t visible) {
+    m_toolWindows->SetDrawingToolOptionsWindowVisible(visible);
+}
 
 void frmMain::RouteMouseWheel(QWidget* under, int32_t direction) { m_wheel->RouteMouseWheel(under, direction); }
 

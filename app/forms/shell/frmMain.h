@@ -21,6 +21,9 @@ class CommandBar;
 class CommandStates;
 class DocumentCommandStates;
 class DividerDrag;
+class FloatingToolWindows;
+class InPlaceTextEditing;
+class LupexaV10;
 class MainButtons;
 class MainSkin;
 class PaneScrolling;
@@ -30,6 +33,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenuBar;
+class QPlainTextEdit;
 class QScrollBar;
 class QTabBar;
 class QTimer;
@@ -37,6 +41,7 @@ class QToolButton;
 class SplitPanes;
 class SymbolMenuIcon;
 class ViewTabs;
+class VistrelV10;
 class WheelRouter;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
@@ -113,6 +118,11 @@ public:
     std::array<QToolButton*, 2> cmdZoomIn{};
     std::array<QWidget*, 2> picZoomPercent{};
     std::array<QComboBox*, 2> ZoomPercentComboBox{};
+    // The in-place text boxes, Text1(0) in picwindow(0) and Text1(1) in picwindow(1).
+    std::array<QPlainTextEdit*, 2> Text1{};
+    // The drawing layer's zoom window and the magnifier in pnlToolBar(6).
+    VistrelV10* VistrelV101 = nullptr;
+    LupexaV10* LupexaV101 = nullptr;
 
     // The screen the static layout is made for; tests give their own.
     std::function<shell::ScreenTwips()> ScreenSize = shell::CurrentScreenTwips;
@@ -136,6 +146,10 @@ public:
     CommandStates& commandStates() const { return *m_commandStates; }
     DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
     SymbolMenuIcon& symbolMenuIcon() const { return *m_symbolMenuIcon; }
+    InPlaceTextEditing& textEditing() const { return *m_textEditing; }
+    FloatingToolWindows& toolWindows() const { return *m_toolWindows; }
+    // Shows (non-zero) or hides the drawing-tool options window and keeps the value as its visible flag.
+    void SetDrawingToolOptionsWindowVisible(int32_t visible);
     // The caption: "The Trellisande, Version " and the program's version.
     void SetMainCaptions();
     // Pending: the layer and reference-box buttons' tool tips from the
@@ -243,4 +257,6 @@ private:
     std::unique_ptr<MainButtons> m_mainButtons;
     std::unique_ptr<SymbolMenuIcon> m_symbolMenuIcon;
     std::unique_ptr<MainSkin> m_skin;
+    std::unique_ptr<InPlaceTextEditing> m_textEditing;
+    std::unique_ptr<FloatingToolWindows> m_toolWindows;
 };

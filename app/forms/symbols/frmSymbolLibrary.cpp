@@ -35,11 +35,15 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     Timer1->setInterval(kHoverInterval);
     hide();
     shell::Program().windows.ToolTipHost = this;
+    shell::Program().windows.SymbolLibrary = this;
 }
 
 frmSymbolLibrary::~frmSymbolLibrary() {
     if (shell::Program().windows.ToolTipHost == this) shell::Program().windows.ToolTipHost = nullptr;
+    if (shell::Program().windows.SymbolLibrary == this) shell::Program().windows.SymbolLibrary = nullptr;
 }
+
+void frmSymbolLibrary::StartHoverTimer() { Timer1->start(); }
 
 void frmSymbolLibrary::ApplySkin() { shell::NotePendingCall("frmSymbolLibrary.ApplySkin"); }
 

@@ -10,6 +10,7 @@
 
 #include "app/base/skins.h"
 #include "app/base/symbol_tool_tip.h"
+#include "app/base/tool_windows.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +21,10 @@ class QComboBox;
 class QScrollBar;
 class QTimer;
 
-class frmSymbolLibrary : public QWidget, public shell::SkinColouredWindow, public shell::SymbolToolTipHost {
+class frmSymbolLibrary : public QWidget,
+                         public shell::SkinColouredWindow,
+                         public shell::SymbolToolTipHost,
+                         public shell::SymbolLibraryTool {
     Q_OBJECT
 public:
     explicit frmSymbolLibrary(QWidget* parent = nullptr);
@@ -39,8 +43,12 @@ public:
     void ApplySkin() override;
     // Pending: symbol columns (rows) that fit the width (height); 0 with the
     // whole width (height) as the remainder.
-    int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder);
-    int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder);
+    int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder) override;
+    int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder) override;
+    // The window, its hover timer Timer1 and PRV_GridCellBoxSize, as the main window reaches them.
+    QWidget* LibraryWindow() override { return this; }
+    void StartHoverTimer() override;
+    int32_t GridCellBoxSize() const override { return PRV_GridCellBoxSize; }
     // Pending: clearing the copy marks.
     void ResetCopySelections();
 

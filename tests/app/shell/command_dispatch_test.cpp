@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextList>
@@ -171,7 +172,11 @@ TEST_F(CommandDispatchTest, PowerAndSoundEffectsActOnlyWhileTheyMay) {
     m_window->PowerSwitchImage->setEnabled(false);
     EXPECT_TRUE(choose(3).empty());
     m_window->PowerSwitchImage->setEnabled(true);
-    EXPECT_EQ(choose(3), (Calls{"CommitTextEdits", "PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
+    // A description being typed is stored before the power goes on.
+    Program().textEdits.SymbolTextEdit = {1, 0, 0, 0, 2, 1, 3, shell::kDescriptionText, {}, {}};
+    m_window->Text1[0]->setEnabled(true);
+    m_window->Text1[0]->setPlainText("K1");
+    EXPECT_EQ(choose(3), (Calls{"EditCellText(2, 1, 3, 2, \"K1\")", "PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
     ClearPendingCalls();
     CommandBar::setEnabled(bar().find(160), false);
     Execute({160, "Sound Effects Enabled", ""});
@@ -221,19 +226,19 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     using namespace block_fixture;
     m_window->ShowMainView(0);
     // A shortcut updates its menu first, as opening it would: nothing highlighted, nothing to cut.
-    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"});
+    EXPECT_TRUE(pressCtrl(Qt::Key_X).empty());
     SIZELADINDEXARRAY(4, 4);
     Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
-    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"CommitTextEdits", "EditMenuCommand(2, false)"}))
+    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"EditMenuCommand(2, false)"}))
         << "a shortcut is not a menu choice";
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
-    EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{"CommitTextEdits"}) << "its menu is disabled";
-    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"CommitTextEdits", "FileMenuCommand(9)"})) << "Ctrl+P prints the diagram";
+    EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
+    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"FileMenuCommand(9)"})) << "Ctrl+P prints the diagram";
     SetPendingAnswer("CheckDiagramPassword", 254);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"}));
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"}));
 
     showDocument(3);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CommitTextEdits", "CheckDiagramPassword(true)"})) << "the login in every view";
+    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"})) << "the login in every view";
     EXPECT_TRUE(pressCtrl(Qt::Key_G).empty());
     EXPECT_TRUE(pressCtrl(Qt::Key_T).empty());
     EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"ShowDocumentPrintPreview(2)"}) << "the workbook's print";

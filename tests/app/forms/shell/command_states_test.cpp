@@ -75,9 +75,7 @@ protected:
     Calls pressCtrl(Qt::Key key) const {
         ClearPendingCalls();
         QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
-        Calls reached = PendingCalls();
-        std::erase(reached, "CommitTextEdits");
-        return reached;
+        return PendingCalls();
     }
 
     static void setPermission(int32_t slot, int32_t value) { ACCESSPERMISSIONFLAG(kWrite, slot, value); }
