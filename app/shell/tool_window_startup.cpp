@@ -17,17 +17,17 @@ constexpr int32_t kVolumeSetupType = 1;
 // The volume window has no handle of its own; its marker says it is loaded.
 constexpr int32_t kVolumeWindowLoaded = 1;
 
-frmMain& mainWindow() { return *Program().windows.MainWindow; }
+frmMain& mainForm() { return *Program().windows.MainWindow; }
 
 } // namespace
 
-void PlaceFormatTextBox() { mainWindow().textEditing().PlaceFormatTextBox(); }
+void PlaceFormatTextBox() { mainForm().textEditing().PlaceFormatTextBox(); }
 
-void GiveFormatTextBoxesToEngine() { mainWindow().textEditing().GiveFormatTextBoxesToEngine(); }
+void GiveFormatTextBoxesToEngine() { mainForm().textEditing().GiveFormatTextBoxesToEngine(); }
 
-void SetUpMagnifierPointer() { mainWindow().toolWindows().SetUpMagnifierPointer(); }
+void SetUpMagnifierPointer() { mainForm().toolWindows().SetUpMagnifierPointer(); }
 
-void StartMagnifierPointer() { mainWindow().toolWindows().StartMagnifierPointer(); }
+void StartMagnifierPointer() { mainForm().toolWindows().StartMagnifierPointer(); }
 
 void InstallToolWindowLoaders() {
     ToolWindowLoaders& loaders = Program().windows.ToolWindowLoader;

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kDesignWidth = 300;
-constexpr int kDesignHeight = 120;
+constexpr int kPanelButtonsWidth = 300;
+constexpr int kPanelButtonsHeight = 120;
 
 } // namespace
 
 frmPanelButtons::frmPanelButtons(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("frmPanelButtons");
     setWindowTitle("Panel Buttons");
-    resize(kDesignWidth, kDesignHeight);
+    resize(kPanelButtonsWidth, kPanelButtonsHeight);
     m_handle = platform::user::registerWindow(
         std::make_unique<platform::user::Window>(platform::user::WindowKind::TopLevel));
     shell::NotePendingCall("frmPanelButtons.Load");

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr int kDesignWidth = 360;
-constexpr int kDesignHeight = 160;
+constexpr int kVolumeWindowWidth = 360;
+constexpr int kVolumeWindowHeight = 160;
 
 } // namespace
 
 frmSoundEffectsVolume::frmSoundEffectsVolume(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("frmSoundEffectsVolume");
     setWindowTitle("Sound Effect Volume Controls");
-    resize(kDesignWidth, kDesignHeight);
+    resize(kVolumeWindowWidth, kVolumeWindowHeight);
     shell::NotePendingCall("frmSoundEffectsVolume.Load");
 }
 
