@@ -4,6 +4,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/cell_records.h"
+#include "app/base/file_browser.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/instance_temp_folder.h"
@@ -17,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class CommandBar;
@@ -88,6 +91,10 @@ struct ProgramWindows {
     // The main window's command bar and status panel, registered by the window.
     CommandBar* MainMenu = nullptr;
     QLabel* StatusPanel = nullptr;
+    // The tool windows a modal file browser blocks, each while it is loaded.
+    QWidget* RungColumnWindow = nullptr;
+    QWidget* DrawingOptionsWindow = nullptr;
+    QWidget* PanelButtonsWindow = nullptr;
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -99,6 +106,17 @@ struct ProgramSeams {
     std::function<void()> ProcessEvents;
     // Opens a web address with the desktop.
     std::function<int32_t(const QString&)> OpenWebAddress;
+    // Loads the file browser; the shell installs the program's window.
+    std::function<std::unique_ptr<FileBrowser>()> LoadFileBrowser;
+    // The name of the system's default printer, "" for none.
+    std::function<QString()> DefaultPrinterName;
+};
+
+// The answers that placeholders of windows still to be built give where a
+// test sets one: the wizard's template and the wire-label page's values.
+struct PendingWindowAnswers {
+    std::optional<QString> NewProjectTemplate;
+    std::optional<LabelDocument> WireLabelPage;
 };
 
 // What the commands keep about the diagram in hand.
@@ -166,6 +184,7 @@ struct ProgramState {
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
+    PendingWindowAnswers pendingWindows;
     ProgramSeams seams;
 
     // Everything back to its value before start-up; windows are not closed.

@@ -1,0 +1,258 @@
+// The file browser's controls and layout: the places that follow from the
+// window's size and the divider, the size and view kept in the main INI
+// file, the skin's colours and the unload.
+
+#include "app/base/events.h"
+#include "app/base/ini_values.h"
+#include "app/base/key_state.h"
+#include "app/base/program_state.h"
+#include "app/base/skins.h"
+#include "app/base/twips.h"
+#include "app/forms/shell/browser_divider_drag.h"
+#include "app/forms/shell/file_list_view.h"
+#include "app/forms/shell/frmLoad.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+constexpr char kSection[] = "Browser";
+constexpr int32_t kMargin = 10;  // the tree's left and top
+constexpr int32_t kRowHeight = 33;
+constexpr int32_t kDividerHeight = 3;
+constexpr int32_t kButtonWidth = 81;
+constexpr int32_t kButtonHeight = 25;
+constexpr int32_t kButtonsFromBottom = 15;
+constexpr int32_t kButtonGap = 15;
+constexpr int32_t kRowsAboveButtons = 20;
+constexpr int32_t kTypeRowAboveNameRow = 5;
+constexpr int32_t kListAboveTypeRow = 5;
+constexpr int32_t kDividerReserve = 75;  // the least height kept for each list
+constexpr int32_t kTypeFrameWidth = 220;
+constexpr int32_t kTypeFrameHeight = 21;
+constexpr int32_t kViewButtonSide = 25;
+constexpr int32_t kLabelGap = 4;
+constexpr int32_t kNameBoxLength = 250;
+constexpr int32_t kMinimumWidth = 500;
+constexpr int32_t kMinimumHeight = 400;
+constexpr int32_t kScreenLess = 750;  // twips kept free of the screen by the stored size
+constexpr int32_t kSmallestStoredSide = 6000;
+
+struct ViewButton {
+    const char* caption;
+    const char* icon;
+};
+constexpr ViewButton kViewButtons[] = {{"Large Icons", "view-list-icons"},
+                                       {"Details", "view-list-details"},
+                                       {"Small Icons", "view-list-compact"},
+                                       {"List", "view-list-text"},
+                                       {"Thumbnails", "view-preview"}};
+
+QString mainIniFile() { return shell::Program().ApplicationFolders.MainIniFile; }
+
+int32_t readBrowserNumber(const char* key, int32_t fallback, int32_t minimum, int32_t maximum) {
+    int32_t type = shell::kIniNumberType;
+    return static_cast<int32_t>(shell::IniNumber(
+        shell::ReadINIValue(mainIniFile(), kSection, key, fallback, type, minimum, std::max(minimum, maximum))));
+}
+
+void paintBackground(QWidget* control, size_t skinEntry) {
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Window, shell::SkinColour(skinEntry));
+    colours.setColor(QPalette::Button, shell::SkinColour(skinEntry));
+    control->setPalette(colours);
+    control->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void frmLoad::createControls() {
+    Dir1 = new QTreeView(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folders->setRootPath(QStringLiteral("/"));
+    Dir1->setModel(m_folders);
+    for (int column = 1; column < m_folders->columnCount(); ++column) Dir1->hideColumn(column);
+    Dir1->header()->hide();
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { folderChanged(); });
+    picHDivider = new QFrame(this);
+    picHDivider->setObjectName(QStringLiteral("picHDivider(0)"));
+    picHDivider->setCursor(Qt::SizeVerCursor);
+    picHDivider->setFixedHeight(kDividerHeight);
+    File1 = new FileListView(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    for (int32_t i = 0; i < 2; ++i) {
+        Picture1[i] = new QWidget(this);
+        Picture1[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        Picture1[i]->setFixedHeight(kRowHeight);
+    }
+    createTypeRow();
+    createNameRow();
+    for (int32_t i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(this);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        Command1[i]->resize(kButtonWidth, kButtonHeight);
+    }
+    Command1[0]->setDefault(true);
+    m_dividerDrag = std::make_unique<BrowserDividerDrag>(*this);
+    setSizeGripEnabled(true);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+}
+
+void frmLoad::createTypeRow() {
+    QWidget* row = Picture1[0];
+    for (int32_t i = 0; i < 5; ++i) {
+        auto* button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("ribFileDisplayType(%1)").arg(i));
+        button->setCheckable(true);
+        button->setToolTip(kViewButtons[i].caption);
+        button->setText(kViewButtons[i].caption);
+        button->setIcon(QIcon::fromTheme(kViewButtons[i].icon));
+        button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        button->setGeometry(i * (kViewButtonSide + 2), (kRowHeight - kViewButtonSide) / 2, kViewButtonSide,
+                            kViewButtonSide);
+        ribFileDisplayType[i] = button;
+    }
+    lblFileType = new QLabel(QStringLiteral("Type Of Files:"), row);
+    lblFileType->setObjectName(QStringLiteral("lblFileType"));
+    picComboFileType = new QFrame(row);
+    picComboFileType->setObjectName(QStringLiteral("picComboFileType"));
+    picComboFileType->resize(kTypeFrameWidth, kTypeFrameHeight);
+    comboFileType = new QComboBox(picComboFileType);
+    comboFileType->setObjectName(QStringLiteral("comboFileType"));
+}
+
+void frmLoad::createNameRow() {
+    QWidget* row = Picture1[1];
+    lblFileName = new QLabel(QStringLiteral("File Name:"), row);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    txtFileName = new QLineEdit(row);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    txtFileName->setMaxLength(kNameBoxLength);
+}
+
+void frmLoad::ApplySkin() {
+    shell::SkinWindow(this);
+    for (QToolButton* button : ribFileDisplayType) paintBackground(button, 0);
+    paintBackground(picHDivider, 1);
+    for (QWidget* row : Picture1) paintBackground(row, 0);
+}
+
+// The stored size in twips, limited to 6000 and to the screen less 750 twips.
+void frmLoad::readStoredSize() {
+    const shell::ScreenTwips screen = shell::CurrentScreenTwips();
+    const int32_t width = readBrowserNumber("FormWidth", 10785, kSmallestStoredSide, screen.width - kScreenLess);
+    const int32_t height = readBrowserNumber("FormHeight", 10065, kSmallestStoredSide, screen.height - kScreenLess);
+    setMaximumWidth(shell::TwipsToPixels(screen.width) + 8);
+    resize(shell::TwipsToPixels(width), shell::TwipsToPixels(height));
+}
+
+int32_t frmLoad::storedViewStyle() const { return readBrowserNumber("ViewStyle", 1, 0, 4); }
+
+void frmLoad::writeStoredLayout() const {
+    const QString file = mainIniFile();
+    shell::WriteINIValue(file, kSection, "FormWidth",
+                         shell::NumberText(static_cast<float>(shell::PixelsToTwips(width()))));
+    shell::WriteINIValue(file, kSection, "FormHeight",
+                         shell::NumberText(static_cast<float>(shell::PixelsToTwips(height()))));
+    shell::WriteINIValue(file, kSection, "ViewStyle", QString::number(m_viewStyle));
+    shell::WriteINIValue(file, kSection, "DividerTop", QString::number(DividerTop()));
+}
+
+int32_t frmLoad::DividerMinimum() const { return kMargin + kDividerReserve; }
+
+int32_t frmLoad::DividerMaximum() const {
+    return height() - kButtonHeight - kButtonsFromBottom - kRowHeight - kRowsAboveButtons - kRowHeight -
+           kTypeRowAboveNameRow - kDividerReserve;
+}
+
+int32_t frmLoad::DividerTop() const { return picHDivider->y(); }
+
+void frmLoad::placeDividerFromStore() {
+    const bool lists = m_displayMode != shell::kBrowserFoldersOnly;
+    for (QWidget* control : {static_cast<QWidget*>(picHDivider), static_cast<QWidget*>(File1), Picture1[0], Picture1[1]}) {
+        control->setVisible(lists);
+    }
+    Dir1->move(kMargin, kMargin);
+    if (!lists) return;
+    const int32_t midway = (DividerMinimum() + DividerMaximum()) / 2;
+    picHDivider->move(kMargin, readBrowserNumber("DividerTop", midway, DividerMinimum(), DividerMaximum()));
+}
+
+void frmLoad::MoveDivider(int32_t top) {
+    picHDivider->move(kMargin, std::clamp(top, DividerMinimum(), std::max(DividerMinimum(), DividerMaximum())));
+    layOut();
+}
+
+void frmLoad::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layOut();
+}
+
+void frmLoad::layOut() {
+    if (!m_layoutReady) return;
+    const int32_t buttonTop = height() - kButtonHeight - kButtonsFromBottom;
+    const int32_t okLeft = (width() - 2 * kButtonWidth - kButtonGap) / 2;
+    Command1[0]->setGeometry(okLeft, buttonTop, kButtonWidth, kButtonHeight);
+    Command1[1]->setGeometry(okLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
+    const int32_t innerWidth = width() - 2 * kMargin;
+    if (m_displayMode == shell::kBrowserFoldersOnly) {
+        Dir1->setGeometry(kMargin, kMargin, innerWidth, buttonTop - kRowsAboveButtons - kMargin);
+        return;
+    }
+    const int32_t nameRowTop = buttonTop - kRowsAboveButtons - kRowHeight;
+    const int32_t typeRowTop = nameRowTop - kTypeRowAboveNameRow - kRowHeight;
+    Picture1[1]->setGeometry(kMargin, nameRowTop, innerWidth, kRowHeight);
+    Picture1[0]->setGeometry(kMargin, typeRowTop, innerWidth, kRowHeight);
+    layOutRows(innerWidth);
+    layOutLists(typeRowTop, innerWidth);
+}
+
+// The type frame right-aligned with its label before it, the list's border
+// hidden outside the frame; the name box as wide as its row allows.
+void frmLoad::layOutRows(int32_t rowWidth) {
+    const int32_t frameTop = (kRowHeight - kTypeFrameHeight) / 2;
+    const int32_t frameLeft = rowWidth - kTypeFrameWidth - frameTop;
+    picComboFileType->setGeometry(frameLeft, frameTop, kTypeFrameWidth, kTypeFrameHeight);
+    comboFileType->setGeometry(-2, -2, kTypeFrameWidth + 5, kTypeFrameHeight + 4);
+    lblFileType->adjustSize();
+    lblFileType->move(frameLeft - kLabelGap - lblFileType->width(), (kRowHeight - lblFileType->height()) / 2);
+    lblFileName->adjustSize();
+    lblFileName->move(0, (kRowHeight - lblFileName->height()) / 2);
+    const int32_t boxLeft = lblFileName->width() + kLabelGap;
+    const int32_t boxTop = (kRowHeight - kTypeFrameHeight) / 2;
+    txtFileName->setGeometry(boxLeft, boxTop, rowWidth - boxLeft - boxTop, kTypeFrameHeight);
+}
+
+// The tree reaches down to the divider; the file list runs from under it to
+// just above the type row.
+void frmLoad::layOutLists(int32_t typeRowTop, int32_t innerWidth) {
+    const int32_t dividerTop =
+        std::clamp(DividerTop(), DividerMinimum(), std::max(DividerMinimum(), DividerMaximum()));
+    Dir1->setGeometry(kMargin, kMargin, innerWidth, dividerTop - kMargin);
+    picHDivider->setGeometry(kMargin, dividerTop, innerWidth, kDividerHeight);
+    const int32_t listTop = dividerTop + kDividerHeight;
+    File1->setGeometry(kMargin, listTop, innerWidth, typeRowTop - kListAboveTypeRow - listTop);
+}
+
+// The unload: hidden, the layout stored, the skin taken off, the mouse
+// released, and the program folder the current folder again.
+void frmLoad::finishUnload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    hide();
+    shell::ProcessPendingEvents();
+    writeStoredLayout();
+    shell::UnskinWindow(this);
+    shell::WaitMouseRelease();
+    QDir::setCurrent(shell::Program().ApplicationFolders.ProgramFolder);
+}
