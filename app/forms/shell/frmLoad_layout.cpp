@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
@@ -47,15 +49,44 @@ constexpr int32_t kMinimumHeight = 400;
 constexpr int32_t kScreenLess = 750;  // twips kept free of the screen by the stored size
 constexpr int32_t kSmallestStoredSide = 6000;
 
-struct ViewButton {
-    const char* caption;
-    const char* icon;
-};
-constexpr ViewButton kViewButtons[] = {{"Large Icons", "view-list-icons"},
-                                       {"Details", "view-list-details"},
-                                       {"Small Icons", "view-list-compact"},
-                                       {"List", "view-list-text"},
-                                       {"Thumbnails", "view-preview"}};
+constexpr const char* kViewCaptions[] = {"Large Icons", "Details", "Small Icons", "List", "Thumbnails"};
+constexpr int kIconSide = 16;
+
+// Each view button shows what its view looks like: squares for icons in
+// their sizes, lines for the list and the details, a framed picture for
+// thumbnails.
+QIcon viewIcon(int32_t view) {
+    QPixmap picture(kIconSide, kIconSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(40, 40, 40));
+    const auto squares = [&painter](int side, int step) {
+        for (int y = 1; y + side < kIconSide; y += step) {
+            for (int x = 1; x + side < kIconSide; x += step) painter.drawRect(x, y, side, side);
+        }
+    };
+    const auto lines = [&painter](int left) {
+        for (int y = 2; y < kIconSide; y += 4) painter.drawLine(left, y, kIconSide - 2, y);
+    };
+    switch (view) {
+    case 0: squares(5, 8); break;
+    case 1:
+        lines(1);
+        painter.drawLine(7, 1, 7, kIconSide - 2);
+        break;
+    case 2: squares(2, 5); break;
+    case 3:
+        lines(5);
+        for (int y = 1; y < kIconSide; y += 4) painter.drawRect(1, y, 2, 2);
+        break;
+    default:
+        painter.drawRect(1, 1, kIconSide - 3, kIconSide - 3);
+        painter.drawLine(3, 12, 7, 6);
+        painter.drawLine(7, 6, 12, 12);
+        break;
+    }
+    return QIcon(picture);
+}
 
 QString mainIniFile() { return shell::Program().ApplicationFolders.MainIniFile; }
 
@@ -83,6 +114,8 @@ void frmLoad::createControls() {
     Dir1->setModel(m_folders);
     for (int column = 1; column < m_folders->columnCount(); ++column) Dir1->hideColumn(column);
     Dir1->header()->hide();
+    Dir1->setSortingEnabled(true);
+    Dir1->sortByColumn(0, Qt::AscendingOrder);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { folderChanged(); });
     picHDivider = new QFrame(this);
     picHDivider->setObjectName(QStringLiteral("picHDivider(0)"));
@@ -114,10 +147,10 @@ void frmLoad::createTypeRow() {
         auto* button = new QToolButton(row);
         button->setObjectName(QStringLiteral("ribFileDisplayType(%1)").arg(i));
         button->setCheckable(true);
-        button->setToolTip(kViewButtons[i].caption);
-        button->setText(kViewButtons[i].caption);
-        button->setIcon(QIcon::fromTheme(kViewButtons[i].icon));
-        button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        button->setToolTip(kViewCaptions[i]);
+        button->setText(kViewCaptions[i]);
+        button->setIcon(viewIcon(i));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setGeometry(i * (kViewButtonSide + 2), (kRowHeight - kViewButtonSide) / 2, kViewButtonSide,
                             kViewButtonSide);
         ribFileDisplayType[i] = button;
