@@ -3,23 +3,31 @@
 // command replacing the current diagram.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace shell {
 
-// Pending: a File command while the diagram is shown (1 open, 4 save as,
-// 5 save, 6 export, 8 load the last auto save, 9 print, 10..14 printer set-up,
-// 15 exit). The placeholder does nothing.
+// A File command while the diagram is shown: 1 open, 4 save as, 5 save, 6
+// export, 8 load the last auto save, 9 print, 10..14 printer set-up of the
+// diagram, document, labels, workbook and notes printers, 15 exit. Any other
+// code does nothing.
 void FileMenuCommand(int32_t code);
-// Pending: a File command while a document is shown. The placeholder does nothing.
+// A File command while a document is shown: 1 open, 4 save as, 5 save, 6
+// export the document, 8 load the last auto save, 10 page set-up, 11 exit.
 void DocumentFileCommand(int32_t code);
-// Pending: starts a new project, 0 with the default settings, -1 with the
-// wizard. The placeholder starts nothing.
+// Starts a new project once the user confirms, 0 with the default project
+// template, -1 with the wizard's.
 void NewProjectCommand(int32_t useWizard);
-// Pending: 0 the technical report, 1 the general report. The placeholder prints nothing.
+// Asks to save the changes, lets the user choose a diagram and opens it.
+void OpenProjectCommand();
+// 0 the technical report, 1 the general report, on the default printer.
 void PrintReportCommand(int32_t code);
-// Pending: asks to save the changes: 0 nothing saved, 1 saved, -1 cancelled.
-// The placeholder asks nothing and gives the answer a test set (0 unless set).
+// Asks to save the changes of a modified diagram: 0 nothing to save or "No",
+// 1 saved, -1 "Cancel" or the save failed. Callers stop on -1.
 int32_t PromptSaveChanges();
+// A document's file name for a project: a bare name goes into the documents
+// data folder's "Documents"; anything else is returned trimmed.
+QString ResolveProjectFilePath(const QString& text);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/cell_records.h"
+#include "app/base/file_browser.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/in_place_text.h"
@@ -15,10 +16,13 @@
 #include "app/base/view_state.h"
 #include "tr10.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class CommandBar;
@@ -95,6 +99,10 @@ struct ProgramWindows {
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
     ToolWindowLoaders ToolWindowLoader;
+    // The tool windows a modal file browser blocks, each while it is loaded.
+    QPointer<QWidget> RungColumnWindow;
+    QPointer<QWidget> DrawingOptionsWindow;
+    QPointer<QWidget> PanelButtonsWindow;
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -106,6 +114,17 @@ struct ProgramSeams {
     std::function<void()> ProcessEvents;
     // Opens a web address with the desktop.
     std::function<int32_t(const QString&)> OpenWebAddress;
+    // Loads the file browser; the shell installs the program's window.
+    std::function<std::unique_ptr<FileBrowser>()> LoadFileBrowser;
+    // The name of the system's default printer, "" for none.
+    std::function<QString()> DefaultPrinterName;
+};
+
+// The answers that placeholders of windows still to be built give where a
+// test sets one: the wizard's template and the wire-label page's values.
+struct PendingWindowAnswers {
+    std::optional<QString> NewProjectTemplate;
+    std::optional<LabelDocument> WireLabelPage;
 };
 
 // What the commands keep about the diagram in hand.
@@ -177,6 +196,7 @@ struct ProgramState {
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
+    PendingWindowAnswers pendingWindows;
     ProgramSeams seams;
 
     // Everything back to its value before start-up; windows are not closed.

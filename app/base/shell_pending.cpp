@@ -3,21 +3,11 @@
 
 #include "app/base/diagram_spacing.h"
 #include "app/base/edit_commands.h"
-#include "app/base/file_commands.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
 #include "app/base/view_commands.h"
 
 namespace shell {
-
-void FileMenuCommand(int32_t code) { NotePendingCall("FileMenuCommand", code); }
-void DocumentFileCommand(int32_t code) { NotePendingCall("DocumentFileCommand", code); }
-void NewProjectCommand(int32_t useWizard) { NotePendingCall("NewProjectCommand", useWizard); }
-void PrintReportCommand(int32_t code) { NotePendingCall("PrintReportCommand", code); }
-int32_t PromptSaveChanges() {
-    NotePendingCall("PromptSaveChanges");
-    return PendingAnswer("PromptSaveChanges", 0);
-}
 
 void EditMenuCommand(int32_t code, bool fromMenu) { NotePendingCall("EditMenuCommand", code, fromMenu); }
 void InsertPowerSourceCommand(int32_t code) { NotePendingCall("InsertPowerSourceCommand", code); }

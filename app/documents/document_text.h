@@ -63,6 +63,7 @@ public:
     virtual void ShowBulletAttributesDialog() = 0;
     virtual void ShowStylesDialog() = 0;
     virtual void ShowTextFramesDialog() = 0;
+    virtual void ShowPageSetupDialog() = 0;
 
     // Tables, at the caret.
     virtual void InsertTableColumn(bool left) = 0;

@@ -141,6 +141,7 @@ void DocumentTextControl::ShowBulletAttributesDialog() {
 }
 void DocumentTextControl::ShowStylesDialog() { shell::NotePendingCall("DocumentText.ShowStylesDialog"); }
 void DocumentTextControl::ShowTextFramesDialog() { shell::NotePendingCall("DocumentText.ShowTextFramesDialog"); }
+void DocumentTextControl::ShowPageSetupDialog() { shell::NotePendingCall("DocumentText.ShowPageSetupDialog"); }
 
 void DocumentTextControl::InsertTableColumn(bool left) {
     QTextTable* table = textCursor().currentTable();

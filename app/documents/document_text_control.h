@@ -45,6 +45,7 @@ public:
     void ShowBulletAttributesDialog() override;
     void ShowStylesDialog() override;
     void ShowTextFramesDialog() override;
+    void ShowPageSetupDialog() override;
 
     void InsertTableColumn(bool left) override;
     void InsertTableRow(bool above) override;

@@ -3,6 +3,7 @@
 #include "app/projects/projects_pending.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 
 namespace projects {
 
@@ -22,6 +23,20 @@ void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels");
 int CheckDiagramPassword(bool askAnyway) {
     NotePendingCall("CheckDiagramPassword", askAnyway);
     return shell::PendingAnswer("CheckDiagramPassword", 1);
+}
+
+bool SaveCurrentDiagram(const QString& folder, const QString& name) {
+    NotePendingCall("SaveCurrentDiagram", folder, name);
+    return shell::PendingAnswer("SaveCurrentDiagram", 1) != 0;
+}
+
+void RecoverAutosaveCopy() { NotePendingCall("RecoverAutosaveCopy"); }
+
+bool ShowNewProjectWizard(QString& templatePath) {
+    NotePendingCall("ShowNewProjectWizard");
+    const auto& answer = shell::Program().pendingWindows.NewProjectTemplate;
+    if (answer) templatePath = *answer;
+    return answer.has_value();
 }
 
 } // namespace projects

@@ -29,5 +29,15 @@ void SizeTemplateSoundChannels();
 // asked before): 1 access granted, 254 or 255 cancelled, -1 refused.
 // Pending: the answer a test set, else 1 (no password).
 int CheckDiagramPassword(bool askAnyway);
+// Saves the diagram under the folder and name, asking for them in the file
+// browser when the name is empty; true when the diagram was NOT saved.
+// Pending: saves nothing and gives the answer a test set, else true.
+bool SaveCurrentDiagram(const QString& folder, const QString& name);
+// Offers the last autosave copy in place of the diagram.
+void RecoverAutosaveCopy();
+// The new-project wizard, modal: true when confirmed, with the path of the
+// project template it chose. Pending: the template path a test set
+// (Program().pendingWindows), else cancelled.
+bool ShowNewProjectWizard(QString& templatePath);
 
 } // namespace projects

@@ -5,6 +5,7 @@
 #include "app/base/fonts.h"
 #include "app/base/input_filter.h"
 #include "app/shell/message_presenter.h"
+#include "app/shell/program_file_browser.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Trellisande");
     shell::InstallFontSubstitutions();
     shell::installProgramMessageBoxPresenter();
+    shell::InstallProgramFileBrowser();
     shell::InstallMessageLogFromEnvironment();
     shell::installInputStateFilter(&application);
     shell::RunProgram();

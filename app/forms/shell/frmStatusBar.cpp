@@ -27,7 +27,7 @@ using platform::gdi::rgb;
 constexpr int32_t kDesignWidth = 6000;
 constexpr int32_t kStyleOneHeight = 1245;
 constexpr int32_t kStatusPictureMargin = 210;
-constexpr int32_t kPictureHeight = 345;
+constexpr int32_t kStatusPictureHeight = 345;
 // The bar's own colours, kept while no caller sets the skin's.
 constexpr int32_t kDesignTextColor = rgb(0, 0, 0);
 constexpr int32_t kDesignFillColor = rgb(100, 149, 237);
@@ -167,7 +167,7 @@ void frmStatusBar::ApplySkin() {
 
 // A hidden window hears of its new size only when it shows, so the setters place the picture at once too.
 void frmStatusBar::placePicture() {
-    Place(Picture1, kStatusPictureMargin, kStatusPictureMargin, Width(this) - 2 * kStatusPictureMargin, kPictureHeight);
+    Place(Picture1, kStatusPictureMargin, kStatusPictureMargin, Width(this) - 2 * kStatusPictureMargin, kStatusPictureHeight);
 }
 
 void frmStatusBar::resizeEvent(QResizeEvent* event) {

@@ -85,15 +85,18 @@ TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
 
 TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     showDocument(1);
+    Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
+    Program().seams.DefaultPrinterName = [] { return QString("Office"); };
     const struct {
         int32_t id;
         std::string call;
     } rows[] = {
-        {96, "NewProjectCommand(0)"}, {97, "NewProjectCommand(-1)"}, {98, "FileMenuCommand(1)"},
-        {99, "FileMenuCommand(4)"}, {100, "FileMenuCommand(5)"}, {102, "FileMenuCommand(6)"},
-        {104, "FileMenuCommand(8)"}, {106, "FileMenuCommand(9)"}, {107, "ShowDocumentPrintPreview(0)"},
-        {110, "ShowDocumentPrintPreview(3)"}, {117, "FileMenuCommand(10)"}, {121, "FileMenuCommand(14)"},
-        {126, "FileMenuCommand(15)"}, {127, "EditMenuCommand(0, false)"}, {128, "EditMenuCommand(1, false)"},
+        {96, ""}, {97, ""}, {98, ""},
+        {99, "SaveCurrentDiagram(\"\", \"\")"}, {100, "SaveCurrentDiagram(\"/d\", \"a.lad\")"}, {102, "ShowExportWindow"},
+        {104, "RecoverAutosaveCopy"}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
+        {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
+        {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
+        {127, "EditMenuCommand(0, false)"}, {128, "EditMenuCommand(1, false)"},
         {129, "EditMenuCommand(2, true)"}, {130, "EditMenuCommand(3, true)"}, {131, "EditMenuCommand(4, true)"},
         {132, "EditMenuCommand(5, false)"}, {133, "ShowDrawingToolOptions(1, -1, -1)"},
         {134, "EditMenuCommand(12, false)"}, {135, "EditMenuCommand(13, false)"},
@@ -105,13 +108,15 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {168, "InsertPowerSourceCommand(2)"}, {171, "InsertPowerSourceCommand(3)"},
         {177, "InsertPowerSourceCommand(9)"}, {181, "InsertModuleCommand(0)"}, {182, "InsertModuleCommand(1)"},
         {183, "InsertModuleCommand(3)"}, {184, "InsertModuleCommand(2)"}, {191, "SelectDrawingToolButton(0)"},
-        {198, "SelectDrawingToolButton(7)"}, {210, "PrintReportCommand(0)"}, {211, "PrintReportCommand(1)"},
+        {198, "SelectDrawingToolButton(7)"}, {210, "PrintDiagramTechnicalInformation"},
+        {211, "PrintDiagramGeneralInformation"},
         {220, "HelpMenuCommand(0)"}, {221, "HelpMenuCommand(2)"}, {227, "HelpMenuCommand(4)"},
-        {1081, "NewProjectCommand(0)"}, {1082, "NewProjectCommand(-1)"}, {1083, "DocumentFileCommand(1)"},
-        {1084, "DocumentFileCommand(4)"}, {1085, "DocumentFileCommand(5)"}, {1086, "DocumentFileCommand(6)"},
-        {1087, "DocumentFileCommand(8)"}, {1105, "DocumentFileCommand(10)"}, {1110, "DocumentFileCommand(11)"},
-        {1089, "FileMenuCommand(9)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
-        {1100, "FileMenuCommand(10)"}, {1104, "FileMenuCommand(14)"},
+        {1081, ""}, {1082, ""}, {1083, ""},
+        {1084, "SaveCurrentDiagram(\"\", \"\")"}, {1085, "SaveCurrentDiagram(\"/d\", \"a.lad\")"},
+        {1086, "ExportDocument(0)"},
+        {1087, "RecoverAutosaveCopy"}, {1105, "DocumentText.ShowPageSetupDialog"},
+        {1089, "PrintDiagram(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
+        {1100, "ShowPrinterSetupDialog(\"\", frmMain)"}, {1104, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
         {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
         {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentText.ShowFindDialog"},
@@ -128,7 +133,19 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentText.ShowTablePropertiesDialog"},
         {1240, "HelpMenuCommand(0)"}, {1247, "HelpMenuCommand(4)"},
     };
-    for (const auto& row : rows) EXPECT_EQ(choose(row.id), Calls{row.call}) << row.id;
+    // The new-project and open commands ask first and note nothing here: the
+    // question is answered No and there is no browser to choose a diagram in.
+    for (const auto& row : rows) {
+        EXPECT_EQ(choose(row.id), row.call.empty() ? Calls{} : Calls{row.call}) << row.id;
+    }
+}
+
+TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
+    for (const int32_t id : {126, 1110}) {
+        activate();
+        EXPECT_EQ(choose(id), Calls{}) << id;
+        EXPECT_FALSE(m_window->isVisible()) << id;
+    }
 }
 
 TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
@@ -146,11 +163,14 @@ TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
 
 TEST_F(CommandDispatchTest, ARecentDiagramOpensOnlyWhenTheChangesAreDealtWith) {
     Program().Settings.recentDiagrams = {"/d/a.lad", "/d/b.lad", "", ""};
-    SetPendingAnswer("PromptSaveChanges", -1);
-    EXPECT_EQ(choose(123), Calls{"PromptSaveChanges"});
-    SetPendingAnswer("PromptSaveChanges", 0);
-    EXPECT_EQ(choose(123), (Calls{"PromptSaveChanges", "OpenDiagram(\"/d/b.lad\")"}));
-    EXPECT_EQ(choose(1106), (Calls{"PromptSaveChanges", "OpenDiagram(\"/d/a.lad\")"}));
+    ACCESSDIAGRAMMODIFIEDFLAG(1);
+    m_messages.answerNext(platform::user::IDCANCEL);
+    EXPECT_EQ(choose(123), Calls{});
+    m_messages.answerNext(platform::user::IDNO);
+    EXPECT_EQ(choose(123), Calls{"OpenDiagram(\"/d/b.lad\")"});
+    m_messages.answerNext(platform::user::IDNO);
+    EXPECT_EQ(choose(1106), Calls{"OpenDiagram(\"/d/a.lad\")"});
+    EXPECT_EQ(m_messages.requests().size(), 3u);
 }
 
 TEST_F(CommandDispatchTest, TheSplitItemsFollowTheSplitMode) {
@@ -233,7 +253,7 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
         << "a shortcut is not a menu choice";
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
-    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"FileMenuCommand(9)"})) << "Ctrl+P prints the diagram";
+    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";
     SetPendingAnswer("CheckDiagramPassword", 254);
     EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"}));
 

@@ -454,10 +454,10 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         bool locked;
         Calls save, cut, paste, undo;
     } rows[] = {
-        {"designing", 0, -1, false, {"FileMenuCommand(5)"}, {"EditMenuCommand(2, false)"},
+        {"designing", 0, -1, false, {"SaveCurrentDiagram(\"\", \"\")"}, {"EditMenuCommand(2, false)"},
          {"EditMenuCommand(4, false)"}, {"EditMenuCommand(0, false)"}},
         {"running", 1, 1, false, {}, {}, {}, {}},
-        {"locked", 0, -1, true, {"FileMenuCommand(5)"}, {}, {}, {}},
+        {"locked", 0, -1, true, {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}},
     };
     highlightCells();
     Program().session.CopyDataKind = 1;

@@ -89,6 +89,7 @@ public:
     void ShowBulletAttributesDialog() override {}
     void ShowStylesDialog() override {}
     void ShowTextFramesDialog() override {}
+    void ShowPageSetupDialog() override {}
     void InsertTableColumn(bool) override {}
     void InsertTableRow(bool) override {}
     void DeleteTableColumns() override {}

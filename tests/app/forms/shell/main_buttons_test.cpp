@@ -39,19 +39,20 @@ protected:
 
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const char* const commands[] = {
-        "ShowDiagramOptions(2)", "ViewCommand(3)",          "FileMenuCommand(9)",     "ViewCommand(4)",
-        "NewProjectCommand(0)",  "FileMenuCommand(1)",      "FileMenuCommand(5)",     "ViewCommand(10)",
+        "ShowDiagramOptions(2)", "ViewCommand(3)",          "PrintDiagram(0, 0, 0, 0, 0)", "ViewCommand(4)",
+        "",                      "",                        "SaveCurrentDiagram(\"\", \"\")", "ViewCommand(10)",
         "ViewCommand(1)",        "ViewCommand(0)",          "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
-        "ViewCommand(2)",        "NewProjectCommand(-1)",   "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+        "ViewCommand(2)",        "",                        "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
     };
+    // "": the new-project and open buttons ask first, answered No, and note nothing.
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        EXPECT_EQ(PendingCalls(),
-                  (Calls{commands[index], "ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"}))
-            << index;
+        Calls expected{"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
+        if (*commands[index] != '\0') expected.insert(expected.begin(), commands[index]);
+        EXPECT_EQ(PendingCalls(), expected) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
     }

@@ -1,0 +1,33 @@
+// Blocking the tool windows for a modal window.
+
+#include "app/base/blocked_tool_windows.h"
+
+#include "app/base/program_state.h"
+
+namespace shell {
+
+void BlockedToolWindows::block() {
+    const ProgramWindows& windows = Program().windows;
+    const auto& placements = Program().tables.ToolWindowPlacement;
+    blockOne(SymbolLibraryToolWindow());
+    if (windows.RungColumnWindow != nullptr && windows.RungColumnWindow->isVisible()) {
+        blockOne(windows.RungColumnWindow);
+    }
+    if (placements[kDrawingOptionsWindow].visible != 0) blockOne(windows.DrawingOptionsWindow);
+    if (placements[kPanelButtonsWindow].visible != 0) blockOne(windows.PanelButtonsWindow);
+}
+
+void BlockedToolWindows::blockOne(QWidget* window) {
+    if (window == nullptr) return;
+    m_windows.emplace_back(window, window->isEnabled());
+    window->setEnabled(false);
+}
+
+void BlockedToolWindows::restore() {
+    for (const auto& [window, enabled] : m_windows) {
+        if (window) window->setEnabled(enabled);
+    }
+    m_windows.clear();
+}
+
+} // namespace shell

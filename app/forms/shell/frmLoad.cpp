@@ -1,0 +1,307 @@
+// The file browser's behaviour: its setups, the file types, completion of a
+// typed name, the OK rules and the results.
+
+#include "app/forms/shell/frmLoad.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/browser_setups.h"
+#include "app/base/fonts.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/browser_divider_drag.h"
+#include "app/forms/shell/file_list_view.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+using namespace platform::user;
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == QLatin1Char(' ')) ++first;
+    return text.mid(first);
+}
+
+// The pattern of the file list for an extension; "*" and none list every file.
+QString patternOf(const QString& extension) {
+    return extension.isEmpty() || extension == QLatin1String("*") ? QStringLiteral("*") : "*." + extension;
+}
+
+} // namespace
+
+frmLoad::frmLoad(QWidget* parent) : QDialog(parent), m_folders(new QFileSystemModel(this)) {
+    setObjectName(QStringLiteral("frmLoad"));
+    createControls();
+    connectControls();
+    shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), shell::Program().fonts.InterfaceFont);
+    if (shell::Program().skin.SkinLoaded) ApplySkin();
+    m_extensions.clear();
+}
+
+frmLoad::~frmLoad() = default;
+
+void frmLoad::connectControls() {
+    for (int32_t i = 0; i < 5; ++i) {
+        connect(ribFileDisplayType[i], &QToolButton::clicked, this, [this, i] { ribFileDisplayType_Click(i); });
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    connect(comboFileType, &QComboBox::activated, this, &frmLoad::comboFileType_Click);
+    connect(txtFileName, &QLineEdit::textEdited, this, &frmLoad::nameEdited);
+    connect(Dir1, &QTreeView::doubleClicked, this, [this] {
+        if (m_displayMode == shell::kBrowserFoldersOnly) acceptChoice();
+    });
+    connect(File1, &FileListView::SelectionChanged, this, &frmLoad::fileChosen);
+    connect(File1, &FileListView::DoubleClicked, this, [this] { acceptChoice(); });
+    txtFileName->installEventFilter(this);
+}
+
+void frmLoad::CustomSettings(const shell::BrowserCustomSettings& settings) { m_custom = settings; }
+
+void frmLoad::Setup(int32_t, int32_t setupType, QString& tempPath, const QString& tempName, bool disableWindows,
+                    bool canReturnEmpty) {
+    readStoredSize();
+    if (disableWindows) m_blockedWindows.block();
+    if (tempPath.isEmpty()) tempPath = shell::Program().ApplicationFolders.ApplicationDataFolder;
+    openFolder(tempPath);
+    m_displayMode = shell::kBrowserFoldersAndFiles;
+    m_canReturnEmpty = canReturnEmpty;
+    applySetup(setupType);
+    // The proposed name is completed from the files the chosen type lists.
+    const QString proposed = tempName.trimmed();
+    replaceName(completeName(proposed));
+    if (m_saveMode && txtFileName->text().isEmpty()) replaceName(proposed);
+    placeDividerFromStore();
+    ribFileDisplayType_Click(storedViewStyle());
+    updateOkState();
+    m_layoutReady = true;
+    layOut();
+    txtFileName->setFocus();
+    exec();
+    m_blockedWindows.restore();
+}
+
+// Setup step 5 and 6: the type list, the caption, the flags and the button captions.
+void frmLoad::applySetup(int32_t setupType) {
+    shell::BrowserSetup setup;
+    if (setupType == shell::kCustomBrowserSetup) {
+        setup = {m_custom.caption,      m_custom.filterString, m_custom.defaultFilter, m_custom.dialogType == 1,
+                 m_custom.displayItems, m_custom.flags,        m_custom.allowUserActions, m_custom.mustUseDefaultExt};
+        if (setup.defaultExt == QLatin1String("*")) setup.defaultExt.clear();
+    } else if (const auto numbered = shell::NumberedBrowserSetup(setupType)) {
+        setup = *numbered;
+    }
+    m_displayMode = setup.displayItems;
+    m_saveMode = setup.save;
+    m_mustUseDefaultExt = setup.mustUseDefaultExt;
+    fillFileTypes(setup.filter, setup.defaultExt);
+    PRV_DefaultExt = setup.defaultExt;
+    setWindowTitle(setup.caption);
+    m_flags = setup.flags;
+    const bool custom = setupType == shell::kCustomBrowserSetup;
+    const QString okCaption = custom && !m_custom.button1Caption.trimmed().isEmpty() ? m_custom.button1Caption
+                              : m_saveMode                                          ? QStringLiteral("Save")
+                                                                                    : QStringLiteral("Open");
+    const QString cancelCaption = custom && !m_custom.button2Caption.trimmed().isEmpty() ? m_custom.button2Caption
+                                                                                         : QStringLiteral("Cancel");
+    setButtonCaptions(okCaption, cancelCaption);
+    setUserActions(setup.allowUserActions);
+}
+
+void frmLoad::fillFileTypes(const QString& filter, const QString& defaultExt) {
+    comboFileType->clear();
+    m_extensions.clear();
+    int32_t preselected = -1;
+    for (const shell::BrowserFileType& type : shell::ParseBrowserFilter(filter)) {
+        const bool isDefault = !defaultExt.isEmpty() && type.extension.compare(defaultExt, Qt::CaseInsensitive) == 0;
+        if (isDefault && preselected < 0) preselected = static_cast<int32_t>(m_extensions.size());
+        comboFileType->addItem(type.description);
+        m_extensions.append(type.extension);
+    }
+    if (m_extensions.isEmpty()) {
+        File1->SetPattern(patternOf(QString()));
+        return;
+    }
+    // Without an entry of the default extension the first entry is chosen.
+    preselected = std::max(preselected, 0);
+    comboFileType->setCurrentIndex(preselected);
+    comboFileType_Click(preselected);
+}
+
+void frmLoad::comboFileType_Click(int32_t index) {
+    if (index < 0 || index >= m_extensions.size()) return;
+    PRV_DefaultExt = m_extensions[index];
+    File1->SetPattern(patternOf(PRV_DefaultExt));
+    updateOkState();
+}
+
+void frmLoad::setButtonCaptions(const QString& okCaption, const QString& cancelCaption) {
+    Command1[0]->setText(okCaption);
+    Command1[1]->setText(cancelCaption);
+}
+
+// The folder tree renames folders, and the file list files, in place when the user's own operations are allowed.
+void frmLoad::setUserActions(bool allowed) {
+    m_folders->setReadOnly(!allowed);
+    Dir1->setEditTriggers(allowed ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                  : QAbstractItemView::NoEditTriggers);
+    File1->SetUserActions(allowed);
+}
+
+void frmLoad::openFolder(const QString& folder) {
+    const QModelIndex index = m_folders->index(folder);
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index);
+    folderChanged();
+}
+
+QString frmLoad::SelectedFolder() const {
+    const QModelIndex current = Dir1->currentIndex();
+    return current.isValid() ? m_folders->filePath(current) : QString();
+}
+
+void frmLoad::folderChanged() {
+    File1->SetFolder(SelectedFolder());
+    updateOkState();
+}
+
+void frmLoad::ribFileDisplayType_Click(int32_t index) {
+    m_viewStyle = std::clamp(index, 0, 4);
+    for (int32_t i = 0; i < 5; ++i) ribFileDisplayType[i]->setChecked(i == m_viewStyle);
+    File1->SetView(m_viewStyle);
+}
+
+// Every file whose upper-cased name begins with the typed name (upper-cased,
+// leading blanks removed) is selected and scrolled to; the completion is the
+// last such file's name.
+QString frmLoad::completeName(const QString& typed) {
+    const QString wanted = withoutLeadingBlanks(typed).toUpper();
+    if (wanted.isEmpty()) return {};
+    QString completion;
+    m_completing = true;
+    for (int32_t i = 0; i < File1->Count(); ++i) {
+        if (!File1->Name(i).toUpper().startsWith(wanted)) continue;
+        File1->SetSelected(i, true);
+        File1->ScrollIntoView(i);
+        completion = File1->Name(i);
+    }
+    m_completing = false;
+    return completion;
+}
+
+void frmLoad::replaceName(const QString& text) {
+    m_replacingName = true;
+    txtFileName->setText(text);
+    m_replacingName = false;
+}
+
+// A change typed into the name box: the selections are cleared and the name
+// completed, the completed remainder selected so that typing overwrites it;
+// after Backspace nothing is completed.
+void frmLoad::nameEdited(const QString& text) {
+    if (m_replacingName) return;
+    m_completing = true;
+    File1->ClearSelection();
+    m_completing = false;
+    if (m_lastKeyBackspace) {
+        m_lastKeyBackspace = false;
+    } else if (const QString completion = completeName(text); !completion.isEmpty()) {
+        const auto typedLength = static_cast<int>(withoutLeadingBlanks(text).size());
+        replaceName(completion);
+        const auto length = static_cast<int>(completion.size());
+        txtFileName->setSelection(length, typedLength - length);
+    }
+    updateOkState();
+}
+
+// A file chosen in the list while the name box does not have the focus gives the box its name.
+void frmLoad::fileChosen(int32_t current) {
+    if (m_completing) return;
+    if (current >= 0 && File1->Selected(current) && !txtFileName->hasFocus()) replaceName(File1->Name(current));
+    updateOkState();
+}
+
+bool frmLoad::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFileName && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() == QLatin1String(" ") && txtFileName->text().isEmpty()) return true;
+        m_lastKeyBackspace = key->key() == Qt::Key_Backspace;
+    } else if (watched == txtFileName && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, txtFileName, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmLoad::okAllowed() const {
+    if (m_displayMode == shell::kBrowserFoldersOnly) return Dir1->currentIndex().isValid();
+    const QString name = txtFileName->text();
+    const bool emptyAllowed = m_canReturnEmpty && name.isEmpty();
+    if ((m_flags & shell::kBrowserFileMustExist) != 0) {
+        return (File1->SelectedCount() > 0 && !name.trimmed().isEmpty()) || emptyAllowed;
+    }
+    return !name.trimmed().isEmpty() || m_canReturnEmpty;
+}
+
+void frmLoad::updateOkState() { Command1[0]->setEnabled(okAllowed()); }
+
+void frmLoad::Command1_Click(int32_t index) {
+    if (index == 0) {
+        acceptChoice();
+    } else {
+        reject();
+    }
+}
+
+void frmLoad::acceptChoice() {
+    if (!okAllowed()) return;
+    const QString folder = SelectedFolder();
+    if (m_displayMode == shell::kBrowserFoldersOnly) {
+        PRV_RetPath = folder;
+        accept();
+        return;
+    }
+    QString name = txtFileName->text();
+    if ((m_flags & shell::kBrowserFileMustExist) != 0) {
+        // A name that completes to none of the files stays as typed.
+        if (const QString completion = completeName(name); !completion.isEmpty()) name = completion;
+    }
+    name = shell::BrowserNameWithExtension(name, PRV_DefaultExt, m_mustUseDefaultExt);
+    const QString path = shell::CombinePath(folder, name);
+    if ((m_flags & shell::kBrowserAskOverwrite) != 0 && !name.isEmpty() && QFileInfo(path).isFile() &&
+        !overwriteConfirmed(path)) {
+        return;
+    }
+    PRV_RetName = name;
+    PRV_RetPath = folder;
+    PRV_RetFileFormatIndex = comboFileType->currentIndex();
+    accept();
+}
+
+bool frmLoad::overwriteConfirmed(const QString& path) const {
+    const QString question = "The file '" + path + "' already exists." + shell::CrLf2 +
+                             "Do you wish to overwrite this file?";
+    return shell::AppMsgBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Cancel and the close box.
+void frmLoad::reject() {
+    PRV_Cancel = true;
+    PRV_RetPath.clear();
+    PRV_RetName.clear();
+    QDialog::reject();
+}
+
+void frmLoad::done(int result) {
+    finishUnload();
+    QDialog::done(result);
+}

@@ -1,0 +1,256 @@
+// The File menu's commands: opening and saving through the projects
+// subsystem, export, printing and printer set-up, the wire-label page, the
+// question that guards the diagram, new projects and the two reports.
+
+#include "app/base/file_commands.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/command_bar.h"
+#include "app/base/command_states.h"
+#include "app/base/events.h"
+#include "app/base/file_browser.h"
+#include "app/base/paths.h"
+#include "app/base/printer_settings.h"
+#include "app/base/program_state.h"
+#include "app/base/status_texts.h"
+#include "app/base/twips.h"
+#include "app/documents/documents_pending.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/output/default_printer.h"
+#include "app/output/output_pending.h"
+#include "app/projects/new_diagram.h"
+#include "app/projects/projects_pending.h"
+#include "app/shell/document_actions.h"
+#include "platform/text/cp1252.h"
+#include "tr10.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace shell {
+namespace {
+
+using namespace platform::user;
+
+constexpr int32_t kLoadProjectSetup = 2;
+constexpr int32_t kReadModifiedFlag = 2;
+constexpr int32_t kWireLabelSheet = 1;
+constexpr int32_t kTechnicalReportCommand = 210;
+constexpr int32_t kGeneralReportCommand = 211;
+// The browser does not use its owner's handle.
+constexpr int32_t kNoOwnerHandle = 0;
+
+constexpr std::array<const char*, 5> kPrinterSections = {"Diagram Printer", "Document Printer", "Labels Printer",
+                                                         "Workbook Printer", "Notes Printer"};
+
+RecentFile& diagramSlot() { return Program().tables.RecentFileSlot[kDiagramFiles]; }
+
+QWidget* mainForm() { return Program().windows.MainWindow; }
+
+void saveDiagram(const QString& folder, const QString& name) { projects::SaveCurrentDiagram(folder, name); }
+
+void exportDiagram() {
+    output::ShowExportWindow();
+    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+// The diagram view first, so that the print preview prints what it shows.
+void printDiagram() {
+    if (CommandBar* bar = Program().windows.MainMenu; bar != nullptr && bar->tabBar() != nullptr) {
+        bar->tabBar()->setCurrentIndex(0);
+    }
+    ProcessPendingEvents();
+    output::PrintDiagram(0, 0, 0, 0, 0);
+}
+
+// A cancelled dialog leaves the section as it was.
+void setUpPrinter(const QString& section) {
+    PrinterSettings printer;
+    ReadPrinterSettings(section, printer);
+    if (output::ShowPrinterSetupDialog(printer, mainForm())) WritePrinterSettings(section, printer);
+}
+
+// Unloading the main window runs the shut-down.
+void closeMainWindow() {
+    if (QWidget* window = mainForm()) window->close();
+}
+
+QString labelName(const LabelDocument& page) {
+    return platform::text::fromCp1252(std::string_view(page.name, sizeof page.name)).trimmed();
+}
+
+void setLabelName(LabelDocument& page, const QString& name) {
+    const std::string bytes = platform::text::toCp1252(name);
+    std::memset(page.name, ' ', sizeof page.name);
+    std::memcpy(page.name, bytes.data(), std::min(bytes.size(), sizeof page.name));
+}
+
+// The name and the fifteen values of the page window; the view mode stays the record's.
+void takeLabelPage(LabelDocument& record, const LabelDocument& chosen) {
+    const int32_t viewMode = record.viewMode;
+    record = chosen;
+    record.viewMode = viewMode;
+    setLabelName(record, labelName(chosen));
+}
+
+// The sheet's text control as the label page wants it: white, empty, the
+// page's size and no margins.
+void prepareLabelSheet(const LabelDocument& page) {
+    QTextEdit* sheet = document_actions::TextOf(kWireLabelSheet);
+    if (sheet == nullptr) return;
+    QPalette colours = sheet->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    sheet->setPalette(colours);
+    sheet->clear();
+    sheet->document()->setPageSize(QSizeF(page.pageWidth, page.pageHeight) / static_cast<double>(TwipsPerPixel));
+    sheet->document()->setDocumentMargin(0);
+    sheet->viewport()->update();
+}
+
+void setUpWireLabelPage() {
+    LabelDocument record{};
+    ACCESSLABELDOCUMENT(0, &record);
+    LabelDocumentFontInfo font{};
+    ACCESSLABELDOCUMENTFONTINFO(0, &font);
+    const int32_t scale = Program().Settings.measurementScale;
+    if (documents::ValidateLabelPage(scale, record, false) <= 0) record = documents::DefaultLabelTemplate();
+    LabelDocument chosen = record;
+    if (!output::ShowWireLabelPageOptions(scale, chosen)) return;
+    Program().session.WireLabelSheetBuilt = false;
+    takeLabelPage(record, chosen);
+    ACCESSLABELDOCUMENT(1, &record);
+    const QString name = labelName(record);
+    UpdateDocumentMenuCommands(kWireLabelSheet);
+    documents::ShowLabelTemplateName(name);
+    UpdateLabelToolbarCommands();
+    ProcessPendingEvents();
+    if (name.isEmpty()) {
+        documents::ResetWireLabelsDocument();
+        return;
+    }
+    prepareLabelSheet(record);
+    ProcessPendingEvents();
+    documents::BuildWireLabelDocument(record, font, 1, 1, true);
+}
+
+// The wire-label sheet's own window; the other documents' text controls have their own dialog.
+void setUpDocumentPage() {
+    const int32_t kind = Program().views.CurrentDocumentKind;
+    if (kind == kWireLabelSheet) {
+        setUpWireLabelPage();
+    } else if (documents::DocumentText* text = document_actions::TextOf(kind)) {
+        text->ShowPageSetupDialog();
+    }
+}
+
+void startNewDiagram(const QString& templatePath) {
+    projects::LoadProjectTemplate(templatePath);
+    projects::NewDiagram(true, true);
+}
+
+void enableReports(bool enabled) {
+    CommandBar* bar = Program().windows.MainMenu;
+    if (bar == nullptr) return;
+    for (const int32_t id : {kTechnicalReportCommand, kGeneralReportCommand}) {
+        if (QAction* item = bar->find(id)) CommandBar::setEnabled(item, enabled);
+    }
+}
+
+void printReport(int32_t code) {
+    if (code == 0) {
+        output::PrintDiagramTechnicalInformation();
+    } else {
+        output::PrintDiagramGeneralInformation();
+    }
+}
+
+} // namespace
+
+void FileMenuCommand(int32_t code) {
+    switch (code) {
+    case 1: OpenProjectCommand(); break;
+    case 4: saveDiagram(QString(), QString()); break;
+    case 5: saveDiagram(diagramSlot().folder, diagramSlot().name); break;
+    case 6: exportDiagram(); break;
+    case 8: projects::RecoverAutosaveCopy(); break;
+    case 9: printDiagram(); break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14: setUpPrinter(kPrinterSections[static_cast<size_t>(code - 10)]); break;
+    case 15: closeMainWindow(); break;
+    default: break;
+    }
+}
+
+void DocumentFileCommand(int32_t code) {
+    switch (code) {
+    case 1:
+    case 4:
+    case 5:
+    case 8: FileMenuCommand(code); break;
+    case 6: documents::ExportDocument(Program().views.CurrentDocumentKind); break;
+    case 10: setUpDocumentPage(); break;
+    case 11: closeMainWindow(); break;
+    default: break;
+    }
+}
+
+int32_t PromptSaveChanges() {
+    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return 0;
+    const int32_t answer = AppMsgBox("The current diagram has changed. Would you like to save the changes?",
+                                     MB_YESNOCANCEL | MB_ICONEXCLAMATION, kDefaultMessageTitle);
+    if (answer == IDNO) return 0;
+    if (answer != IDYES) return -1;
+    return projects::SaveCurrentDiagram(diagramSlot().folder, diagramSlot().name) ? -1 : 1;
+}
+
+void NewProjectCommand(int32_t useWizard) {
+    const int32_t answer = AppMsgBox("Are you sure you want to start a new project?",
+                                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, kDefaultMessageTitle);
+    if (answer != IDYES) return;
+    if (useWizard == 0) {
+        startNewDiagram(CombinePath(Program().ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
+    } else if (QString templatePath; projects::ShowNewProjectWizard(templatePath)) {
+        startNewDiagram(templatePath);
+    }
+    SetStatusText(0);
+}
+
+void OpenProjectCommand() {
+    ProcessPendingEvents();
+    if (PromptSaveChanges() == -1) return;
+    RecentFile& slot = diagramSlot();
+    const std::unique_ptr<FileBrowser> browser = LoadFileBrowser();
+    browser->Setup(kNoOwnerHandle, kLoadProjectSetup, slot.folder, slot.name, true, false);
+    if (!browser->PRV_Cancel) projects::OpenDiagram(CombinePath(browser->PRV_RetPath, browser->PRV_RetName));
+}
+
+// Errors of the reports are their own to report; the commands come back on whatever happens.
+void PrintReportCommand(int32_t code) {
+    if (code < 0 || code > 1) return;
+    if (output::DefaultPrinterName().isEmpty()) {
+        AppMsgBox("There is no default printer set. To install and select a default printer, on the Start Menu, "
+                  "click Settings, click Printers, and then click Add Printer.",
+                  MB_OK | MB_ICONASTERISK);
+        return;
+    }
+    enableReports(false);
+    try {
+        printReport(code);
+    } catch (const std::exception&) {
+    }
+    enableReports(true);
+}
+
+QString ResolveProjectFilePath(const QString& text) {
+    const QString name = text.trimmed();
+    if (name.isEmpty() || !FolderPartOfPath(name).isEmpty()) return name;
+    return CombinePath(Program().ApplicationFolders.DocumentsDataFolder, "Documents/" + name);
+}
+
+} // namespace shell

@@ -1,0 +1,268 @@
+#include "app/base/file_commands.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "platform/text/cp1252.h"
+#include "platform/user/message_box.h"
+#include "tests/support/program_window.h"
+#include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace shell;
+using namespace platform::user;
+using Calls = std::vector<std::string>;
+
+class FileCommandsTest : public testing_support::ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_window->BuildMenu();
+        auto& folders = Program().ApplicationFolders;
+        folders.MainIniFile = QString::fromStdString(m_root.file("Trellisande.ini"));
+        folders.ProjectWizardFolder = "/w/Project Wizard Templates";
+        folders.DocumentsDataFolder = "/docs";
+        Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
+        testing_support::installScriptedFileBrowser(m_browser);
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+        ClearPendingCalls();
+    }
+
+    bool called(const std::string& call) const { return std::ranges::count(PendingCalls(), call) > 0; }
+    bool reportsEnabled() const {
+        const CommandBar& bar = *m_window->commandbarMainMenu;
+        return bar.find(210)->isEnabled() && bar.find(211)->isEnabled();
+    }
+    QByteArray iniBytes() const {
+        QFile file(Program().ApplicationFolders.MainIniFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    testing_support::TemporaryFolder m_root;
+    testing_support::BrowserScript m_browser;
+    MessageBoxRecorder m_messages;
+};
+
+TEST_F(FileCommandsTest, TheSaveQuestionAnswersByTheUsersChoiceAndTheSave) {
+    const struct {
+        const char* name;
+        bool modified;
+        int32_t answer;
+        int32_t saveNotDone;
+        int32_t result;
+    } rows[] = {
+        {"unmodified", false, 0, 0, 0}, {"cancel", true, IDCANCEL, 0, -1}, {"no", true, IDNO, 0, 0},
+        {"yes, saved", true, IDYES, 0, 1}, {"yes, not saved", true, IDYES, 1, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MessageBoxRecorder messages;
+        ACCESSDIAGRAMMODIFIEDFLAG(row.modified ? 1 : 0);
+        if (row.answer != 0) messages.answerNext(row.answer);
+        SetPendingAnswer("SaveCurrentDiagram", row.saveNotDone);
+        ClearPendingCalls();
+        EXPECT_EQ(PromptSaveChanges(), row.result);
+        ASSERT_EQ(messages.requests().size(), row.modified ? 1u : 0u);
+        if (row.modified) {
+            EXPECT_EQ(messages.requests()[0].text,
+                      "The current diagram has changed. Would you like to save the changes?");
+            EXPECT_EQ(messages.requests()[0].style, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+        }
+        EXPECT_EQ(called("SaveCurrentDiagram(\"/d\", \"a.lad\")"), row.answer == IDYES);
+    }
+}
+
+TEST_F(FileCommandsTest, ANewProjectStartsOnlyOnYes) {
+    Program().windows.StatusPanel->setText("busy");
+    NewProjectCommand(0);
+    EXPECT_TRUE(PendingCalls().empty()) << "No is the default";
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, "Are you sure you want to start a new project?");
+    EXPECT_EQ(m_messages.requests()[0].style, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_EQ(Program().windows.StatusPanel->text(), "busy");
+
+    m_messages.answerNext(IDYES);
+    NewProjectCommand(-1);
+    EXPECT_EQ(PendingCalls().front(), "ShowNewProjectWizard");
+    EXPECT_FALSE(called("LoadProjectTemplate(\"\")")) << "the wizard was cancelled";
+    EXPECT_EQ(Program().windows.StatusPanel->text(), "Ladder Diagram Design");
+
+    ClearPendingCalls();
+    Program().pendingWindows.NewProjectTemplate = "/w/Plant.tpw";
+    m_messages.answerNext(IDYES);
+    NewProjectCommand(-1);
+    EXPECT_TRUE(called("LoadProjectTemplate(\"/w/Plant.tpw\")"));
+
+    ClearPendingCalls();
+    m_messages.answerNext(IDYES);
+    NewProjectCommand(0);
+    EXPECT_EQ(PendingCalls().front(), "LoadProjectTemplate(\"/w/Project Wizard Templates/Default.tpw\")");
+}
+
+TEST_F(FileCommandsTest, OpeningAProjectAsksFirstThenChoosesInTheBrowser) {
+    ACCESSDIAGRAMMODIFIEDFLAG(1);
+    m_messages.answerNext(IDCANCEL);
+    OpenProjectCommand();
+    EXPECT_TRUE(m_browser.runs.empty()) << "a cancelled question stops before the browser";
+
+    ACCESSDIAGRAMMODIFIEDFLAG(0);
+    OpenProjectCommand();
+    ASSERT_EQ(m_browser.runs.size(), 1u);
+    const testing_support::BrowserRun& run = m_browser.runs[0];
+    EXPECT_EQ(run.setupType, 2);
+    EXPECT_EQ(run.startFolder, "/d");
+    EXPECT_EQ(run.proposedName, "a.lad");
+    EXPECT_TRUE(run.disableWindows);
+    EXPECT_FALSE(run.canReturnEmpty);
+    EXPECT_TRUE(PendingCalls().empty()) << "a cancelled browser opens nothing";
+
+    m_browser = {false, "/e", "plant.lad", {}};
+    FileMenuCommand(1);
+    EXPECT_EQ(PendingCalls(), Calls{"OpenDiagram(\"/e/plant.lad\")"});
+}
+
+TEST_F(FileCommandsTest, ExitClosesTheMainWindowAndUnknownCodesDoNothing) {
+    activate();
+    for (const int32_t code : {0, 2, 3, 7, 16, -1}) {
+        FileMenuCommand(code);
+        DocumentFileCommand(code);
+        EXPECT_TRUE(PendingCalls().empty()) << code;
+        EXPECT_TRUE(m_window->isVisible()) << code;
+    }
+    FileMenuCommand(15);
+    EXPECT_FALSE(m_window->isVisible());
+    activate();
+    DocumentFileCommand(11);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(FileCommandsTest, APrinterSetupWritesItsOwnSectionOnlyWhenConfirmed) {
+    const char* const sections[] = {"Diagram Printer", "Document Printer", "Labels Printer", "Workbook Printer",
+                                    "Notes Printer"};
+    for (int32_t code = 10; code <= 14; ++code) {
+        SCOPED_TRACE(code);
+        QFile::remove(Program().ApplicationFolders.MainIniFile);
+        SetPendingAnswer("ShowPrinterSetupDialog", 0);
+        FileMenuCommand(code);
+        EXPECT_TRUE(iniBytes().isEmpty()) << "a cancelled dialog writes nothing";
+        SetPendingAnswer("ShowPrinterSetupDialog", 1);
+        FileMenuCommand(code);
+        const QByteArray written = iniBytes();
+        EXPECT_TRUE(written.contains(QByteArray("[") + sections[code - 10] + "]")) << written.toStdString();
+        for (const char* other : sections) {
+            if (other == sections[code - 10]) continue;
+            EXPECT_FALSE(written.contains(other)) << other;
+        }
+        SetPendingAnswer("ShowPrinterSetupDialog", 0);
+        FileMenuCommand(code);
+        EXPECT_EQ(iniBytes(), written) << "cancelled again, byte for byte";
+    }
+}
+
+TEST_F(FileCommandsTest, TheReportsNeedADefaultPrinterAndComeBackEnabled) {
+    Program().seams.DefaultPrinterName = [] { return QString(); };
+    for (const int32_t code : {0, 1}) {
+        MessageBoxRecorder messages;
+        PrintReportCommand(code);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text,
+                  "There is no default printer set. To install and select a default printer, on the Start Menu, "
+                  "click Settings, click Printers, and then click Add Printer.");
+        EXPECT_EQ(messages.requests()[0].style, MB_OK | MB_ICONASTERISK);
+        EXPECT_TRUE(PendingCalls().empty());
+        EXPECT_TRUE(reportsEnabled());
+    }
+
+    Program().seams.DefaultPrinterName = [] { return QString("Office"); };
+    std::vector<bool> enabledWhilePrinting;
+    for (const char* report : {"PrintDiagramTechnicalInformation", "PrintDiagramGeneralInformation"}) {
+        ReactToPendingCall(report, [&] { enabledWhilePrinting.push_back(reportsEnabled()); });
+    }
+    PrintReportCommand(0);
+    PrintReportCommand(1);
+    PrintReportCommand(2);
+    EXPECT_EQ(PendingCalls(), (Calls{"PrintDiagramTechnicalInformation", "PrintDiagramGeneralInformation"}));
+    EXPECT_EQ(enabledWhilePrinting, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(reportsEnabled());
+    EXPECT_TRUE(m_messages.requests().empty());
+}
+
+LabelDocument labelPage(const char* name) {
+    LabelDocument page{};
+    std::memset(page.name, ' ', sizeof page.name);
+    std::memcpy(page.name, name, std::strlen(name));
+    int32_t value = 100;
+    for (int32_t* field : {&page.pageWidth, &page.pageHeight, &page.orientation, &page.leftMargin,
+                           &page.rightMargin, &page.topMargin, &page.bottomMargin, &page.labelWidth,
+                           &page.labelHeight, &page.columnSpace, &page.rowSpace, &page.topTape, &page.bottomTape,
+                           &page.leftTape, &page.rightTape}) {
+        *field = value++;
+    }
+    page.viewMode = 7;
+    return page;
+}
+
+TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet) {
+    m_window->ShowMainView(2);
+    LabelDocument before{};
+    ACCESSLABELDOCUMENT(0, &before);
+    ClearPendingCalls();
+    DocumentFileCommand(10);
+    EXPECT_EQ(PendingCalls().back(), "ShowWireLabelPageOptions(0)") << "a cancelled window changes nothing";
+    EXPECT_TRUE(called("DefaultLabelTemplate")) << "the engine's page is not valid";
+    LabelDocument after{};
+    ACCESSLABELDOCUMENT(0, &after);
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+
+    Program().pendingWindows.WireLabelPage = labelPage("   ");
+    ClearPendingCalls();
+    DocumentFileCommand(10);
+    EXPECT_TRUE(called("ResetWireLabelsDocument"));
+    EXPECT_FALSE(called("BuildWireLabelDocument"));
+
+    Program().pendingWindows.WireLabelPage = labelPage("  Sheet 3 ");
+    Program().session.WireLabelSheetBuilt = true;
+    ClearPendingCalls();
+    DocumentFileCommand(10);
+    LabelDocument stored{};
+    ACCESSLABELDOCUMENT(0, &stored);
+    EXPECT_EQ(platform::text::fromCp1252(std::string_view(stored.name, sizeof stored.name)).trimmed(), "Sheet 3");
+    EXPECT_EQ(stored.name[0], 'S');
+    EXPECT_EQ(stored.pageWidth, 100);
+    EXPECT_EQ(stored.rightTape, 114);
+    EXPECT_EQ(stored.viewMode, before.viewMode) << "the view mode is not taken";
+    EXPECT_FALSE(Program().session.WireLabelSheetBuilt);
+    EXPECT_TRUE(called("ShowLabelTemplateName(\"Sheet 3\")"));
+    EXPECT_EQ(PendingCalls().back(), "BuildWireLabelDocument(\"Sheet 3\", 1, 1, true)");
+    EXPECT_FALSE(called("ResetWireLabelsDocument"));
+}
+
+TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {
+    m_window->ShowMainView(3);
+    ClearPendingCalls();
+    DocumentFileCommand(10);
+    EXPECT_EQ(PendingCalls(), Calls{"DocumentText.ShowPageSetupDialog"});
+}
+
+TEST_F(FileCommandsTest, ABareDocumentNameGoesIntoTheDocumentsFolder) {
+    const struct {
+        const char* text;
+        const char* path;
+    } rows[] = {{" notes.rtf ", "/docs/Documents/notes.rtf"}, {"/a/b.rtf", "/a/b.rtf"}, {"  ", ""}};
+    for (const auto& row : rows) EXPECT_EQ(ResolveProjectFilePath(row.text), row.path) << row.text;
+}
+
+} // namespace
