@@ -2,19 +2,22 @@
 
 #include "app/base/key_state.h"
 
+#include "app/base/events.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 #include <array>
+#include <chrono>
 
 namespace shell {
 namespace {
 
 using namespace platform::user;
 
-constexpr unsigned long kPollMilliseconds = 1;
+// One turn of a drag loop: the poll timer's real interval.
+constexpr std::chrono::milliseconds kDragTurn{10};
 
 bool keyDown(VirtualKey key) { return (asyncKeyState(key) & kKeyDownBit) != 0; }
 
@@ -47,11 +50,23 @@ int32_t IsNumericEditKey(int32_t characterCode) {
     return 0;
 }
 
-void WaitMouseRelease() {
+CursorPlace CursorAndWindowUnderIt() {
+    const ScreenPoint cursor = cursorPosition();
+    const QPoint screen(cursor.x, cursor.y);
+    return {screen, QApplication::widgetAt(screen)};
+}
+
+void RunDragLoop(const std::function<void()>& pass) {
+    using Clock = std::chrono::steady_clock;
     while (GETMOUSEBUTTON() != 0) {
-        QCoreApplication::processEvents();
-        QThread::msleep(kPollMilliseconds);
+        const Clock::time_point turnEnd = Clock::now() + kDragTurn;
+        ProcessPendingEvents();
+        if (pass) pass();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(turnEnd - Clock::now());
+        if (left.count() > 0) QThread::msleep(static_cast<unsigned long>(left.count()));
     }
 }
+
+void WaitMouseRelease() { RunDragLoop({}); }
 
 } // namespace shell

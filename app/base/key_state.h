@@ -3,7 +3,11 @@
 // event filter keeps (input_filter.h).
 #pragma once
 
+#include <QPoint>
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace shell {
 
@@ -23,7 +27,21 @@ int32_t ArrowKeyDown();
 // 8, 13, 37, 39, 46 and the digits 48 to 57.
 int32_t IsNumericEditKey(int32_t characterCode);
 
-// Processes window events until the engine reports no mouse button down.
+// The cursor on the screen as the program last saw the mouse, and the window
+// under it (null over none of the program's windows).
+struct CursorPlace {
+    QPoint screen;
+    QWidget* window = nullptr;
+};
+CursorPlace CursorAndWindowUnderIt();
+
+// The one loop of every wait for a release and every drag: each turn
+// processes the pending window events, runs the pass (when given) and sleeps
+// for what is left of one poll interval, until the engine reports no mouse
+// button down. The sleep keeps a core from spinning; the interval keeps an
+// auto-scroll at the edge moving.
+void RunDragLoop(const std::function<void()>& pass);
+// The loop without a pass.
 void WaitMouseRelease();
 
 } // namespace shell

@@ -62,6 +62,7 @@ void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t colu
 }
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
 void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
+void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
                             int32_t side, int32_t column) {
     NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);

@@ -82,6 +82,8 @@ void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column);
 void UnselectAndRedraw();
 // Saves the whole diagram as the undo point of the action.
 void SaveUndoSnapshot(int32_t action);
+// Drops the undo and the redo point after an edit that has none.
+void DisableUndoRedo();
 // Fills the context-menu list of the popup window for the menu kind and shows
 // it at the mouse; returns once it has closed. The parameter of the chosen
 // item is then the menus' ContextCommandParameter (0: none was chosen).

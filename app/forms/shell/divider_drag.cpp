@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace {
 
@@ -54,8 +53,7 @@ bool DividerDrag::dividerEvent(QEvent* event) {
 
 void DividerDrag::press(int32_t along) {
     QFrame* divider = m_window.WindowDivider;
-    m_pollWasRunning = m_window.Timer2[0]->isActive();
-    m_window.Timer2[0]->stop();
+    m_pollPause.emplace(m_window.Timer2[0]);
     m_paletteBeforeDrag = divider->palette();
     colourDivider(shell::QBColor(kDragColour));
     m_dragPosition = sideBySide() ? divider->x() : divider->y();
@@ -87,7 +85,7 @@ void DividerDrag::release() {
     restoreDividerColour();
     shell::ResizeDiagramWindows(false, false, false);
     shell::RedrawDiagram();
-    if (m_pollWasRunning) m_window.Timer2[0]->start();
+    m_pollPause.reset();
 }
 
 void DividerDrag::restoreDividerColour() {

@@ -2,9 +2,12 @@
 // release; the panes are rebuilt once, when the button is released.
 #pragma once
 
+#include "app/base/poll_pause.h"
+
 #include <QObject>
 #include <QPalette>
 #include <cstdint>
+#include <optional>
 
 class frmMain;
 class QMouseEvent;
@@ -27,10 +30,10 @@ private:
     void restoreDividerColour();
 
     frmMain& m_window;
-    // Whether a drag runs, the poll timer's state before it, the grab offset
+    // Whether a drag runs, the poll kept away while it does, the grab offset
     // and the last position (pixels).
     bool m_dragging = false;
-    bool m_pollWasRunning = false;
+    std::optional<shell::PollPause> m_pollPause;
     int32_t m_dragOffset = 0;
     int32_t m_dragPosition = 0;
     QPalette m_paletteBeforeDrag;

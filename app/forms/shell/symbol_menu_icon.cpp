@@ -2,6 +2,7 @@
 
 #include "app/forms/shell/symbol_menu_icon.h"
 
+#include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_menu_icon.h"
@@ -87,9 +88,7 @@ void SymbolMenuIcon::Hide() {
 
 void SymbolMenuIcon::picSymbolPopupIcons_MouseDown(int32_t, Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
-    QTimer* poll = m_window.Timer2[0];
-    const bool polling = poll->isActive();
-    poll->stop();
+    const shell::PollPause pollAway(m_window.Timer2[0]);
     const shell::HoverCell cell = Program().hover.SymbolIconCell;
     LadIndexCell whole{};
     GETLADINDEX(cell.rung, cell.side, cell.column, &whole);
@@ -97,7 +96,6 @@ void SymbolMenuIcon::picSymbolPopupIcons_MouseDown(int32_t, Qt::MouseButton butt
     Hide();
     QCoreApplication::processEvents();
     if (packed && packed->symbolPointer != 0) openMenu(cell, *packed);
-    if (polling) poll->start();
 }
 
 // The symbol menu only records the chosen command; it is carried out here

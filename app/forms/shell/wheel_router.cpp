@@ -3,13 +3,12 @@
 #include "app/forms/shell/wheel_router.h"
 
 #include "app/base/event_handler.h"
+#include "app/base/key_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "platform/user/input_state.h"
 #include "tr10.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -35,8 +34,7 @@ void WheelRouter::watchWheel(QWidget* watched, std::function<bool(const Notch&)>
         if (event->type() != QEvent::Wheel) return false;
         const int32_t delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta == 0) return false;
-        const platform::user::ScreenPoint cursor = platform::user::cursorPosition();
-        return handle({delta > 0 ? 1 : -1, QApplication::widgetAt(cursor.x, cursor.y)});
+        return handle({delta > 0 ? 1 : -1, shell::CursorAndWindowUnderIt().window});
     });
 }
 

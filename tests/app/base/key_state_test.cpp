@@ -1,10 +1,12 @@
 #include "app/base/key_state.h"
 
+#include "app/base/program_state.h"
 #include "platform/user/input_state.h"
 #include "tests/support/widget_application.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -67,6 +69,20 @@ TEST_F(KeyState, WaitMouseReleaseReturnsWhenTheButtonIsReleased) {
     WaitMouseRelease();
     EXPECT_GE(ticks, 3) << "it waited for the release";
     EXPECT_EQ(asyncKeyState(VK_LBUTTON) & kKeyDownBit, 0);
+}
+
+TEST_F(KeyState, TheDragLoopProcessesEventsThenRunsThePassOnEachTurnUntilTheRelease) {
+    std::string turns;
+    Program().seams.ProcessEvents = [&turns] {
+        turns += 'e';
+        if (turns.size() == 5) setKeyDown(VK_LBUTTON, false);
+    };
+    RunDragLoop([&turns] { turns += 'p'; });
+    EXPECT_EQ(turns, "") << "no button, no turn";
+    setKeyDown(VK_LBUTTON, true);
+    RunDragLoop([&turns] { turns += 'p'; });
+    Program().seams.ProcessEvents = nullptr;
+    EXPECT_EQ(turns, "epepep") << "the release seen in the third turn's events ends the loop after its pass";
 }
 
 } // namespace

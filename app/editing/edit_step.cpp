@@ -1,0 +1,26 @@
+// The edit step: the undo snapshot at the start, the follow-up of a change.
+
+#include "app/editing/edit_step.h"
+
+#include "app/base/diagram_state.h"
+#include "app/editing/editing_pending.h"
+#include "tr10.h"
+
+namespace editing {
+
+EditStep::EditStep(int32_t undoKind) : m_undoKind(undoKind) { SaveUndoSnapshot(undoKind); }
+
+void EditStep::Changed() {
+    if (m_changed) return;
+    m_changed = true;
+    shell::SetDiagramModified();
+    if (!m_undoKind) DisableUndoRedo();
+}
+
+void EditStep::CellsChanged(std::initializer_list<RungSide> changed) {
+    Changed();
+    for (const RungSide& rungSide : changed) RefreshRungUsage(rungSide.rung, rungSide.side);
+    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
+}
+
+} // namespace editing

@@ -1,0 +1,41 @@
+// One edit of the diagram as a step: an undoable edit saves its undo snapshot
+// where it starts; a change it reports is followed up in one place.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+namespace editing {
+
+// A rung side of the grid whose cells an edit changed.
+struct RungSide {
+    int32_t rung = 0;
+    int32_t side = 0;
+};
+
+class EditStep {
+public:
+    // An edit that cannot be undone.
+    EditStep() = default;
+    // An undoable edit of the kind: the whole diagram is saved as its undo
+    // point now, before anything changes.
+    explicit EditStep(int32_t undoKind);
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+    // The edit changed the diagram: it is marked modified, and an edit
+    // without an undo point clears undo and redo, whose snapshots no longer
+    // fit. Only the first report acts.
+    void Changed();
+    // Cells of the rung sides changed: as Changed, then the rung usage of
+    // each and the picture items of the multi-cell symbols are renewed.
+    void CellsChanged(std::initializer_list<RungSide> changed);
+    bool HasChanged() const { return m_changed; }
+
+private:
+    std::optional<int32_t> m_undoKind;
+    bool m_changed = false;
+};
+
+} // namespace editing
