@@ -21,6 +21,17 @@ constexpr std::chrono::milliseconds kDragTurn{10};
 
 bool keyDown(VirtualKey key) { return (asyncKeyState(key) & kKeyDownBit) != 0; }
 
+void runTurnsWhile(const std::function<bool()>& held, const std::function<void()>& pass) {
+    using Clock = std::chrono::steady_clock;
+    while (held()) {
+        const Clock::time_point turnEnd = Clock::now() + kDragTurn;
+        ProcessPendingEvents();
+        if (pass) pass();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(turnEnd - Clock::now());
+        if (left.count() > 0) QThread::msleep(static_cast<unsigned long>(left.count()));
+    }
+}
+
 } // namespace
 
 bool DeleteKeyDown() { return keyDown(VK_DELETE); }
@@ -57,16 +68,11 @@ CursorPlace CursorAndWindowUnderIt() {
 }
 
 void RunDragLoop(const std::function<void()>& pass) {
-    using Clock = std::chrono::steady_clock;
-    while (GETMOUSEBUTTON() != 0) {
-        const Clock::time_point turnEnd = Clock::now() + kDragTurn;
-        ProcessPendingEvents();
-        if (pass) pass();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(turnEnd - Clock::now());
-        if (left.count() > 0) QThread::msleep(static_cast<unsigned long>(left.count()));
-    }
+    runTurnsWhile([] { return GETMOUSEBUTTON() != 0; }, pass);
 }
 
 void WaitMouseRelease() { RunDragLoop({}); }
+
+void WaitKeyRelease(bool (*keyDown)()) { runTurnsWhile(keyDown, {}); }
 
 } // namespace shell

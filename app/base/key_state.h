@@ -43,5 +43,7 @@ CursorPlace CursorAndWindowUnderIt();
 void RunDragLoop(const std::function<void()>& pass);
 // The loop without a pass.
 void WaitMouseRelease();
+// The same turns while the key test holds: waits for a key's release.
+void WaitKeyRelease(bool (*keyDown)());
 
 } // namespace shell

@@ -4,6 +4,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/cell_records.h"
+#include "app/base/design_input.h"
 #include "app/base/file_browser.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
@@ -69,6 +70,8 @@ struct RunFlags {
     bool AutoSaveCopyAvailable = false;
     // Set while the autosave writes its copy.
     bool AutosaveBusy = false;
+    // The autosave switch: the poll's housekeeping autosaves only while it is on.
+    bool AutosaveEnabled = true;
     // The pane paint copies nothing while the new-diagram sequence sets this.
     bool PaintSuspended = false;
 };
@@ -96,6 +99,8 @@ struct ProgramWindows {
     QLabel* StatusPanel = nullptr;
     // The main window's in-place text boxes, registered by the window.
     InPlaceTextBoxes* TextBoxes = nullptr;
+    // The main window as the design-mode poll reads it, registered by the window.
+    DiagramInputWindow* InputWindow = nullptr;
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
     ToolWindowLoaders ToolWindowLoader;
@@ -183,6 +188,7 @@ struct ProgramState {
     DiagramSession session;
     MenuMemory menus;
     HoverMemory hover;
+    DesignInputState designInput;
     InPlaceTextState textEdits;
     ToolWindowState toolWindows;
     ProgramWindows windows;

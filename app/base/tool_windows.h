@@ -22,6 +22,14 @@ public:
     virtual int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder) = 0;
     virtual int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder) = 0;
     virtual int32_t GridCellBoxSize() const = 0;
+    // Redraws the window when a redraw was asked for.
+    virtual void CheckForUpdate() = 0;
+    // The current library symbol's entry number, 0 for none.
+    virtual int32_t CurrentLibrarySymbol() const = 0;
+    // Forgets the symbol last pressed; the current symbol stays.
+    virtual void ForgetPressedSymbol() = 0;
+    // The empty diagram cell that a symbol picked next in the window fills.
+    virtual void RememberCellToFill(int32_t rung, int32_t side, int32_t column) = 0;
 };
 
 // A tool window loaded for the main window, and its registry handle.

@@ -16,9 +16,7 @@ void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOption
 void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text) {
     NotePendingCall("EditCellText", rung, side, column, kind, text);
 }
-void ShowHoverInfo(int pane) { NotePendingCall("ShowHoverInfo", pane); }
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
-void TrackDiagramMouse() { NotePendingCall("TrackDiagramMouse"); }
 void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
 void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
 void SuspendToolWindows(int mode) { NotePendingCall("SuspendToolWindows", mode); }

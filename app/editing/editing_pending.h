@@ -22,12 +22,8 @@ void LoadDrawingOptionsWindow();
 void PlaceDrawingOptionsWindow();
 // Sets up the controls of the drawing-tool options window.
 void InitializeDrawingOptionsWindow();
-// Refreshes the hover information of a pane for the cursor position.
-void ShowHoverInfo(int pane);
 // Recomputes the block-selection geometry of both panes.
 void SyncHighlightWithSelectedObject();
-// The design-mode input poll, run on every tick of the main window's timer.
-void TrackDiagramMouse();
 // Empties the table of highlighted areas.
 void SizeHighlightAreaTable();
 // Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,

@@ -2,6 +2,7 @@
 
 #include "app/projects/projects_pending.h"
 
+#include "app/base/key_state.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 
@@ -37,6 +38,12 @@ bool ShowNewProjectWizard(QString& templatePath) {
     const auto& answer = shell::Program().pendingWindows.NewProjectTemplate;
     if (answer) templatePath = *answer;
     return answer.has_value();
+}
+
+void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
+void GrabDiagramClip(int32_t pane) {
+    NotePendingCall("GrabDiagramClip", pane);
+    shell::WaitMouseRelease();
 }
 
 } // namespace projects

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace projects {
 
@@ -35,6 +36,10 @@ int CheckDiagramPassword(bool askAnyway);
 bool SaveCurrentDiagram(const QString& folder, const QString& name);
 // Offers the last autosave copy in place of the diagram.
 void RecoverAutosaveCopy();
+// Saves the autosave copy when the interval has passed and the diagram changed.
+void AutoSaveIfDue();
+// The press that takes a diagram clip of the pane; pending, it only waits for the release.
+void GrabDiagramClip(int32_t pane);
 // The new-project wizard, modal: true when confirmed, with the path of the
 // project template it chose. Pending: the template path a test set
 // (Program().pendingWindows), else cancelled.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace platform::user {
 namespace {
@@ -33,6 +34,11 @@ std::optional<ScreenPoint>& cursorRequest() {
     return request;
 }
 
+std::function<void(int32_t)>& queryObserver() {
+    static std::function<void(int32_t)> observer;
+    return observer;
+}
+
 bool isKnownKey(int32_t key) { return key >= 0 && key < kKeyCount; }
 
 } // namespace
@@ -44,7 +50,10 @@ void setKeyDown(int32_t key, bool down) {
     if (down) state.pressedSinceLastQuery = true;
 }
 
+void setKeyQueryObserver(std::function<void(int32_t key)> observer) { queryObserver() = std::move(observer); }
+
 uint16_t asyncKeyState(int32_t key) {
+    if (queryObserver()) queryObserver()(key);
     if (!isKnownKey(key)) return 0;
     KeyState& state = keys()[static_cast<size_t>(key)];
     uint16_t value = state.down ? kKeyDownBit : 0;

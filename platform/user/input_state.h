@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform::user {
@@ -37,6 +38,11 @@ void setKeyDown(int32_t key, bool down);
 // kPressedSinceLastQueryBit when it was pressed since this key was last
 // queried. Each query clears that key's latch. 0 for keys outside 0..255.
 uint16_t asyncKeyState(int32_t key);
+
+// Runs the observer at the start of every query of a key's state, before the
+// state is read, with the key queried; empty removes it. Tests use it to let
+// scripted input move on as the program reads the buttons.
+void setKeyQueryObserver(std::function<void(int32_t key)> observer);
 
 // The cursor position on the screen, as the program last saw the mouse.
 struct ScreenPoint {

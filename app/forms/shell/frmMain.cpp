@@ -10,7 +10,9 @@
 #include "app/base/window_position_rule.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/input_poll.h"
 #include "app/forms/shell/command_states.h"
+#include "app/forms/shell/diagram_input.h"
 #include "app/forms/shell/divider_drag.h"
 #include "app/forms/shell/floating_tool_windows.h"
 #include "app/forms/shell/in_place_text_boxes.h"
@@ -118,6 +120,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_skin = std::make_unique<MainSkin>(*this);
     m_textEditing = std::make_unique<InPlaceTextEditing>(*this);
     m_toolWindows = std::make_unique<FloatingToolWindows>(*this);
+    m_diagramInput = std::make_unique<DiagramInput>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

@@ -20,6 +20,7 @@ struct DocumentControls;
 class CommandBar;
 class CommandStates;
 class DocumentCommandStates;
+class DiagramInput;
 class DividerDrag;
 class FloatingToolWindows;
 class InPlaceTextEditing;
@@ -259,4 +260,5 @@ private:
     std::unique_ptr<MainSkin> m_skin;
     std::unique_ptr<InPlaceTextEditing> m_textEditing;
     std::unique_ptr<FloatingToolWindows> m_toolWindows;
+    std::unique_ptr<DiagramInput> m_diagramInput;
 };

@@ -145,10 +145,15 @@ void frmMain::createStatusBar(QWidget* client) {
     pnlstatus[1] = statusText;
     pnlstatus[1]->setFrameShadow(QFrame::Sunken);
     pnlstatus[2] = makePanel(client, "pnlstatus(2)", 9000, 315);
-    // The small panels left to right; each pair's second starts 2 px after the first.
+    // The small panels left to right, each with a text (the hover status
+    // shows in 6, 7 and 8); each pair's second starts 2 px after the first.
     int32_t left = TwipsToPixels(30);
     for (const int32_t index : {3, 6, 4, 7, 5, 8}) {
-        pnlstatus[index] = makePanel(pnlstatus[2], QStringLiteral("pnlstatus(%1)").arg(index), 600, 255);
+        auto* panel = named(new QLabel(pnlstatus[2]), QStringLiteral("pnlstatus(%1)").arg(index));
+        panel->setFrameShape(QFrame::Panel);
+        panel->resize(TwipsToPixels(600), TwipsToPixels(255));
+        panel->setIndent(2);
+        pnlstatus[index] = panel;
         pnlstatus[index]->setFrameShadow(QFrame::Sunken);
         pnlstatus[index]->move(left, TwipsToPixels(30));
         left += pnlstatus[index]->width() + 2;

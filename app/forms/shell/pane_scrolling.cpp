@@ -4,10 +4,12 @@
 #include "app/forms/shell/pane_scrolling.h"
 
 #include "app/base/event_handler.h"
+#include "app/base/key_state.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/input_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"
@@ -136,7 +138,8 @@ void PaneScrolling::scrollPane(int32_t pane, bool vertical) {
     if (editing::TextEditHasFocus()) editing::CommitTextEdits();
     if (tag.isEmpty()) shell::CopyBackBufferToWindow(pane);
     last = bar->value();
-    editing::ShowHoverInfo(pane);
+    const QPoint cursor = m_window.picwindow[pane]->mapFromGlobal(shell::CursorAndWindowUnderIt().screen);
+    editing::ShowHoverInfo(pane, cursor, 1);
 }
 
 void PaneScrolling::ResetScrollBars() {

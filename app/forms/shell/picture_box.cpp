@@ -11,11 +11,27 @@
 
 namespace gdi = platform::gdi;
 
+namespace {
+
+// The box as the engine addresses it: its client area starts where the box is on the screen.
+class PictureBoxWindow : public platform::user::Window {
+public:
+    explicit PictureBoxWindow(const QWidget& box) : Window(platform::user::WindowKind::PictureBox), m_box(box) {}
+    platform::user::ScreenOrigin clientOrigin() const override {
+        const QPoint origin = m_box.mapToGlobal(QPoint(0, 0));
+        return {origin.x(), origin.y()};
+    }
+
+private:
+    const QWidget& m_box;
+};
+
+} // namespace
+
 PictureBox::PictureBox(int32_t index, QWidget* parent)
     : QWidget(parent), m_index(index), m_surface(std::make_shared<QImage>(1, 1, QImage::Format_RGB32)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_window = platform::user::registerWindow(
-        std::make_unique<platform::user::Window>(platform::user::WindowKind::PictureBox));
+    m_window = platform::user::registerWindow(std::make_unique<PictureBoxWindow>(*this));
     renewSurface();
     m_deviceContext = gdi::createSurfaceDC(m_surface);
 }

@@ -84,3 +84,10 @@ float frmSymbolLibrary::ZoomLibraryProcedure(float value, int32_t valueType, int
 void frmSymbolLibrary::SetFormCaption() { shell::NotePendingCall("frmSymbolLibrary.SetFormCaption"); }
 
 void frmSymbolLibrary::CheckForUpdate() { shell::NotePendingCall("frmSymbolLibrary.CheckForUpdate"); }
+
+void frmSymbolLibrary::RememberCellToFill(int32_t rung, int32_t side, int32_t column) {
+    AutoSetRung = rung;
+    AutoSetHorzVert = side;
+    AutoSetCol = column;
+    LibraryFillCellMode = true;
+}

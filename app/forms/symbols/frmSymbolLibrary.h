@@ -34,8 +34,15 @@ public:
     std::vector<int32_t> SelectionList{0};
     // The window's tag text: the settings store the "Symbol Library" window flag here.
     QString Tag;
-    // Set while the window was opened by a diagram click: it then hides when it loses the focus.
-    bool OnDemand = false;
+    // Set while the window was opened to fill the empty diagram cell
+    // (AutoSetRung, AutoSetHorzVert = its side, AutoSetCol): it then hides
+    // when it loses the focus.
+    bool LibraryFillCellMode = false;
+    int32_t AutoSetRung = 0;
+    int32_t AutoSetHorzVert = 0;
+    int32_t AutoSetCol = 0;
+    // The entry number of the symbol last pressed in the window.
+    int32_t PressedLibrarySymbol = 0;
     // The side of one symbol cell, in pixels.
     int32_t PRV_GridCellBoxSize = 0;
 
@@ -64,7 +71,13 @@ public:
     void SetLibraryZoomPercentComboBox(int32_t disableComboClick);
     float ZoomLibraryProcedure(float value, int32_t valueType, int32_t disableComboClick);
     void SetFormCaption();
-    void CheckForUpdate();
+    void CheckForUpdate() override;
+
+    // The diagram's side of the library: the current symbol (element 0 of
+    // the selection), forgetting the symbol pressed, and the cell to fill.
+    int32_t CurrentLibrarySymbol() const override { return SelectionList.empty() ? 0 : SelectionList[0]; }
+    void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
+    void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;
 
     // The children the shell reaches: the symbol cell area Picture1(0), the
     // selection box picSelection(1), the library list lstLibraries, the zoom

@@ -2,7 +2,7 @@
 // loading and placing, the insertion window's unloading, and the zoom window
 // and magnifier over a pane.
 
-#include "tests/app/forms/shell/main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/form_helpers.h"

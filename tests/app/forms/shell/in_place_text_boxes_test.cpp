@@ -2,7 +2,7 @@
 // opener does (enabled, filled, shown, focused) and committed by a focus loss
 // or by CommitTextEdits.
 
-#include "tests/app/forms/shell/main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "app/base/diagram_state.h"
 #include "app/base/pending_calls.h"

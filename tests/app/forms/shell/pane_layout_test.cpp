@@ -1,4 +1,4 @@
-#include "tests/app/forms/shell/main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"

@@ -2,7 +2,7 @@
 // ones, the reach of the skin's rules, the hue level, and the colours the main
 // window and the option and tool windows take from the skin.
 
-#include "tests/app/forms/shell/main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/skin_file.h"

@@ -29,7 +29,7 @@ TEST_F(PendingSymbolLibrary, IsHiddenWithTheChildrenTheShellReaches) {
     EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(window.SelectionList, std::vector<int32_t>{0});
     EXPECT_TRUE(window.Tag.isEmpty());
-    EXPECT_FALSE(window.OnDemand);
+    EXPECT_FALSE(window.LibraryFillCellMode);
 }
 
 TEST_F(PendingSymbolLibrary, MembersChangeNothing) {

@@ -1,0 +1,56 @@
+// The design-mode input poll's view of the program: what it keeps between
+// ticks, and what it needs of the main window, which registers itself.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace shell {
+
+// Kept between poll ticks; zeroed at start.
+struct DiagramPollState {
+    // The Shift- or Ctrl-arrow repeat: 0 no step yet, above 0 the time of day
+    // (seconds) of the first step, -1 repeating on every tick.
+    float RepeatStart = 0;
+    // The cursor in client pixels of the pane at the previous tick.
+    int32_t LastX = 0;
+    int32_t LastY = 0;
+    // -1 once the rest handling has run since the cursor last moved, else 0.
+    int16_t IdleFlag = 0;
+};
+
+struct DesignInputState {
+    DiagramPollState Poll;
+    // The kind of the current drawing tool; 0 while none is active.
+    int32_t DrawingToolKind = 0;
+};
+
+// What the poll reaches of the main window.
+class DiagramInputWindow {
+public:
+    virtual ~DiagramInputWindow() = default;
+    virtual QWidget* MainWindowWidget() = 0;
+    // picwindow(index): 0 and 1 the panes, 2 the scratch picture, 3 and 4 the containers.
+    virtual QWidget* DiagramPicture(int32_t index) = 0;
+    // The handle the engine knows a window by; 0 for one it was never given.
+    virtual int32_t WindowHandle(const QWidget* window) = 0;
+    // The pane's scroll values (horizontal, vertical), which every hit test adds.
+    virtual QPoint PaneScroll(int32_t pane) = 0;
+    // The device context of the scratch picture picwindow(2).
+    virtual int32_t ScratchDeviceContext() = 0;
+    // Enables or disables the Cut and Copy buttons ribToolBar(10) and (14).
+    virtual void SetCutCopyButtonsEnabled(bool enabled) = 0;
+    // The zoom window takes a corner itself, or holds a first corner taken.
+    virtual bool ZoomWindowBusy() = 0;
+    virtual bool ZoomWindowHasFirstPoint() = 0;
+    // The magnifier's refresh call.
+    virtual void RefreshMagnifier() = 0;
+    // The text of status panel pnlstatus(index).
+    virtual QString StatusPanelText(int32_t index) = 0;
+    virtual void SetStatusPanelText(int32_t index, const QString& text) = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,29 @@
+// Editing modes: what one press in a diagram pane starts (place, wire, band,
+// drag, tool, move, resize, ...), each a small class with named steps that the
+// poll runs in the one drag loop while the button is down.
+#pragma once
+
+namespace editing {
+
+class EditingMode {
+public:
+    virtual ~EditingMode() = default;
+    // On the press, before the loop.
+    virtual void Start() {}
+    // Once per loop turn while the button is down, after the pending events.
+    virtual void Pass() {}
+    // On the release.
+    virtual void Finish() {}
+};
+
+// Starts the mode, runs its passes until the button is released, then
+// finishes it; no poll tick runs meanwhile, so one press is handled once.
+void RunEditingMode(EditingMode& mode);
+
+// A mode with no steps: it only waits for the release.
+class ReleaseWait final : public EditingMode {};
+
+// Waits for the release as a mode of its own.
+void WaitForRelease();
+
+} // namespace editing

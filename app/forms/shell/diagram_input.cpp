@@ -1,0 +1,69 @@
+// The main window's side of the design-mode poll.
+
+#include "app/forms/shell/diagram_input.h"
+
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/magnifier_control.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/zoom_window_control.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+constexpr int32_t kCutButton = 10;
+constexpr int32_t kCopyButton = 14;
+} // namespace
+
+DiagramInput::DiagramInput(frmMain& window) : m_window(window) {
+    for (const int32_t pane : {0, 1}) window.picwindow[pane]->setFocusPolicy(Qt::ClickFocus);
+    shell::Program().windows.InputWindow = this;
+}
+
+DiagramInput::~DiagramInput() {
+    if (shell::Program().windows.InputWindow == this) shell::Program().windows.InputWindow = nullptr;
+}
+
+QWidget* DiagramInput::MainWindowWidget() { return &m_window; }
+
+QWidget* DiagramInput::DiagramPicture(int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(m_window.picwindow.size()) ? m_window.picwindow[index] : nullptr;
+}
+
+int32_t DiagramInput::WindowHandle(const QWidget* window) {
+    const auto* box = qobject_cast<const PictureBox*>(window);
+    return box != nullptr ? static_cast<int32_t>(box->hWnd()) : 0;
+}
+
+QPoint DiagramInput::PaneScroll(int32_t pane) {
+    if (pane != 0 && pane != 1) return {};
+    return {m_window.HScrollWindow[pane]->value(), m_window.VScrollWindow[pane]->value()};
+}
+
+int32_t DiagramInput::ScratchDeviceContext() {
+    return static_cast<int32_t>(m_window.picwindow[shell::kScratchPicture]->hDC());
+}
+
+void DiagramInput::SetCutCopyButtonsEnabled(bool enabled) {
+    m_window.ribToolBar[kCutButton]->setEnabled(enabled);
+    m_window.ribToolBar[kCopyButton]->setEnabled(enabled);
+}
+
+bool DiagramInput::ZoomWindowBusy() { return m_window.VistrelV101->Member(VistrelV10::kBusy) != 0; }
+
+bool DiagramInput::ZoomWindowHasFirstPoint() {
+    return m_window.VistrelV101->Member(VistrelV10::kFirstPointSet) != 0;
+}
+
+void DiagramInput::RefreshMagnifier() { m_window.LupexaV101->Refresh(); }
+
+QString DiagramInput::StatusPanelText(int32_t index) {
+    const auto* panel = qobject_cast<const QLabel*>(m_window.pnlstatus.at(index));
+    return panel != nullptr ? panel->text() : QString();
+}
+
+void DiagramInput::SetStatusPanelText(int32_t index, const QString& text) {
+    if (auto* panel = qobject_cast<QLabel*>(m_window.pnlstatus.at(index))) panel->setText(text);
+}

@@ -1,0 +1,31 @@
+// The main window as the design-mode poll reads it: the panes take the focus
+// on a click, and the poll reaches the panes, the zoom window, the magnifier
+// and the hover status panels through this object, registered while it lives.
+#pragma once
+
+#include "app/base/design_input.h"
+
+class frmMain;
+
+class DiagramInput : public shell::DiagramInputWindow {
+public:
+    explicit DiagramInput(frmMain& window);
+    ~DiagramInput() override;
+    DiagramInput(const DiagramInput&) = delete;
+    DiagramInput& operator=(const DiagramInput&) = delete;
+
+    QWidget* MainWindowWidget() override;
+    QWidget* DiagramPicture(int32_t index) override;
+    int32_t WindowHandle(const QWidget* window) override;
+    QPoint PaneScroll(int32_t pane) override;
+    int32_t ScratchDeviceContext() override;
+    void SetCutCopyButtonsEnabled(bool enabled) override;
+    bool ZoomWindowBusy() override;
+    bool ZoomWindowHasFirstPoint() override;
+    void RefreshMagnifier() override;
+    QString StatusPanelText(int32_t index) override;
+    void SetStatusPanelText(int32_t index, const QString& text) override;
+
+private:
+    frmMain& m_window;
+};

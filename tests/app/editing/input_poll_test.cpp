@@ -1,0 +1,273 @@
+// The design-mode poll through the real main window, shown and active, with
+// scripted input; the tests call the tick, never the timer, except where the
+// timer's own guard is what they prove.
+
+#include "app/editing/input_poll.h"
+
+#include "app/base/event_handler.h"
+#include "app/base/input_filter.h"
+#include "app/base/pending_calls.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/input_state.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/scripted_input.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::user::VK_DELETE;
+using platform::user::VK_ESCAPE;
+using platform::user::VK_RIGHT;
+using platform::user::VK_SHIFT;
+using shell::PendingCalls;
+using shell::Program;
+using testing_support::InputStep;
+
+class InputPollTest : public testing_support::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        static bool filterInstalled = false;
+        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
+        filterInstalled = true;
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        // The pane wholly on the offscreen screen, above the band, with the
+        // diagram's first cells at its top left.
+        m_window->picwindow[3]->setGeometry(0, 150, 700, 500);
+        m_window->picwindow[3]->raise();
+        pane()->setGeometry(0, 0, 680, 480);
+        SETGLBDISPLAYGRIDLAYER(1);
+        SETGLBDISPLAYDRAWINGLAYER(1);
+        m_library = std::make_unique<frmSymbolLibrary>();
+        m_library->SelectionList = {4};
+        platform::user::resetInputState();
+        shell::ClearPendingCalls();
+    }
+    void TearDown() override {
+        m_input.reset();
+        m_library.reset();
+        platform::user::resetInputState();
+        platform::kernel::useSystemClock();
+        ACCESSPERMISSIONFLAG(1, 1, 0);
+        Program().designInput = {};
+        Program().session.DiagramClipMode = false;
+        Program().CurrentHighlightArea = {};
+        Program().hover.PaneUnderMouse = -1;
+        Program().pendingCalls.answers.clear();
+        Program().pendingCalls.reactions.clear();
+        Program().seams.ProcessEvents = nullptr;
+        Program().textEdits = {};
+        MainWindowTest::TearDown();
+    }
+
+    PictureBox* pane() const { return m_window->picwindow[0]; }
+
+    // A point of pane 0 over the cell part (0 for none), found as the engine finds it.
+    QPoint pointOver(int32_t wanted) const {
+        for (int y = 2; y < pane()->height(); y += 3) {
+            for (int x = 2; x < pane()->width(); x += 3) {
+                const QPoint screen = pane()->mapToGlobal(QPoint(x, y));
+                if (QApplication::widgetAt(screen) != pane()) continue;
+                platform::user::setCursorPosition({screen.x(), screen.y()});
+                int32_t rung = 0, side = 0, column = 0, hot = 0;
+                PaneRect box{};
+                GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &rung, &side, &column, &hot, &box, 0, 0);
+                if (hot == wanted) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no point over part " << wanted;
+        return {};
+    }
+
+    void play(std::vector<InputStep> steps) {
+        m_input.emplace();
+        m_input->play(std::move(steps));
+    }
+    // Ticks until the script is over, and one more.
+    int tickThroughScript(int most = 200) {
+        int ticks = 0;
+        while (!m_input->done() && ticks < most) {
+            editing::TrackDiagramMouse();
+            ++ticks;
+        }
+        editing::TrackDiagramMouse();
+        return ticks + 1;
+    }
+    static int count(const std::string& prefix) {
+        return static_cast<int>(std::count_if(PendingCalls().begin(), PendingCalls().end(),
+                                              [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+    }
+
+    // Releases the key on the given turn of a wait, counting the turns.
+    void releaseOnWaitTurn(int32_t key, int turn) {
+        m_waitTurns = 0;
+        Program().seams.ProcessEvents = [this, key, turn] {
+            if (++m_waitTurns == turn) platform::user::setKeyDown(key, false);
+        };
+    }
+
+    std::unique_ptr<frmSymbolLibrary> m_library;
+    std::optional<testing_support::ScriptedInput> m_input;
+    int m_waitTurns = 0;
+};
+
+TEST_F(InputPollTest, APressHeldOverManyTicksIsHandledOnceAndAClickShorterThanATickIsSeen) {
+    const QPoint empty = pointOver(1);
+    play({{1, {}, pane(), empty, 50}});
+    tickThroughScript();
+    EXPECT_EQ(count("PlaceSymbol("), 1);
+    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1) << "the press reached the dispatch once";
+    EXPECT_EQ(Program().hover.PaneUnderMouse, 0);
+    EXPECT_EQ(editing::CurrentPane(), 0);
+
+    m_input.reset();
+    shell::ClearPendingCalls();
+    QTest::mouseClick(pane(), Qt::LeftButton, Qt::NoModifier, empty);
+    editing::TrackDiagramMouse();
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(count("PlaceSymbol("), 1) << "the latch keeps the click for the next tick";
+}
+
+TEST_F(InputPollTest, APressBegunOutsideThePanesEndsEveryTickAtOnceUntilTheRelease) {
+    m_window->ZoomPercentComboBox[0]->setFocus();
+    const QPoint screen = pane()->mapToGlobal(pointOver(1));
+    platform::user::setCursorPosition({screen.x(), screen.y()});
+    platform::user::setKeyDown(platform::user::VK_LBUTTON, true);
+    for (int n = 0; n < 3; ++n) editing::TrackDiagramMouse();
+    EXPECT_EQ(PendingCalls(), std::vector<std::string>{}) << "no key, no hover, no housekeeping";
+    platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(count("AutoSaveIfDue"), 1);
+    EXPECT_EQ(count("PlaceSymbol("), 0);
+}
+
+TEST_F(InputPollTest, ThePointerFollowsWhatIsUnderIt) {
+    struct Case {
+        const char* name;
+        bool gridShown;
+        bool shift;
+        int32_t blockHit;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {"nothing under it", false, false, 0, Qt::CrossCursor},
+        {"Shift over a cell", true, true, 0, Qt::ArrowCursor},
+        {"a cell", true, false, 0, Qt::ArrowCursor},
+        {"the highlighted block", true, false, 1, Qt::SizeAllCursor},
+    };
+    for (const Case& c : cases) {
+        SETGLBDISPLAYGRIDLAYER(c.gridShown ? 1 : 0);
+        Program().CurrentHighlightArea.set = c.blockHit != 0 ? 1 : 0;
+        shell::SetPendingAnswer("HitTestHighlightArea", c.blockHit);
+        pane()->setToolTip("tip");
+        std::vector<int32_t> keys;
+        if (c.shift) keys.push_back(VK_SHIFT);
+        play({{0, keys, pane(), pointOver(1), 1}});
+        SETGLBDISPLAYGRIDLAYER(c.gridShown ? 1 : 0);
+        editing::TrackDiagramMouse();
+        EXPECT_EQ(pane()->cursor().shape(), c.shape) << c.name;
+        EXPECT_EQ(pane()->toolTip().isEmpty(), !c.gridShown) << c.name << ": the tips cleared only over nothing";
+    }
+}
+
+TEST_F(InputPollTest, APointerIsSetOnlyOnChangeAndClipModeLeavesIt) {
+    int changes = 0;
+    HandleEvents(pane(), m_window.get(), [&changes](QEvent* event) {
+        if (event->type() == QEvent::CursorChange) ++changes;
+        return false;
+    });
+    pane()->setCursor(Qt::ArrowCursor);
+    changes = 0;
+    SETGLBDISPLAYGRIDLAYER(0);
+    play({{0, {}, pane(), QPoint(50, 50), 3}});
+    for (int n = 0; n < 3; ++n) editing::TrackDiagramMouse();
+    EXPECT_EQ(changes, 1);
+    pane()->setCursor(Qt::PointingHandCursor);
+    Program().session.DiagramClipMode = true;
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(pane()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(InputPollTest, AShiftPressGoesToTheDispatchThoughCellsAreHighlighted) {
+    Program().CurrentHighlightArea.set = 1;
+    play({{1, {VK_SHIFT}, pane(), pointOver(1), 3}});
+    tickThroughScript();
+    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1);
+    EXPECT_EQ(count("PressOnHighlightedBlock"), 0);
+    shell::ClearPendingCalls();
+    play({{1, {}, pane(), pointOver(1), 3}});
+    tickThroughScript();
+    EXPECT_EQ(count("PressOnHighlightedBlock(0, "), 1) << "without Shift the block takes it";
+}
+
+TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeeping) {
+    Program().designInput.DrawingToolKind = 3;
+    play({{0, {}, pane(), pointOver(1), 1}});
+    editing::TrackDiagramMouse();
+    ASSERT_EQ(PendingCalls().size(), 3u) << ::testing::PrintToString(PendingCalls());
+    EXPECT_EQ(PendingCalls()[0].rfind("DrawingLayerMouseDown(0, 0, ", 0), 0u) << "no hover before the tool";
+    EXPECT_EQ(PendingCalls()[1], "frmSymbolLibrary.CheckForUpdate");
+    EXPECT_EQ(PendingCalls()[2], "AutoSaveIfDue");
+}
+
+TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
+    // Early in the day, where a single-precision time of day still holds milliseconds.
+    platform::kernel::useManualClock(1000, {0, 0, 1, 0});
+    play({{0, {VK_SHIFT, VK_RIGHT}, pane(), QPoint(50, 50), 100}});
+    struct Step {
+        const char* name;
+        uint32_t advance;
+        int nudges;
+    };
+    const Step steps[] = {
+        {"at once", 0, 1}, {"0.1 s", 100, 1}, {"0.149 s", 49, 1}, {"0.151 s", 2, 2}, {"next tick", 0, 3}, {"and the next", 0, 4},
+    };
+    for (const Step& step : steps) {
+        platform::kernel::advanceManualClock(step.advance);
+        editing::TrackDiagramMouse();
+        EXPECT_EQ(count("NudgeDrawingObjects(4)"), step.nudges) << step.name;
+    }
+    m_input.reset();
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(Program().designInput.Poll.RepeatStart, 0.0f) << "the release resets the repeat";
+}
+
+TEST_F(InputPollTest, EscCommitsAnOpenTextFirstAndUnselectsOnTheSecondPress) {
+    Program().CurrentHighlightArea.set = 1;
+    Program().textEdits.FocusedTextBox = 0;
+    platform::user::setKeyDown(VK_ESCAPE, true);
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(count("UnselectAndRedraw"), 0) << "the first Esc only commits";
+    platform::user::setKeyDown(VK_ESCAPE, false);
+    Program().textEdits.FocusedTextBox = -1;
+    platform::user::setKeyDown(VK_ESCAPE, true);
+    releaseOnWaitTurn(VK_ESCAPE, 3);
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(count("UnselectAndRedraw"), 1);
+    EXPECT_EQ(m_waitTurns, 3) << "it waited for Esc's release";
+}
+
+TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
+    Program().CurrentHighlightArea.set = 1;
+    platform::user::setKeyDown(VK_DELETE, true);
+    releaseOnWaitTurn(VK_DELETE, 5);
+    editing::TrackDiagramMouse();
+    editing::TrackDiagramMouse();
+    EXPECT_EQ(count("DeleteSelectionCommand"), 1);
+    EXPECT_EQ(m_waitTurns, 5) << "the wait processed events until the release";
+}
+
+} // namespace
