@@ -15,6 +15,7 @@
 #include "tests/support/scripted_input.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -268,6 +269,92 @@ TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     editing::TrackDiagramMouse();
     EXPECT_EQ(count("DeleteSelectionCommand"), 1);
     EXPECT_EQ(m_waitTurns, 5) << "the wait processed events until the release";
+}
+
+TEST_F(InputPollTest, TheRestHandlingRunsOnceEachTimeTheCursorComesToRest) {
+    const QPoint empty(400, 300);
+    const QPoint other(420, 300);
+    play({{0, {}, pane(), empty, 3}, {0, {}, pane(), other, 1}, {0, {}, pane(), other, 2}});
+    for (int n = 0; n < 6; ++n) editing::TrackDiagramMouse();
+    EXPECT_EQ(count("ResetHoverOutsideGrid(0)"), 2);
+}
+
+TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekeepingRun) {
+    const std::pair<QWidget*, QPoint> places[] = {{m_window->picwindow[3], QPoint(690, 490)},
+                                                  {m_window->picwindow[2], QPoint(2, 2)}};
+    for (const auto& [place, point] : places) {
+        shell::ClearPendingCalls();
+        place->show();
+        place->raise();
+        play({{0, {}, place, point, 1}});
+        editing::TrackDiagramMouse();
+        EXPECT_EQ(editing::CurrentPane(), -1) << place->objectName().toStdString();
+        const std::vector<std::string> housekeeping = {"frmSymbolLibrary.CheckForUpdate", "AutoSaveIfDue"};
+        EXPECT_EQ(PendingCalls(), housekeeping) << place->objectName().toStdString();
+    }
+}
+
+TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
+    const auto ticks = [] {
+        return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), "AutoSaveIfDue"));
+    };
+    int ticksDuringBox = -1;
+    // The dispatch's first step stands for a handler whose message box is answered after 200 ms.
+    shell::ReactToPendingCall("SetHoverCell(0, 0, 0, 0, 0)", [&ticksDuringBox, &ticks] {
+        const int before = ticks();
+        QEventLoop answered;
+        QTimer::singleShot(200, &answered, &QEventLoop::quit);
+        answered.exec();
+        ticksDuringBox = ticks() - before;
+    });
+    play({{1, {}, pane(), pointOver(1), 5}});
+    QTimer* poll = m_window->Timer2[0];
+    poll->start();
+    QElapsedTimer clock;
+    clock.start();
+    while (ticksDuringBox < 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(ticksDuringBox, 0) << "no tick entered while the box was open";
+    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1) << "one tick entered the dispatch";
+    EXPECT_TRUE(poll->isActive());
+    poll->stop();
+}
+
+TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
+    const QPoint empty = pointOver(1);
+    const std::vector<std::string> editing = {"PlaceSymbol", "DrawingLayerMouseDown", "PressOnHighlightedBlock",
+                                              "DeleteSelectionCommand", "SelectNextDrawingObject", "NudgeDrawingObjects"};
+    struct Route {
+        const char* name;
+        int32_t tool;
+        bool highlighted;
+        int32_t button;
+        std::vector<int32_t> keys;
+    };
+    using namespace platform::user;
+    const Route routes[] = {
+        {"a press on a cell", 0, false, 1, {}},    {"a tool's press", 3, false, 1, {}},
+        {"a press on the block", 0, true, 1, {}},  {"Delete", 0, true, 0, {VK_DELETE}},
+        {"Ctrl+Tab", 0, false, 0, {VK_CONTROL, VK_TAB}}, {"Shift+Right", 0, false, 0, {VK_SHIFT, VK_RIGHT}},
+    };
+    for (const bool lockedByLayer : {false, true}) {
+        ACCESSPERMISSIONFLAG(1, 1, lockedByLayer ? 0 : 1);
+        SETGLBDISPLAYGRIDLAYERLOCK(lockedByLayer ? 1 : 0);
+        SETGLBDISPLAYDRAWINGLAYERLOCK(lockedByLayer ? 1 : 0);
+        for (const Route& route : routes) {
+            shell::ClearPendingCalls();
+            Program().designInput.DrawingToolKind = route.tool;
+            Program().CurrentHighlightArea.set = route.highlighted ? 1 : 0;
+            m_input.reset();
+            play({{route.button, route.keys, pane(), empty, 3}});
+            // A wait for a release sees everything released at once.
+            Program().seams.ProcessEvents = [] { platform::user::resetInputState(); };
+            tickThroughScript(10);
+            m_input.reset();
+            for (const std::string& name : editing) EXPECT_EQ(count(name), 0) << route.name << " reached " << name;
+        }
+    }
+    SETGLBDISPLAYGRIDLAYERLOCK(0);
+    SETGLBDISPLAYDRAWINGLAYERLOCK(0);
 }
 
 } // namespace
