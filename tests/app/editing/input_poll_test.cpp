@@ -11,8 +11,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
-#include "tests/support/main_window_fixture.h"
-#include "tests/support/scripted_input.h"
+#include "tests/support/design_input_fixture.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -35,95 +34,7 @@ using shell::PendingCalls;
 using shell::Program;
 using testing_support::InputStep;
 
-class InputPollTest : public testing_support::MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
-        m_window->show();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        // The pane wholly on the offscreen screen, above the band, with the
-        // diagram's first cells at its top left.
-        m_window->picwindow[3]->setGeometry(0, 150, 700, 500);
-        m_window->picwindow[3]->raise();
-        pane()->setGeometry(0, 0, 680, 480);
-        SETGLBDISPLAYGRIDLAYER(1);
-        SETGLBDISPLAYDRAWINGLAYER(1);
-        m_library = std::make_unique<frmSymbolLibrary>();
-        m_library->SelectionList = {4};
-        platform::user::resetInputState();
-        shell::ClearPendingCalls();
-    }
-    void TearDown() override {
-        m_input.reset();
-        m_library.reset();
-        platform::user::resetInputState();
-        platform::kernel::useSystemClock();
-        ACCESSPERMISSIONFLAG(1, 1, 0);
-        Program().designInput = {};
-        Program().session.DiagramClipMode = false;
-        Program().CurrentHighlightArea = {};
-        Program().hover.PaneUnderMouse = -1;
-        Program().pendingCalls.answers.clear();
-        Program().pendingCalls.reactions.clear();
-        Program().seams.ProcessEvents = nullptr;
-        Program().textEdits = {};
-        MainWindowTest::TearDown();
-    }
-
-    PictureBox* pane() const { return m_window->picwindow[0]; }
-
-    // A point of pane 0 over the cell part (0 for none), found as the engine finds it.
-    QPoint pointOver(int32_t wanted) const {
-        for (int y = 2; y < pane()->height(); y += 3) {
-            for (int x = 2; x < pane()->width(); x += 3) {
-                const QPoint screen = pane()->mapToGlobal(QPoint(x, y));
-                if (QApplication::widgetAt(screen) != pane()) continue;
-                platform::user::setCursorPosition({screen.x(), screen.y()});
-                int32_t rung = 0, side = 0, column = 0, hot = 0;
-                PaneRect box{};
-                GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &rung, &side, &column, &hot, &box, 0, 0);
-                if (hot == wanted) return {x, y};
-            }
-        }
-        ADD_FAILURE() << "no point over part " << wanted;
-        return {};
-    }
-
-    void play(std::vector<InputStep> steps) {
-        m_input.emplace();
-        m_input->play(std::move(steps));
-    }
-    // Ticks until the script is over, and one more.
-    int tickThroughScript(int most = 200) {
-        int ticks = 0;
-        while (!m_input->done() && ticks < most) {
-            editing::TrackDiagramMouse();
-            ++ticks;
-        }
-        editing::TrackDiagramMouse();
-        return ticks + 1;
-    }
-    static int count(const std::string& prefix) {
-        return static_cast<int>(std::count_if(PendingCalls().begin(), PendingCalls().end(),
-                                              [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
-    }
-
-    // Releases the key on the given turn of a wait, counting the turns.
-    void releaseOnWaitTurn(int32_t key, int turn) {
-        m_waitTurns = 0;
-        Program().seams.ProcessEvents = [this, key, turn] {
-            if (++m_waitTurns == turn) platform::user::setKeyDown(key, false);
-        };
-    }
-
-    std::unique_ptr<frmSymbolLibrary> m_library;
-    std::optional<testing_support::ScriptedInput> m_input;
-    int m_waitTurns = 0;
-};
+using InputPollTest = testing_support::DesignInputTest;
 
 TEST_F(InputPollTest, APressHeldOverManyTicksIsHandledOnceAndAClickShorterThanATickIsSeen) {
     const QPoint empty = pointOver(1);

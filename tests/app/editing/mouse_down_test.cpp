@@ -1,0 +1,146 @@
+// The press dispatch: which handler each press reaches, with its arguments,
+// by button, part of the cell, kind of cell, layers and Shift.
+
+#include "app/editing/mouse_down.h"
+
+#include "tests/support/design_input_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shell::PendingCalls;
+using shell::Program;
+
+class MouseDownTest : public testing_support::DesignInputTest {
+protected:
+    // The calls after the dispatch's own hover steps, with "r, s, c" standing for the cell.
+    std::vector<std::string> handlerCalls(const CellPart& cell) const {
+        const std::string where =
+            std::to_string(cell.rung) + ", " + std::to_string(cell.side) + ", " + std::to_string(cell.column);
+        std::vector<std::string> calls;
+        for (std::string call : PendingCalls()) {
+            if (call.rfind("SetHoverCell(", 0) == 0 || call.rfind("GetCellInfo(", 0) == 0) continue;
+            for (size_t at = call.find(where); at != std::string::npos; at = call.find(where)) {
+                call.replace(at, where.size(), "r, s, c");
+            }
+            const std::string usage = "RefreshRungUsage(" + std::to_string(cell.rung) + ", " + std::to_string(cell.side) + ")";
+            if (call == usage) call = "RefreshRungUsage(r, s)";
+            calls.push_back(call);
+        }
+        return calls;
+    }
+};
+
+TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
+    struct Case {
+        const char* name;
+        int32_t hot;
+        int32_t button;
+        std::function<void(const CellPart&)> cellKind;
+        std::vector<std::string> calls;
+    };
+    const auto nothing = [](const CellPart&) {};
+    const auto symbol = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, 1); };
+    const auto wire = [](const CellPart& c) {
+        SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, -1);
+        SETLADINDEXENABLED(c.rung, c.side, c.column, 1);
+    };
+    const auto transformerEnd = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, -2); };
+    const auto stub = [](const CellPart& c) { SETLADINDEXLTLINE(c.rung, c.side, c.column, 2); };
+    const auto rungNumber = [symbol](const CellPart& c) {
+        symbol(c);
+        shell::SetPendingAnswer("GetCellInfo", 12);
+    };
+    const auto contactLocation = [symbol](const CellPart& c) {
+        symbol(c);
+        shell::SetPendingAnswer("GetCellInfo", 13);
+    };
+    const Case cases[] = {
+        {"left on an empty cell places the library's symbol", 1, 1, nothing,
+         {"PlaceSymbol(r, s, c, 0, 1)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"left on a symbol drags it", 1, 1, symbol, {"DragSymbol(0, r, s, c)"}},
+        {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
+        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing,
+         {"SetCellLines(r, s, c, 1, -1, 0)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"right on a symbol opens the symbol menu", 1, 2, symbol,
+         {"ShowDiagramContextMenu(50, 0, r, s, c)", "ExecuteSymbolCommand(0, 0, r, s, c, \"\", 0, 0)"}},
+        {"right on an enabled wire cell erases it", 1, 2, wire,
+         {"ClearCell(r, s, c)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"right on a rung number opens its menu", 1, 2, rungNumber, {"ShowDiagramContextMenu(160, 0, r, s, c)"}},
+        {"right on a contact location opens its menu", 1, 2, contactLocation, {"ShowDiagramContextMenu(170, 0, r, s, c)"}},
+        {"right on a rung's left line", 7, 2, nothing, {"ShowDiagramContextMenu(20, 0, r, s, c)"}},
+        {"right on a rung's right line", 8, 2, nothing, {"ShowDiagramContextMenu(28, 0, r, s, c)"}},
+        {"right on a stub line opens no menu", 7, 2, stub, {}},
+        {"middle on a cell part does nothing", 1, 3, symbol, {}},
+    };
+    const CellPart first = findPart(1);
+    for (const Case& c : cases) {
+        const std::array<int32_t, 3> where = {first.rung, first.side, first.column};
+        LadIndexCell before{};
+        GETLADINDEX(first.rung, first.side, first.column, &before);
+        c.cellKind(first);
+        const CellPart cell = findPart(c.hot, where);
+        shell::ClearPendingCalls();
+        editing::DiagramMouseDown(0, cell.point, c.button, false);
+        EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
+        SETLADINDEX(first.rung, first.side, first.column, &before);
+        Program().pendingCalls.answers.clear();
+    }
+}
+
+TEST_F(MouseDownTest, APressOutsideEveryCellPartBandsOrOpensTheEmptyAreaMenu) {
+    struct Case {
+        const char* name;
+        int32_t button;
+        bool gridShown;
+        bool locked;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"left draws a band", 1, true, false, {"TrackRubberBand(0, 0, \"(450 400)\", 1, 0, 0, 32767, 32767)"}},
+        {"right opens the empty area's menu", 2, true, false, {"ShowDiagramContextMenu(150, 0, 0, 0, 0)"}},
+        {"middle does nothing at all", 3, true, false, {}},
+        {"left on a cell of a hidden grid draws a band", 1, false, false,
+         {"TrackRubberBand(0, 0, \"(450 400)\", 1, 0, 0, 32767, 32767)"}},
+        {"a locked diagram ignores the press", 1, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SETGLBDISPLAYGRIDLAYER(c.gridShown ? 1 : 0);
+        ACCESSPERMISSIONFLAG(1, 1, c.locked ? 1 : 0);
+        partAt({450, 400});
+        shell::ClearPendingCalls();
+        editing::DiagramMouseDown(0, QPoint(450, 400), c.button, false);
+        std::vector<std::string> calls;
+        for (const std::string& call : PendingCalls()) {
+            if (call.rfind("SetHoverCell(", 0) != 0) calls.push_back(call);
+        }
+        EXPECT_EQ(calls, c.calls) << c.name;
+    }
+}
+
+TEST_F(MouseDownTest, ARightPressOnAnEmptyCellOffersTheLibraryForIt) {
+    const CellPart cell = findPart(1);
+    m_library->PressedLibrarySymbol = 4;
+    platform::user::setKeyDown(platform::user::VK_RBUTTON, true);
+    editing::DiagramMouseDown(0, cell.point, 2, false);
+    EXPECT_EQ(m_library->PressedLibrarySymbol, 0) << "the symbol pressed is forgotten";
+    EXPECT_EQ(m_library->SelectionList[0], 4) << "the current symbol stays";
+    EXPECT_TRUE(m_library->LibraryFillCellMode);
+    EXPECT_EQ(std::vector<int32_t>({m_library->AutoSetRung, m_library->AutoSetHorzVert, m_library->AutoSetCol}),
+              std::vector<int32_t>({cell.rung, cell.side, cell.column}));
+    EXPECT_TRUE(m_library->isVisible());
+
+    m_library->LibraryFillCellMode = false;
+    m_library->AutoSetRung = 0;
+    editing::DiagramMouseDown(0, cell.point, 2, false);
+    EXPECT_EQ(GETMOUSEBUTTON(), 2) << "with the library shown the press returns at once, the button still down";
+    EXPECT_FALSE(m_library->LibraryFillCellMode);
+    EXPECT_EQ(m_library->AutoSetRung, 0);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The main window shown and active on the offscreen screen for the tests of
+// design-mode input: pane 0 wholly visible, both layers shown, a library
+// window with a current symbol, scripted input, and the cell parts of the
+// pane found as the engine finds them.
+#pragma once
+
+#include "app/base/input_filter.h"
+#include "app/base/pending_calls.h"
+#include "app/editing/input_poll.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/input_state.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/scripted_input.h"
+
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+using shell::PendingCalls;
+using shell::Program;
+
+class DesignInputTest : public MainWindowTest {
+public:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        static bool filterInstalled = false;
+        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
+        filterInstalled = true;
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        // The pane wholly on the offscreen screen, above the band, with the
+        // diagram's first cells at its top left.
+        m_window->picwindow[3]->setGeometry(0, 150, 700, 500);
+        m_window->picwindow[3]->raise();
+        pane()->setGeometry(0, 0, 680, 480);
+        // A ladder of a few rungs, drawn once so the engine knows what the pane shows.
+        SIZELADINDEXARRAY(6, 6);
+        SETGLBDISPLAYGRIDLAYER(1);
+        SETGLBDISPLAYDRAWINGLAYER(1);
+        Program().flags.ScreenReady = true;
+        shell::RedrawDiagram();
+        m_library = std::make_unique<frmSymbolLibrary>();
+        m_library->SelectionList = {4};
+        platform::user::resetInputState();
+        shell::ClearPendingCalls();
+    }
+    void TearDown() override {
+        m_input.reset();
+        m_library.reset();
+        platform::user::resetInputState();
+        platform::kernel::useSystemClock();
+        ACCESSPERMISSIONFLAG(1, 1, 0);
+        Program().designInput = {};
+        Program().flags.ScreenReady = false;
+        Program().session.DiagramClipMode = false;
+        Program().CurrentHighlightArea = {};
+        Program().hover.PaneUnderMouse = -1;
+        Program().pendingCalls.answers.clear();
+        Program().pendingCalls.reactions.clear();
+        Program().seams.ProcessEvents = nullptr;
+        Program().textEdits = {};
+        MainWindowTest::TearDown();
+    }
+
+    PictureBox* pane() const { return m_window->picwindow[0]; }
+
+    // A point of pane 0 over the cell part (0 for none), found as the engine finds it.
+    QPoint pointOver(int32_t wanted) const {
+        for (int y = 2; y < pane()->height(); y += 3) {
+            for (int x = 2; x < pane()->width(); x += 3) {
+                const QPoint screen = pane()->mapToGlobal(QPoint(x, y));
+                if (QApplication::widgetAt(screen) != pane()) continue;
+                platform::user::setCursorPosition({screen.x(), screen.y()});
+                int32_t rung = 0, side = 0, column = 0, hot = 0;
+                PaneRect box{};
+                GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &rung, &side, &column, &hot, &box, 0, 0);
+                if (hot == wanted) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no point over part " << wanted;
+        return {};
+    }
+
+    static constexpr int kSearchedSide = 400;
+    // A cell part of pane 0: the cell and the middle of the part's points.
+    struct CellPart {
+        int32_t rung = 0;
+        int32_t side = 0;
+        int32_t column = 0;
+        QPoint point;
+    };
+    // The part at the point of pane 0 with the cursor put there, as GETHOTAREA gives it.
+    std::array<int32_t, 4> partAt(QPoint point) const {
+        const QPoint screen = pane()->mapToGlobal(point);
+        platform::user::setCursorPosition({screen.x(), screen.y()});
+        std::array<int32_t, 4> part{};
+        PaneRect box{};
+        GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &part[0], &part[1], &part[2], &part[3], &box, 0, 0);
+        return part;
+    }
+    // The first cell (in scan order, or the given one) showing the part, with
+    // the part's middle point; unless a cell is given, one of a rung (side 1)
+    // whose rung and column are distinct and above 1, so a note names it unmistakably.
+    CellPart findPart(int32_t hot, std::optional<std::array<int32_t, 3>> cell = std::nullopt) const {
+        const auto plain = [](const std::array<int32_t, 4>& part) {
+            return part[1] == 1 && part[0] > 1 && part[2] > 1 && part[0] != part[2];
+        };
+        CellPart found;
+        long sumX = 0, sumY = 0, points = 0;
+        // The few rungs lie in the pane's top left corner.
+        for (int y = 0; y < kSearchedSide; y += 2) {
+            for (int x = 0; x < kSearchedSide; x += 2) {
+                const std::array<int32_t, 4> part = partAt({x, y});
+                if (part[3] != hot) continue;
+                if (!cell && !plain(part)) continue;
+                if (!cell) cell = std::array<int32_t, 3>{part[0], part[1], part[2]};
+                if (part[0] != (*cell)[0] || part[1] != (*cell)[1] || part[2] != (*cell)[2]) continue;
+                sumX += x;
+                sumY += y;
+                ++points;
+            }
+        }
+        if (points == 0) {
+            ADD_FAILURE() << "no cell shows part " << hot;
+            return found;
+        }
+        found = {(*cell)[0], (*cell)[1], (*cell)[2], QPoint(static_cast<int>(sumX / points), static_cast<int>(sumY / points))};
+        partAt(found.point);
+        return found;
+    }
+
+    void play(std::vector<InputStep> steps) {
+        m_input.emplace();
+        m_input->play(std::move(steps));
+    }
+    // Ticks until the script is over, and one more.
+    int tickThroughScript(int most = 200) {
+        int ticks = 0;
+        while (!m_input->done() && ticks < most) {
+            editing::TrackDiagramMouse();
+            ++ticks;
+        }
+        editing::TrackDiagramMouse();
+        return ticks + 1;
+    }
+    static int count(const std::string& prefix) {
+        return static_cast<int>(std::count_if(PendingCalls().begin(), PendingCalls().end(),
+                                              [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+    }
+
+    // Releases the key on the given turn of a wait, counting the turns.
+    void releaseOnWaitTurn(int32_t key, int turn) {
+        m_waitTurns = 0;
+        Program().seams.ProcessEvents = [this, key, turn] {
+            if (++m_waitTurns == turn) platform::user::setKeyDown(key, false);
+        };
+    }
+
+    std::unique_ptr<frmSymbolLibrary> m_library;
+    std::optional<testing_support::ScriptedInput> m_input;
+    int m_waitTurns = 0;
+};
+
+} // namespace testing_support
