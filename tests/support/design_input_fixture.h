@@ -47,6 +47,7 @@ public:
         SETGLBDISPLAYDRAWINGLAYER(1);
         Program().flags.ScreenReady = true;
         shell::RedrawDiagram();
+        Program().windows.MainWindow = m_window.get();
         m_library = std::make_unique<frmSymbolLibrary>();
         m_library->SelectionList = {4};
         platform::user::resetInputState();
@@ -55,6 +56,7 @@ public:
     void TearDown() override {
         m_input.reset();
         m_library.reset();
+        Program().windows.MainWindow = nullptr;
         platform::user::resetInputState();
         platform::kernel::useSystemClock();
         ACCESSPERMISSIONFLAG(1, 1, 0);

@@ -14,6 +14,8 @@
 #include "tests/support/design_input_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -266,6 +268,24 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     }
     SETGLBDISPLAYGRIDLAYERLOCK(0);
     SETGLBDISPLAYDRAWINGLAYERLOCK(0);
+}
+
+TEST_F(InputPollTest, TheHoverStatusShowsInItsPanelsUntilTheTipsAreCleared) {
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (const int panel : {8, 6, 7}) {
+            shown.push_back(static_cast<QLabel*>(m_window->pnlstatus[panel])->text().toStdString());
+        }
+        return shown;
+    };
+    editing::ShowHoverStatus("Rectangle", 12, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Rectangle", "12", ""})) << "a column of 0 shows as nothing";
+    QDir().mkpath("/tmp/shots");
+    m_window->pnlstatus[2]->grab().save("/tmp/shots/hover_status.png");
+    pane()->setToolTip("tip");
+    editing::ClearWindowTips();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(pane()->toolTip().isEmpty());
 }
 
 } // namespace

@@ -127,7 +127,9 @@ TEST_F(MouseDownTest, ARightPressOnAnEmptyCellOffersTheLibraryForIt) {
     const CellPart cell = findPart(1);
     m_library->PressedLibrarySymbol = 4;
     platform::user::setKeyDown(platform::user::VK_RBUTTON, true);
+    releaseOnWaitTurn(platform::user::VK_RBUTTON, 3);
     editing::DiagramMouseDown(0, cell.point, 2, false);
+    EXPECT_EQ(m_waitTurns, 3) << "the library shown, the press waits for its release";
     EXPECT_EQ(m_library->PressedLibrarySymbol, 0) << "the symbol pressed is forgotten";
     EXPECT_EQ(m_library->SelectionList[0], 4) << "the current symbol stays";
     EXPECT_TRUE(m_library->LibraryFillCellMode);
@@ -137,6 +139,8 @@ TEST_F(MouseDownTest, ARightPressOnAnEmptyCellOffersTheLibraryForIt) {
 
     m_library->LibraryFillCellMode = false;
     m_library->AutoSetRung = 0;
+    Program().seams.ProcessEvents = nullptr;
+    platform::user::setKeyDown(platform::user::VK_RBUTTON, true);
     editing::DiagramMouseDown(0, cell.point, 2, false);
     EXPECT_EQ(GETMOUSEBUTTON(), 2) << "with the library shown the press returns at once, the button still down";
     EXPECT_FALSE(m_library->LibraryFillCellMode);
