@@ -10,7 +10,7 @@
 #include "outside/sound/include/tr10se.h"
 #include "tests/engine/file/diagram_file_blocks.h"
 #include "tests/engine/file/legacy_diagram_writer.h"
-#include "tests/engine/file/sample_diagram.h"
+#include "tests/support/sample_diagram.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ protected:
         const auto before = testing_support::diagramTables();
         const std::set<std::string> temporaryFiles = m_temp.entries();
         for (const Damaged& file : corpus) EXPECT_NE(statusOf(file.bytes), 0) << file.what;
-        EXPECT_TRUE(testing_support::diagramTables() == before) << "the loaded diagram changed";
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "")
+            << "the loaded diagram changed";
         EXPECT_EQ(m_temp.entries(), temporaryFiles);
     }
 

@@ -13,7 +13,7 @@
 #include "engine/file/multi_cell_symbol_file.h"
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/state/engine_state.h"
-#include "tests/engine/file/sample_diagram.h"
+#include "tests/support/sample_diagram.h"
 #include "tests/engine/file/sample_symbol.h"
 #include "tests/support/temporary_folder.h"
 
@@ -70,14 +70,15 @@ protected:
             if (result != 0) {
                 EXPECT_TRUE(result >= -6 && result <= -1) << file.what << ": " << result;
                 EXPECT_TRUE(symbol == -7 && rung == -7 && column == -7) << file.what;
-                EXPECT_TRUE(testing_support::diagramTables() == before) << file.what << ": the diagram changed";
+                EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "")
+                    << file.what << ": the diagram changed";
                 continue;
             }
             ++loaded;
             expectWholeSymbol(symbol, rung, column, saved, file.what);
             tr10::state::engineState() = saved;
         }
-        EXPECT_TRUE(testing_support::diagramTables() == before);
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "");
         return loaded;
     }
 

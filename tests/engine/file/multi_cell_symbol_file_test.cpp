@@ -7,7 +7,7 @@
 #include "engine/file/multi_cell_symbol_file.h"
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/state/file_kind_header.h"
-#include "tests/engine/file/sample_diagram.h"
+#include "tests/support/sample_diagram.h"
 #include "tests/engine/file/sample_symbol.h"
 #include "tests/support/temporary_folder.h"
 
@@ -54,7 +54,8 @@ protected:
         Outs outs;
         EXPECT_EQ(load(write(bytes), kind, 1, 1, outs), result) << what;
         EXPECT_EQ(outs, Outs{}) << what;
-        EXPECT_TRUE(testing_support::diagramTables() == before) << what << ": the diagram changed";
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "")
+            << what << ": the diagram changed";
     }
 
     static LadIndexCell cellAt(int32_t rung, int32_t side, int32_t column) {
@@ -162,7 +163,7 @@ TEST_F(MultiCellSymbolFile, NoFileOrAnEmptyOneGivesMinusOneAndAnUnreadableOneMin
         << "an empty path names no file that can be read";
     EXPECT_EQ(load(m_folder.path(), 2, 1, 1, outs), -5) << "a folder cannot be read";
     EXPECT_EQ(outs, Outs{});
-    EXPECT_TRUE(testing_support::diagramTables() == before);
+    EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "");
 }
 
 TEST_F(MultiCellSymbolFile, AShortHeaderOrAWrongOneIsNoSymbolFile) {

@@ -1,7 +1,8 @@
 // Test support: a diagram that fills every table the diagram file holds,
 // built through the engine's exports as the program builds one, with the
 // temporary documents and legend pictures that go with it; and the engine's
-// tables read back as bytes, so two diagrams can be compared table by table.
+// tables read back as bytes, so two diagrams can be compared table by table
+// and a difference read.
 #pragma once
 
 #include <array>
@@ -27,6 +28,12 @@ struct SampleDiagram {
 SampleDiagram buildSampleDiagram(const std::string& temporaryFolder);
 
 // Each table and setting the diagram file holds, named, as bytes.
-std::vector<std::pair<std::string, std::string>> diagramTables();
+using DiagramTables = std::vector<std::pair<std::string, std::string>>;
+DiagramTables diagramTables();
+
+// "" when the two dumps are equal; else one line per table that differs: its
+// name, both sizes and the first byte that differs with both values, so a
+// failing comparison says where the diagram changed.
+std::string tableDifference(const DiagramTables& before, const DiagramTables& after);
 
 } // namespace testing_support

@@ -1,6 +1,6 @@
 // Test support: the sample diagram and the engine's tables as bytes.
 
-#include "tests/engine/file/sample_diagram.h"
+#include "tests/support/sample_diagram.h"
 
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/state/crossover_settings.h"
@@ -387,7 +387,7 @@ SampleDiagram buildSampleDiagram(const std::string& temporaryFolder) {
     return sample;
 }
 
-std::vector<std::pair<std::string, std::string>> diagramTables() {
+DiagramTables diagramTables() {
     const tr10::state::StringTables& texts = tr10::state::textObjects().texts;
     const tr10::state::RelationTables& relations = tr10::state::relations();
     const tr10::state::PaneTables& panes = tr10::state::panes();
@@ -436,6 +436,43 @@ std::vector<std::pair<std::string, std::string>> diagramTables() {
                                   std::to_string(tr10::state::crossover().noConnectionFlag)},
         {"sound channels", soundChannelBytes()},
     };
+}
+
+namespace {
+
+std::string hexByte(char value) {
+    static const char* const kDigits = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(value);
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+std::string describeTable(const std::string& name, const std::string& before, const std::string& after) {
+    const auto [left, right] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    const size_t at = static_cast<size_t>(left - before.begin());
+    std::string line = "\"" + name + "\": " + std::to_string(before.size()) + " bytes before, " +
+                       std::to_string(after.size()) + " after; first difference at byte " + std::to_string(at);
+    line += " (" + (left != before.end() ? hexByte(*left) : std::string("end")) + " -> " +
+            (right != after.end() ? hexByte(*right) : std::string("end")) + ")";
+    return line + "\n";
+}
+
+} // namespace
+
+std::string tableDifference(const DiagramTables& before, const DiagramTables& after) {
+    std::string difference;
+    const size_t common = std::min(before.size(), after.size());
+    for (size_t n = 0; n < common; ++n) {
+        if (before[n].first != after[n].first) {
+            difference += "table " + std::to_string(n) + " is \"" + before[n].first + "\" before, \"" +
+                          after[n].first + "\" after\n";
+        } else if (before[n].second != after[n].second) {
+            difference += describeTable(before[n].first, before[n].second, after[n].second);
+        }
+    }
+    if (before.size() != after.size()) {
+        difference += std::to_string(before.size()) + " tables before, " + std::to_string(after.size()) + " after\n";
+    }
+    return difference;
 }
 
 } // namespace testing_support
