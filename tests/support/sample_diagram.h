@@ -5,6 +5,8 @@
 // and a difference read.
 #pragma once
 
+#include "tests/support/table_dump.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -28,12 +30,6 @@ struct SampleDiagram {
 SampleDiagram buildSampleDiagram(const std::string& temporaryFolder);
 
 // Each table and setting the diagram file holds, named, as bytes.
-using DiagramTables = std::vector<std::pair<std::string, std::string>>;
 DiagramTables diagramTables();
-
-// "" when the two dumps are equal; else one line per table that differs: its
-// name, both sizes and the first byte that differs with both values, so a
-// failing comparison says where the diagram changed.
-std::string tableDifference(const DiagramTables& before, const DiagramTables& after);
 
 } // namespace testing_support

@@ -5,6 +5,7 @@
 #include "app/base/file_browser.h"
 #include "app/base/program_state.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct BrowserScript {
     QString folder;
     QString name;
     std::vector<BrowserRun> runs;
+
+    // The browser returns the path: its folder and its name.
+    void answer(const QString& path) {
+        const qsizetype slash = path.lastIndexOf('/');
+        cancel = false;
+        folder = path.left(std::max<qsizetype>(slash, 0));
+        name = path.mid(slash + 1);
+    }
+    void answerCancel() { cancel = true; }
 };
 
 class ScriptedFileBrowser : public shell::FileBrowser {

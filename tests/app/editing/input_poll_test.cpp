@@ -12,6 +12,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
 #include "tests/support/design_input_fixture.h"
+#include "tests/support/exported_tables.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -249,6 +250,7 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
         {"a press on the block", 0, true, 1, {}},  {"Delete", 0, true, 0, {VK_DELETE}},
         {"Ctrl+Tab", 0, false, 0, {VK_CONTROL, VK_TAB}}, {"Shift+Right", 0, false, 0, {VK_SHIFT, VK_RIGHT}},
     };
+    const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
     for (const bool lockedByLayer : {false, true}) {
         ACCESSPERMISSIONFLAG(1, 1, lockedByLayer ? 0 : 1);
         SETGLBDISPLAYGRIDLAYERLOCK(lockedByLayer ? 1 : 0);
@@ -268,6 +270,7 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     }
     SETGLBDISPLAYGRIDLAYERLOCK(0);
     SETGLBDISPLAYDRAWINGLAYERLOCK(0);
+    EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
 }
 
 TEST_F(InputPollTest, TheHoverStatusShowsInItsPanelsUntilTheTipsAreCleared) {

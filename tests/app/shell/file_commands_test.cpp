@@ -129,7 +129,8 @@ TEST_F(FileCommandsTest, OpeningAProjectAsksFirstThenChoosesInTheBrowser) {
     EXPECT_FALSE(run.canReturnEmpty);
     EXPECT_TRUE(PendingCalls().empty()) << "a cancelled browser opens nothing";
 
-    m_browser = {false, "/e", "plant.lad", {}};
+    m_browser = {};
+    m_browser.answer("/e/plant.lad");
     FileMenuCommand(1);
     EXPECT_EQ(PendingCalls(), Calls{"OpenDiagram(\"/e/plant.lad\")"});
 }
