@@ -4,6 +4,7 @@
 #include "app/editing/mouse_down.h"
 
 #include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,46 @@ TEST_F(MouseDownTest, ARightPressOnAnEmptyCellOffersTheLibraryForIt) {
     EXPECT_EQ(GETMOUSEBUTTON(), 2) << "with the library shown the press returns at once, the button still down";
     EXPECT_FALSE(m_library->LibraryFillCellMode);
     EXPECT_EQ(m_library->AutoSetRung, 0);
+}
+
+TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) {
+    const CellPart first = findPart(1);
+    const int32_t relay = testing_support::addLibrarySymbol("Default Library", "Relay", 1, 14);
+    testing_support::putSymbol(first.rung, first.side, first.column, relay);
+    testing_support::putTexts(first.rung, first.side, first.column, "K1");
+    const std::array<int32_t, 3> cell = {first.rung, first.side, first.column};
+    // A supply on another rung, its cells' numbers distinct.
+    const int32_t supplyRung = first.rung == 3 ? 2 : 3;
+    const std::array<int32_t, 3> supply = {supplyRung, 1, supplyRung == 2 ? 4 : 2};
+    ASSERT_EQ(testing_support::putPowerPoints(supply, {supplyRung, 1, 5}), 0);
+    const int32_t box = testing_support::addDrawingObject(3, 500, 380, 600, 440);
+    Program().flags.ScreenReady = true;
+    shell::RedrawDiagram();
+    struct Case {
+        const char* name;
+        int32_t hot;  // 0: the drawing object's left edge
+        std::array<int32_t, 3> cell;
+        int32_t button;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"left on a description edits it", 2, cell, 1, {"BeginDescriptionEdit(0, r, s, c, 0, 0)"}},
+        {"right on a description opens its menu", 2, cell, 2, {"ShowDiagramContextMenu(196, 0, r, s, c)"}},
+        {"left on a power point drags it", 10, supply, 1, {"MovePowerPoint(0, r, s, c)"}},
+        {"right on a power point opens its menu", 10, supply, 2, {"ShowDiagramContextMenu(180, 0, r, s, c)"}},
+        {"left on a drawing object moves it", 0, {}, 1,
+         {"ShowDrawingToolOptions(1, -1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
+        {"right on a drawing object shows its options", 0, {}, 2, {"ShowDrawingToolOptions(1, -1, -1)"}},
+        {"middle on a drawing object only selects it", 0, {}, 3, {}},
+    };
+    for (const Case& c : cases) {
+        const CellPart part = c.hot != 0 ? findPart(c.hot, c.cell) : CellPart{0, 0, 0, QPoint(500, 410)};
+        partAt(part.point);
+        shell::ClearPendingCalls();
+        editing::DiagramMouseDown(0, part.point, c.button, false);
+        EXPECT_EQ(handlerCalls(part), c.calls) << c.name;
+        SETDRAWINGOBJECTSTATUS(0, box, 0);
+    }
 }
 
 } // namespace
