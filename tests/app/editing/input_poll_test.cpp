@@ -175,6 +175,64 @@ TEST_F(InputPollTest, EscCommitsAnOpenTextFirstAndUnselectsOnTheSecondPress) {
     EXPECT_EQ(m_waitTurns, 3) << "it waited for Esc's release";
 }
 
+TEST_F(InputPollTest, EscEndsTheFirstThingThatApplies) {
+    struct Case {
+        const char* name;
+        bool clipMode;
+        bool highlighted;
+        int32_t tool;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"clip mode", true, true, 3, {"EndDiagramClipMode"}},
+        {"a block", false, true, 3, {"UnselectAndRedraw", "SetCrosshairCursor"}},
+        {"a tool", false, false, 3,
+         {"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)", "SetDrawingToolButtons(0)"}},
+    };
+    for (const Case& c : cases) {
+        Program().session.DiagramClipMode = c.clipMode;
+        Program().CurrentHighlightArea.set = c.highlighted ? 1 : 0;
+        Program().designInput.DrawingToolKind = c.tool;
+        platform::user::setKeyDown(VK_ESCAPE, true);
+        releaseOnWaitTurn(VK_ESCAPE, 1);
+        shell::ClearPendingCalls();
+        editing::PollDiagramKeys();
+        platform::user::setKeyDown(VK_ESCAPE, false);
+        EXPECT_EQ(PendingCalls(), c.calls) << c.name;
+    }
+}
+
+TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
+    struct Case {
+        const char* name;
+        bool clipMode;
+        bool highlighted;
+        bool shift;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {"clip mode", true, true, false, "GrabDiagramClip(0)"},
+        {"a highlighted block", false, true, false, "PressOnHighlightedBlock(0, "},
+        {"Shift over a highlighted block", false, true, true, "SetHoverCell(0, 0, 0, 0, 0)"},
+        {"no block", false, false, false, "SetHoverCell(0, 0, 0, 0, 0)"},
+    };
+    const std::vector<std::string> handlers = {"GrabDiagramClip", "PressOnHighlightedBlock", "SetHoverCell(0, 0, 0, 0, 0)"};
+    const QPoint cell = pointOver(1);
+    for (const Case& c : cases) {
+        Program().session.DiagramClipMode = c.clipMode;
+        Program().CurrentHighlightArea.set = c.highlighted ? 1 : 0;
+        shell::ClearPendingCalls();
+        std::vector<int32_t> keys;
+        if (c.shift) keys.push_back(VK_SHIFT);
+        play({{1, keys, pane(), cell, 3}});
+        tickThroughScript();
+        int reached = 0;
+        for (const std::string& handler : handlers) reached += count(handler);
+        EXPECT_EQ(reached, 1) << c.name;
+        EXPECT_EQ(count(c.handler), 1) << c.name;
+    }
+}
+
 TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     Program().CurrentHighlightArea.set = 1;
     platform::user::setKeyDown(VK_DELETE, true);
