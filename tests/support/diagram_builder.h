@@ -1,7 +1,7 @@
 // Test support for the program's tests: diagram contents built through the
 // engine's exports, as the editing code builds them: library symbols in the
 // symbol table and in cells, wires, cell texts, power points and drawing
-// objects anchored to the grid.
+// objects anchored to the grid, multi-cell symbols.
 #pragma once
 
 #include "tr10.h"
@@ -70,6 +70,23 @@ inline int32_t putPowerPoints(const std::array<int32_t, 3>& first, const std::ar
     const std::array<int32_t, 9> cells = {first[0], first[1], first[2], second[0], second[1], second[2], 0, 0, 0};
     int32_t rung = 0, column = 0;
     return SETPOWERPOINTS(1, 0, -1, 0, cells.data(), 0, 1, &rung, &column);
+}
+
+// Appends a multi-cell symbol over the block of cells (no picture objects);
+// returns its number.
+inline int32_t addMultiCellSymbol(int32_t firstRung, int32_t firstColumn, int32_t width, int32_t height) {
+    const int32_t number = std::max(GETUBMULTICELLSYMBOLS(), 0) + 1;
+    SIZEMULTICELLSYMBOLARRAY(number, 1);
+    MultiCellSymbol symbol{};
+    diagram_builder_detail::setBlankPadded(symbol.name, "Block");
+    symbol.firstRung = firstRung;
+    symbol.firstColumn = firstColumn;
+    symbol.width = width;
+    symbol.height = height;
+    symbol.kind = 2;
+    SETMULTICELLSYMBOLSTRUCTURE(number, &symbol);
+    SETMULTICELLSYMBOLOUTLINERECT(number);
+    return number;
 }
 
 // Appends a drawing object of the kind with corners in pane 0's pixels at

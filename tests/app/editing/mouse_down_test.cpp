@@ -188,4 +188,27 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
     }
 }
 
+TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
+    const int32_t symbol = testing_support::addMultiCellSymbol(2, 2, 2, 1);
+    PaneRect outline{};
+    GETMULTICELLSYMBOLOUTLINERECT(0, symbol, &outline);
+    const QPoint inside((outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2);
+    const std::string at = "\"(" + std::to_string(inside.x()) + " " + std::to_string(inside.y()) + ")\"";
+    struct Case {
+        const char* name;
+        int32_t button;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"left drags its block", 1, {"SelectMultiCellSymbol(1)", "DragHighlightedCells(0, " + at + ")"}},
+        {"right opens its menu", 2, {"ShowMultiCellSymbolMenu(1)"}},
+        {"middle opens its menu too", 3, {"ShowMultiCellSymbolMenu(1)"}},
+    };
+    for (const Case& c : cases) {
+        shell::ClearPendingCalls();
+        editing::DiagramMouseDown(0, inside, c.button, false);
+        EXPECT_EQ(handlerCalls(CellPart{}), c.calls) << c.name;
+    }
+}
+
 } // namespace
