@@ -21,7 +21,6 @@
 
 #include <QWidget>
 #include <cstdlib>
-#include <optional>
 
 namespace editing {
 namespace press_dispatch {
