@@ -1,13 +1,11 @@
 // The pending shell routines that the windows and subsystems call: each
 // notes its call with its arguments and does nothing else.
 
-#include "app/base/diagram_spacing.h"
 #include "app/base/edit_commands.h"
 #include "app/base/file_commands.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
 #include "app/base/tool_windows.h"
-#include "app/base/view_commands.h"
 
 namespace shell {
 
@@ -28,15 +26,9 @@ void OptionsMenuCommand(int32_t code) { NotePendingCall("OptionsMenuCommand", co
 void HelpMenuCommand(int32_t code) { NotePendingCall("HelpMenuCommand", code); }
 void ShowDiagramOptions(int32_t page) { NotePendingCall("ShowDiagramOptions", page); }
 
-void ViewCommand(int32_t code) { NotePendingCall("ViewCommand", code); }
-
 void ShowSymbolLibrary(bool show) { NotePendingCall("ShowSymbolLibrary", show); }
 void ShowPanelButtons(bool show) { NotePendingCall("ShowPanelButtons", show); }
 void ShowVolumeControls(bool show) { NotePendingCall("ShowVolumeControls", show); }
 void SetupVistrelControl() { NotePendingCall("SetupVistrelControl"); }
-
-void ShowDiagramSpacingX() { NotePendingCall("ShowDiagramSpacingX"); }
-void ShowDiagramSpacingY() { NotePendingCall("ShowDiagramSpacingY"); }
-void ShowSpacingTextLayout() { NotePendingCall("ShowSpacingTextLayout"); }
 
 } // namespace shell

@@ -11,4 +11,6 @@ void PrintDiagram(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t f
     shell::NotePendingCall("PrintDiagram", custom, firstRung, lastRung, firstColumn, lastColumn);
 }
 
+void ShowGenerateWireNumbers() { shell::NotePendingCall("frmGenerateWireNumbers.Show", 1); }
+
 } // namespace output

@@ -34,6 +34,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/wire_toolbar.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/shell/frmToolTip.h"
 #include "app/forms/shell/picture_box.h"
@@ -285,9 +286,10 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
                   MB_OK | MB_ICONEXCLAMATION);
     }
     ownToolWindows({toolTip, &libraryWindow(), LoadedForm("frmDrawingToolOptions")});
-    SizeWireStyleDropDown();
+    mainWindow().wireToolbar().SizeWireStyleDropDown();
     PlaceFormatTextBox();
     LoadAllSettings();
+    mainWindow().ribWireColors->setValue(settings().wireColorsButtonDown);
     projects::LoadProjectTemplate(QString());
     dividers = {settings().dividerLeft, settings().dividerTop};
     SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);

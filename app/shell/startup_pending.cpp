@@ -6,11 +6,9 @@
 
 namespace shell {
 
-void SizeWireStyleDropDown() { NotePendingCall("SizeWireStyleDropDown"); }
 void PlaceFormatTextBox() { NotePendingCall("PlaceFormatTextBox"); }
 void GiveFormatTextBoxesToEngine() { NotePendingCall("GiveFormatTextBoxesToEngine"); }
 void SetUpMagnifierPointer() { NotePendingCall("SetUpMagnifierPointer"); }
 void StartMagnifierPointer() { NotePendingCall("StartMagnifierPointer"); }
-void SyncLayerButtons() { NotePendingCall("SyncLayerButtons"); }
 
 } // namespace shell

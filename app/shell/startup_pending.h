@@ -6,15 +6,11 @@
 
 namespace shell {
 
-// Gives the wire-style list a drop-down 500 pixels high.
-void SizeWireStyleDropDown();
 // Places the first in-place format text box and gives both boxes' windows to the engine.
 void PlaceFormatTextBox();
 void GiveFormatTextBoxesToEngine();
 // Sets up the magnifier pointer over the panes, and starts it at the end of start-up.
 void SetUpMagnifierPointer();
 void StartMagnifierPointer();
-// Brings the layer buttons into line with the layers the opened diagram shows.
-void SyncLayerButtons();
 
 } // namespace shell

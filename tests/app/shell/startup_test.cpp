@@ -219,7 +219,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"SizeWireStyleDropDown", "ShowDiagramSpacingX", "StartMagnifierPointer"}) {
+    for (const char* step : {"LoadDrawingOptionsWindow", "LoadDiagramTextStyles", "StartMagnifierPointer"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -37,21 +37,22 @@ protected:
     std::unique_ptr<frmMain> m_window;
 };
 
+// The split buttons (7 to 9) change the split mode of the program's main window, which this one is not.
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const char* const commands[] = {
-        "ShowDiagramOptions(2)", "ViewCommand(3)",          "FileMenuCommand(9)",     "ViewCommand(4)",
-        "NewProjectCommand(0)",  "FileMenuCommand(1)",      "FileMenuCommand(5)",     "ViewCommand(10)",
-        "ViewCommand(1)",        "ViewCommand(0)",          "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
-        "ViewCommand(2)",        "NewProjectCommand(-1)",   "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+        "ShowDiagramOptions(2)", "ShowPanelButtons(true)",  "FileMenuCommand(9)",     "ShowSymbolLibrary(true)",
+        "NewProjectCommand(0)",  "FileMenuCommand(1)",      "FileMenuCommand(5)",     nullptr,
+        nullptr,                 nullptr,                   "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
+        "ShowVolumeControls(true)", "NewProjectCommand(-1)", "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
     };
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        EXPECT_EQ(PendingCalls(),
-                  (Calls{commands[index], "ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"}))
-            << index;
+        Calls expected = {"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
+        if (commands[index] != nullptr) expected.insert(expected.begin(), commands[index]);
+        EXPECT_EQ(PendingCalls(), expected) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
     }
@@ -68,7 +69,7 @@ TEST_F(MainButtonsTest, TheCurrentSymbolOpensTheLibraryOnlyWhileThePowerIsOffOrD
              {static_cast<QWidget*>(m_window->picSymbol[0]), static_cast<QWidget*>(m_window->pnlToolBar[8])}) {
             ClearPendingCalls();
             QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_EQ(PendingCalls(), c.opens ? Calls{"ViewCommand(4)"} : Calls{})
+            EXPECT_EQ(PendingCalls(), c.opens ? Calls{"ShowSymbolLibrary(true)"} : Calls{})
                 << clicked->objectName().toStdString() << " with power " << c.power;
         }
     }
