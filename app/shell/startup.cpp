@@ -393,6 +393,7 @@ void setUpPanes(float splashStart) {
     SetUpMagnifierPointer();
     LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
     WaitProcessingEventsSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
+    mainWindow().ribReferenceBoxes->setValue(GETGLBDISPLAYOUTLINES() != 0);
     mainWindow().SetToolBarLayerButtonsTagText();
     mainWindow().SetToolBarReferenceBoxesTagText();
     const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];

@@ -84,7 +84,7 @@ constexpr std::array<const char*, 5> kSecondPaneTips = {
     "Display The Diagram", "Display The Active Help", "Display The Simulation Log", "Display The Workbook",
     "Display The Notes"};
 std::array<QIcon, 5> secondPaneIcons() {
-    return {SymbolIcon("Relay Coil"), ThemeIcon("help-contents"), ThemeIcon("view-list-text"),
+    return {SymbolIcon("Control Relay Coil"), ThemeIcon("help-contents"), ThemeIcon("view-list-text"),
             ThemeIcon("x-office-document"), ThemeIcon("view-pim-notes")};
 }
 constexpr int32_t kZoomButtonSide = 255;

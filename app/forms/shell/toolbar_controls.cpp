@@ -13,6 +13,7 @@
 #include "app/forms/shell/toolbar_icons.h"
 #include "tr10.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -106,10 +107,10 @@ constexpr PlacedButton kWireButtons[] = {
 };
 
 constexpr PlacedButton kSpacingButtons[] = {
-    {1, 75, "Increase The Diagrams Horizontal Spacing", [] { return ThemeIcon("zoom-fit-width"); }},
-    {2, 450, "Decrease The Diagrams Horizontal Spacing", [] { return ThemeIcon("distribute-horizontal-x"); }},
-    {3, 1470, "Increase The Diagrams Vertical Spacing", [] { return ThemeIcon("zoom-fit-height"); }},
-    {4, 1845, "Decrease The Diagrams Vertical Spacing", [] { return ThemeIcon("distribute-vertical-y"); }},
+    {1, 75, "Increase The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, true); }},
+    {2, 450, "Decrease The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, false); }},
+    {3, 1470, "Increase The Diagrams Vertical Spacing", [] { return SpacingIcon(true, true); }},
+    {4, 1845, "Decrease The Diagrams Vertical Spacing", [] { return SpacingIcon(true, false); }},
 };
 
 // The document toolbar's buttons left to right; indexes 5, 9 and 10 do not exist.
@@ -151,9 +152,11 @@ void frmMain::createToolbarButtons() {
         *layers[button.index] =
             ribbon(pnlToolBar[17], layerNames[button.index], button.index, button.left, button.tip, button.icon());
     }
-    // Both layers show in a new diagram; start-up releases the button of a layer an opened diagram hides.
+    // Both layers and the reference boxes show in a new diagram; start-up
+    // releases the button of a layer an opened diagram hides.
     ribGridLayerVisible->setChecked(true);
     ribDrawingLayerVisible->setChecked(true);
+    ribReferenceBoxes->setChecked(true);
     for (const PlacedButton& tool : kDrawingTools) {
         ribDrawingTool[tool.index] = ribbon(pnlToolBar[13], QStringLiteral("ribDrawingTool(%1)").arg(tool.index),
                                             tool.index, tool.left, tool.tip, tool.icon());
@@ -186,7 +189,13 @@ void frmMain::createSpacingBar() {
     divider(bar, 2730);
     auto* caption = named(new QLabel("Text Layout:", bar), "lblTextLayout");
     caption->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    place(caption, 2820, 900);
+    place(caption, 2820, 945);
+    // The caption keeps to its room before the list, in a smaller font where needed.
+    QFont font = caption->font();
+    while (QFontMetrics(font).horizontalAdvance(caption->text()) > caption->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    caption->setFont(font);
     comboDiagramSpacingTextLayout =
         list(bar, "comboDiagramSpacingTextLayout", 3765, kLayoutListWidth, "The Current Text Layout Style");
     comboDiagramSpacingTextLayout->addItems({"Normal", "Maximum Text Area"});

@@ -114,7 +114,14 @@ void drawDrawingObjects(int32_t deviceContext, int32_t side, int32_t scale) {
 
 } // namespace
 
-void UseProgramIconTheme() { QIcon::setThemeName(QStringLiteral("breeze")); }
+// The program points the XDG data folders at its own data, so the system's
+// icon folder is named here.
+void UseProgramIconTheme() {
+    const QString systemIcons = QStringLiteral("/usr/share/icons");
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(systemIcons)) QIcon::setThemeSearchPaths(paths << systemIcons);
+    QIcon::setThemeName(QStringLiteral("breeze"));
+}
 
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QString::fromLatin1(name)); }
 
@@ -153,6 +160,34 @@ QIcon LayerIcon(int32_t button) {
             grid ? drawGrid(deviceContext, side) : drawDrawingObjects(deviceContext, side, scale);
         },
         lock ? "object-locked" : "view-visible");
+}
+
+QIcon SpacingIcon(bool vertical, bool wider) {
+    return drawnIcon([vertical, wider](int32_t deviceContext, int32_t side, int32_t scale) {
+        // Drawn across; a vertical icon swaps x and y.
+        const auto line = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+            vertical ? LINEABS(deviceContext, y1, x1, y2, x2, kInk, 0, 1) : LINEABS(deviceContext, x1, y1, x2, y2, kInk, 0, 1);
+        };
+        const int32_t box = side / 4;
+        const int32_t middle = side * 2 / 3;
+        for (const int32_t left : {0, side - box}) {
+            line(left, middle - box / 2, left + box - 1, middle - box / 2);
+            line(left, middle + box / 2, left + box - 1, middle + box / 2);
+            line(left, middle - box / 2, left, middle + box / 2);
+            line(left + box - 1, middle - box / 2, left + box - 1, middle + box / 2);
+        }
+        line(box, middle, side - box - 1, middle);
+        // Arrow heads on a shaft above the boxes: outwards to widen, inwards to narrow.
+        const int32_t shaft = side / 4;
+        const int32_t head = 2 * scale + 1;
+        line(1, shaft, side - 2, shaft);
+        for (const int32_t end : {1, side - 2}) {
+            const int32_t towards = (end == 1) == wider ? head : -head;
+            const int32_t tip = wider ? end : (end == 1 ? side / 2 - 1 : side / 2);
+            line(tip, shaft, tip + towards, shaft - head);
+            line(tip, shaft, tip + towards, shaft + head);
+        }
+    });
 }
 
 QIcon ReferenceBoxesIcon() {

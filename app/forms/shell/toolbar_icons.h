@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-// Sets the program's icon theme, whatever the desktop uses.
+// Sets the program's icon theme, whatever the desktop uses, from the system's icon folder.
 void UseProgramIconTheme();
 
 // A generic command's icon by its freedesktop name.
@@ -24,6 +24,9 @@ QIcon WireIcon(bool dashed);
 QIcon WireColoursIcon();
 // Layer buttons 0 grid visible, 1 grid lock, 2 drawing layer visible, 3 drawing layer lock.
 QIcon LayerIcon(int32_t button);
+// Two symbol boxes joined by their connecting line, with arrows that widen or
+// narrow the gap, across (horizontal) or down (vertical).
+QIcon SpacingIcon(bool vertical, bool wider);
 // Cells framed by their reference boxes.
 QIcon ReferenceBoxesIcon();
 // The outline a drawing tool draws for the drawing-object kind.
