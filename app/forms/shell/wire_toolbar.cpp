@@ -12,8 +12,8 @@
 #include "app/output/output_pending.h"
 #include "tr10.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <algorithm>
 
 namespace {
 
@@ -88,9 +88,8 @@ void WireToolbar::clearWireNumbers(bool all) {
     shell::RedrawDiagram();
 }
 
+// As many entries as fill 500 pixels.
 void WireToolbar::SizeWireStyleDropDown() {
     QComboBox* list = m_window.comboWireStyles;
-    const int32_t rowHeight = std::max(1, list->view()->sizeHintForRow(0) > 0 ? list->view()->sizeHintForRow(0)
-                                                                           : list->fontMetrics().height());
-    list->setMaxVisibleItems(kDropDownHeight / rowHeight);
+    list->setMaxVisibleItems(kDropDownHeight / std::max(1, list->fontMetrics().height()));
 }
