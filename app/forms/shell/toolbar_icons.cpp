@@ -16,9 +16,11 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +114,31 @@ void drawDrawingObjects(int32_t deviceContext, int32_t side, int32_t scale) {
                       side - 2, 1.0f);
 }
 
+// Lines of the spacing icons, drawn across or, for a vertical icon, down.
+struct SpacingPen {
+    int32_t deviceContext;
+    bool vertical;
+
+    void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+        if (vertical) {
+            std::swap(x1, y1);
+            std::swap(x2, y2);
+        }
+        LINEABS(deviceContext, x1, y1, x2, y2, kInk, 0, 1);
+    }
+    void box(int32_t left, int32_t top, int32_t side) const {
+        line(left, top, left + side - 1, top);
+        line(left, top + side - 1, left + side - 1, top + side - 1);
+        line(left, top, left, top + side - 1);
+        line(left + side - 1, top, left + side - 1, top + side - 1);
+    }
+    // A head at the tip whose barbs reach `back` pixels along the shaft.
+    void arrowHead(int32_t tip, int32_t at, int32_t back) const {
+        line(tip, at, tip + back, at - std::abs(back));
+        line(tip, at, tip + back, at + std::abs(back));
+    }
+};
+
 } // namespace
 
 // The program points the XDG data folders at its own data, so the system's
@@ -164,29 +191,18 @@ QIcon LayerIcon(int32_t button) {
 
 QIcon SpacingIcon(bool vertical, bool wider) {
     return drawnIcon([vertical, wider](int32_t deviceContext, int32_t side, int32_t scale) {
-        // Drawn across; a vertical icon swaps x and y.
-        const auto line = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-            vertical ? LINEABS(deviceContext, y1, x1, y2, x2, kInk, 0, 1) : LINEABS(deviceContext, x1, y1, x2, y2, kInk, 0, 1);
-        };
+        const SpacingPen pen{deviceContext, vertical};
         const int32_t box = side / 4;
         const int32_t middle = side * 2 / 3;
-        for (const int32_t left : {0, side - box}) {
-            line(left, middle - box / 2, left + box - 1, middle - box / 2);
-            line(left, middle + box / 2, left + box - 1, middle + box / 2);
-            line(left, middle - box / 2, left, middle + box / 2);
-            line(left + box - 1, middle - box / 2, left + box - 1, middle + box / 2);
-        }
-        line(box, middle, side - box - 1, middle);
+        pen.box(0, middle - box / 2, box);
+        pen.box(side - box, middle - box / 2, box);
+        pen.line(box, middle, side - box - 1, middle);
         // Arrow heads on a shaft above the boxes: outwards to widen, inwards to narrow.
         const int32_t shaft = side / 4;
         const int32_t head = 2 * scale + 1;
-        line(1, shaft, side - 2, shaft);
-        for (const int32_t end : {1, side - 2}) {
-            const int32_t towards = (end == 1) == wider ? head : -head;
-            const int32_t tip = wider ? end : (end == 1 ? side / 2 - 1 : side / 2);
-            line(tip, shaft, tip + towards, shaft - head);
-            line(tip, shaft, tip + towards, shaft + head);
-        }
+        pen.line(1, shaft, side - 2, shaft);
+        pen.arrowHead(wider ? 1 : side / 2 - 1, shaft, wider ? head : -head);
+        pen.arrowHead(wider ? side - 2 : side / 2, shaft, wider ? -head : head);
     });
 }
 

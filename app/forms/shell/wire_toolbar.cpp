@@ -39,7 +39,8 @@ WireToolbar::WireToolbar(frmMain& window) : m_window(window) {
     }
     window.ribLineStyle[Program().session.NewWireLineStyle]->setChecked(true);
     window.ribWireColors->setValue(Program().Settings.wireColorsButtonDown);
-    connect(window.ribWireColors, &RibbonButton::Click, this, [this](int32_t, bool value) { ribWireColors_Click(value); });
+    connect(window.ribWireColors, &RibbonButton::Click, this,
+            [this](int32_t, bool value) { ribWireColors_Click(value); });
     connect(window.comboWireStyles, &ListComboBox::DropDown, this, [this] { comboWireStyles_DropDown(); });
     connect(window.comboWireStyles, &QComboBox::activated, this, [this](int index) { comboWireStyles_Click(index); });
     for (const int32_t index : {kClearAll, kGenerate, kClearUnlocked}) {
