@@ -370,6 +370,7 @@ void loadFirstDiagram() {
     ACCESSLABELDOCUMENT(1, &blank);
     ReadLastDiagramName();
     LoadFirstDiagram(FirstDiagramRequest{Program().startUp.RecoveryFile, QCoreApplication::arguments().mid(1)});
+    mainWindow().wireToolbar().ShowWireStyles();
     const QString colour = CommandLineSwitch("/ChangeBitmapBackgroundColor");
     if (!colour.isEmpty()) Program().startUp.BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
 }

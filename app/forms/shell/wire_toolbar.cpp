@@ -5,6 +5,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/wire_style_lists.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/band_controls.h"
@@ -87,6 +88,13 @@ void WireToolbar::clearWireNumbers(bool all) {
     editing::SaveUndoSnapshot(kClearWireLabelsUndo);
     ERASEWIRENUMBERS(all ? 1 : 0);
     shell::RedrawDiagram();
+}
+
+void WireToolbar::ShowWireStyles() {
+    ListComboBox* list = m_window.comboWireStyles;
+    shell::FillWireStyleCombo(*list, Program().tables.DefaultWireStyles);
+    const int32_t position = Program().Settings.lastWireStyle - 1;
+    list->setCurrentIndex(position < list->count() ? position : -1);
 }
 
 // As many entries as fill 500 pixels.

@@ -21,6 +21,9 @@ public:
 
     // Gives the wire-style list a drop-down 500 pixels high.
     void SizeWireStyleDropDown();
+    // Fills the wire-style list with the named wire styles and selects the
+    // one the settings keep, as a new or opened diagram does.
+    void ShowWireStyles();
 
 private:
     // Asks, then removes every wire number (all) or the unlocked ones, with an undo point.

@@ -172,6 +172,8 @@ TEST_F(StartProgramTest, TheToolbarsShowTheNewDiagramsSizeSpacingAndLayers) {
     EXPECT_EQ(window.ribGridLayerLock->toolTip(), "Grid Layer Lock (Currently UNLOCKED)");
     EXPECT_EQ(window.ribReferenceBoxes->toolTip(), "Reference Boxes Are ON");
     EXPECT_EQ(window.ribWireColors->Value(), ACCESSGLBWIRECOLORSENABLED(0, 0) == 0) << "pressed for scheme colours";
+    EXPECT_GT(window.comboWireStyles->count(), 0);
+    EXPECT_EQ(window.comboWireStyles->currentIndex(), Program().Settings.lastWireStyle - 1) << "the kept style";
     EXPECT_EQ(window.comboWireStyles->maxVisibleItems(), 500 / window.comboWireStyles->fontMetrics().height())
         << "a drop-down 500 pixels high";
 }
