@@ -28,6 +28,9 @@ constexpr double kSizeLimit = 31292.485;
 const char kHorizontalRefusal[] =
     "The horizontal spacing cannot be increased because the diagram is at the maximum size possible. You will "
     "need to reduce the number of columns in the diagram before you can increase the horizontal spacing.";
+const char kVerticalRefusal[] =
+    "The vertical spacing cannot be increased because the diagram is at the maximum size possible. You will need "
+    "to reduce the number of rungs in the diagram before you can increase the vertical spacing.";
 
 SymbolSizeStructure referenceSizes() {
     SymbolSizeStructure sizes{};
@@ -54,12 +57,15 @@ protected:
         ShowDiagramSpacingX();
         ShowDiagramSpacingY();
     }
-    // The fewest columns with which one more pixel of horizontal spacing passes the size limit.
-    static int32_t columnsAtTheLimit(int32_t x) {
-        for (int32_t columns = 15; columns < 32767; ++columns) {
-            const DiagramSize size{50, static_cast<int16_t>(columns)};
+    // The fewest columns (rungs) with which one more pixel of spacing across
+    // (down) passes the size limit; the count of the other way stays small.
+    static int32_t countAtTheLimit(int32_t spacing, bool across) {
+        for (int16_t count = 15; count < 32767; ++count) {
+            const DiagramSize size = across ? DiagramSize{50, count} : DiagramSize{count, 15};
             SETDLLDIAGRAMSIZESTRUCTURE(&size);
-            if (GETTOTALSIZEXFROMCONNECTINGLINESIZE(x + 1) > kSizeLimit) return columns;
+            const int32_t total = across ? GETTOTALSIZEXFROMCONNECTINGLINESIZE(spacing + 1)
+                                         : GETTOTALSIZEYFROMCONNECTINGLINESIZE(spacing + 1);
+            if (total > kSizeLimit) return count;
         }
         return 0;
     }
@@ -112,34 +118,44 @@ TEST_F(SpacingBarTest, AtTheEndsOfTheRangeTheSpacingStaysAndTheDiagramIsRedrawn)
 
 // The refused step changes nothing in the engine and ends the repeat, so the message comes once.
 TEST_F(SpacingBarTest, AStepPastTheSizeLimitIsRefusedOnceWhileTheOtherWayStillWorks) {
-    setSpacing(40, 40);
-    SetDiagramSize(50, columnsAtTheLimit(40));
-    const SymbolSizeStructure sizes = referenceSizes();
-    const FontOptions description = referenceDescription();
-    QTest::mousePress(button(1), Qt::LeftButton);
-    ASSERT_EQ(m_messages.requests().size(), 1u);
-    EXPECT_EQ(m_messages.requests()[0].text, kHorizontalRefusal);
-    EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
-    EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
-    EXPECT_FALSE(timer().isActive());
-    const SymbolSizeStructure sizesAfter = referenceSizes();
-    EXPECT_EQ(std::memcmp(&sizes, &sizesAfter, sizeof sizes), 0);
-    const FontOptions after = referenceDescription();
-    EXPECT_EQ(std::memcmp(&description, &after, sizeof description), 0);
-    QTest::mouseRelease(button(1), Qt::LeftButton);
+    const struct {
+        const char* name;
+        int32_t refused, other;
+        const char* message;
+    } cases[] = {{"horizontal", 1, 3, kHorizontalRefusal}, {"vertical", 3, 1, kVerticalRefusal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t asked = m_messages.requests().size();
+        setSpacing(40, 40);
+        const bool across = c.refused == 1;
+        SetDiagramSize(across ? 50 : countAtTheLimit(40, false), across ? countAtTheLimit(40, true) : 15);
+        const SymbolSizeStructure sizes = referenceSizes();
+        const FontOptions description = referenceDescription();
+        QTest::mousePress(button(c.refused), Qt::LeftButton);
+        ASSERT_EQ(m_messages.requests().size(), asked + 1);
+        EXPECT_EQ(m_messages.requests()[asked].text, c.message);
+        EXPECT_EQ(m_messages.requests()[asked].caption, "The Trelisande");
+        EXPECT_EQ(m_messages.requests()[asked].style, platform::user::MB_ICONASTERISK);
+        EXPECT_FALSE(timer().isActive());
+        const SymbolSizeStructure sizesAfter = referenceSizes();
+        EXPECT_EQ(std::memcmp(&sizes, &sizesAfter, sizeof sizes), 0);
+        const FontOptions after = referenceDescription();
+        EXPECT_EQ(std::memcmp(&description, &after, sizeof description), 0);
+        QTest::mouseRelease(button(c.refused), Qt::LeftButton);
 
-    QTest::mousePress(button(3), Qt::LeftButton);
-    EXPECT_EQ(referenceSizes().verticalLineLength, 41);
-    QTest::mouseRelease(button(3), Qt::LeftButton);
+        QTest::mousePress(button(c.other), Qt::LeftButton);
+        EXPECT_EQ(across ? referenceSizes().verticalLineLength : referenceSizes().horizontalLineLength, 41);
+        QTest::mouseRelease(button(c.other), Qt::LeftButton);
 
-    setSpacing(39, 40);
-    QTest::mousePress(button(1), Qt::LeftButton);
-    EXPECT_TRUE(timer().isActive()) << "the first step fits";
-    bar().timerSizeGrid_Timer();
-    EXPECT_FALSE(timer().isActive()) << "the refused repeat stops";
-    EXPECT_EQ(m_messages.requests().size(), 2u);
-    EXPECT_EQ(referenceSizes().horizontalLineLength, 40);
-    QTest::mouseRelease(button(1), Qt::LeftButton);
+        setSpacing(across ? 39 : 40, across ? 40 : 39);
+        QTest::mousePress(button(c.refused), Qt::LeftButton);
+        EXPECT_TRUE(timer().isActive()) << "the first step fits";
+        bar().timerSizeGrid_Timer();
+        EXPECT_FALSE(timer().isActive()) << "the refused repeat stops";
+        EXPECT_EQ(m_messages.requests().size(), asked + 2);
+        EXPECT_EQ(across ? referenceSizes().horizontalLineLength : referenceSizes().verticalLineLength, 40);
+        QTest::mouseRelease(button(c.refused), Qt::LeftButton);
+    }
 }
 
 TEST_F(SpacingBarTest, SettingTheSpacingNeverRedraws) {
