@@ -103,6 +103,9 @@ struct ProgramWindows {
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;
     QPointer<QWidget> PanelButtonsWindow;
+    // The handles of the main window's layer buttons: grid shown, grid
+    // locked, drawing layer shown, drawing layer locked; 0 while unregistered.
+    std::array<int32_t, 4> LayerButtonHandles{};
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -140,6 +143,8 @@ struct DiagramSession {
     bool WireLabelSheetBuilt = false;
     // The kind of the last copy; above 0 something can be pasted.
     int32_t CopyDataKind = 0;
+    // The line style new connecting wires get: 0 solid, 1 dashed.
+    int32_t NewWireLineStyle = 0;
 };
 
 // What the context help remembers of the menus: the id of the main menu last
