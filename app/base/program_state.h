@@ -30,6 +30,7 @@ class QWidget;
 namespace shell {
 
 class DiagramPaneWindows;
+class SymbolLibraryBrowser;
 class SymbolToolTip;
 class SymbolToolTipHost;
 
@@ -71,6 +72,8 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The library browser as the library operations reach it, registered by the window.
+    SymbolLibraryBrowser* LibraryBrowser = nullptr;
     // The library's hover tip and the library as the tip sees it; each
     // registered by the window while it is loaded.
     SymbolToolTip* ToolTipWindow = nullptr;
@@ -166,6 +169,9 @@ struct ProgramState {
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
+    // Set by every successful copy of library symbols to a copy-data file;
+    // the library browser offers Paste by it.
+    bool LibraryCopyDataFlag = false;
     ProgramSeams seams;
 
     // Everything back to its value before start-up; windows are not closed.

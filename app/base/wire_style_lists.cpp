@@ -1,8 +1,14 @@
-// Blank wire-style records.
+// Blank wire-style records, and the lists of the named styles.
 
 #include "app/base/wire_style_lists.h"
 
+#include "app/base/program_state.h"
+#include "platform/text/blanks.h"
+#include "platform/text/cp1252.h"
+
+#include <QComboBox>
 #include <cstring>
+#include <string_view>
 
 namespace shell {
 
@@ -18,6 +24,26 @@ void BlankWireStyle(DiagramWireStyle& style) {
 
 void BlankWireStyles(std::span<DiagramWireStyle> table) {
     for (DiagramWireStyle& style : table) BlankWireStyle(style);
+}
+
+void FillWireStyleCombo(QComboBox* list, std::span<const DiagramWireStyle> table) {
+    list->clear();
+    for (size_t i = 1; i < table.size(); ++i) {
+        const std::string_view name = platform::text::trimBlanks(std::string_view(table[i].name, sizeof table[i].name));
+        if (name.empty()) continue;
+        list->addItem(platform::text::fromCp1252(name));
+        list->setItemData(list->count() - 1, static_cast<int>(i), kWireStyleIndexRole);
+    }
+}
+
+void RefillWireStyleCombo(QComboBox* list) {
+    const int position = list->currentIndex();
+    FillWireStyleCombo(list, Program().tables.DefaultWireStyles);
+    list->setCurrentIndex(position);
+}
+
+int32_t FindComboItemData(const QComboBox* list, int32_t value) {
+    return list->findData(value, kWireStyleIndexRole, Qt::MatchExactly);
 }
 
 } // namespace shell

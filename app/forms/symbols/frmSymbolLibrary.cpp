@@ -35,10 +35,12 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     Timer1->setInterval(kHoverInterval);
     hide();
     shell::Program().windows.ToolTipHost = this;
+    shell::Program().windows.LibraryBrowser = this;
 }
 
 frmSymbolLibrary::~frmSymbolLibrary() {
     if (shell::Program().windows.ToolTipHost == this) shell::Program().windows.ToolTipHost = nullptr;
+    if (shell::Program().windows.LibraryBrowser == this) shell::Program().windows.LibraryBrowser = nullptr;
 }
 
 void frmSymbolLibrary::ApplySkin() { shell::NotePendingCall("frmSymbolLibrary.ApplySkin"); }

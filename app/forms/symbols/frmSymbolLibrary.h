@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/base/skins.h"
+#include "app/base/symbol_library_files.h"
 #include "app/base/symbol_tool_tip.h"
 
 #include <QString>
@@ -20,7 +21,10 @@ class QComboBox;
 class QScrollBar;
 class QTimer;
 
-class frmSymbolLibrary : public QWidget, public shell::SkinColouredWindow, public shell::SymbolToolTipHost {
+class frmSymbolLibrary : public QWidget,
+                         public shell::SkinColouredWindow,
+                         public shell::SymbolToolTipHost,
+                         public shell::SymbolLibraryBrowser {
     Q_OBJECT
 public:
     explicit frmSymbolLibrary(QWidget* parent = nullptr);
@@ -42,7 +46,11 @@ public:
     int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder);
     int32_t CalcLibCellsHigh(int32_t height, int32_t boxSize, int32_t& remainder);
     // Pending: clearing the copy marks.
-    void ResetCopySelections();
+    void ResetCopySelections() override;
+    // The library operations' view of the window: the current symbol is
+    // element 0 of the selection list; a repaint draws the window again.
+    int32_t& CurrentSymbolNumber() override { return SelectionList[0]; }
+    void RepaintLibrary() override { repaint(); }
 
     // The tool tip's host: shown and enabled, the symbol picture Picture1(0)
     // and the selection box picSelection(1) as its symbol area. ResetToolTip
