@@ -104,17 +104,16 @@ PasteOutcome readCopyItems(FileHandle copy, const QString& copyPath, std::vector
     return {};
 }
 
-// The library's index, checked whole, and its object total.
-PasteOutcome checkLibrary(FileHandle library, const QString& libraryPath, int32_t& count, int32_t& objects) {
+// The library's count and object total, with its whole index and every
+// block's object count checked; 0, kLibraryDamaged or a read failure.
+int32_t checkLibrary(FileHandle library, int32_t& count, int32_t& objects) {
     std::vector<LibraryIndexEntry> entries;
     int32_t error = 0;
     ReadLibraryIndex(library, entries, count, error);
     if (error == 0 && count < 0) error = kLibraryDamaged;
     int32_t percentFull = 0;
     if (error == 0) objects = GetLibraryObjectTotal(library, percentFull, -1, 0, error);
-    if (error == kLibraryDamaged) return {refuse(InvalidLibraryMessage(libraryPath))};
-    if (error != 0) return {refuse(readingMessage())};
-    return {};
+    return error;
 }
 
 // The refusal of a paste that would pass the library's limits: the trash
@@ -207,8 +206,9 @@ PasteOutcome pasteOpenFiles(FileHandle copy, const QString& copyPath, FileHandle
     if (outcome.result != 0 || items.empty()) return outcome;
     int32_t count = 0;
     int32_t objects = 0;
-    outcome = checkLibrary(library, libraryPath, count, objects);
-    if (outcome.result != 0) return outcome;
+    const int32_t error = checkLibrary(library, count, objects);
+    if (error == kLibraryDamaged) return {refuse(InvalidLibraryMessage(libraryPath))};
+    if (error != 0) return {refuse(readingMessage())};
     if (!passesLimits(library, count, objects, items, pastedObjects)) return {refuseForRoom(copyPath)};
     return writeItems(library, items, count, before, progressStart, progressSpan, progress);
 }
@@ -364,11 +364,10 @@ void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>
         refuse(deletingMessage());
         return;
     }
-    std::vector<LibraryIndexEntry> entries;
     int32_t count = 0;
-    int32_t error = 0;
-    ReadLibraryIndex(library.handle(), entries, count, error);
-    if (error == kLibraryDamaged || (error == 0 && count < 0)) {
+    int32_t objects = 0;
+    const int32_t error = checkLibrary(library.handle(), count, objects);
+    if (error == kLibraryDamaged) {
         refuse(InvalidLibraryMessage(libraryPath));
         return;
     }
