@@ -36,6 +36,7 @@ class QWidget;
 namespace shell {
 
 class DiagramPaneWindows;
+class SymbolLibraryBrowser;
 class SymbolToolTip;
 class SymbolToolTipHost;
 
@@ -77,6 +78,8 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The library browser as the library operations reach it, registered by the window.
+    SymbolLibraryBrowser* LibraryBrowser = nullptr;
     // The library's hover tip and the library as the tip sees it; each
     // registered by the window while it is loaded.
     SymbolToolTip* ToolTipWindow = nullptr;
@@ -202,6 +205,9 @@ struct ProgramState {
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
     PendingWindowAnswers pendingWindows;
+    // Set by every successful copy of library symbols to a copy-data file;
+    // the library browser offers Paste by it.
+    bool LibraryCopyDataFlag = false;
     ProgramSeams seams;
 
     // Everything back to its value before start-up; windows are not closed.

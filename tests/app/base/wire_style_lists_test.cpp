@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,8 +49,10 @@ TEST(WireStyleCombo, ListsTheNamedStylesWithTheirIndexes) {
     EXPECT_EQ(list.itemData(1).toInt(), 2);
     EXPECT_EQ(list.itemData(2).toInt(), 4) << "the blank style has no entry";
     EXPECT_EQ(list.itemData(19).toInt(), 21);
-    EXPECT_EQ(shell::FindComboItemData(list, 3), -1);
-    EXPECT_EQ(shell::FindComboItemData(list, 4), 2);
+    for (const auto& [value, position] :
+         {std::pair{3, -1}, std::pair{4, 2}, std::pair{1, 0}, std::pair{21, 19}, std::pair{0, -1}}) {
+        EXPECT_EQ(shell::FindComboItemData(list, value), position) << value;
+    }
 }
 
 TEST(WireStyleCombo, ARefillKeepsThePositionNotTheStyle) {
