@@ -44,8 +44,9 @@ LayerButtons::LayerButtons(frmMain& window) : m_window(window) {
         {window.ribDrawingLayerLock, &LayerButtons::ribDrawingLayerLock_Click},
         {window.ribReferenceBoxes, &LayerButtons::ribReferenceBoxes_Click},
     }};
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &RibbonButton::Click, this, [this, handler](int32_t, bool value) { (this->*handler)(value); });
+    for (const auto& entry : buttons) {
+        const Handler handler = entry.second;
+        connect(entry.first, &RibbonButton::Click, this, [this, handler](int32_t, bool value) { (this->*handler)(value); });
     }
     for (size_t n = 0; n < Program().windows.LayerButtonHandles.size(); ++n) {
         Program().windows.LayerButtonHandles[n] = static_cast<int32_t>(buttons[n].first->hWnd());

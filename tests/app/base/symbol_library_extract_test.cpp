@@ -55,8 +55,8 @@ void expectExtracted(const StoredSymbol& symbol, int32_t index, int32_t drawsBef
     LadSymbol record{};
     GETLADSYMBOLSTRUCTURE(index, &record);
     EXPECT_EQ(trimmedText(record.name, sizeof record.name), LibraryEntryName(symbol.entry).toStdString());
-    EXPECT_EQ(record.symbolClass, symbol.entry.symbolClass);
-    EXPECT_EQ(record.mapValue, symbol.block.flowMapValue);
+    EXPECT_EQ(int32_t{record.symbolClass}, int32_t{symbol.entry.symbolClass});
+    EXPECT_EQ(int32_t{record.mapValue}, int32_t{symbol.block.flowMapValue});
     const int32_t frames = GETCLASSMAXFRAMES(symbol.entry.symbolClass);
     ASSERT_EQ(GETUBLADDRAWPTRS(), record.drawPointer - 1 + 2 * frames);
     int32_t placed = 0;
@@ -200,8 +200,8 @@ TEST_F(ExtractLibrarySymbolTest, AFailureShowsItsMessageAndLeavesABlankRecordWit
         EXPECT_EQ(index, GETUBLADSYMBOL());
         LadSymbol record{};
         GETLADSYMBOLSTRUCTURE(index, &record);
-        EXPECT_EQ(record.drawPointer, 0);
-        EXPECT_EQ(record.symbolClass, 0);
+        EXPECT_EQ(int32_t{record.drawPointer}, 0);
+        EXPECT_EQ(int32_t{record.symbolClass}, 0);
         EXPECT_EQ(GETUBLADDRAW(), draws);
         EXPECT_EQ(GETUBLADDRAWPTRS(), pointers);
         ASSERT_EQ(m_place.messages().size(), shown + 1);

@@ -83,7 +83,7 @@ TEST_F(LibraryFilesTest, CopyWritesACopyDataFileOfTheListAndSetsTheFlag) {
     const std::string bytes = testing_support::readBytes(m_place.file("SL_Copy.TMP"));
     FileKindHeader header{};
     std::memcpy(&header, bytes.data(), sizeof header);
-    EXPECT_EQ(header.kind, kSymbolCopyDataFile);
+    EXPECT_EQ(int32_t{header.kind}, kSymbolCopyDataFile);
     EXPECT_EQ(bytes.substr(133, 2), std::string("\x02\x00", 2));
     // Pasted into an empty library, the copy gives back C and A.
     testing_support::writeLibrary(m_place.file("empty.slb"), {});
