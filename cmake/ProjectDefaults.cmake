@@ -57,6 +57,11 @@ function(trellisande_test_shards name filter)
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
+    # The program's window tests take longest: started first, they do not
+    # hold up the end of a run that has no timings yet (a fresh clone's).
+    if(name MATCHES "^app_")
+      set_tests_properties(${prefix}/${shard} PROPERTIES COST 10)
+    endif()
   endforeach()
 endfunction()
 
