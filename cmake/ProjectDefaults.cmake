@@ -57,6 +57,11 @@ function(trellisande_test_shards name filter)
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
+    # The program's window tests take longest: started first, they do not
+    # hold up the end of a run that has no timings yet (a fresh clone's).
+    if(name MATCHES "^app_")
+      set_tests_properties(${prefix}/${shard} PROPERTIES COST 10)
+    endif()
   endforeach()
 endfunction()
 
@@ -77,9 +82,9 @@ function(trellisande_test name)
   add_executable(${name} ${ARG_SOURCES})
   trellisande_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
-  # A test body gains nothing from full optimisation, which costs more to
-  # compile than the rest of the unit; the code it proves keeps the build's.
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  # A test body gains nothing from optimisation, which costs a quarter of the
+  # unit's compile time; the code it proves keeps the build's.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   trellisande_batch_units(${name})
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")

@@ -4,7 +4,10 @@
 #include "app/base/fonts.h"
 
 #include "app/base/program_state.h"
+#include "outside/convert/tr10convert.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/text.h"
+#include "platform/text/cp1252.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -13,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -126,6 +130,33 @@ void ReplaceFormFont(QWidget* window, const QString& oldName, const QString& new
         font.setFamily(to);
         widget->setFont(font);
     }
+}
+
+platform::gdi::FontSpec TextStyleFont(const QString& fontName, float size, int32_t styleBits) {
+    constexpr int32_t kBoldBit = 4;
+    constexpr int32_t kItalicBit = 5;
+    constexpr int32_t kUnderlineBit = 6;
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    platform::gdi::FontSpec font;
+    font.face = platform::text::toCp1252(fontName.trimmed());
+    font.height = -static_cast<int32_t>(std::lround(size * kPixelsPerPoint));
+    font.weight = EXAMINEBIT(&styleBits, kBoldBit) ? platform::gdi::FW_BOLD : platform::gdi::FW_NORMAL;
+    font.italic = EXAMINEBIT(&styleBits, kItalicBit) != 0;
+    font.underline = EXAMINEBIT(&styleBits, kUnderlineBit) != 0;
+    return font;
+}
+
+int32_t FontTextHeight(const QString& fontName, float size, int32_t styleBits) {
+    namespace gdi = platform::gdi;
+    const platform::Handle context = gdi::createCompatibleDC(0);
+    const platform::Handle font = gdi::createFont(TextStyleFont(fontName, size, styleBits));
+    const platform::Handle previous = gdi::selectObject(context, font);
+    gdi::Size extent{};
+    gdi::getTextExtentPoint32(context, "Wg", &extent);
+    gdi::selectObject(context, previous);
+    gdi::deleteObject(font);
+    gdi::deleteDC(context);
+    return extent.height;
 }
 
 } // namespace shell

@@ -2,6 +2,8 @@
 // window uses in place of its design font.
 #pragma once
 
+#include "platform/gdi/objects.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -54,6 +56,16 @@ QString GetDefaultDiagramFont();
 // for a scalable font or an empty name; the font's own sizes from 18 down
 // for a bitmap font.
 std::vector<int32_t> GetFontSizes(const QString& fontName);
+
+// The font of a diagram text style: the face, the size in points at 96 dots
+// per inch, bold from bit 4 of the style bits, italic from bit 5 and
+// underline from bit 6.
+platform::gdi::FontSpec TextStyleFont(const QString& fontName, float size, int32_t styleBits);
+
+// The height in pixels of the text "Wg" in the style's font. It is measured
+// on a device context of its own: a Qt window given the font would pass it
+// to every control on it.
+int32_t FontTextHeight(const QString& fontName, float size, int32_t styleBits);
 
 // Gives the window, and each of its widgets, whose font family is oldName
 // (trimmed, case ignored) the family newName. Nothing happens when either

@@ -37,6 +37,7 @@ class QWidget;
 namespace shell {
 
 class DiagramPaneWindows;
+class SymbolLibraryBrowser;
 class SymbolToolTip;
 class SymbolToolTipHost;
 
@@ -80,6 +81,8 @@ struct RunFlags {
 struct ProgramWindows {
     frmMain* MainWindow = nullptr;
     frmSymbolLibrary* SymbolLibraryWindow = nullptr;
+    // The library browser as the library operations reach it, registered by the window.
+    SymbolLibraryBrowser* LibraryBrowser = nullptr;
     // The library's hover tip and the library as the tip sees it; each
     // registered by the window while it is loaded.
     SymbolToolTip* ToolTipWindow = nullptr;
@@ -108,6 +111,9 @@ struct ProgramWindows {
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;
     QPointer<QWidget> PanelButtonsWindow;
+    // The handles of the main window's layer buttons: grid shown, grid
+    // locked, drawing layer shown, drawing layer locked; 0 while unregistered.
+    std::array<int32_t, 4> LayerButtonHandles{};
 };
 
 // Seams that tests replace; empty ones do the real thing.
@@ -145,6 +151,8 @@ struct DiagramSession {
     bool WireLabelSheetBuilt = false;
     // The kind of the last copy; above 0 something can be pasted.
     int32_t CopyDataKind = 0;
+    // The line style new connecting wires get: 0 solid, 1 dashed.
+    int32_t NewWireLineStyle = 0;
 };
 
 // What the context help remembers of the menus: the id of the main menu last
@@ -203,6 +211,9 @@ struct ProgramState {
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
     PendingWindowAnswers pendingWindows;
+    // Set by every successful copy of library symbols to a copy-data file;
+    // the library browser offers Paste by it.
+    bool LibraryCopyDataFlag = false;
     ProgramSeams seams;
 
     // Everything back to its value before start-up; windows are not closed.

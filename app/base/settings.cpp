@@ -97,7 +97,8 @@ void setMeasurementScale(int32_t scale) {
 int32_t currentMeasurementScale() { return Program().Settings.measurementScale; }
 
 void showWireColors(int32_t flag) {
-    Program().Settings.wireColorsButtonDown = flag != 0;
+    // The button pressed stands for the scheme colours.
+    Program().Settings.wireColorsButtonDown = flag == 0;
     ACCESSGLBWIRECOLORSENABLED(1, flag);
 }
 int32_t wireColorsShown() { return ACCESSGLBWIRECOLORSENABLED(0, 0); }

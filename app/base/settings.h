@@ -36,7 +36,7 @@ struct ProgramSettings {
     int32_t zoomWindowDisplaySize = 1;
 
     int32_t lastWireStyle = 1;          // 1-based position in the wire-style list
-    bool wireColorsButtonDown = true;   // the main window's wire-colour button
+    bool wireColorsButtonDown = false;  // the main window's wire-colour button: down for the scheme colours
     int32_t powerIndicatorType = 0;     // -1..0 flag
     int32_t powerLabelType = 0;         // -1..0 flag
     int32_t toolBarDisplay = 1;

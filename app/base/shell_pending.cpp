@@ -1,11 +1,9 @@
 // The pending shell routines that the windows and subsystems call: each
 // notes its call with its arguments and does nothing else.
 
-#include "app/base/diagram_spacing.h"
 #include "app/base/edit_commands.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
-#include "app/base/view_commands.h"
 
 namespace shell {
 
@@ -16,11 +14,5 @@ void InsertModuleCommand(int32_t code) { NotePendingCall("InsertModuleCommand", 
 void OptionsMenuCommand(int32_t code) { NotePendingCall("OptionsMenuCommand", code); }
 void HelpMenuCommand(int32_t code) { NotePendingCall("HelpMenuCommand", code); }
 void ShowDiagramOptions(int32_t page) { NotePendingCall("ShowDiagramOptions", page); }
-
-void ViewCommand(int32_t code) { NotePendingCall("ViewCommand", code); }
-
-void ShowDiagramSpacingX() { NotePendingCall("ShowDiagramSpacingX"); }
-void ShowDiagramSpacingY() { NotePendingCall("ShowDiagramSpacingY"); }
-void ShowSpacingTextLayout() { NotePendingCall("ShowSpacingTextLayout"); }
 
 } // namespace shell

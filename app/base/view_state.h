@@ -6,6 +6,9 @@
 
 namespace shell {
 
+// Values of SplitMode.
+constexpr int32_t kSideBySide = 1;
+constexpr int32_t kOneAboveTheOther = 2;
 // Values of SecondPaneView (kNoSecondPane hides the second pane's contents).
 constexpr int32_t kNoSecondPane = -1;
 constexpr int32_t kActiveHelpPane = 1;

@@ -1,8 +1,13 @@
-// Blank wire-style records.
+// Blank wire-style records and the lists of named styles.
 
 #include "app/base/wire_style_lists.h"
 
+#include "app/base/program_state.h"
+#include "platform/text/cp1252.h"
+
+#include <QComboBox>
 #include <cstring>
+#include <string_view>
 
 namespace shell {
 
@@ -19,5 +24,23 @@ void BlankWireStyle(DiagramWireStyle& style) {
 void BlankWireStyles(std::span<DiagramWireStyle> table) {
     for (DiagramWireStyle& style : table) BlankWireStyle(style);
 }
+
+// Index 0 of the table holds no style.
+void FillWireStyleCombo(QComboBox& list, std::span<const DiagramWireStyle> table) {
+    list.clear();
+    for (size_t index = 1; index < table.size(); ++index) {
+        const QString name =
+            platform::text::fromCp1252(std::string_view(table[index].name, sizeof table[index].name)).trimmed();
+        if (!name.isEmpty()) list.addItem(name, static_cast<int32_t>(index));
+    }
+}
+
+void RefillWireStyleCombo(QComboBox& list) {
+    const int32_t position = list.currentIndex();
+    FillWireStyleCombo(list, Program().tables.DefaultWireStyles);
+    list.setCurrentIndex(position < list.count() ? position : -1);
+}
+
+int32_t FindComboItemData(const QComboBox& list, int32_t value) { return list.findData(value); }
 
 } // namespace shell

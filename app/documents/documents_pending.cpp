@@ -50,11 +50,6 @@ void ribLabelToolbar_Click(int32_t index, int32_t value) {
     NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
 }
 
-int32_t GetLayerButtonIndex(int32_t window) {
-    NotePendingCall("GetLayerButtonIndex", window);
-    return -1;
-}
-
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label) {
     NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
 }

@@ -33,9 +33,6 @@ void ExportDocument(int32_t documentKind);
 // The main window's document and label toolbar buttons.
 void ribDocumentToolbar_Click(int32_t index, int32_t value);
 void ribLabelToolbar_Click(int32_t index, int32_t value);
-// 0 grid visible, 1 grid lock, 2 drawing layer visible, 3 drawing layer lock.
-// Pending: -1, none.
-int32_t GetLayerButtonIndex(int32_t window);
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
 void InsertDocumentHyperlink(int32_t documentKind);
 void InsertFileIntoDocument(int32_t documentKind);

@@ -60,7 +60,6 @@ void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t colu
 }
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
 void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
-void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
                             int32_t side, int32_t column) {
     NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);
@@ -70,5 +69,16 @@ void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t s
                           int32_t symbolClass) {
     NotePendingCall("ExecuteSymbolCommand", command, pane, rung, side, column, symbolName, classType, symbolClass);
 }
+
+int32_t ToolFromToolButton(int32_t button) {
+    NotePendingCall("ToolFromToolButton", button);
+    return shell::PendingAnswer("ToolFromToolButton", 0);
+}
+void SelectDrawingTool(int32_t objectKind) { NotePendingCall("SelectDrawingTool", objectKind); }
+void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
+void UnhighlightCells() { NotePendingCall("UnhighlightCells"); }
+void UnhighlightDrawingObjects() { NotePendingCall("UnhighlightDrawingObjects"); }
+void UnhighlightAll() { NotePendingCall("UnhighlightAll"); }
+void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 
 } // namespace editing

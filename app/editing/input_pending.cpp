@@ -110,7 +110,6 @@ void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t
     NotePendingCall("DrawingLayerMouseDown", pane, hitCode, pointText(point), button, handle);
     if (button != 0) WaitForRelease();
 }
-void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
 void SetDrawingToolButtons(int32_t buttonIndex) { NotePendingCall("SetDrawingToolButtons", buttonIndex); }
 void SetCrosshairCursor() { NotePendingCall("SetCrosshairCursor"); }
 void TrackRubberBand(int32_t pane, int32_t snap, QPoint start, int32_t autoScroll, int32_t minX, int32_t minY,
@@ -129,8 +128,6 @@ void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t tex
     NotePendingCall("SelectNextDrawingObject", backwards, visibleOnly, textBoxesOnly);
 }
 void NudgeDrawingObjects(int32_t direction) { NotePendingCall("NudgeDrawingObjects", direction); }
-void UnhighlightDrawingObjects() { NotePendingCall("UnhighlightDrawingObjects"); }
-void UnhighlightAll() { NotePendingCall("UnhighlightAll"); }
 void FitHighlightAreaToObject(int32_t pane, HighlightArea&, int32_t object) {
     NotePendingCall("FitHighlightAreaToObject", pane, object);
 }

@@ -55,7 +55,6 @@ int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t 
 // The drawing layer. DrawingLayerMouseDown waits only for a press; the
 // pending rubber band gives the start point as both corners.
 void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t button, int32_t handle);
-void CancelDrawingTool(int32_t redraw);
 void SetDrawingToolButtons(int32_t buttonIndex);
 void SetCrosshairCursor();
 void TrackRubberBand(int32_t pane, int32_t snap, QPoint start, int32_t autoScroll, int32_t minX, int32_t minY,
@@ -66,8 +65,6 @@ void BeginTextBoxEdit(int32_t pane, int32_t objectSet, int32_t object, int32_t h
 // Drawing-object selection.
 void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t textBoxesOnly);
 void NudgeDrawingObjects(int32_t direction);
-void UnhighlightDrawingObjects();
-void UnhighlightAll();
 void FitHighlightAreaToObject(int32_t pane, HighlightArea& area, int32_t object);
 void RefreshDrawingToolOptions(int32_t show);
 int32_t SelectObjectsInRubberBand(int32_t pane, PanePoint first, PanePoint second, int32_t skipLocked);

@@ -30,5 +30,6 @@ bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page) {
     if (answer) page = *answer;
     return answer.has_value();
 }
+void ShowGenerateWireNumbers() { shell::NotePendingCall("frmGenerateWireNumbers.Show", 1); }
 
 } // namespace output

@@ -31,5 +31,7 @@ void PrintDiagramGeneralInformation();
 // returns true. Pending: the page a test set (Program().pendingWindows),
 // else cancelled.
 bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page);
+// The wire-number generator window, shown modally.
+void ShowGenerateWireNumbers();
 
 } // namespace output

@@ -2,6 +2,7 @@
 
 #include "app/projects/new_diagram.h"
 
+#include "app/base/diagram_spacing.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
@@ -117,6 +118,10 @@ void NewDiagram(bool askToSave, bool redraw) {
     SIZERUNGUSAGEARRAY();
     restoreZoom(zooms);
     shell::Program().flags.PaintSuspended = false;
+    shell::ShowDiagramSize();
+    shell::ShowDiagramSpacingX();
+    shell::ShowDiagramSpacingY();
+    shell::ShowSpacingTextLayout();
     if (redraw) shell::RedrawDiagram();
 }
 

@@ -34,6 +34,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/wire_toolbar.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/shell/frmToolTip.h"
 #include "app/forms/shell/picture_box.h"
@@ -46,7 +47,6 @@
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/splash_window.h"
-#include "app/shell/startup_pending.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/symbols_pending.h"
@@ -285,9 +285,10 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
                   MB_OK | MB_ICONEXCLAMATION);
     }
     ownToolWindows({toolTip, &libraryWindow(), LoadedForm("frmDrawingToolOptions")});
-    SizeWireStyleDropDown();
+    mainWindow().wireToolbar().SizeWireStyleDropDown();
     PlaceFormatTextBox();
     LoadAllSettings();
+    mainWindow().ribWireColors->setValue(programSettings().wireColorsButtonDown);
     projects::LoadProjectTemplate(QString());
     dividers = {programSettings().dividerLeft, programSettings().dividerTop};
     SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
@@ -368,6 +369,7 @@ void loadFirstDiagram() {
     ACCESSLABELDOCUMENT(1, &blank);
     ReadLastDiagramName();
     LoadFirstDiagram(FirstDiagramRequest{Program().startUp.RecoveryFile, QCoreApplication::arguments().mid(1)});
+    mainWindow().wireToolbar().ShowWireStyles();
     const QString colour = CommandLineSwitch("/ChangeBitmapBackgroundColor");
     if (!colour.isEmpty()) Program().startUp.BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
 }
@@ -391,6 +393,7 @@ void setUpPanes(float splashStart) {
     SetUpMagnifierPointer();
     LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
     WaitProcessingEventsSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
+    mainWindow().ribReferenceBoxes->setValue(GETGLBDISPLAYOUTLINES() != 0);
     mainWindow().SetToolBarLayerButtonsTagText();
     mainWindow().SetToolBarReferenceBoxesTagText();
     const int32_t background = Program().ColorSchemes[kScreenScheme].colors[29];

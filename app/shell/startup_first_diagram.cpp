@@ -3,15 +3,25 @@
 #include "app/shell/startup_first_diagram.h"
 
 #include "app/base/command_line.h"
+#include "app/base/command_states.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
+#include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
-#include "app/shell/startup_pending.h"
+#include "tr10.h"
 
 namespace shell {
 namespace {
+
+// The tag keeps the button's Click from acting on the change.
+void releaseQuietly(RibbonButton* button) {
+    button->Tag = QStringLiteral("-1");
+    button->setValue(false);
+    button->Tag.clear();
+}
 
 void openOverNewDiagram(const QString& path) {
     projects::NewDiagram(false, false);
@@ -51,6 +61,16 @@ void LoadFirstDiagram(const FirstDiagramRequest& request) {
         return;
     }
     SyncLayerButtons();
+}
+
+void SyncLayerButtons() {
+    frmMain* window = Program().windows.MainWindow;
+    if (window == nullptr) return;
+    if (GETGLBDISPLAYGRIDLAYER() == 0) releaseQuietly(window->ribGridLayerVisible);
+    if (GETGLBDISPLAYDRAWINGLAYER() == 0) {
+        releaseQuietly(window->ribDrawingLayerVisible);
+        UpdateCommandStates(-1, 0);
+    }
 }
 
 } // namespace shell

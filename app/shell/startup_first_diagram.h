@@ -16,4 +16,8 @@ struct FirstDiagramRequest {
 // opened diagram hides them.
 void LoadFirstDiagram(const FirstDiagramRequest& request);
 
+// Releases the main window's button of each layer the opened diagram hides,
+// without the button acting on it, and brings the layer buttons into line.
+void SyncLayerButtons();
+
 } // namespace shell

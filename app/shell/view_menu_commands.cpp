@@ -5,6 +5,7 @@
 #include "app/base/options_commands.h"
 #include "app/base/program_state.h"
 #include "app/base/view_commands.h"
+#include "app/base/view_state.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
@@ -16,7 +17,6 @@
 namespace shell {
 namespace {
 
-constexpr int32_t kOneAboveTheOther = 2;
 constexpr int32_t kSoundEffectsItem = 160;
 
 template <int32_t Code>

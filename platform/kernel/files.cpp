@@ -31,6 +31,29 @@ struct HandleTable {
     FileHandle nextHandle = 1;
 };
 
+// What the failing-write seam has left to let through and to fail.
+struct WriteFailures {
+    int64_t skip = 0;
+    int64_t fail = 0;
+};
+
+WriteFailures& writeFailures() {
+    static WriteFailures failures;
+    return failures;
+}
+
+// Whether the seam fails this write.
+bool seamFailsWrite() {
+    WriteFailures& failures = writeFailures();
+    if (failures.fail == 0) return false;
+    if (failures.skip > 0) {
+        --failures.skip;
+        return false;
+    }
+    --failures.fail;
+    return true;
+}
+
 HandleTable& handleTable() {
     static HandleTable table;
     return table;
@@ -153,6 +176,7 @@ int32_t writeFile(FileHandle handle, const void* buffer, int64_t count) {
     OpenFile* file = findFile(handle);
     if (!file) return kBadFileNameOrNumber;
     if (count < 0) return kIllegalFunctionCall;
+    if (seamFailsWrite()) return kDeviceIoError;
     const auto* bytes = static_cast<const char*>(buffer);
     int64_t done = 0;
     while (done < count) {
@@ -218,6 +242,8 @@ std::string pathAsOnDisk(const std::string& path) {
     }
     return path;
 }
+
+void failWritesAfter(int64_t skip, int64_t fail) { writeFailures() = {skip, fail}; }
 
 bool fileExists(const std::string& path) {
     struct stat info {};

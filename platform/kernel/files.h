@@ -63,6 +63,11 @@ int32_t truncateFile(FileHandle handle, int64_t length);
 
 bool fileExists(const std::string& path);
 
+// A seam for tests of failures part-way through a change: the next `skip`
+// writes (writeFile calls) succeed, the `fail` after them fail with 57
+// (device I/O error) without writing, and later ones succeed again.
+void failWritesAfter(int64_t skip, int64_t fail);
+
 // System files are found by their exact name, falling back to a name that
 // differs only in letter case in the same folder. Returns the path as spelled
 // on disk, or the path unchanged when nothing matches.

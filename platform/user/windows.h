@@ -17,8 +17,9 @@ struct ScreenOrigin {
     int32_t y = 0;
 };
 
-// TopLevel: a window of its own on the screen, registered so that others can name it by its handle.
-enum class WindowKind { ListBox, Label, EditControl, PictureBox, TopLevel };
+// TopLevel: a window of its own on the screen, registered so that others can name it by its handle;
+// Button: a toolbar button, registered for the same reason.
+enum class WindowKind { ListBox, Label, EditControl, PictureBox, TopLevel, Button };
 
 // A registered window. The program derives from it to bind one of its own
 // controls; the operations the engine performs on a window are added here as

@@ -12,21 +12,26 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_poll.h"
 #include "app/forms/shell/command_states.h"
+#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/diagram_input.h"
 #include "app/forms/shell/divider_drag.h"
 #include "app/forms/shell/floating_tool_windows.h"
 #include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/shell/document_command_states.h"
+#include "app/forms/shell/layer_buttons.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/main_skin.h"
 #include "app/forms/shell/pane_scrolling.h"
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/spacing_bar.h"
 #include "app/forms/shell/split_panes.h"
 #include "app/forms/shell/symbol_menu_icon.h"
+#include "app/forms/shell/toolbar_icons.h"
 #include "app/forms/shell/view_tabs.h"
 #include "app/forms/shell/wheel_router.h"
+#include "app/forms/shell/wire_toolbar.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -59,6 +64,7 @@ int32_t windowStateCode(Qt::WindowStates state) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
+    UseProgramIconTheme();
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
@@ -88,6 +94,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     createStatusBar(client);
     createDocumentBars(client);
     createToolbarButtons();
+    createSpacingBar();
     createDocumentToolbars();
     createDiagramArea(client);
     createSymbolMenuIcon(client);
@@ -120,6 +127,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_skin = std::make_unique<MainSkin>(*this);
     m_textEditing = std::make_unique<InPlaceTextEditing>(*this);
     m_toolWindows = std::make_unique<FloatingToolWindows>(*this);
+    m_layerButtons = std::make_unique<LayerButtons>(*this);
+    m_wireToolbar = std::make_unique<WireToolbar>(*this);
+    m_spacingBar = std::make_unique<SpacingBar>(*this);
     m_diagramInput = std::make_unique<DiagramInput>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
@@ -148,6 +158,9 @@ void frmMain::ShowSecondPane(int32_t view) { m_split->ShowSecondPane(view); }
 void frmMain::ShowSecondPaneCaption() { m_split->ShowSecondPaneCaption(); }
 void frmMain::ShowMainView(int32_t view) { m_split->ShowMainView(view); }
 void frmMain::ribToolbarSecondWindow_Click(int32_t index) { m_split->ribToolbarSecondWindow_Click(index); }
+
+void frmMain::SetToolBarLayerButtonsTagText() { m_layerButtons->SetToolBarLayerButtonsTagText(); }
+void frmMain::SetToolBarReferenceBoxesTagText() { m_layerButtons->SetToolBarReferenceBoxesTagText(); }
 
 void frmMain::UpdateVScrollRange(int32_t pane) { m_scrolling->UpdateVScrollRange(pane); }
 void frmMain::UpdateHScrollRange(int32_t pane) { m_scrolling->UpdateHScrollRange(pane); }

@@ -7,6 +7,7 @@
 
 #include "app/base/pane_buffers.h"
 #include "app/base/twips.h"
+#include "app/forms/shell/band_controls.h"
 
 #include <QMainWindow>
 #include <array>
@@ -25,6 +26,7 @@ class DividerDrag;
 class FloatingToolWindows;
 class InPlaceTextEditing;
 class LupexaV10;
+class LayerButtons;
 class MainButtons;
 class MainSkin;
 class PaneScrolling;
@@ -39,11 +41,13 @@ class QScrollBar;
 class QTabBar;
 class QTimer;
 class QToolButton;
+class SpacingBar;
 class SplitPanes;
 class SymbolMenuIcon;
 class ViewTabs;
 class VistrelV10;
 class WheelRouter;
+class WireToolbar;
 
 class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
     Q_OBJECT
@@ -71,7 +75,7 @@ public:
     // The toolbar band pnlToolBar(11) and its panels; entries 1, 4, 9 and 10 are not used.
     std::array<QFrame*, 19> pnlToolBar{};
     std::array<QToolButton*, 16> ribToolBar{};
-    QToolButton* ribReferenceBoxes = nullptr;
+    RibbonButton* ribReferenceBoxes = nullptr;
     QLabel* PowerSwitchImage = nullptr;
     QLabel* lblColor = nullptr;
     // The current symbol's picture in pnlToolBar(8), and a hidden scratch picture.
@@ -86,15 +90,22 @@ public:
     // Rows 2 and 3 of the band: the layer buttons, the drawing-tool buttons
     // 1..8, and the wire toolbar (the line styles, wire colours, the wire-style
     // list and the wire-number buttons 0, 1 and 3).
-    QToolButton* ribGridLayerVisible = nullptr;
-    QToolButton* ribGridLayerLock = nullptr;
-    QToolButton* ribDrawingLayerVisible = nullptr;
-    QToolButton* ribDrawingLayerLock = nullptr;
-    std::array<QToolButton*, 9> ribDrawingTool{};
-    std::array<QToolButton*, 2> ribLineStyle{};
-    QToolButton* ribWireColors = nullptr;
-    QComboBox* comboWireStyles = nullptr;
+    RibbonButton* ribGridLayerVisible = nullptr;
+    RibbonButton* ribGridLayerLock = nullptr;
+    RibbonButton* ribDrawingLayerVisible = nullptr;
+    RibbonButton* ribDrawingLayerLock = nullptr;
+    std::array<RibbonButton*, 9> ribDrawingTool{};
+    std::array<RibbonButton*, 2> ribLineStyle{};
+    RibbonButton* ribWireColors = nullptr;
+    ListComboBox* comboWireStyles = nullptr;
     std::array<QToolButton*, 4> ribWires{};
+    // The spacing toolbar pnlToolBar(15): the spacing buttons 1..4 with their
+    // labels, the text-layout list, and the buttons' repeat timer.
+    std::array<QToolButton*, 5> ribDiagramSpacing{};
+    QLabel* lblDiagramSpacingX = nullptr;
+    QLabel* lblDiagramSpacingY = nullptr;
+    ListComboBox* comboDiagramSpacingTextLayout = nullptr;
+    QTimer* timerSizeGrid = nullptr;
     // The document toolbars and the document button bar with its swatches.
     QFrame* ssDocumentToolbar = nullptr;
     QFrame* ssLabelToolbar = nullptr;
@@ -151,10 +162,11 @@ public:
     FloatingToolWindows& toolWindows() const { return *m_toolWindows; }
     // Shows (non-zero) or hides the drawing-tool options window and keeps the value as its visible flag.
     void SetDrawingToolOptionsWindowVisible(int32_t visible);
+    SpacingBar& spacingBar() const { return *m_spacingBar; }
+    WireToolbar& wireToolbar() const { return *m_wireToolbar; }
     // The caption: "The Trellisande, Version " and the program's version.
     void SetMainCaptions();
-    // Pending: the layer and reference-box buttons' tool tips from the
-    // engine's settings. Each placeholder notes its call and changes nothing.
+    // The layer and reference-box buttons' tool tips from the engine's settings.
     void SetToolBarLayerButtonsTagText();
     void SetToolBarReferenceBoxesTagText();
 
@@ -231,6 +243,7 @@ private:
     void createStatusBar(QWidget* client);
     void createDocumentBars(QWidget* client);
     void createToolbarButtons();
+    void createSpacingBar();
     void createDocumentToolbars();
     void createDiagramArea(QWidget* client);
     void createSymbolMenuIcon(QWidget* client);
@@ -260,5 +273,8 @@ private:
     std::unique_ptr<MainSkin> m_skin;
     std::unique_ptr<InPlaceTextEditing> m_textEditing;
     std::unique_ptr<FloatingToolWindows> m_toolWindows;
+    std::unique_ptr<LayerButtons> m_layerButtons;
+    std::unique_ptr<WireToolbar> m_wireToolbar;
+    std::unique_ptr<SpacingBar> m_spacingBar;
     std::unique_ptr<DiagramInput> m_diagramInput;
 };

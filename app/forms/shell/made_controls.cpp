@@ -5,28 +5,8 @@
 #include "app/base/twips.h"
 
 #include <QFrame>
-#include <QPainter>
-#include <QPixmap>
+#include <QLabel>
 #include <QToolButton>
-
-namespace {
-
-// A small icon drawn here: the button's short mark on a light face.
-QIcon drawnIcon(const QString& mark) {
-    QPixmap picture(20, 20);
-    picture.fill(QColor(236, 233, 216));
-    QPainter painter(&picture);
-    painter.setPen(QColor(40, 40, 120));
-    painter.drawRect(0, 0, 19, 19);
-    QFont font = painter.font();
-    font.setPixelSize(mark.size() > 1 ? 9 : 13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, mark);
-    return QIcon(picture);
-}
-
-} // namespace
 
 QFrame* makePanel(QWidget* parent, const QString& name, int32_t widthTwips, int32_t heightTwips) {
     auto* frame = named(new QFrame(parent), name);
@@ -36,10 +16,19 @@ QFrame* makePanel(QWidget* parent, const QString& name, int32_t widthTwips, int3
     return frame;
 }
 
-QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QString& mark) {
+QFrame* makeCaptionPanel(QWidget* parent, const QString& name, int32_t widthTwips, int32_t heightTwips) {
+    auto* caption = named(new QLabel(parent), name);
+    caption->setFrameShape(QFrame::Panel);
+    caption->setFrameShadow(QFrame::Raised);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->resize(shell::TwipsToPixels(widthTwips), shell::TwipsToPixels(heightTwips));
+    return caption;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QIcon& icon) {
     auto* button = named(new QToolButton(parent), name);
     button->setToolTip(tip);
-    button->setIcon(drawnIcon(mark));
+    button->setIcon(icon);
     button->setAutoRaise(true);
     return button;
 }

@@ -1,11 +1,12 @@
 // Small makers of the main window's controls: a control under its name, a
-// raised panel of a size in twips, and a tool button with a drawn mark.
+// raised panel of a size in twips, and a tool button with its icon.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 
 class QFrame;
+class QIcon;
 class QToolButton;
 class QWidget;
 
@@ -16,6 +17,8 @@ Widget* named(Widget* widget, const QString& name) {
 }
 
 QFrame* makePanel(QWidget* parent, const QString& name, int32_t widthTwips, int32_t heightTwips);
+// A panel whose caption is its text, centred.
+QFrame* makeCaptionPanel(QWidget* parent, const QString& name, int32_t widthTwips, int32_t heightTwips);
 
-// An auto-raised button with the tool tip, its face the short mark drawn on a light square.
-QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QString& mark);
+// An auto-raised button with the tool tip and the icon.
+QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QIcon& icon);

@@ -8,6 +8,7 @@
 #include "app/base/options_commands.h"
 #include "app/base/view_commands.h"
 #include "app/documents/documents_pending.h"
+#include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"
@@ -41,11 +42,6 @@ constexpr std::array<void (*)(), 16> kButtonCommands = {
     [] { shell::EditMenuCommand(3, false); },    // 14 "Copy Highlighted Area"
     [] { shell::HelpMenuCommand(2); },           // 15 "Start Internet Download Wizard"
 };
-
-bool powerOffOrDisabled() {
-    const int32_t power = GETGLBPOWERSWITCH();
-    return power == tr10::kPowerOff || power == tr10::kPowerDisabled;
-}
 
 bool isLeftClick(QEvent* event) {
     return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -89,5 +85,5 @@ void MainButtons::ribToolBar_MouseUp(int32_t index) {
 }
 
 void MainButtons::picSymbol_Click(int32_t index) {
-    if (index == 0 && powerOffOrDisabled()) shell::ViewCommand(4);
+    if (index == 0 && command_inputs::PowerIdle()) shell::ViewCommand(4);
 }

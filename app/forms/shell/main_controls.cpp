@@ -7,8 +7,10 @@
 
 #include "app/base/command_bar.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/made_controls.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/toolbar_icons.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -25,31 +27,31 @@ namespace {
 using shell::TwipsToPixels;
 
 // The main buttons of row 2 left to right: index (-1 the reference-box
-// button), left edge in twips, tool tip and drawn mark.
+// button), left edge in twips, tool tip and icon.
 struct MainButton {
     int32_t index;
     int32_t left;
     const char* tip;
-    const char* mark;
+    QIcon (*icon)();
 };
 constexpr std::array<MainButton, 17> kMainButtons = {{
-    {4, 45, "Start A New Project Using Default Settings", "N"},
-    {13, 420, "Start A New Project Using The Project Wizard", "W"},
-    {5, 795, "Open New Project", "O"},
-    {6, 1170, "Save Current Project", "S"},
-    {2, 1545, "Print Diagram", "P"},
-    {10, 1920, "Cut Highlighted Area", "X"},
-    {14, 2295, "Copy Highlighted Area", "C"},
-    {11, 2670, "Paste", "V"},
-    {7, 3045, "Unsplit Screen", "1"},
-    {8, 3420, "Split Screen Horizontally", "="},
-    {9, 3795, "Split Screen Vertically", "||"},
-    {-1, 4170, "Reference Boxes", "R"},
-    {3, 4560, "Display Symbol Library", "L"},
-    {1, 4935, "Display Panel Buttons", "B"},
-    {0, 5310, "Edit Legend", "E"},
-    {12, 5685, "Display Sound Effect Volume Controls", "V"},
-    {15, 6060, "Start Internet Download Wizard", "D"},
+    {4, 45, "Start A New Project Using Default Settings", [] { return ThemeIcon("document-new"); }},
+    {13, 420, "Start A New Project Using The Project Wizard", [] { return ThemeIcon("tools-wizard"); }},
+    {5, 795, "Open New Project", [] { return ThemeIcon("document-open"); }},
+    {6, 1170, "Save Current Project", [] { return ThemeIcon("document-save"); }},
+    {2, 1545, "Print Diagram", [] { return ThemeIcon("document-print"); }},
+    {10, 1920, "Cut Highlighted Area", [] { return ThemeIcon("edit-cut"); }},
+    {14, 2295, "Copy Highlighted Area", [] { return ThemeIcon("edit-copy"); }},
+    {11, 2670, "Paste", [] { return ThemeIcon("edit-paste"); }},
+    {7, 3045, "Unsplit Screen", [] { return ThemeIcon("view-fullscreen"); }},
+    {8, 3420, "Split Screen Horizontally", [] { return ThemeIcon("view-split-top-bottom"); }},
+    {9, 3795, "Split Screen Vertically", [] { return ThemeIcon("view-split-left-right"); }},
+    {-1, 4170, "Reference Boxes", [] { return ReferenceBoxesIcon(); }},
+    {3, 4560, "Display Symbol Library", [] { return SymbolIcon("Normally Open Contact"); }},
+    {1, 4935, "Display Panel Buttons", [] { return SymbolIcon("Start Push Button"); }},
+    {0, 5310, "Edit Legend", [] { return ThemeIcon("view-list-details"); }},
+    {12, 5685, "Display Sound Effect Volume Controls", [] { return ThemeIcon("audio-volume-high"); }},
+    {15, 6060, "Start Internet Download Wizard", [] { return ThemeIcon("edit-download"); }},
 }};
 constexpr int32_t kMainButtonSide = 375;
 constexpr int32_t kMenuIconSide = 15;  // pixels
@@ -81,7 +83,10 @@ constexpr std::array<PanelSize, 14> kBandPanels = {{
 constexpr std::array<const char*, 5> kSecondPaneTips = {
     "Display The Diagram", "Display The Active Help", "Display The Simulation Log", "Display The Workbook",
     "Display The Notes"};
-constexpr std::array<const char*, 5> kSecondPaneMarks = {"D", "?", "S", "W", "N"};
+std::array<QIcon, 5> secondPaneIcons() {
+    return {SymbolIcon("Control Relay Coil"), ThemeIcon("help-contents"), ThemeIcon("view-list-text"),
+            ThemeIcon("x-office-document"), ThemeIcon("view-pim-notes")};
+}
 constexpr int32_t kZoomButtonSide = 255;
 constexpr int32_t kSymbolPictureSide = 35;  // pixels
 constexpr int32_t kSymbolPictureTop = 165;  // twips
@@ -107,20 +112,27 @@ void frmMain::createBand(QWidget* client) {
         QWidget* parent = pnlToolBar[11];
         if (size.index == 3) parent = pnlToolBar[0];
         if (size.index == 5) parent = pnlToolBar[2];
-        pnlToolBar[size.index] = makePanel(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
-                                       size.height);
+        // Panel 5 shows the diagram's size as its caption.
+        const auto make = size.index == 5 ? makeCaptionPanel : makePanel;
+        pnlToolBar[size.index] = make(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
+                                      size.height);
     }
     for (const int32_t index : {3, 5}) pnlToolBar[index]->setFrameShadow(QFrame::Sunken);
     for (const int32_t index : {6, 8}) pnlToolBar[index]->setToolTip("Currently Selected Symbol");
     for (const MainButton& button : kMainButtons) {
         const QString name = button.index < 0 ? QStringLiteral("ribReferenceBoxes")
                                               : QStringLiteral("ribToolBar(%1)").arg(button.index);
-        QToolButton* made = makeToolButton(pnlToolBar[12], name, button.tip, button.mark);
+        QToolButton* made = button.index < 0 ? new RibbonButton(0, pnlToolBar[12]) : new QToolButton(pnlToolBar[12]);
+        made->setObjectName(name);
+        made->setToolTip(button.tip);
+        made->setIcon(button.icon());
+        made->setAutoRaise(true);
         // Each waits for the handler that connects and enables it.
         made->setEnabled(false);
         made->setGeometry(TwipsToPixels(button.left), TwipsToPixels(kMainButtonTop), TwipsToPixels(kMainButtonSide),
                           TwipsToPixels(kMainButtonSide));
-        (button.index < 0 ? ribReferenceBoxes : ribToolBar[button.index]) = made;
+        if (button.index < 0) ribReferenceBoxes = static_cast<RibbonButton*>(made);
+        else ribToolBar[button.index] = made;
     }
     // The current symbol's picture, 35 pixels square, 165 twips down and centred in its panel.
     for (int32_t n = 0; n < static_cast<int32_t>(picSymbol.size()); ++n) {
@@ -185,9 +197,10 @@ void frmMain::createDocumentBars(QWidget* client) {
 void frmMain::createDiagramArea(QWidget* client) {
     WindowDivider = makePanel(client, "WindowDivider", 135, 135);
     pnlToolBarSecondWindow = makePanel(client, "pnlToolBarSecondWindow", 6000, 450);
+    const std::array<QIcon, 5> icons = secondPaneIcons();
     for (int32_t n = 0; n < 5; ++n) {
         const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
-        ribToolbarSecondWindow[n] = makeToolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], kSecondPaneMarks[n]);
+        ribToolbarSecondWindow[n] = makeToolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], icons[n]);
         ribToolbarSecondWindow[n]->setCheckable(true);
         ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
                                                TwipsToPixels(360));
@@ -208,8 +221,8 @@ void frmMain::createDiagramArea(QWidget* client) {
     for (int32_t n = 0; n < 2; ++n) {
         cmdZoomOut[n] = named(new QToolButton(client), QStringLiteral("cmdZoomOut(%1)").arg(n));
         cmdZoomIn[n] = named(new QToolButton(client), QStringLiteral("cmdZoomIn(%1)").arg(n));
-        cmdZoomOut[n]->setText("-");
-        cmdZoomIn[n]->setText("+");
+        cmdZoomOut[n]->setIcon(ThemeIcon("zoom-out"));
+        cmdZoomIn[n]->setIcon(ThemeIcon("zoom-in"));
         for (QToolButton* button : {cmdZoomOut[n], cmdZoomIn[n]}) {
             button->resize(TwipsToPixels(kZoomButtonSide), TwipsToPixels(kZoomButtonSide));
             button->setFocusPolicy(Qt::NoFocus);

@@ -20,7 +20,7 @@ constexpr int kRailTop = 46;
 constexpr int kRailBottom = 404;
 constexpr std::array<int, 5> kRungs = {88, 156, 224, 292, 360};
 
-constexpr QRgb kInk = qRgb(224, 178, 88);       // copper wiring
+constexpr QRgb kWiringInk = qRgb(224, 178, 88);       // copper wiring
 constexpr QRgb kPowered = qRgb(120, 226, 130);  // a rung that carries power
 constexpr QRgb kTitle = qRgb(246, 236, 206);
 constexpr QRgb kSubtle = qRgb(150, 176, 196);
@@ -50,7 +50,7 @@ void drawTitle(QPainter& painter) {
     painter.setFont(large);
     painter.setPen(QColor(kTitle));
     painter.drawText(QRect(20, 88, 340, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Trellisande"));
-    painter.setPen(QPen(QColor(kInk), 2));
+    painter.setPen(QPen(QColor(kWiringInk), 2));
     painter.drawLine(22, 160, 330, 160);
 }
 
@@ -90,12 +90,12 @@ void drawRung(QPainter& painter, int y, bool secondClosed, QRgb colour) {
 
 void drawLadder(QPainter& painter) {
     for (size_t n = 0; n < kRungs.size(); ++n) {
-        drawRung(painter, kRungs[n], n % 2 == 1, n == 0 ? kPowered : kInk);
+        drawRung(painter, kRungs[n], n % 2 == 1, n == 0 ? kPowered : kWiringInk);
     }
-    painter.setPen(QPen(QColor(kInk), 4, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(kWiringInk), 4, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(kLeftRail, kRailTop, kLeftRail, kRailBottom);
     painter.drawLine(kRightRail, kRailTop, kRightRail, kRailBottom);
-    painter.setBrush(QColor(kInk));
+    painter.setBrush(QColor(kWiringInk));
     painter.drawEllipse(QPoint(kLeftRail, kRailTop), 4, 4);
     painter.drawEllipse(QPoint(kRightRail, kRailTop), 4, 4);
     painter.setBrush(Qt::NoBrush);

@@ -1,16 +1,22 @@
 // Makes the band's toggle buttons and lists (the layer buttons, the
-// drawing-tool buttons, the wire toolbar) and the document and label
-// toolbars, each at its place in its panel. Their handlers come with the
-// toolbars; the document and label toolbars hand their clicks to the documents.
+// drawing-tool buttons, the wire toolbar, the spacing toolbar) and the
+// document and label toolbars, each at its place in its panel with its icon.
+// Their handlers come with the toolbars; the document and label toolbars hand
+// their clicks to the documents.
 
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/twips.h"
 #include "app/documents/documents_pending.h"
+#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/made_controls.h"
+#include "app/forms/shell/toolbar_icons.h"
+#include "tr10.h"
 
-#include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -19,106 +25,190 @@ using shell::TwipsToPixels;
 
 constexpr int32_t kButtonTop = 30;       // twips, in every toolbar panel
 constexpr int32_t kButtonSide = 360;     // twips
+constexpr int32_t kSpacingButtonWidth = 375;  // twips
 constexpr int32_t kToolbarStep = 375;    // twips from one document or label button to the next
 constexpr int32_t kToolbarLeft = 45;     // twips
-constexpr int32_t kWireListTop = 45;     // twips
+constexpr int32_t kListTop = 45;         // twips
 constexpr int32_t kWireListWidth = 2385; // twips
+constexpr int32_t kLayoutListWidth = 2055;  // twips
+constexpr int32_t kPanelHeight = 435;    // twips
 
-// A two-state button at its left edge (twips) in the panel.
-QToolButton* placedButton(QWidget* panel, const QString& name, int32_t left, const char* tip, const char* mark) {
-    QToolButton* button = makeToolButton(panel, name, tip, mark);
-    button->setCheckable(true);
-    button->setGeometry(TwipsToPixels(left), TwipsToPixels(kButtonTop), TwipsToPixels(kButtonSide),
-                        TwipsToPixels(kButtonSide));
+void place(QWidget* control, int32_t left, int32_t width = kButtonSide) {
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(kButtonTop), TwipsToPixels(width),
+                         TwipsToPixels(kButtonSide));
+}
+
+// A ribbon button of a control array at its left edge (twips) in the panel.
+RibbonButton* ribbon(QWidget* panel, const QString& name, int32_t index, int32_t left, const char* tip,
+                     const QIcon& icon) {
+    auto* button = named(new RibbonButton(index, panel), name);
+    button->setToolTip(tip);
+    button->setIcon(icon);
+    place(button, left);
     return button;
+}
+
+// A button that acts while it is held, at its left edge (twips) in the panel.
+QToolButton* pressButton(QWidget* panel, const QString& name, int32_t left, const char* tip, const QIcon& icon,
+                         int32_t width = kButtonSide) {
+    auto* button = named(new QToolButton(panel), name);
+    button->setToolTip(tip);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    place(button, left, width);
+    return button;
+}
+
+ListComboBox* list(QWidget* panel, const QString& name, int32_t left, int32_t width, const char* tip) {
+    auto* made = named(new ListComboBox(panel), name);
+    made->setToolTip(tip);
+    made->setGeometry(TwipsToPixels(left), TwipsToPixels(kListTop), TwipsToPixels(width), made->sizeHint().height());
+    return made;
+}
+
+// A sunken divider: a grey line with a white one beside it.
+void divider(QWidget* panel, int32_t left) {
+    for (const auto& [at, colour] : {std::pair{left, "#808080"}, {left + 15, "#FFFFFF"}}) {
+        auto* line = new QFrame(panel);
+        line->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+        line->setGeometry(TwipsToPixels(at), 2, 1, TwipsToPixels(kPanelHeight) - 4);
+    }
 }
 
 struct PlacedButton {
     int32_t index;
     int32_t left;
     const char* tip;
-    const char* mark;
+    QIcon (*icon)();
 };
 
 constexpr PlacedButton kDrawingTools[] = {
-    {1, 30, "Line", "/"},
-    {2, 390, "Circle", "O"},
-    {3, 750, "Ellipse", "()"},
-    {4, 1110, "Square Box", "Sq"},
-    {5, 1470, "Rectangle", "Re"},
-    {6, 1830, "Rounded Square Box", "RS"},
-    {7, 2190, "Rounded Rectangle", "RR"},
-    {8, 2550, "Text Box", "T"},
+    {1, 30, "Line", [] { return DrawingToolIcon(tr10::kObjectLine); }},
+    {2, 390, "Circle", [] { return DrawingToolIcon(tr10::kObjectCircle); }},
+    {3, 750, "Ellipse", [] { return DrawingToolIcon(tr10::kObjectEllipse); }},
+    {4, 1110, "Square Box", [] { return DrawingToolIcon(tr10::kObjectSquareBox); }},
+    {5, 1470, "Rectangle", [] { return DrawingToolIcon(tr10::kObjectRectangle); }},
+    {6, 1830, "Rounded Square Box", [] { return DrawingToolIcon(tr10::kObjectRoundedSquareBox); }},
+    {7, 2190, "Rounded Rectangle", [] { return DrawingToolIcon(tr10::kObjectRoundedRectangle); }},
+    {8, 2550, "Text Box", [] { return DrawingToolIcon(tr10::kObjectTextBox); }},
+};
+
+constexpr PlacedButton kLayerButtons[] = {
+    {0, 30, "Grid Layer Visibility", [] { return LayerIcon(0); }},
+    {1, 405, "Grid Layer Lock", [] { return LayerIcon(1); }},
+    {2, 765, "Drawing Layer Visibility", [] { return LayerIcon(2); }},
+    {3, 1140, "Drawing Layer Lock", [] { return LayerIcon(3); }},
 };
 
 constexpr PlacedButton kWireButtons[] = {
-    {3, 3765, "Clear All UNLOCKED Wire Numbers", "C"},
-    {0, 4140, "Clear All LOCKED and UNLOCKED Wire Numbers", "CL"},
-    {1, 4515, "Generate Wire Numbers", "#"},
+    {3, 3765, "Clear All UNLOCKED Wire Numbers", [] { return ThemeIcon("edit-clear"); }},
+    {0, 4140, "Clear All LOCKED and UNLOCKED Wire Numbers", [] { return ThemeIcon("edit-clear-all"); }},
+    {1, 4515, "Generate Wire Numbers", [] { return ThemeIcon("format-list-ordered"); }},
+};
+
+constexpr PlacedButton kSpacingButtons[] = {
+    {1, 75, "Increase The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, true); }},
+    {2, 450, "Decrease The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, false); }},
+    {3, 1470, "Increase The Diagrams Vertical Spacing", [] { return SpacingIcon(true, true); }},
+    {4, 1845, "Decrease The Diagrams Vertical Spacing", [] { return SpacingIcon(true, false); }},
 };
 
 // The document toolbar's buttons left to right; indexes 5, 9 and 10 do not exist.
 constexpr PlacedButton kDocumentButtons[] = {
-    {6, 0, "Undo", "U"},
-    {7, 0, "Redo", "R"},
-    {1, 0, "Cut", "X"},
-    {3, 0, "Copy", "C"},
-    {4, 0, "Paste", "V"},
-    {8, 0, "Print", "P"},
-    {2, 0, "Find/Replace", "F"},
-    {11, 0, "Insert A Hyperlink", "H"},
-    {12, 0, "Insert An Image", "I"},
-    {13, 0, "Insert A Text Frame", "TF"},
-    {14, 0, "Insert A Text File", "TX"},
-    {19, 0, "Display The Header And Footer Areas", "HF"},
-    {15, 0, "Set The Header And Footer Properties", "HP"},
-    {16, 0, "Switch Between The Header And Footer On This Page", "HS"},
-    {17, 0, "Goto The First Page Header Or Footer", "H1"},
-    {18, 0, "Goto The Second Page Header Or Footer", "H2"},
+    {6, 0, "Undo", [] { return ThemeIcon("edit-undo"); }},
+    {7, 0, "Redo", [] { return ThemeIcon("edit-redo"); }},
+    {1, 0, "Cut", [] { return ThemeIcon("edit-cut"); }},
+    {3, 0, "Copy", [] { return ThemeIcon("edit-copy"); }},
+    {4, 0, "Paste", [] { return ThemeIcon("edit-paste"); }},
+    {8, 0, "Print", [] { return ThemeIcon("document-print"); }},
+    {2, 0, "Find/Replace", [] { return ThemeIcon("edit-find-replace"); }},
+    {11, 0, "Insert A Hyperlink", [] { return ThemeIcon("insert-link"); }},
+    {12, 0, "Insert An Image", [] { return ThemeIcon("insert-image"); }},
+    {13, 0, "Insert A Text Frame", [] { return ThemeIcon("insert-text-frame"); }},
+    {14, 0, "Insert A Text File", [] { return ThemeIcon("document-import"); }},
+    {19, 0, "Display The Header And Footer Areas", [] { return ThemeIcon("view-pages-overview"); }},
+    {15, 0, "Set The Header And Footer Properties", [] { return ThemeIcon("document-properties"); }},
+    {16, 0, "Switch Between The Header And Footer On This Page", [] { return ThemeIcon("go-down"); }},
+    {17, 0, "Goto The First Page Header Or Footer", [] { return ThemeIcon("go-first"); }},
+    {18, 0, "Goto The Second Page Header Or Footer", [] { return ThemeIcon("go-next"); }},
 };
 
 // The label toolbar's buttons left to right.
 constexpr PlacedButton kLabelButtons[] = {
-    {0, 0, "Print The Labels", "P"},
-    {3, 0, "Apply Wire Numbers To Labels", "A"},
-    {1, 0, "Wire Label Template Setup", "S"},
-    {2, 0, "Remove The Wire Label Template", "R"},
+    {0, 0, "Print The Labels", [] { return ThemeIcon("document-print"); }},
+    {3, 0, "Apply Wire Numbers To Labels", [] { return ThemeIcon("format-list-ordered"); }},
+    {1, 0, "Wire Label Template Setup", [] { return ThemeIcon("document-edit"); }},
+    {2, 0, "Remove The Wire Label Template", [] { return ThemeIcon("edit-delete"); }},
 };
 
 } // namespace
 
 void frmMain::createToolbarButtons() {
-    QFrame* layers = pnlToolBar[17];
-    ribGridLayerVisible = placedButton(layers, "ribGridLayerVisible", 30, "Grid Layer Visibility", "G");
-    ribGridLayerLock = placedButton(layers, "ribGridLayerLock", 405, "Grid Layer Lock", "GL");
-    ribDrawingLayerVisible = placedButton(layers, "ribDrawingLayerVisible", 765, "Drawing Layer Visibility", "D");
-    ribDrawingLayerLock = placedButton(layers, "ribDrawingLayerLock", 1140, "Drawing Layer Lock", "DL");
-    // Both layers show in a new diagram; start-up releases the button of a layer an opened diagram hides.
+    const std::array<RibbonButton**, 4> layers = {&ribGridLayerVisible, &ribGridLayerLock, &ribDrawingLayerVisible,
+                                                  &ribDrawingLayerLock};
+    const std::array<const char*, 4> layerNames = {"ribGridLayerVisible", "ribGridLayerLock",
+                                                   "ribDrawingLayerVisible", "ribDrawingLayerLock"};
+    for (const PlacedButton& button : kLayerButtons) {
+        *layers[button.index] =
+            ribbon(pnlToolBar[17], layerNames[button.index], button.index, button.left, button.tip, button.icon());
+    }
+    // Both layers and the reference boxes show in a new diagram; start-up
+    // releases the button of a layer an opened diagram hides.
     ribGridLayerVisible->setChecked(true);
     ribDrawingLayerVisible->setChecked(true);
+    ribReferenceBoxes->setChecked(true);
     for (const PlacedButton& tool : kDrawingTools) {
-        ribDrawingTool[tool.index] = placedButton(pnlToolBar[13], QStringLiteral("ribDrawingTool(%1)").arg(tool.index),
-                                                  tool.left, tool.tip, tool.mark);
+        ribDrawingTool[tool.index] = ribbon(pnlToolBar[13], QStringLiteral("ribDrawingTool(%1)").arg(tool.index),
+                                            tool.index, tool.left, tool.tip, tool.icon());
     }
     QFrame* wires = pnlToolBar[14];
-    ribLineStyle[0] = placedButton(wires, "ribLineStyle(0)", 30, "Draw Solid Connecting Wires", "-");
-    ribLineStyle[1] = placedButton(wires, "ribLineStyle(1)", 420, "Draw Dashed Connecting Wires", "--");
-    ribWireColors = placedButton(wires, "ribWireColors", 900, "Select Between Wire Colors or Scheme Colors", "WC");
-    comboWireStyles = named(new QComboBox(wires), "comboWireStyles");
-    comboWireStyles->setToolTip("The Current Wire Type Being Used");
-    comboWireStyles->setGeometry(TwipsToPixels(1335), TwipsToPixels(kWireListTop), TwipsToPixels(kWireListWidth),
-                                 comboWireStyles->sizeHint().height());
+    ribLineStyle[0] = ribbon(wires, "ribLineStyle(0)", 0, 30, "Draw Solid Connecting Wires", WireIcon(false));
+    ribLineStyle[1] = ribbon(wires, "ribLineStyle(1)", 1, 420, "Draw Dashed Connecting Wires", WireIcon(true));
+    ribWireColors = ribbon(wires, "ribWireColors", 0, 900, "Select Between Wire Colors or Scheme Colors",
+                           WireColoursIcon());
+    comboWireStyles = list(wires, "comboWireStyles", 1335, kWireListWidth, "The Current Wire Type Being Used");
     for (const PlacedButton& button : kWireButtons) {
-        ribWires[button.index] = placedButton(wires, QStringLiteral("ribWires(%1)").arg(button.index), button.left,
-                                              button.tip, button.mark);
+        ribWires[button.index] = pressButton(wires, QStringLiteral("ribWires(%1)").arg(button.index), button.left,
+                                             button.tip, button.icon());
     }
+}
+
+void frmMain::createSpacingBar() {
+    QFrame* bar = pnlToolBar[15];
+    for (const PlacedButton& button : kSpacingButtons) {
+        ribDiagramSpacing[button.index] = pressButton(bar, QStringLiteral("ribDiagramSpacing(%1)").arg(button.index),
+                                                      button.left, button.tip, button.icon(), kSpacingButtonWidth);
+    }
+    lblDiagramSpacingX = named(new QLabel(bar), "lblDiagramSpacingX");
+    lblDiagramSpacingY = named(new QLabel(bar), "lblDiagramSpacingY");
+    for (const auto& [label, left] : {std::pair{lblDiagramSpacingX, 885}, {lblDiagramSpacingY, 2250}}) {
+        label->setAlignment(Qt::AlignCenter);
+        place(label, left, 450);
+    }
+    divider(bar, 1365);
+    divider(bar, 2730);
+    auto* caption = named(new QLabel("Text Layout:", bar), "lblTextLayout");
+    caption->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    place(caption, 2820, 945);
+    // The caption keeps to its room before the list, in a smaller font where needed.
+    QFont font = caption->font();
+    while (QFontMetrics(font).horizontalAdvance(caption->text()) > caption->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    caption->setFont(font);
+    comboDiagramSpacingTextLayout =
+        list(bar, "comboDiagramSpacingTextLayout", 3765, kLayoutListWidth, "The Current Text Layout Style");
+    comboDiagramSpacingTextLayout->addItems({"Normal", "Maximum Text Area"});
+    timerSizeGrid = named(new QTimer(this), "timerSizeGrid");
 }
 
 void frmMain::createDocumentToolbars() {
     int32_t left = kToolbarLeft;
     for (const PlacedButton& button : kDocumentButtons) {
-        QToolButton* made = placedButton(ssDocumentToolbar, QStringLiteral("ribDocumentToolbar(%1)").arg(button.index),
-                                         left, button.tip, button.mark);
+        QToolButton* made = pressButton(ssDocumentToolbar,
+                                        QStringLiteral("ribDocumentToolbar(%1)").arg(button.index), left, button.tip,
+                                        button.icon());
+        made->setCheckable(true);
         connect(made, &QToolButton::clicked, this,
                 [index = button.index](bool pressed) { documents::ribDocumentToolbar_Click(index, pressed); });
         ribDocumentToolbar[button.index] = made;
@@ -126,9 +216,8 @@ void frmMain::createDocumentToolbars() {
     }
     left = kToolbarLeft;
     for (const PlacedButton& button : kLabelButtons) {
-        QToolButton* made = placedButton(ssLabelToolbar, QStringLiteral("ribLabelToolbar(%1)").arg(button.index), left,
-                                         button.tip, button.mark);
-        made->setCheckable(false);
+        QToolButton* made = pressButton(ssLabelToolbar, QStringLiteral("ribLabelToolbar(%1)").arg(button.index),
+                                        left, button.tip, button.icon());
         connect(made, &QToolButton::clicked, this,
                 [index = button.index] { documents::ribLabelToolbar_Click(index, true); });
         ribLabelToolbar[button.index] = made;

@@ -36,11 +36,13 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     hide();
     shell::Program().windows.ToolTipHost = this;
     shell::Program().windows.SymbolLibrary = this;
+    shell::Program().windows.LibraryBrowser = this;
 }
 
 frmSymbolLibrary::~frmSymbolLibrary() {
     if (shell::Program().windows.ToolTipHost == this) shell::Program().windows.ToolTipHost = nullptr;
     if (shell::Program().windows.SymbolLibrary == this) shell::Program().windows.SymbolLibrary = nullptr;
+    if (shell::Program().windows.LibraryBrowser == this) shell::Program().windows.LibraryBrowser = nullptr;
 }
 
 void frmSymbolLibrary::StartHoverTimer() { Timer1->start(); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/base/skins.h"
+#include "app/base/symbol_library_files.h"
 #include "app/base/symbol_tool_tip.h"
 #include "app/base/tool_windows.h"
 
@@ -24,7 +25,8 @@ class QTimer;
 class frmSymbolLibrary : public QWidget,
                          public shell::SkinColouredWindow,
                          public shell::SymbolToolTipHost,
-                         public shell::SymbolLibraryTool {
+                         public shell::SymbolLibraryTool,
+                         public shell::SymbolLibraryBrowser {
     Q_OBJECT
 public:
     explicit frmSymbolLibrary(QWidget* parent = nullptr);
@@ -57,7 +59,11 @@ public:
     void StartHoverTimer() override;
     int32_t GridCellBoxSize() const override { return PRV_GridCellBoxSize; }
     // Pending: clearing the copy marks.
-    void ResetCopySelections();
+    void ResetCopySelections() override;
+    // The library operations' view of the window: the current symbol is
+    // element 0 of the selection list; a repaint draws the window again.
+    int32_t& CurrentSymbolNumber() override { return SelectionList[0]; }
+    void RepaintLibrary() override { repaint(); }
 
     // The tool tip's host: shown and enabled, the symbol picture Picture1(0)
     // and the selection box picSelection(1) as its symbol area. ResetToolTip

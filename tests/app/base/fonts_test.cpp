@@ -122,4 +122,30 @@ TEST_F(Fonts, QtDrawsTheFacesWithTheirStandIns) {
     EXPECT_EQ(QFontInfo(QFont("Courier New")).family(), "Liberation Mono");
 }
 
+TEST_F(Fonts, ATextStyleTakesBoldItalicAndUnderlineFromItsOwnBits) {
+    struct Case {
+        int32_t bits;
+        int32_t weight;
+        bool italic;
+        bool underline;
+    };
+    const Case cases[] = {{0, 400, false, false}, {16, 700, false, false}, {32, 400, true, false},
+                          {64, 400, false, true}, {16 | 32 | 64, 700, true, true}, {15, 400, false, false}};
+    for (const Case& c : cases) {
+        const platform::gdi::FontSpec font = shell::TextStyleFont(" Arial ", 10, c.bits);
+        EXPECT_EQ(font.face, "Arial");
+        EXPECT_EQ(font.height, -13) << "10 points at 96 dots per inch";
+        EXPECT_EQ(font.weight, c.weight) << c.bits;
+        EXPECT_EQ(font.italic, c.italic) << c.bits;
+        EXPECT_EQ(font.underline, c.underline) << c.bits;
+    }
+}
+
+TEST_F(Fonts, TheTextHeightGrowsWithTheSize) {
+    const int32_t small = shell::FontTextHeight("Arial", 8, 0);
+    const int32_t large = shell::FontTextHeight("Arial", 20, 0);
+    EXPECT_GE(small, 11) << "a line is at least the character height";
+    EXPECT_GT(large, 2 * small);
+}
+
 } // namespace

@@ -3,10 +3,15 @@
 // with counts, offsets and lengths set beyond what the file holds. Every
 // reader must answer without crashing or reading outside the file (the
 // sanitizer build checks), accept nothing a damaged index claims, and a
-// refused delete must leave the file as it was.
+// refused delete must leave the file as it was. The operations on whole
+// files (reading a symbol into the engine, pasting either way, deleting)
+// either work soundly or show a message and change nothing.
 
 #include "app/base/symbol_library_edit.h"
+#include "app/base/symbol_library_extract.h"
+#include "app/base/symbol_library_files.h"
 #include "app/base/symbol_library_index.h"
+#include "tests/app/base/library_workplace.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temporary_folder.h"
 
@@ -37,6 +42,7 @@ std::string patched(std::string bytes, size_t offset, Value value) {
 class DamagedLibraryCorpus : public ::testing::Test {
 protected:
     void SetUp() override {
+        library_tests::startEngine();
         // The last symbol's block comes first in the file once entries 1 and 4 are swapped.
         testing_support::writeLibrary(path(), {{"Coil", 3}, {"Lamp", 0}, {"Contact", 2}, {"Button", 5}});
         {
@@ -61,6 +67,65 @@ protected:
         SCOPED_TRACE(file.what);
         const int32_t accepted = readWithEveryReader(file.bytes);
         for (int32_t n = 1; n <= std::max(accepted, 1); ++n) deleteFromCopy(file.bytes, n);
+        extractEach(file.bytes, accepted);
+        pasteInto(file.bytes);
+        deleteThroughTheOperation(file.bytes);
+    }
+
+    // A symbol is read whole, or the engine gains only the blank record.
+    void extractEach(const std::string& bytes, int32_t accepted) {
+        testing_support::writeNewFile(path(), bytes);
+        for (int32_t n = 1; n <= accepted + 1; ++n) {
+            const int32_t draws = GETUBLADDRAW();
+            const int32_t pointers = GETUBLADDRAWPTRS();
+            int32_t index = 0;
+            if (ExtractLibrarySymbol(QString::fromStdString(path()), n, index) == 0) continue;
+            EXPECT_EQ(GETUBLADDRAW(), draws) << n;
+            EXPECT_EQ(GETUBLADDRAWPTRS(), pointers) << n;
+            EXPECT_EQ(GETLADSYMBOLDRAWPTR(index), 0) << n;
+        }
+    }
+
+    // An intact copy pasted into the file: a sound library one symbol longer, or no change.
+    void pasteInto(const std::string& bytes) {
+        testing_support::writeNewFile(path(), bytes);
+        testing_support::writeNewFile(m_place.file("copy.tmp"), testing_support::copyDataBytes({{"Pasted", 2}}));
+        if (PasteSymbolsIntoLibrary(m_place.path("copy.tmp"), QString::fromStdString(path()), 2, -1, 0) != 0) {
+            EXPECT_TRUE(testing_support::readBytes(path()) == bytes) << "a refused paste wrote";
+            return;
+        }
+        expectSoundLibrary(bytes, +1);
+    }
+
+    // The whole-file delete of symbol 1: a sound library one symbol shorter, or no change.
+    void deleteThroughTheOperation(const std::string& bytes) {
+        testing_support::writeNewFile(path(), bytes);
+        const size_t shown = m_place.messages().size();
+        DeleteLibrarySymbols(QString::fromStdString(path()), {0, 1}, -1, 0);
+        if (m_place.messages().size() > shown) {
+            EXPECT_TRUE(testing_support::readBytes(path()) == bytes) << "a refused delete wrote";
+            return;
+        }
+        expectSoundLibrary(bytes, -1);
+    }
+
+    void expectSoundLibrary(const std::string& before, int32_t change) {
+        std::vector<LibraryIndexEntry> entries;
+        int32_t countBefore = 0;
+        int32_t countAfter = 0;
+        int32_t error = 0;
+        testing_support::writeNewFile(m_folder.file("before.slb"), before);
+        ScopedFile old;
+        ASSERT_EQ(old.open(m_folder.file("before.slb"), FileMode::Read), 0);
+        ReadLibraryIndex(old.handle(), entries, countBefore, error);
+        ScopedFile changed;
+        ASSERT_EQ(changed.open(path(), FileMode::Read), 0);
+        ReadLibraryIndex(changed.handle(), entries, countAfter, error);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(countAfter, countBefore + change);
+        int32_t percent = 0;
+        GetLibraryObjectTotal(changed.handle(), percent, -1, 0, error);
+        EXPECT_EQ(error, 0);
     }
 
     // How many symbols the index reader accepted.
@@ -112,6 +177,7 @@ protected:
     }
 
     testing_support::TemporaryFolder m_folder;
+    library_tests::LibraryWorkplace m_place;
     std::vector<LibraryIndexEntry> m_entries;
     int64_t m_indexStart = 0;
     std::string m_intact;
@@ -193,6 +259,9 @@ TEST_F(DamagedLibraryCorpus, CountsOffsetsAndLengthsBeyondTheFileAreDamage) {
 
 TEST(DamagedCopyDataCorpus, EveryCutOrDamagedItemIsAnError) {
     testing_support::TemporaryFolder folder;
+    library_tests::LibraryWorkplace place;
+    testing_support::writeLibrary(place.file("intact.slb"), {{"Coil", 3}, {"Lamp", 0}});
+    const std::string library = testing_support::readBytes(place.file("intact.slb"));
     const std::string intact = testing_support::copyDataBytes({{"Coil", 3}, {"Lamp", 0}, {"Contact", 2}});
     const size_t second = 135 + 37 + 149 + 3 * 36;
     std::vector<Damaged> corpus;
@@ -215,6 +284,14 @@ TEST(DamagedCopyDataCorpus, EveryCutOrDamagedItemIsAnError) {
         EXPECT_EQ(GetCopyDataObjectTotal(handle.handle(), 3, error), 0);
         EXPECT_NE(error, 0);
         EXPECT_EQ(filePosition(handle.handle()), 135);
+
+        // Pasted, it is refused with a message and the library stays as it was.
+        const size_t shown = place.messages().size();
+        EXPECT_EQ(PasteSymbolsIntoLibrary(QString::fromStdString(folder.file("copy.tmp")), place.path("intact.slb"), 1,
+                                          -1, 0),
+                  -1);
+        EXPECT_EQ(place.messages().size(), shown + 1);
+        EXPECT_TRUE(testing_support::readBytes(place.file("intact.slb")) == library);
     }
 }
 

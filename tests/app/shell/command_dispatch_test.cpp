@@ -83,6 +83,17 @@ TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
     }
 }
 
+// The tool-window items show their hidden windows.
+TEST_F(CommandDispatchTest, TheToolWindowItemsShowTheirWindows) {
+    auto& places = Program().tables.ToolWindowPlacement;
+    for (const auto& [id, window] :
+         {std::pair{148, kSymbolLibraryWindow}, std::pair{149, kPanelButtonsWindow}, std::pair{150, kVolumeWindow}}) {
+        places[window].visible = 0;
+        choose(id);
+        EXPECT_EQ(places[window].visible, -1) << id;
+    }
+}
+
 TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     showDocument(1);
     Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
@@ -100,9 +111,8 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {129, "EditMenuCommand(2, true)"}, {130, "EditMenuCommand(3, true)"}, {131, "EditMenuCommand(4, true)"},
         {132, "EditMenuCommand(5, false)"}, {133, "ShowDrawingToolOptions(1, -1, -1)"},
         {134, "EditMenuCommand(12, false)"}, {135, "EditMenuCommand(13, false)"},
-        {136, "EditMenuCommand(14, false)"}, {137, "EditMenuCommand(15, false)"}, {148, "ViewCommand(4)"},
-        {149, "ViewCommand(3)"}, {150, "ViewCommand(2)"}, {151, "ViewCommand(5)"}, {152, "ViewCommand(6)"},
-        {153, "ViewCommand(7)"}, {155, "OptionsMenuCommand(0)"}, {156, "OptionsMenuCommand(1)"},
+        {136, "EditMenuCommand(14, false)"}, {137, "EditMenuCommand(15, false)"},
+        {155, "OptionsMenuCommand(0)"}, {156, "OptionsMenuCommand(1)"},
         {157, "OptionsMenuCommand(2)"}, {158, "OptionsMenuCommand(6)"}, {159, "OptionsMenuCommand(4)"},
         {160, "OptionsMenuCommand(5)"}, {161, "OptionsMenuCommand(3)"}, {166, "InsertPowerSourceCommand(0)"},
         {168, "InsertPowerSourceCommand(2)"}, {171, "InsertPowerSourceCommand(3)"},
@@ -176,15 +186,30 @@ TEST_F(CommandDispatchTest, ARecentDiagramOpensOnlyWhenTheChangesAreDealtWith) {
 TEST_F(CommandDispatchTest, TheSplitItemsFollowTheSplitMode) {
     const struct {
         int32_t mode;
-        const char* vertically;
-        const char* horizontally;
-    } cases[] = {{0, "ViewCommand(0)", "ViewCommand(1)"},
-                 {1, "ViewCommand(10)", "ViewCommand(1)"},
-                 {2, "ViewCommand(10)", "ViewCommand(0)"}};
+        int32_t vertically;
+        int32_t horizontally;
+    } cases[] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
     for (const auto& c : cases) {
-        Program().views.SplitMode = c.mode;
-        EXPECT_EQ(choose(146), Calls{c.vertically}) << c.mode;
-        EXPECT_EQ(choose(147), Calls{c.horizontally}) << c.mode;
+        m_window->SetSplitMode(c.mode);
+        choose(146);
+        EXPECT_EQ(Program().views.SplitMode, c.vertically) << c.mode;
+        m_window->SetSplitMode(c.mode);
+        choose(147);
+        EXPECT_EQ(Program().views.SplitMode, c.horizontally) << c.mode;
+    }
+}
+
+TEST_F(CommandDispatchTest, TheLayerItemsToggleTheirButtons) {
+    const struct {
+        int32_t id;
+        RibbonButton* button;
+    } rows[] = {{151, m_window->ribGridLayerVisible},
+                {152, m_window->ribReferenceBoxes},
+                {153, m_window->ribDrawingLayerVisible}};
+    for (const auto& row : rows) {
+        const bool before = row.button->Value();
+        choose(row.id);
+        EXPECT_NE(row.button->Value(), before) << row.id;
     }
 }
 

@@ -113,15 +113,25 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {138, {"EditMenuCommand(15, false)"}},
         {151, {"EditMenuCommand(4, false)"}},
         {152, {"EditMenuCommand(14, false)"}},
-        {153, {"ViewCommand(10)"}},
-        {154, {"ViewCommand(1)"}},
-        {155, {"ViewCommand(0)"}},
         {191, {"EditMenuCommand(2, false)"}},
         {192, {"EditMenuCommand(3, false)"}},
         {193, {}},
         {51, {}},
     };
     for (const auto& row : rows) EXPECT_EQ(choose(row.id), row.calls) << row.id;
+}
+
+TEST_F(ContextDispatchTest, TheSplitItemsSetTheSplitMode) {
+    const struct {
+        int32_t id;
+        int32_t before;
+        int32_t after;
+    } cases[] = {{153, 1, 0}, {153, 0, 0}, {154, 0, 2}, {155, 2, 1}, {155, 1, 1}};
+    for (const auto& c : cases) {
+        m_window->SetSplitMode(c.before);
+        choose(c.id);
+        EXPECT_EQ(Program().views.SplitMode, c.after) << c.id << " from " << c.before;
+    }
 }
 
 TEST_F(ContextDispatchTest, TheDescriptionEditOpensInTheMenusPaneAtItsScrollPosition) {

@@ -30,7 +30,7 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     };
     const Calls fresh = {"LoadProjectTemplate(\"/docs/Project Wizard Templates/Default.tpw\")",
                          "NewDiagram(false, false)"};
-    const Calls last = {"NewDiagram(false, false)", "OpenDiagram(\"/d/last.lad\")", "SyncLayerButtons"};
+    const Calls last = opened("/d/last.lad");
     const struct {
         const char* name;
         QString recovery;

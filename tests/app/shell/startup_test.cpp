@@ -161,6 +161,23 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_FALSE(border->isVisible());
 }
 
+TEST_F(StartProgramTest, TheToolbarsShowTheNewDiagramsSizeSpacingAndLayers) {
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmMain& window = *Program().windows.MainWindow;
+    EXPECT_EQ(static_cast<const QLabel*>(window.pnlToolBar[5])->text(), "50 x 15");
+    EXPECT_EQ(window.lblDiagramSpacingX->text(), "22%");
+    EXPECT_EQ(window.lblDiagramSpacingY->text(), "22%");
+    EXPECT_EQ(window.comboDiagramSpacingTextLayout->currentText(), "Maximum Text Area") << "the built-in project's";
+    EXPECT_EQ(window.ribGridLayerLock->toolTip(), "Grid Layer Lock (Currently UNLOCKED)");
+    EXPECT_EQ(window.ribReferenceBoxes->toolTip(), "Reference Boxes Are ON");
+    EXPECT_EQ(window.ribWireColors->Value(), ACCESSGLBWIRECOLORSENABLED(0, 0) == 0) << "pressed for scheme colours";
+    EXPECT_GT(window.comboWireStyles->count(), 0);
+    EXPECT_EQ(window.comboWireStyles->currentIndex(), Program().Settings.lastWireStyle - 1) << "the kept style";
+    EXPECT_EQ(window.comboWireStyles->maxVisibleItems(), 500 / window.comboWireStyles->fontMetrics().height())
+        << "a drop-down 500 pixels high";
+}
+
 TEST_F(StartProgramTest, ShowsTheSplashWhileLoadingAndUnloadsItBeforeTheWindowIsUsed) {
     bool splashShown = false;
     bool shownWithTheWindow = false;
@@ -219,7 +236,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"SizeWireStyleDropDown", "ShowDiagramSpacingX", "InitializeDrawingOptionsWindow"}) {
+    for (const char* step : {"LoadDrawingOptionsWindow", "LoadDiagramTextStyles", "InitializeDrawingOptionsWindow"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -162,7 +162,8 @@ TEST_F(CommandStatesTest, TheModePermissionsAndLayersDecideWhatIsOffered) {
     const Situation situations[] = {
         {.name = "designing"},
         {.name = "a disabled switch settles at off", .power = 3},
-        {.name = "locked", .locked = true, .disabled = lockedOut, .hidden = lockedItems},
+        // The lock buttons pressed for a locked diagram lock both layers, as a press would.
+        {.name = "locked", .locked = true, .disabled = joined({lockedOut, {"ribWireColors"}}), .hidden = lockedItems},
         {.name = "grid hidden", .gridShown = false, .powerAfter = 3, .disabled = gridHidden, .hidden = options},
         {.name = "grid hidden, switched off", .mode = 0, .gridShown = false, .powerAfter = 3, .disabled = gridHidden,
          .hidden = options},

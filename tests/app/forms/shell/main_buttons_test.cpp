@@ -37,21 +37,22 @@ protected:
     std::unique_ptr<frmMain> m_window;
 };
 
+// The split buttons (7 to 9) change the split mode of the program's main window, which this one is not.
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const char* const commands[] = {
-        "ShowDiagramOptions(2)", "ViewCommand(3)",          "PrintDiagram(0, 0, 0, 0, 0)", "ViewCommand(4)",
-        "",                      "",                        "SaveCurrentDiagram(\"\", \"\")", "ViewCommand(10)",
-        "ViewCommand(1)",        "ViewCommand(0)",          "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
-        "ViewCommand(2)",        "",                        "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+        "ShowDiagramOptions(2)", nullptr,                   "PrintDiagram(0, 0, 0, 0, 0)", nullptr,
+        nullptr,                 nullptr,                   "SaveCurrentDiagram(\"\", \"\")", nullptr,
+        nullptr,                 nullptr,                   "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
+        nullptr,                 nullptr,                   "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
     };
-    // "": the new-project and open buttons ask first, answered No, and note nothing.
+    // nullptr: nothing noted; the new-project and open buttons ask first, answered No.
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        Calls expected{"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
-        if (*commands[index] != '\0') expected.insert(expected.begin(), commands[index]);
+        Calls expected = {"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
+        if (commands[index] != nullptr) expected.insert(expected.begin(), commands[index]);
         EXPECT_EQ(PendingCalls(), expected) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
@@ -63,14 +64,15 @@ TEST_F(MainButtonsTest, TheCurrentSymbolOpensTheLibraryOnlyWhileThePowerIsOffOrD
         int32_t power;
         bool opens;
     } cases[] = {{0, true}, {1, false}, {2, false}, {3, true}};
+    Program().windows.MainWindow = m_window.get();  // the library opens beside the program's main window
     for (const auto& c : cases) {
         SETGLBPOWERSWITCH(c.power);
         for (QWidget* clicked :
              {static_cast<QWidget*>(m_window->picSymbol[0]), static_cast<QWidget*>(m_window->pnlToolBar[8])}) {
-            ClearPendingCalls();
+            int32_t& shown = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow].visible;
+            shown = 0;
             QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_EQ(PendingCalls(), c.opens ? Calls{"ViewCommand(4)"} : Calls{})
-                << clicked->objectName().toStdString() << " with power " << c.power;
+            EXPECT_EQ(shown, c.opens ? -1 : 0) << clicked->objectName().toStdString() << " with power " << c.power;
         }
     }
     SETGLBPOWERSWITCH(0);

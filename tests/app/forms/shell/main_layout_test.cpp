@@ -78,7 +78,7 @@ TEST_F(MainLayoutTest, MainButtonsCarryTheirTipsAndIcons) {
     EXPECT_EQ(m_window->ribReferenceBoxes->toolTip(), "Reference Boxes");
     EXPECT_FALSE(m_window->ribReferenceBoxes->icon().isNull());
     EXPECT_TRUE(cut->isEnabled()) << "the main buttons run their commands";
-    EXPECT_FALSE(m_window->ribReferenceBoxes->isEnabled()) << "the reference-box button has no handler yet";
+    EXPECT_TRUE(m_window->ribReferenceBoxes->isEnabled()) << "the reference-box button shows the boxes";
 }
 
 TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {

@@ -1,0 +1,27 @@
+// Whether a file is one of the program's own data files of a given kind,
+// and the title that follows its header.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace shell {
+
+// The multi-cell kinds that callers ask for (PLC module, terminal strip,
+// variable-speed drive, soft starter), whose files hold another layout.
+inline constexpr int32_t kFirstMultiCellTitleKind = 13;
+inline constexpr int32_t kLastMultiCellTitleKind = 16;
+
+// True when the file exists, is longer than 132 bytes, the first 15
+// characters of its header title are "THE TRELLISANDE" in any case, its
+// check value is 12345.543 and its header kind is the kind asked for; the
+// title is then the 50 characters after the header, trimmed (otherwise it
+// is left alone). The file is read under a shared lock: while another holds
+// it, "The file <PATH> is currently in use by another user or is locked."
+// offers Retry and Cancel; a failed read shows "An unknown error has occured
+// while accessing the file <PATH>. Error <text>."; both give false.
+// The multi-cell kinds are read by the multi-cell data files' own reader,
+// which is not here yet: asked for one, this notes the call and gives false.
+bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title);
+
+} // namespace shell

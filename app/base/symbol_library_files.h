@@ -1,0 +1,88 @@
+// The operations that change whole symbol libraries by path: copying symbols
+// into a copy-data file, pasting one into a library, deleting symbols,
+// creating a library, renaming one, and finding a library by its name. Each
+// opens its files for its whole run, shows its own messages and closes them.
+// A library being changed is held with an exclusive lock, a file being read
+// with a shared one; the locks are advisory and bind only programs that take
+// them.
+#pragma once
+
+#include "app/base/progress_window.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+// The files the operations use, one constant per name.
+inline constexpr char kSystemLibraryFileName[] = "SYS_LIB.SLB";
+inline constexpr char kLibraryExtension[] = ".SLB";
+inline constexpr char kTrashLibraryFileName[] = "TRASH_CA";  // with kLibraryExtension
+inline constexpr char kTrashLibraryName[] = "TRASH CAN";
+inline constexpr char kSymbolCopyFileName[] = "SL_Copy.TMP";  // in the temporary folder
+inline constexpr char kTrashCopyFileName[] = "DEL_DAT.TMP";   // in the temporary folder
+inline constexpr char kDefaultSymbolsFile[] = "Library/new_lib.dat";  // in the application data folder
+inline constexpr char kPasteBackupFileName[] = "Library Before Paste.Slb";    // in the temporary folder
+inline constexpr char kDeleteBackupFileName[] = "Library Before Delete.Slb";  // in the modified-library folder
+
+// The library browser as the operations reach it; the window registers
+// itself in the program state while it is loaded.
+class SymbolLibraryBrowser {
+public:
+    virtual ~SymbolLibraryBrowser() = default;
+    // The number of the symbol the browser shows as current.
+    virtual int32_t& CurrentSymbolNumber() = 0;
+    // Clears the marks of the symbols chosen for copying.
+    virtual void ResetCopySelections() = 0;
+    // Repaints the browser while a paste runs.
+    virtual void RepaintLibrary() = 0;
+};
+
+// A list of symbols is a vector whose elements 1 and up are entry numbers of
+// a library; element 0 is not part of it. Progress, with a start of 0 or
+// more, gets start + i / count x span after item i.
+
+// Writes a copy-data file (kind 4) of the listed symbols, replacing an old
+// one only once the new one is complete, and sets the program's copy-data
+// flag. 0, -1 after its message, or the error number of a failed write.
+int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPath, const std::vector<int32_t>& list,
+                              float progressStart, float progressSpan, const ProgressCallback& progress = {});
+
+// Pastes the copy-data file's symbols in front of entry `before` (1 to the
+// library's count; any other value appends), their blocks after every block
+// there was, each name the library holds already made unique. A backup of
+// the library is written to the temporary folder first, after the library is
+// locked; a failure part-way puts the library back from it, in place. 0 when
+// pasted (or nothing to paste), -1 refused or failed, -2 when the trash has
+// no room and the user chose to delete without it, or the error number of a
+// failure outside the files' contents.
+int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryPath, int32_t before,
+                                float progressStart, float progressSpan, const ProgressCallback& progress = {});
+
+// Deletes the listed symbols (each number as it was before any of them went)
+// after a backup of the library in the modified-library folder. The
+// browser's current symbol number is lowered by the number of listed symbols
+// before it and its copy marks are cleared. A failure part-way puts the
+// library back from the backup: none of the deletions stay.
+void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>& list, float progressStart,
+                          float progressSpan, const ProgressCallback& progress = {});
+
+// Builds an empty library beside folder/fileName + extension (the library
+// name trimmed and padded to 50 characters), with the default symbols when
+// asked and the file is not the trash, and renames it over any old file once
+// complete. A failure shows its description and offers Retry and Cancel.
+void CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,
+                       const QString& libraryName, bool addDefaultSymbols);
+
+// Writes the library name, trimmed and padded to 50 characters, into
+// folder/fileName.SLB; a file that is not a symbol library is refused with
+// the invalid-file message.
+void SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName);
+
+// The name of the first "*.slb" file of the folder (any case, in name order)
+// that is a symbol library whose name, trimmed on the right, is the given
+// one trimmed on the right, compared exactly; "" when none is.
+QString FindLibraryFileByDescription(const QString& libraryName, const QString& folder);
+
+} // namespace shell

@@ -1,0 +1,153 @@
+// The layer, reference-box and drawing-tool buttons of the band.
+
+#include "app/forms/shell/layer_buttons.h"
+
+#include "app/base/command_states.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
+#include "app/documents/active_help_items.h"
+#include "app/documents/documents_pending.h"
+#include "app/editing/editing_pending.h"
+#include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/command_inputs.h"
+#include "app/forms/shell/frmMain.h"
+#include "tr10.h"
+
+#include <QComboBox>
+#include <array>
+
+namespace {
+
+using shell::Program;
+
+// A layer button's value set by the program under this tag does not act.
+constexpr QLatin1StringView kProgramChange("-1");
+// A drawing-tool button under this tag ignores one Click.
+constexpr QLatin1StringView kIgnoreOneClick("1");
+constexpr int32_t kLayerButtonHelp = 12;
+constexpr int32_t kRedraw = 1;
+
+bool drawingLayerUsable() { return GETGLBDISPLAYDRAWINGLAYER() != 0 && GETGLBDISPLAYDRAWINGLAYERLOCK() == 0; }
+
+QString stateTip(const char* name, bool on, const char* onWord, const char* offWord) {
+    return QStringLiteral("%1 (Currently %2)").arg(name, on ? onWord : offWord);
+}
+
+} // namespace
+
+LayerButtons::LayerButtons(frmMain& window) : m_window(window) {
+    using Handler = void (LayerButtons::*)(bool);
+    const std::array<std::pair<RibbonButton*, Handler>, 5> buttons = {{
+        {window.ribGridLayerVisible, &LayerButtons::ribGridLayerVisible_Click},
+        {window.ribGridLayerLock, &LayerButtons::ribGridLayerLock_Click},
+        {window.ribDrawingLayerVisible, &LayerButtons::ribDrawingLayerVisible_Click},
+        {window.ribDrawingLayerLock, &LayerButtons::ribDrawingLayerLock_Click},
+        {window.ribReferenceBoxes, &LayerButtons::ribReferenceBoxes_Click},
+    }};
+    for (const auto& entry : buttons) {
+        const Handler handler = entry.second;
+        connect(entry.first, &RibbonButton::Click, this, [this, handler](int32_t, bool value) { (this->*handler)(value); });
+    }
+    for (size_t n = 0; n < Program().windows.LayerButtonHandles.size(); ++n) {
+        Program().windows.LayerButtonHandles[n] = static_cast<int32_t>(buttons[n].first->hWnd());
+    }
+    window.ribReferenceBoxes->setEnabled(true);
+    for (size_t tool = 1; tool < window.ribDrawingTool.size(); ++tool) {
+        connect(window.ribDrawingTool[tool], &RibbonButton::Click, this,
+                [this](int32_t index, bool value) { ribDrawingTool_Click(index, value); });
+    }
+}
+
+LayerButtons::~LayerButtons() {
+    std::array<int32_t, 4>& handles = Program().windows.LayerButtonHandles;
+    if (handles[0] == static_cast<int32_t>(m_window.ribGridLayerVisible->hWnd())) handles = {};
+}
+
+void LayerButtons::ribReferenceBoxes_Click(bool value) {
+    value ? SETGLBDISPLAYOUTLINES() : RESETGLBDISPLAYOUTLINES();
+    SetToolBarReferenceBoxesTagText();
+    shell::RedrawDiagram();
+}
+
+void LayerButtons::ribGridLayerVisible_Click(bool value) {
+    if (m_window.ribGridLayerVisible->Tag == kProgramChange) return;
+    SETGLBDISPLAYGRIDLAYER(value ? 1 : 0);
+    editing::UnhighlightCells();
+    shell::UpdateCommandStates(-1, 0);
+    layerChanged(m_window.ribGridLayerVisible);
+}
+
+// The wire controls work only on a grid the user may change.
+void LayerButtons::ribGridLayerLock_Click(bool value) {
+    if (m_window.ribGridLayerLock->Tag == kProgramChange) return;
+    const bool diagramLocked = ACCESSPERMISSIONFLAG(0, 1, 0) != 0;
+    const bool wiresEnabled = !diagramLocked && !value;
+    m_window.comboWireStyles->setEnabled(wiresEnabled);
+    for (QWidget* wireControl : std::initializer_list<QWidget*>{m_window.ribWires[0], m_window.ribWires[1],
+                                                                 m_window.ribWires[3], m_window.ribLineStyle[0],
+                                                                 m_window.ribLineStyle[1]}) {
+        wireControl->setEnabled(wiresEnabled);
+    }
+    SETGLBDISPLAYGRIDLAYERLOCK(value ? 1 : 0);
+    editing::UnhighlightCells();
+    shell::UpdateCommandStates(-1, 0);
+    layerChanged(m_window.ribGridLayerLock);
+}
+
+// While the simulation runs the tools and the selection stay as they are.
+void LayerButtons::ribDrawingLayerVisible_Click(bool value) {
+    if (m_window.ribDrawingLayerVisible->Tag == kProgramChange) return;
+    SETGLBDISPLAYDRAWINGLAYER(value ? 1 : 0);
+    if (command_inputs::PowerIdle()) {
+        shell::EnableDrawingToolButtons(drawingLayerUsable());
+        editing::UnhighlightDrawingObjects();
+        shell::UpdateCommandStates(-1, 0);
+    }
+    layerChanged(m_window.ribDrawingLayerVisible);
+}
+
+void LayerButtons::ribDrawingLayerLock_Click(bool value) {
+    if (m_window.ribDrawingLayerLock->Tag == kProgramChange) return;
+    SETGLBDISPLAYDRAWINGLAYERLOCK(value ? 1 : 0);
+    shell::EnableDrawingToolButtons(drawingLayerUsable());
+    editing::UnhighlightDrawingObjects();
+    shell::UpdateCommandStates(-1, 0);
+    layerChanged(m_window.ribDrawingLayerLock);
+}
+
+void LayerButtons::ribDrawingTool_Click(int32_t index, bool value) {
+    RibbonButton* button = m_window.ribDrawingTool[static_cast<size_t>(index)];
+    if (button->Tag == kIgnoreOneClick) {
+        button->Tag.clear();
+        return;
+    }
+    if (value) {
+        editing::SelectDrawingTool(editing::ToolFromToolButton(index));
+        return;
+    }
+    editing::CancelDrawingTool(kRedraw);
+    editing::ShowDrawingToolOptions(0, -1, -1);
+}
+
+void LayerButtons::layerChanged(const RibbonButton* button) {
+    SetToolBarLayerButtonsTagText();
+    shell::RedrawDiagram();
+    const int32_t number = documents::GetLayerButtonIndex(static_cast<int32_t>(button->hWnd()));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kLayerButtonHelp, 0, number, 0, 0));
+}
+
+void LayerButtons::SetToolBarLayerButtonsTagText() {
+    m_window.ribGridLayerVisible->setToolTip(
+        stateTip("Grid Layer Visibility", GETGLBDISPLAYGRIDLAYER() != 0, "VISIBLE", "HIDDEN"));
+    m_window.ribGridLayerLock->setToolTip(
+        stateTip("Grid Layer Lock", GETGLBDISPLAYGRIDLAYERLOCK() != 0, "LOCKED", "UNLOCKED"));
+    m_window.ribDrawingLayerVisible->setToolTip(
+        stateTip("Drawing Layer Visibility", GETGLBDISPLAYDRAWINGLAYER() != 0, "VISIBLE", "HIDDEN"));
+    m_window.ribDrawingLayerLock->setToolTip(
+        stateTip("Drawing Layer Lock", GETGLBDISPLAYDRAWINGLAYERLOCK() != 0, "LOCKED", "UNLOCKED"));
+}
+
+void LayerButtons::SetToolBarReferenceBoxesTagText() {
+    m_window.ribReferenceBoxes->setToolTip(m_window.ribReferenceBoxes->Value() ? "Reference Boxes Are ON"
+                                                                                : "Reference Boxes Are OFF");
+}

@@ -1,0 +1,89 @@
+// A workplace for the library operations' tests: the program's folders in a
+// fresh temporary folder, a current library name, the messages recorded, the
+// engine started with the class table the build generates, and an open that
+// holds a file's lock as another process would (each open takes its own).
+#pragma once
+
+#include "app/base/program_state.h"
+#include "app/base/symbol_library_files.h"
+#include "platform/kernel/files.h"
+#include "platform/user/message_box.h"
+#include "tests/support/temporary_folder.h"
+#include "tr10.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace library_tests {
+
+inline const std::string kShippedLibraryFolder = TRELLISANDE_DATA_FOLDER "/Library";
+
+class LibraryWorkplace {
+public:
+    LibraryWorkplace() {
+        shell::Program().reset();
+        shell::ApplicationFolderPaths& folders = shell::Program().ApplicationFolders;
+        folders.ApplicationDataFolder = QString::fromStdString(m_folder.path());
+        folders.TempFolder = QString::fromStdString(m_folder.file("temp"));
+        folders.ModifiedLibraryFolder = QString::fromStdString(m_folder.file("modified"));
+        shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra = "Test Library";
+    }
+    ~LibraryWorkplace() {
+        platform::kernel::failWritesAfter(0, 0);
+        shell::Program().reset();
+    }
+
+    std::string file(const std::string& name) const { return m_folder.file(name); }
+    QString path(const std::string& name) const { return QString::fromStdString(file(name)); }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& request : m_messages.requests()) texts.push_back(request.text);
+        return texts;
+    }
+    const std::vector<platform::user::MessageBoxRequest>& requests() const { return m_messages.requests(); }
+    void answerNext(int32_t button) { m_messages.answerNext(button); }
+
+private:
+    testing_support::TemporaryFolder m_folder;
+    platform::user::MessageBoxRecorder m_messages;
+};
+
+// The engine started afresh with the generated class table.
+inline void startEngine() {
+    LIBMAIN(0, 1, 0);
+    ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
+    SIZELADSYMBOLARRAY(0, 0);
+    SIZELADDRAWPTRSARRAY(0, 0);
+    SIZELADDRAWARRAY(0, 0);
+}
+
+// An open of the file holding the lock, as another process's would.
+class OtherOpen {
+public:
+    OtherOpen(const std::string& path, platform::kernel::FileLock lock) {
+        EXPECT_EQ(m_file.open(path, platform::kernel::FileMode::Read, lock), 0);
+    }
+    void close() { platform::kernel::closeFile(m_file.release()); }
+
+private:
+    platform::kernel::ScopedFile m_file;
+};
+
+// The library browser as the operations see it.
+class BrowserStandIn : public shell::SymbolLibraryBrowser {
+public:
+    BrowserStandIn() { shell::Program().windows.LibraryBrowser = this; }
+    ~BrowserStandIn() override { shell::Program().windows.LibraryBrowser = nullptr; }
+    int32_t& CurrentSymbolNumber() override { return current; }
+    void ResetCopySelections() override { ++resets; }
+    void RepaintLibrary() override { ++repaints; }
+
+    int32_t current = 0;
+    int32_t resets = 0;
+    int32_t repaints = 0;
+};
+
+} // namespace library_tests
