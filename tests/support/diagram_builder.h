@@ -90,9 +90,10 @@ inline int32_t addMultiCellSymbol(int32_t firstRung, int32_t firstColumn, int32_
 }
 
 // Appends a drawing object of the kind with corners in pane 0's pixels at
-// 100 %, anchored to the grid as the drawing code anchors a new object;
-// returns its number in the diagram's set.
-inline int32_t addDrawingObject(int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// 100 %, locked or not, anchored to the grid as the drawing code anchors a
+// new object; returns its number in the diagram's set.
+inline int32_t addDrawingObject(int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                bool locked = false) {
     const int32_t number = std::max(GETUBDRAWINGOBJECTS(0), 0) + 1;
     RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, number);
     DrawingObject object{};
@@ -102,6 +103,7 @@ inline int32_t addDrawingObject(int32_t kind, int32_t x1, int32_t y1, int32_t x2
     object.values[2] = x2;
     object.values[3] = y2;
     object.lookFlags = 7;
+    object.optionBits = locked ? 1 : 0;
     object.status = 1;
     SETDRAWINGOBJECTSTRUCTURE(0, number, &object);
     SETHIGHLIGHTEDDRAWINGOBJECTGRIDREFERENCEVALUES(0);

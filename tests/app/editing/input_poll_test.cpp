@@ -233,6 +233,17 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
     }
 }
 
+TEST_F(InputPollTest, CtrlTabSelectsTheNextDrawingObjectOnceAndWaitsForTabsRelease) {
+    using namespace platform::user;
+    platform::user::setKeyDown(VK_CONTROL, true);
+    platform::user::setKeyDown(VK_TAB, true);
+    releaseOnWaitTurn(VK_TAB, 2);
+    editing::PollDiagramKeys();
+    editing::PollDiagramKeys();
+    EXPECT_EQ(count("SelectNextDrawingObject(0, 0, 0)"), 1);
+    EXPECT_EQ(m_waitTurns, 2);
+}
+
 TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     Program().CurrentHighlightArea.set = 1;
     platform::user::setKeyDown(VK_DELETE, true);

@@ -53,6 +53,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     };
     const auto transformerEnd = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, -2); };
     const auto stub = [](const CellPart& c) { SETLADINDEXLTLINE(c.rung, c.side, c.column, 2); };
+    const auto noLibrarySymbol = [this](const CellPart&) { m_library->SelectionList = {0}; };
     const auto rungNumber = [symbol](const CellPart& c) {
         symbol(c);
         shell::SetPendingAnswer("GetCellInfo", 12);
@@ -64,6 +65,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     const Case cases[] = {
         {"left on an empty cell places the library's symbol", 1, 1, nothing,
          {"PlaceSymbol(r, s, c, 0, 1)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
         {"left on a symbol drags it", 1, 1, symbol, {"DragSymbol(0, r, s, c)"}},
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
         {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing,
@@ -91,6 +93,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
         SETLADINDEX(first.rung, first.side, first.column, &before);
         Program().pendingCalls.answers.clear();
+        m_library->SelectionList = {4};
     }
 }
 
@@ -159,6 +162,8 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
     const std::array<int32_t, 3> supply = {supplyRung, 1, supplyRung == 2 ? 4 : 2};
     ASSERT_EQ(testing_support::putPowerPoints(supply, {supplyRung, 1, 5}), 0);
     const int32_t box = testing_support::addDrawingObject(3, 500, 380, 600, 440);
+    const int32_t textBox = testing_support::addDrawingObject(10, 500, 200, 600, 260);
+    const int32_t lockedTextBox = testing_support::addDrawingObject(10, 500, 290, 600, 350, true);
     Program().flags.ScreenReady = true;
     shell::RedrawDiagram();
     struct Case {
@@ -177,14 +182,19 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
          {"ShowDrawingToolOptions(1, -1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
         {"right on a drawing object shows its options", 0, {}, 2, {"ShowDrawingToolOptions(1, -1, -1)"}},
         {"middle on a drawing object only selects it", 0, {}, 3, {}},
+        {"left inside a text box edits its text", -1, {}, 1,
+         {"RefreshDrawingToolOptions(0)", "BeginTextBoxEdit(0, 0, 2, 0, 0, 1)"}},
+        {"left inside a locked text box edits nothing", -2, {}, 1, {"RefreshDrawingToolOptions(0)"}},
     };
     for (const Case& c : cases) {
-        const CellPart part = c.hot != 0 ? findPart(c.hot, c.cell) : CellPart{0, 0, 0, QPoint(500, 410)};
+        // Hot 0 is the plain object's left edge, -1 and -2 the middle of a text box.
+        const QPoint objectPoint = c.hot == 0 ? QPoint(500, 410) : QPoint(550, c.hot == -1 ? 230 : 320);
+        const CellPart part = c.hot > 0 ? findPart(c.hot, c.cell) : CellPart{0, 0, 0, objectPoint};
         partAt(part.point);
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, part.point, c.button, false);
         EXPECT_EQ(handlerCalls(part), c.calls) << c.name;
-        SETDRAWINGOBJECTSTATUS(0, box, 0);
+        for (const int32_t object : {box, textBox, lockedTextBox}) SETDRAWINGOBJECTSTATUS(0, object, 0);
     }
 }
 
