@@ -14,9 +14,11 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scripted_input.h"
 
+#include <QRect>
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +110,13 @@ public:
         GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &part[0], &part[1], &part[2], &part[3], &box, 0, 0);
         return part;
     }
+    // The box around the points of pane 0 where a whole scan saw a part of the cell,
+    // widened a little; the whole searched corner for a cell no scan has seen.
+    QRect areaOfCell(const std::array<int32_t, 3>& cell) const {
+        const auto seen = m_cellAreas.find(cell);
+        if (seen == m_cellAreas.end()) return QRect(0, 0, kSearchedSide, kSearchedSide);
+        return seen->second.adjusted(-4, -4, 4, 4).intersected(QRect(0, 0, kSearchedSide, kSearchedSide));
+    }
     // The first cell (in scan order, or the given one) showing the part, with
     // the part's middle point; unless a cell is given, one of a rung (side 1)
     // whose rung and column are distinct and above 1, so a note names it unmistakably.
@@ -117,10 +126,13 @@ public:
         };
         CellPart found;
         long sumX = 0, sumY = 0, points = 0;
-        // The few rungs lie in the pane's top left corner.
-        for (int y = 0; y < kSearchedSide; y += 2) {
-            for (int x = 0; x < kSearchedSide; x += 2) {
+        // The few rungs lie in the pane's top left corner; a given cell's parts lie near its points.
+        const bool wholeScan = !cell;
+        const QRect searched = cell ? areaOfCell(*cell) : QRect(0, 0, kSearchedSide, kSearchedSide);
+        for (int y = searched.top() & ~1; y <= searched.bottom(); y += 2) {
+            for (int x = searched.left() & ~1; x <= searched.right(); x += 2) {
                 const std::array<int32_t, 4> part = partAt({x, y});
+                if (wholeScan && part[3] != 0) m_cellAreas[{part[0], part[1], part[2]}] |= QRect(x, y, 1, 1);
                 if (part[3] != hot) continue;
                 if (!cell && !plain(part)) continue;
                 if (!cell) cell = std::array<int32_t, 3>{part[0], part[1], part[2]};
@@ -168,6 +180,8 @@ public:
 
     std::unique_ptr<frmSymbolLibrary> m_library;
     std::optional<testing_support::ScriptedInput> m_input;
+    // Where whole scans saw each cell's parts, so a search for a known cell looks only there.
+    mutable std::map<std::array<int32_t, 3>, QRect> m_cellAreas;
     int m_waitTurns = 0;
 };
 
