@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QComboBox;
+
 namespace shell {
 
 // Blanks the name and the three other texts; the three numbers, the colour
@@ -14,5 +16,9 @@ void BlankWireStyle(DiagramWireStyle& style);
 
 // Blanks every record from index 0 to the table's upper bound.
 void BlankWireStyles(std::span<DiagramWireStyle> table);
+
+// Pending: refills the list from the wire-style table and selects the same
+// position again. The placeholder notes its call and leaves the list alone.
+void RefillWireStyleCombo(QComboBox& list);
 
 } // namespace shell

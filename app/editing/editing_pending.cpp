@@ -72,4 +72,15 @@ void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t s
     NotePendingCall("ExecuteSymbolCommand", command, pane, rung, side, column, symbolName, classType, symbolClass);
 }
 
+int32_t ToolFromToolButton(int32_t button) {
+    NotePendingCall("ToolFromToolButton", button);
+    return shell::PendingAnswer("ToolFromToolButton", 0);
+}
+void SelectDrawingTool(int32_t objectKind) { NotePendingCall("SelectDrawingTool", objectKind); }
+void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
+void UnhighlightCells() { NotePendingCall("UnhighlightCells"); }
+void UnhighlightDrawingObjects() { NotePendingCall("UnhighlightDrawingObjects"); }
+void UnhighlightAll() { NotePendingCall("UnhighlightAll"); }
+void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
+
 } // namespace editing

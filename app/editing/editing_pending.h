@@ -92,4 +92,19 @@ void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t s
                           const LadIndexCellShort& cell, const QString& symbolName, int32_t classType,
                           int32_t symbolClass);
 
+// The drawing tools and the selections as the toolbars reach them.
+// The drawing-object kind a drawing-tool button 1..8 places; 0 for any other.
+// Pending: 0.
+int32_t ToolFromToolButton(int32_t button);
+// Starts the drawing tool that places objects of the kind.
+void SelectDrawingTool(int32_t objectKind);
+// Ends the current drawing tool; with redraw 1 it redraws.
+void CancelDrawingTool(int32_t redraw);
+// Clear the cell highlight, the drawing objects' selection, or both; none redraws.
+void UnhighlightCells();
+void UnhighlightDrawingObjects();
+void UnhighlightAll();
+// Resets Undo and Redo to nothing to undo or redo.
+void DisableUndoRedo();
+
 } // namespace editing

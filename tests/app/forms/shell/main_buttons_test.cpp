@@ -38,20 +38,22 @@ protected:
 };
 
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
-    const char* const commands[] = {
-        "ShowDiagramOptions(2)", "ViewCommand(3)",          "PrintDiagram(0, 0, 0, 0, 0)", "ViewCommand(4)",
-        "",                      "",                        "SaveCurrentDiagram(\"\", \"\")", "ViewCommand(10)",
-        "ViewCommand(1)",        "ViewCommand(0)",          "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
-        "ViewCommand(2)",        "",                        "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+    // The window is not the program's main window here: paste has no wire-style list to refill.
+    const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls commands[] = {
+        {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {"ViewCommand(3)"}, {"PrintDiagram(0, 0, 0, 0, 0)"},
+        {"ViewCommand(4)"}, {}, {}, {"SaveCurrentDiagram(\"\", \"\")"}, {"ViewCommand(10)"}, {"ViewCommand(1)"},
+        {"ViewCommand(0)"}, {"CopyHighlightedItems"}, paste, {"ViewCommand(2)"}, {},
+        {"CopyHighlightedItems"}, {"frmDownloadWizard.Show"},
     };
-    // "": the new-project and open buttons ask first, answered No, and note nothing.
+    // {}: the new-project and open buttons ask first, answered No, and note nothing.
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        Calls expected{"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
-        if (*commands[index] != '\0') expected.insert(expected.begin(), commands[index]);
+        Calls expected = commands[index];
+        expected.push_back("ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")");
         EXPECT_EQ(PendingCalls(), expected) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
