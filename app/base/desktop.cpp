@@ -50,4 +50,12 @@ int32_t OpenUrl(const QString& address) {
     return seam ? seam(address.trimmed()) : ShellOpen(address.trimmed());
 }
 
+int32_t OpenDocument(const QString& path) {
+    const std::function<int32_t(const QString&)>& seam = Program().seams.ShellOpen;
+    if (seam) return seam(path.trimmed());
+    const QFileInfo file(path.trimmed());
+    if (path.trimmed().isEmpty() || !file.exists()) return -1;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
+}
+
 } // namespace shell

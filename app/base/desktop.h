@@ -19,4 +19,9 @@ int32_t ShellOpen(const QString& target, const QString& parameters = {}, bool wa
 // a test has set it; 0, or -1 when it could not be opened.
 int32_t OpenUrl(const QString& address);
 
+// Hands an existing document or folder to the desktop's handler, never
+// starting it as a program, or to the program's shell-open seam when a test
+// has set it; 0, or -1 when it could not be opened.
+int32_t OpenDocument(const QString& path);
+
 } // namespace shell

@@ -39,6 +39,9 @@ struct BrowserCustomSettings {
     bool mustUseDefaultExt = false;
 };
 
+// What callers pass as the browser's owner handle, which it does not use.
+inline constexpr int32_t kNoOwnerHandle = 0;
+
 class FileBrowser {
 public:
     virtual ~FileBrowser() = default;

@@ -18,6 +18,7 @@ namespace shell {
 namespace {
 
 constexpr char kEllipsis[] = "...";
+constexpr char kWindowHandleProperty[] = "windowHandle";
 
 int32_t findItem(const QStringList& items, const QString& text) {
     const QString wanted = text.trimmed();
@@ -95,6 +96,15 @@ bool SetPictureArrowPointer(QWidget* pictureBox, int32_t state) {
     if (arrow && !showsArrow) pictureBox->setCursor(Qt::ArrowCursor);
     if (!arrow && pictureBox->testAttribute(Qt::WA_SetCursor)) pictureBox->unsetCursor();
     return arrow;
+}
+
+void SetWidgetWindowHandle(QWidget* widget, platform::Handle window) {
+    widget->setProperty(kWindowHandleProperty, QVariant::fromValue(window));
+}
+
+platform::Handle FocusedWindowHandle() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->property(kWindowHandleProperty).value<platform::Handle>() : 0;
 }
 
 } // namespace shell

@@ -3,6 +3,8 @@
 // picture box's pointer.
 #pragma once
 
+#include "platform/handles/handle_registry.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,5 +40,11 @@ int32_t FindListItem(const QComboBox* list, const QString& text);
 // Gives the box the arrow pointer for state 1 or 2, else its default pointer;
 // returns whether it shows the arrow.
 bool SetPictureArrowPointer(QWidget* pictureBox, int32_t state);
+
+// Names the widget by its registry id, so that the window with the focus can
+// be told by its id.
+void SetWidgetWindowHandle(QWidget* widget, platform::Handle window);
+// The registry id of the widget with the focus; 0 when none has one.
+platform::Handle FocusedWindowHandle();
 
 } // namespace shell

@@ -54,12 +54,14 @@ InstanceLock::~InstanceLock() {
     if (m_descriptor >= 0) ::close(m_descriptor);
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_folder(std::exchange(other.m_folder, QString())) {}
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
     if (this != &other) {
         if (m_descriptor >= 0) ::close(m_descriptor);
         m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_folder = std::exchange(other.m_folder, QString());
     }
     return *this;
 }
@@ -77,11 +79,19 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
         removeFolderTree(folder);
         return {};
     }
-    Program().instanceLock = InstanceLock(descriptor);
+    Program().instanceLock = InstanceLock(descriptor, folder);
     return folder;
 }
 
 void ReleaseInstanceTempFolder() { Program().instanceLock = InstanceLock(); }
+
+bool RemoveInstanceTempFolder() {
+    const QString folder = Program().instanceLock.folder();
+    if (folder.isEmpty()) return false;
+    const bool removed = removeFolderTree(folder) == 0;
+    ReleaseInstanceTempFolder();
+    return removed;
+}
 
 QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder) {
     QString newest;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 namespace shell {
 
@@ -13,15 +14,19 @@ namespace shell {
 class InstanceLock {
 public:
     InstanceLock() = default;
-    explicit InstanceLock(int descriptor) : m_descriptor(descriptor) {}
+    InstanceLock(int descriptor, QString folder) : m_descriptor(descriptor), m_folder(std::move(folder)) {}
     ~InstanceLock();
     InstanceLock(InstanceLock&& other) noexcept;
     InstanceLock& operator=(InstanceLock&& other) noexcept;
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
+    // The locked folder; "" when none is held.
+    const QString& folder() const { return m_folder; }
+
 private:
     int m_descriptor = -1;
+    QString m_folder;
 };
 
 // Creates a new private folder inside the shared folder (which must exist)
@@ -31,6 +36,11 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error);
 
 // Gives up this instance's lock, for tests that start the program again.
 void ReleaseInstanceTempFolder();
+
+// At exit: removes the folder this instance created, with whatever is left
+// in it, and gives up its lock. Only that folder is ever removed; false when
+// it could not be (nothing is held, or the removal failed).
+bool RemoveInstanceTempFolder();
 
 // The autosave copy left by an instance that is gone, the newest one when
 // there are several; "" when none. Folders of gone instances that hold no

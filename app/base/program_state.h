@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CommandBar;
@@ -129,13 +130,20 @@ struct ProgramSeams {
     std::function<std::unique_ptr<FileBrowser>()> LoadFileBrowser;
     // The name of the system's default printer, "" for none.
     std::function<QString()> DefaultPrinterName;
+    // Opens a document or folder with the desktop.
+    std::function<int32_t(const QString&)> ShellOpen;
+    // Ends the process once the main window has unloaded; tests replace it.
+    std::function<void()> EndProcess;
 };
 
 // The answers that placeholders of windows still to be built give where a
-// test sets one: the wizard's template and the wire-label page's values.
+// test sets one: the wizard's template, the wire-label page's values and the
+// download wizard's upgrade.
 struct PendingWindowAnswers {
     std::optional<QString> NewProjectTemplate;
     std::optional<LabelDocument> WireLabelPage;
+    // The download wizard's results: the upgrade program's path and its type.
+    std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
 };
 
 // What the commands keep about the diagram in hand.

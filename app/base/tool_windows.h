@@ -39,10 +39,12 @@ struct LoadedToolWindow {
 };
 
 // Loaders of the tool windows other subsystems own, installed by the shell:
-// the panel buttons window, and the volume window loaded and set up.
+// the panel buttons window, the volume window and the insertion window.
 struct ToolWindowLoaders {
     std::function<LoadedToolWindow(QWidget* owner)> PanelButtons;
     std::function<LoadedToolWindow(QWidget* owner)> VolumeControls;
+    // The rung and column insertion window, loaded and set up.
+    std::function<LoadedToolWindow(QWidget* owner)> GetPosition;
 };
 
 struct ToolWindowState {

@@ -22,6 +22,7 @@ Widget* named(Widget* widget, const QString& name) {
 DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     for (size_t kind = 0; kind < txMainDocument.size(); ++kind) {
         txMainDocument[kind] = named(new DocumentTextControl(parent), QString("txMainDocument(%1)").arg(kind));
+        txMainDocument[kind]->setDocumentKind(static_cast<int32_t>(kind));
     }
     for (size_t ruler = 0; ruler < TXRuler1.size(); ++ruler) {
         TXRuler1[ruler] = named(new QWidget(parent), QString("TXRuler1(%1)").arg(ruler));

@@ -2,8 +2,10 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/base/form_helpers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/twips.h"
+#include "app/documents/document_windows.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -14,6 +16,7 @@
 #include <QTextOption>
 #include <QTextTable>
 #include <algorithm>
+#include <memory>
 
 namespace documents {
 namespace {
@@ -58,7 +61,12 @@ CellRange selectedCells(const QTextCursor& cursor, QTextTable& table) {
 
 } // namespace
 
-DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m_fullSize(font().pointSizeF()) {}
+DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m_fullSize(font().pointSizeF()) {
+    m_window = platform::user::registerWindow(std::make_unique<DocumentWindow>(*this));
+    shell::SetWidgetWindowHandle(this, m_window);
+}
+
+DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }
 

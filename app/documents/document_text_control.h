@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/document_text.h"
+#include "platform/handles/handle_registry.h"
 
 #include <QTextEdit>
 #include <cstdint>
@@ -12,7 +13,14 @@ namespace documents {
 
 class DocumentTextControl : public QTextEdit, public DocumentText {
 public:
+    // Registers the control as a window, so that it can be named by its id.
     explicit DocumentTextControl(QWidget* parent = nullptr);
+    ~DocumentTextControl() override;
+
+    // The control's window id, and the document kind (0..3) it holds, -1 until given.
+    platform::Handle hWnd() const { return m_window; }
+    int32_t documentKind() const { return m_documentKind; }
+    void setDocumentKind(int32_t kind) { m_documentKind = kind; }
 
     bool CanCopy() const override;
     void Cut() override { cut(); }
@@ -77,6 +85,8 @@ public:
     void SetEditMode(int32_t mode) override;
 
 private:
+    platform::Handle m_window = 0;
+    int32_t m_documentKind = -1;
     int32_t m_viewMode = 0;
     int32_t m_zoom = 100;
     qreal m_fullSize = 0;  // the font's point size at 100 %

@@ -35,11 +35,6 @@ LabelDocument DefaultLabelTemplate() {
 void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }
 void ConnectDocumentBars(int32_t documentKind) { NotePendingCall("ConnectDocumentBars", documentKind); }
 
-int32_t DocumentIndexFromHwnd(int32_t window, int32_t mode) {
-    NotePendingCall("DocumentIndexFromHwnd", window, mode);
-    return -1;
-}
-
 void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
 void ExportDocument(int32_t documentKind) { NotePendingCall("ExportDocument", documentKind); }

@@ -24,9 +24,6 @@ void DocumentImageProperties(int32_t documentKind);
 // Connects the document button bar, both rulers and the status bar to the
 // text control of the document.
 void ConnectDocumentBars(int32_t documentKind);
-// The document kind 0 to 3 whose text control has the window (mode -1: only
-// an editable one). Pending: -1, none.
-int32_t DocumentIndexFromHwnd(int32_t window, int32_t mode);
 void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
 void ExportDocument(int32_t documentKind);

@@ -40,8 +40,6 @@ constexpr int32_t kReadModifiedFlag = 2;
 constexpr int32_t kWireLabelSheet = 1;
 constexpr int32_t kTechnicalReportCommand = 210;
 constexpr int32_t kGeneralReportCommand = 211;
-// The browser does not use its owner's handle.
-constexpr int32_t kNoOwnerHandle = 0;
 
 constexpr std::array<const char*, 5> kPrinterSections = {"Diagram Printer", "Document Printer", "Labels Printer",
                                                          "Workbook Printer", "Notes Printer"};

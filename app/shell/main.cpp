@@ -1,19 +1,24 @@
 // Program entry: starts Qt, routes message boxes to the program's dialogs,
 // feeds the input state from Qt's events, runs the start-up and then the
-// main window's events.
+// main window's events until the main window has unloaded.
 
 #include "app/base/fonts.h"
 #include "app/base/input_filter.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/shell/message_presenter.h"
 #include "app/shell/program_file_browser.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trellisande");
+    // The program ends when the main window has unloaded, not when its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     shell::InstallFontSubstitutions();
     shell::installProgramMessageBoxPresenter();
     shell::InstallProgramFileBrowser();
@@ -22,5 +27,6 @@ int main(int argc, char* argv[]) {
     shell::RunProgram();
     const QString picture = shell::QuitAfterStartUpPath();
     if (!picture.isEmpty()) return shell::SaveStartUpPictures(picture) ? 0 : 1;
+    if (shell::CloseAfterStartUp()) QTimer::singleShot(0, shell::Program().windows.MainWindow, &QWidget::close);
     return QApplication::exec();
 }

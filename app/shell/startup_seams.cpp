@@ -59,6 +59,8 @@ void InstallMessageLogFromEnvironment() {
 
 QString QuitAfterStartUpPath() { return environmentValue("TRELLISANDE_QUIT_AFTER_START"); }
 
+bool CloseAfterStartUp() { return environmentValue("TRELLISANDE_CLOSE_AFTER_START") == "1"; }
+
 bool SaveStartUpPictures(const QString& path) {
     const platform::gdi::Bitmap* buffer = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc);
     if (buffer == nullptr || Program().windows.MainWindow == nullptr || !buffer->image.save(path, "PNG")) return false;

@@ -7,6 +7,8 @@
 // - TRELLISANDE_QUIT_AFTER_START names a PNG file: once start-up is over,
 //   pane 0's back buffer is saved there and the main window's picture beside
 //   it ("-window" before the extension), and the program quits.
+// - TRELLISANDE_CLOSE_AFTER_START set to 1: once start-up is over, the main
+//   window is closed as its close box would close it.
 #pragma once
 
 #include <QString>
@@ -17,6 +19,8 @@ void InstallMessageLogFromEnvironment();
 
 // The path the quit seam saves to; "" when it is not set.
 QString QuitAfterStartUpPath();
+// Whether the close seam is set.
+bool CloseAfterStartUp();
 // Saves pane 0's buffer and the main window's picture; false when either
 // cannot be written.
 bool SaveStartUpPictures(const QString& path);

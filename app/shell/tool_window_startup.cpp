@@ -8,6 +8,7 @@
 #include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/simulation/frmPanelButtons.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
+#include "app/projects/options_pending.h"
 
 namespace shell {
 
@@ -40,6 +41,7 @@ void InstallToolWindowLoaders() {
         window->Setup(kVolumeSetupType);
         return LoadedToolWindow{window, kVolumeWindowLoaded};
     };
+    loaders.GetPosition = projects::LoadGetPositionWindow;
 }
 
 } // namespace shell

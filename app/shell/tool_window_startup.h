@@ -11,7 +11,7 @@ void GiveFormatTextBoxesToEngine();
 // Sets up the magnifier over the panes, and starts it at the end of start-up.
 void SetUpMagnifierPointer();
 void StartMagnifierPointer();
-// Lets the main window load the panel buttons window and the volume window.
+// Lets the main window load the panel buttons, volume and insertion windows.
 void InstallToolWindowLoaders();
 
 } // namespace shell

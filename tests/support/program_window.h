@@ -24,6 +24,8 @@ protected:
         projects::NewDiagram(false, false);
         m_window = std::make_unique<frmMain>();
         shell::Program().windows.MainWindow = m_window.get();
+        // Closing the window in a test ends no process.
+        shell::Program().seams.EndProcess = [] {};
     }
     void TearDown() override {
         m_window.reset();

@@ -1,6 +1,7 @@
 // Pending: the download wizard. Until the downloads are built, showing it
 // notes the call and returns at once without showing anything; its results
-// say that nothing was downloaded.
+// say that nothing was downloaded, unless a test gave them
+// (Program().pendingWindows.DownloadedUpgrade).
 #pragma once
 
 #include <QDialog>

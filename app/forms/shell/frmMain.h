@@ -227,6 +227,11 @@ public:
     // A non-zero number marks a change of the zoom combo's text by the program.
     std::array<int32_t, 2> ZoomPercentComboBoxTag{};
 
+    // Closing: the query sets cancel to keep the program running; the unload
+    // always completes and ends the process. The unload mode is not looked at.
+    void QueryUnload(bool& cancel, int32_t unloadMode);
+    void Unload(bool& cancel);
+
     // Form scale width and height and the band's bottom, in twips.
     int32_t ScaleWidthTwips() const;
     int32_t ScaleHeightTwips() const;
@@ -236,6 +241,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The close box, the exit commands and the system close through QueryUnload and Unload.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createCommandBars(QWidget* client);
@@ -258,6 +265,7 @@ private:
     void Timer2_Timer(int32_t index);
 
     bool m_inTimer = false;
+    bool m_closing = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
     std::unique_ptr<CommandStates> m_commandStates;

@@ -22,4 +22,8 @@ void frmSoundEffectsVolume::Setup(int32_t setupType) {
     shell::NotePendingCall("frmSoundEffectsVolume.Setup", setupType);
 }
 
+void frmSoundEffectsVolume::UpdateVolumeControlSettings() {
+    shell::NotePendingCall("frmSoundEffectsVolume.UpdateVolumeControlSettings");
+}
+
 void frmSoundEffectsVolume::ApplySkin() { shell::NotePendingCall("frmSoundEffectsVolume.ApplySkin"); }

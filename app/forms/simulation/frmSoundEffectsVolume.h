@@ -16,6 +16,8 @@ public:
 
     // Pending: prepares the window for the diagram's sound channels (setup type 1).
     void Setup(int32_t setupType);
+    // Pending: refreshes the sliders from the channel records.
+    void UpdateVolumeControlSettings();
     // Pending: the window's skin.
     void ApplySkin() override;
 };

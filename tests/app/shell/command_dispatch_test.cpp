@@ -15,6 +15,7 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -107,20 +109,9 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {104, "RecoverAutosaveCopy"}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
-        {127, "EditMenuCommand(0, false)"}, {128, "EditMenuCommand(1, false)"},
-        {129, "EditMenuCommand(2, true)"}, {130, "EditMenuCommand(3, true)"}, {131, "EditMenuCommand(4, true)"},
-        {132, "EditMenuCommand(5, false)"}, {133, "ShowDrawingToolOptions(1, -1, -1)"},
-        {134, "EditMenuCommand(12, false)"}, {135, "EditMenuCommand(13, false)"},
-        {136, "EditMenuCommand(14, false)"}, {137, "EditMenuCommand(15, false)"},
-        {155, "OptionsMenuCommand(0)"}, {156, "OptionsMenuCommand(1)"},
-        {157, "OptionsMenuCommand(2)"}, {158, "OptionsMenuCommand(6)"}, {159, "OptionsMenuCommand(4)"},
-        {160, "OptionsMenuCommand(5)"}, {161, "OptionsMenuCommand(3)"}, {166, "InsertPowerSourceCommand(0)"},
-        {168, "InsertPowerSourceCommand(2)"}, {171, "InsertPowerSourceCommand(3)"},
-        {177, "InsertPowerSourceCommand(9)"}, {181, "InsertModuleCommand(0)"}, {182, "InsertModuleCommand(1)"},
-        {183, "InsertModuleCommand(3)"}, {184, "InsertModuleCommand(2)"}, {191, "SelectDrawingToolButton(0)"},
+        {133, "ShowDrawingToolOptions(1, -1, -1)"}, {191, "SelectDrawingToolButton(0)"},
         {198, "SelectDrawingToolButton(7)"}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
-        {220, "HelpMenuCommand(0)"}, {221, "HelpMenuCommand(2)"}, {227, "HelpMenuCommand(4)"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1084, "SaveCurrentDiagram(\"\", \"\")"}, {1085, "SaveCurrentDiagram(\"/d\", \"a.lad\")"},
         {1086, "ExportDocument(0)"},
@@ -141,7 +132,6 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
         {1226, "DocumentText.SplitTable(true)"}, {1231, "SelectDocumentTable(txMainDocument(0))"},
         {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentText.ShowTablePropertiesDialog"},
-        {1240, "HelpMenuCommand(0)"}, {1247, "HelpMenuCommand(4)"},
     };
     // The new-project and open commands ask first and note nothing here: the
     // question is answered No and there is no browser to choose a diagram in.
@@ -150,10 +140,55 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     }
 }
 
+// The Edit, Options, Insert and Help items reach their commands, which ask
+// the subsystems that own the work; no file is chosen in the browser.
+TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
+    showDocument(1);
+    QTimer modalCloser;
+    QObject::connect(&modalCloser, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    modalCloser.start(10);
+    const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const struct {
+        int32_t id;
+        Calls calls;
+    } rows[] = {
+        {127, {"UndoLastEdit", "RefreshRungUsage(0, 0)"}},
+        {128, {"RedoLastEdit", "RefreshRungUsage(0, 0)"}},
+        {129, {"CopyHighlightedItems"}},
+        {130, {"CopyHighlightedItems"}},
+        {131, paste},
+        {132, {"DeleteSelectionCommand"}},
+        {134, {}},
+        {135, {"UnhighlightAll", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1766 5412)\", 1)"}},
+        {136, {}},
+        {137, {}},
+        {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},
+        {156, {"UnselectAndRedraw", "frmDiagramOptions.Show(1)"}},
+        {157, {"UnselectAndRedraw", "frmSetup.Load", "frmSetup.Show"}},
+        {158, {"UnselectAndRedraw", "frmProjectOptions.Show"}},
+        {159, {"frmSoundEffectsSetup.Setup(1)"}},
+        {160, {"SetSoundEffectsEnabled(true)"}},
+        {161, {"SetSnapToGrid(true)"}},
+        {181, {"RefreshRungUsage(0, 0)"}},
+        {220, {}},
+        {221, {"frmDownloadWizard.Show"}},
+        {227, {}},
+        {1240, {}},
+        {1247, {}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(choose(row.id), row.calls) << row.id;
+    }
+    EXPECT_EQ(choose(166).front(), "GetSelectedWireStyle") << "a power point set";
+    EXPECT_EQ(choose(177).front(), "GetSelectedWireStyle") << "a transformer";
+}
+
 TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
     for (const int32_t id : {126, 1110}) {
         activate();
-        EXPECT_EQ(choose(id), Calls{}) << id;
+        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)", "DeleteTempFiles"})) << id;
         EXPECT_FALSE(m_window->isVisible()) << id;
     }
 }
@@ -274,8 +309,7 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty());
     SIZELADINDEXARRAY(4, 4);
     Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
-    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"EditMenuCommand(2, false)"}))
-        << "a shortcut is not a menu choice";
+    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"CopyHighlightedItems"})) << "the shortcut cuts the diagram's cells";
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
     EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";

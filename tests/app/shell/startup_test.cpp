@@ -292,13 +292,20 @@ struct ProgramRun {
     QStringList log;
 };
 
-ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {}) {
+// Closed: the main window is closed once start-up is over, else the program
+// saves its pictures and quits.
+ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {},
+                      bool closed = false) {
     QProcessEnvironment run = environment;
     const QString log = tree.path("messages.log");
     QFile::remove(log);
     run.insert("TRELLISANDE_MESSAGE_LOG", log);
     run.insert("TRELLISANDE_MESSAGE_ANSWERS", answers);
-    run.insert("TRELLISANDE_QUIT_AFTER_START", tree.path("pane.png"));
+    if (closed) {
+        run.insert("TRELLISANDE_CLOSE_AFTER_START", "1");
+    } else {
+        run.insert("TRELLISANDE_QUIT_AFTER_START", tree.path("pane.png"));
+    }
     QProcess program;
     program.setProcessEnvironment(run);
     program.setWorkingDirectory(tree.path("home"));
@@ -310,6 +317,17 @@ ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environmen
         result.log = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     return result;
+}
+
+TEST(TheProgram, ClosedByItsWindowLeavesNoTemporaryFolderAndOffersNoRecovery) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree;
+    const ProgramRun first = runProgram(tree, tree.environment(), "7", true);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_TRUE(QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs).isEmpty());
+    const ProgramRun second = runProgram(tree, tree.environment(), {}, true);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.log.isEmpty()) << second.log.join('\n').toStdString();
 }
 
 TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {

@@ -455,8 +455,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         bool locked;
         Calls save, cut, paste, undo;
     } rows[] = {
-        {"designing", 0, -1, false, {"SaveCurrentDiagram(\"\", \"\")"}, {"EditMenuCommand(2, false)"},
-         {"EditMenuCommand(4, false)"}, {"EditMenuCommand(0, false)"}},
+        {"designing", 0, -1, false, {"SaveCurrentDiagram(\"\", \"\")"}, {"CopyHighlightedItems"},
+         {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
+         {"UndoLastEdit", "RefreshRungUsage(0, 0)"}},
         {"running", 1, 1, false, {}, {}, {}, {}},
         {"locked", 0, -1, true, {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}},
     };

@@ -39,20 +39,22 @@ protected:
 
 // The split buttons (7 to 9) change the split mode of the program's main window, which this one is not.
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
-    const char* const commands[] = {
-        "ShowDiagramOptions(2)", nullptr,                   "PrintDiagram(0, 0, 0, 0, 0)", nullptr,
-        nullptr,                 nullptr,                   "SaveCurrentDiagram(\"\", \"\")", nullptr,
-        nullptr,                 nullptr,                   "EditMenuCommand(2, false)", "EditMenuCommand(4, false)",
-        nullptr,                 nullptr,                   "EditMenuCommand(3, false)", "HelpMenuCommand(2)",
+    // The window is not the program's main window here: paste has no wire-style list to refill, and
+    // the split and tool-window buttons act on the program's main window.
+    const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls commands[] = {
+        {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}, {"CopyHighlightedItems"}, paste, {}, {},
+        {"CopyHighlightedItems"}, {"frmDownloadWizard.Show"},
     };
-    // nullptr: nothing noted; the new-project and open buttons ask first, answered No.
+    // {}: nothing noted; the new-project and open buttons ask first, answered No.
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        Calls expected = {"ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")"};
-        if (commands[index] != nullptr) expected.insert(expected.begin(), commands[index]);
+        Calls expected = commands[index];
+        expected.push_back("ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")");
         EXPECT_EQ(PendingCalls(), expected) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;

@@ -1,0 +1,52 @@
+// The pending editing services of the Edit, Insert and Options commands.
+
+#include "app/editing/selection_pending.h"
+
+#include "app/base/pending_calls.h"
+
+namespace editing {
+
+using shell::NotePendingCall;
+using shell::PendingAnswer;
+
+void UndoLastEdit() { NotePendingCall("UndoLastEdit"); }
+void RedoLastEdit() { NotePendingCall("RedoLastEdit"); }
+
+int32_t CopyHighlightedItems() {
+    NotePendingCall("CopyHighlightedItems");
+    return PendingAnswer("CopyHighlightedItems", 0);
+}
+
+void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
+void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
+
+void InsertTemplate(int32_t& status, const QString& folder, const QString& name, int32_t rung, int32_t column,
+                    int32_t mode) {
+    NotePendingCall("InsertTemplate", folder, name, rung, column, mode);
+    status = -1;
+}
+
+void SaveTemplate(const QString& path) { NotePendingCall("SaveTemplate", path); }
+
+int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t column, int32_t mode, int32_t force) {
+    NotePendingCall("PasteFromFile", path, kind, rung, column, mode, force);
+    return PendingAnswer("PasteFromFile", 0);
+}
+
+void CalcHighlightAreaGeometry(int32_t pane, HighlightArea&, int32_t a, int32_t b) {
+    NotePendingCall("CalcHighlightAreaGeometry", pane, a, b);
+}
+
+int32_t GetSelectedWireStyle() {
+    NotePendingCall("GetSelectedWireStyle");
+    return PendingAnswer("GetSelectedWireStyle", 0);
+}
+
+void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {
+    NotePendingCall("ScrollCellIntoView", pane, rung, side, column);
+}
+
+void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
+void ShowDiagramSizeWindow() { NotePendingCall("frmPreviewSize.Show"); }
+
+} // namespace editing

@@ -1,0 +1,12 @@
+// The pending sound-effect set-up.
+
+#include "app/simulation/sound_pending.h"
+
+#include "app/base/pending_calls.h"
+
+namespace simulation {
+
+void ShowSoundEffectsSetup(int32_t setupType) { shell::NotePendingCall("frmSoundEffectsSetup.Setup", setupType); }
+void SetSoundEffectsEnabled(bool on) { shell::NotePendingCall("SetSoundEffectsEnabled", on); }
+
+} // namespace simulation

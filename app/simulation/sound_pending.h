@@ -1,0 +1,16 @@
+// Pending: the simulation front end's sound-effect set-up behind the Options
+// commands. Until that subsystem is built each routine notes its call
+// (shell::NotePendingCall) and does nothing else.
+#pragma once
+
+#include <cstdint>
+
+namespace simulation {
+
+// The sound-effect set-up window frmSoundEffectsSetup: Setup(setupType)
+// (1: the current diagram's channels), then shown modally.
+void ShowSoundEffectsSetup(int32_t setupType);
+// Switches sound effects on or off, starting the sound library when first on.
+void SetSoundEffectsEnabled(bool on);
+
+} // namespace simulation

@@ -1,0 +1,219 @@
+#include "app/base/edit_commands.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/desktop.h"
+#include "app/base/form_helpers.h"
+#include "app/base/options_commands.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_windows.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/shell/command_dispatch.h"
+#include "platform/user/message_box.h"
+#include "tests/support/program_window.h"
+#include "tests/support/scripted_file_browser.h"
+#include "tr10.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolButton>
+#include <algorithm>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace shell;
+using namespace platform::user;
+using Calls = std::vector<std::string>;
+
+// The program's main window over a new diagram, its menus connected, shown and active.
+class EditCommandsTest : public testing_support::ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_window->BuildMenu();
+        ConnectMainCommands(*m_window);
+        testing_support::installScriptedFileBrowser(m_browser);
+        Program().ApplicationFolders.TempFolder = "/tmp/instance";
+        activate();
+        ClearPendingCalls();
+    }
+
+    documents::DocumentTextControl& focusDocument(const QString& text) {
+        m_window->ShowMainView(1);
+        documents::DocumentTextControl& document = *m_window->Documents->txMainDocument[0];
+        document.setPlainText(text);
+        document.selectAll();
+        document.setFocus();
+        QApplication::processEvents();
+        return document;
+    }
+    bool called(const std::string& call) const { return std::ranges::count(PendingCalls(), call) > 0; }
+
+    testing_support::BrowserScript m_browser;
+    MessageBoxRecorder m_messages;
+};
+
+TEST_F(EditCommandsTest, AFocusedDocumentIsFoundByItsWindowOnlyWhileEditable) {
+    documents::DocumentTextControl& document = focusDocument("x");
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(FocusedWindowHandle(), -1), 0);
+    document.SetEditMode(documents::kReadOnlyMode);
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(document.hWnd(), -1), -1);
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(document.hWnd(), 0), 0);
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(m_window->picwindow[0]->hWnd(), 0), -1);
+}
+
+TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedDocument) {
+    documents::DocumentTextControl& document = focusDocument("Relay K1");
+    SetPendingAnswer("CopyHighlightedItems", 2);
+    ClearPendingCalls();
+    m_window->commandbarMainMenu->find(129)->trigger();
+    EXPECT_EQ(PendingCalls(), (Calls{"CopyHighlightedItems", "DeleteSelectionCommand"}));
+    EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
+    EXPECT_TRUE(m_window->picwindow[0]->hasFocus());
+
+    SetPendingAnswer("CopyHighlightedItems", 0);
+    ClearPendingCalls();
+    EditMenuCommand(2, true);
+    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "nothing copied, nothing deleted";
+
+    focusDocument("Relay K1");
+    ClearPendingCalls();
+    EditMenuCommand(2, false);
+    EXPECT_TRUE(PendingCalls().empty());
+    EXPECT_EQ(document.toPlainText(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Relay K1");
+}
+
+TEST_F(EditCommandsTest, AnOpenInPlaceBoxCopiesAndPastesItsOwnText) {
+    QPlainTextEdit& box = *m_window->Text1[0];
+    box.setEnabled(true);
+    box.show();
+    box.setPlainText("M2");
+    box.selectAll();
+    Program().textEdits.FocusedTextBox = 0;
+    EditMenuCommand(3, false);
+    EXPECT_EQ(QApplication::clipboard()->text(), "M2");
+    box.moveCursor(QTextCursor::End);
+    EditMenuCommand(4, false);
+    EXPECT_EQ(box.toPlainText(), "M2M2");
+    PasteCommand();
+    EXPECT_TRUE(PendingCalls().empty()) << "no paste into the diagram while a box has the focus";
+    for (const int32_t code : {7, 8, 10, 11, 16}) EditMenuCommand(code, false);
+    EXPECT_TRUE(PendingCalls().empty());
+}
+
+TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted) {
+    m_window->ribToolBar[10]->setEnabled(false);
+    m_window->ribToolBar[14]->setEnabled(false);
+    QComboBox& wireStyles = *m_window->comboWireStyles;
+    for (const int32_t pasted : {0, 1}) {
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+        SetPendingAnswer("PasteFromFile", pasted);
+        ClearPendingCalls();
+        wireStyles.clear();
+        wireStyles.addItems({"a", "b", "c"});
+        wireStyles.setCurrentIndex(2);
+        PasteCommand();
+        EXPECT_EQ(PendingCalls(), (Calls{"SaveUndoSnapshot(3)", "UnhighlightAll",
+                                         "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
+        EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
+        EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, pasted == 1);
+        EXPECT_TRUE(m_window->ribToolBar[10]->isEnabled() && m_window->ribToolBar[14]->isEnabled());
+    }
+}
+
+TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
+    const struct {
+        const char* name;
+        bool gridShown, gridLocked, drawingShown, drawingLocked;
+        int32_t objects;
+        const char* message;
+    } rows[] = {
+        {"both hidden or locked", false, false, true, true, 0, "Both layers are locked or invisible."},
+        {"empty grid, no objects", true, false, false, false, 0, "Nothing to select."},
+        {"empty grid, objects", true, false, true, false, 2, ""},
+        {"grid locked, no objects", true, true, true, false, 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MessageBoxRecorder messages;
+        SETGLBDISPLAYGRIDLAYER(row.gridShown ? 1 : 0);
+        SETGLBDISPLAYGRIDLAYERLOCK(row.gridLocked ? 1 : 0);
+        SETGLBDISPLAYDRAWINGLAYER(row.drawingShown ? 1 : 0);
+        SETGLBDISPLAYDRAWINGLAYERLOCK(row.drawingLocked ? 1 : 0);
+        SetPendingAnswer("SelectObjectsInRubberBand", row.objects);
+        SelectAllCommand();
+        const size_t shown = *row.message != '\0' ? 1u : 0u;
+        ASSERT_EQ(messages.requests().size(), shown);
+        if (shown != 0) {
+            EXPECT_EQ(messages.requests()[0].text, row.message);
+        }
+    }
+    EXPECT_EQ(GetSelectionKind(), 0);
+    Program().CurrentHighlightArea.set = 1;
+    ClearPendingCalls();
+    SelectAllCommand();
+    EXPECT_EQ(PendingCalls(), (Calls{"UnhighlightAll", "SetCrosshairCursor"})) << "a selection is only removed";
+}
+
+TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
+    SetPendingAnswer("GetSelectedWireStyle", 1);
+    InsertPowerSourceCommand(0);
+    EXPECT_TRUE(called("DisableUndoRedo"));
+    EXPECT_TRUE(called("ScrollCellIntoView(0, 1, 1, 1)")) << "the top left starts at rung 1, column 1";
+    EXPECT_GT(GETUBPOWERPOINT(), 0) << "the engine placed the set";
+}
+
+TEST_F(EditCommandsTest, TemplatesAreRefusedForAPartlySelectedSetAndSavedThroughTheBrowser) {
+    m_browser = {false, "/t", "plant.tpl", {}};
+    ReactToPendingCall("SaveTemplate(\"/t/plant.tpl\")", [] {
+        EXPECT_EQ(Program().windows.StatusPanel->text(), "Saving template...");
+    });
+    SaveTemplateCommand();
+    ASSERT_EQ(m_browser.runs.size(), 1u);
+    EXPECT_EQ(m_browser.runs[0].setupType, 12);
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].name, "plant.tpl");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, "/t");
+    EXPECT_TRUE(called("SaveTemplate(\"/t/plant.tpl\")"));
+    EditMenuCommand(14, false);
+    EXPECT_EQ(m_browser.runs.back().setupType, 13);
+    EXPECT_TRUE(called("InsertTemplate(\"/t\", \"plant.tpl\", 0, 0, 1)"));
+}
+
+TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {
+    QStringList opened;
+    Program().seams.ShellOpen = [&opened](const QString& path) {
+        opened.append(path);
+        return 0;
+    };
+    ReactToPendingCall("frmSetup.Load", [this] { EXPECT_FALSE(m_window->isEnabled()); });
+    OptionsMenuCommand(2);
+    EXPECT_TRUE(m_window->isEnabled());
+    ShowDiagramOptions(2);
+    EXPECT_TRUE(called("frmDiagramOptions.Show(2)"));
+    Program().ApplicationFolders.HelpFile = "/nowhere/Trellisande.chm";
+    HelpMenuCommand(0);
+    EXPECT_EQ(opened, QStringList{"/nowhere/Trellisande.chm"});
+    HelpMenuCommand(2);
+    EXPECT_TRUE(m_messages.requests().empty()) << "no upgrade, no question";
+    for (const int32_t type : {1, 0}) {
+        Program().pendingWindows.DownloadedUpgrade = std::pair<QString, int32_t>("/dl/setup.exe", type);
+        m_messages.answerNext(IDYES);
+        HelpMenuCommand(2);
+    }
+    ASSERT_EQ(m_messages.requests().size(), 2u);
+    EXPECT_TRUE(QString::fromStdString(m_messages.requests()[0].text).startsWith("You have downloaded"));
+    EXPECT_TRUE(QString::fromStdString(m_messages.requests()[1].text).startsWith("You have previously downloaded"));
+    EXPECT_EQ(opened.mid(1), (QStringList{"/dl", "/dl"})) << "the folder is opened, the program is not run";
+}
+
+} // namespace
