@@ -19,11 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +129,37 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, pasted == 1);
         EXPECT_TRUE(m_window->ribToolBar[10]->isEnabled() && m_window->ribToolBar[14]->isEnabled());
     }
+}
+
+// The group command numbers a highlighted block with the smallest free group,
+// and takes the number away again when that one group is highlighted.
+TEST_F(EditCommandsTest, TheGroupCommandGroupsTheSelectionOrUngroupsItsOneGroup) {
+    SIZELADINDEXARRAY(4, 4);
+    const auto highlightCell = [](int32_t rung, int32_t column, int32_t group) {
+        LadIndexCell cell{};
+        GETLADINDEX(rung, 1, column, &cell);
+        cell.highlight = 1;
+        cell.groupNumber = group;
+        SETLADINDEX(rung, 1, column, &cell);
+    };
+    const auto groupOf = [](int32_t rung, int32_t column) {
+        LadIndexCell cell{};
+        GETLADINDEX(rung, 1, column, &cell);
+        return cell.groupNumber;
+    };
+    highlightCell(1, 1, 0);
+    highlightCell(1, 2, 0);
+    LadIndexCell other{};
+    GETLADINDEX(3, 1, 1, &other);
+    other.groupNumber = 1;  // taken: the block gets 2
+    SETLADINDEX(3, 1, 1, &other);
+    EditMenuCommand(17, false);
+    EXPECT_EQ(groupOf(1, 1), 2);
+    EXPECT_EQ(groupOf(1, 2), 2);
+    EditMenuCommand(17, false);
+    EXPECT_EQ(groupOf(1, 1), 0) << "its one group is taken away";
+    EXPECT_EQ(groupOf(1, 2), 0);
+    EXPECT_EQ(groupOf(3, 1), 1) << "another group stays";
 }
 
 TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
