@@ -67,8 +67,8 @@ endfunction()
 
 # Compiles the target's files eight to a unit: most of a unit's cost is the
 # headers it parses (Qt's above all), which a batch parses once. File-local
-# names must therefore differ between the files of a target; a file whose
-# helpers cannot is marked SKIP_UNITY_BUILD_INCLUSION in its folder's list.
+# names must therefore differ between the files of a target; a test file whose
+# helpers share names with another's keeps them in a namespace of its own.
 function(trellisande_batch_units name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()

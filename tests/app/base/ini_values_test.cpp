@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace ini_values_test {
+
 namespace {
 
 using namespace shell;
@@ -101,3 +104,5 @@ TEST_F(IniValues, WritesOneKeyAndNothingIntoAMissingFolder) {
 }
 
 } // namespace
+
+} // namespace ini_values_test

@@ -16,6 +16,9 @@
 
 #include <cstring>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace settings_corpus_test {
+
 namespace {
 
 using namespace shell;
@@ -122,3 +125,5 @@ TEST_F(DamagedSettingsFiles, IniFilesNeverCrashOrChangeAndValuesKeepTheirLimits)
 }
 
 } // namespace
+
+} // namespace settings_corpus_test

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace symbol_library_corpus_test {
+
 namespace {
 
 using namespace shell;
@@ -296,3 +299,5 @@ TEST(DamagedCopyDataCorpus, EveryCutOrDamagedItemIsAnError) {
 }
 
 } // namespace
+
+} // namespace symbol_library_corpus_test

@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace help_index_test {
+
 namespace {
 
 using Entry = std::pair<int32_t, std::string>;
@@ -210,3 +213,5 @@ TEST_F(HelpIndex, TheGeneratedIndexNamesEveryIdTheEngineGives) {
 }
 
 } // namespace
+
+} // namespace help_index_test

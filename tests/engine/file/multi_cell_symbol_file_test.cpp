@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace multi_cell_symbol_file_test {
+
 namespace {
 
 using tr10::file::encodeMultiCellSymbolFile;
@@ -327,3 +330,5 @@ TEST_F(MultiCellSymbolFile, TheWriterRefusesWhatCouldNotBeLoadedAndLeavesNoFile)
 }
 
 } // namespace
+
+} // namespace multi_cell_symbol_file_test

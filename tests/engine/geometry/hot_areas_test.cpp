@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace hot_areas_test {
+
 namespace {
 
 using geometry_testing::GeometryFixture;
@@ -209,3 +212,5 @@ TEST_F(HotAreas, TheVisibleEdgesFindTheOutermostCellParts) {
 }
 
 } // namespace
+
+} // namespace hot_areas_test

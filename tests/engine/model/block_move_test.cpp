@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace block_move_test {
+
 namespace {
 
 using block_fixture::BlockShape;
@@ -360,3 +363,5 @@ TEST_F(BlockMove, SharedSymbolPointer) {
 }
 
 } // namespace
+
+} // namespace block_move_test

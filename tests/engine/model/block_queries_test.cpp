@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace block_queries_test {
+
 namespace {
 
 using namespace block_fixture;
@@ -59,7 +62,7 @@ protected:
         }
     }
     static int32_t dashesAt(int32_t rung, int32_t side, int32_t column) {
-        return cellAt(rung, side, column).lineStyleBits;
+        return block_fixture::cellAt(rung, side, column).lineStyleBits;
     }
 };
 
@@ -180,3 +183,5 @@ TEST_F(BlockQueries, SelectedDrawingObjectsJoinTheListWithTheObjectFlag) {
 }
 
 } // namespace
+
+} // namespace block_queries_test

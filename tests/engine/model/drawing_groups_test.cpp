@@ -10,6 +10,9 @@
 #include <array>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace drawing_groups_test {
+
 namespace {
 
 struct Object {
@@ -192,3 +195,5 @@ TEST_F(DrawingGroups, SwappingTwoObjects) {
 }
 
 } // namespace
+
+} // namespace drawing_groups_test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace drawing_layer_anchoring_test {
+
 namespace {
 
 using geometry_testing::GeometryFixture;
@@ -212,3 +215,5 @@ TEST_F(Anchoring, PictureSlotsChangeInTheirOwnTableOnly) {
 }
 
 } // namespace
+
+} // namespace drawing_layer_anchoring_test

@@ -11,6 +11,9 @@
 #include <array>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace drawing_selection_test {
+
 namespace {
 
 struct Object {
@@ -296,3 +299,5 @@ TEST_F(SelectionClicks, TheContainerBoundsTheSelectionAndIsAnchored) {
 }
 
 } // namespace
+
+} // namespace drawing_selection_test

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstring>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace ladder_index_test {
+
 namespace {
 
 constexpr int32_t kRungs = 40;
@@ -234,3 +237,5 @@ TEST_F(LadderIndex, CrossoverBoundsFollowTheCrossoverTable) {
 }
 
 } // namespace
+
+} // namespace ladder_index_test

@@ -13,6 +13,9 @@
 #include <tuple>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace multi_cell_symbol_lookups_test {
+
 namespace {
 
 using geometry_testing::GeometryFixture;
@@ -345,3 +348,5 @@ TEST_F(MultiCellSymbolLookups, PositionBitsCountTheFarLinesAsMiddle) {
 }
 
 } // namespace
+
+} // namespace multi_cell_symbol_lookups_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <tuple>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace multi_cell_symbols_test {
+
 namespace {
 
 using geometry_testing::GeometryFixture;
@@ -200,3 +203,5 @@ TEST_F(MultiCellSymbols, ObjectsArePlacedForPaneZero) {
 }
 
 } // namespace
+
+} // namespace multi_cell_symbols_test

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <type_traits>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace relation_tables_test {
+
 namespace {
 
 using SizeFn = void (*)(int32_t, int32_t);
@@ -211,3 +214,5 @@ TEST_F(RelationTables, PairFieldsKeepTheLow16BitsSignExtended) {
 }
 
 } // namespace
+
+} // namespace relation_tables_test

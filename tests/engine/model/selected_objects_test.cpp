@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace selected_objects_test {
+
 namespace {
 
 using namespace tr10;
@@ -347,3 +350,5 @@ TEST_F(SelectedObjects, ATextOverwritesOrIsAppended) {
 }
 
 } // namespace
+
+} // namespace selected_objects_test

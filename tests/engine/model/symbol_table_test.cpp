@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace symbol_table_test {
+
 namespace {
 
 template <size_t N>
@@ -185,3 +188,5 @@ TEST_F(SymbolTable, RecordsOutsideTheTableAreNeverTouched) {
 }
 
 } // namespace
+
+} // namespace symbol_table_test

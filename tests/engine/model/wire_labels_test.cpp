@@ -10,6 +10,9 @@
 #include <string>
 #include <utility>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace wire_labels_test {
+
 namespace {
 
 using flow_testing::descriptionOf;
@@ -152,3 +155,5 @@ TEST_F(LabelledWires, CountsLockedAndUnlockedWireCellsOfTheBlock) {
 }
 
 } // namespace
+
+} // namespace wire_labels_test

@@ -18,6 +18,9 @@
 #include <set>
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace cell_texts_test {
+
 using namespace testing_support;
 using gdi_testing::arial;
 namespace gdi = platform::gdi;
@@ -355,3 +358,5 @@ TEST_F(CellTexts, APassLeavesNoObjectBehindAndTheWindowAtTheLastBox) {
 }
 
 } // namespace
+
+} // namespace cell_texts_test

@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace layer_drawing_test {
+
 using namespace testing_support;
 
 namespace {
@@ -357,3 +360,5 @@ TEST_F(LayerDrawing, TheObjectBeingCreatedIsPreviewedAsItsOutline) {
 }
 
 } // namespace
+
+} // namespace layer_drawing_test

@@ -16,6 +16,9 @@
 #include <functional>
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace multi_cell_drawing_test {
+
 using namespace testing_support;
 namespace gdi = platform::gdi;
 
@@ -328,3 +331,5 @@ TEST_F(MultiCellDrawing, ObjectsAndItemsOutsideTheirTablesDrawNothing) {
 }
 
 } // namespace
+
+} // namespace multi_cell_drawing_test

@@ -14,6 +14,9 @@
 
 #include <functional>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace primitives_test {
+
 namespace {
 
 using namespace gdi_testing;
@@ -284,3 +287,5 @@ TEST(ConvertFilledKind, SwapsToTheTwinKindAndSetsTheFillOnlyWhenFilling) {
     EXPECT_EQ(fillOf(3), 77);
     EXPECT_EQ(CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(4, 1, 5), 0) << "beyond the table";
 }
+
+} // namespace primitives_test

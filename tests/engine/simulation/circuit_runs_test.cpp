@@ -14,6 +14,9 @@
 #include <tuple>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace circuit_runs_test {
+
 namespace {
 
 using namespace flow_testing;
@@ -261,3 +264,5 @@ TEST(LoadReset, PutsLoadsAtRestAndLeavesContacts) {
 }
 
 } // namespace
+
+} // namespace circuit_runs_test

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace contact_actions_test {
+
 namespace {
 
 using namespace testing_support;
@@ -287,3 +290,5 @@ TEST(ContactSweeps, TheStepEndsWithAShortFoundByAFamilysSweeps) {
 }
 
 } // namespace
+
+} // namespace contact_actions_test

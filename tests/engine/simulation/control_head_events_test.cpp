@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace control_head_events_test {
+
 namespace {
 
 using testing_support::CellAt;
@@ -296,3 +299,5 @@ TEST_F(ControlHeadTest, TurningASelectorBackOntoTheOtherRailReportsAShort) {
 }
 
 } // namespace
+
+} // namespace control_head_events_test

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace counter_tests_test {
+
 namespace {
 
 using namespace testing_support;
@@ -191,3 +194,5 @@ TEST(Counters, ACounterWithPreset0IsNotTested) {
 }
 
 } // namespace
+
+} // namespace counter_tests_test

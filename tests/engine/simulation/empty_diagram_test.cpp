@@ -9,6 +9,9 @@
 #include <array>
 #include <climits>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace empty_diagram_test {
+
 namespace {
 
 using namespace flow_testing;
@@ -86,3 +89,5 @@ TEST(EmptyDiagram, NoExportTouchesAUnit) {
 }
 
 } // namespace
+
+} // namespace empty_diagram_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace flow_map_builder_test {
+
 namespace {
 
 using namespace flow_testing;
@@ -242,3 +245,5 @@ TEST(FlowMapBuilder, MotorStatusEventsGoToTheCellsRunTimeStatus) {
 }
 
 } // namespace
+
+} // namespace flow_map_builder_test

@@ -10,6 +10,9 @@
 #include <array>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace flow_map_test {
+
 namespace {
 
 using namespace flow_testing;
@@ -246,3 +249,5 @@ TEST_F(CellWords, EachWordIsReadAtItsStubOrLineAndPastACrossingStub) {
 }
 
 } // namespace
+
+} // namespace flow_map_test

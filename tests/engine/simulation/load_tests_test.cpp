@@ -11,6 +11,9 @@
 
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace load_tests_test {
+
 namespace {
 
 using testing_support::CellAt;
@@ -198,3 +201,5 @@ TEST_F(LoadTest, APushToTestIndicatorShowsTheFrameOfItsButtonAndPower) {
 }
 
 } // namespace
+
+} // namespace load_tests_test

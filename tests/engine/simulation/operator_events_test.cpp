@@ -12,6 +12,9 @@
 #include <functional>
 #include <string>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace operator_events_test {
+
 namespace {
 
 using testing_support::CellAt;
@@ -180,3 +183,5 @@ TEST_F(OperatorEventTest, ATestButtonOfACellWithoutAnIndicatorEntryUsesEntryZero
 }
 
 } // namespace
+
+} // namespace operator_events_test

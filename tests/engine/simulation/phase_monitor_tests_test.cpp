@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace phase_monitor_tests_test {
+
 namespace {
 
 using namespace testing_support;
@@ -149,3 +152,5 @@ TEST(PhaseMonitor, AnOnDelayEnergisesTheDelayedContactsWhenItHasRunAndAPhaseLoss
 }
 
 } // namespace
+
+} // namespace phase_monitor_tests_test

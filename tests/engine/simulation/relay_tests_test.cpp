@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace relay_tests_test {
+
 namespace {
 
 using testing_support::Beat;
@@ -98,3 +101,5 @@ TEST(RelaysInTheStep, AOneShotsInstantContactsMoveWithAnotherDevicesChange) {
 }
 
 } // namespace
+
+} // namespace relay_tests_test

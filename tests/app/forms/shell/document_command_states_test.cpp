@@ -30,6 +30,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the file is compiled in one unit with others.
+namespace document_command_states_test {
+
 namespace {
 
 using namespace shell;
@@ -418,3 +421,5 @@ TEST_F(DocumentCommandStatesTest, TheTableMenuFollowsTheCaretIntoATable) {
 }
 
 } // namespace
+
+} // namespace document_command_states_test
