@@ -6,6 +6,9 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/query_lists.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace block_queries_exports {
+
 using namespace tr10::model;
 
 TR10_API int32_t GETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(const HighlightArea* area) {
@@ -30,3 +33,5 @@ TR10_API int32_t GETINFOFORHIGHLIGHTEDAREA(int32_t operation, const HighlightAre
     if (pairs != nullptr && capacity > 0) room = {pairs, 2 * static_cast<size_t>(capacity)};
     return accessBlockContents(operation, area, objectFlag, room);
 }
+
+} // namespace block_queries_exports

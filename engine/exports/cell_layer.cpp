@@ -9,6 +9,9 @@
 #include "engine/render/cell_layer.h"
 #include "engine/render/cell_lines.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace cell_layer_exports {
+
 using namespace tr10::render;
 using namespace tr10::geometry;
 
@@ -103,3 +106,5 @@ TR10_API void DRAWCELLREFERENCELIST(int32_t deviceContext, int32_t pane, const P
                                     int32_t printFlag) {
     if (list) drawCellReferenceList(deviceContext, pane, *list, tr10::model::textArgument(text), printFlag != 0);
 }
+
+} // namespace cell_layer_exports

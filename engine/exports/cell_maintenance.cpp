@@ -7,6 +7,9 @@
 #include "engine/state/text_object_tables.h"
 #include "outside/convert/tr10convert.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace cell_maintenance_exports {
+
 using namespace tr10::model;
 
 TR10_API void SETSYMBOLLINESHORTBITS(int32_t rung, int32_t side, int32_t column) {
@@ -57,3 +60,5 @@ TR10_API void UPDATEWIREIDPTRSAFTERDELETE(int32_t n) { updateWireIdPtrsAfterDele
 TR10_API void DELETEHIGHLIGHTEDMCSDRAWOBJECTS(void) { deleteHighlightedMultiCellObjects(); }
 
 TR10_API void DELETEHIGHLIGHTEDMULTICELLSYMBOLS(void) { deleteHighlightedMultiCellSymbols(); }
+
+} // namespace cell_maintenance_exports

@@ -5,6 +5,9 @@
 #include "engine/model/text_result.h"
 #include "engine/render/cell_texts.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace cell_texts_exports {
+
 using namespace tr10::render;
 
 namespace {
@@ -57,3 +60,5 @@ TR10_API void DRAWLTTERMINALIDTEXT(int32_t deviceContext, int32_t n, const PaneR
 TR10_API void DRAWRBTERMINALIDTEXT(int32_t deviceContext, int32_t n, int32_t side, const PaneRect* box) {
     if (box) drawTerminalIdText(deviceContext, n, *box, tr10::geometry::kRightBottomEnd, side);
 }
+
+} // namespace cell_texts_exports

@@ -5,6 +5,9 @@
 
 #include "engine/simulation/circuit_runs.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace circuit_runs_exports {
+
 using namespace tr10::sim;
 
 TR10_API void SETALLINITIALMAPVALUES(int32_t symbol) { setAllInitialMapValues(symbol); }
@@ -30,3 +33,5 @@ TR10_API int32_t SYMBOLNEXTFRAME(int32_t rung, int32_t side, int32_t column) {
 TR10_API int32_t SYMBOLPREVIOUSFRAME(int32_t rung, int32_t side, int32_t column) {
     return symbolPreviousFrame(rung, side, column) ? -1 : 0;
 }
+
+} // namespace circuit_runs_exports

@@ -5,6 +5,9 @@
 #include "engine/file/data_file.h"
 #include "engine/model/class_table.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace class_table_exports {
+
 using namespace tr10::model;
 using namespace tr10::file;
 
@@ -37,3 +40,5 @@ TR10_API void GETSYMBOLLINECODESTRUCTURE(SymbolLineCode* record, int32_t lineSty
 TR10_API void SETSYMBOLLINECODESTRUCTURE(const SymbolLineCode* record, int32_t lineStyle) {
     if (record != nullptr) storeSymbolLineCode(lineStyle, *record);
 }
+
+} // namespace class_table_exports

@@ -5,6 +5,9 @@
 
 #include "engine/simulation/contact_actions.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace contact_actions_exports {
+
 using namespace tr10::sim;
 
 TR10_API int32_t ACTIVATENCAUXCONTACTS(int32_t rung, int32_t side, int32_t column, int32_t key) {
@@ -40,3 +43,5 @@ TR10_API int32_t CLOSECONTACTS(int32_t array, int32_t* shorted) {
     if (shorted) *shorted = found;
     return result;
 }
+
+} // namespace contact_actions_exports

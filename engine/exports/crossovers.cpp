@@ -5,6 +5,9 @@
 #include "engine/model/crossovers.h"
 #include "engine/state/crossover_settings.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace crossovers_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -35,3 +38,5 @@ TR10_API void SETXOVERNOCONNECTION(int32_t option) { crossover().noConnectionFla
 TR10_API int32_t GETXOVERNOCONNECTION(void) { return crossover().noConnectionFlag; }
 
 TR10_API void SETXOVERSELECTIONS(void) { deriveXoverSelections(); }
+
+} // namespace crossovers_exports

@@ -7,6 +7,9 @@
 #include "engine/model/text_result.h"
 #include "engine/model/text_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace diagram_file_exports {
+
 using namespace tr10::model;
 using namespace tr10::file;
 
@@ -35,3 +38,5 @@ TR10_API float LOADDIAGRAM(char* diagramPath, int32_t* fileKind, int32_t /*reser
     }
     return outcome.version;
 }
+
+} // namespace diagram_file_exports

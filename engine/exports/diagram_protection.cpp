@@ -6,6 +6,9 @@
 #include "engine/model/text_result.h"
 #include "engine/state/protection.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace diagram_protection_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 using namespace tr10::file;
@@ -21,3 +24,5 @@ TR10_API const char* ACCESSPASSWORD(int32_t operation, int32_t kind, const char*
 TR10_API const char* ACCESSOWNERINFORMATION(int32_t operation, const char* text) {
     return returnText(accessOwnerInformation(protection(), operation, textArgument(text)));
 }
+
+} // namespace diagram_protection_exports

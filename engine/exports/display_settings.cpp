@@ -11,6 +11,9 @@
 #include "engine/state/render_state.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace display_settings_exports {
+
 using namespace tr10::render;
 using namespace tr10::state;
 
@@ -130,3 +133,5 @@ TR10_API void DRAWCELLHIGHLIGHTFRAME(int32_t pane, const HighlightArea* area, in
                                      int32_t verticalScroll) {
     if (area) drawCellHighlightFrame(pane, *area, horizontalScroll, verticalScroll);
 }
+
+} // namespace display_settings_exports

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace drawing_groups_exports {
+
 TR10_API int32_t CREATEDOGROUPCONTAINER(int32_t pane) {
     tr10::model::createGroupContainer(pane);
     return 0;
@@ -66,3 +69,5 @@ TR10_API void SWAPDRAWOBJECTSARRAYELEMENTS(int32_t table, int32_t i, int32_t j) 
 TR10_API void MOVEHIGHLIGHTEDDRAWINGOBJECTTOTOP(void) { tr10::model::moveSelectedObjects(true); }
 
 TR10_API void MOVEHIGHLIGHTEDDRAWINGOBJECTTOBOTTOM(void) { tr10::model::moveSelectedObjects(false); }
+
+} // namespace drawing_groups_exports

@@ -11,6 +11,9 @@
 #include "engine/state/picture_tables.h"
 #include "engine/state/text_object_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace drawing_layer_exports {
+
 using namespace tr10::model;
 using tr10::state::DrawingObjects;
 using tr10::state::Texts;
@@ -96,3 +99,5 @@ TR10_API int32_t SETALLBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t ne
 TR10_API int32_t SETALLLEGENDBITMAPOBJECTSWITHPTRVALUETOVALUE(int32_t slot, int32_t newSlot) {
     return changeBitmapObjectSlots(tr10::state::textObjects().legend.objects, slot, newSlot);
 }
+
+} // namespace drawing_layer_exports

@@ -6,6 +6,9 @@
 #include "engine/state/table_access.h"
 #include "engine/state/text_object_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace drawing_objects_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -91,3 +94,5 @@ TR10_API int32_t GETTOTALBITMAPOBJECTPTR(int32_t table, int32_t slot) {
 TR10_API int32_t GETDRAWINGOBJECTARRAYPTR(int32_t set) { return objectTableIdOfSet(set); }
 
 TR10_API int32_t GETSYMBOLDRAWEDITARRAYPTR(DrawingObjectShort* element) { return lendObjectTable(element); }
+
+} // namespace drawing_objects_exports

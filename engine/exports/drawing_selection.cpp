@@ -8,6 +8,9 @@
 #include "engine/model/drawing_selection.h"
 #include "engine/render/object_hit_test.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace drawing_selection_exports {
+
 TR10_API int32_t FINDOBJECTWITHSTATUS(int32_t table, int32_t count, int32_t start, int32_t statusMask,
                                       int32_t backwards) {
     return tr10::model::findObjectWithStatus(tr10::model::objectsOfTable(table, count), start, statusMask,
@@ -59,3 +62,5 @@ TR10_API int32_t GETRESIZEHANDLEHOTSPOT(const ResizeHandles* handles, int32_t x,
     return tr10::geometry::resizeHandleHotSpot(*handles,
                                                {x, y, object->kind, object->status, scrollX, scrollY, off != 0});
 }
+
+} // namespace drawing_selection_exports

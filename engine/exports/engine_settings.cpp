@@ -16,6 +16,9 @@
 #include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace engine_settings_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -93,3 +96,5 @@ TR10_API void GETOBJECTBOUNDRIES(const DrawingObjectShort* object, int32_t* minX
     *maxX = box.maxX;
     *maxY = box.maxY;
 }
+
+} // namespace engine_settings_exports

@@ -16,6 +16,9 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/power_point_cells.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace flow_map_exports {
+
 using namespace tr10::sim;
 using namespace tr10::state;
 
@@ -131,3 +134,5 @@ TR10_API void SETMULTIWIREDYNAMICMAPVALUES(const LadIndexCell* cell, int32_t run
         multiWireCellOf(cell->mapValue, cell->rotation, cell->faultCode, cell->frame, cell->symbolPointer);
     switchMultiWire(multiWire, rung, side, column, state, mode);
 }
+
+} // namespace flow_map_exports

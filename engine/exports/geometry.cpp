@@ -9,6 +9,9 @@
 #include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace geometry_exports {
+
 using namespace tr10::geometry;
 
 namespace {
@@ -247,3 +250,5 @@ TR10_API int32_t ISRBCONNECTINGLINEVISIBLE(const SymbolSizeStructure* sizes, int
 TR10_API int32_t INTERSECTRECTSHORT(const PaneRect* a, const PaneRect* b) {
     return a && b ? flag(intersectRectShort(*a, *b)) : 0;
 }
+
+} // namespace geometry_exports

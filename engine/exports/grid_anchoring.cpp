@@ -8,6 +8,9 @@
 
 #include <array>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace grid_anchoring_exports {
+
 using namespace tr10;
 using namespace tr10::model;
 
@@ -81,3 +84,5 @@ TR10_API int32_t GETDRAWINGOBJECTMAXX(void) { return largestObjectCoordinate(kVa
 TR10_API int32_t GETDRAWINGOBJECTMAXY(void) { return largestObjectCoordinate(kValueY1, kValueY2); }
 
 TR10_API int32_t ISDRAWINGOBJECTVISIBLE(int32_t pane, int32_t n) { return isDrawingObjectVisible(pane, n) ? 1 : 0; }
+
+} // namespace grid_anchoring_exports

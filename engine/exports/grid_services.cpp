@@ -9,6 +9,9 @@
 #include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace grid_services_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 using namespace tr10::geometry;
@@ -96,7 +99,7 @@ TR10_API int32_t SETCELLSINRUBBERBAND(int32_t pane, HighlightArea* area, int32_t
 TR10_API void RESETALLHIGHLIGHTEDCELLS(HighlightArea* area) { clearAllHighlights(area); }
 
 TR10_API void GETHIGHLIGHTEDAREAUPPERLEFT(int32_t group, int32_t* rung, int32_t* side, int32_t* column) {
-    const std::optional<GridCell> found = highlightedUpperLeft(group);
+    const std::optional<tr10::model::GridCell> found = highlightedUpperLeft(group);
     if (!found) return;
     store(rung, found->rung);
     store(side, found->side);
@@ -114,3 +117,5 @@ TR10_API int32_t MOVEHIGHLIGHTEDCELLS(const HighlightArea* area) {
 TR10_API int32_t DOESHIGHLIGHTEDCELLBLOCKUSESAMESYMBOLPTR(const HighlightArea* area) {
     return area ? sharedSymbolPointerOfBlock(*area) : kNoBlockCells;
 }
+
+} // namespace grid_services_exports

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace groups_and_assignments_exports {
+
 using namespace tr10::model;
 
 TR10_API int32_t GETCOMMONPOINTGROUPTOTAL(int32_t group) { return commonPointGroupTotal(group); }
@@ -70,3 +73,5 @@ TR10_API void UPDATECHILDASSIGNMENTPOSITION(int32_t oldRung, int32_t oldSide, in
                                             int32_t newSide, int32_t newColumn) {
     updateChildPosition(oldRung, oldSide, oldColumn, newRung, newSide, newColumn);
 }
+
+} // namespace groups_and_assignments_exports

@@ -5,6 +5,9 @@
 #include "engine/file/help_index.h"
 #include "engine/model/text_result.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace help_index_exports {
+
 using tr10::model::returnText;
 
 TR10_API const char* LOADACTIVEHELPINDEXFILE(const char* path) {
@@ -18,3 +21,5 @@ TR10_API int32_t GETACTIVEHELPID(int32_t kind, int32_t alternate, int32_t index,
 TR10_API const char* GETACTIVEHELPFILENAMEFROMID(int32_t helpId) {
     return returnText(tr10::file::helpTopicName(helpId));
 }
+
+} // namespace help_index_exports

@@ -5,6 +5,9 @@
 #include "engine/geometry/hot_areas.h"
 #include "engine/geometry/positions.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace hit_testing_exports {
+
 using namespace tr10::geometry;
 
 namespace {
@@ -113,3 +116,5 @@ TR10_API int32_t OVERLAPPEDRECTS(const PaneRect* rectangles, int32_t count) {
 TR10_API void GETLASTVALIDPOINT(int32_t direction, const PaneRect* rectangles, PaneRect* rectangle, int32_t count) {
     if (rectangle) moveToLastValidPoint(direction, rectangles, *rectangle, count);
 }
+
+} // namespace hit_testing_exports

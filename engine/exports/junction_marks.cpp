@@ -5,6 +5,9 @@
 #include "engine/render/crossover_marks.h"
 #include "engine/render/junction_marks.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace junction_marks_exports {
+
 using namespace tr10::render;
 
 TR10_API void DRAWLARGEXOVER(int32_t deviceContext, int32_t size, int32_t style, const PaneRect* box,
@@ -42,3 +45,5 @@ TR10_API void DISPLAYDRAWCELLXOVER(int32_t deviceContext, int32_t pane, int32_t 
     const JunctionPass pass{pane, *clip, horizontalScroll, verticalScroll, outlines != 0, printFlag != 0};
     drawGridPointMarks(deviceContext, pass, rung, column);
 }
+
+} // namespace junction_marks_exports

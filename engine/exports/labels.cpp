@@ -9,6 +9,9 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/text_object_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace labels_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -41,3 +44,5 @@ TR10_API void CLEARHIGHLIGHTEDCELLSWIRELABELS(const HighlightArea* area) {
 TR10_API void SETHIGHLIGHTEDCELLSWIRELABELSLOCKSTATUS(int32_t flag, const HighlightArea* area) {
     if (area) setBlockWireLabelsLock(ladderIndex(), *area, flag != 0);
 }
+
+} // namespace labels_exports

@@ -5,6 +5,9 @@
 #include "engine/model/ladder_index.h"
 #include "engine/state/ladder_index.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace ladder_index_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -171,3 +174,5 @@ TR10_API void GETLADINDEXPROPERTY2(int32_t rung, int32_t side, int32_t column, f
 TR10_API void SETLADINDEXPROPERTY2(int32_t rung, int32_t side, int32_t column, float value) {
     setCellProperty(ladder(), rung, side, column, CellProperty::Second, value);
 }
+
+} // namespace ladder_index_exports

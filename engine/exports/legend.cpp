@@ -7,6 +7,9 @@
 #include "engine/state/table_access.h"
 #include "engine/state/text_object_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace legend_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -43,3 +46,5 @@ TR10_API int32_t GETTOTALLEGENDBITMAPOBJECTPTR(int32_t slot) { return countBitma
 TR10_API int32_t GETTOTALLEGENDBITMAPOBJECTSWITHPICTURES(void) { return legendBitmapObjectsWithPictures(); }
 
 TR10_API void DELETELEGENDTEXTINARRAY(int32_t n) { deleteLegendObjectText(n); }
+
+} // namespace legend_exports

@@ -8,6 +8,9 @@
 #include "engine/state/picture_tables.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace library_pictures_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -26,3 +29,5 @@ TR10_API const SymbolDrawShort* GETLIBPICDATAARRAYPTR(void) { return libraryPict
 TR10_API int32_t GETTOTALOBJECTSINFRAME(int32_t objectTable, int32_t count, int32_t frame, int32_t subList) {
     return countObjectsInFrame(objectsOfTable(objectTable, count), frame, subList);
 }
+
+} // namespace library_pictures_exports

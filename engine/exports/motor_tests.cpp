@@ -4,6 +4,9 @@
 
 #include "engine/simulation/motor_tests.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace motor_tests_exports {
+
 TR10_API int32_t TESTMOTORS(void) { return tr10::sim::testMotors(); }
 
 TR10_API int32_t CLOSEMOTORSWITCHES(int32_t* shorted) {
@@ -12,3 +15,5 @@ TR10_API int32_t CLOSEMOTORSWITCHES(int32_t* shorted) {
     if (shorted) *shorted = found;
     return moved;
 }
+
+} // namespace motor_tests_exports

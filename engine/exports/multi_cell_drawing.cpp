@@ -4,6 +4,9 @@
 
 #include "engine/render/multi_cell_drawing.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace multi_cell_drawing_exports {
+
 using namespace tr10::render;
 
 TR10_API int32_t DISPLAYDRAWMULTICELLSYMBOLOBJECTS(int32_t deviceContext, int32_t pane, const PaneRect* clip,
@@ -24,3 +27,5 @@ TR10_API void DRAWMULTICELLSYMBOLOBJECTPICTUREITEM(int32_t deviceContext, int32_
                               {pane, *clip, horizontalOffset, verticalOffset, printFlag != 0, outlineFlag != 0},
                               symbol, object, itemFlag != 0, {flowColour, flowFlag != 0}, zoom);
 }
+
+} // namespace multi_cell_drawing_exports

@@ -6,6 +6,9 @@
 #include "engine/model/multi_cell_symbols.h"
 #include "engine/model/text_result.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace multi_cell_symbols_exports {
+
 using namespace tr10::model;
 using namespace tr10::file;
 
@@ -101,3 +104,5 @@ TR10_API int32_t LOADMULTICELLSYMBOLDATAFILE(const char* path, int32_t kind, int
     if (firstColumn) *firstColumn = added.column;
     return result;
 }
+
+} // namespace multi_cell_symbols_exports

@@ -5,6 +5,9 @@
 #include "engine/state/multi_cell_tables.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace multi_cell_tables_exports {
+
 using namespace tr10::state;
 
 namespace {
@@ -40,3 +43,5 @@ TR10_API void GETMULTICELLSYMBOLOBJECTINFOSTRUCTURE(int32_t n, MultiCellSymbolOb
 TR10_API void SETMULTICELLSYMBOLOBJECTINFOSTRUCTURE(int32_t n, const MultiCellSymbolObjectInfo* record) {
     storeRecord(placements(), n, record);
 }
+
+} // namespace multi_cell_tables_exports

@@ -10,6 +10,9 @@
 #include "engine/simulation/wire_numbering.h"
 #include "engine/state/ladder_index.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace numbering_exports {
+
 using namespace tr10::model;
 
 TR10_API void GENERATERUNGNUMBERS(void) { generateRungNumbers(); }
@@ -64,3 +67,5 @@ TR10_API int32_t GETRUNGNUMBERFORSYMBOLPOSITION(int32_t rung, int32_t column) {
 TR10_API int32_t ISENDOFWIRE(int32_t rung, int32_t side, int32_t column, int32_t flag) {
     return wireEndKind(rung, side, column, flag != 0);
 }
+
+} // namespace numbering_exports

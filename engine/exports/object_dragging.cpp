@@ -14,6 +14,9 @@
 
 #include <array>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace object_dragging_exports {
+
 namespace {
 
 using tr10::geometry::heldToInt16;
@@ -146,3 +149,5 @@ TR10_API int32_t GETTOTALHIGHLIGHTEDPROPORTIONALDRAWINGOBJECTS(void) {
 }
 
 TR10_API void RESETALLPROPORTIONALDRAWINGOBJECTSXYS(void) { tr10::model::squareProportionalObjects(); }
+
+} // namespace object_dragging_exports

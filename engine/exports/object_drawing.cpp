@@ -6,6 +6,9 @@
 #include "engine/render/layer_drawing.h"
 #include "engine/render/object_drawing.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace object_drawing_exports {
+
 using namespace tr10::render;
 
 TR10_API void DRAWOBJECT(int32_t deviceContext, DrawingObject* object, int32_t xOffset, int32_t yOffset, float zoom,
@@ -46,3 +49,5 @@ TR10_API void DRAWRESIZEHANDLES(int32_t deviceContext, const DrawingObjectShort*
                                 int32_t scrollX, int32_t scrollY, int32_t locked) {
     if (object && handles) drawResizeHandles(deviceContext, *object, *handles, scrollX, scrollY, locked != 0);
 }
+
+} // namespace object_drawing_exports

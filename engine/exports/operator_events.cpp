@@ -6,6 +6,9 @@
 #include "engine/simulation/operator_events.h"
 #include "engine/simulation/switch_group_events.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace operator_events_exports {
+
 using namespace tr10::sim;
 
 namespace {
@@ -44,3 +47,5 @@ TR10_API int32_t PUSHBUTTONCONTROLHEADRELEASED(int32_t rung, int32_t side, int32
 TR10_API int32_t SWITCHGROUPPRESSED(int32_t rung, int32_t side, int32_t column, int32_t* shorted) {
     return withShortFlag(shorted, switchGroupPressed, rung, side, column);
 }
+
+} // namespace operator_events_exports

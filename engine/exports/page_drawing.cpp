@@ -4,6 +4,9 @@
 
 #include "engine/render/page_drawing.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace page_drawing_exports {
+
 using namespace tr10::render;
 using tr10::geometry::CellEnd;
 
@@ -69,3 +72,5 @@ TR10_API void DISPLAYDRAWPAGEOUTLINES2(int32_t deviceContext, const PaneRect* cl
         drawPageOutlines(deviceContext, *clip, horizontalOffset, verticalOffset, pageRecord[2], pageRecord[3]);
     }
 }
+
+} // namespace page_drawing_exports

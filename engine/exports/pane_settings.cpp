@@ -6,6 +6,9 @@
 #include "engine/state/pane_tables.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace pane_settings_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -125,3 +128,5 @@ TR10_API int32_t GETSYMBOLHORIZLINE(int32_t pane) {
 TR10_API int32_t GETSYMBOLVERTLINE(int32_t pane) {
     return symbolSizeValue(pane, &SymbolSizeStructure::verticalLineLength);
 }
+
+} // namespace pane_settings_exports

@@ -7,6 +7,9 @@
 #include "engine/state/panel_button_table.h"
 #include "engine/state/symbols.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace panel_buttons_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -38,3 +41,5 @@ TR10_API int32_t ISASSIGNEDTOPANELBUTTON(int32_t rung, int32_t side, int32_t col
 TR10_API void RESETINVALIDPANELBUTTONS(void) {
     resetInvalidPanelButtons(panelButtons(), ladderIndex(), symbols());
 }
+
+} // namespace panel_buttons_exports

@@ -7,6 +7,9 @@
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/source_flood.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace power_flood_exports {
+
 using namespace tr10::sim;
 
 TR10_API void FLOWPOWERINMAP(int32_t bit, int32_t row, int32_t column) { floodPower(bit, {row, column}); }
@@ -34,3 +37,5 @@ TR10_API void REPAINTSYMBOLTESTSPOTSBYAREA(int32_t deviceContext, const PaneRect
                                            const SymbolTestSpot* spots, int32_t clip) {
     if (box && cell && spots) tr10::render::repaintTestSpots(deviceContext, *box, *cell, spots, clip != 0);
 }
+
+} // namespace power_flood_exports

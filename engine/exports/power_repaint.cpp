@@ -5,6 +5,9 @@
 
 #include "engine/simulation/power_repaint.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace power_repaint_exports {
+
 using namespace tr10::sim;
 
 TR10_API void REPAINTMAJORPOWERFLOWAREAS(void) { repaintMajorPowerFlow(); }
@@ -17,3 +20,5 @@ TR10_API void REPAINTTESTSPOTSINALLWINDOWS(int32_t rung, int32_t side, int32_t c
 }
 TR10_API void REPAINTSWITCHGROUPPOWERFLOW(int32_t group) { repaintSwitchGroupPowerFlow(group); }
 TR10_API void REPAINTAUXILIARYCONTACTPOWERFLOW(int32_t parent) { repaintAuxiliaryContactPowerFlow(parent); }
+
+} // namespace power_repaint_exports

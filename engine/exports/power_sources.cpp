@@ -14,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace power_sources_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -134,3 +137,5 @@ TR10_API int32_t ISENTIREXFMRHIGHLIGHTED(int32_t rung, int32_t side, int32_t col
     return isEntireTransformerHighlighted(rung, side, column) ? 1 : 0;
 }
 TR10_API int32_t TESTFORPOWERFLOWCOLOR(int32_t colourIndex) { return placedEntriesWithColour(colourIndex); }
+
+} // namespace power_sources_exports

@@ -5,6 +5,9 @@
 #include "engine/model/text_result.h"
 #include "engine/render/primitives.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace primitives_exports {
+
 using namespace tr10::render;
 
 TR10_API void ADJUSTRECTSIZE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t* left, int32_t* top,
@@ -82,3 +85,5 @@ TR10_API int32_t CONVERTDRAWINGOBJECTFILLEDTYPEBYOBJECTNUM(int32_t objectNumber,
                                                            int32_t fillColour) {
     return convertObjectFilledKind(objectNumber, toFilled != 0, fillColour);
 }
+
+} // namespace primitives_exports

@@ -4,6 +4,9 @@
 
 #include "engine/model/record_forms.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace record_forms_exports {
+
 using namespace tr10::model;
 
 namespace {
@@ -104,3 +107,5 @@ TR10_API void SHORTTOLONGPBASSIGNMENT(const PanelButtonStructureShort* source, P
 TR10_API void LONGTOSHORTPBASSIGNMENT(const PanelButtonStructure* source, PanelButtonStructureShort* destination) {
     convertGiven(source, destination, longToShort);
 }
+
+} // namespace record_forms_exports

@@ -10,6 +10,9 @@
 #include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace relation_tables_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -79,3 +82,5 @@ TR10_API int32_t ISSYMBOLLOADEDINLADSYMBOLARRAY(const char* libraryName, const c
 }
 
 TR10_API void DELETEDATAINLADARRAYS(int32_t n) { deleteSymbolData(n); }
+
+} // namespace relation_tables_exports

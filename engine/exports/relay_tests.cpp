@@ -5,6 +5,9 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/relay_tests.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace relay_tests_exports {
+
 using namespace tr10::sim;
 
 TR10_API int32_t TEST2WIRESTANDARDRELAYS(void) { return testRelayFamily(kStandardRelays2Wire); }
@@ -16,3 +19,5 @@ TR10_API int32_t TEST3WIRELATCHINGRELAYS(void) { return testRelayFamily(kLatchin
 TR10_API int32_t TEST3WIREALTERNATINGRELAYS(void) { return testRelayFamily(kAlternatingRelays3Wire); }
 TR10_API int32_t TEST4WIRESTANDARDRELAYS(void) { return testRelayFamily(kStandardRelays4Wire); }
 TR10_API int32_t TEST4WIREONESHOTRELAYS(void) { return testRelayFamily(kOneShotRelays); }
+
+} // namespace relay_tests_exports

@@ -5,6 +5,9 @@
 #include "engine/render/pane_buffer.h"
 #include "engine/render/screen_pipeline.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace screen_pipeline_exports {
+
 using namespace tr10::render;
 
 TR10_API void DISPLAYSCREEN(int32_t pane, int32_t refresh, const HighlightArea* highlight) {
@@ -44,3 +47,5 @@ TR10_API void DISPLAYERASEBACKGROUND(int32_t deviceContext, const DisplayStructu
                                     {firstRung, lastRung, firstColumn, lastColumn}, horizontalScroll,
                                     verticalScroll});
 }
+
+} // namespace screen_pipeline_exports

@@ -4,6 +4,9 @@
 
 #include "engine/render/scrolling.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace scrolling_exports {
+
 using tr10::render::ScrollDirection;
 
 namespace {
@@ -34,3 +37,5 @@ TR10_API void SCROLLSCREENDOWN(int32_t pane, int32_t n, int32_t horizontalScroll
                                const HighlightArea* highlight) {
     scroll(ScrollDirection::Down, pane, n, horizontalScroll, verticalScroll, highlight);
 }
+
+} // namespace scrolling_exports

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace selected_objects_exports {
+
 using namespace tr10::model;
 
 namespace {
@@ -138,3 +141,5 @@ TR10_API int32_t GETHIGHLIGHTEDTEXTBOXESTEXTARRAYINDEX(int32_t objectTable, int3
 TR10_API int32_t SETHIGHLIGHTEDTEXTBOXESTEXT(int32_t objectTable, int32_t count, const char* text) {
     return setSelectedTextBoxesText(objectsOfTable(objectTable, count), drawingLayerTexts(), textArgument(text));
 }
+
+} // namespace selected_objects_exports

@@ -6,6 +6,9 @@
 #include "engine/simulation/simulation_log.h"
 #include "engine/state/simulation_state.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace simulation_log_exports {
+
 using namespace tr10::sim;
 
 namespace {
@@ -61,3 +64,5 @@ TR10_API void SETLOGSTATUSLABEL(void) { showLogStatus(); }
 TR10_API void ADDLINETOLOG(int32_t description, int32_t event, int32_t value, int32_t withTimes, float time) {
     addLogLine(description, event, value, withTimes != 0, time);
 }
+
+} // namespace simulation_log_exports

@@ -5,6 +5,9 @@
 #include "engine/simulation/sound_effects.h"
 #include "engine/state/simulation_state.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace sound_effects_exports {
+
 using namespace tr10::sim;
 
 namespace {
@@ -31,3 +34,5 @@ TR10_API int32_t GETTOTALSYMBOLSUSINGSOUNDEFFECTCHANNEL(int32_t rungs, int32_t c
 TR10_API int32_t CLEARSOUNDEFFECTSINSYMBOLSUSINGCHANNEL(int32_t rungs, int32_t columns, int32_t channel) {
     return clearSoundChannelOfSymbols(rungs, columns, channel);
 }
+
+} // namespace sound_effects_exports

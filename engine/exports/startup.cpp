@@ -10,6 +10,9 @@
 #include "engine/simulation/engine_power_view.h"
 #include "engine/state/startup.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace startup_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 using namespace tr10::file;
@@ -49,3 +52,5 @@ TR10_API void COPYFILEDATADLL(int32_t* errorResult, int32_t sourceFile, int32_t 
     const int32_t error = copyFileData(sourceFile, destinationFile, byteCount, showMessage != 0);
     if (error != 0 && errorResult) *errorResult = error;
 }
+
+} // namespace startup_exports

@@ -4,6 +4,9 @@
 
 #include "engine/render/status_overlays.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace status_overlays_exports {
+
 using namespace tr10::render;
 
 TR10_API void DRAWRUNNINGSTATUSBOX(int32_t deviceContext, int32_t side, PaneRect* box, const PaneRect* cellBox,
@@ -34,3 +37,5 @@ TR10_API void UPDATEALLACTIVESYMBOLSTATUS(void) { updateAllSymbolStatus(); }
 TR10_API int32_t GETCONNECTINGLINESTATUS(int32_t code, int32_t selector) {
     return connectingLineStatus(code, selector);
 }
+
+} // namespace status_overlays_exports

@@ -5,6 +5,9 @@
 
 #include "engine/simulation/switch_actions.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace switch_actions_exports {
+
 using namespace tr10::sim;
 
 namespace {
@@ -51,3 +54,5 @@ TR10_API int32_t CLOSESWITCHES(float now, int32_t* shorted) {
     if (shorted) *shorted = found;
     return result;
 }
+
+} // namespace switch_actions_exports

@@ -11,6 +11,9 @@
 #include <span>
 #include <vector>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace symbol_pictures_exports {
+
 using namespace tr10::render;
 
 namespace {
@@ -87,3 +90,5 @@ TR10_API int32_t GETCLASSMINORID(int32_t classId) { return classMinorId(classId)
 TR10_API int32_t SYMBOLCLASSTYPESUPPORTSSOUNDEFFECTS(int32_t classType) {
     return classTypeSupportsSoundEffects(classType) ? 1 : 0;
 }
+
+} // namespace symbol_pictures_exports

@@ -6,6 +6,9 @@
 #include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace symbol_table_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -50,3 +53,5 @@ TR10_API void GETLADSYMBOLPROPERTY(int32_t symbol, SymbolProperties* properties)
 TR10_API void SETLADSYMBOLPROPERTY(int32_t symbol, const SymbolProperties* properties) {
     if (properties) writeSymbolProperties(symbols(), symbol, *properties);
 }
+
+} // namespace symbol_table_exports

@@ -6,6 +6,9 @@
 
 #include <array>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace test_spots_exports {
+
 using namespace tr10::render;
 
 TR10_API void SETREPAINTARRAYCOLORINDEXS(SymbolTestSpot* spots, const int32_t* words) {
@@ -28,3 +31,5 @@ TR10_API void DISPLAYUPDATESYMBOLTESTSPOTS(int32_t deviceContext, int32_t pane, 
                               clipToBox != 0);
     }
 }
+
+} // namespace test_spots_exports

@@ -5,6 +5,9 @@
 #include "engine/model/text_result.h"
 #include "engine/model/text_tables.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace text_tables_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -78,3 +81,5 @@ TEXT_ELEMENT_EXPORTS(TextTable::TerminalId, EDITELEMENTINTERMINALIDTEXTARRAY, DE
 TEXT_ELEMENT_EXPORTS(TextTable::Legend, EDITELEMENTINLEGENDTEXTARRAY, DELETEELEMENTINLEGENDTEXTARRAY)
 
 #undef TEXT_ELEMENT_EXPORTS
+
+} // namespace text_tables_exports

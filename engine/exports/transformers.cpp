@@ -5,6 +5,9 @@
 #include "engine/model/power_sources.h"
 #include "engine/render/transformers.h"
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace transformers_exports {
+
 using namespace tr10::render;
 
 namespace {
@@ -76,3 +79,5 @@ TR10_API int32_t ISXFMRVISIBLE(const Xfmr* transformer, int32_t firstRung, int32
 TR10_API int32_t GETXFMRINDEXFROMLOCATION(int32_t rung, int32_t side, int32_t column) {
     return tr10::model::transformerAtCell(rung, side, column);
 }
+
+} // namespace transformers_exports

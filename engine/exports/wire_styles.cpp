@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+// Its own namespace for the names it brings in: the file is compiled in one unit with others.
+namespace wire_styles_exports {
+
 using namespace tr10::model;
 using namespace tr10::state;
 
@@ -42,3 +45,5 @@ TR10_API int32_t GETHIGHLIGHTEDCELLSWIRESTYLESINDEXES(const HighlightArea* area,
 TR10_API void CHANGEHIGHLIGHTEDCELLSWIRESTYLES(int32_t style, const HighlightArea* area) {
     if (area) changeBlockWireStyles(ladderIndex(), *area, style);
 }
+
+} // namespace wire_styles_exports
