@@ -21,7 +21,7 @@ bool LadderIndex::create(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t cellCount = (static_cast<size_t>(rungs) + 1) * kSides * (static_cast<size_t>(columns) + 1);
     if (cellCount > kLargestGridTable) return false;
-    std::vector<LadIndexCellShort> cells;
+    std::vector<LadIndexCellShort, LargeTableAllocator<LadIndexCellShort>> cells;
     try {
         cells.assign(cellCount, LadIndexCellShort{});
     } catch (const std::bad_alloc&) {

@@ -2,6 +2,7 @@
 // addressed (rung, side, column), and the crossover table.
 #pragma once
 
+#include "engine/state/large_table_allocator.h"
 #include "tr10/stored_records.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
 private:
     int32_t m_rungs = -1;
     int32_t m_columns = -1;
-    std::vector<LadIndexCellShort> m_cells;
+    std::vector<LadIndexCellShort, LargeTableAllocator<LadIndexCellShort>> m_cells;
 };
 
 // Entry (r, c), r 1..rungs and c 1..columns, belongs to the grid point at the

@@ -1,18 +1,20 @@
 // The heavy routines on the benchmarks' diagrams (999 x 999 and a 200-rung
 // ladder) give exactly what they gave before they were made fast: digests of
-// the flow map, the test words, the cells and the wire labels, taken once
-// from the straightforward versions of the routines.
+// the flow map, the test words, the cells and the wire labels, and of the
+// tables a full-size file loads, taken once from the straightforward versions.
 
 #include "bench/bench_diagrams.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/text_object_tables.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,28 @@ std::vector<PowerPoint> placedTerminals() {
 void floodEveryTerminal() {
     RESETFLOWMAPTESTARRAY();
     for (const PowerPoint& point : placedTerminals()) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
+}
+
+// Saves the diagram (whose cells' symbol must exist) and opens the file again.
+void saveAndOpen() {
+    if (GETUBLADSYMBOL() < bench_diagrams::kContactSymbol) SIZELADSYMBOLARRAY(bench_diagrams::kContactSymbol, 1);
+    const testing_support::TemporaryFolder folder;
+    std::array<std::string, 3> documents = {folder.file("main.tmp"), folder.file("workbook.tmp"),
+                                            folder.file("notes.tmp")};
+    for (const std::string& document : documents) testing_support::writeBytes(document, "{\\rtf1 text}");
+    std::string path = folder.file("full.lad");
+    int32_t status = 0;
+    std::string errorText(250, ' ');
+    SAVEDIAGRAM(path.c_str(), documents[0].c_str(), "", documents[1].c_str(), documents[2].c_str(), 0, &status,
+                errorText.data());
+    ASSERT_EQ(status, 0) << errorText;
+    std::array<std::string, 4> buffers;
+    buffers.fill(std::string(300, ' '));
+    int32_t kind = 0;
+    EXPECT_NE(LOADDIAGRAM(path.data(), &kind, 0, buffers[0].data(), buffers[1].data(), buffers[2].data(),
+                          buffers[3].data(), &status, errorText.data()),
+              0.0f)
+        << errorText;
 }
 
 struct Digests {
@@ -103,6 +127,8 @@ const RoutineCase kRoutineCases[] = {
     {"NumberTheWiresOfTheGrid", Diagram::Generated, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); }, {17353344194435123456u, 5361572467482778102u, 2844308137438777231u}},
     {"NumberTheWiresOfTheLadder", Diagram::Ladder, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); },
      {8589837896672325902u, 9344517691699740318u, 10692747931812773411u}},
+    {"SaveAndOpenTheFullFile", Diagram::FullFile, saveAndOpen,
+     {4118891590019397459u, 7967007630637693643u, 6950754849342742181u}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routines, BenchmarkDiagram, ::testing::ValuesIn(kRoutineCases),
