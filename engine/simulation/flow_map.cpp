@@ -72,19 +72,6 @@ int32_t comparePowerFlowWords(uint32_t a, uint32_t b) {
 
 // ---- Geometry -----------------------------------------------------------------
 
-std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit) {
-    // The centre {4, 3} lies at row 8r, column 8c - 1 of a horizontal cell and
-    // at row 8r - 4, column 8c - 5 of a vertical one; no other unit of either
-    // kind of cell falls on those residues.
-    const int32_t row = unit.row;
-    const int32_t column = unit.column;
-    std::optional<model::GridCell> cell;
-    if (row % 8 == 0 && column % 8 == 7) cell = model::GridCell{row / 8, kHorizontalSide, (column + 1) / 8};
-    else if (row % 8 == 4 && column % 8 == 3) cell = model::GridCell{(row + 4) / 8, 0, (column + 5) / 8};
-    if (!cell || cell->rung < 1 || cell->column < 1) return std::nullopt;
-    return cell;
-}
-
 // ---- Cells ----------------------------------------------------------------------
 
 std::array<uint32_t, 6> cellTestWords(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {

@@ -129,8 +129,20 @@ inline std::optional<state::MapUnit> mapUnitOfPart(int32_t part, int32_t rung, i
 }
 
 // The cell whose unrotated centre unit (part kMapCentre) the unit is; nullopt
-// for any other unit. No range check against the ladder index.
-std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit);
+// for any other unit. No range check against the ladder index. Inline: the
+// wire numbering asks it of every unit a wire's flood reaches.
+inline std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit) {
+    // The centre {4, 3} lies at row 8r, column 8c - 1 of a horizontal cell and
+    // at row 8r - 4, column 8c - 5 of a vertical one; no other unit of either
+    // kind of cell falls on those residues.
+    const int32_t row = unit.row;
+    const int32_t column = unit.column;
+    std::optional<model::GridCell> cell;
+    if (row % 8 == 0 && column % 8 == 7) cell = model::GridCell{row / 8, kHorizontalSide, (column + 1) / 8};
+    else if (row % 8 == 4 && column % 8 == 3) cell = model::GridCell{(row + 4) / 8, 0, (column + 5) / 8};
+    if (!cell || cell->rung < 1 || cell->column < 1) return std::nullopt;
+    return cell;
+}
 
 // ---- Cells ----------------------------------------------------------------------
 
