@@ -14,7 +14,7 @@
 namespace bench_diagrams {
 namespace {
 
-constexpr int32_t kContact = 7;
+constexpr int32_t kContact = kContactSymbol;
 
 void setCell(int32_t rung, int32_t side, int32_t column, int32_t symbolPointer, int32_t mapValue) {
     LadIndexCell cell{};
@@ -72,6 +72,19 @@ void buildGeneratedDiagram(size_t supplySets = 2) {
     const std::vector<std::pair<int32_t, int32_t>> terminals = {{1, 1}, {kSize, kSize}, {kSize / 2, 1},
                                                                 {kSize / 2, kSize}};
     placeSupplies({terminals.begin(), terminals.begin() + static_cast<std::ptrdiff_t>(2 * supplySets)}, 1);
+}
+
+// 999 x 999 spanned by 32,767 used cells, the most a diagram file holds:
+// wires and contacts on every 31st column of every rung, the rightmost column
+// on the upper rungs, and a supply from the top left to the bottom right.
+void buildFullFileDiagram() {
+    constexpr int16_t kSize = 999;
+    startDiagram(kSize, kSize);
+    for (int32_t rung = 1; rung <= kSize; ++rung) {
+        for (int32_t k = 0; k < 32; ++k) setCell(rung, 1, 1 + 31 * k, k % 2 == 1 ? kContact : -1, 1);
+        if (rung <= 798) setCell(rung, 1, kSize, kContact, 1);
+    }
+    placeSupplies({{1, 1}, {kSize, kSize}}, 1);
 }
 
 // 200 rungs between two rails: contacts in series, a coil at the right, and
@@ -168,6 +181,7 @@ void ensureDiagram(Diagram wanted) {
     else if (wanted == Diagram::ShortedLadder) buildShortedLadder();
     else if (wanted == Diagram::GeneratedWithSources) buildGeneratedDiagram(1);
     else if (wanted == Diagram::LadderWithRoomBelow) buildLadder(1);
+    else if (wanted == Diagram::FullFile) buildFullFileDiagram();
     else buildLadder();
     if (wanted == Diagram::GeneratedWithSources) addSourceChain(980);
     if (wanted == Diagram::LadderWithSources) addSourceChain(kLadderRungs - 9);

@@ -30,4 +30,27 @@ void forEachUsedCell(Visit visit) {
     }
 }
 
+// Calls visit(cell, rung, side, column) for every used cell in the order the
+// ladder index stores them (column by column, side 0 then 1, rung by rung),
+// which reads memory in order; for visits whose result does not depend on
+// the order. Nothing before the rung-usage table exists.
+template <class Visit>
+void forEachUsedCellInStorageOrder(Visit visit) {
+    const std::vector<state::RungUsage>& rungUsage = state::rungUsage();
+    state::LadderIndex& ladder = state::ladderIndex();
+    const state::RungUsage* area = state::recordAt(rungUsage, 0);
+    if (!area) return;
+    const int32_t top = std::max<int32_t>(area->first[0], 1);
+    const int32_t bottom = std::min<int32_t>(area->last[0], static_cast<int32_t>(rungUsage.size()) - 1);
+    for (int32_t column = std::max<int32_t>(area->first[1], 0); column <= area->last[1]; ++column) {
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = top; rung <= bottom; ++rung) {
+                const state::RungUsage& usage = rungUsage[static_cast<size_t>(rung)];
+                if (column < usage.first[side] || column > usage.last[side]) continue;
+                if (LadIndexCellShort* cell = ladder.cell(rung, side, column)) visit(*cell, rung, side, column);
+            }
+        }
+    }
+}
+
 } // namespace tr10::model

@@ -182,6 +182,7 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
 }
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
+    if (m_positions.empty()) return 0;  // the usual list of locked labels: no key to make
     const auto found = m_positions.find(labelKey(label));
     return found == m_positions.end() ? 0 : found->second;
 }

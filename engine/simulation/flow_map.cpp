@@ -20,26 +20,6 @@ void createAtUsedSize(state::MapGrid<Unit>& grid) {
     grid.create(size ? size->row : 0, size ? size->column : 0);
 }
 
-// The position of each part code that is a position of the cell; x = -1
-// for a code that is not.
-constexpr std::array<CellPosition, 18> kPartPositions = [] {
-    std::array<CellPosition, 18> positions{};
-    for (CellPosition& position : positions) position = {-1, 0};
-    positions[kMapCentre] = {4, 3};
-    positions[kMapLeftTopEnd] = {1, 3};
-    positions[kMapRightBottomEnd] = {7, 3};
-    positions[kMapLeftTopStub] = {2, 3};
-    positions[kMapRightBottomStub] = {6, 3};
-    positions[kMapCornerStub0] = {2, 1};
-    positions[kMapCornerStub0 + 1] = {2, 5};
-    positions[kMapCornerStub0 + 2] = {6, 1};
-    positions[kMapCornerStub6] = {6, 5};
-    return positions;
-}();
-
-// The grid point right of a horizontal cell is its position x = 8.
-constexpr CellPosition kGridPointRight{8, 3};
-
 } // namespace
 
 // ---- The arrays ---------------------------------------------------------------
@@ -91,49 +71,6 @@ int32_t comparePowerFlowWords(uint32_t a, uint32_t b) {
 }
 
 // ---- Geometry -----------------------------------------------------------------
-
-state::MapUnit mapUnitOfPosition(CellPosition position, int32_t rung, int32_t side, int32_t column, int32_t rotation) {
-    const bool horizontal = side == kHorizontalSide;
-    int64_t x = position.x;
-    int64_t y = position.y;
-    const auto mirrorAlong = [&] { x = 8 - x; };
-    const auto mirrorAcross = [&] { y = 6 - y; };
-    // Only the first set bit of 0, 2, 3 counts.
-    if (rotation & 0x01) {
-        mirrorAlong();
-        mirrorAcross();
-    } else if (rotation & 0x04) {
-        horizontal ? mirrorAcross() : mirrorAlong();
-    } else if (rotation & 0x08) {
-        horizontal ? mirrorAlong() : mirrorAcross();
-    }
-    const int64_t rungBase = 8 * (static_cast<int64_t>(rung) - 1);
-    const int64_t columnBase = 8 * (static_cast<int64_t>(column) - 1);
-    const int64_t row = horizontal ? rungBase + 11 - y : rungBase + x;
-    const int64_t mapColumn = horizontal ? columnBase + x + 3 : columnBase + y;
-    return state::MapUnit{static_cast<int32_t>(row), static_cast<int32_t>(mapColumn)};
-}
-
-std::optional<state::MapUnit> mapUnitOfPart(int32_t part, int32_t rung, int32_t side, int32_t column) {
-    if (part == kMapGridPointRight) return mapUnitOfPosition(kGridPointRight, rung, kHorizontalSide, column, 0);
-    if (part < 0 || static_cast<size_t>(part) >= kPartPositions.size()) return std::nullopt;
-    const CellPosition position = kPartPositions[static_cast<size_t>(part)];
-    if (position.x < 0) return std::nullopt;
-    return mapUnitOfPosition(position, rung, side, column, 0);
-}
-
-std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit) {
-    // The centre {4, 3} lies at row 8r, column 8c - 1 of a horizontal cell and
-    // at row 8r - 4, column 8c - 5 of a vertical one; no other unit of either
-    // kind of cell falls on those residues.
-    const int32_t row = unit.row;
-    const int32_t column = unit.column;
-    std::optional<model::GridCell> cell;
-    if (row % 8 == 0 && column % 8 == 7) cell = model::GridCell{row / 8, kHorizontalSide, (column + 1) / 8};
-    else if (row % 8 == 4 && column % 8 == 3) cell = model::GridCell{(row + 4) / 8, 0, (column + 5) / 8};
-    if (!cell || cell->rung < 1 || cell->column < 1) return std::nullopt;
-    return cell;
-}
 
 // ---- Cells ----------------------------------------------------------------------
 

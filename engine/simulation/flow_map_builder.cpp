@@ -119,10 +119,22 @@ private:
 // The summary record of the rung-usage table; null before the table exists.
 const state::RungUsage* usedArea() { return recordAt(state::rungUsage(), 0); }
 
+// Ordinary cells only set units, so they are placed in the order that reads
+// the ladder index fastest. Multi-wire cells also open units, so where there
+// are any, the fixed order decides which write lands last: every cell is then
+// placed again in that order, which rewrites each unit the first walk set.
 void placeUsedCells(int32_t key) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
+    const auto keyed = [key](const LadIndexCellShort& cell) { return key == 0 || cell.symbolPointer == key; };
+    bool multiWire = false;
+    model::forEachUsedCellInStorageOrder([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        if (!keyed(cell)) return;
+        if (cell.symbolPointer != kCellEmpty && cell.mapValue >= kFirstMultiWireKind) multiWire = true;
+        else CellPlacer(map, rung, side, column).place(cell);
+    });
+    if (!multiWire) return;
     model::forEachUsedCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        if (key == 0 || cell.symbolPointer == key) CellPlacer(map, rung, side, column).place(cell);
+        if (keyed(cell)) CellPlacer(map, rung, side, column).place(cell);
     });
 }
 
@@ -141,9 +153,9 @@ void markCrossings() {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
         for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            const bool crossing =
-                geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) == geometry::kCrossingLines;
-            if (!markKeepsWiresApart(rung, column) || !crossing) continue;
+            // The mark is read first: it is the cheaper test.
+            if (!markKeepsWiresApart(rung, column)) continue;
+            if (geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) != geometry::kCrossingLines) continue;
             map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontalSide, column), state::kCrossing);
         }
     }

@@ -3,6 +3,8 @@
 // last repainted), the walks' work list and the cell values saved at power-on.
 #pragma once
 
+#include "engine/state/large_table_allocator.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -33,6 +35,8 @@ constexpr size_t kLargestMapUnits = size_t{1} << 28;
 template <class Unit>
 class MapGrid {
 public:
+    using MapUnits = std::vector<Unit, LargeTableAllocator<Unit>>;
+
     // A new array is in the released state.
     MapGrid() { release(); }
 
@@ -86,8 +90,8 @@ public:
 
     Unit* data() { return m_units.data(); }
     const Unit* data() const { return m_units.data(); }
-    std::vector<Unit>& units() { return m_units; }
-    const std::vector<Unit>& units() const { return m_units; }
+    MapUnits& units() { return m_units; }
+    const MapUnits& units() const { return m_units; }
 
 private:
     // With the ring.
@@ -99,9 +103,9 @@ private:
         const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
-            else std::vector<Unit>(count).swap(m_units);  // gives back the memory of a larger array
+            else MapUnits(count).swap(m_units);  // gives back the memory of a larger array
         } catch (const std::bad_alloc&) {
-            std::vector<Unit>(unitCount(0, 0)).swap(m_units);
+            MapUnits(unitCount(0, 0)).swap(m_units);
             m_rows = m_columns = 0;
             return false;
         }
@@ -112,7 +116,7 @@ private:
 
     int32_t m_rows = 0;
     int32_t m_columns = 0;
-    std::vector<Unit> m_units;
+    MapUnits m_units;
 };
 
 // Flow-map codes (FlowMapCellCode): 0 does not conduct; a crossing is passed

@@ -11,8 +11,6 @@
 namespace tr10::state {
 namespace {
 
-constexpr int32_t kSides = 2;
-
 bool isCount(int32_t count) { return count >= 0 && count <= kLargestUpperBound; }
 
 } // namespace
@@ -21,7 +19,7 @@ bool LadderIndex::create(int32_t rungs, int32_t columns) {
     if (!isCount(rungs) || !isCount(columns)) return false;
     const size_t cellCount = (static_cast<size_t>(rungs) + 1) * kSides * (static_cast<size_t>(columns) + 1);
     if (cellCount > kLargestGridTable) return false;
-    std::vector<LadIndexCellShort> cells;
+    std::vector<LadIndexCellShort, LargeTableAllocator<LadIndexCellShort>> cells;
     try {
         cells.assign(cellCount, LadIndexCellShort{});
     } catch (const std::bad_alloc&) {
@@ -40,18 +38,6 @@ int32_t LadderIndex::upperBound(int32_t dimension) const {
     case 3: return m_columns;
     default: return 0;
     }
-}
-
-const LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) const {
-    if (rung < 0 || rung > m_rungs || side < 0 || side >= kSides || column < 0 || column > m_columns) return nullptr;
-    const size_t rungs = static_cast<size_t>(m_rungs) + 1;
-    const size_t element = static_cast<size_t>(rung) + static_cast<size_t>(side) * rungs +
-                           static_cast<size_t>(column) * kSides * rungs;
-    return &m_cells[element];
-}
-
-LadIndexCellShort* LadderIndex::cell(int32_t rung, int32_t side, int32_t column) {
-    return const_cast<LadIndexCellShort*>(static_cast<const LadderIndex&>(*this).cell(rung, side, column));
 }
 
 } // namespace tr10::state

@@ -2,8 +2,10 @@
 // addressed (rung, side, column), and the crossover table.
 #pragma once
 
+#include "engine/state/large_table_allocator.h"
 #include "tr10/stored_records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,14 +25,26 @@ public:
     // before the table exists, 0 for any other dimension.
     int32_t upperBound(int32_t dimension) const;
 
-    // The cell, or null outside the table.
-    LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column);
-    const LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column) const;
+    // The cell, or null outside the table. Inline: the walks over the grid
+    // call it for every cell they visit.
+    const LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column) const {
+        if (rung < 0 || rung > m_rungs || side < 0 || side >= kSides || column < 0 || column > m_columns) {
+            return nullptr;
+        }
+        const size_t rungs = static_cast<size_t>(m_rungs) + 1;
+        return &m_cells[static_cast<size_t>(rung) + static_cast<size_t>(side) * rungs +
+                        static_cast<size_t>(column) * kSides * rungs];
+    }
+    LadIndexCellShort* cell(int32_t rung, int32_t side, int32_t column) {
+        return const_cast<LadIndexCellShort*>(static_cast<const LadderIndex&>(*this).cell(rung, side, column));
+    }
 
 private:
+    static constexpr int32_t kSides = 2;
+
     int32_t m_rungs = -1;
     int32_t m_columns = -1;
-    std::vector<LadIndexCellShort> m_cells;
+    std::vector<LadIndexCellShort, LargeTableAllocator<LadIndexCellShort>> m_cells;
 };
 
 // Entry (r, c), r 1..rungs and c 1..columns, belongs to the grid point at the

@@ -185,12 +185,26 @@ void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, b
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
     const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
+    if (area.isEmpty()) return;
+    const int32_t width = area.right - area.left;
+    uchar* const bits = image.bits();  // detaches once, not once per row
+    const qsizetype bytesPerLine = image.bytesPerLine();
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + area.left;
         const Ink* inks = coverage.row(y);
-        for (int32_t i = 0; i < area.right - area.left; ++i) {
-            if (inks[i] == Ink::None) continue;
-            line[i] = rasterOp == R2_NOT ? (~line[i] | 0xFF000000u) : byInk[static_cast<size_t>(inks[i])];
+        // Run by run of one ink: a filled box is a few runs per row.
+        for (int32_t i = 0; i < width;) {
+            const Ink ink = inks[i];
+            int32_t end = i + 1;
+            while (end < width && inks[end] == ink) ++end;
+            if (ink != Ink::None) {
+                if (rasterOp == R2_NOT) {
+                    for (int32_t k = i; k < end; ++k) line[k] = ~line[k] | 0xFF000000u;
+                } else {
+                    std::fill(line + i, line + end, byInk[static_cast<size_t>(ink)]);
+                }
+            }
+            i = end;
         }
     }
 }
@@ -199,6 +213,10 @@ PenPattern::PenPattern(const Pen& pen, bool opaque) : m_opaque(opaque) {
     std::vector<int> runs = pen.patternRuns();
     if (runs.empty()) runs = {1};
     for (size_t run = 0; run < runs.size(); ++run) m_on.insert(m_on.end(), static_cast<size_t>(runs[run]), run % 2 == 0);
+}
+
+bool PenPattern::isSolid() const {
+    return std::all_of(m_on.begin(), m_on.end(), [](bool on) { return on; });
 }
 
 Ink PenPattern::inkAt(int64_t step) const {
@@ -307,10 +325,16 @@ void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* 
     const double halfWidth = std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0);
     const double halfHeight = std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0);
     // The whole outline is ordered, also where it is clipped away, so that a
-    // patterned pen's dots lie where they lie whatever part is drawn.
+    // patterned pen's dots lie where they lie whatever part is drawn. A solid
+    // pen inks every outline pixel alike, so it needs no order.
+    const bool solidPen = pen && pen->isSolid();
     forEachRun(shape, pen ? shape.bounds() : coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
             if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
+            return;
+        }
+        if (solidPen) {
+            for (int64_t x = x0; x <= x1; ++x) coverage.mark(x, y, Ink::Pen);
             return;
         }
         for (int64_t x = x0; x <= x1; ++x) {
@@ -318,7 +342,7 @@ void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* 
             outline.push_back({angle, x, y});
         }
     });
-    if (pen) markInAngleOrder(coverage, outline, *pen);
+    if (pen && !solidPen) markInAngleOrder(coverage, outline, *pen);
 }
 
 double screenAngle(QPointF from, QPointF to) { return std::atan2(from.y() - to.y(), to.x() - from.x()); }

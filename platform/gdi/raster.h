@@ -78,6 +78,8 @@ class PenPattern {
 public:
     PenPattern(const Pen& pen, bool opaque);
     Ink inkAt(int64_t step) const;
+    // Every step draws the pen: where the steps fall does not matter.
+    bool isSolid() const;
 
 private:
     std::vector<bool> m_on;  // one entry per pixel of the repeating pattern
