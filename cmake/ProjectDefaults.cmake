@@ -3,6 +3,8 @@
 if(TRELLISANDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Tests on the million-cell benchmark diagrams take minutes here; they skip.
+  add_compile_definitions(TRELLISANDE_SANITIZED)
   # The reports need file and line only; full debug information would cost
   # this build a good part of its compile and link time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

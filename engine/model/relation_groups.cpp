@@ -3,6 +3,7 @@
 
 #include "engine/model/relation_groups.h"
 
+#include "engine/model/stored_field.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/relation_tables.h"
 #include "engine/state/table_access.h"
@@ -18,7 +19,7 @@ template <class Member>
 struct GroupTables {
     std::vector<Member>& members;
     std::vector<RangePair>& ranges;
-    int16_t LadIndexCellShort::*number;  // the cell field that holds the member's group number
+    StoredField number;  // the cell field that holds the member's group number
 };
 
 // Runs the work on the tables of the kind.
@@ -27,10 +28,10 @@ auto withTables(GroupKind kind, Work work) {
     state::RelationTables& relations = state::relations();
     if (kind == GroupKind::CommonPoints) {
         return work(GroupTables<CommonPointShort>{relations.commonPoints, relations.commonPointPtrs,
-                                                  &LadIndexCellShort::assignmentPointer});
+                                                  TR10_STORED_FIELD(LadIndexCellShort, assignmentPointer)});
     }
     return work(GroupTables<LadSwitchGroup>{relations.switchGroups, relations.switchGroupPtrs,
-                                            &LadIndexCellShort::secondAssignmentPointer});
+                                            TR10_STORED_FIELD(LadIndexCellShort, secondAssignmentPointer)});
 }
 
 template <class Member>
@@ -41,12 +42,12 @@ LadIndexCellShort* memberCell(const Member& member) {
 template <class Member>
 int32_t groupOf(const GroupTables<Member>& tables, size_t n) {
     const LadIndexCellShort* cell = memberCell(tables.members[n]);
-    return cell ? cell->*tables.number : 0;
+    return cell ? readStoredField(cell, tables.number) : 0;
 }
 
 template <class Member>
 void setGroupOf(const GroupTables<Member>& tables, size_t n, int32_t group) {
-    if (LadIndexCellShort* cell = memberCell(tables.members[n])) cell->*tables.number = static_cast<int16_t>(group);
+    if (LadIndexCellShort* cell = memberCell(tables.members[n])) writeStoredField(cell, tables.number, group);
 }
 
 template <class Member>
