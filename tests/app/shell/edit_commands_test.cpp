@@ -202,6 +202,16 @@ TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     EXPECT_TRUE(called("DisableUndoRedo"));
     EXPECT_TRUE(called("ScrollCellIntoView(0, 1, 1, 1)")) << "the top left starts at rung 1, column 1";
     EXPECT_GT(GETUBPOWERPOINT(), 0) << "the engine placed the set";
+
+    // Scrolled to rung 5, column 4: the start moves two cells inside the view.
+    DisplayStartStop range{};
+    GETDISPLAYSTARTSTOPSTRUCTURE(0, &range);
+    range.firstRung = 5;
+    range.firstColumn = 4;
+    SETDISPLAYSTARTSTOPSTRUCTURE(0, &range);
+    ClearPendingCalls();
+    InsertPowerSourceCommand(1);
+    EXPECT_TRUE(called("ScrollCellIntoView(0, 7, 1, 6)")) << "rung 7, column 6";
 }
 
 TEST_F(EditCommandsTest, TemplatesAreRefusedForAPartlySelectedSetAndSavedThroughTheBrowser) {
