@@ -3,13 +3,14 @@
 #include "app/base/blocked_tool_windows.h"
 
 #include "app/base/program_state.h"
+#include "app/base/tool_windows.h"
 
 namespace shell {
 
 void BlockedToolWindows::block() {
     const ProgramWindows& windows = Program().windows;
     const auto& placements = Program().tables.ToolWindowPlacement;
-    blockOne(SymbolLibraryToolWindow());
+    if (SymbolLibraryTool* library = windows.SymbolLibrary) blockOne(library->LibraryWindow());
     if (windows.RungColumnWindow != nullptr && windows.RungColumnWindow->isVisible()) {
         blockOne(windows.RungColumnWindow);
     }

@@ -9,10 +9,6 @@
 
 namespace shell {
 
-// The symbol library window as a plain window while it is loaded, else null;
-// defined beside the window.
-QWidget* SymbolLibraryToolWindow();
-
 class BlockedToolWindows {
 public:
     // Disables the symbol library window, the rung and column window while it

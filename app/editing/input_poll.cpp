@@ -29,8 +29,7 @@ using shell::Program;
 
 constexpr int32_t kDiagramObjects = 0;
 // Status bits: selected with handles (1), the group container (4).
-constexpr int32_t kHandlesOrContainer = 5;
-constexpr int32_t kContainerStatus = 4;
+constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
 constexpr int32_t kHandleRoom = 8;
 constexpr int32_t kHoverWidthFactor = 9;
 constexpr float kRepeatDelay = 0.15f;
@@ -100,7 +99,7 @@ void testHandles(Tick& tick, int32_t object) {
     GETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
     ResizeHandles handles{};
     GETRESIZEHANDLEXYS(&handles, record.kind, record.values[0], record.values[1], record.values[2], record.values[3],
-                       kHandleRoom, kHandleRoom, record.status == kContainerStatus ? 1 : 0, record.optionBits & 1);
+                       kHandleRoom, kHandleRoom, record.status == tr10::kObjectGroupContainer ? 1 : 0, record.optionBits & 1);
     const int32_t hot = GETRESIZEHANDLEHOTSPOT(&handles, tick.point.x(), tick.point.y(), &record, 1, tick.scroll.x(),
                                                tick.scroll.y(), GETDOHIGHLIGHTEDOBJECTSLOCKED());
     if (hot < 1 || hot > kPointerMove) return;

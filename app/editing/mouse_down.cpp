@@ -32,13 +32,9 @@ constexpr int32_t kRight = 2;
 constexpr int32_t kDiagramObjects = 0;
 constexpr int32_t kMultiCellObjects = 1;
 constexpr int32_t kWidthFactor = 9;
-// Object status bits: 1 the one selected, 2 selected with others, 4 the group container.
-constexpr int32_t kSelectedStatus = 1;
-constexpr int32_t kAnySelectedStatus = 3;
-constexpr int32_t kContainerStatus = 4;
-constexpr int32_t kHandlesOrContainer = 5;
-constexpr int32_t kTextEditStatus = 16;
-constexpr int32_t kTextBoxKind = 10;
+// Masks of object status bits.
+constexpr int32_t kAnySelectedStatus = tr10::kObjectSelectedWithHandles | tr10::kObjectOneOfSeveralSelected;
+constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
 constexpr int32_t kLockedObjectBit = 1;
 // Bit 1 of a connecting-line byte: only a stub drawn for a neighbour.
 constexpr uint8_t kStubOnly = 0x02;
@@ -118,7 +114,7 @@ void pressOnGroup(const Press& press, int32_t container) {
 }
 
 void shiftPressOnObject(const Press& press) {
-    const int32_t selected = findObjectWithStatus(kSelectedStatus);
+    const int32_t selected = findObjectWithStatus(tr10::kObjectSelectedWithHandles);
     if (selected != 0) {
         SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(press.pane, selected);
         if (highlighted()) FitHighlightAreaToObject(press.pane, highlight(), selected);
@@ -131,7 +127,7 @@ void plainPressOnObject(const Press& press, int32_t id) {
     const int32_t object = std::abs(id);
     const DrawingObject record = readObject(object);
     const bool locked = (record.optionBits & kLockedObjectBit) != 0;
-    if (press.button == kLeft && record.kind == kTextBoxKind && id < 0) {
+    if (press.button == kLeft && record.kind == tr10::kObjectTextBox && id < 0) {
         SETSNAPGRIDVISIBLE(0);
         shell::RedrawDiagram();
         RefreshDrawingToolOptions(0);
@@ -159,7 +155,7 @@ void pressOnObject(const Press& press, int32_t id) {
     }
     if (findObjectWithStatus(kAnySelectedStatus) != 0) paneWindow().SetCutCopyButtonsEnabled(true);
     else if (!highlighted()) paneWindow().SetCutCopyButtonsEnabled(false);
-    const int32_t container = findObjectWithStatus(kContainerStatus);
+    const int32_t container = findObjectWithStatus(tr10::kObjectGroupContainer);
     if (container != 0) pressOnGroup(press, container);
     else if (press.shift) shiftPressOnObject(press);
     else plainPressOnObject(press, id);
@@ -199,7 +195,7 @@ bool pressTakenByMultiCellSymbol(const Press& press) {
     const int32_t box = GETMULTICELLSYMBOLTEXTBOXID(press.pane, symbol, press.point.x(), press.point.y(),
                                                     press.scroll.x(), press.scroll.y());
     if (box != 0) {
-        SETDRAWINGOBJECTSTATUS(kMultiCellObjects, box, kTextEditStatus);
+        SETDRAWINGOBJECTSTATUS(kMultiCellObjects, box, tr10::kObjectTextBeingEdited);
         BeginTextBoxEdit(press.pane, kMultiCellObjects, box, press.scroll.x(), press.scroll.y(), 1.0f);
         return true;
     }

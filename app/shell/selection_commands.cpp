@@ -18,9 +18,6 @@ namespace {
 
 using namespace platform::user;
 
-// Drawing-object status bits: the one selected object, the group container.
-constexpr int32_t kSelectedObject = 1;
-constexpr int32_t kGroupContainer = 4;
 constexpr int32_t kSelectionMode = 1;
 
 enum SelectionKind : int32_t { kNothing = 0, kCellsAndObjects = 1, kCellsOnly = 2, kObjectsOnly = 3 };
@@ -51,8 +48,8 @@ std::optional<std::array<int32_t, 12>> usedCells() {
 
 // The selection's highlight fits the group container or the one selected object.
 void fitHighlightToSelectedObject(HighlightArea& area) {
-    int32_t object = findObject(kGroupContainer);
-    if (object == 0) object = findObject(kSelectedObject);
+    int32_t object = findObject(tr10::kObjectGroupContainer);
+    if (object == 0) object = findObject(tr10::kObjectSelectedWithHandles);
     if (object > 0) editing::FitHighlightAreaToObject(0, area, object);
 }
 
@@ -77,7 +74,7 @@ bool selectUsedCells(int32_t selectedObjects) {
 
 int32_t GetSelectionKind() {
     const bool cells = Program().CurrentHighlightArea.set > 0;
-    const bool objects = findObject(kSelectedObject | kGroupContainer) > 0;
+    const bool objects = findObject(tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer) > 0;
     if (cells && objects) return kCellsAndObjects;
     if (cells) return kCellsOnly;
     return objects ? kObjectsOnly : kNothing;

@@ -30,8 +30,6 @@ using shell::Program;
 
 namespace {
 
-constexpr int32_t kEditedTextBoxStatus = 16;
-constexpr int32_t kTextIndexValue = 7;  // value 8 of a text box: its entry in the set's text table
 constexpr int32_t kFormatTextSide = 6000;  // twips
 
 gdi::FontSpec specOfFont(Handle font) {
@@ -134,7 +132,7 @@ void InPlaceTextEditing::storeText(const std::string& text) {
 bool InPlaceTextEditing::storeInEditedTextBox(const std::string& bytes) {
     for (const int32_t set : {0, 1}) {
         const int32_t object =
-            FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(set), GETUBDRAWINGOBJECTS(set), 0, kEditedTextBoxStatus, 0);
+            FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(set), GETUBDRAWINGOBJECTS(set), 0, tr10::kObjectTextBeingEdited, 0);
         if (object <= 0) continue;
         SETDRAWINGOBJECTSTATUS(set, object, 0);
         if (blank(bytes)) {
@@ -143,8 +141,8 @@ bool InPlaceTextEditing::storeInEditedTextBox(const std::string& bytes) {
         }
         DrawingObject record{};
         GETDRAWINGOBJECTSTRUCTURE(set, object, &record);
-        record.values[kTextIndexValue] =
-            EDITELEMENTINDRAWINGTEXTSTRINGARRAYPROCEDURE(set, bytes.c_str(), record.values[kTextIndexValue]);
+        record.values[tr10::kValueText] =
+            EDITELEMENTINDRAWINGTEXTSTRINGARRAYPROCEDURE(set, bytes.c_str(), record.values[tr10::kValueText]);
         SETDRAWINGOBJECTSTRUCTURE(set, object, &record);
         return true;
     }
