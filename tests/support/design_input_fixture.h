@@ -51,7 +51,7 @@ public:
         shell::RedrawDiagram();
         Program().windows.MainWindow = m_window.get();
         m_library = std::make_unique<frmSymbolLibrary>();
-        m_library->SelectionList = {4};
+        m_library->LibrarySelection = {4};
         platform::user::resetInputState();
         shell::ClearPendingCalls();
     }

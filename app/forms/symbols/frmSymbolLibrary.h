@@ -33,7 +33,7 @@ public:
     ~frmSymbolLibrary() override;
 
     // Element 0 the current symbol's number; 1 and up the symbols selected for copying.
-    std::vector<int32_t> SelectionList{0};
+    std::vector<int32_t> LibrarySelection{0};
     // The window's tag text: the settings store the "Symbol Library" window flag here.
     QString Tag;
     // Set while the window was opened to fill the empty diagram cell
@@ -62,7 +62,7 @@ public:
     void ResetCopySelections() override;
     // The library operations' view of the window: the current symbol is
     // element 0 of the selection list; a repaint draws the window again.
-    int32_t& CurrentSymbolNumber() override { return SelectionList[0]; }
+    int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
     void RepaintLibrary() override { repaint(); }
 
     // The tool tip's host: shown and enabled, the symbol picture Picture1(0)
@@ -81,7 +81,7 @@ public:
 
     // The diagram's side of the library: the current symbol (element 0 of
     // the selection), forgetting the symbol pressed, and the cell to fill.
-    int32_t CurrentLibrarySymbol() const override { return SelectionList.empty() ? 0 : SelectionList[0]; }
+    int32_t CurrentLibrarySymbol() const override { return LibrarySelection.empty() ? 0 : LibrarySelection[0]; }
     void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
     void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;
 

@@ -53,7 +53,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     };
     const auto transformerEnd = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, -2); };
     const auto stub = [](const CellPart& c) { SETLADINDEXLTLINE(c.rung, c.side, c.column, 2); };
-    const auto noLibrarySymbol = [this](const CellPart&) { m_library->SelectionList = {0}; };
+    const auto noLibrarySymbol = [this](const CellPart&) { m_library->LibrarySelection = {0}; };
     const auto rungNumber = [symbol](const CellPart& c) {
         symbol(c);
         shell::SetPendingAnswer("GetCellInfo", 12);
@@ -93,7 +93,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
         SETLADINDEX(first.rung, first.side, first.column, &before);
         Program().pendingCalls.answers.clear();
-        m_library->SelectionList = {4};
+        m_library->LibrarySelection = {4};
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(MouseDownTest, ARightPressOnAnEmptyCellOffersTheLibraryForIt) {
     editing::DiagramMouseDown(0, cell.point, 2, false);
     EXPECT_EQ(m_waitTurns, 3) << "the library shown, the press waits for its release";
     EXPECT_EQ(m_library->PressedLibrarySymbol, 0) << "the symbol pressed is forgotten";
-    EXPECT_EQ(m_library->SelectionList[0], 4) << "the current symbol stays";
+    EXPECT_EQ(m_library->LibrarySelection[0], 4) << "the current symbol stays";
     EXPECT_TRUE(m_library->LibraryFillCellMode);
     EXPECT_EQ(std::vector<int32_t>({m_library->AutoSetRung, m_library->AutoSetHorzVert, m_library->AutoSetCol}),
               std::vector<int32_t>({cell.rung, cell.side, cell.column}));

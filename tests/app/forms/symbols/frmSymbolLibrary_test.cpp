@@ -27,14 +27,14 @@ TEST_F(PendingSymbolLibrary, IsHiddenWithTheChildrenTheShellReaches) {
     ASSERT_EQ(window.findChild<QTimer*>("Timer1"), window.Timer1);
     EXPECT_EQ(window.Timer1->interval(), 150);
     EXPECT_FALSE(window.Timer1->isActive());
-    EXPECT_EQ(window.SelectionList, std::vector<int32_t>{0});
+    EXPECT_EQ(window.LibrarySelection, std::vector<int32_t>{0});
     EXPECT_TRUE(window.Tag.isEmpty());
     EXPECT_FALSE(window.LibraryFillCellMode);
 }
 
 TEST_F(PendingSymbolLibrary, MembersChangeNothing) {
     frmSymbolLibrary window;
-    window.SelectionList = {3, 1, 2};
+    window.LibrarySelection = {3, 1, 2};
     window.Tag = "True";
     int32_t remainder = -1;
     window.ApplySkin();
@@ -48,7 +48,7 @@ TEST_F(PendingSymbolLibrary, MembersChangeNothing) {
     EXPECT_EQ(window.ZoomLibraryProcedure(0.5f, 1, 1), 0.0f);
     window.SetFormCaption();
     window.CheckForUpdate();
-    EXPECT_EQ(window.SelectionList, (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(window.LibrarySelection, (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(window.Tag, "True");
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.windowTitle().isEmpty());
