@@ -69,6 +69,10 @@ void ShowDocumentColours(int32_t documentKind) { NotePendingCall("ShowDocumentCo
 void ShowDocumentPrintPreview(int32_t documentKind) {
     NotePendingCall("ShowDocumentPrintPreview", documentKind);
 }
+void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
+                               int32_t newRung, int32_t newSide, int32_t newColumn) {
+    NotePendingCall("UpdateDocumentActionLinks", documentKind, mode, rung, side, column, newRung, newSide, newColumn);
+}
 void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
 void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"); }
 

@@ -46,6 +46,10 @@ void SelectDocumentTableCell(QTextEdit* textControl);
 void ShowActiveHelpTopic(int32_t topicId);
 void ShowDocumentColours(int32_t documentKind);
 void ShowDocumentPrintPreview(int32_t documentKind);
+// Keeps the document's simulation action links that point at the cell in
+// step with it: mode 4 deletes them, mode 2 points them at the new cell.
+void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
+                               int32_t newRung, int32_t newSide, int32_t newColumn);
 void ShowLabelTemplateName(const QString& name);
 void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.

@@ -20,7 +20,11 @@ void EditStep::Changed() {
 void EditStep::CellsChanged(std::initializer_list<RungSide> changed) {
     Changed();
     for (const RungSide& rungSide : changed) RefreshRungUsage(rungSide.rung, rungSide.side);
-    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
+    RefreshMultiCellSymbolPictures();
 }
+
+void RefreshRungUsage(int32_t rung, int32_t side) { SETRUNGUSAGEARRAY(rung, side); }
+
+void RefreshMultiCellSymbolPictures() { SETALLMULTICELLSYMBOLPICTUREITEMPTRS(); }
 
 } // namespace editing

@@ -38,4 +38,9 @@ private:
     bool m_changed = false;
 };
 
+// Recomputes the engine's used columns of the rung side; rung 0 every rung.
+void RefreshRungUsage(int32_t rung, int32_t side);
+// Every multi-cell symbol links its picture items again after cells changed.
+void RefreshMultiCellSymbolPictures();
+
 } // namespace editing

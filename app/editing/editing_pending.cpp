@@ -24,21 +24,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
     NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
 }
 
-void FillLineLeft(int32_t end, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("FillLineLeft", end, rung, side, column);
-}
-void FillLineRight(int32_t end, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("FillLineRight", end, rung, side, column);
-}
-void FillLineUp(int32_t end, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("FillLineUp", end, rung, side, column);
-}
-void FillLineDown(int32_t end, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("FillLineDown", end, rung, side, column);
-}
-void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleLeftTopLine", rung, side, column); }
-void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleRightBottomLine", rung, side, column); }
-void ClearCell(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ClearCell", rung, side, column); }
 void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSymbolConnectingLines", rung, side, column); }
 void RotateTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RotateTransformer", rung, side, column); }
 void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) { NotePendingCall("SelectTransformerColor", rung, side, column); }
@@ -52,8 +37,6 @@ void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) { NotePendin
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RemovePowerPointSet", rung, side, column); }
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSetRungNumber", rung, side, column); }
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column) { NotePendingCall("FillWithRungNumbers", rung, side, column); }
-void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConfirmDeleteSymbol", rung, side, column); }
-void RefreshRungUsage(int32_t rung, int32_t side) { NotePendingCall("RefreshRungUsage", rung, side); }
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll) {
     NotePendingCall("BeginDescriptionEdit", pane, rung, side, column, horizontalScroll, verticalScroll);

@@ -38,18 +38,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
 // The cell commands of the context menus, each on one cell (rung, side,
 // column); each redraws what it changed.
-// Fill wire cells from the cell towards one side; end 0 is the left or top
-// line's menu, 1 the right or bottom line's.
-void FillLineLeft(int32_t end, int32_t rung, int32_t side, int32_t column);
-void FillLineRight(int32_t end, int32_t rung, int32_t side, int32_t column);
-void FillLineUp(int32_t end, int32_t rung, int32_t side, int32_t column);
-void FillLineDown(int32_t end, int32_t rung, int32_t side, int32_t column);
-void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column);
-void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column);
-// Erases one cell: its texts, structure and line-short bits.
-void ClearCell(int32_t rung, int32_t side, int32_t column);
-// Recomputes the engine's rung-usage table for the rung; (0, 0) all rungs.
-void RefreshRungUsage(int32_t rung, int32_t side);
 // The connecting-wire dialog of the cell, modal.
 void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
 // Stores a cell's description (kind 2) or terminal id (3 left or top, 4
@@ -72,8 +60,6 @@ void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column);
-// Deletes the symbol at the cell, asking first when symbols are assigned to it.
-void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column);
 // Removes the cell highlight and the drawing objects' handles, and redraws.
 void UnselectAndRedraw();
 // Saves the whole diagram as the undo point of the action.

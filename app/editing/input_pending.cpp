@@ -49,16 +49,7 @@ shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column) {
 
 void ShowMultiCellSymbolMenu(int32_t symbol) { NotePendingCall("ShowMultiCellSymbolMenu", symbol); }
 void EndDiagramClipMode() { NotePendingCall("EndDiagramClipMode"); }
-void DeleteSelectionCommand() { NotePendingCall("DeleteSelectionCommand"); }
 
-void PlaceSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol, int32_t setShortBits) {
-    NotePendingCall("PlaceSymbol", rung, side, column, symbol, setShortBits);
-}
-void SetCellLines(int32_t rung, int32_t side, int32_t column, int32_t setShortBits, int32_t leftTopStyle,
-                  int32_t rightBottomStyle) {
-    NotePendingCall("SetCellLines", rung, side, column, setShortBits, leftTopStyle, rightBottomStyle);
-}
-void CycleCrossoverMark(int32_t rung, int32_t column) { NotePendingCall("CycleCrossoverMark", rung, column); }
 void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
                          int32_t horizontalScroll, int32_t verticalScroll) {
     NotePendingCall("BeginTerminalIdEdit", pane, rung, side, column, box, horizontalScroll, verticalScroll);

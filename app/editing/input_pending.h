@@ -25,13 +25,8 @@ shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column);
 // Symbol commands and the clip mode.
 void ShowMultiCellSymbolMenu(int32_t symbol);
 void EndDiagramClipMode();
-void DeleteSelectionCommand();
 
-// Grid edits. Symbol 0 places the library's current symbol.
-void PlaceSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol, int32_t setShortBits);
-void SetCellLines(int32_t rung, int32_t side, int32_t column, int32_t setShortBits, int32_t leftTopStyle,
-                  int32_t rightBottomStyle);
-void CycleCrossoverMark(int32_t rung, int32_t column);
+// The in-place edit of a terminal id.
 void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
                          int32_t horizontalScroll, int32_t verticalScroll);
 

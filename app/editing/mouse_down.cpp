@@ -16,6 +16,9 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/input_poll.h"
+#include "app/editing/symbol_deleting.h"
+#include "app/editing/symbol_placing.h"
+#include "app/editing/wires.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
 
@@ -231,7 +234,7 @@ void placeOrDragInSymbolArea(const Press& press, const GridCell& cell) {
     if (symbol != 0 || library == nullptr || library->CurrentLibrarySymbol() <= 0) return;
     EditStep step;
     PlaceSymbol(cell.rung, cell.side, cell.column, 0, 1);
-    step.CellsChanged({{cell.rung, cell.side}});
+    if (GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column) != 0) step.CellsChanged({{cell.rung, cell.side}});
 }
 
 void drawWireOnLine(const GridCell& cell, uint8_t line) {

@@ -37,10 +37,7 @@ void CalcHighlightAreaGeometry(int32_t pane, HighlightArea&, int32_t a, int32_t 
     NotePendingCall("CalcHighlightAreaGeometry", pane, a, b);
 }
 
-int32_t GetSelectedWireStyle() {
-    NotePendingCall("GetSelectedWireStyle");
-    return PendingAnswer("GetSelectedWireStyle", 0);
-}
+void DeleteSelectedDrawingObjects() { NotePendingCall("DeleteSelectedDrawingObjects"); }
 
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {
     NotePendingCall("ScrollCellIntoView", pane, rung, side, column);

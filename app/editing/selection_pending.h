@@ -31,8 +31,8 @@ void SaveTemplate(const QString& path);
 int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t column, int32_t mode, int32_t force);
 // The pixel rectangles of the highlight area in a pane.
 void CalcHighlightAreaGeometry(int32_t pane, HighlightArea& area, int32_t a, int32_t b);
-// The wire style of the entry chosen in the main window's wire-style list. Pending: 0.
-int32_t GetSelectedWireStyle();
+// Deletes the selected drawing objects.
+void DeleteSelectedDrawingObjects();
 // Scrolls the pane until the cell's symbol box is in view.
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column);
 // Switches snapping of drawing objects to the grid on or off.

@@ -7,7 +7,10 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/view_commands.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/symbol_deleting.h"
+#include "app/editing/wires.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/output/output_pending.h"
@@ -52,22 +55,25 @@ void fillLine(const CommandItem&, const frmPopupMenu&) {
     Fill(End, cell.rung, cell.side, cell.column);
 }
 
-// One line of the cell solid or dashed; the other keeps its style.
+// One line of the cell solid or dashed; the other keeps its style. The
+// engine does not mark this change, so the edit step does.
 template <int32_t Bit, bool Dashed>
 void lineStyle(const CommandItem&, const frmPopupMenu&) {
     const HoverCell& cell = hoverCell();
+    EditStep step;
     LadIndexCell whole{};
     GETLADINDEX(cell.rung, cell.side, cell.column, &whole);
     whole.lineStyleBits = Dashed ? whole.lineStyleBits | 1 << Bit : whole.lineStyleBits & ~(1 << Bit);
     SETLADINDEX(cell.rung, cell.side, cell.column, &whole);
+    step.Changed();
     RedrawDiagram();
 }
 
 void clearCell(const CommandItem&, const frmPopupMenu&) {
     const HoverCell& cell = hoverCell();
+    EditStep step;
     ClearCell(cell.rung, cell.side, cell.column);
-    RefreshRungUsage(cell.rung, cell.side);
-    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
+    step.CellsChanged({{cell.rung, cell.side}});
     RedrawDiagram();
 }
 

@@ -8,9 +8,11 @@
 #include "app/base/key_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/selection_pending.h"
+#include "app/editing/symbol_placing.h"
 #include "app/projects/options_pending.h"
 #include "tr10.h"
 

@@ -8,6 +8,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/zoom_window_control.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
@@ -49,6 +50,11 @@ int32_t DiagramInput::ScratchDeviceContext() {
 void DiagramInput::SetCutCopyButtonsEnabled(bool enabled) {
     m_window.ribToolBar[kCutButton]->setEnabled(enabled);
     m_window.ribToolBar[kCopyButton]->setEnabled(enabled);
+}
+
+int32_t DiagramInput::SelectedWireStyle() {
+    const QComboBox* list = m_window.comboWireStyles;
+    return list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
 }
 
 bool DiagramInput::ZoomWindowBusy() { return m_window.VistrelV101->Member(VistrelV10::kBusy) != 0; }
