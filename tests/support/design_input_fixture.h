@@ -1,7 +1,8 @@
 // The main window shown and active on the offscreen screen for the tests of
 // design-mode input: pane 0 wholly visible, both layers shown, a library
-// window with a current symbol, scripted input, and the cell parts of the
-// pane found as the engine finds them.
+// window with a current symbol of the shipped Default Library (the test
+// program defines SHIPPED_SYMBOL_LIBRARIES), scripted input, and the cell
+// parts of the pane found as the engine finds them.
 #pragma once
 
 #include "app/base/input_filter.h"
@@ -52,6 +53,8 @@ public:
         Program().windows.MainWindow = m_window.get();
         m_library = std::make_unique<frmSymbolLibrary>();
         m_library->LibrarySelection = {4};
+        Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"Default Library.SLB", SHIPPED_SYMBOL_LIBRARIES,
+                                                                      "Default Library"};
         platform::user::resetInputState();
         shell::ClearPendingCalls();
     }
@@ -71,6 +74,8 @@ public:
         Program().pendingCalls.reactions.clear();
         Program().seams.ProcessEvents = nullptr;
         Program().textEdits = {};
+        Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {};
+        Program().session.NewWireLineStyle = 0;
         MainWindowTest::TearDown();
     }
 
@@ -164,6 +169,18 @@ public:
         }
         editing::TrackDiagramMouse();
         return ticks + 1;
+    }
+    // How many cells of the ladder hold anything.
+    static int usedCells() {
+        int used = 0;
+        for (int32_t rung = 1; rung <= GETUBLADINDEX(1); ++rung) {
+            for (int32_t side = 0; side <= 1; ++side) {
+                for (int32_t column = 1; column <= GETUBLADINDEX(3); ++column) {
+                    used += GETLADINDEXSYMBOLPTR(rung, side, column) != 0 ? 1 : 0;
+                }
+            }
+        }
+        return used;
     }
     static int count(const std::string& prefix) {
         return static_cast<int>(std::count_if(PendingCalls().begin(), PendingCalls().end(),

@@ -1,6 +1,7 @@
 #include "app/editing/edit_step.h"
 
 #include "app/base/program_state.h"
+#include "tests/support/diagram_builder.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,21 @@ TEST_F(EditStepTest, TheUndoPointIsSavedWhereTheEditStartsAndAChangeIsFollowedUp
 }
 
 TEST_F(EditStepTest, ChangedCellsRenewTheRungUsageOfEachSideAfterTheChange) {
+    LIBMAIN(0, 1, 0);
+    SIZELADINDEXARRAY(6, 6);
+    const DiagramSize size{6, 6};
+    SETDLLDIAGRAMSIZESTRUCTURE(&size);
+    SIZERUNGUSAGEARRAY();
+    testing_support::putWire(3, 1, 4);
+    testing_support::putWire(5, 0, 2);
+    testing_support::putWire(4, 1, 6);
     editing::EditStep step;
     step.CellsChanged({{3, 1}, {5, 0}});
-    const std::vector<std::string> expected = {"DisableUndoRedo", "RefreshRungUsage(3, 1)", "RefreshRungUsage(5, 0)"};
-    EXPECT_EQ(PendingCalls(), expected);
+    EXPECT_EQ(PendingCalls(), std::vector<std::string>{"DisableUndoRedo"});
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
+    EXPECT_EQ(GETRUNGUSAGESTART(3, 1), 4);
+    EXPECT_EQ(GETRUNGUSAGESTART(5, 0), 2);
+    EXPECT_EQ(GETRUNGUSAGESTART(4, 1), 0) << "a rung side the edit did not name keeps its usage";
 }
 
 } // namespace

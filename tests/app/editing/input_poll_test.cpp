@@ -43,17 +43,18 @@ TEST_F(InputPollTest, APressHeldOverManyTicksIsHandledOnceAndAClickShorterThanAT
     const QPoint empty = pointOver(1);
     play({{1, {}, pane(), empty, 50}});
     tickThroughScript();
-    EXPECT_EQ(count("PlaceSymbol("), 1);
+    EXPECT_EQ(usedCells(), 1) << "the library's symbol placed";
     EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1) << "the press reached the dispatch once";
     EXPECT_EQ(Program().hover.PaneUnderMouse, 0);
     EXPECT_EQ(editing::CurrentPane(), 0);
 
     m_input.reset();
-    shell::ClearPendingCalls();
+    const std::array<int32_t, 4> placed = partAt(empty);
+    ERASECELLSTRUCTURE(placed[0], placed[1], placed[2]);
     QTest::mouseClick(pane(), Qt::LeftButton, Qt::NoModifier, empty);
     editing::TrackDiagramMouse();
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("PlaceSymbol("), 1) << "the latch keeps the click for the next tick";
+    EXPECT_EQ(usedCells(), 1) << "the latch keeps the click for the next tick";
 }
 
 TEST_F(InputPollTest, APressBegunOutsideThePanesEndsEveryTickAtOnceUntilTheRelease) {
@@ -66,7 +67,7 @@ TEST_F(InputPollTest, APressBegunOutsideThePanesEndsEveryTickAtOnceUntilTheRelea
     platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
     editing::TrackDiagramMouse();
     EXPECT_EQ(count("AutoSaveIfDue"), 1);
-    EXPECT_EQ(count("PlaceSymbol("), 0);
+    EXPECT_EQ(usedCells(), 0);
 }
 
 TEST_F(InputPollTest, ThePointerFollowsWhatIsUnderIt) {
@@ -250,8 +251,8 @@ TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     releaseOnWaitTurn(VK_DELETE, 5);
     editing::TrackDiagramMouse();
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("DeleteSelectionCommand"), 1);
-    EXPECT_EQ(m_waitTurns, 5) << "the wait processed events until the release";
+    EXPECT_EQ(count("SaveUndoSnapshot(1)"), 1) << "one delete";
+    EXPECT_GE(m_waitTurns, 5) << "the wait processed events until the release";
 }
 
 TEST_F(InputPollTest, TheRestHandlingRunsOnceEachTimeTheCursorComesToRest) {
@@ -304,8 +305,8 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
 
 TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     const QPoint empty = pointOver(1);
-    const std::vector<std::string> editing = {"PlaceSymbol", "DrawingLayerMouseDown", "PressOnHighlightedBlock",
-                                              "DeleteSelectionCommand", "SelectNextDrawingObject", "NudgeDrawingObjects"};
+    const std::vector<std::string> editing = {"DrawingLayerMouseDown", "PressOnHighlightedBlock", "SaveUndoSnapshot",
+                                              "SelectNextDrawingObject", "NudgeDrawingObjects"};
     struct Route {
         const char* name;
         int32_t tool;

@@ -29,8 +29,6 @@ protected:
             for (size_t at = call.find(where); at != std::string::npos; at = call.find(where)) {
                 call.replace(at, where.size(), "r, s, c");
             }
-            const std::string usage = "RefreshRungUsage(" + std::to_string(cell.rung) + ", " + std::to_string(cell.side) + ")";
-            if (call == usage) call = "RefreshRungUsage(r, s)";
             calls.push_back(call);
         }
         return calls;
@@ -38,12 +36,15 @@ protected:
 };
 
 TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
+    // What the cell holds after the press.
+    enum class After { Unchanged, Symbol, Wire, Empty };
     struct Case {
         const char* name;
         int32_t hot;
         int32_t button;
         std::function<void(const CellPart&)> cellKind;
         std::vector<std::string> calls;
+        After after = After::Unchanged;
     };
     const auto nothing = [](const CellPart&) {};
     const auto symbol = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, 1); };
@@ -63,17 +64,15 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         shell::SetPendingAnswer("GetCellInfo", 13);
     };
     const Case cases[] = {
-        {"left on an empty cell places the library's symbol", 1, 1, nothing,
-         {"PlaceSymbol(r, s, c, 0, 1)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"left on an empty cell places the library's symbol", 1, 1, nothing, {"DisableUndoRedo"}, After::Symbol},
         {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
         {"left on a symbol drags it", 1, 1, symbol, {"DragSymbol(0, r, s, c)"}},
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
-        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing,
-         {"SetCellLines(r, s, c, 1, -1, 0)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
          {"ShowDiagramContextMenu(50, 0, r, s, c)", "ExecuteSymbolCommand(0, 0, r, s, c, \"\", 0, 0)"}},
         {"right on an enabled wire cell erases it", 1, 2, wire,
-         {"ClearCell(r, s, c)", "DisableUndoRedo", "RefreshRungUsage(r, s)"}},
+         {"DisableUndoRedo"}, After::Empty},
         {"right on a rung number opens its menu", 1, 2, rungNumber, {"ShowDiagramContextMenu(160, 0, r, s, c)"}},
         {"right on a contact location opens its menu", 1, 2, contactLocation, {"ShowDiagramContextMenu(170, 0, r, s, c)"}},
         {"right on a rung's left line", 7, 2, nothing, {"ShowDiagramContextMenu(20, 0, r, s, c)"}},
@@ -91,6 +90,13 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, cell.point, c.button, false);
         EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
+        const int32_t symbol = GETLADINDEXSYMBOLPTR(first.rung, first.side, first.column);
+        switch (c.after) {
+        case After::Unchanged: break;
+        case After::Symbol: EXPECT_GT(symbol, 0) << c.name; break;
+        case After::Wire: EXPECT_EQ(symbol, -1) << c.name; break;
+        case After::Empty: EXPECT_EQ(symbol, 0) << c.name; break;
+        }
         SETLADINDEX(first.rung, first.side, first.column, &before);
         Program().pendingCalls.answers.clear();
         m_library->LibrarySelection = {4};

@@ -154,12 +154,12 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {127, {"UndoLastEdit", "RefreshRungUsage(0, 0)"}},
-        {128, {"RedoLastEdit", "RefreshRungUsage(0, 0)"}},
+        {127, {"UndoLastEdit"}},
+        {128, {"RedoLastEdit"}},
         {129, {"CopyHighlightedItems"}},
         {130, {"CopyHighlightedItems"}},
         {131, paste},
-        {132, {"DeleteSelectionCommand"}},
+        {132, {}},
         {134, {}},
         {135, {"UnhighlightAll", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1766 5412)\", 1)"}},
         {136, {}},
@@ -171,7 +171,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
         {161, {"SetSnapToGrid(true)"}},
-        {181, {"RefreshRungUsage(0, 0)"}},
+        {181, {}},
         {220, {}},
         {221, {"frmDownloadWizard.Show"}},
         {227, {}},
@@ -181,8 +181,13 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     for (const auto& row : rows) {
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
     }
-    EXPECT_EQ(choose(166).front(), "GetSelectedWireStyle") << "a power point set";
-    EXPECT_EQ(choose(177).front(), "GetSelectedWireStyle") << "a transformer";
+    m_window->ShowMainView(0);
+    EXPECT_EQ(choose(132), (Calls{"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}))
+        << "Delete works while the diagram is shown";
+    const int32_t sets = GETUBPOWERPOINT();
+    EXPECT_EQ(choose(166).front(), "DisableUndoRedo") << "a power point set";
+    EXPECT_GT(GETUBPOWERPOINT(), sets);
+    EXPECT_EQ(choose(177).front(), "DisableUndoRedo") << "a transformer";
 }
 
 TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {

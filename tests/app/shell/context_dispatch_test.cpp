@@ -9,6 +9,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/user/input_state.h"
 #include "tests/engine/model/block_fixture.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
 
@@ -79,20 +80,7 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {10, {"ClearCell(2, 1, 3)", "RefreshRungUsage(2, 1)"}},
         {13, {"ShowSymbolConnectingLines(2, 1, 3)"}},
-        {21, {"FillLineLeft(0, 2, 1, 3)"}},
-        {22, {"FillLineRight(0, 2, 1, 3)"}},
-        {29, {"FillLineLeft(1, 2, 1, 3)"}},
-        {30, {"FillLineRight(1, 2, 1, 3)"}},
-        {36, {"FillLineUp(0, 2, 1, 3)"}},
-        {37, {"FillLineDown(0, 2, 1, 3)"}},
-        {44, {"FillLineUp(1, 2, 1, 3)"}},
-        {45, {"FillLineDown(1, 2, 1, 3)"}},
-        {23, {"ToggleLeftTopLine(2, 1, 3)"}},
-        {38, {"ToggleLeftTopLine(2, 1, 3)"}},
-        {31, {"ToggleRightBottomLine(2, 1, 3)"}},
-        {46, {"ToggleRightBottomLine(2, 1, 3)"}},
         {121, {"RotateTransformer(2, 1, 3)"}},
         {122, {"SelectTransformerColor(2, 1, 3)"}},
         {123, {"ShowXfmrConnectionLabels(2, 1, 3)"}},
@@ -104,11 +92,9 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {186, {"RemovePowerPointSet(2, 1, 3)"}},
         {161, {"ShowSetRungNumber(2, 1, 3)"}},
         {162, {"FillWithRungNumbers(2, 1, 3)"}},
-        {163, {"ConfirmDeleteSymbol(2, 1, 3)"}},
-        {171, {"ConfirmDeleteSymbol(2, 1, 3)"}},
         {131, {"CopyHighlightedItems"}},
         {132, {"CopyHighlightedItems"}},
-        {133, {"DeleteSelectionCommand"}},
+        {133, {"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}},
         {134, {"UnselectAndRedraw"}},
         {138, {}},
         {151, {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"}},
@@ -156,8 +142,51 @@ TEST_F(ContextDispatchTest, TheLineStyleItemsChangeOneLineOfTheCellOnly) {
     } steps[] = {{33, 0b110100}, {24, 0b100100}, {25, 0b110100}, {32, 0b010100},
                  {48, 0b110100}, {39, 0b100100}, {40, 0b110100}, {47, 0b010100}};
     for (const auto& step : steps) {
-        choose(step.id);
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+        EXPECT_EQ(choose(step.id), Calls{"DisableUndoRedo"}) << step.id;
         EXPECT_EQ(cellAt(2, 1, 3).lineStyleBits, step.bits) << step.id;
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1) << step.id << ": the change is marked";
+    }
+}
+
+// The wire and delete rows on the cell (2, 1, 3) or its column cell (2, 0, 3):
+// what a given cell holds afterwards, each row on a fresh grid.
+TEST_F(ContextDispatchTest, TheWireAndDeleteRowsChangeTheCellUnderTheMouse) {
+    const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24);
+    const struct {
+        int32_t id;
+        int32_t side;         // of the cell under the mouse
+        int32_t before;       // its symbol number before: 0 empty, -1 wire
+        std::array<int32_t, 3> checked;
+        std::array<int32_t, 3> after;  // symbol number, left/top and right/bottom line codes
+    } rows[] = {
+        {10, 1, -1, {2, 1, 3}, {0, 0, 0}},
+        {21, 1, 0, {2, 1, 1}, {-1, 1, 1}},
+        {22, 1, 0, {2, 1, 8}, {-1, 1, 1}},
+        {29, 1, 0, {2, 1, 1}, {-1, 1, 1}},
+        {30, 1, -1, {2, 1, 8}, {-1, 1, 1}},
+        {36, 0, 0, {1, 0, 3}, {-1, 1, 1}},
+        {45, 0, 0, {8, 0, 3}, {-1, 1, 1}},
+        {23, 1, -1, {2, 1, 3}, {-1, 0, 1}},
+        {38, 0, -1, {2, 0, 3}, {-1, 0, 1}},
+        {31, 1, -1, {2, 1, 3}, {-1, 1, 0}},
+        {46, 0, -1, {2, 0, 3}, {-1, 1, 0}},
+        {163, 1, contact, {2, 1, 3}, {0, 0, 0}},
+        {171, 1, contact, {2, 1, 3}, {0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SIZELADINDEXARRAY(0, 0);
+        SIZELADINDEXARRAY(8, 8);
+        if (row.before != 0) testing_support::putSymbol(2, row.side, 3, row.before);
+        Program().hover.Hover = {2, 3, row.side, 1, 0};
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+        choose(row.id);
+        const auto [rung, side, column] = row.checked;
+        const std::array<int32_t, 3> found = {GETLADINDEXSYMBOLPTR(rung, side, column),
+                                              GETLADINDEXLTLINE(rung, side, column),
+                                              GETLADINDEXRBLINE(rung, side, column)};
+        EXPECT_EQ(found, row.after) << row.id;
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1) << row.id;
     }
 }
 

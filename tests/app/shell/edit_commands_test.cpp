@@ -75,7 +75,7 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
     SetPendingAnswer("CopyHighlightedItems", 2);
     ClearPendingCalls();
     m_window->commandbarMainMenu->find(129)->trigger();
-    EXPECT_EQ(PendingCalls(), (Calls{"CopyHighlightedItems", "DeleteSelectionCommand"}));
+    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "a shown document keeps the diagram from deleting";
     EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
     EXPECT_TRUE(m_window->picwindow[0]->hasFocus());
 
@@ -197,7 +197,8 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
 }
 
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
-    SetPendingAnswer("GetSelectedWireStyle", 1);
+    m_window->comboWireStyles->addItem("Control", 1);
+    m_window->comboWireStyles->setCurrentIndex(m_window->comboWireStyles->count() - 1);
     InsertPowerSourceCommand(0);
     EXPECT_TRUE(called("DisableUndoRedo"));
     EXPECT_TRUE(called("ScrollCellIntoView(0, 1, 1, 1)")) << "the top left starts at rung 1, column 1";

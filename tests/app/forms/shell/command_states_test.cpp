@@ -457,7 +457,7 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
     } rows[] = {
         {"designing", 0, -1, false, {"SaveCurrentDiagram(\"\", \"\")"}, {"CopyHighlightedItems"},
          {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
-         {"UndoLastEdit", "RefreshRungUsage(0, 0)"}},
+         {"UndoLastEdit"}},
         {"running", 1, 1, false, {}, {}, {}, {}},
         {"locked", 0, -1, true, {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}},
     };
