@@ -1,6 +1,7 @@
 // Test support for the program's tests: the diagram as the program sees it
 // through the engine's exports (every cell of the ladder index, the objects of
-// the drawing layer and of the multi-cell symbols, the modified flag), dumped
+// the drawing layer and of the multi-cell symbols, the assignment ranges, the
+// power sources, the modified flags), dumped
 // as named tables for a comparison before and after.
 #pragma once
 
@@ -42,6 +43,17 @@ inline std::string drawingObjects(int32_t set) {
     return bytes;
 }
 
+template <class Record>
+std::string records(int32_t upperBound, void (*get)(int32_t, Record*)) {
+    std::string bytes;
+    for (int32_t n = 1; n <= upperBound; ++n) {
+        Record record{};
+        get(n, &record);
+        appendBytes(bytes, record);
+    }
+    return bytes;
+}
+
 } // namespace exported_tables_detail
 
 inline DiagramTables exportedDiagramTables() {
@@ -50,7 +62,11 @@ inline DiagramTables exportedDiagramTables() {
         {"ladder cells", ladderCells()},
         {"drawing objects", drawingObjects(0)},
         {"multi-cell objects", drawingObjects(1)},
+        {"assignments", records(GETUBLADASSIGNMENT(), GETLADASSIGNMENTSTRUCTURE)},
+        {"assignment ranges", records(GETUBLADASSIGNMENTPTRS(), GETLADASSIGNMENTPTRSSTRUCTURE)},
+        {"power points", records(GETUBPOWERPOINT(), GETPOWERPOINTSTRUCTURE)},
         {"modified", std::to_string(ACCESSDIAGRAMMODIFIEDFLAG(2))},
+        {"modified since the autosave", std::to_string(GETAUTOSAVEDIAGRAMMODIFIEDFLAG())},
     };
 }
 

@@ -217,6 +217,7 @@ TEST_F(SymbolPlacingTest, AWireCellClickedInDashedModeTakesDashesAndTheCurrentSt
     const LadIndexCell wire = cellAt(line.rung, line.side, line.column);
     EXPECT_EQ(wire.symbolPointer, -1);
     EXPECT_EQ(wire.lineStyleBits, 0x30) << "both lines dashed";
+    grabPane("dashed-wire");
     EXPECT_EQ(std::vector<int>(wire.wireStyles, wire.wireStyles + 6),
               std::vector<int>({0, 0, 0, 0, kWireStyle, kWireStyle}));
     EXPECT_EQ(std::vector<int32_t>({wire.leftTopLine, wire.rightBottomLine, wire.leftTopTerminalIdText,
