@@ -213,13 +213,16 @@ TEST_F(SymbolDeletingTest, ADeleteRefusedChangesNeitherModifiedFlag) {
     put(coil, symbolOf(7, 7, "Coil"));
     put(contact, symbolOf(10, 24, "Contact"));
     assign(coil, {contact});
-    highlightBlock(2, 2, 2, 2);
+    testing_support::addMultiCellSymbol(2, 3, 1, 0);
+    testing_support::putSymbol(2, 1, 3, -4);
+    highlightBlock(2, 2, 2, 3);
     clearFlags();
     const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
     m_messages.answerNext(IDNO);
     editing::DeleteSelection();
     EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
     EXPECT_FALSE(anyModified());
+    EXPECT_EQ(GETUBMULTICELLSYMBOLS(), 1) << "asked before the block's multi-cell symbols go";
     EXPECT_EQ(Program().CurrentHighlightArea.set, 1) << "the block stays selected";
 }
 
