@@ -62,7 +62,7 @@ void closeRangeGap(int32_t k, int32_t count) {
     SIZELADASSIGNMENTPTRSARRAY(ranges - 1, 1);
 }
 
-} // namespace assigning
+}  // namespace assigning
 
 void CreateAssignments(int32_t rung, int32_t side, int32_t column, const std::vector<LadAssignment>& records) {
     if (records.empty()) return;
@@ -81,8 +81,9 @@ void CreateAssignments(int32_t rung, int32_t side, int32_t column, const std::ve
 int32_t AddCommonPointMember(int32_t rung, int32_t side, int32_t column, int32_t group) {
     const int32_t n = std::max(GETUBCOMMONPOINTS(), 0);
     if (n >= assigning::kGroupTableLimit) {
-        assigning::showLimit("The maximum number of grouped common points has been reached. Additional common points cannot "
-                  "be added without first deleting some of the existing grouped common points.");
+        assigning::showLimit(
+            "The maximum number of grouped common points has been reached. Additional common points cannot "
+            "be added without first deleting some of the existing grouped common points.");
         return -1;
     }
     SIZECOMMONPOINTARRAY(n + 1, 1);
@@ -95,8 +96,9 @@ int32_t AddCommonPointMember(int32_t rung, int32_t side, int32_t column, int32_t
 int32_t AddSwitchGroupMember(int32_t rung, int32_t side, int32_t column, int32_t symbolClass, int32_t group) {
     const int32_t n = std::max(GETUBSWITCHGROUP(), 0);
     if (n >= assigning::kGroupTableLimit) {
-        assigning::showLimit("The maximum number of grouped switches has been reached. Additional switches cannot be added "
-                  "without first deleting some of the existing grouped switches.");
+        assigning::showLimit(
+            "The maximum number of grouped switches has been reached. Additional switches cannot be added "
+            "without first deleting some of the existing grouped switches.");
         return -1;
     }
     SIZELADSWITCHGROUPARRAY(n + 1, 1);
@@ -149,4 +151,4 @@ void RemoveFromAssignment(int32_t rung, int32_t side, int32_t column) {
     SETLADINDEX(rung, side, column, &child);
 }
 
-} // namespace editing
+}  // namespace editing

@@ -32,4 +32,4 @@ void RemoveFromAssignment(int32_t rung, int32_t side, int32_t column);
 // children and the parent point nowhere, higher ranges move down by one.
 std::vector<LadAssignment> DetachAssignmentGroup(int32_t rung, int32_t side, int32_t column);
 
-} // namespace editing
+}  // namespace editing

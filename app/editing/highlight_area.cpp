@@ -7,9 +7,10 @@ namespace editing {
 namespace block_walk {
 constexpr int32_t kRungSide = 1;
 constexpr int32_t kColumnSide = 0;
-} // namespace block_walk
+}  // namespace block_walk
 
-void WalkHighlightArea(const HighlightArea& area, BlockPlace place, const std::function<void(const BlockCell&)>& visit) {
+void WalkHighlightArea(const HighlightArea& area, BlockPlace place,
+                       const std::function<void(const BlockCell&)>& visit) {
     const bool moved = place == BlockPlace::Moved;
     const int32_t firstRung = area.firstRung + (moved ? area.rungMoveOffset : 0);
     const int32_t firstColumn = area.firstColumn + (moved ? area.columnMoveOffset : 0);
@@ -26,4 +27,4 @@ void WalkHighlightArea(const HighlightArea& area, BlockPlace place, const std::f
     }
 }
 
-} // namespace editing
+}  // namespace editing

@@ -27,4 +27,4 @@ enum class BlockPlace { AsSelected, Moved };
 // cells only). Column-cell rows start the record's column offset to the right.
 void WalkHighlightArea(const HighlightArea& area, BlockPlace place, const std::function<void(const BlockCell&)>& visit);
 
-} // namespace editing
+}  // namespace editing

@@ -102,6 +102,11 @@ void releasePanelButtons(int32_t rung, int32_t side, int32_t column, int32_t sym
     if (operable && ISASSIGNEDTOPANELBUTTON(rung, side, column) != 0) DELETEPANELBUTTONASSIGNMENTS(rung, side, column);
 }
 
+// A wire or a transformer's end cell: no symbol of its own to delete.
+bool holdsNoSymbol(int32_t symbol) {
+    return symbol == kWireCell || symbol == kTransformerEndA || symbol == kTransformerEndB;
+}
+
 void eraseCell(int32_t rung, int32_t side, int32_t column) {
     ERASECELLSTRUCTURE(rung, side, column);
     SETSYMBOLLINESHORTBITS(rung, side, column);
@@ -109,11 +114,12 @@ void eraseCell(int32_t rung, int32_t side, int32_t column) {
 
 bool askOutsideAssignments(const HighlightArea& area) {
     if (ISCHILDNOTHIGHLIGHTED(&area) == 0) return true;
-    return shell::AppMsgBox("One or more items in the highlighted area have contacts or switches assigned to them "
-                            "which are not in the highlighted area. If you continue, the assignments to these "
-                            "contacts or switches which are outside the highlighted area will be deleted. Do you "
-                            "still wish to continue?",
-                            kQuestion, shell::kDefaultMessageTitle) == IDYES;
+    return shell::AppMsgBox(
+               "One or more items in the highlighted area have contacts or switches assigned to them "
+               "which are not in the highlighted area. If you continue, the assignments to these "
+               "contacts or switches which are outside the highlighted area will be deleted. Do you "
+               "still wish to continue?",
+               kQuestion, shell::kDefaultMessageTitle) == IDYES;
 }
 
 std::unique_ptr<shell::ProgressWindow> showDeleteProgress() {
@@ -183,7 +189,7 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-} // namespace deleting
+}  // namespace deleting
 
 void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column) {
     const int32_t symbol = GETLADINDEXSYMBOLPTR(rung, side, column);
@@ -203,7 +209,7 @@ void ConfirmDeleteSymbol(int32_t rung, int32_t side, int32_t column) {
 
 void DeleteSymbolAt(int32_t rung, int32_t side, int32_t column) {
     const int32_t symbol = GETLADINDEXSYMBOLPTR(rung, side, column);
-    if (symbol == deleting::kWireCell || symbol == deleting::kTransformerEndA || symbol == deleting::kTransformerEndB) return;
+    if (deleting::holdsNoSymbol(symbol)) return;
     const int32_t symbolClass = symbol > 0 ? GETLADSYMBOLCLASS(symbol) : 0;
     deleting::releaseRelations(rung, side, column, symbolClass, symbol > 0 ? GETLADSYMBOLCLASSTYPE(symbol) : 0);
     deleting::releasePanelButtons(rung, side, column, symbolClass);
@@ -255,4 +261,4 @@ void ConfirmDeleteMultiCellSymbol(int32_t symbol) {
     shell::WaitMouseRelease();
 }
 
-} // namespace editing
+}  // namespace editing

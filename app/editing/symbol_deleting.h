@@ -35,4 +35,4 @@ void DeleteSelectionCommand();
 // Waits for the mouse buttons' release either way.
 void ConfirmDeleteMultiCellSymbol(int32_t symbol);
 
-} // namespace editing
+}  // namespace editing

@@ -23,7 +23,6 @@ using shell::Program;
 
 namespace placing {
 
-
 constexpr int32_t kLinePresent = 1;
 constexpr int32_t kTakesWireStyle = 2;
 constexpr int32_t kStubEntries = 4;
@@ -62,7 +61,8 @@ uint8_t stubByte(const SymbolLineCode& lineCode, int32_t orientation, int32_t si
     const size_t sideIndex = side == kRungSide ? 1 : 0;
     uint8_t stubs = 0;
     for (size_t i = 0; i < kStubBits.size(); ++i) {
-        if ((lineCode.points[i] & kLinePresent) != 0) stubs |= static_cast<uint8_t>(1 << stubBit(kStubBits[i], orientation, sideIndex));
+        if ((lineCode.points[i] & kLinePresent) != 0)
+            stubs |= static_cast<uint8_t>(1 << stubBit(kStubBits[i], orientation, sideIndex));
     }
     return stubs;
 }
@@ -119,7 +119,8 @@ int32_t currentSymbolInDiagram() {
     if (const std::optional<QString> name = librarySymbolName(path, entry)) {
         const std::string libraryName =
             platform::text::toCp1252(Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra);
-        const int32_t loaded = ISSYMBOLLOADEDINLADSYMBOLARRAY(libraryName.c_str(), platform::text::toCp1252(*name).c_str());
+        const int32_t loaded =
+            ISSYMBOLLOADEDINLADSYMBOLARRAY(libraryName.c_str(), platform::text::toCp1252(*name).c_str());
         if (loaded > 0) return loaded;
     }
     int32_t number = 0;
@@ -141,7 +142,7 @@ void applyWireStyles(LadIndexCellShort& cell, const SymbolLineCode& code) {
     }
 }
 
-} // namespace placing
+}  // namespace placing
 
 void ApplySymbolLineCode(LadIndexCellShort& cell, const SymbolLineCode& lineCode, int32_t side) {
     cell.lineShortBits = placing::stubByte(lineCode, cell.rotation, side);
@@ -196,4 +197,4 @@ void PlaceSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol, int
     shell::SetDiagramModified();
 }
 
-} // namespace editing
+}  // namespace editing

@@ -31,4 +31,4 @@ int32_t CountWireStyleLines(int32_t symbolClass);
 // The wire style chosen in the main window's wire-style list; 0 when none is.
 int32_t GetSelectedWireStyle();
 
-} // namespace editing
+}  // namespace editing

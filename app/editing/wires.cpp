@@ -18,7 +18,6 @@ using shell::Program;
 
 namespace wiring {
 
-
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kColumnSide = 0;
 constexpr int32_t kRungSide = 1;
@@ -120,7 +119,7 @@ void toggleLine(int32_t rung, int32_t side, int32_t column, bool leftTop) {
     shell::RedrawDiagram();
 }
 
-} // namespace wiring
+}  // namespace wiring
 
 void SetCellLines(int32_t rung, int32_t side, int32_t column, int32_t setShortBits, int32_t leftTopStyle,
                   int32_t rightBottomStyle) {
@@ -130,24 +129,36 @@ void SetCellLines(int32_t rung, int32_t side, int32_t column, int32_t setShortBi
     cell.lineCode = 1;
     cell.leftTopTerminalIdText = -1;
     cell.rightBottomTerminalIdText = -1;
-    if (Program().session.NewWireLineStyle == 1) cell.lineStyleBits = wiring::kLeftTopDashedBit | wiring::kRightBottomDashedBit;
+    if (Program().session.NewWireLineStyle == 1)
+        cell.lineStyleBits = wiring::kLeftTopDashedBit | wiring::kRightBottomDashedBit;
     SETCONNECTINGLINELONG(&cell.leftTopLine, 1, 0, 0, 0, 0);
     SETCONNECTINGLINELONG(&cell.rightBottomLine, 1, 0, 0, 0, 0);
     const bool current = leftTopStyle == -1;
     cell.wireStyles[wiring::kLeftTopStyle] = static_cast<uint8_t>(current ? GetSelectedWireStyle() : leftTopStyle);
-    cell.wireStyles[wiring::kRightBottomStyle] = static_cast<uint8_t>(current ? GetSelectedWireStyle() : rightBottomStyle);
+    cell.wireStyles[wiring::kRightBottomStyle] =
+        static_cast<uint8_t>(current ? GetSelectedWireStyle() : rightBottomStyle);
     SETLADINDEX(rung, side, column, &cell);
     if (setShortBits != 0) SETSYMBOLLINESHORTBITS(rung, side, column);
     shell::SetDiagramModified();
 }
 
-void FillLineLeft(int32_t end, int32_t rung, int32_t, int32_t column) { wiring::fillLine({true, -1}, end, rung, column); }
-void FillLineRight(int32_t end, int32_t rung, int32_t, int32_t column) { wiring::fillLine({true, 1}, end, rung, column); }
-void FillLineUp(int32_t end, int32_t rung, int32_t, int32_t column) { wiring::fillLine({false, -1}, end, rung, column); }
-void FillLineDown(int32_t end, int32_t rung, int32_t, int32_t column) { wiring::fillLine({false, 1}, end, rung, column); }
+void FillLineLeft(int32_t end, int32_t rung, int32_t, int32_t column) {
+    wiring::fillLine({true, -1}, end, rung, column);
+}
+void FillLineRight(int32_t end, int32_t rung, int32_t, int32_t column) {
+    wiring::fillLine({true, 1}, end, rung, column);
+}
+void FillLineUp(int32_t end, int32_t rung, int32_t, int32_t column) {
+    wiring::fillLine({false, -1}, end, rung, column);
+}
+void FillLineDown(int32_t end, int32_t rung, int32_t, int32_t column) {
+    wiring::fillLine({false, 1}, end, rung, column);
+}
 
 void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column) { wiring::toggleLine(rung, side, column, true); }
-void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) { wiring::toggleLine(rung, side, column, false); }
+void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) {
+    wiring::toggleLine(rung, side, column, false);
+}
 
 void CycleCrossoverMark(int32_t rung, int32_t column) {
     EditStep step;
@@ -156,4 +167,4 @@ void CycleCrossoverMark(int32_t rung, int32_t column) {
     step.Changed();
 }
 
-} // namespace editing
+}  // namespace editing

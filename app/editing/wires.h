@@ -30,4 +30,4 @@ void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column);
 // The junction's next crossover mark: 1 up to the selectable styles, then none.
 void CycleCrossoverMark(int32_t rung, int32_t column);
 
-} // namespace editing
+}  // namespace editing

@@ -140,8 +140,9 @@ TEST_F(AssignmentsTest, FullTablesRefuseWithTheirMessage) {
     const auto addSwitch = [] { return editing::AddSwitchGroupMember(7, 1, 7, 3, 4); };
     const auto fillPoints = [](int32_t n) { SIZECOMMONPOINTARRAY(n, 1); };
     const auto fillSwitches = [](int32_t n) { SIZELADSWITCHGROUPARRAY(n, 1); };
-    const char* const points = "The maximum number of grouped common points has been reached. Additional common "
-                               "points cannot be added without first deleting some of the existing grouped common points.";
+    const char* const points =
+        "The maximum number of grouped common points has been reached. Additional common points cannot be added "
+        "without first deleting some of the existing grouped common points.";
     const char* const switches = "The maximum number of grouped switches has been reached. Additional switches "
                                  "cannot be added without first deleting some of the existing grouped switches.";
     const Case cases[] = {

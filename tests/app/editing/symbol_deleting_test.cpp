@@ -62,7 +62,9 @@ protected:
     // A parent at the cell with children at the others.
     static void assign(const Cell& parent, const std::vector<Cell>& children) {
         std::vector<LadAssignment> records;
-        for (const Cell& child : children) records.push_back(LadAssignment{child[0], child[1], child[2], 24, 0, {}, 0, 0});
+        for (const Cell& child : children) {
+            records.push_back(LadAssignment{child[0], child[1], child[2], 24, 0, {}, 0, 0});
+        }
         editing::CreateAssignments(parent[0], parent[1], parent[2], records);
     }
 
@@ -90,8 +92,10 @@ TEST_F(SymbolDeletingTest, AParentAsksWithTheWordsOfItsClassAndNoChangesNothing)
     const Case cases[] = {
         {"a relay coil with two contacts", 7, 7, 2,
          "This relay has multiple contacts assigned to it. Do you still wish to delete it?"},
-        {"a motor with one switch", 18, 35, 1, "This motor has one switch assigned to it. Do you still wish to delete it?"},
-        {"a horn: its class name", 3, 4, 2, "This horn or buzzer has multiple switchs assigned to it. Do you still wish to delete it?"},
+        {"a motor with one switch", 18, 35, 1,
+         "This motor has one switch assigned to it. Do you still wish to delete it?"},
+        {"a horn: its class name", 3, 4, 2,
+         "This horn or buzzer has multiple switchs assigned to it. Do you still wish to delete it?"},
     };
     const int32_t contact = symbolOf(10, 24, "Contact");
     const Cell parent{2, 1, 2}, first{3, 1, 2}, second{3, 1, 3};
@@ -117,7 +121,9 @@ TEST_F(SymbolDeletingTest, AParentAsksWithTheWordsOfItsClassAndNoChangesNothing)
         messages.answerNext(IDYES);
         editing::ConfirmDeleteSymbol(parent[0], parent[1], parent[2]);
         EXPECT_EQ(at(parent), 0) << c.name;
-        for (const Cell& child : children) EXPECT_EQ(GETLADINDEXASSIGNMENTPTR(child[0], child[1], child[2]), 0) << c.name;
+        for (const Cell& child : children) {
+            EXPECT_EQ(GETLADINDEXASSIGNMENTPTR(child[0], child[1], child[2]), 0) << c.name;
+        }
         EXPECT_EQ(GETUBLADASSIGNMENTPTRS(), 0) << c.name;
         EXPECT_TRUE(modified()) << c.name;
         for (const Cell& child : children) ERASECELLSTRUCTURE(child[0], child[1], child[2]);

@@ -39,7 +39,8 @@ protected:
     static int32_t libraryEntry(const QString& name) {
         const shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles];
         platform::kernel::ScopedFile file;
-        EXPECT_EQ(file.open(shell::CombinePath(slot.folder, slot.name).toStdString(), platform::kernel::FileMode::Read), 0);
+        const std::string path = shell::CombinePath(slot.folder, slot.name).toStdString();
+        EXPECT_EQ(file.open(path, platform::kernel::FileMode::Read), 0);
         int32_t error = 0;
         return shell::FindLibrarySymbolNumber(error, file.handle(), name);
     }
@@ -204,8 +205,8 @@ TEST_F(SymbolPlacingTest, TheLineCodeIsTurnedByOrientationAndSide) {
         SymbolLineCode code{};
         std::copy(c.entries.begin(), c.entries.end(), code.points);
         editing::ApplySymbolLineCode(cell, code, c.side);
-        EXPECT_EQ((std::array<int32_t, 3>{cell.lineShortBits, cell.leftTopLine, cell.rightBottomLine}), c.stubsLeftRight)
-            << c.name;
+        const std::array<int32_t, 3> found = {cell.lineShortBits, cell.leftTopLine, cell.rightBottomLine};
+        EXPECT_EQ(found, c.stubsLeftRight) << c.name;
     }
 }
 

@@ -77,7 +77,11 @@ TEST_F(WiresTest, AFillRunsUpToTheNextSymbolOrCrossingWire) {
          editing::FillLineRight, 0, {2, 1, 2}, {0, -1, -1, -1, -1, -1}, {1, 1}},
         {"right: on the last rung a wire from above stops it", [](int32_t) { columnWire(3, 5, 1, 1); },
          editing::FillLineRight, 0, {3, 1, 2}, {0, -1, -1, -1, 0, 0}, {1, 1}},
-        {"right: a code other than exactly 1 is no wire through", [](int32_t) { columnWire(2, 5, 1, 3); columnWire(3, 5, 1, 1); },
+        {"right: a code other than exactly 1 is no wire through",
+         [](int32_t) {
+             columnWire(2, 5, 1, 3);
+             columnWire(3, 5, 1, 1);
+         },
          editing::FillLineRight, 0, {2, 1, 2}, {0, -1, -1, -1, -1, -1}, {1, 1}},
         {"right: stops at a symbol", [](int32_t s) { testing_support::putSymbol(2, 1, 5, s); },
          editing::FillLineRight, 1, {2, 1, 2}, {0, -1, -1, -1, 9, 0}, {1, 1}},
@@ -85,10 +89,18 @@ TEST_F(WiresTest, AFillRunsUpToTheNextSymbolOrCrossingWire) {
          [](int32_t s) { testing_support::putSymbol(2, 1, 2, s); SETLADINDEXRBLINE(2, 1, 2, 0); },
          editing::FillLineRight, 1, {2, 1, 2}, {0, 9, -1, -1, -1, -1}, {1, 1}},
         {"right on a contact's left end: only the left line on",
-         [](int32_t s) { testing_support::putSymbol(2, 1, 2, s); SETLADINDEXLTLINE(2, 1, 2, 0); SETLADINDEXRBLINE(2, 1, 2, 0); },
+         [](int32_t s) {
+             testing_support::putSymbol(2, 1, 2, s);
+             SETLADINDEXLTLINE(2, 1, 2, 0);
+             SETLADINDEXRBLINE(2, 1, 2, 0);
+         },
          editing::FillLineRight, 0, {2, 1, 2}, {0, 9, 0, 0, 0, 0}, {1, 0}},
         {"right from a wire cell beside a symbol: the start cell only",
-         [](int32_t s) { testing_support::putWire(2, 1, 2); SETLADINDEXRBLINE(2, 1, 2, 0); testing_support::putSymbol(2, 1, 3, s); },
+         [](int32_t s) {
+             testing_support::putWire(2, 1, 2);
+             SETLADINDEXRBLINE(2, 1, 2, 0);
+             testing_support::putSymbol(2, 1, 3, s);
+         },
          editing::FillLineRight, 1, {2, 1, 2}, {0, -1, 9, 0, 0, 0}, {1, 1}},
         {"left: stops at the wire through the junction it would cross",
          [](int32_t) { columnWire(2, 3, 1, 1); columnWire(3, 3, 1, 1); }, editing::FillLineLeft, 1, {2, 1, 5},
@@ -106,10 +118,11 @@ TEST_F(WiresTest, AFillRunsUpToTheNextSymbolOrCrossingWire) {
         c.before(m_symbol);
         const auto [rung, side, column] = c.from;
         c.fill(c.end, rung, side, column);
-        std::vector<int32_t> line = lineAfter(c.fill == editing::FillLineRight || c.fill == editing::FillLineLeft, rung);
+        const bool alongRung = c.fill == editing::FillLineRight || c.fill == editing::FillLineLeft;
+        std::vector<int32_t> line = lineAfter(alongRung, rung);
         for (int32_t& symbol : line) symbol = symbol == m_symbol ? 9 : symbol;
         EXPECT_EQ(line, c.line) << c.name;
-        const int32_t startSide = c.fill == editing::FillLineRight || c.fill == editing::FillLineLeft ? 1 : 0;
+        const int32_t startSide = alongRung ? 1 : 0;
         const std::array<int32_t, 2> startLines = {GETLADINDEXLTLINE(rung, startSide, column),
                                                    GETLADINDEXRBLINE(rung, startSide, column)};
         EXPECT_EQ(startLines, c.startLines) << c.name;
