@@ -16,7 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 
@@ -257,6 +261,81 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
     }
 }
 
+// What the engine read is dropped for a new diagram, which starts without the
+// save question: a Yes would write the half-opened diagram over its own file.
+TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSaveQuestion) {
+    writeBytes(file("one.lad"), testing_support::fileKindHeaderBytes(1, 1.01f));
+    saveAs(file("plant.lad"));
+    ACCESSPASSWORD(1, 1, "secret");
+    ACCESSPERMISSIONFLAG(1, 7, 1);
+    saveAs(file("locked.lad"));
+    const struct {
+        const char* name;
+        QString path;
+        std::string throwingStep;
+        QString message;  // "" for none
+    } cases[] = {
+        {"a refused password", file("locked.lad"), "", ""},
+        {"version 1.01", file("one.lad"), "",
+         "The following error has occurred while trying to access the file 'one.lad':\r\n\r\nDiagram files of "
+         "version 1.01 cannot be read yet."},
+        {"a failing step", file("plant.lad"), "RefreshPanelButtonLabels",
+         "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
+         "not be loaded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        haveOpenDiagram();
+        MessageBoxRecorder messages;
+        if (!c.throwingStep.empty()) {
+            shell::ReactToPendingCall(c.throwingStep, [] { throw std::runtime_error("boom"); });
+        }
+        shell::ClearPendingCalls();
+        projects::OpenDiagram(c.path);
+        if (!c.throwingStep.empty()) shell::ReactToPendingCall(c.throwingStep, nullptr);
+        ASSERT_EQ(messages.requests().size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
+        }
+        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "NewDiagram(false, false)"), 1);
+        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+        EXPECT_TRUE(m_window->isEnabled());
+        if (c.throwingStep.empty()) {
+            EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "");
+        }
+    }
+}
+
+TEST_F(DiagramFilesTest, APasswordAskedForButNotRequiredOpensRestricted) {
+    ACCESSPASSWORD(1, 1, "secret");
+    saveAs(file("guarded.lad"));
+    projects::OpenDiagram(file("guarded.lad"));
+    EXPECT_EQ(Program().session.DiagramLoginState, -1);
+    EXPECT_EQ(title().text(), "guarded.lad");
+}
+
+TEST_F(DiagramFilesTest, TheWireLabelSheetIsRebuiltFromItsTemplateOrResetWithoutOne) {
+    LabelDocument labels{};
+    std::memset(labels.name, ' ', sizeof labels.name);
+    saveAs(file("plain.lad"));
+    std::memcpy(labels.name, "Generic Labels", 14);
+    labels.pageWidth = 12240;
+    labels.pageHeight = 15840;
+    labels.leftMargin = 900;
+    ACCESSLABELDOCUMENT(1, &labels);
+    saveAs(file("labelled.lad"));
+
+    shell::ClearPendingCalls();
+    projects::OpenDiagram(file("plain.lad"));
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ResetWireLabelsDocument"), 1);
+    shell::ClearPendingCalls();
+    projects::OpenDiagram(file("labelled.lad"));
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "BuildWireLabelDocument(\"Generic Labels\", 1, 1, false)"), 1);
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ShowLabelTemplateName(\"Generic Labels\")"), 1);
+    EXPECT_EQ(document(1).document()->rootFrame()->frameFormat().leftMargin(), 60);
+}
+
 TEST_F(DiagramFilesTest, AnOlderFileIsUpgradedOnlyWhenTheUserAgreesAndAskedOnce) {
     writeBytes(file("old.lad"), testing_support::legacyDiagramBytes(testing_support::smallLegacyDiagram(1.03f)));
     projects::OpenDiagram(file("old.lad"));
@@ -319,6 +398,19 @@ TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsTitlePathAndFlagsButTheChosen
     EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "new.lad");
     EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].folder, m_files + "/gone");
     EXPECT_EQ(leftInTemp(), QStringList()) << "the failed save's documents are gone too";
+}
+
+TEST_F(DiagramFilesTest, AZoomedPaneKeepsItsDrawingObjectsWhereItShowsThemAfterASave) {
+    const int32_t box = testing_support::addDrawingObject(3, 40, 40, 90, 80);
+    SETSCREENZOOMVALUE(0, 0.5f);
+    SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(0);
+    DrawingObject shown{};
+    GETDRAWINGOBJECTSTRUCTURE(0, box, &shown);
+    saveAs(file("zoomed.lad"));
+    DrawingObject after{};
+    GETDRAWINGOBJECTSTRUCTURE(0, box, &after);
+    EXPECT_EQ(std::memcmp(&shown, &after, sizeof shown), 0) << after.values[0] << ", " << after.values[1];
+    SETSCREENZOOMVALUE(0, 1.0f);
 }
 
 TEST_F(DiagramFilesTest, AnAutosaveCopyOpensUntitledAndOutOfTheRecentFiles) {
