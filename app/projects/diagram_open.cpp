@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextFrame>

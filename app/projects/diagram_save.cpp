@@ -15,6 +15,7 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/projects_pending.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using shell::CrLf2;
 using shell::Program;
+namespace kernel = platform::kernel;
 
 constexpr int32_t kSaveDiagramSetup = 1;
 constexpr int32_t kSavingFileText = 5;
@@ -77,8 +79,10 @@ QString saveDocuments(std::array<QString, kDocumentCount>& paths) {
     for (int32_t kind = 0; kind < kDocumentCount; ++kind) {
         QString& path = paths[static_cast<size_t>(kind)];
         path = shell::MakeUniqueTempFileName(Program().ApplicationFolders.TempFolder, "tmp", true);
+        // Without its file the engine would save the diagram as if the document were empty.
+        if (path.isEmpty()) return QString::fromUtf8(kernel::runtimeErrorText(kernel::kPathNotFound));
         documents::DocumentTextControl* control = window != nullptr ? window->DocumentControl(kind) : nullptr;
-        if (path.isEmpty() || control == nullptr) continue;
+        if (control == nullptr) continue;
         const documents::DocumentFileStatus saved = control->Save(path, 0, documents::DocumentTextControl::kOwnFormat);
         if (saved.number != 0) return saved.description;
     }

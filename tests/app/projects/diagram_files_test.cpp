@@ -400,6 +400,16 @@ TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsTitlePathAndFlagsButTheChosen
     EXPECT_EQ(leftInTemp(), QStringList()) << "the failed save's documents are gone too";
 }
 
+TEST_F(DiagramFilesTest, ADocumentThatCannotBeHandedOnStopsTheSave) {
+    document(0).setPlainText("not to be lost");
+    Program().ApplicationFolders.TempFolder = m_temp + "/gone";
+    EXPECT_TRUE(projects::SaveCurrentDiagram(m_files, "plant.lad"));
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, "The following error has occurred while trying to save the diagram:"
+                                             "\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
+    EXPECT_FALSE(QFile::exists(file("plant.lad")));
+}
+
 TEST_F(DiagramFilesTest, AZoomedPaneKeepsItsDrawingObjectsWhereItShowsThemAfterASave) {
     const int32_t box = testing_support::addDrawingObject(3, 40, 40, 90, 80);
     SETSCREENZOOMVALUE(0, 0.5f);

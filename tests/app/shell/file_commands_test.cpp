@@ -32,6 +32,7 @@ protected:
         m_window->BuildMenu();
         auto& folders = Program().ApplicationFolders;
         folders.MainIniFile = QString::fromStdString(m_root.file("Trellisande.ini"));
+        folders.TempFolder = QString::fromStdString(m_root.path());
         folders.ProjectWizardFolder = "/w/Project Wizard Templates";
         folders.DocumentsDataFolder = "/docs";
         Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
