@@ -12,7 +12,6 @@
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/diagram_files.h"
-#include "app/projects/projects_pending.h"
 #include "tr10.h"
 
 #include <QLabel>
