@@ -35,6 +35,10 @@ class frmSymbolLibrary;
 class QLabel;
 class QWidget;
 
+namespace projects {
+class DiagramFileWindow;
+}
+
 namespace shell {
 
 class DiagramPaneWindows;
@@ -105,6 +109,8 @@ struct ProgramWindows {
     InPlaceTextBoxes* TextBoxes = nullptr;
     // The main window as the design-mode poll reads it, registered by the window.
     DiagramInputWindow* InputWindow = nullptr;
+    // The main window as opening and saving diagrams reach it, registered by the window.
+    projects::DiagramFileWindow* DiagramFiles = nullptr;
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
     ToolWindowLoaders ToolWindowLoader;
@@ -150,6 +156,10 @@ struct PendingWindowAnswers {
 struct DiagramSession {
     // 1 full access, -1 restricted (the login is offered), -2 refused.
     int32_t DiagramLoginState = 1;
+    // The full path of the diagram's file, "" while it has none, and the
+    // format version of the file last loaded (a new diagram has the current one).
+    QString CurrentDiagramPath;
+    float LoadedDiagramVersion = 1.08f;
     // Set while the "Grab A Diagram Clip" command waits for a press in a pane,
     // and how the clip is then saved: 1 a bitmap file chosen in the file
     // browser, 2 a temporary image file.

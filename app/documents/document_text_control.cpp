@@ -6,6 +6,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/twips.h"
 #include "app/documents/document_windows.h"
+#include "platform/kernel/errors.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -59,6 +60,15 @@ CellRange selectedCells(const QTextCursor& cursor, QTextTable& table) {
     return range;
 }
 
+bool isOwnFileFormat(int32_t offset, int32_t format) {
+    return offset == 0 && format == DocumentTextControl::kOwnFormat;
+}
+
+DocumentFileStatus refusedFileFormat() {
+    using namespace platform::kernel;
+    return {kIllegalFunctionCall, QString::fromUtf8(runtimeErrorText(kIllegalFunctionCall))};
+}
+
 } // namespace
 
 DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m_fullSize(font().pointSizeF()) {
@@ -67,6 +77,16 @@ DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
+
+DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
+    if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
+    return ReadDocumentHtml(*document(), path);
+}
+
+DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
+    if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
+    return WriteDocumentHtml(*document(), path);
+}
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }
 

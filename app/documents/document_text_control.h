@@ -3,6 +3,7 @@
 // the text-frame markers are still to come: they only note their calls.
 #pragma once
 
+#include "app/documents/document_html.h"
 #include "app/documents/document_text.h"
 #include "platform/handles/handle_registry.h"
 
@@ -21,6 +22,13 @@ public:
     platform::Handle hWnd() const { return m_window; }
     int32_t documentKind() const { return m_documentKind; }
     void setDocumentKind(int32_t kind) { m_documentKind = kind; }
+
+    // The control's own format is 3 (an HTML page); a file holds one document
+    // from its start, so the offset is 0. Any other format or offset is
+    // refused with error 5 and changes nothing. Load replaces the contents.
+    static constexpr int32_t kOwnFormat = 3;
+    DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format);
+    DocumentFileStatus Save(const QString& path, int32_t offset, int32_t format) const;
 
     bool CanCopy() const override;
     void Cut() override { cut(); }

@@ -6,6 +6,7 @@
 #include "app/base/pending_calls.h"
 
 #include <QTextEdit>
+#include <array>
 #include <cstring>
 
 namespace documents {
@@ -30,6 +31,13 @@ LabelDocument DefaultLabelTemplate() {
     LabelDocument blank{};
     std::memset(blank.name, ' ', sizeof blank.name);
     return blank;
+}
+
+QString DocumentName(int32_t documentKind) {
+    static constexpr std::array<const char*, 4> kNames = {"Main Document", "Wire Labels Document",
+                                                          "Workbook Document", "Notes Document"};
+    if (documentKind < 0 || documentKind >= static_cast<int32_t>(kNames.size())) return {};
+    return kNames[static_cast<size_t>(documentKind)];
 }
 
 void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }

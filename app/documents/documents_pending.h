@@ -19,6 +19,9 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& fon
                                int32_t firstRow, bool showProgress);
 // The default label template. Pending: a blank record, which names no template.
 LabelDocument DefaultLabelTemplate();
+// "Main Document", "Wire Labels Document", "Workbook Document" or "Notes
+// Document" for the kind 0..3; "" for any other.
+QString DocumentName(int32_t documentKind);
 // The image options of the document.
 void DocumentImageProperties(int32_t documentKind);
 // Connects the document button bar, both rulers and the status bar to the

@@ -5,17 +5,13 @@
 #include "app/base/key_state.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "tr10.h"
 
 namespace projects {
 
 using shell::NotePendingCall;
 
 void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
-void OpenDiagram(const QString& path) { NotePendingCall("OpenDiagram", path); }
-void UpdateDiagramTitle(const QString& name) { NotePendingCall("UpdateDiagramTitle", name); }
-void ClearDiagramModified() { NotePendingCall("ClearDiagramModified"); }
-void LoadDiagramTextStyles() { NotePendingCall("LoadDiagramTextStyles"); }
-void RebuildRecentFilesMenu() { NotePendingCall("RebuildRecentFilesMenu"); }
 void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
 void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
@@ -23,12 +19,10 @@ void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels");
 
 int CheckDiagramPassword(bool askAnyway) {
     NotePendingCall("CheckDiagramPassword", askAnyway);
-    return shell::PendingAnswer("CheckDiagramPassword", 1);
-}
-
-bool SaveCurrentDiagram(const QString& folder, const QString& name) {
-    NotePendingCall("SaveCurrentDiagram", folder, name);
-    return shell::PendingAnswer("SaveCurrentDiagram", 1) != 0;
+    constexpr int32_t kPasswordRequiredSlot = 7;
+    int32_t cancelled = 1;
+    if (*ACCESSPASSWORD(0, 1, "") != '\0') cancelled = ACCESSPERMISSIONFLAG(0, kPasswordRequiredSlot, 0) != 0 ? -2 : -1;
+    return shell::PendingAnswer("CheckDiagramPassword", cancelled);
 }
 
 void RecoverAutosaveCopy() { NotePendingCall("RecoverAutosaveCopy"); }

@@ -9,6 +9,7 @@
 #include "app/base/settings.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
 #include "tr10.h"

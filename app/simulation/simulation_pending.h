@@ -20,6 +20,8 @@ void EnablePowerSwitchPicture();
 void GiveLogWindowsToEngine();
 // Sets the captions of the 20 panel buttons from the engine's panel-button records.
 void RefreshPanelButtonLabels();
+// Refreshes the open sound-volume window from the channel records.
+void UpdateVolumeControlSettings();
 // The power switch picture pressed: switches the simulation on or off.
 void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y);
 

@@ -30,6 +30,7 @@ protected:
         LIBMAIN(0, 1, 0);
         shell::DefaultColorScheme();
         SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
+        shell::Program().fonts.DiagramDefaultFont = "Arial";
         projects::NewDiagram(false, false);
         SETDISPLAYSTRUCTURE(0, 1);
         SETDISPLAYSTRUCTURE(1, 1);

@@ -13,6 +13,7 @@
 #include "app/editing/input_poll.h"
 #include "app/forms/shell/command_states.h"
 #include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/diagram_file_views.h"
 #include "app/forms/shell/diagram_input.h"
 #include "app/forms/shell/divider_drag.h"
 #include "app/forms/shell/floating_tool_windows.h"
@@ -131,6 +132,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_wireToolbar = std::make_unique<WireToolbar>(*this);
     m_spacingBar = std::make_unique<SpacingBar>(*this);
     m_diagramInput = std::make_unique<DiagramInput>(*this);
+    m_diagramFiles = std::make_unique<DiagramFileViews>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

@@ -21,6 +21,7 @@ struct DocumentControls;
 class CommandBar;
 class CommandStates;
 class DocumentCommandStates;
+class DiagramFileViews;
 class DiagramInput;
 class DividerDrag;
 class FloatingToolWindows;
@@ -285,4 +286,5 @@ private:
     std::unique_ptr<WireToolbar> m_wireToolbar;
     std::unique_ptr<SpacingBar> m_spacingBar;
     std::unique_ptr<DiagramInput> m_diagramInput;
+    std::unique_ptr<DiagramFileViews> m_diagramFiles;
 };

@@ -112,8 +112,8 @@ void frmMain::createBand(QWidget* client) {
         QWidget* parent = pnlToolBar[11];
         if (size.index == 3) parent = pnlToolBar[0];
         if (size.index == 5) parent = pnlToolBar[2];
-        // Panel 5 shows the diagram's size as its caption.
-        const auto make = size.index == 5 ? makeCaptionPanel : makePanel;
+        // Panel 3 shows the diagram's name and panel 5 its size as their captions.
+        const auto make = size.index == 3 || size.index == 5 ? makeCaptionPanel : makePanel;
         pnlToolBar[size.index] = make(parent, QStringLiteral("pnlToolBar(%1)").arg(size.index), size.width,
                                       size.height);
     }

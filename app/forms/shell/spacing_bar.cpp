@@ -11,7 +11,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/projects_pending.h"
+#include "app/projects/diagram_files.h"
 #include "tr10.h"
 
 #include <QLabel>

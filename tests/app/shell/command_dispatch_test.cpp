@@ -12,6 +12,7 @@
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/program_window.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         std::string call;
     } rows[] = {
         {96, ""}, {97, ""}, {98, ""},
-        {99, "SaveCurrentDiagram(\"\", \"\")"}, {100, "SaveCurrentDiagram(\"/d\", \"a.lad\")"}, {102, "ShowExportWindow"},
+        {102, "ShowExportWindow"},
         {104, "RecoverAutosaveCopy"}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
@@ -113,7 +114,6 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {198, "SelectDrawingToolButton(7)"}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
-        {1084, "SaveCurrentDiagram(\"\", \"\")"}, {1085, "SaveCurrentDiagram(\"/d\", \"a.lad\")"},
         {1086, "ExportDocument(0)"},
         {1087, "RecoverAutosaveCopy"}, {1105, "DocumentText.ShowPageSetupDialog"},
         {1089, "PrintDiagram(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
@@ -216,11 +216,36 @@ TEST_F(CommandDispatchTest, ARecentDiagramOpensOnlyWhenTheChangesAreDealtWith) {
     ACCESSDIAGRAMMODIFIEDFLAG(1);
     m_messages.answerNext(platform::user::IDCANCEL);
     EXPECT_EQ(choose(123), Calls{});
+    EXPECT_EQ(m_messages.requests().size(), 1u);
+    // Neither file is there: the open's own message names the one chosen.
     m_messages.answerNext(platform::user::IDNO);
-    EXPECT_EQ(choose(123), Calls{"OpenDiagram(\"/d/b.lad\")"});
+    choose(123);
     m_messages.answerNext(platform::user::IDNO);
-    EXPECT_EQ(choose(1106), Calls{"OpenDiagram(\"/d/a.lad\")"});
-    EXPECT_EQ(m_messages.requests().size(), 3u);
+    choose(1106);
+    ASSERT_EQ(m_messages.requests().size(), 5u);
+    EXPECT_EQ(m_messages.requests()[2].text, "The file '/d/b.lad' could not be found.");
+    EXPECT_EQ(m_messages.requests()[4].text, "The file '/d/a.lad' could not be found.");
+}
+
+TEST_F(CommandDispatchTest, TheSaveCommandsAskForANameOrUseTheDiagramsOwn) {
+    testing_support::BrowserScript browser;
+    testing_support::installScriptedFileBrowser(browser);
+    Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
+    for (const int32_t saveAs : {99, 1084}) {
+        browser.runs.clear();
+        choose(saveAs);
+        ASSERT_EQ(browser.runs.size(), 1u) << saveAs;
+        EXPECT_EQ(browser.runs[0].setupType, 1) << saveAs;
+    }
+    EXPECT_TRUE(m_messages.requests().empty()) << "a cancelled browser saves nothing";
+    for (const int32_t save : {100, 1085}) {
+        browser.runs.clear();
+        choose(save);
+        EXPECT_TRUE(browser.runs.empty()) << save;
+    }
+    ASSERT_EQ(m_messages.requests().size(), 2u) << "the folder of the diagram's own name is not there";
+    EXPECT_EQ(m_messages.requests()[1].caption, "Save Diagram");
+    Program().seams.LoadFileBrowser = nullptr;
 }
 
 TEST_F(CommandDispatchTest, TheSplitItemsFollowTheSplitMode) {

@@ -32,6 +32,7 @@ protected:
         m_window->BuildMenu();
         auto& folders = Program().ApplicationFolders;
         folders.MainIniFile = QString::fromStdString(m_root.file("Trellisande.ini"));
+        folders.TempFolder = QString::fromStdString(m_root.path());
         folders.ProjectWizardFolder = "/w/Project Wizard Templates";
         folders.DocumentsDataFolder = "/docs";
         Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
@@ -56,32 +57,38 @@ protected:
 };
 
 TEST_F(FileCommandsTest, TheSaveQuestionAnswersByTheUsersChoiceAndTheSave) {
+    // The diagram's file lies in the test's folder, or in a folder that is not there.
+    const QString folder = QString::fromStdString(m_root.path());
     const struct {
         const char* name;
         bool modified;
         int32_t answer;
-        int32_t saveNotDone;
+        bool folderExists;
         int32_t result;
     } rows[] = {
-        {"unmodified", false, 0, 0, 0}, {"cancel", true, IDCANCEL, 0, -1}, {"no", true, IDNO, 0, 0},
-        {"yes, saved", true, IDYES, 0, 1}, {"yes, not saved", true, IDYES, 1, -1},
+        {"unmodified", false, 0, true, 0}, {"cancel", true, IDCANCEL, true, -1}, {"no", true, IDNO, true, 0},
+        {"yes, saved", true, IDYES, true, 1}, {"yes, not saved", true, IDYES, false, -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MessageBoxRecorder messages;
+        QFile::remove(folder + "/a.lad");
+        Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", row.folderExists ? folder : "/d", ""};
         ACCESSDIAGRAMMODIFIEDFLAG(row.modified ? 1 : 0);
         if (row.answer != 0) messages.answerNext(row.answer);
-        SetPendingAnswer("SaveCurrentDiagram", row.saveNotDone);
-        ClearPendingCalls();
         EXPECT_EQ(PromptSaveChanges(), row.result);
-        ASSERT_EQ(messages.requests().size(), row.modified ? 1u : 0u);
+        const bool saveFails = row.answer == IDYES && !row.folderExists;
+        ASSERT_EQ(messages.requests().size(), (row.modified ? 1u : 0u) + (saveFails ? 1u : 0u));
         if (row.modified) {
             EXPECT_EQ(messages.requests()[0].text,
                       "The current diagram has changed. Would you like to save the changes?");
             EXPECT_EQ(messages.requests()[0].style, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
             EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
         }
-        EXPECT_EQ(called("SaveCurrentDiagram(\"/d\", \"a.lad\")"), row.answer == IDYES);
+        if (saveFails) {
+            EXPECT_EQ(messages.requests()[1].caption, "Save Diagram");
+        }
+        EXPECT_EQ(QFile::exists(folder + "/a.lad"), row.answer == IDYES && row.folderExists);
     }
 }
 
@@ -132,7 +139,8 @@ TEST_F(FileCommandsTest, OpeningAProjectAsksFirstThenChoosesInTheBrowser) {
     m_browser = {};
     m_browser.answer("/e/plant.lad");
     FileMenuCommand(1);
-    EXPECT_EQ(PendingCalls(), Calls{"OpenDiagram(\"/e/plant.lad\")"});
+    ASSERT_EQ(m_messages.requests().size(), 2u) << "after the question, the open's own: the file is not there";
+    EXPECT_EQ(m_messages.requests()[1].text, "The file '/e/plant.lad' could not be found.");
 }
 
 TEST_F(FileCommandsTest, ExitClosesTheMainWindowAndUnknownCodesDoNothing) {

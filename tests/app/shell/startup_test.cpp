@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -236,7 +238,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"LoadDrawingOptionsWindow", "LoadDiagramTextStyles", "InitializeDrawingOptionsWindow"}) {
+    for (const char* step : {"LoadDrawingOptionsWindow", "GiveLogWindowsToEngine", "InitializeDrawingOptionsWindow"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;
@@ -282,7 +284,10 @@ TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
     const QString& recovery = Program().startUp.RecoveryFile;
     EXPECT_EQ(recovery, Program().ApplicationFolders.TempFolder + "/autosave.tmp");
     EXPECT_TRUE(QFile::exists(recovery));
-    EXPECT_TRUE(wasCalled("OpenDiagram(\"" + recovery.toStdString() + "\")"));
+    // The copy here is no diagram: the open tries it and says why it stays with the new diagram.
+    EXPECT_TRUE(std::ranges::any_of(texts(), [](const std::string& text) {
+        return text.find("autosave.tmp") != std::string::npos && text.rfind("Due to", 0) != 0;
+    }));
     EXPECT_FALSE(QDir(left).exists());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/file/diagram_file_layout.h"
 #include "outside/sound/include/tr10se.h"
 #include "tests/engine/file/diagram_file_blocks.h"
-#include "tests/engine/file/legacy_diagram_writer.h"
+#include "tests/support/legacy_diagram_writer.h"
 #include "tests/support/sample_diagram.h"
 #include "tests/support/temporary_folder.h"
 

@@ -7,7 +7,7 @@
 
 #include "outside/sound/include/tr10se.h"
 #include "platform/user/message_box.h"
-#include "tests/engine/file/legacy_diagram_writer.h"
+#include "tests/support/legacy_diagram_writer.h"
 #include "tests/support/sample_diagram.h"
 #include "tests/support/temporary_folder.h"
 

@@ -14,6 +14,7 @@
 #include "app/shell/command_dispatch.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/program_window.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -72,10 +73,13 @@ protected:
         return control != nullptr && control->isEnabled();
     }
 
+    // What the key's command noted, but for the autosave interval a save starts anew.
     Calls pressCtrl(Qt::Key key) const {
         ClearPendingCalls();
         QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
-        return PendingCalls();
+        Calls noted = PendingCalls();
+        std::erase_if(noted, [](const std::string& call) { return call.starts_with("StartAutosaveInterval"); });
+        return noted;
     }
 
     static void setPermission(int32_t slot, int32_t value) { ACCESSPERMISSIONFLAG(kWrite, slot, value); }
@@ -453,14 +457,18 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         int32_t power;
         int32_t mode;
         bool locked;
-        Calls save, cut, paste, undo;
+        bool saves;
+        Calls cut, paste, undo;
     } rows[] = {
-        {"designing", 0, -1, false, {"SaveCurrentDiagram(\"\", \"\")"}, {"CopyHighlightedItems"},
+        {"designing", 0, -1, false, true, {"CopyHighlightedItems"},
          {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
          {"UndoLastEdit"}},
-        {"running", 1, 1, false, {}, {}, {}, {}},
-        {"locked", 0, -1, true, {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}},
+        {"running", 1, 1, false, false, {}, {}, {}},
+        {"locked", 0, -1, true, true, {}, {}, {}},
     };
+    // A save asks for a name in the browser, which is cancelled.
+    testing_support::BrowserScript browser;
+    testing_support::installScriptedFileBrowser(browser);
     highlightCells();
     Program().session.CopyDataKind = 1;
     for (const auto& row : rows) {
@@ -468,7 +476,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         SETGLBPOWERSWITCH(row.power);
         setPermission(1, row.locked);
         states().UpdateCommandStates(row.mode, 0);
-        EXPECT_EQ(pressCtrl(Qt::Key_S), row.save);
+        browser.runs.clear();
+        EXPECT_EQ(pressCtrl(Qt::Key_S), Calls{});
+        EXPECT_EQ(browser.runs.size(), row.saves ? 1u : 0u);
         EXPECT_EQ(pressCtrl(Qt::Key_X), row.cut);
         EXPECT_EQ(pressCtrl(Qt::Key_V), row.paste);
         EXPECT_EQ(pressCtrl(Qt::Key_Z), row.undo);

@@ -4,6 +4,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
@@ -44,18 +45,25 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
     const Calls commands[] = {
         {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
-        {"SaveCurrentDiagram(\"\", \"\")"}, {}, {}, {}, {"CopyHighlightedItems"}, paste, {}, {},
+        {}, {}, {}, {}, {"CopyHighlightedItems"}, paste, {}, {},
         {"CopyHighlightedItems"}, {"frmDownloadWizard.Show"},
     };
-    // {}: nothing noted; the new-project and open buttons ask first, answered No.
+    // {}: nothing noted; the new-project and open buttons ask first, answered
+    // No; the open (5) and save (6) buttons ask for a file in the browser, which is cancelled.
+    testing_support::BrowserScript browser;
+    testing_support::installScriptedFileBrowser(browser);
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         ClearPendingCalls();
+        browser.runs.clear();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
         Calls expected = commands[index];
         expected.push_back("ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")");
-        EXPECT_EQ(PendingCalls(), expected) << index;
+        Calls noted = PendingCalls();
+        std::erase_if(noted, [](const std::string& call) { return call.starts_with("StartAutosaveInterval"); });
+        EXPECT_EQ(noted, expected) << index;
+        EXPECT_EQ(browser.runs.size(), index == 5 || index == 6 ? 1u : 0u) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
     }

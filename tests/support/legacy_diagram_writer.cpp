@@ -8,7 +8,7 @@
 // reference, there are no switch groups, and 1.03 has no multi-cell
 // symbols; sound channels begin with 1.06.
 
-#include "tests/engine/file/legacy_diagram_writer.h"
+#include "tests/support/legacy_diagram_writer.h"
 
 #include <cstring>
 #include <utility>

@@ -1,0 +1,70 @@
+// Opening and saving diagram files, the text styles and fonts a loaded
+// diagram is repaired with, the recent-file list with its commands, and the
+// diagram's title in the main window.
+#pragma once
+
+#include "platform/gdi/objects.h"
+#include "tr10.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+namespace projects {
+
+// Reads the diagram file into the engine. The documents' paths come back
+// trimmed ("" where the file has none); on a non-zero status its message is
+// shown and 0 is returned, else the file's format version. The engine then
+// leaves its diagram as it was.
+float LoadDiagramFile(const QString& path, int32_t& kind, int32_t reserved, QString& mainDocument,
+                      QString& labelDocument, QString& workbook, QString& notes, int32_t& status, QString& errorText);
+
+// Opens the diagram file in place of the current diagram and brings the main
+// window into line with it. A file the engine refuses leaves everything as it
+// was but for its message.
+void OpenDiagram(const QString& path);
+
+// Saves the diagram as folder/name, asking for both in the file browser when
+// either is empty; true when the diagram was NOT saved.
+bool SaveCurrentDiagram(const QString& folder, const QString& name);
+
+// The font repair after a load: font-table entries whose font is not
+// installed take the default diagram font; the three text styles are checked
+// and measured and stored at 100 % and for both panes.
+void SubstituteMissingFonts();
+void LoadDiagramTextStyles();
+// An index past the font table becomes 1 and a size below 6 becomes 8, each
+// setting errors to 1; then the style's line height, average and widest
+// character are measured (widths[2] and widths[3]).
+void ValidateTextStyle(int32_t& errors, FontOptions& style);
+// The style's font: its font-table name and size, bold, italic and underline from style bits 4 to 6.
+platform::gdi::FontSpec SelectTextStyleFont(const FontOptions& style);
+
+// The recent diagrams (Settings.recentDiagrams, newest first) and their
+// commands 122..125 and 1106..1109.
+void AddRecentFile(const QString& path);
+void RebuildRecentFilesMenu();
+void CompactRecentFiles();
+// "&n " and the path shortened to 180 pixels of 8-point Arial, in capitals.
+QString RecentFileCaption(int32_t number, const QString& path);
+
+// The path fitted to the width in pixels, measured in the window's font:
+// folders give way from the second on, then the first, then the last, each
+// shortened one ending "..."; with withFileName the file name is kept at the
+// end (cut only when the folders cannot give way), else the whole text is a folder.
+QString ShortenPath(const QWidget& form, const QString& path, int32_t width, bool withFileName);
+// The texts between consecutive "/" of the folder; with fewer than two "/"
+// one empty part. Returns the number of parts (0 or 1 in that case: the
+// number of "/").
+int32_t SplitFolderParts(const QString& folder, QStringList& parts);
+
+// The title panel: the name, or "<No Title>" with its tip when it is blank.
+void UpdateDiagramTitle(const QString& name);
+void FitCaptionToPanel(QLabel& panel, const QString& text);
+// Both engine modified flags cleared: the diagram's and the autosave's.
+void ClearDiagramModified();
+
+} // namespace projects

@@ -1,0 +1,324 @@
+// Opening a diagram file: the engine's checked load with a message for each
+// status it can give, then the main window brought into line with the loaded
+// diagram: view, fonts, recent files, title, documents and a fresh undo.
+
+#include "app/base/app_message_box.h"
+#include "app/base/command_states.h"
+#include "app/base/diagram_spacing.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/status_texts.h"
+#include "app/base/twips.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/documents_pending.h"
+#include "app/editing/editing_pending.h"
+#include "app/projects/diagram_file_pending.h"
+#include "app/projects/diagram_file_window.h"
+#include "app/projects/diagram_files.h"
+#include "app/projects/new_diagram.h"
+#include "app/projects/projects_pending.h"
+#include "app/simulation/simulation_pending.h"
+#include "platform/kernel/clock.h"
+#include "platform/text/cp1252.h"
+#include "tr10.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace projects {
+namespace {
+
+using shell::CrLf2;
+using shell::Program;
+
+constexpr int32_t kDocumentPathBlanks = 300;
+constexpr int32_t kLoadErrorTextBlanks = 255;
+constexpr float kVersionOne = 1.01f;
+constexpr float kLastVersionWithoutLegend = 1.02f;
+constexpr int32_t kRefusedLogin = -2;
+constexpr int32_t kRuntimeErrorStatus = 1;
+constexpr int32_t kLoadingFileText = 4;
+constexpr int32_t kLegendSlots = 9;
+constexpr int32_t kWireLabelSheet = 1;
+constexpr QRgb kWhite = 0xFFFFFF;
+
+// The hourglass while a diagram opens; messages show the arrow over it.
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// The four document files the engine wrote: main document, wire labels, workbook, notes.
+using DocumentFiles = std::array<QString, 4>;
+
+QString statusMessage(int32_t status, const QString& path, const QString& errorText) {
+    switch (status) {
+    case 1:
+        return "The following error has occurred while trying to access the file '" + shell::FileNameOfPath(path) +
+               "':" + CrLf2 + errorText.trimmed() + ".";
+    case 2: return "The file '" + path + "' is not a ladder diagram and cannot be loaded.";
+    case 3:
+        return "The diagram size indicated in this file is not valid. This may be due to the file being corrupted or "
+               "that the file is not a ladder diagram file. Unable to continue loading.";
+    case 4: return "The file '" + path + "' could not be found.";
+    case 5:
+        return "The file you are trying to load was created with a version of The Trellisande that is newer then the "
+               "one you are currently running. You will need to get a more recent version of The Trellisande before "
+               "you can load this file.";
+    case 6: return "This version of The Trellisande will not load older beta version files.";
+    case 7:
+        return "The file " + path.toUpper() +
+               " was created with a DOS version of The Trellisade and cannot be loaded with this version of the "
+               "program.";
+    default: return {};
+    }
+}
+
+void showStatusMessage(int32_t status, const QString& path, const QString& errorText) {
+    const QString message = statusMessage(status, path, errorText);
+    if (!message.isEmpty()) shell::AppMsgBox(message, platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+}
+
+// A buffer of blanks ended by a NUL, as the engine fills texts.
+std::string blanks(int32_t count) { return std::string(static_cast<size_t>(count), ' '); }
+
+QString engineText(const std::string& buffer) { return platform::text::fromCp1252(buffer.c_str()).trimmed(); }
+
+QWidget* mainWindow() {
+    DiagramFileWindow* window = FileWindow();
+    return window != nullptr ? window->MainWindowWidget() : nullptr;
+}
+
+void showLegendPictures(float version) {
+    if (version <= kLastVersionWithoutLegend) return;
+    for (int32_t slot = 1; slot <= kLegendSlots; ++slot) {
+        if (GETTOTALLEGENDBITMAPOBJECTPTR(slot) == 0) continue;
+        LoadLegendBitmap(slot, shell::CombinePath(Program().ApplicationFolders.TempFolder,
+                                                  QStringLiteral("bitmap_%1.tmp").arg(slot)));
+    }
+}
+
+void restoreView() {
+    shell::ShowDiagramSize();
+    SubstituteMissingFonts();
+    LoadDiagramTextStyles();
+    if (DiagramFileWindow* window = FileWindow()) window->ShowZoomValues();
+    if (shell::DiagramPaneWindows* panes = shell::CurrentDiagramPaneWindows()) {
+        for (const int32_t pane : {0, 1}) panes->updateScrollRanges(pane);
+    }
+    SETXOVERSELECTIONS();
+    if (DiagramFileWindow* window = FileWindow()) window->ResetScrollBars();
+    RESETINVALIDPANELBUTTONS();
+    simulation::RefreshPanelButtonLabels();
+}
+
+// An autosave copy stays untitled and out of the recent files.
+void recordFile(const QString& path) {
+    shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
+    QString drive, folder, name;
+    shell::SplitPath(path, drive, folder, name);
+    if (name.toUpper() == "AUTOSAVE.TMP") {
+        slot.name.clear();
+        return;
+    }
+    slot.name = name;
+    slot.folder = drive + folder;
+    Program().session.CurrentDiagramPath = path;
+    AddRecentFile(path);
+}
+
+std::vector<DiagramWireStyle> diagramWireStyles() {
+    const int32_t last = ACCESSDIAGRAMWIRESTYLEARRAY(0, 0);
+    std::vector<DiagramWireStyle> styles(static_cast<size_t>(std::max(last, 0) + 1));
+    for (int32_t n = 1; n <= last; ++n) ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, n, &styles[static_cast<size_t>(n)]);
+    return styles;
+}
+
+void refreshEditingState() {
+    editing::UnhighlightAll();
+    SIZERUNGUSAGEARRAY();
+    SETRUNGUSAGEARRAY(0, 0);
+    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
+    if (DiagramFileWindow* window = FileWindow()) window->ShowLayersShownAndUnlocked();
+    SetLayerDefaults();
+    UpdateDiagramTitle(Program().tables.RecentFileSlot[shell::kDiagramFiles].name);
+    for (const int32_t pane : {0, 1}) SETSCREENZOOMVALUE(pane, GETSCREENZOOMVALUE(pane));
+    if (DiagramFileWindow* window = FileWindow()) {
+        window->ShowWireStyles(diagramWireStyles(), Program().Settings.lastWireStyle);
+    }
+    shell::ShowDiagramSpacingX();
+    shell::ShowDiagramSpacingY();
+    shell::ShowSpacingTextLayout();
+}
+
+void reportDocumentError(int32_t kind, const QString& errorText) {
+    shell::AppMsgBox("The following error has occurred while trying to load the " + documents::DocumentName(kind) +
+                         ":" + CrLf2 + errorText.trimmed() + ".",
+                     platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+}
+
+void loadDocument(documents::DocumentTextControl& control, const QString& path) {
+    control.clear();
+    if (path.isEmpty()) return;
+    const documents::DocumentFileStatus loaded = control.Load(path, 0, documents::DocumentTextControl::kOwnFormat);
+    if (loaded.number != 0) reportDocumentError(control.documentKind(), loaded.description);
+}
+
+// The sheet on a white page of the template's size and margins, rebuilt from the engine's labels.
+void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
+    LabelDocument labels{};
+    ACCESSLABELDOCUMENT(0, &labels);
+    LabelDocumentFontInfo font{};
+    ACCESSLABELDOCUMENTFONTINFO(0, &font);
+    sheet.clear();
+    const QString name = platform::text::fromCp1252(std::string_view(labels.name, sizeof labels.name)).trimmed();
+    documents::ShowLabelTemplateName(name);
+    if (name.isEmpty()) {
+        documents::ResetWireLabelsDocument();
+        return;
+    }
+    QPalette colours = sheet.palette();
+    colours.setColor(QPalette::Base, QColor::fromRgb(kWhite));
+    sheet.setPalette(colours);
+    sheet.clear();
+    const double twipsPerPixel = shell::TwipsPerPixel;
+    sheet.document()->setPageSize(QSizeF(labels.pageWidth, labels.pageHeight) / twipsPerPixel);
+    QTextFrameFormat page = sheet.document()->rootFrame()->frameFormat();
+    page.setLeftMargin(labels.leftMargin / twipsPerPixel);
+    page.setRightMargin(labels.rightMargin / twipsPerPixel);
+    page.setTopMargin(labels.topMargin / twipsPerPixel);
+    page.setBottomMargin(labels.bottomMargin / twipsPerPixel);
+    sheet.document()->rootFrame()->setFrameFormat(page);
+    const bool sheetShown = Program().views.CurrentDocumentKind == kWireLabelSheet;
+    documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
+}
+
+void loadDocuments(const DocumentFiles& files) {
+    DiagramFileWindow* window = FileWindow();
+    if (window == nullptr) return;
+    for (int32_t kind = 0; kind < static_cast<int32_t>(files.size()); ++kind) {
+        documents::DocumentTextControl* control = window->DocumentControl(kind);
+        if (control == nullptr) continue;
+        if (kind == kWireLabelSheet) {
+            rebuildWireLabelSheet(*control);
+        } else {
+            loadDocument(*control, files[static_cast<size_t>(kind)]);
+        }
+    }
+}
+
+// Steps that fail only on a fault of the program: reported, and a new diagram replaces the half-opened one.
+void restoreDiagram(const QString& path, float version, const DocumentFiles& files) {
+    try {
+        Program().session.LoadedDiagramVersion = version;
+        showLegendPictures(version);
+        restoreView();
+        recordFile(path);
+        refreshEditingState();
+    } catch (const std::exception& error) {
+        QApplication::restoreOverrideCursor();
+        shell::AppMsgBox("The following error has occurred while trying to load the diagram:" + QString(CrLf2) +
+                             QString::fromUtf8(error.what()).trimmed() + "." + CrLf2 + "The file could not be loaded.",
+                         platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        NewDiagram(false, false);
+        return;
+    }
+    loadDocuments(files);
+}
+
+void closeOpening(const DocumentFiles& files) {
+    shell::UpdateCommandStates(-1, 0);
+    for (const QString& file : files) {
+        if (!file.isEmpty()) QFile::remove(file);
+    }
+    RESETINVALIDXOVERS();
+    editing::DisableUndoRedo();
+    shell::ResizeDiagramWindows(false, false, true);
+    ClearDiagramModified();
+    if (Program().toolWindows.VolumeWindowMarker != 0) simulation::UpdateVolumeControlSettings();
+    shell::RedrawDiagram();
+    StartAutosaveInterval(platform::kernel::localTimeOfDay().secondsSinceMidnight());
+}
+
+// The status of the version-1 reader and of the password: 0 when the diagram may stay.
+int32_t acceptLoadedDiagram(const QString& path, float version) {
+    if (version == kVersionOne) {
+        QString errorText;
+        const int32_t status = ReadVersionOneDiagram(path, errorText);
+        if (status != 0) {
+            showStatusMessage(status, path, errorText);
+            return status;
+        }
+    }
+    Program().session.DiagramLoginState = CheckDiagramPassword(false);
+    return Program().session.DiagramLoginState == kRefusedLogin ? kRuntimeErrorStatus : 0;
+}
+
+} // namespace
+
+float LoadDiagramFile(const QString& path, int32_t& kind, int32_t reserved, QString& mainDocument,
+                      QString& labelDocument, QString& workbook, QString& notes, int32_t& status, QString& errorText) {
+    std::string pathBuffer = platform::text::toCp1252(path);
+    std::array<std::string, 4> documents;
+    documents.fill(blanks(kDocumentPathBlanks));
+    std::string error = blanks(kLoadErrorTextBlanks);
+    status = 0;
+    const float version = LOADDIAGRAM(pathBuffer.data(), &kind, reserved, documents[0].data(), documents[1].data(),
+                                      documents[2].data(), documents[3].data(), &status, error.data());
+    mainDocument = engineText(documents[0]);
+    labelDocument = engineText(documents[1]);
+    workbook = engineText(documents[2]);
+    notes = engineText(documents[3]);
+    errorText = engineText(error);
+    if (status == 0) return version;
+    showStatusMessage(status, path.trimmed(), errorText);
+    return 0;
+}
+
+void OpenDiagram(const QString& path) {
+    QWidget* window = mainWindow();
+    const bool wasEnabled = window == nullptr || window->isEnabled();
+    if (window != nullptr) window->setEnabled(false);
+    shell::SetStatusText(kLoadingFileText);
+    shell::ClearDiagramWindows();
+    const QString trimmed = path.trimmed();
+    {
+        const Hourglass hourglass;
+        DocumentFiles files;
+        int32_t kind = 0;
+        int32_t status = 0;
+        QString errorText;
+        const float version =
+            LoadDiagramFile(trimmed, kind, 0, files[0], files[1], files[2], files[3], status, errorText);
+        // A file the engine refused left the diagram whole: it stays, with all that goes with it.
+        if (status == 0) {
+            Program().session.WireLabelSheetBuilt = false;
+            if (acceptLoadedDiagram(trimmed, version) != 0) {
+                Program().tables.RecentFileSlot[shell::kDiagramFiles].name.clear();
+                NewDiagram(false, false);
+            } else {
+                restoreDiagram(trimmed, version, files);
+            }
+            closeOpening(files);
+        } else {
+            shell::RedrawDiagram();
+        }
+    }
+    shell::SetStatusText(0);
+    if (window != nullptr) window->setEnabled(wasEnabled);
+}
+
+} // namespace projects

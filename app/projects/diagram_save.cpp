@@ -1,0 +1,156 @@
+// Saving the diagram with its documents: the question before an older file
+// is written in the current format, the file browser when the diagram has no
+// name yet, the engine's save, and the title, path and recent files after it.
+
+#include "app/base/app_message_box.h"
+#include "app/base/file_browser.h"
+#include "app/base/file_helpers.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/status_texts.h"
+#include "app/documents/document_text_control.h"
+#include "app/editing/editing_pending.h"
+#include "app/projects/diagram_file_window.h"
+#include "app/projects/diagram_files.h"
+#include "app/projects/projects_pending.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/errors.h"
+#include "platform/text/cp1252.h"
+#include "tr10.h"
+
+#include <QFile>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace projects {
+namespace {
+
+using shell::CrLf2;
+using shell::Program;
+namespace kernel = platform::kernel;
+
+constexpr int32_t kSaveDiagramSetup = 1;
+constexpr int32_t kSavingFileText = 5;
+constexpr int32_t kSaveErrorTextBlanks = 250;
+constexpr int32_t kDocumentCount = 4;
+
+struct ChosenFile {
+    QString folder;
+    QString name;
+};
+
+float currentFormatVersion() { return Program().tables.FileKindHeaders[shell::kDiagramFile].version; }
+
+void startAutosaveInterval() {
+    StartAutosaveInterval(platform::kernel::localTimeOfDay().secondsSinceMidnight());
+}
+
+bool upgradeAccepted() {
+    if (currentFormatVersion() <= Program().session.LoadedDiagramVersion) return true;
+    const int32_t answer = shell::AppMsgBox(
+        "This file was originally saved using an earlier version of the Trellisande." + QString(CrLf2) +
+            "If you continue, the file will be saved using the newer format and it will not be supported by earlier "
+            "versions of the Trellisande." +
+            CrLf2 + "Do you wish to continue?",
+        platform::user::MB_YESNO | platform::user::MB_ICONASTERISK | platform::user::MB_DEFBUTTON2,
+        shell::kDefaultMessageTitle);
+    return answer == platform::user::IDYES;
+}
+
+// The folder and name, from the file browser when either is blank; empty when none was chosen.
+std::optional<ChosenFile> chooseFile(const QString& folder, const QString& name) {
+    ChosenFile chosen{folder.trimmed(), name.trimmed()};
+    if (chosen.folder.isEmpty() || chosen.name.isEmpty()) {
+        shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
+        const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
+        browser->Setup(shell::kNoOwnerHandle, kSaveDiagramSetup, slot.folder, slot.name, true, false);
+        if (!browser->PRV_Cancel) chosen = {browser->PRV_RetPath.trimmed(), browser->PRV_RetName.trimmed()};
+    }
+    if (chosen.folder.isEmpty() || chosen.name.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+// Each document saved by its text control into a new temporary file; the
+// first failure's text, or "" when all were written.
+QString saveDocuments(std::array<QString, kDocumentCount>& paths) {
+    DiagramFileWindow* window = FileWindow();
+    for (int32_t kind = 0; kind < kDocumentCount; ++kind) {
+        QString& path = paths[static_cast<size_t>(kind)];
+        path = shell::MakeUniqueTempFileName(Program().ApplicationFolders.TempFolder, "tmp", true);
+        // Without its file the engine would save the diagram as if the document were empty.
+        if (path.isEmpty()) return QString::fromUtf8(kernel::runtimeErrorText(kernel::kPathNotFound));
+        documents::DocumentTextControl* control = window != nullptr ? window->DocumentControl(kind) : nullptr;
+        if (control == nullptr) continue;
+        const documents::DocumentFileStatus saved = control->Save(path, 0, documents::DocumentTextControl::kOwnFormat);
+        if (saved.number != 0) return saved.description;
+    }
+    return {};
+}
+
+// The engine's status and error text; 0 when the file was written.
+int32_t writeDiagram(const QString& path, const std::array<QString, kDocumentCount>& documents, QString& errorText) {
+    std::array<std::string, kDocumentCount> bytes;
+    for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = platform::text::toCp1252(documents[n]);
+    std::string error(kSaveErrorTextBlanks, ' ');
+    int32_t status = 0;
+    SAVEDIAGRAM(platform::text::toCp1252(path).c_str(), bytes[0].c_str(), bytes[1].c_str(), bytes[2].c_str(),
+                bytes[3].c_str(), 0, &status, error.data());
+    // The save leaves the drawing objects at their 100 % places; the panes need theirs.
+    for (const int32_t pane : {1, 0}) SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane);
+    errorText = platform::text::fromCp1252(error.c_str()).trimmed();
+    return status;
+}
+
+void recordSavedFile(const QString& path, const QString& name) {
+    Program().session.LoadedDiagramVersion = currentFormatVersion();
+    UpdateDiagramTitle(name);
+    Program().session.CurrentDiagramPath = path;
+    ClearDiagramModified();
+    AddRecentFile(path);
+}
+
+void reportSaveError(const QString& errorText) {
+    shell::AppMsgBox("The following error has occurred while trying to save the diagram:" + QString(CrLf2) +
+                         errorText.trimmed() + "." + CrLf2 + "The diagram was not saved.",
+                     platform::user::MB_ICONEXCLAMATION, "Save Diagram");
+}
+
+// True when the diagram was not saved.
+bool saveAs(const ChosenFile& chosen) {
+    shell::SetStatusText(kSavingFileText);
+    shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
+    slot.folder = chosen.folder;
+    slot.name = chosen.name;
+    editing::UnhighlightAll();
+    shell::RedrawDiagram();
+    const QString path = shell::CombinePath(chosen.folder, chosen.name);
+    std::array<QString, kDocumentCount> documents;
+    QString errorText = saveDocuments(documents);
+    const bool saved = errorText.isEmpty() && writeDiagram(path, documents, errorText) == 0;
+    if (saved) {
+        recordSavedFile(path, chosen.name);
+    } else {
+        // A failed save leaves its temporary documents; nothing else will read them.
+        for (const QString& document : documents) {
+            if (!document.isEmpty()) QFile::remove(document);
+        }
+        reportSaveError(errorText);
+    }
+    shell::SetStatusText(0);
+    return !saved;
+}
+
+} // namespace
+
+bool SaveCurrentDiagram(const QString& folder, const QString& name) {
+    bool notSaved = true;
+    if (upgradeAccepted()) {
+        if (const std::optional<ChosenFile> chosen = chooseFile(folder, name)) notSaved = saveAs(*chosen);
+    }
+    startAutosaveInterval();
+    return notSaved;
+}
+
+} // namespace projects

@@ -1,0 +1,496 @@
+#include "app/projects/diagram_files.h"
+
+#include "app/base/file_kind_headers.h"
+#include "app/base/fonts.h"
+#include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
+#include "tests/support/exported_tables.h"
+#include "tests/support/legacy_diagram_writer.h"
+#include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
+#include "tr10.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using shell::Program;
+using namespace platform::user;
+
+// The engine's tables as the program reaches them: the grid, the drawing
+// layer, symbols, texts, power sources, relations, fonts and the owner text.
+testing_support::DiagramTables savedDiagramTables() {
+    using testing_support::exported_tables_detail::appendBytes;
+    testing_support::DiagramTables tables = testing_support::exportedDiagramTables();
+    std::string symbols, texts, powerPoints, assignments, fonts;
+    for (int32_t n = 1; n <= GETUBLADSYMBOL(); ++n) {
+        LadSymbol symbol{};
+        GETLADSYMBOLSTRUCTURE(n, &symbol);
+        appendBytes(symbols, symbol);
+    }
+    const auto readTexts = [&texts](int32_t last, int32_t (*length)(int32_t), void (*get)(int32_t, char*)) {
+        for (int32_t n = 1; n <= last; ++n) {
+            std::string text(static_cast<size_t>(std::max(length(n), 0)), ' ');
+            get(n, text.data());
+            texts += text + "|";
+        }
+    };
+    readTexts(GETUBDESCRIPTIONTEXT(), GETDESCRIPTIONTEXTLENGTH, GETDESCRIPTIONTEXT);
+    readTexts(GETUBTERMINALIDTEXT(), GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT);
+    readTexts(GETUBFONTTABLE(), GETFONTNAMELENGTH, GETFONTNAME);
+    for (int32_t n = 1; n <= GETUBPOWERPOINT(); ++n) {
+        PowerPoint point{};
+        GETPOWERPOINTSTRUCTURE(n, &point);
+        appendBytes(powerPoints, point);
+    }
+    for (int32_t n = 1; n <= GETUBLADASSIGNMENT(); ++n) {
+        LadAssignment assignment{};
+        GETLADASSIGNMENTSTRUCTURE(n, &assignment);
+        appendBytes(assignments, assignment);
+    }
+    tables.push_back({"symbols", symbols});
+    tables.push_back({"texts", texts});
+    tables.push_back({"power points", powerPoints});
+    tables.push_back({"assignments", assignments});
+    tables.push_back({"owner", ACCESSOWNERINFORMATION(0, "")});
+    return tables;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+class DiagramFilesTest : public testing_support::DesignInputTest {
+protected:
+    void SetUp() override {
+        DesignInputTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_window->BuildMenu();
+        m_temp = QString::fromStdString(m_tempFolder.path());
+        m_files = QString::fromStdString(m_fileFolder.path());
+        Program().ApplicationFolders.TempFolder = m_temp;
+        SETDLLPATHS(m_temp.toStdString().c_str(), m_temp.toStdString().c_str());
+        shell::FillFileKindHeaders(Program().tables.FileKindHeaders);
+        shell::BuildFontList();
+        Program().fonts.DiagramDefaultFont = "Arial";
+        Program().session = {};
+        Program().Settings.recentDiagrams = {};
+        Program().tables.RecentFileSlot[shell::kDiagramFiles] = {};
+        testing_support::installScriptedFileBrowser(m_browser);
+        projects::UpdateDiagramTitle({});
+        shell::ClearPendingCalls();
+    }
+    void TearDown() override {
+        Program().seams.LoadFileBrowser = nullptr;
+        DesignInputTest::TearDown();
+    }
+
+    QString file(const QString& name) const { return m_files + "/" + name; }
+    QLabel& title() const { return *static_cast<QLabel*>(m_window->pnlToolBar[3]); }
+    documents::DocumentTextControl& document(int32_t kind) const {
+        return *m_window->Documents->txMainDocument[static_cast<size_t>(kind)];
+    }
+    QStringList leftInTemp() const { return QDir(m_temp).entryList(QDir::Files); }
+
+    // Symbols, a wire, texts, a supply, an assignment, drawing objects, the
+    // owner text and two documents with text in them.
+    void buildDiagram() {
+        const DiagramSize size{6, 6};
+        SETDLLDIAGRAMSIZESTRUCTURE(&size);
+        // Measured for this system, as start-up and every open leave the styles.
+        projects::LoadDiagramTextStyles();
+        const int32_t coil = testing_support::addLibrarySymbol("Default Library", "Coil", 9, 20);
+        const int32_t contact = testing_support::addLibrarySymbol("Default Library", "NO Contact", 1, 1);
+        testing_support::putSymbol(2, 1, 3, contact);
+        testing_support::putSymbol(2, 1, 5, coil);
+        testing_support::putWire(2, 1, 4);
+        testing_support::putTexts(2, 1, 5, "Pump relay", "A1", "A2");
+        ASSERT_EQ(testing_support::putPowerPoints({1, 0, 1}, {1, 0, 6}), 0);
+        LadAssignment child{};
+        child.rung = 2;
+        child.side = 1;
+        child.column = 3;
+        child.symbolClass = 1;
+        CREATEFIRSTASSIGNMENT(2, 1, 5, &child);
+        testing_support::addDrawingObject(3, 40, 40, 90, 80);
+        testing_support::addDrawingObject(1, 10, 100, 120, 100, true);
+        ACCESSOWNERINFORMATION(1, "Plant Engineering");
+        document(0).setPlainText("Main document: start the pump first.");
+        document(3).setHtml("<p>Notes <b>bold</b></p>");
+    }
+
+    void saveAs(const QString& path) {
+        m_browser.answer(path);
+        ASSERT_FALSE(projects::SaveCurrentDiagram({}, {}));
+    }
+
+    // Marks the state a failed open must leave alone.
+    void haveOpenDiagram() {
+        Program().tables.RecentFileSlot[shell::kDiagramFiles] = {"plant.lad", m_files + "/", ""};
+        Program().session.CurrentDiagramPath = file("plant.lad");
+        Program().Settings.recentDiagrams = {file("plant.lad"), file("other.lad"), "", ""};
+        projects::UpdateDiagramTitle("plant.lad");
+        ACCESSDIAGRAMMODIFIEDFLAG(1);
+        SETAUTOSAVEDIAGRAMMODIFIEDFLAG();
+    }
+
+    testing_support::TemporaryFolder m_tempFolder;
+    testing_support::TemporaryFolder m_fileFolder;
+    QString m_temp;
+    QString m_files;
+    testing_support::BrowserScript m_browser;
+};
+
+TEST_F(DiagramFilesTest, ASavedDiagramOpensAgainAsItWasSaved) {
+    buildDiagram();
+    const QString first = file("plant.lad");
+    saveAs(first);
+    const testing_support::DiagramTables saved = savedDiagramTables();
+    const QString mainText = document(0).toPlainText();
+    const QString notesHtml = document(3).toHtml();
+
+    projects::NewDiagram(false, false);
+    for (int32_t kind = 0; kind < 4; ++kind) document(kind).setPlainText("other diagram");
+    ACCESSDIAGRAMMODIFIEDFLAG(1);
+    projects::OpenDiagram(first);
+
+    EXPECT_EQ(testing_support::tableDifference(saved, savedDiagramTables()), "");
+    for (int32_t object = 1; object <= GETUBDRAWINGOBJECTS(0); ++object) {
+        EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, object), 0) << "object " << object << " is not selected";
+    }
+    EXPECT_EQ(document(0).toPlainText(), mainText);
+    EXPECT_EQ(document(2).toPlainText(), "") << "the workbook was saved empty";
+    EXPECT_EQ(document(3).toHtml(), notesHtml);
+    EXPECT_EQ(title().text(), "plant.lad");
+    EXPECT_EQ(title().toolTip(), "plant.lad");
+    EXPECT_EQ(Program().Settings.recentDiagrams[0], first);
+    EXPECT_EQ(Program().session.CurrentDiagramPath, first);
+    EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+    EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 0);
+    EXPECT_EQ(Program().session.LoadedDiagramVersion, 1.08f);
+    EXPECT_TRUE(m_messages.requests().empty());
+    QDir().mkpath("/tmp/shots");
+    m_window->grab().save("/tmp/shots/issue52-opened-diagram.png");
+    title().grab().save("/tmp/shots/issue52-title.png");
+
+    EXPECT_FALSE(projects::SaveCurrentDiagram(m_files, "copy.lad"));
+    EXPECT_EQ(fileBytes(file("copy.lad")), fileBytes(first));
+    EXPECT_EQ(Program().Settings.recentDiagrams[0], file("copy.lad"));
+    EXPECT_EQ(Program().Settings.recentDiagrams[1], first);
+    EXPECT_EQ(leftInTemp(), QStringList()) << "no temporary document is left";
+}
+
+TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMessage) {
+    testing_support::LegacyDiagram noRungs = testing_support::smallLegacyDiagram(1.07f);
+    noRungs.size = {0, 3};
+    std::string cut = testing_support::legacyDiagramBytes(testing_support::smallLegacyDiagram(1.07f));
+    cut.resize(cut.size() / 2);
+    // A header of the right size and kind whose title is another program's.
+    std::string foreign = testing_support::fileKindHeaderBytes(1, 1.08f, 1.5f);
+    foreign.replace(0, 15, "Another program");
+    const struct {
+        const char* name;
+        std::string bytes;  // none: the file is not there
+        bool exists;
+        QString message;
+    } cases[] = {
+        {"wrong check value", foreign, true,
+         "The file '" + file("case.lad") + "' is not a ladder diagram and cannot be loaded."},
+        {"no rungs", testing_support::legacyDiagramBytes(noRungs), true,
+         "The diagram size indicated in this file is not valid. This may be due to the file being corrupted or that "
+         "the file is not a ladder diagram file. Unable to continue loading."},
+        {"missing", "", false, "The file '" + file("case.lad") + "' could not be found."},
+        {"empty", "", true, "The file '" + file("case.lad") + "' could not be found."},
+        {"newer", testing_support::fileKindHeaderBytes(1, 1.09f), true,
+         "The file you are trying to load was created with a version of The Trellisande that is newer then the one "
+         "you are currently running. You will need to get a more recent version of The Trellisande before you can "
+         "load this file."},
+        {"beta", testing_support::fileKindHeaderBytes(1, 1.02f), true,
+         "This version of The Trellisande will not load older beta version files."},
+        {"DOS", "The Trellisande ladder diagram " + std::string(200, 'x'), true,
+         "The file " + file("case.lad").toUpper() +
+             " was created with a DOS version of The Trellisade and cannot be loaded with this version of the "
+             "program."},
+        {"cut", cut, true, "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
+         "file ends in the sound channels."},
+    };
+    buildDiagram();
+    haveOpenDiagram();
+    const testing_support::DiagramTables before = savedDiagramTables();
+    const QString mainText = document(0).toPlainText();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file("case.lad"));
+        if (c.exists) writeBytes(file("case.lad"), c.bytes);
+        MessageBoxRecorder messages;
+        shell::ClearPendingCalls();
+        projects::OpenDiagram(file("case.lad"));
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
+        EXPECT_EQ(messages.requests()[0].style, MB_ICONEXCLAMATION);
+        EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+        EXPECT_EQ(testing_support::tableDifference(before, savedDiagramTables()), "");
+        EXPECT_EQ(document(0).toPlainText(), mainText);
+        EXPECT_EQ(title().text(), "plant.lad");
+        EXPECT_EQ(Program().session.CurrentDiagramPath, file("plant.lad"));
+        EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "plant.lad");
+        EXPECT_EQ(Program().Settings.recentDiagrams[0], file("plant.lad"));
+        EXPECT_EQ(Program().Settings.recentDiagrams[1], file("other.lad"));
+        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 0) << "undo stays";
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
+        EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 1);
+        EXPECT_TRUE(m_window->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// What the engine read is dropped for a new diagram, which starts without the
+// save question: a Yes would write the half-opened diagram over its own file.
+TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSaveQuestion) {
+    writeBytes(file("one.lad"), testing_support::fileKindHeaderBytes(1, 1.01f));
+    saveAs(file("plant.lad"));
+    ACCESSPASSWORD(1, 1, "secret");
+    ACCESSPERMISSIONFLAG(1, 7, 1);
+    saveAs(file("locked.lad"));
+    const struct {
+        const char* name;
+        QString path;
+        std::string throwingStep;
+        QString message;  // "" for none
+    } cases[] = {
+        {"a refused password", file("locked.lad"), "", ""},
+        {"version 1.01", file("one.lad"), "",
+         "The following error has occurred while trying to access the file 'one.lad':\r\n\r\nDiagram files of "
+         "version 1.01 cannot be read yet."},
+        {"a failing step", file("plant.lad"), "RefreshPanelButtonLabels",
+         "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
+         "not be loaded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        haveOpenDiagram();
+        MessageBoxRecorder messages;
+        if (!c.throwingStep.empty()) {
+            shell::ReactToPendingCall(c.throwingStep, [] { throw std::runtime_error("boom"); });
+        }
+        shell::ClearPendingCalls();
+        projects::OpenDiagram(c.path);
+        if (!c.throwingStep.empty()) shell::ReactToPendingCall(c.throwingStep, nullptr);
+        ASSERT_EQ(messages.requests().size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
+        }
+        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "NewDiagram(false, false)"), 1);
+        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+        EXPECT_TRUE(m_window->isEnabled());
+        if (c.throwingStep.empty()) {
+            EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "");
+        }
+    }
+}
+
+TEST_F(DiagramFilesTest, APasswordAskedForButNotRequiredOpensRestricted) {
+    ACCESSPASSWORD(1, 1, "secret");
+    saveAs(file("guarded.lad"));
+    projects::OpenDiagram(file("guarded.lad"));
+    EXPECT_EQ(Program().session.DiagramLoginState, -1);
+    EXPECT_EQ(title().text(), "guarded.lad");
+}
+
+TEST_F(DiagramFilesTest, TheWireLabelSheetIsRebuiltFromItsTemplateOrResetWithoutOne) {
+    LabelDocument labels{};
+    std::memset(labels.name, ' ', sizeof labels.name);
+    saveAs(file("plain.lad"));
+    std::memcpy(labels.name, "Generic Labels", 14);
+    labels.pageWidth = 12240;
+    labels.pageHeight = 15840;
+    labels.leftMargin = 900;
+    ACCESSLABELDOCUMENT(1, &labels);
+    saveAs(file("labelled.lad"));
+
+    shell::ClearPendingCalls();
+    projects::OpenDiagram(file("plain.lad"));
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ResetWireLabelsDocument"), 1);
+    shell::ClearPendingCalls();
+    projects::OpenDiagram(file("labelled.lad"));
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "BuildWireLabelDocument(\"Generic Labels\", 1, 1, false)"), 1);
+    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ShowLabelTemplateName(\"Generic Labels\")"), 1);
+    EXPECT_EQ(document(1).document()->rootFrame()->frameFormat().leftMargin(), 60);
+}
+
+TEST_F(DiagramFilesTest, AnOlderFileIsUpgradedOnlyWhenTheUserAgreesAndAskedOnce) {
+    writeBytes(file("old.lad"), testing_support::legacyDiagramBytes(testing_support::smallLegacyDiagram(1.03f)));
+    projects::OpenDiagram(file("old.lad"));
+    ASSERT_FLOAT_EQ(Program().session.LoadedDiagramVersion, 1.03f);
+    // The small file's description style names no font: its repair has its own message.
+    const size_t opened = m_messages.requests().size();
+
+    m_messages.answerNext(IDNO);
+    EXPECT_TRUE(projects::SaveCurrentDiagram(m_files, "old.lad"));
+    ASSERT_EQ(m_messages.requests().size(), opened + 1);
+    EXPECT_EQ(m_messages.requests()[opened].text,
+              "This file was originally saved using an earlier version of the Trellisande.\r\n\r\nIf you continue, the "
+              "file will be saved using the newer format and it will not be supported by earlier versions of the "
+              "Trellisande.\r\n\r\nDo you wish to continue?");
+    EXPECT_EQ(m_messages.requests()[opened].style, MB_YESNO | MB_ICONASTERISK | MB_DEFBUTTON2);
+    const std::string old = testing_support::legacyDiagramBytes(testing_support::smallLegacyDiagram(1.03f));
+    EXPECT_EQ(fileBytes(file("old.lad")).toStdString(), old) << "No writes nothing";
+
+    m_messages.answerNext(IDYES);
+    EXPECT_FALSE(projects::SaveCurrentDiagram(m_files, "old.lad"));
+    EXPECT_NE(fileBytes(file("old.lad")).toStdString(), old);
+    EXPECT_FALSE(projects::SaveCurrentDiagram(m_files, "old.lad"));
+    EXPECT_EQ(m_messages.requests().size(), opened + 2) << "the upgraded file is not asked about again";
+    EXPECT_TRUE(m_browser.runs.empty());
+}
+
+TEST_F(DiagramFilesTest, TheBrowserNamesANewDiagramAndSaveAsAndItsCancelSavesNothing) {
+    Program().tables.RecentFileSlot[shell::kDiagramFiles] = {"", m_files, ""};
+    m_browser.answerCancel();
+    EXPECT_TRUE(projects::SaveCurrentDiagram({}, {}));
+    ASSERT_EQ(m_browser.runs.size(), 1u);
+    EXPECT_EQ(m_browser.runs[0].setupType, 1);
+    EXPECT_EQ(m_browser.runs[0].startFolder, m_files);
+    EXPECT_TRUE(m_messages.requests().empty()) << "a new diagram is not asked about its format";
+    EXPECT_EQ(title().text(), "<No Title>");
+    EXPECT_EQ(title().toolTip(), "File has not been saved yet.");
+
+    saveAs(file("first.lad"));
+    EXPECT_EQ(title().text(), "first.lad");
+    m_browser.answer(file("second.lad"));
+    EXPECT_FALSE(projects::SaveCurrentDiagram({}, {})) << "Save As asks even for a diagram with a file";
+    EXPECT_EQ(m_browser.runs.size(), 3u);
+    EXPECT_EQ(m_browser.runs[2].proposedName, "first.lad");
+    EXPECT_TRUE(QFile::exists(file("second.lad")));
+}
+
+TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsTitlePathAndFlagsButTheChosenName) {
+    haveOpenDiagram();
+    EXPECT_TRUE(projects::SaveCurrentDiagram(m_files + "/gone", "new.lad"));
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    const QString text = QString::fromStdString(m_messages.requests()[0].text);
+    EXPECT_TRUE(text.startsWith("The following error has occurred while trying to save the diagram:\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(".\r\n\r\nThe diagram was not saved.")) << text.toStdString();
+    EXPECT_EQ(m_messages.requests()[0].caption, "Save Diagram");
+    EXPECT_EQ(m_messages.requests()[0].style, MB_ICONEXCLAMATION);
+    EXPECT_EQ(title().text(), "plant.lad");
+    EXPECT_EQ(Program().session.CurrentDiagramPath, file("plant.lad"));
+    EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
+    EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 1);
+    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "new.lad");
+    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].folder, m_files + "/gone");
+    EXPECT_EQ(leftInTemp(), QStringList()) << "the failed save's documents are gone too";
+}
+
+TEST_F(DiagramFilesTest, ADocumentThatCannotBeHandedOnStopsTheSave) {
+    document(0).setPlainText("not to be lost");
+    Program().ApplicationFolders.TempFolder = m_temp + "/gone";
+    EXPECT_TRUE(projects::SaveCurrentDiagram(m_files, "plant.lad"));
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, "The following error has occurred while trying to save the diagram:"
+                                             "\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
+    EXPECT_FALSE(QFile::exists(file("plant.lad")));
+}
+
+TEST_F(DiagramFilesTest, AZoomedPaneKeepsItsDrawingObjectsWhereItShowsThemAfterASave) {
+    const int32_t box = testing_support::addDrawingObject(3, 40, 40, 90, 80);
+    SETSCREENZOOMVALUE(0, 0.5f);
+    SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(0);
+    DrawingObject shown{};
+    GETDRAWINGOBJECTSTRUCTURE(0, box, &shown);
+    saveAs(file("zoomed.lad"));
+    DrawingObject after{};
+    GETDRAWINGOBJECTSTRUCTURE(0, box, &after);
+    EXPECT_EQ(std::memcmp(&shown, &after, sizeof shown), 0) << after.values[0] << ", " << after.values[1];
+    SETSCREENZOOMVALUE(0, 1.0f);
+}
+
+TEST_F(DiagramFilesTest, AnAutosaveCopyOpensUntitledAndOutOfTheRecentFiles) {
+    saveAs(file("plant.lad"));
+    QFile::copy(file("plant.lad"), m_temp + "/autosave.tmp");
+    Program().tables.RecentFileSlot[shell::kDiagramFiles] = {};
+    Program().session.CurrentDiagramPath.clear();
+    Program().Settings.recentDiagrams = {file("a.lad"), "", "", ""};
+    projects::UpdateDiagramTitle({});
+    projects::OpenDiagram(m_temp + "/autosave.tmp");
+    EXPECT_TRUE(m_messages.requests().empty());
+    EXPECT_EQ(title().text(), "<No Title>");
+    EXPECT_EQ(Program().session.CurrentDiagramPath, "");
+    EXPECT_EQ(Program().Settings.recentDiagrams, (std::array<QString, 4>{file("a.lad"), "", "", ""}));
+}
+
+TEST_F(DiagramFilesTest, AFileWithoutAMainDocumentLeavesTheMainDocumentEmpty) {
+    writeBytes(file("bare.lad"), testing_support::legacyDiagramBytes(testing_support::smallLegacyDiagram(1.07f)));
+    document(0).setPlainText("the last diagram's text");
+    projects::OpenDiagram(file("bare.lad"));
+    EXPECT_EQ(document(0).toPlainText(), "");
+}
+
+TEST_F(DiagramFilesTest, FontsThatAreNotInstalledTakeTheDefaultDiagramFontOneMessageEach) {
+    ADDFONTNAMETOFONTTABLE("Nowhere Sans");
+    ADDFONTNAMETOFONTTABLE("Arial");
+    ADDFONTNAMETOFONTTABLE("Absent Serif");
+    projects::SubstituteMissingFonts();
+    ASSERT_EQ(m_messages.requests().size(), 2u);
+    EXPECT_EQ(m_messages.requests()[0].text,
+              "The diagram being loaded is using the font 'NOWHERE SANS', which cannot be found on this system. The "
+              "font 'ARIAL' will be substituted for it.");
+    EXPECT_EQ(m_messages.requests()[0].style, MB_ICONASTERISK);
+    EXPECT_NE(m_messages.requests()[1].text.find("'ABSENT SERIF'"), std::string::npos);
+    for (int32_t entry = 1; entry <= GETUBFONTTABLE(); ++entry) {
+        std::string name(static_cast<size_t>(GETFONTNAMELENGTH(entry)), ' ');
+        GETFONTNAME(entry, name.data());
+        EXPECT_EQ(QString::fromStdString(name).trimmed(), "Arial") << entry;
+    }
+}
+
+TEST_F(DiagramFilesTest, AStyleWithABadFontIndexOrSizeIsRepairedWithOneMessage) {
+    const struct {
+        const char* name;
+        int32_t font;
+        float size;
+    } cases[] = {{"index past the table", 9, 10.0f}, {"size below 6", 1, 5.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBoxRecorder messages;
+        FontOptions style{};
+        GETDLLWIREIDZOOM100STRUCTURE(&style);
+        style.font = c.font;
+        style.size = c.size;
+        SETDLLWIREIDZOOM100STRUCTURE(&style);
+        projects::LoadDiagramTextStyles();
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text,
+                  "An error has occured extracting information from the Font Table for this diagram. Default fonts "
+                  "will be substituted. Some text may appear differently due to this.");
+        FontOptions repaired{};
+        GETDLLWIREIDSTRUCTURE(1, &repaired);
+        EXPECT_EQ(repaired.font, 1);
+        EXPECT_EQ(repaired.size, c.font == 1 ? 8.0f : 10.0f);
+        EXPECT_GT(repaired.lineHeight, 0);
+        EXPECT_GT(repaired.widths[3], 0) << "the widest character is measured";
+    }
+    MessageBoxRecorder messages;
+    projects::LoadDiagramTextStyles();
+    EXPECT_TRUE(messages.requests().empty()) << "repaired styles need no message";
+}
+
+} // namespace
