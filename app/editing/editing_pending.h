@@ -59,13 +59,11 @@ void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, cons
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll);
 void RotateTransformer(int32_t rung, int32_t side, int32_t column);
-void SelectTransformerColor(int32_t rung, int32_t side, int32_t column);
 void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column);
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column);
-void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column);
 // The transformer wire-style dialog of a transformer cell.
 void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
 // Asks, then deletes the power point set at the cell.

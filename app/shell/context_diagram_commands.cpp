@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/base/view_commands.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/output/output_pending.h"
