@@ -39,7 +39,6 @@ void FillLineDown(int32_t end, int32_t rung, int32_t side, int32_t column) {
 void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleLeftTopLine", rung, side, column); }
 void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleRightBottomLine", rung, side, column); }
 void ClearCell(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ClearCell", rung, side, column); }
-void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSymbolConnectingLines", rung, side, column); }
 void RotateTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RotateTransformer", rung, side, column); }
 void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrConnectionLabels", rung, side, column); }
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("DeleteTransformer", rung, side, column); }

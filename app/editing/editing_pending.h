@@ -50,8 +50,6 @@ void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column);
 void ClearCell(int32_t rung, int32_t side, int32_t column);
 // Recomputes the engine's rung-usage table for the rung; (0, 0) all rungs.
 void RefreshRungUsage(int32_t rung, int32_t side);
-// The connecting-wire dialog of the cell, modal.
-void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
 // Stores a cell's description (kind 2) or terminal id (3 left or top, 4
 // right or bottom) in the engine's text tables.
 void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text);

@@ -10,6 +10,9 @@
 
 namespace editing {
 
+// The connecting-wire dialog of a wire or symbol cell. The diagram is
+// redrawn when the window has closed, also after Cancel.
+void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
 // The power-flow colour of the power point placed in the cell; redraws when
 // Ok chose another colour.
 void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column);

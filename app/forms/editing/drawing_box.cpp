@@ -67,11 +67,19 @@ void DrawingBox::paintEvent(QPaintEvent*) {
 }
 
 void DrawingBox::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    m_buttonDown = true;
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
 }
 
 void DrawingBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    m_buttonDown = false;
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(at.x(), at.y());
 }
 
-void DrawingBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+// A double click whose second press came without a press event of its own.
+void DrawingBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_buttonDown) return;
+    mousePressEvent(event);
+}

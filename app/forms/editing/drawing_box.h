@@ -1,6 +1,8 @@
 // A picture box of the placed-symbol dialogs that keeps its drawing: a 32-bit
 // surface the size of the box that a device context draws into, shown as it
-// is, with the presses, releases and double clicks on it.
+// is, with the presses and releases on it. Every press is one MouseDown, also
+// the second press of a double click, whether or not the window system sends
+// that press before its double click.
 #pragma once
 
 #include "platform/handles/handle_registry.h"
@@ -32,7 +34,6 @@ public:
 signals:
     void MouseDown(int32_t x, int32_t y);
     void MouseUp(int32_t x, int32_t y);
-    void DblClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -48,4 +49,5 @@ private:
     int32_t m_backColor = 0xFFFFFF;
     std::shared_ptr<QImage> m_surface;
     platform::Handle m_deviceContext = 0;
+    bool m_buttonDown = false;
 };

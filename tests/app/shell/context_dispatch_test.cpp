@@ -61,6 +61,20 @@ protected:
         item->trigger();
         return PendingCalls();
     }
+    // Chooses the item; the name of the modal window it opened, which is then
+    // closed with its close box ("" when none opened).
+    QString windowOpenedBy(int32_t id) {
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                name = window->objectName();
+                window->close();
+            }
+        });
+        choose(id);
+        QCoreApplication::processEvents();
+        return name;
+    }
     void openOver(int32_t windowOrDocument, int32_t rung, int32_t side, int32_t column) {
         m_popup->PRV_Info1 = windowOrDocument;
         m_popup->PRV_Info2 = rung;
@@ -80,7 +94,6 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         Calls calls;
     } rows[] = {
         {10, {"ClearCell(2, 1, 3)", "RefreshRungUsage(2, 1)"}},
-        {13, {"ShowSymbolConnectingLines(2, 1, 3)"}},
         {21, {"FillLineLeft(0, 2, 1, 3)"}},
         {22, {"FillLineRight(0, 2, 1, 3)"}},
         {29, {"FillLineLeft(1, 2, 1, 3)"}},
@@ -203,7 +216,11 @@ TEST_F(ContextDispatchTest, TheWireColoursOfAPowerPointMenuFollowTheMenusOwnCell
     openOver(0, 4, 1, 6);
     EXPECT_EQ(choose(185), Calls{"ShowXfmrWireStyles(4, 1, 6)"}) << "a transformer's middle cell";
     openOver(0, 4, 1, 7);
-    EXPECT_EQ(choose(185), Calls{"ShowSymbolConnectingLines(4, 1, 7)"});
+    EXPECT_EQ(windowOpenedBy(185), "frmSymbolConnectingLines");
+}
+
+TEST_F(ContextDispatchTest, TheWireColourItemOpensTheConnectingWiresWindow) {
+    EXPECT_EQ(windowOpenedBy(13), "frmSymbolConnectingLines");
 }
 
 TEST_F(ContextDispatchTest, TheChosenItemsParameterIsKeptAsANumber) {
