@@ -40,7 +40,6 @@ void ToggleLeftTopLine(int32_t rung, int32_t side, int32_t column) { NotePending
 void ToggleRightBottomLine(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ToggleRightBottomLine", rung, side, column); }
 void ClearCell(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ClearCell", rung, side, column); }
 void RotateTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RotateTransformer", rung, side, column); }
-void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrConnectionLabels", rung, side, column); }
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("DeleteTransformer", rung, side, column); }
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToThreePhase", rung, side, column); }
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase2Wire", rung, side, column); }

@@ -57,7 +57,6 @@ void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, cons
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll);
 void RotateTransformer(int32_t rung, int32_t side, int32_t column);
-void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column);
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);

@@ -30,7 +30,6 @@ int32_t ScreenSchemeColour(int32_t entry) { return shell::Program().ColorSchemes
 void PaintBackground(QWidget* widget, int32_t colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, shell::QtColour(colour));
-    palette.setColor(QPalette::Base, shell::QtColour(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -108,7 +108,7 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {46, {"ToggleRightBottomLine(2, 1, 3)"}},
         {121, {"RotateTransformer(2, 1, 3)"}},
         {122, {}},
-        {123, {"ShowXfmrConnectionLabels(2, 1, 3)"}},
+        {123, {}},
         {124, {"DeleteTransformer(2, 1, 3)"}},
         {181, {"ConvertPowerPointToThreePhase(2, 1, 3)"}},
         {182, {"ConvertPowerPointToSinglePhase2Wire(2, 1, 3)"}},
