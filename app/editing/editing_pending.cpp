@@ -44,7 +44,6 @@ void DeleteTransformer(int32_t rung, int32_t side, int32_t column) { NotePending
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToThreePhase", rung, side, column); }
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase2Wire", rung, side, column); }
 void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase3Wire", rung, side, column); }
-void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrWireStyles", rung, side, column); }
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RemovePowerPointSet", rung, side, column); }
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSetRungNumber", rung, side, column); }
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column) { NotePendingCall("FillWithRungNumbers", rung, side, column); }

@@ -61,8 +61,6 @@ void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column);
-// The transformer wire-style dialog of a transformer cell.
-void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
 // Asks, then deletes the power point set at the cell.
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);

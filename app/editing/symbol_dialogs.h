@@ -13,6 +13,8 @@ namespace editing {
 // The connecting-wire dialog of a wire or symbol cell. The diagram is
 // redrawn when the window has closed, also after Cancel.
 void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
+// The wire-style dialog of the transformer holding the cell; redraws after Ok.
+void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
 // The terminal-label dialog of the transformer holding the cell; redraws after Ok.
 void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column);
 // The power-flow colour of the power point placed in the cell; redraws when

@@ -87,6 +87,11 @@ QLabel* PlacedSymbolDialog::MakeSwatch(const QString& name, int32_t left, int32_
     return swatch;
 }
 
+void PlacedSymbolDialog::done(int result) {
+    if (shell::Program().skin.SkinLoaded) shell::UnskinWindow(this);
+    QDialog::done(result);
+}
+
 bool PlacedSymbolDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         shell::ResetSymbolToolTip();

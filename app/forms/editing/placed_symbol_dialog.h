@@ -1,7 +1,7 @@
 // What the dialogs of a placed symbol share: a fixed modal window without
 // minimise and maximise boxes, the interface font and skin when it loads,
-// the library's tool tip reset when it is activated, and the close box
-// counted as Cancel.
+// the library's tool tip reset when it is activated, the skin released when
+// it unloads, and the close box counted as Cancel.
 #pragma once
 
 #include "app/base/skins.h"
@@ -42,6 +42,8 @@ protected:
     static QLabel* MakeSwatch(const QString& name, int32_t left, int32_t top, int32_t width, int32_t height,
                               QWidget* parent);
 
+    // Unloading: the skin is released from the window.
+    void done(int result) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

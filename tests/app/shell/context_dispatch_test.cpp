@@ -210,11 +210,14 @@ TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
 }
 
 TEST_F(ContextDispatchTest, TheWireColoursOfAPowerPointMenuFollowTheMenusOwnCell) {
-    putCell({4, 1, 6, 3, {}});
+    int32_t rung = 0, column = 0;
+    ASSERT_EQ(SETXFMR(6, 0, 1, 4, 1, 6, 0, 0, &rung, &column), 0);
+    Xfmr transformer{};
+    ACCESSXFMRSTRUCTURE(1, &transformer, 0);
     putCell({4, 1, 7, 1, {}});
     Program().hover.Hover = {2, 3, 1, 1, 0};
-    openOver(0, 4, 1, 6);
-    EXPECT_EQ(choose(185), Calls{"ShowXfmrWireStyles(4, 1, 6)"}) << "a transformer's middle cell";
+    openOver(0, transformer.rung, transformer.side, transformer.column);
+    EXPECT_EQ(windowOpenedBy(185), "frmXfmrWireStyles") << "a transformer's middle cell";
     openOver(0, 4, 1, 7);
     EXPECT_EQ(windowOpenedBy(185), "frmSymbolConnectingLines");
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -80,6 +81,15 @@ TEST_F(PowerPointColourTest, TheWindowNamesTheTerminalAndShowsItsColour) {
         window.grab().save("/tmp/shots/issue64-color-palette.png");
         window.Command1[1]->click();
     });
+}
+
+TEST_F(PowerPointColourTest, ActivationResetsTheLibrarysToolTip) {
+    m_library->Timer1->start();
+    open([](frmColorPalette& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.Command1[1]->click();
+    });
+    EXPECT_FALSE(m_library->Timer1->isActive());
 }
 
 TEST_F(PowerPointColourTest, APressFramesItsCellWhiteUntilTheRelease) {

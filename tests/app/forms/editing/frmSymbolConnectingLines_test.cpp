@@ -218,6 +218,18 @@ TEST_F(ConnectingWiresTest, OkStoresTheShownWiresOnly) {
     EXPECT_EQ(wire.wireStyles[0], 1);
 }
 
+TEST_F(ConnectingWiresTest, AWireWhoseStyleIsNotListedKeepsItWhenNothingIsPicked) {
+    LadIndexCell cell = put(4, 1, 3, {kSymbol, 1, 1, 0, 0});
+    cell.wireStyles[4] = 30;
+    SETLADINDEX(4, 1, 3, &cell);
+    open(4, 1, 3, [](frmSymbolConnectingLines& window) {
+        EXPECT_EQ(window.comboWireStyles[5]->currentIndex(), -1);
+        window.Command1[0]->click();
+    });
+    EXPECT_EQ(at(4, 1, 3).wireStyles[4], 30);
+    EXPECT_EQ(at(4, 1, 3).wireStyles[5], 6);
+}
+
 TEST_F(ConnectingWiresTest, AnEmptyCellShowsNothingAndOkStoresItUnchanged) {
     const auto before = dump();
     open(5, 1, 5, [](frmSymbolConnectingLines& window) {

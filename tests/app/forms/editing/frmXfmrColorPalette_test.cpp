@@ -17,7 +17,7 @@ using placed_symbol_fixture::PlacedSymbolDialogTest;
 
 class TransformerColourTest : public PlacedSymbolDialogTest {
 public:
-    // A transformer of the type in rung cells; its secondary terminals get colours 1, 2, 3.
+    // A transformer of the type in column cells; its secondary terminals get colours 1, 2, 3.
     Xfmr place(int32_t type, int32_t winding = 0) {
         int32_t rung = 0, column = 0;
         EXPECT_EQ(SETXFMR(type, winding, 1, 2, 1, 2, 0, 0, &rung, &column), 0);

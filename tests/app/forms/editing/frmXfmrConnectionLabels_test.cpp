@@ -15,7 +15,7 @@ using placed_symbol_fixture::PlacedSymbolDialogTest;
 
 class ConnectionLabelsTest : public PlacedSymbolDialogTest {
 public:
-    // A transformer of the type and winding in column cells, labelled "H1" .. "H4", "X1" .. "X3".
+    // A transformer of the type and winding in rung cells, labelled "H1" .. "H4", "X1" .. "X3".
     Xfmr place(int32_t type, int32_t winding) {
         int32_t rung = 0, column = 0;
         EXPECT_EQ(SETXFMR(type, winding, 1, 2, 0, 2, 0, 0, &rung, &column), 0);
