@@ -24,16 +24,11 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
     NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
 }
 
-void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSymbolConnectingLines", rung, side, column); }
 void RotateTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RotateTransformer", rung, side, column); }
-void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) { NotePendingCall("SelectTransformerColor", rung, side, column); }
-void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrConnectionLabels", rung, side, column); }
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column) { NotePendingCall("DeleteTransformer", rung, side, column); }
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToThreePhase", rung, side, column); }
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase2Wire", rung, side, column); }
 void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ConvertPowerPointToSinglePhase3Wire", rung, side, column); }
-void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) { NotePendingCall("SelectPowerPointColor", rung, side, column); }
-void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowXfmrWireStyles", rung, side, column); }
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RemovePowerPointSet", rung, side, column); }
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSetRungNumber", rung, side, column); }
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column) { NotePendingCall("FillWithRungNumbers", rung, side, column); }

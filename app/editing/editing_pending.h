@@ -38,8 +38,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
 // The cell commands of the context menus, each on one cell (rung, side,
 // column); each redraws what it changed.
-// The connecting-wire dialog of the cell, modal.
-void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column);
 // Stores a cell's description (kind 2) or terminal id (3 left or top, 4
 // right or bottom) in the engine's text tables.
 void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text);
@@ -47,15 +45,10 @@ void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, cons
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll);
 void RotateTransformer(int32_t rung, int32_t side, int32_t column);
-void SelectTransformerColor(int32_t rung, int32_t side, int32_t column);
-void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column);
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column);
-void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column);
-// The transformer wire-style dialog of a transformer cell.
-void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column);
 // Asks, then deletes the power point set at the cell.
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);

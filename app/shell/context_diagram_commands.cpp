@@ -11,6 +11,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/wires.h"
+#include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/output/output_pending.h"

@@ -62,6 +62,20 @@ protected:
         item->trigger();
         return PendingCalls();
     }
+    // Chooses the item; the name of the modal window it opened, which is then
+    // closed with its close box ("" when none opened).
+    QString windowOpenedBy(int32_t id) {
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                name = window->objectName();
+                window->close();
+            }
+        });
+        choose(id);
+        QCoreApplication::processEvents();
+        return name;
+    }
     void openOver(int32_t windowOrDocument, int32_t rung, int32_t side, int32_t column) {
         m_popup->PRV_Info1 = windowOrDocument;
         m_popup->PRV_Info2 = rung;
@@ -80,15 +94,14 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {13, {"ShowSymbolConnectingLines(2, 1, 3)"}},
         {121, {"RotateTransformer(2, 1, 3)"}},
-        {122, {"SelectTransformerColor(2, 1, 3)"}},
-        {123, {"ShowXfmrConnectionLabels(2, 1, 3)"}},
+        {122, {}},
+        {123, {}},
         {124, {"DeleteTransformer(2, 1, 3)"}},
         {181, {"ConvertPowerPointToThreePhase(2, 1, 3)"}},
         {182, {"ConvertPowerPointToSinglePhase2Wire(2, 1, 3)"}},
         {183, {"ConvertPowerPointToSinglePhase3Wire(2, 1, 3)"}},
-        {184, {"SelectPowerPointColor(2, 1, 3)"}},
+        {184, {}},
         {186, {"RemovePowerPointSet(2, 1, 3)"}},
         {161, {"ShowSetRungNumber(2, 1, 3)"}},
         {162, {"FillWithRungNumbers(2, 1, 3)"}},
@@ -226,13 +239,20 @@ TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
 }
 
 TEST_F(ContextDispatchTest, TheWireColoursOfAPowerPointMenuFollowTheMenusOwnCell) {
-    putCell({4, 1, 6, 3, {}});
+    int32_t rung = 0, column = 0;
+    ASSERT_EQ(SETXFMR(6, 0, 1, 4, 1, 6, 0, 0, &rung, &column), 0);
+    Xfmr transformer{};
+    ACCESSXFMRSTRUCTURE(1, &transformer, 0);
     putCell({4, 1, 7, 1, {}});
     Program().hover.Hover = {2, 3, 1, 1, 0};
-    openOver(0, 4, 1, 6);
-    EXPECT_EQ(choose(185), Calls{"ShowXfmrWireStyles(4, 1, 6)"}) << "a transformer's middle cell";
+    openOver(0, transformer.rung, transformer.side, transformer.column);
+    EXPECT_EQ(windowOpenedBy(185), "frmXfmrWireStyles") << "a transformer's middle cell";
     openOver(0, 4, 1, 7);
-    EXPECT_EQ(choose(185), Calls{"ShowSymbolConnectingLines(4, 1, 7)"});
+    EXPECT_EQ(windowOpenedBy(185), "frmSymbolConnectingLines");
+}
+
+TEST_F(ContextDispatchTest, TheWireColourItemOpensTheConnectingWiresWindow) {
+    EXPECT_EQ(windowOpenedBy(13), "frmSymbolConnectingLines");
 }
 
 TEST_F(ContextDispatchTest, TheChosenItemsParameterIsKeptAsANumber) {

@@ -1,0 +1,125 @@
+// Storing the choices of the placed-symbol dialogs in the engine's records.
+
+#include "app/editing/placed_symbol_edits.h"
+
+#include "outside/convert/tr10convert.h"
+#include "platform/text/cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace editing {
+namespace {
+
+constexpr int32_t kRungCells = 1;
+constexpr int32_t kMiddleCell = 2;
+constexpr size_t kLabelField = 4;
+
+LadIndexCell readCell(const CellPlace& cell) {
+    LadIndexCell record{};
+    GETLADINDEX(cell.rung, cell.side, cell.column, &record);
+    return record;
+}
+
+// Stores the record when it differs from what the cell holds.
+bool storeCell(const CellPlace& cell, const LadIndexCell& record) {
+    const LadIndexCell stored = readCell(cell);
+    if (std::memcmp(&stored, &record, sizeof record) == 0) return false;
+    SETLADINDEX(cell.rung, cell.side, cell.column, &record);
+    return true;
+}
+
+// The cell one step before (-1) or after (1) along the transformer's axis.
+CellPlace stepAlong(const CellPlace& cell, int32_t step) {
+    if (cell.side == kRungCells) return {cell.rung + step, cell.side, cell.column};
+    return {cell.rung, cell.side, cell.column + step};
+}
+
+bool holdsCell(int32_t transformer, const CellPlace& cell) {
+    Xfmr record{};
+    ACCESSXFMRSTRUCTURE(transformer, &record, 0);
+    const std::array<CellPlace, 3> cells = TransformerCells(record);
+    return std::any_of(cells.begin(), cells.end(), [&cell](const CellPlace& held) {
+        return held.rung == cell.rung && held.side == cell.side && held.column == cell.column;
+    });
+}
+
+bool storeWireStyles(const CellPlace& cell, int32_t leftTop, int32_t rightBottom) {
+    LadIndexCell record = readCell(cell);
+    record.wireStyles[4] = static_cast<uint8_t>(leftTop);
+    record.wireStyles[5] = static_cast<uint8_t>(rightBottom);
+    return storeCell(cell, record);
+}
+
+} // namespace
+
+int32_t TransformerOfCell(const CellPlace& cell) {
+    if (const int32_t own = GETXFMRINDEXFROMLOCATION(cell.rung, cell.side, cell.column); own > 0) return own;
+    const int32_t part = ISCELLPARTOFXFMR(readCell(cell).symbolPointer);
+    if (part == 0 || part == kMiddleCell) return 0;
+    for (const int32_t step : {-1, 1}) {
+        const CellPlace next = stepAlong(cell, step);
+        const int32_t found = GETXFMRINDEXFROMLOCATION(next.rung, next.side, next.column);
+        if (found > 0 && holdsCell(found, cell)) return found;
+    }
+    return 0;
+}
+
+std::array<CellPlace, 3> TransformerCells(const Xfmr& transformer) {
+    const CellPlace middle{transformer.rung, transformer.side, transformer.column};
+    return {stepAlong(middle, -1), middle, stepAlong(middle, 1)};
+}
+
+bool StoreWireChoices(const CellPlace& cell, const std::array<std::optional<WireChoice>, 6>& wires) {
+    LadIndexCell record = readCell(cell);
+    for (size_t i = 0; i < wires.size(); ++i) {
+        if (!wires[i]) continue;
+        const auto bit = static_cast<int32_t>(i);
+        if (wires[i]->dotted) {
+            SETBIT(&record.lineStyleBits, bit);
+        } else {
+            CLEARBIT(&record.lineStyleBits, bit);
+        }
+        if (wires[i]->style) record.wireStyles[i] = static_cast<uint8_t>(*wires[i]->style);
+    }
+    return storeCell(cell, record);
+}
+
+bool StoreTransformerWireStyles(const Xfmr& transformer, std::array<int32_t, 6> chosen) {
+    if (chosen[2] == 0) {
+        chosen[2] = chosen[3];
+    } else if (chosen[3] == 0) {
+        chosen[3] = chosen[2];
+    }
+    const std::array<CellPlace, 3> cells = TransformerCells(transformer);
+    bool changed = storeWireStyles(cells[1], chosen[2], chosen[3]);
+    changed = storeWireStyles(cells[0], chosen[0], chosen[1]) || changed;
+    return storeWireStyles(cells[2], chosen[4], chosen[5]) || changed;
+}
+
+bool StoreTransformerLabels(int32_t transformer, const std::array<QString, 7>& labels) {
+    Xfmr record{};
+    ACCESSXFMRSTRUCTURE(transformer, &record, 0);
+    const Xfmr before = record;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        std::string field = platform::text::toCp1252(labels[i]).substr(0, kLabelField);
+        field.resize(kLabelField, ' ');
+        std::memcpy(record.terminalLabels[i], field.data(), kLabelField);
+    }
+    ACCESSXFMRSTRUCTURE(transformer, &record, 1);
+    ACCESSXFMRSTRUCTURE(transformer, &record, 0);
+    return std::memcmp(&before, &record, sizeof record) != 0;
+}
+
+bool StorePowerFlowColours(int32_t firstPoint, const std::vector<int32_t>& colours) {
+    bool changed = false;
+    for (size_t k = 0; k < colours.size(); ++k) {
+        const int32_t point = firstPoint + static_cast<int32_t>(k);
+        if (GETPOWERPOINTCOLORINDEX(point) == colours[k]) continue;
+        SETPOWERPOINTCOLORINDEX(point, colours[k]);
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace editing

@@ -1,0 +1,36 @@
+// The line shape: a transparent widget over the line's box that paints it.
+
+#include "app/forms/editing/line_shape.h"
+
+#include "app/base/skins.h"
+
+#include <QPainter>
+
+LineShape::LineShape(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::SetEnds(QPoint start, QPoint end) {
+    m_start = start;
+    m_end = end;
+    setGeometry(QRect(start, end).normalized().adjusted(0, 0, 1, 1));
+    update();
+}
+
+void LineShape::SetBorderStyle(int32_t style) {
+    m_style = style;
+    update();
+}
+
+void LineShape::SetBorderColor(int32_t colour) {
+    m_colour = colour;
+    update();
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(shell::QtColour(m_colour), 0, m_style == kDotted ? Qt::DotLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawLine(m_start - pos(), m_end - pos());
+}
