@@ -11,6 +11,7 @@
 #include "app/base/in_place_text.h"
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pending_calls.h"
+#include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
 #include "app/base/tool_windows.h"
@@ -161,6 +162,9 @@ struct DiagramSession {
     int32_t CopyDataKind = 0;
     // The line style new connecting wires get: 0 solid, 1 dashed.
     int32_t NewWireLineStyle = 0;
+    // The diagram's file ("" for a new diagram) and the format version it was read in.
+    QString CurrentDiagramPath;
+    float LoadedDiagramVersion = 0;
 };
 
 // What the context help remembers of the menus: the id of the main menu last
@@ -218,6 +222,8 @@ struct ProgramState {
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
+    // The current project template: every new diagram is built from it.
+    ProjectTemplate CurrentProjectTemplate;
     PendingWindowAnswers pendingWindows;
     // Set by every successful copy of library symbols to a copy-data file;
     // the library browser offers Paste by it.

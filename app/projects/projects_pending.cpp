@@ -5,21 +5,23 @@
 #include "app/base/key_state.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "tr10.h"
 
 namespace projects {
 
 using shell::NotePendingCall;
 
-void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
 void OpenDiagram(const QString& path) { NotePendingCall("OpenDiagram", path); }
 void UpdateDiagramTitle(const QString& name) { NotePendingCall("UpdateDiagramTitle", name); }
-void ClearDiagramModified() { NotePendingCall("ClearDiagramModified"); }
+void ClearDiagramModified() {
+    ACCESSDIAGRAMMODIFIEDFLAG(0);
+    RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
+}
 void LoadDiagramTextStyles() { NotePendingCall("LoadDiagramTextStyles"); }
 void RebuildRecentFilesMenu() { NotePendingCall("RebuildRecentFilesMenu"); }
 void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
 void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
-void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
 
 int CheckDiagramPassword(bool askAnyway) {
     NotePendingCall("CheckDiagramPassword", askAnyway);
@@ -44,6 +46,11 @@ void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();
+}
+
+LegendLoadResult LoadLegendFile(const QString& path) {
+    NotePendingCall("LoadLegendFile", path);
+    return {shell::PendingAnswer("LoadLegendFile", 1)};
 }
 
 } // namespace projects

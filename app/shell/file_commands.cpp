@@ -19,6 +19,7 @@
 #include "app/output/default_printer.h"
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
+#include "app/projects/project_templates.h"
 #include "app/projects/projects_pending.h"
 #include "app/shell/document_actions.h"
 #include "platform/text/cp1252.h"

@@ -41,6 +41,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
 #include "app/projects/new_diagram.h"
+#include "app/projects/project_templates.h"
 #include "app/projects/projects_pending.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"

@@ -10,6 +10,7 @@
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
+#include "app/projects/project_templates.h"
 #include "app/projects/projects_pending.h"
 #include "tr10.h"
 

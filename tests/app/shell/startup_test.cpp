@@ -138,8 +138,8 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
-    EXPECT_EQ(size.rungs, projects::kNewDiagramRungs);
-    EXPECT_EQ(size.columns, projects::kNewDiagramColumns);
+    EXPECT_EQ(size.rungs, 50) << "the built-in project template's";
+    EXPECT_EQ(size.columns, 15);
     EXPECT_EQ(Program().startUp.EngineVersion, 1043);
     EXPECT_EQ(window.Documents->txMainDocument[0]->ViewMode(), 2) << "the document view modes' defaults";
     EXPECT_EQ(window.Documents->txMainDocument[3]->ViewMode(), 3);
