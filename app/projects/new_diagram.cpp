@@ -194,6 +194,7 @@ void setUpWireLabels(LabelDocument labels) {
     }
     ACCESSLABELDOCUMENT(1, &labels);
     documents::ShowLabelTemplateName(name);
+    shell::UpdateLabelToolbarCommands();
     shell::UpdateDocumentMenuCommands(kWireLabelSheet);
 }
 

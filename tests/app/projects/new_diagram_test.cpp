@@ -4,11 +4,13 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/symbol_library_index.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/project_template_file.h"
 #include "app/projects/project_templates.h"
+#include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -60,6 +62,29 @@ std::vector<std::pair<std::string, std::string>> diagramDump() {
     add("modified", ACCESSDIAGRAMMODIFIEDFLAG(2));
     add("power switch", GETGLBPOWERSWITCH());
     return dump;
+}
+
+// The diagram's symbols 1..n are entries 1..n of the system library: same names and class types.
+void expectSystemSymbols(int32_t count) {
+    platform::kernel::ScopedFile library;
+    ASSERT_EQ(library.open((testing_support::BuiltDataFolder() + "/Library/SYS_LIB.SLB").toStdString(),
+                           platform::kernel::FileMode::Read),
+              0);
+    std::vector<shell::LibraryIndexEntry> entries;
+    int32_t entryCount = 0;
+    int32_t error = 0;
+    shell::ReadLibraryIndex(library.handle(), entries, entryCount, error);
+    ASSERT_GE(entryCount, count);
+    ASSERT_EQ(GETUBLADSYMBOL(), count);
+    for (int32_t n = 1; n <= count; ++n) {
+        LadSymbol symbol{};
+        GETLADSYMBOLSTRUCTURE(n, &symbol);
+        const auto trimmed = [](const char* text, size_t length) {
+            return QString::fromLatin1(text, static_cast<qsizetype>(length)).trimmed();
+        };
+        EXPECT_EQ(trimmed(symbol.name, sizeof symbol.name), trimmed(entries[n].name, sizeof entries[n].name)) << n;
+        EXPECT_EQ(symbol.classType, entries[n].classType) << n;
+    }
 }
 
 class NewDiagramTest : public ::testing::Test {
@@ -126,7 +151,7 @@ TEST_F(NewDiagramTest, FromTheDefaultsAThreePhaseSetOnAFreshGrid) {
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
     EXPECT_EQ(size.rungs, 50);
     EXPECT_EQ(size.columns, 15);
-    ASSERT_EQ(GETUBLADSYMBOL(), 6) << "symbols 1 to 6 of the system library";
+    expectSystemSymbols(6);
     ASSERT_EQ(GETUBPOWERPOINT(), 3);
     EXPECT_EQ(powerPoint(1).kind, tr10::kSupplyThreePhase);
     EXPECT_EQ(powerPoint(1).rung, 1);
@@ -173,7 +198,7 @@ TEST_F(NewDiagramTest, RungNumbersGoDownColumnOneAndThePowerSetBesideThem) {
     current.grid.powerType = tr10::kSupplySinglePhaseTwoWire;
     current.grid.rungs = 4;
     NewDiagram(false, false);
-    EXPECT_EQ(GETUBLADSYMBOL(), 7) << "the rung-number symbol after the six";
+    expectSystemSymbols(7);
     for (int32_t rung = 1; rung <= 4; ++rung) {
         EXPECT_TRUE(called("PlaceSymbol(" + std::to_string(rung) + ", 1, 1, 7, 0)")) << rung;
     }
@@ -234,6 +259,25 @@ TEST_F(NewDiagramTest, StartingDocumentsAreLoadedFromTheDocumentsFolderByTheirTy
     SetTemplateText(Program().CurrentProjectTemplate.documents.workbook.documentPath, "Book.doc");
     NewDiagram(false, false);
     EXPECT_TRUE(called("LoadDocumentText(2, \"/docs/Documents/Book.doc\", 9)"));
+}
+
+TEST_F(NewDiagramTest, ATemplateOrLegendThatCannotBeUsedIsDroppedFromTheTemplate) {
+    Program().ApplicationFolders.DocumentsDataFolder = "/docs";
+    ProjectTemplateDocuments& documents = Program().CurrentProjectTemplate.documents;
+    SetTemplateText(documents.templatePath, "Motor.TPL");
+    SetTemplateText(documents.legendPath, "/l/Plant.LEG");
+    shell::SetPendingAnswer("LoadLegendFile", 0);
+    NewDiagram(false, false);
+    EXPECT_TRUE(called("PasteFromFile(\"/docs/Templates/Motor.TPL\", 7, 0, 0, 0, 1)"));
+    EXPECT_TRUE(called("LoadLegendFile(\"/l/Plant.LEG\")"));
+    EXPECT_EQ(TemplateText(documents.templatePath), "Motor.TPL") << "pasted";
+    EXPECT_EQ(TemplateText(documents.legendPath), "/l/Plant.LEG") << "loaded";
+
+    shell::SetPendingAnswer("PasteFromFile", -1);
+    shell::SetPendingAnswer("LoadLegendFile", 4);
+    NewDiagram(false, false);
+    EXPECT_EQ(TemplateText(documents.templatePath), "");
+    EXPECT_EQ(TemplateText(documents.legendPath), "");
 }
 
 } // namespace
