@@ -4,6 +4,7 @@
 // and builds nothing, and answers with the value that says so.
 #pragma once
 
+#include "app/documents/document_files.h"
 #include "app/documents/label_page_defaults.h"
 #include "tr10.h"
 
@@ -52,17 +53,6 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
 
 // What a new diagram does to the document text controls (0..3). Pending:
 // each only notes its call; no control is changed or loaded.
-// A page in twips of the upright sheet, and the control's view mode.
-struct DocumentPageLayout {
-    int32_t viewMode;
-    int32_t pageWidth;
-    int32_t pageHeight;
-    int32_t orientation;
-    int32_t leftMargin;
-    int32_t rightMargin;
-    int32_t topMargin;
-    int32_t bottomMargin;
-};
 void ClearDocumentText(int32_t documentKind);
 // The four margins and the orientation 0, before a page is set.
 void ClearDocumentPageMargins(int32_t documentKind);

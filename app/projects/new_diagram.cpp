@@ -15,6 +15,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/selection_pending.h"
+#include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"
 #include "app/projects/projects_pending.h"
 #include "app/simulation/power_switch.h"
@@ -164,14 +165,9 @@ void loadLegend(ProjectTemplateDocuments& documents) {
     ACCESSLEGENDSIZE(1, 2, legend.height);
 }
 
-documents::DocumentPageLayout layoutOf(const DocumentPageSettings& page) {
-    return {page.viewMode,   page.pageWidth,   page.pageHeight, page.orientation,
-            page.leftMargin, page.rightMargin, page.topMargin,  page.bottomMargin};
-}
-
 void setUpDocument(int32_t documentKind, const DocumentPageSettings& page) {
     documents::ClearDocumentPageMargins(documentKind);
-    documents::SetDocumentPage(documentKind, layoutOf(page));
+    documents::SetDocumentPage(documentKind, PageOf(page));
     const QString path = textOf(page.documentPath);
     if (!path.isEmpty()) LoadDocumentFile(documentKind, shell::ResolveProjectFilePath(path));
 }
@@ -186,9 +182,7 @@ void setUpWireLabels(LabelDocument labels) {
         documents::ResetWireLabelsDocument();
     } else {
         documents::SetDocumentBackColour(kWireLabelSheet, kWhite);
-        documents::SetDocumentPage(kWireLabelSheet,
-                                   {labels.viewMode, labels.pageWidth, labels.pageHeight, labels.orientation,
-                                    labels.leftMargin, labels.rightMargin, labels.topMargin, labels.bottomMargin});
+        documents::SetDocumentPage(kWireLabelSheet, PageOf(labels));
         LabelDocumentFontInfo noFont{};
         documents::BuildWireLabelDocument(labels, noFont, 1, 1, false);
     }

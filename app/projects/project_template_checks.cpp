@@ -76,19 +76,19 @@ int32_t TemplateCellSize(float spacing) {
 int32_t TemplateColumnLimit(float horizontalSpacing) { return GETMAXCOLS(TemplateCellSize(horizontalSpacing)); }
 int32_t TemplateRungLimit(float verticalSpacing) { return GETMAXRUNGS(TemplateCellSize(verticalSpacing)); }
 
-TemplatePage PageOf(const DocumentPageSettings& page) {
-    return {page.pageWidth, page.pageHeight, page.orientation, page.leftMargin, page.rightMargin,
-            page.topMargin, page.bottomMargin, page.viewMode};
+documents::DocumentPageLayout PageOf(const DocumentPageSettings& page) {
+    return {page.viewMode,   page.pageWidth,   page.pageHeight, page.orientation,
+            page.leftMargin, page.rightMargin, page.topMargin,  page.bottomMargin};
 }
 
-TemplatePage PageOf(const LabelDocument& page) {
-    return {page.pageWidth, page.pageHeight, page.orientation, page.leftMargin, page.rightMargin,
-            page.topMargin, page.bottomMargin, page.viewMode};
+documents::DocumentPageLayout PageOf(const LabelDocument& page) {
+    return {page.viewMode,   page.pageWidth,   page.pageHeight, page.orientation,
+            page.leftMargin, page.rightMargin, page.topMargin,  page.bottomMargin};
 }
 
-bool PageRuleHolds(const TemplatePage& page) {
-    const float width = inches(page.width);
-    const float height = inches(page.height);
+bool PageRuleHolds(const documents::DocumentPageLayout& page) {
+    const float width = inches(page.pageWidth);
+    const float height = inches(page.pageHeight);
     const float left = inches(page.leftMargin);
     const float right = inches(page.rightMargin);
     const float top = inches(page.topMargin);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/project_template.h"
+#include "app/documents/document_files.h"
 
 #include <cstdint>
 
@@ -16,23 +17,13 @@ int32_t TemplateCellSize(float spacing);
 int32_t TemplateColumnLimit(float horizontalSpacing);
 int32_t TemplateRungLimit(float verticalSpacing);
 
-// A document page in twips as the page rule judges it.
-struct TemplatePage {
-    int32_t width;
-    int32_t height;
-    int32_t orientation;
-    int32_t leftMargin;
-    int32_t rightMargin;
-    int32_t topMargin;
-    int32_t bottomMargin;
-    int32_t viewMode;
-};
-TemplatePage PageOf(const DocumentPageSettings& page);
-TemplatePage PageOf(const LabelDocument& page);
+// The page of a document, or of the wire-label sheet, of a template.
+documents::DocumentPageLayout PageOf(const DocumentPageSettings& page);
+documents::DocumentPageLayout PageOf(const LabelDocument& page);
 // Each length taken in inches in single precision: 1..22 wide, 1..48 high,
 // margins not negative and leaving a quarter inch each way, orientation 0 or
 // 1, view mode 0, 2 or 3.
-bool PageRuleHolds(const TemplatePage& page);
+bool PageRuleHolds(const documents::DocumentPageLayout& page);
 
 // Every check in its order; the first that fails gives false. On the way the
 // channels that name no sound get a blank name and volume 0.
