@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLayout>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -186,6 +187,10 @@ TEST_F(NewDiagramTest, FromTheDefaultsAThreePhaseSetOnAFreshGrid) {
     EXPECT_TRUE(m_messages.requests().empty());
 
     Program().flags.ScreenReady = true;
+    m_window->BuildMenu();
+    m_window->layout()->activate();
+    m_window->SetStaticControlPositions();
+    m_window->SetToolBarPosition();
     shell::ResizeDiagramWindows(false, false, true);
     shell::RedrawDiagram();
     QDir().mkpath("/tmp/shots");
