@@ -22,10 +22,27 @@ struct DiagramPollState {
     int16_t IdleFlag = 0;
 };
 
+// What new drawing objects are made with (the tool's kind is DrawingToolKind).
+struct DrawingToolSettings {
+    int32_t FillOption = 0;      // 1: the tool draws the filled twin of its kind
+    int32_t LineColor = 0;       // RGB
+    int32_t FillColor = 0;       // RGB
+    int32_t LineStyleIndex = 0;  // 0 to 4
+    int32_t AnchorToGrid = 0;
+    int32_t AutoAdjustSize = 0;
+    int32_t TextColor = 0;       // RGB
+    QString FontName;
+    int32_t FontSize = 0;        // points
+    int32_t FontFlags = 0;       // alignment bits 0 to 3, bold 4, italic 5, underline 6
+    int32_t TextHeight = 0;      // pixels of a line of text in that font
+    QString Text;
+};
+
 struct DesignInputState {
     DiagramPollState Poll;
     // The kind of the current drawing tool; 0 while none is active.
     int32_t DrawingToolKind = 0;
+    DrawingToolSettings DrawingTool;
 };
 
 // What the poll reaches of the main window.

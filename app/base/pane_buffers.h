@@ -48,6 +48,16 @@ public:
     // The panes' buffers were made anew: what is drawn from them (the snap-grid
     // bitmaps) follows.
     virtual void paneBuffersRenewed() = 0;
+    // What building a new diagram does to the window: hides pane 0 with its
+    // scroll bars, and pane 1 with its bars while split over the diagram, and
+    // shows them again; scrolls both panes to 0; lays out the fixed controls;
+    // fills the wire-style list anew, keeping its selection.
+    virtual void setDiagramPanesVisible(bool visible) = 0;
+    virtual void resetScrollBars() = 0;
+    virtual void setStaticControlPositions() = 0;
+    virtual void refillWireStyles() = 0;
+    // Sets the pane's zoom as the zoom controls do, without a redraw.
+    virtual void zoomPane(int32_t pane, float zoom) = 0;
 };
 
 // The main window registers itself while it lives; null when there is none.

@@ -11,6 +11,7 @@
 #include "app/base/in_place_text.h"
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pending_calls.h"
+#include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
 #include "app/base/tool_windows.h"
@@ -228,6 +229,8 @@ struct ProgramState {
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
     PendingCallLog pendingCalls;
+    // The current project template: every new diagram is built from it.
+    ProjectTemplate CurrentProjectTemplate;
     PendingWindowAnswers pendingWindows;
     // Set by every successful copy of library symbols to a copy-data file;
     // the library browser offers Paste by it.

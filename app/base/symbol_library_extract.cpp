@@ -101,7 +101,8 @@ LadSymbol symbolRecord(const LibrarySymbol& symbol, int32_t drawPointer) {
 void storeSymbol(int32_t symbolIndex, const LibrarySymbol& symbol, const DrawRanges& ranges) {
     const int32_t p = GETUBLADDRAWPTRS();
     SIZELADDRAWPTRSARRAY(p + static_cast<int32_t>(ranges.size()), 1);
-    const LadSymbol record = symbolRecord(symbol, p + 1);
+    // A symbol without frames (a class the table lacks) points at no range.
+    const LadSymbol record = symbolRecord(symbol, ranges.empty() ? 0 : p + 1);
     SETLADSYMBOLSTRUCTURE(symbolIndex, &record);
     for (size_t r = 0; r < ranges.size(); ++r) {
         const auto count = static_cast<int32_t>(ranges[r].size());

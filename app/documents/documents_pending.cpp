@@ -6,8 +6,6 @@
 #include "app/base/pending_calls.h"
 
 #include <QTextEdit>
-#include <array>
-#include <cstring>
 
 namespace documents {
 namespace {
@@ -24,20 +22,6 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, in
                                bool showProgress) {
     NotePendingCall("BuildWireLabelDocument", templateName(labels), firstColumn, firstRow, showProgress);
     return shell::PendingAnswer("BuildWireLabelDocument", 0);
-}
-
-LabelDocument DefaultLabelTemplate() {
-    NotePendingCall("DefaultLabelTemplate");
-    LabelDocument blank{};
-    std::memset(blank.name, ' ', sizeof blank.name);
-    return blank;
-}
-
-QString DocumentName(int32_t documentKind) {
-    static constexpr std::array<const char*, 4> kNames = {"Main Document", "Wire Labels Document",
-                                                          "Workbook Document", "Notes Document"};
-    if (documentKind < 0 || documentKind >= static_cast<int32_t>(kNames.size())) return {};
-    return kNames[static_cast<size_t>(documentKind)];
 }
 
 void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }
@@ -87,6 +71,20 @@ void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages) {
     NotePendingCall("ValidateLabelPage", measurementScale, templateName(labels), showMessages);
     return 0;
+}
+
+void ClearDocumentText(int32_t documentKind) { NotePendingCall("ClearDocumentText", documentKind); }
+void ClearDocumentPageMargins(int32_t documentKind) { NotePendingCall("ClearDocumentPageMargins", documentKind); }
+void SetDocumentPage(int32_t documentKind, const DocumentPageLayout& page) {
+    NotePendingCall("SetDocumentPage", documentKind, page.viewMode, page.pageWidth, page.pageHeight, page.orientation,
+                    page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin);
+}
+void SetDocumentBackColour(int32_t documentKind, int32_t colour) {
+    NotePendingCall("SetDocumentBackColour", documentKind, colour);
+}
+int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format) {
+    NotePendingCall("LoadDocumentText", documentKind, path, format);
+    return shell::PendingAnswer("LoadDocumentText", 0);
 }
 
 } // namespace documents

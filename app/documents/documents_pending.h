@@ -4,6 +4,8 @@
 // and builds nothing, and answers with the value that says so.
 #pragma once
 
+#include "app/documents/document_files.h"
+#include "app/documents/label_page_defaults.h"
 #include "tr10.h"
 
 #include <QString>
@@ -17,11 +19,6 @@ namespace documents {
 // Pending: builds nothing and gives the answer a test set, else 0.
 int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
                                int32_t firstRow, bool showProgress);
-// The default label template. Pending: a blank record, which names no template.
-LabelDocument DefaultLabelTemplate();
-// "Main Document", "Wire Labels Document", "Workbook Document" or "Notes
-// Document" for the kind 0..3; "" for any other.
-QString DocumentName(int32_t documentKind);
 // The image options of the document.
 void DocumentImageProperties(int32_t documentKind);
 // Connects the document button bar, both rulers and the status bar to the
@@ -57,5 +54,16 @@ void ShowLabelTemplateName(const QString& name);
 void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
+
+// What a new diagram does to the document text controls (0..3). Pending:
+// each only notes its call; no control is changed or loaded.
+void ClearDocumentText(int32_t documentKind);
+// The four margins and the orientation 0, before a page is set.
+void ClearDocumentPageMargins(int32_t documentKind);
+void SetDocumentPage(int32_t documentKind, const DocumentPageLayout& page);
+void SetDocumentBackColour(int32_t documentKind, int32_t colour);
+// Loads the file of the format into the control: 0, or the run-time error
+// number. Pending: the answer a test set, else 0.
+int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format);
 
 } // namespace documents

@@ -11,11 +11,9 @@ namespace projects {
 
 using shell::NotePendingCall;
 
-void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
 void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
 void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
-void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
 
 int CheckDiagramPassword(bool askAnyway) {
     NotePendingCall("CheckDiagramPassword", askAnyway);
@@ -38,6 +36,11 @@ void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();
+}
+
+LegendLoadResult LoadLegendFile(const QString& path) {
+    NotePendingCall("LoadLegendFile", path);
+    return {shell::PendingAnswer("LoadLegendFile", 1)};
 }
 
 } // namespace projects

@@ -8,17 +8,12 @@
 
 namespace projects {
 
-// Loads a project template file into the current template; an empty path
-// gives the built-in project defaults.
-void LoadProjectTemplate(const QString& path);
 // Fills the symbol library window's list from the folder.
 void LoadSymbolLibraryList(const QString& folder);
 // Starts the autosave interval at the time of day in seconds.
 void StartAutosaveInterval(double secondsOfDay);
 // Switches on the option of the rung and column insertion window.
 void EnableRungColumnInsertOption();
-// Sizes the sound channels of the current project template (0..20).
-void SizeTemplateSoundChannels();
 // Asks for the diagram's password when it has one (askAnyway: also when
 // asked before): 1 access granted, -1 restricted, -2 refused. Pending: the
 // answer a test set, else as if the question were cancelled: 1 without a
@@ -34,5 +29,18 @@ void GrabDiagramClip(int32_t pane);
 // project template it chose. Pending: the template path a test set
 // (Program().pendingWindows), else cancelled.
 bool ShowNewProjectWizard(QString& templatePath);
+
+// Reads a legend file into the engine's legend: status 0 loaded, else not
+// (1 failed, 2 not a legend file, 4 missing, 5 newer), with the legend's
+// left, top, width and height. Pending: the answer a test set, else 1, and
+// nothing is read.
+struct LegendLoadResult {
+    int32_t status = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+LegendLoadResult LoadLegendFile(const QString& path);
 
 } // namespace projects

@@ -42,6 +42,7 @@
 #include "app/output/output_pending.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
+#include "app/projects/project_templates.h"
 #include "app/projects/projects_pending.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"

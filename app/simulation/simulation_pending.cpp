@@ -24,4 +24,9 @@ void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, in
     NotePendingCall("PowerSwitchImage_MouseDown", index, button, shift, x, y);
 }
 
+void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels) {
+    NotePendingCall("SetSoundEffectChannels", static_cast<int32_t>(channels.size()));
+}
+void ResetPanelButtonPresses() { NotePendingCall("ResetPanelButtonPresses"); }
+
 } // namespace simulation

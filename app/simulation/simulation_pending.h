@@ -3,6 +3,9 @@
 // (shell::NotePendingCall) and does nothing else.
 #pragma once
 
+#include "tr10se.h"
+
+#include <array>
 #include <cstdint>
 
 namespace simulation {
@@ -24,5 +27,12 @@ void RefreshPanelButtonLabels();
 void UpdateVolumeControlSettings();
 // The power switch picture pressed: switches the simulation on or off.
 void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y);
+
+// What a new diagram hands the simulation front end. Pending: each only
+// notes its call; the sound library keeps its channels.
+// Gives the sound library channels 1 to 20 (element 0 is channel 1).
+void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels);
+// The panel buttons' page back to button 0 and their 20 press flags cleared.
+void ResetPanelButtonPresses();
 
 } // namespace simulation

@@ -7,7 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/new_diagram.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "app/shell/startup.h"
 #include "platform/user/message_box.h"
 #include "tests/support/widget_application.h"
@@ -31,7 +31,8 @@ protected:
         shell::DefaultColorScheme();
         SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
         shell::Program().fonts.DiagramDefaultFont = "Arial";
-        projects::NewDiagram(false, false);
+        shell::Program().ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+        testing_support::BuildNewDiagram();
         SETDISPLAYSTRUCTURE(0, 1);
         SETDISPLAYSTRUCTURE(1, 1);
         shell::Program().views.SplitMode = 0;

@@ -4,7 +4,7 @@
 
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/new_diagram.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
@@ -21,7 +21,7 @@ protected:
         ensureWidgetApplication();
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         shell::Program().reset();
-        projects::NewDiagram(false, false);
+        testing_support::BuildNewDiagram();
         m_window = std::make_unique<frmMain>();
         shell::Program().windows.MainWindow = m_window.get();
         // Closing the window in a test ends no process.

@@ -24,6 +24,8 @@ struct BrowserScript {
     QString folder;
     QString name;
     std::vector<BrowserRun> runs;
+    // The custom settings given before each setup, in order.
+    std::vector<shell::BrowserCustomSettings> customSettings = {};
 
     // The browser returns the path: its folder and its name.
     void answer(const QString& path) {
@@ -39,7 +41,9 @@ class ScriptedFileBrowser : public shell::FileBrowser {
 public:
     explicit ScriptedFileBrowser(BrowserScript& script) : m_script(script) {}
 
-    void CustomSettings(const shell::BrowserCustomSettings&) override {}
+    void CustomSettings(const shell::BrowserCustomSettings& settings) override {
+        m_script.customSettings.push_back(settings);
+    }
     void Setup(int32_t, int32_t setupType, QString& tempPath, const QString& tempName, bool disableWindows,
                bool canReturnEmpty) override {
         m_script.runs.push_back({setupType, tempPath, tempName, disableWindows, canReturnEmpty});

@@ -8,6 +8,7 @@
 #include "app/base/program_version.h"
 #include "app/base/settings.h"
 #include "app/base/window_position_rule.h"
+#include "app/base/wire_style_lists.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_poll.h"
@@ -202,6 +203,27 @@ std::optional<shell::PictureWindow> frmMain::pictureWindow(int32_t index) const 
 }
 
 void frmMain::paneBuffersRenewed() { editing::RebuildSnapGridBitmaps(); }
+
+void frmMain::setDiagramPanesVisible(bool visible) {
+    if (visible) {
+        for (QWidget* part : m_panesHiddenForNewDiagram) part->show();
+        m_panesHiddenForNewDiagram.clear();
+        return;
+    }
+    const shell::CurrentViews& views = shell::Program().views;
+    const bool secondPaneShowsDiagram = views.SplitMode != 0 && views.SecondPaneView == 0;
+    for (const int32_t pane : {0, 1}) {
+        if (pane == 1 && !secondPaneShowsDiagram) continue;
+        for (QWidget* part : {static_cast<QWidget*>(picwindow[pane]), static_cast<QWidget*>(HScrollWindow[pane]),
+                              static_cast<QWidget*>(VScrollWindow[pane])}) {
+            if (!part->isVisible()) continue;
+            part->hide();
+            m_panesHiddenForNewDiagram.push_back(part);
+        }
+    }
+}
+
+void frmMain::refillWireStyles() { shell::RefillWireStyleCombo(*comboWireStyles); }
 
 int32_t frmMain::ScaleWidthTwips() const { return shell::PixelsToTwips(centralWidget()->width()); }
 

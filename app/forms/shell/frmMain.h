@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace documents {
 struct DocumentControls;
@@ -148,6 +149,11 @@ public:
     void restoreScrollBarFocus() override;
     void placeDocumentControls() override;
     void paneBuffersRenewed() override;
+    void setDiagramPanesVisible(bool visible) override;
+    void resetScrollBars() override { ResetScrollBars(); }
+    void setStaticControlPositions() override { SetStaticControlPositions(); }
+    void refillWireStyles() override;
+    void zoomPane(int32_t pane, float zoom) override { ZoomDiagram(pane, zoom, true, 0, true, true, false); }
     // While split, the workbook, notes or simulation log chosen for the second
     // pane moves into it when the diagram is the main view.
     void placeSecondPaneContents(int32_t view);
@@ -269,6 +275,8 @@ private:
     bool m_closing = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
+    // The panes and bars a new diagram's build hid, shown again after it.
+    std::vector<QWidget*> m_panesHiddenForNewDiagram;
     std::unique_ptr<CommandStates> m_commandStates;
     std::unique_ptr<DocumentCommandStates> m_documentCommandStates;
     std::unique_ptr<PaneScrolling> m_scrolling;

@@ -4,7 +4,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/projects/new_diagram.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/message_box.h"
@@ -30,7 +30,7 @@ protected:
         LIBMAIN(0, 1, 0);
         DefaultColorScheme();
         SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
-        projects::NewDiagram(false, false);
+        testing_support::BuildNewDiagram();
         SETDISPLAYSTRUCTURE(0, 1);
         SETDISPLAYSTRUCTURE(1, 1);
         Program().views.SplitMode = 0;

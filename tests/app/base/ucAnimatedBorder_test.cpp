@@ -6,7 +6,7 @@
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/projects/new_diagram.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "platform/gdi/surfaces.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
@@ -214,7 +214,7 @@ protected:
         LIBMAIN(0, 1, 0);
         shell::DefaultColorScheme();
         SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
-        projects::NewDiagram(false, false);
+        testing_support::BuildNewDiagram();
         SETDISPLAYSTRUCTURE(0, 1);
         shell::Program().views.SplitMode = 0;
         m_window = std::make_unique<frmMain>();

@@ -5,6 +5,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
+#include "app/projects/new_diagram.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -185,7 +186,7 @@ TEST_F(DiagramFilesTest, ASavedDiagramOpensAgainAsItWasSaved) {
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
     EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 0);
     EXPECT_EQ(Program().session.LoadedDiagramVersion, 1.08f);
-    EXPECT_TRUE(m_messages.requests().empty());
+    EXPECT_TRUE(m_messages.requests().empty()) << (m_messages.requests().empty() ? "" : m_messages.requests()[0].text);
     QDir().mkpath("/tmp/shots");
     m_window->grab().save("/tmp/shots/issue52-opened-diagram.png");
     title().grab().save("/tmp/shots/issue52-title.png");
@@ -288,7 +289,12 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         haveOpenDiagram();
         MessageBoxRecorder messages;
         if (!c.throwingStep.empty()) {
-            shell::ReactToPendingCall(c.throwingStep, [] { throw std::runtime_error("boom"); });
+            // Only the open's call fails; the new diagram that replaces it makes the same call.
+            shell::ReactToPendingCall(c.throwingStep, [thrown = false]() mutable {
+                if (thrown) return;
+                thrown = true;
+                throw std::runtime_error("boom");
+            });
         }
         shell::ClearPendingCalls();
         projects::OpenDiagram(c.path);
@@ -297,8 +303,9 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         if (!c.message.isEmpty()) {
             EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
         }
-        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "NewDiagram(false, false)"), 1);
-        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
+        EXPECT_EQ(title().text(), "<No Title>") << "a new diagram took its place";
+        EXPECT_EQ(Program().session.CurrentDiagramPath, "");
+        EXPECT_GE(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
         EXPECT_TRUE(m_window->isEnabled());
         if (c.throwingStep.empty()) {
@@ -318,6 +325,7 @@ TEST_F(DiagramFilesTest, APasswordAskedForButNotRequiredOpensRestricted) {
 TEST_F(DiagramFilesTest, TheWireLabelSheetIsRebuiltFromItsTemplateOrResetWithoutOne) {
     LabelDocument labels{};
     std::memset(labels.name, ' ', sizeof labels.name);
+    ACCESSLABELDOCUMENT(1, &labels);
     saveAs(file("plain.lad"));
     std::memcpy(labels.name, "Generic Labels", 14);
     labels.pageWidth = 12240;

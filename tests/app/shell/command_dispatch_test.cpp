@@ -161,7 +161,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {131, paste},
         {132, {}},
         {134, {}},
-        {135, {"UnhighlightAll", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1766 5412)\", 1)"}},
+        {135, {"UnhighlightAll", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1768 5412)\", 1)"}},
         {136, {}},
         {137, {}},
         {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},

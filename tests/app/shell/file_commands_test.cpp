@@ -3,9 +3,12 @@
 #include "app/base/command_bar.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/documents/label_page_defaults.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/project_template_file.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,9 +97,27 @@ TEST_F(FileCommandsTest, TheSaveQuestionAnswersByTheUsersChoiceAndTheSave) {
 }
 
 TEST_F(FileCommandsTest, ANewProjectStartsOnlyOnYes) {
+    // Templates of 12 and 30 rungs: the new diagram's size tells which one was loaded.
+    const auto writeTemplate = [](const std::string& path, int32_t rungs) {
+        ProjectTemplate record = projects::ProjectTemplateDefaults();
+        record.grid.rungs = rungs;
+        ASSERT_EQ(projects::WriteProjectTemplateFile(path, record), 0);
+    };
+    std::filesystem::create_directory(m_root.file("Project Wizard Templates"));
+    writeTemplate(m_root.file("Plant.tpw"), 12);
+    writeTemplate(m_root.file("Project Wizard Templates/Default.tpw"), 30);
+    Program().ApplicationFolders.ProjectWizardFolder = QString::fromStdString(m_root.file("Project Wizard Templates"));
+    Program().ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+    Program().ApplicationFolders.SoundLibraryFolder = testing_support::BuiltDataFolder() + "/Sound Effect Libraries";
+    const auto rungs = [] {
+        DiagramSize size{};
+        GETDLLDIAGRAMSIZESTRUCTURE(&size);
+        return size.rungs;
+    };
+
     Program().windows.StatusPanel->setText("busy");
     NewProjectCommand(0);
-    EXPECT_TRUE(PendingCalls().empty()) << "No is the default";
+    EXPECT_EQ(rungs(), 50) << "No is the default";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "Are you sure you want to start a new project?");
     EXPECT_EQ(m_messages.requests()[0].style, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
@@ -104,19 +126,18 @@ TEST_F(FileCommandsTest, ANewProjectStartsOnlyOnYes) {
     m_messages.answerNext(IDYES);
     NewProjectCommand(-1);
     EXPECT_EQ(PendingCalls().front(), "ShowNewProjectWizard");
-    EXPECT_FALSE(called("LoadProjectTemplate(\"\")")) << "the wizard was cancelled";
+    EXPECT_EQ(rungs(), 50) << "the wizard was cancelled";
     EXPECT_EQ(Program().windows.StatusPanel->text(), "Ladder Diagram Design");
 
-    ClearPendingCalls();
-    Program().pendingWindows.NewProjectTemplate = "/w/Plant.tpw";
+    Program().pendingWindows.NewProjectTemplate = QString::fromStdString(m_root.file("Plant.tpw"));
     m_messages.answerNext(IDYES);
     NewProjectCommand(-1);
-    EXPECT_TRUE(called("LoadProjectTemplate(\"/w/Plant.tpw\")"));
+    EXPECT_EQ(rungs(), 12);
 
-    ClearPendingCalls();
     m_messages.answerNext(IDYES);
     NewProjectCommand(0);
-    EXPECT_EQ(PendingCalls().front(), "LoadProjectTemplate(\"/w/Project Wizard Templates/Default.tpw\")");
+    EXPECT_EQ(rungs(), 30);
+    EXPECT_EQ(m_messages.requests().size(), 4u) << "only the questions";
 }
 
 TEST_F(FileCommandsTest, OpeningAProjectAsksFirstThenChoosesInTheBrowser) {
@@ -231,7 +252,6 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     ClearPendingCalls();
     DocumentFileCommand(10);
     EXPECT_EQ(PendingCalls().back(), "ShowWireLabelPageOptions(0)") << "a cancelled window changes nothing";
-    EXPECT_TRUE(called("DefaultLabelTemplate")) << "the engine's page is not valid";
     LabelDocument after{};
     ACCESSLABELDOCUMENT(0, &after);
     EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
@@ -252,7 +272,8 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     EXPECT_EQ(stored.name[0], 'S');
     EXPECT_EQ(stored.pageWidth, 100);
     EXPECT_EQ(stored.rightTape, 114);
-    EXPECT_EQ(stored.viewMode, before.viewMode) << "the view mode is not taken";
+    EXPECT_EQ(stored.viewMode, documents::DefaultLabelTemplate().viewMode)
+        << "the window's view mode is not taken: the page kept is the default, the engine's not being valid";
     EXPECT_FALSE(Program().session.WireLabelSheetBuilt);
     EXPECT_TRUE(called("ShowLabelTemplateName(\"Sheet 3\")"));
     EXPECT_EQ(PendingCalls().back(), "BuildWireLabelDocument(\"Sheet 3\", 1, 1, true)");

@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -140,8 +141,8 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
-    EXPECT_EQ(size.rungs, projects::kNewDiagramRungs);
-    EXPECT_EQ(size.columns, projects::kNewDiagramColumns);
+    EXPECT_EQ(size.rungs, 50) << "the built-in project template's";
+    EXPECT_EQ(size.columns, 15);
     EXPECT_EQ(Program().startUp.EngineVersion, 1043);
     EXPECT_EQ(window.Documents->txMainDocument[0]->ViewMode(), 2) << "the document view modes' defaults";
     EXPECT_EQ(window.Documents->txMainDocument[3]->ViewMode(), 3);
@@ -338,6 +339,10 @@ TEST(TheProgram, ClosedByItsWindowLeavesNoTemporaryFolderAndOffersNoRecovery) {
 TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     testing_support::ensureWidgetApplication();
     RunTree tree;
+    // The first diagram comes from the default project template: here the sample with rung numbers.
+    const QString templates = tree.documentsFolder() + "/Project Wizard Templates/";
+    ASSERT_TRUE(QFile::remove(templates + "Default.tpw"));
+    ASSERT_TRUE(QFile::copy(templates + "Single Phase With Rung Numbers.tpw", templates + "Default.tpw"));
     const ProgramRun first = runProgram(tree, tree.environment(), "7");
     EXPECT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.log.size(), 2) << first.log.join('\n').toStdString();
@@ -365,6 +370,31 @@ TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     RedrawDiagram();
     EXPECT_EQ(platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image,
               picture.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(GETUBLADSYMBOL(), 7) << "the rung-number symbol read";
+    PowerPoint supply{};
+    GETPOWERPOINTSTRUCTURE(1, &supply);
+    EXPECT_EQ(supply.kind, tr10::kSupplySinglePhaseTwoWire);
+    EXPECT_EQ(supply.column, 2) << "beside the rung numbers";
+}
+
+TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamaged) {
+    RunTree tree;
+    const std::string defaultTemplate =
+        (tree.documentsFolder() + "/Project Wizard Templates/Default.tpw").toStdString();
+    std::filesystem::resize_file(defaultTemplate, 9000);
+    const InProcessStartUp startUp(tree);
+    MessageBoxRecorder messages;
+    messages.answerNext(IDNO);
+    StartProgram();
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    EXPECT_EQ(size.rungs, 50);
+    EXPECT_EQ(size.columns, 15);
+    PowerPoint supply{};
+    GETPOWERPOINTSTRUCTURE(1, &supply);
+    EXPECT_EQ(supply.kind, tr10::kSupplyThreePhase);
+    EXPECT_EQ(supply.column, 1);
+    EXPECT_EQ(messages.requests().size(), 1u) << "only the learning-centre question";
 }
 
 TEST(TheProgram, EndsOnEveryFailedCheckWithItsMessageAndWritesNoSettings) {

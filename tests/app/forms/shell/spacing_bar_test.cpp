@@ -5,7 +5,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/projects/new_diagram.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
@@ -168,7 +168,7 @@ TEST_F(SpacingBarTest, SettingTheSpacingNeverRedraws) {
 TEST_F(SpacingBarTest, TheReferenceGeometryDoesNotDependOnThePanesZoom) {
     ASSERT_EQ(SetDiagramSpacing(60, 50, false), 0);
     const int32_t atFullSize = GETMAXCOLS(0);
-    projects::NewDiagram(false, false);
+    testing_support::BuildNewDiagram();
     SETSCREENZOOMVALUE(0, 0.7f);
     ASSERT_EQ(SetDiagramSpacing(60, 50, false), 0);
     EXPECT_EQ(GETMAXCOLS(0), atFullSize);
@@ -177,7 +177,7 @@ TEST_F(SpacingBarTest, TheReferenceGeometryDoesNotDependOnThePanesZoom) {
 
 TEST_F(SpacingBarTest, TheSizeShowsInTheTopRowAndMustFitItsRecord) {
     QLabel* size = static_cast<QLabel*>(m_window->pnlToolBar[5]);
-    projects::NewDiagram(false, false);
+    testing_support::BuildNewDiagram();
     EXPECT_EQ(size->text(), "50 x 15");
     EXPECT_EQ(m_window->lblDiagramSpacingX->text(), "22%");
     EXPECT_EQ(SetDiagramSize(40, 12), 0);
