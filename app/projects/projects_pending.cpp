@@ -16,7 +16,6 @@ void UpdateDiagramTitle(const QString& name) { NotePendingCall("UpdateDiagramTit
 void ClearDiagramModified() { NotePendingCall("ClearDiagramModified"); }
 void LoadDiagramTextStyles() { NotePendingCall("LoadDiagramTextStyles"); }
 void RebuildRecentFilesMenu() { NotePendingCall("RebuildRecentFilesMenu"); }
-void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
 void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
