@@ -202,10 +202,13 @@ void frmSymbolLibrary::onActivated() {
     update();
 }
 
+// The tip opens without taking the activation; a window system that hands it
+// over anyway changes no window for the user.
 void frmSymbolLibrary::onDeactivated() {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->objectName() == "frmToolTip") return;
     ResetToolTip();
     if (PressedLibrarySymbol == 0) PressedLibrarySymbol = -1;
-    const QWidget* active = QApplication::activeWindow();
     if (active != this && (active == nullptr || active->objectName() != "frmMsgBox")) ResetCopySelections();
     if (LibraryFillCellMode) {
         LibraryFillCellMode = false;

@@ -126,7 +126,9 @@ bool frmSymbolLibrary::GetMenuItemEnable(int32_t id) const {
     return item != nullptr && CommandBar::isEnabled(item);
 }
 
+// Without a skin the strip and the bar keep their own colours: the skin's are then all 0.
 void frmSymbolLibrary::ApplySkin() {
+    if (!Program().skin.SkinLoaded) return;
     QPalette strip = picToolBar->palette();
     strip.setColor(QPalette::Window, shell::SkinColour(0));
     picToolBar->setPalette(strip);

@@ -165,7 +165,6 @@ TEST_F(SymbolLibraryWindow, ZoomStepsAddInSinglePrecisionWithinTheLimits) {
     EXPECT_EQ(m_window->ZoomLibraryProcedure(0.5f, 1, 1), 0.79999995f);
     EXPECT_EQ(m_window->PRV_GridCellBoxSize, 19);
     EXPECT_EQ(shell::Program().Settings.symbolLibraryZoom, 0.5f) << "kept for the settings";
-    save(m_window.get(), "zoom-50");
     EXPECT_EQ(m_window->ZoomLibraryProcedure(0.5f, 1, 1), 0.0f) << "no change";
     m_window->ZoomPercentCombo->textActivated("70%");
     EXPECT_EQ(m_window->PRV_GridCellBoxSize, 27);
@@ -194,7 +193,6 @@ TEST_F(SymbolLibraryWindow, ShiftMarksAPlainClickOnlyEndsMarkingAndAMarkTwiceRes
     EXPECT_EQ(m_window->LibrarySelection, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(m_window->PressedLibrarySymbol, -1);
     EXPECT_NE(cells(), before);
-    save(m_window.get(), "marks");
     m_window->LibraryFillCellMode = true;
     m_window->AutoSetRung = 2;
     shell::ClearPendingCalls();
@@ -203,6 +201,30 @@ TEST_F(SymbolLibraryWindow, ShiftMarksAPlainClickOnlyEndsMarkingAndAMarkTwiceRes
     EXPECT_EQ(m_window->LibrarySelection, std::vector<int32_t>{1}) << "the click only ended the marking";
     EXPECT_EQ(cells(), before) << "each mark inverted back";
     EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{}) << "its release placed nothing";
+}
+
+TEST_F(SymbolLibraryWindow, LooksAsItShouldAtItsDefaultSize) {
+    writeLibrary("lib.slb", {{"Motor", 18}, {"Contact NO", 10}, {"Contact NC", 10}, {"Coil", 18}, {"Switch", 10},
+                             {"Lamp", 18}, {"Relay", 10}, {"Timer", 18}, {"Horn", 10}, {"Fuse", 10}, {"Meter", 18}});
+    m_window->ClearLibrary();
+    m_window->resize(567, 236);
+    load("Test Library");
+    m_window->lstLibraries->setCurrentIndex(0);
+    m_window->CheckForUpdate();
+    save(m_window.get(), "zoom-100");
+    testing_support::ScriptedInput input;
+    input.play({{1, {platform::user::VK_SHIFT}, m_window->Picture1, cellPoint(3), 2},
+                {1, {platform::user::VK_SHIFT}, m_window->Picture1, cellPoint(5), 2}});
+    save(m_window.get(), "mark");
+    m_window->ResetCopySelections();
+    fire(48);
+    EXPECT_EQ(m_window->LibraryZoom, 0.5f);
+    save(m_window.get(), "zoom-50");
+    fire(43);
+    fire(61);
+    fire(62);
+    fire(66);
+    save(m_window.get(), "categories");
 }
 
 TEST(SymbolEditorLimits, AreTheSymbolBoxTheObjectsAndTheFrameTable) {
