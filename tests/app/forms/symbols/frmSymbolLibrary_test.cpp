@@ -182,6 +182,21 @@ TEST_F(SymbolLibraryWindow, TheWindowKeepsRoomForACellAndItsSmallestSize) {
     EXPECT_EQ(m_window->size(), QSize(302, 122));
 }
 
+TEST_F(SymbolLibraryWindow, RestoringFromMaximisedBringsBackTheFirstPosition) {
+    writeLibrary("lib.slb", contacts(18));
+    load("Test Library");
+    m_window->VScroll1->setValue(2);
+    ASSERT_EQ(m_window->FirstShownPosition, 9);
+    m_window->showMaximized();
+    QCoreApplication::processEvents();
+    m_window->CheckForUpdate();
+    EXPECT_EQ(m_window->FirstShownPosition, 1) << "everything fits the maximised window";
+    m_window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->FirstShownPosition, 9);
+    EXPECT_TRUE(m_window->LibraryRedrawRequested);
+}
+
 TEST_F(SymbolLibraryWindow, ShiftMarksAPlainClickOnlyEndsMarkingAndAMarkTwiceRestores) {
     writeLibrary("lib.slb", contacts(6));
     load("Test Library");
