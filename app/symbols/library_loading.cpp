@@ -122,6 +122,14 @@ LibraryLoadFailure ReadLibraryForBrowser(FileHandle handle, LibraryBrowserState&
     return LibraryLoadFailure::None;
 }
 
+LibraryLoadFailure ReadOpenLibraryForBrowser(const QString& path, FileHandle handle, LibraryBrowserState& state,
+                                             float progressStart, float progressSpan,
+                                             const shell::ProgressCallback& progress) {
+    if (!platform::kernel::fileExists(platform::text::toCp1252(path))) return LibraryLoadFailure::FileMissing;
+    if (platform::kernel::seekFile(handle, 0) != 0) return LibraryLoadFailure::Unreadable;
+    return ReadLibraryForBrowser(handle, state, progressStart, progressSpan, progress);
+}
+
 LibraryLoadFailure ReadLibraryFileForBrowser(const QString& path, LibraryBrowserState& state, float progressStart,
                                              float progressSpan, const shell::ProgressCallback& progress) {
     const std::string bytes = platform::text::toCp1252(path);

@@ -46,6 +46,12 @@ LibraryLoadFailure ReadLibraryForBrowser(platform::kernel::FileHandle handle, Li
 LibraryLoadFailure ReadLibraryFileForBrowser(const QString& path, LibraryBrowserState& state, float progressStart,
                                              float progressSpan, const shell::ProgressCallback& progress = {});
 
+// The same on the library's handle that the caller opened and closes; the
+// file at the path must still exist.
+LibraryLoadFailure ReadOpenLibraryForBrowser(const QString& path, platform::kernel::FileHandle handle,
+                                             LibraryBrowserState& state, float progressStart, float progressSpan,
+                                             const shell::ProgressCallback& progress = {});
+
 // Lists the libraries of the current library folder by their descriptions.
 void ListLibraryDescriptions(QComboBox* list, bool warnDuplicates);
 

@@ -99,6 +99,10 @@ void frmSymbolLibrary::buildControls() {
     ZoomPercentCombo->setEnabled(false);
     lstLibraries = named(new QComboBox(picToolBar), "lstLibraries");
     lstLibraries->setMinimumContentsLength(18);
+    // A sorted list: every item added takes its place by name.
+    connect(lstLibraries->model(), &QAbstractItemModel::rowsInserted, lstLibraries, [this] {
+        lstLibraries->model()->sort(0);
+    });
     lblSymbolName = named(new QLabel(picToolBar), "lblSymbolName");
     strip->addWidget(cmdZoomOut);
     strip->addWidget(cmdZoomIn);
@@ -233,6 +237,11 @@ void frmSymbolLibrary::closeEvent(QCloseEvent* event) {
     event->ignore();
     ResetCopySelections();
     shell::ShowSymbolLibrary(false);
+}
+
+void frmSymbolLibrary::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    LostFocus();
 }
 
 bool frmSymbolLibrary::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,7 @@
 #include "app/base/tool_windows.h"
 #include "app/symbols/library_browser_state.h"
 #include "app/symbols/library_preview.h"
+#include "platform/kernel/files.h"
 
 #include <QString>
 #include <QWidget>
@@ -50,8 +51,9 @@ public:
     // library folder. Without noProgress the progress window shows.
     void LoadLibraryProcedure(const QString& text, int32_t loadType, bool noProgress);
     // 0 when the current library was shown, -1 when not (the window is then
-    // cleared). The library file is opened and closed here.
-    int32_t LoadLibraryInSymbolLibrary(float progressStart, float progressSpan);
+    // cleared). A handle of -1 opens and closes the library file here; an
+    // open handle is read from and left open.
+    int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle handle, float progressStart, float progressSpan);
     // The state without a library.
     void ClearLibrary();
     void SetFormCaption();
@@ -130,6 +132,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -140,7 +143,6 @@ private:
     void onMaximiseToggled(bool wasMaximised);
 
     // Cells (library_cells.cpp).
-    QRect cellBox(int32_t position) const;
     void SetLibraryScrollBar();
     void DrawLibraryCells(int32_t firstRow, int32_t lastRow, bool classColors, float zoom);
     void ClearLibraryCellRows(int32_t firstRow, int32_t lastRow);

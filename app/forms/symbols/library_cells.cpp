@@ -113,7 +113,7 @@ void frmSymbolLibrary::LoadLibraryProcedure(const QString& text, int32_t loadTyp
     progress->CenterForm(Program().windows.InputWindow ? Program().windows.InputWindow->MainWindowWidget() : nullptr);
     if (!noProgress) progress->ShowWithoutActivation();
     m_progress = progress->Progress();
-    const int32_t result = LoadLibraryInSymbolLibrary(0, 100);
+    const int32_t result = LoadLibraryInSymbolLibrary(-1, 0, 100);
     m_progress = {};
     if (result == 0) {
         for (int32_t menu = 1; menu <= kLastLibraryMenu; ++menu) SetMenuItemEnable(menu, true);
@@ -128,14 +128,17 @@ void frmSymbolLibrary::LoadLibraryProcedure(const QString& text, int32_t loadTyp
     Picture1->repaint();
 }
 
-int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(float progressStart, float progressSpan) {
+int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(platform::kernel::FileHandle handle, float progressStart,
+                                                     float progressSpan) {
     symbols::ForgetLibraryPictures(*this);
     if (librarySlot().name.isEmpty()) {
         SetFormCaption();
         return 0;
     }
     const symbols::LibraryLoadFailure failure =
-        symbols::ReadLibraryFileForBrowser(libraryPath(), *this, progressStart, progressSpan, m_progress);
+        handle < 0 ? symbols::ReadLibraryFileForBrowser(libraryPath(), *this, progressStart, progressSpan, m_progress)
+                   : symbols::ReadOpenLibraryForBrowser(libraryPath(), handle, *this, progressStart, progressSpan,
+                                                        m_progress);
     if (failure != symbols::LibraryLoadFailure::None) {
         showLoadFailure(failure, librarySlot().extra);
         ClearLibrary();
@@ -202,11 +205,6 @@ void frmSymbolLibrary::setLibraryControlsEnabled(bool enabled) {
 }
 
 // ---- Drawing the cells -------------------------------------------------------
-
-QRect frmSymbolLibrary::cellBox(int32_t position) const {
-    const QPoint origin = symbols::LibraryCellOrigin(*this, position);
-    return {origin.x(), origin.y(), PRV_GridCellBoxSize, PRV_GridCellBoxSize};
-}
 
 void frmSymbolLibrary::clearCellArea() {
     Picture1->setBackColor(screenBackground());

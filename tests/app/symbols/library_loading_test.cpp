@@ -2,6 +2,7 @@
 
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_edit.h"
+#include "app/base/symbol_library_index.h"
 #include "tests/app/base/library_workplace.h"
 #include "tests/support/library_builder.h"
 
@@ -66,6 +67,20 @@ TEST_F(LibraryLoading, TakesEachSymbolsFrameOneListZeroObjectsInOrder) {
     const SymbolDraw expected = shell::UnpackDrawRecord(shell::DrawingObjectToDrawRecord(object(0, 1, 33)));
     EXPECT_EQ(command(4).coordinates[0], expected.coordinates[0]);
     EXPECT_NE(command(3).coordinates[0], expected.coordinates[0]);
+}
+
+TEST_F(LibraryLoading, ReadsAHandleItsCallerKeepsOpen) {
+    const std::string path = m_place.file("lib.slb");
+    testing_support::writeLibrary(path, {{"One"}, {"Two"}});
+    platform::kernel::ScopedFile file;
+    ASSERT_EQ(file.open(path, platform::kernel::FileMode::Read), 0);
+    platform::kernel::seekFile(file.handle(), 100);
+    EXPECT_EQ(symbols::ReadOpenLibraryForBrowser(QString::fromStdString(path), file.handle(), m_state, -1, 0),
+              LibraryLoadFailure::None);
+    EXPECT_EQ(m_state.LibrarySymbolCount, 2);
+    FileKindHeader header{};
+    platform::kernel::seekFile(file.handle(), 0);
+    EXPECT_EQ(shell::ReadFileKindHeader(file.handle(), header), 0) << "still open";
 }
 
 TEST_F(LibraryLoading, RefusesWhatItCannotRead) {

@@ -38,6 +38,8 @@ TEST_F(SymbolLibraryWindow, LoadsALibraryByDescriptionAndByFileName) {
     EXPECT_TRUE(m_window->picSelectionFrame->isVisible());
     EXPECT_TRUE(m_window->GetMenuItemEnable(5));
     EXPECT_TRUE(m_window->ZoomPercentCombo->isEnabled());
+    m_window->ClearLibrary();
+    EXPECT_EQ(m_window->lstLibraries->itemText(0), "Other Library") << "the list is sorted";
     load("other.slb", 1);
     EXPECT_EQ(m_window->windowTitle(), "Symbol Library - Other Library,  1% Full");
     EXPECT_EQ(m_window->LibrarySymbolCount, 2);
@@ -85,7 +87,7 @@ TEST_F(SymbolLibraryWindow, AFailedLoadSaysWhyAndLeavesOnlyTheFileMenu) {
     // A library whose file went after it was chosen.
     shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].name = "gone.slb";
     shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra = "Gone";
-    EXPECT_EQ(m_window->LoadLibraryInSymbolLibrary(-1, 0), -1);
+    EXPECT_EQ(m_window->LoadLibraryInSymbolLibrary(-1, -1, 0), -1);
     EXPECT_EQ(messages().back(), "The library GONE cannot be found.");
     EXPECT_EQ(m_window->windowTitle(), kNoLibrary);
 }
@@ -195,6 +197,13 @@ TEST_F(SymbolLibraryWindow, RestoringFromMaximisedBringsBackTheFirstPosition) {
     QCoreApplication::processEvents();
     EXPECT_EQ(m_window->FirstShownPosition, 9);
     EXPECT_TRUE(m_window->LibraryRedrawRequested);
+}
+
+TEST_F(SymbolLibraryWindow, WholeCellsGiveTheWindowsWidthAndHeight) {
+    EXPECT_EQ(m_window->AdjustLibFormWidth(200), 5 * 38 + 17 + 18);
+    const int32_t frame = m_window->frameGeometry().height() - m_window->height();
+    const int32_t combo = m_window->lstLibraries->height();
+    EXPECT_EQ(m_window->AdjustLibFormHeight(200), frame + (200 - combo - 5) / 38 * 38 + combo + 11);
 }
 
 TEST_F(SymbolLibraryWindow, ShiftMarksAPlainClickOnlyEndsMarkingAndAMarkTwiceRestores) {
