@@ -32,7 +32,8 @@ std::vector<int32_t> BuildLibraryDisplayList(const std::vector<shell::LibraryInd
         return list;
     }
     for (const int32_t classType : LibraryClassTypeOrder) {
-        if (hasBit(filter, classType) || hasBit(filter, kCategoriesBit)) appendClassType(entries, known, classType, list);
+        if (hasBit(filter, classType) || hasBit(filter, kCategoriesBit))
+            appendClassType(entries, known, classType, list);
     }
     return list;
 }

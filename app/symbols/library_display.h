@@ -19,7 +19,8 @@ inline constexpr int32_t kWholeLibraryBit = 0;
 inline constexpr int32_t kCategoriesBit = 31;
 
 // The class types the categories view shows, in its order.
-inline constexpr std::array<int32_t, 16> LibraryClassTypeOrder = {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 18, 19, 20, 21};
+inline constexpr std::array<int32_t, 16> LibraryClassTypeOrder = {1,  2,  3,  4,  5,  7,  8,  9,
+                                                                  10, 12, 13, 14, 18, 19, 20, 21};
 
 // A category item of the Display menu and the class types it stands for.
 struct LibraryCategory {

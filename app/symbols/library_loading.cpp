@@ -30,7 +30,8 @@ bool readFrameOnePictures(FileHandle handle, int32_t count, std::vector<std::vec
         std::string data;
         int32_t error = 0;
         shell::ReadLibrarySymbolData(handle, n, entry, data, error);
-        const std::optional<shell::SymbolDataBlock> block = error == 0 ? shell::DecodeSymbolDataBlock(data) : std::nullopt;
+        const std::optional<shell::SymbolDataBlock> block =
+            error == 0 ? shell::DecodeSymbolDataBlock(data) : std::nullopt;
         if (!block) return false;
         pictures[static_cast<size_t>(n - 1)] = FrameObjects(block->objects, 1);
         if (start >= 0 && progress) progress(start + static_cast<float>(n) / static_cast<float>(count) * span);
@@ -63,15 +64,15 @@ bool storePictures(const std::vector<std::vector<DrawingObjectShort>>& pictures,
 
 QString LibraryLoadMessage(LibraryLoadFailure failure, const QString& name) {
     switch (failure) {
-    case LibraryLoadFailure::None: return {};
-    case LibraryLoadFailure::NotFound: return "The library '" + name.toUpper() + "' cannot be found.";
-    case LibraryLoadFailure::FileMissing: return "The library " + name.toUpper() + " cannot be found.";
-    case LibraryLoadFailure::Unreadable: return "Error reading the library [" + name + "].";
-    case LibraryLoadFailure::Newer:
-        return QStringLiteral(
-            "The library you are trying to load was created with a version of The Trellisande program that is "
-            "newer than the one that you are currently running and cannot be loaded. You will need to upgrade to "
-            "a newer version of The Trellisande program before you can load this library.");
+        case LibraryLoadFailure::None: return {};
+        case LibraryLoadFailure::NotFound: return "The library '" + name.toUpper() + "' cannot be found.";
+        case LibraryLoadFailure::FileMissing: return "The library " + name.toUpper() + " cannot be found.";
+        case LibraryLoadFailure::Unreadable: return "Error reading the library [" + name + "].";
+        case LibraryLoadFailure::Newer:
+            return QStringLiteral(
+                "The library you are trying to load was created with a version of The Trellisande program that is "
+                "newer than the one that you are currently running and cannot be loaded. You will need to upgrade to "
+                "a newer version of The Trellisande program before you can load this library.");
     }
     return {};
 }

@@ -124,7 +124,9 @@ void frmToolTip::mouseMoveEvent(QMouseEvent*) { hide(); }
 
 void frmToolTip::LayOutTip(const shell::SymbolTipLayout& layout) {
     m_layout = layout;
-    const auto colour = [](int32_t bgr) { return QColor::fromRgb(platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(bgr))); };
+    const auto colour = [](int32_t bgr) {
+        return QColor::fromRgb(platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(bgr)));
+    };
     setColours(SSPanel1[1], colour(layout.classBackColor), colour(layout.classTextColor));
     setColours(SSPanel1[2], Qt::black, Qt::white);
     resize(layout.size);

@@ -52,6 +52,12 @@ shell::RecentFile& librarySlot() { return Program().tables.RecentFileSlot[shell:
 QString libraryPath() { return shell::CombinePath(librarySlot().folder, librarySlot().name); }
 int32_t screenBackground() { return Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemeBackground]; }
 
+// The QB colour of the class type's back colour; QB colour 0 for class type 0 or none.
+int32_t outlineColour(int32_t classType) {
+    if (classType <= 0 || classType > shell::ClassTypeUpperBound) return shell::QBColor(0);
+    return shell::QBColor(Program().tables.ClassTypeTable[static_cast<size_t>(classType)].backgroundColor & 15);
+}
+
 PictureBox* mainSymbolPicture() {
     shell::DiagramInputWindow* main = Program().windows.InputWindow;
     return main == nullptr ? nullptr : main->MainWindowWidget()->findChild<PictureBox*>("picSymbol(0)");
@@ -84,7 +90,8 @@ void frmSymbolLibrary::LoadLibraryProcedure(const QString& text, int32_t loadTyp
     LibraryMultipleFilters = Program().Settings.symbolLibraryMultipleFilters;
     if (loadType != 0) {
         QString title;
-        if (shell::ReadDataFileTitle(shell::CombinePath(librarySlot().folder, text), shell::kSymbolLibraryFile, title)) {
+        if (shell::ReadDataFileTitle(shell::CombinePath(librarySlot().folder, text), shell::kSymbolLibraryFile,
+                                     title)) {
             librarySlot().extra = title;
             librarySlot().name = text;
         }
@@ -136,15 +143,16 @@ int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(platform::kernel::FileHandl
         return 0;
     }
     const symbols::LibraryLoadFailure failure =
-        handle < 0 ? symbols::ReadLibraryFileForBrowser(libraryPath(), *this, progressStart, progressSpan, m_progress)
-                   : symbols::ReadOpenLibraryForBrowser(libraryPath(), handle, *this, progressStart, progressSpan,
-                                                        m_progress);
+        handle < 0
+            ? symbols::ReadLibraryFileForBrowser(libraryPath(), *this, progressStart, progressSpan, m_progress)
+            : symbols::ReadOpenLibraryForBrowser(libraryPath(), handle, *this, progressStart, progressSpan, m_progress);
     if (failure != symbols::LibraryLoadFailure::None) {
         showLoadFailure(failure, librarySlot().extra);
         ClearLibrary();
         return -1;
     }
-    LibraryDisplayList = symbols::BuildLibraryDisplayList(LibraryIndexEntries, LibrarySymbolCount, LibraryDisplayFilter);
+    LibraryDisplayList =
+        symbols::BuildLibraryDisplayList(LibraryIndexEntries, LibrarySymbolCount, LibraryDisplayFilter);
     LibraryDisplayCount = static_cast<int32_t>(LibraryDisplayList.size()) - 1;
     LibraryRowsTotal = CalcCellTotalHeight(LibraryDisplayCount);
     if (LibraryDisplayCount == 0) {
@@ -206,9 +214,7 @@ void frmSymbolLibrary::setLibraryControlsEnabled(bool enabled) {
 
 // ---- Drawing the cells -------------------------------------------------------
 
-void frmSymbolLibrary::clearCellArea() {
-    Picture1->setBackColor(screenBackground());
-}
+void frmSymbolLibrary::clearCellArea() { Picture1->setBackColor(screenBackground()); }
 
 void frmSymbolLibrary::redrawAllCells() {
     clearCellArea();
@@ -263,16 +269,14 @@ void frmSymbolLibrary::DrawLibraryCells(int32_t firstRow, int32_t lastRow, bool 
             const int32_t x = (column - 1) * cell;
             const int32_t entry = LibraryDisplayList[static_cast<size_t>(position)];
             const int32_t classType = LibraryIndexEntries[static_cast<size_t>(entry)].classType;
-            const int32_t colour = classColors && classType >= 0 && classType <= shell::ClassTypeUpperBound
-                                       ? shell::QBColor(Program().tables.ClassTypeTable[static_cast<size_t>(classType)].backgroundColor & 15)
-                                       : shell::QBColor(0);
+            const int32_t colour = outlineColour(classColors ? classType : 0);
             RECTANGLEABS(dc, x + 1, y + 1, x + cell - 2, y + cell - 2, colour, 0, 1);
             // Real division rounded half to even, as the cell's centre is found.
             const int32_t left = static_cast<int32_t>(std::lrint(x + cell / 2.0 - picture / 2.0));
             const int32_t top = static_cast<int32_t>(std::lrint(y + cell / 2.0 - picture / 2.0));
             drawEntryPicture(Picture1->hDC(), entry, left, top, zoom);
-            if (LibraryCopyMode && std::find(LibrarySelection.begin() + 1, LibrarySelection.end(), entry) !=
-                                       LibrarySelection.end()) {
+            if (LibraryCopyMode &&
+                std::find(LibrarySelection.begin() + 1, LibrarySelection.end(), entry) != LibrarySelection.end()) {
                 ToggleLibraryCopyMark(position);
             }
         }
@@ -375,7 +379,8 @@ void frmSymbolLibrary::ShowLibrarySelectionFrame(int32_t position) {
     }
     const QPoint origin = symbols::LibraryCellOrigin(*this, position);
     const int side = kSelectionPictureSide;
-    picSelectionFrame->setGeometry(origin.x() + 1, origin.y() + 1, side + 2 * kSelectionInset, side + 2 * kSelectionInset);
+    picSelectionFrame->setGeometry(origin.x() + 1, origin.y() + 1, side + 2 * kSelectionInset,
+                                   side + 2 * kSelectionInset);
     picSelectionFrame->show();
     picSelection->setGeometry(kSelectionInset, kSelectionInset, side, side);
     picSelection->setBackColor(screenBackground());
@@ -389,7 +394,8 @@ void frmSymbolLibrary::SelectFirstLibrarySymbol() { SelectLibraryDisplayPosition
 void frmSymbolLibrary::DisplaySymbolName() {
     const int32_t entry = LibrarySelection[0];
     const bool known = entry > 0 && entry < static_cast<int32_t>(LibraryIndexEntries.size());
-    lblSymbolName->setText(known ? shell::LibraryEntryName(LibraryIndexEntries[static_cast<size_t>(entry)]) : QString());
+    lblSymbolName->setText(known ? shell::LibraryEntryName(LibraryIndexEntries[static_cast<size_t>(entry)])
+                                 : QString());
 }
 
 void frmSymbolLibrary::DisplaySymbolPicture() {
@@ -426,7 +432,8 @@ void frmSymbolLibrary::ToggleLibraryCopyMark(int32_t position) {
     if (position < FirstShownPosition || position > LastShownPosition || position < 1) return;
     const QPoint origin = symbols::LibraryCellOrigin(*this, position);
     const int32_t cell = PRV_GridCellBoxSize;
-    invertBox(Picture1->Surface(), QRect(QPoint(origin.x() + 1, origin.y() + 1), QPoint(origin.x() + cell - 2, origin.y() + cell - 2)));
+    invertBox(Picture1->Surface(),
+              QRect(QPoint(origin.x() + 1, origin.y() + 1), QPoint(origin.x() + cell - 2, origin.y() + cell - 2)));
     Picture1->update();
     if (LibraryDisplayList[static_cast<size_t>(position)] == LibrarySelection[0]) {
         invertBox(picSelection->Surface(), QRect(QPoint(0, 0), QPoint(31, 31)));

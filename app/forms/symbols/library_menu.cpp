@@ -41,41 +41,41 @@ constexpr int32_t kSingleItem = 63;
 constexpr int32_t kShowClassColorsItem = 31;
 
 constexpr std::array<MenuItem, 35> kMenuItems = {{
-        {Kind::Menu, 0, 1, "&File", false},
-        {Kind::Command, 1, 10, "&New Symbol...", false},
-        {Kind::Command, 1, 11, "New &Library...", true},
-        {Kind::Command, 1, 12, "&Rename Library...", false},
-        {Kind::Command, 1, 13, "&Delete Library...", false},
-        {Kind::Command, 1, 14, "Set Library &Path...", true},
-        {Kind::Menu, 0, 2, "&Edit", false},
-        {Kind::Command, 2, 20, "&Edit Symbol...", false},
-        {Kind::Command, 2, 21, "Cu&t", true},
-        {Kind::Command, 2, 22, "&Copy", false},
-        {Kind::Command, 2, 23, "&Paste", false},
-        {Kind::Command, 2, 24, "&Delete", false},
-        {Kind::Command, 2, 25, "Select &All", true},
-        {Kind::Command, 2, 26, "&Unselect", true},
-        {Kind::Menu, 0, 3, "&View", false},
-        {Kind::Command, 3, 30, "Color Descriptions", false},
-        {Kind::Command, 3, 31, "Show Class Colors", true},
-        {Kind::Menu, 0, 4, "&Zoom", false},
-        {Kind::Command, 4, 40, "Zoom In 10%", false},
-        {Kind::Command, 4, 41, "Zoom Out 10%", true},
-        {Kind::Submenu, 4, 42, "Level", true},
-        {Kind::Command, 42, 43, "100%", false},
-        {Kind::Command, 42, 44, "90%", false},
-        {Kind::Command, 42, 45, "80%", false},
-        {Kind::Command, 42, 46, "70%", false},
-        {Kind::Command, 42, 47, "60%", false},
-        {Kind::Command, 42, 48, "50%", false},
-        {Kind::Command, 42, 49, "40%", false},
-        {Kind::Command, 42, 50, "30%", false},
-        {Kind::Command, 42, 51, "20%", false},
-        {Kind::Menu, 0, 5, "&Display", false},
-        {Kind::Command, 5, 60, "Show Entire Library Normally", false},
-        {Kind::Command, 5, 61, "Show Entire Library In Categories", false},
-        {Kind::Command, 5, 62, "Allow Multiple Selections From List Below", true},
-        {Kind::Command, 5, 63, "Allow Only Single Selections From List Below", false},
+    {Kind::Menu, 0, 1, "&File", false},
+    {Kind::Command, 1, 10, "&New Symbol...", false},
+    {Kind::Command, 1, 11, "New &Library...", true},
+    {Kind::Command, 1, 12, "&Rename Library...", false},
+    {Kind::Command, 1, 13, "&Delete Library...", false},
+    {Kind::Command, 1, 14, "Set Library &Path...", true},
+    {Kind::Menu, 0, 2, "&Edit", false},
+    {Kind::Command, 2, 20, "&Edit Symbol...", false},
+    {Kind::Command, 2, 21, "Cu&t", true},
+    {Kind::Command, 2, 22, "&Copy", false},
+    {Kind::Command, 2, 23, "&Paste", false},
+    {Kind::Command, 2, 24, "&Delete", false},
+    {Kind::Command, 2, 25, "Select &All", true},
+    {Kind::Command, 2, 26, "&Unselect", true},
+    {Kind::Menu, 0, 3, "&View", false},
+    {Kind::Command, 3, 30, "Color Descriptions", false},
+    {Kind::Command, 3, 31, "Show Class Colors", true},
+    {Kind::Menu, 0, 4, "&Zoom", false},
+    {Kind::Command, 4, 40, "Zoom In 10%", false},
+    {Kind::Command, 4, 41, "Zoom Out 10%", true},
+    {Kind::Submenu, 4, 42, "Level", true},
+    {Kind::Command, 42, 43, "100%", false},
+    {Kind::Command, 42, 44, "90%", false},
+    {Kind::Command, 42, 45, "80%", false},
+    {Kind::Command, 42, 46, "70%", false},
+    {Kind::Command, 42, 47, "60%", false},
+    {Kind::Command, 42, 48, "50%", false},
+    {Kind::Command, 42, 49, "40%", false},
+    {Kind::Command, 42, 50, "30%", false},
+    {Kind::Command, 42, 51, "20%", false},
+    {Kind::Menu, 0, 5, "&Display", false},
+    {Kind::Command, 5, 60, "Show Entire Library Normally", false},
+    {Kind::Command, 5, 61, "Show Entire Library In Categories", false},
+    {Kind::Command, 5, 62, "Allow Multiple Selections From List Below", true},
+    {Kind::Command, 5, 63, "Allow Only Single Selections From List Below", false},
 }};
 
 // Item 43 passes 100, which the upper limit makes 1.0; the others their tenth.
@@ -105,8 +105,7 @@ void frmSymbolLibrary::BuildMenu() {
         action->setCheckable(true);
         first = false;
     }
-    connect(commandbarMainMenu, &CommandBar::commandFired, this, &frmSymbolLibrary::commandFired,
-            Qt::UniqueConnection);
+    connect(commandbarMainMenu, &CommandBar::commandFired, this, &frmSymbolLibrary::commandFired, Qt::UniqueConnection);
     connect(commandbarMainMenu, &CommandBar::popup, this, &frmSymbolLibrary::menuOpening, Qt::UniqueConnection);
 }
 
@@ -172,27 +171,28 @@ void frmSymbolLibrary::SymbolLibraryMenuViewSelect(int32_t index) {
 
 void frmSymbolLibrary::displayCommand(int32_t id) {
     switch (id) {
-    case kNormalView:
-    case kCategoriesView: {
-        if (GetMenuItemCheckStatus(id)) return;
-        for (const symbols::LibraryCategory& category : symbols::LibraryDisplayCategories) {
-            SetMenuItemCheckStatus(category.id, false);
+        case kNormalView:
+        case kCategoriesView: {
+            if (GetMenuItemCheckStatus(id)) return;
+            for (const symbols::LibraryCategory& category : symbols::LibraryDisplayCategories) {
+                SetMenuItemCheckStatus(category.id, false);
+            }
+            SetMenuItemCheckStatus(id == kNormalView ? kCategoriesView : kNormalView, false);
+            LibraryDisplayFilter = 0;
+            SetMenuItemCheckStatus(id, true);
+            SetLibraryDisplayFilter(true, id == kNormalView ? symbols::kWholeLibraryBit : symbols::kCategoriesBit,
+                                    true);
+            if (id == kNormalView) SelectFirstLibrarySymbol();
+            break;
         }
-        SetMenuItemCheckStatus(id == kNormalView ? kCategoriesView : kNormalView, false);
-        LibraryDisplayFilter = 0;
-        SetMenuItemCheckStatus(id, true);
-        SetLibraryDisplayFilter(true, id == kNormalView ? symbols::kWholeLibraryBit : symbols::kCategoriesBit, true);
-        if (id == kNormalView) SelectFirstLibrarySymbol();
-        break;
-    }
-    case kMultipleItem:
-    case kSingleItem:
-        LibraryMultipleFilters = id == kMultipleItem ? 1 : 0;
-        Program().Settings.symbolLibraryMultipleFilters = LibraryMultipleFilters;
-        SetMenuItemCheckStatus(kMultipleItem, id == kMultipleItem);
-        SetMenuItemCheckStatus(kSingleItem, id == kSingleItem);
-        break;
-    default: break;
+        case kMultipleItem:
+        case kSingleItem:
+            LibraryMultipleFilters = id == kMultipleItem ? 1 : 0;
+            Program().Settings.symbolLibraryMultipleFilters = LibraryMultipleFilters;
+            SetMenuItemCheckStatus(kMultipleItem, id == kMultipleItem);
+            SetMenuItemCheckStatus(kSingleItem, id == kSingleItem);
+            break;
+        default: break;
     }
 }
 
@@ -207,7 +207,8 @@ void frmSymbolLibrary::categoryCommand(int32_t id) {
     const bool checked = !GetMenuItemCheckStatus(id);
     SetMenuItemCheckStatus(id, checked);
     for (int32_t n = 0; n < category->classTypeCount; ++n) {
-        SetLibraryDisplayFilter(checked, category->classTypes[static_cast<size_t>(n)], n + 1 == category->classTypeCount);
+        SetLibraryDisplayFilter(checked, category->classTypes[static_cast<size_t>(n)],
+                                n + 1 == category->classTypeCount);
     }
     SelectFirstLibrarySymbol();
 }
@@ -230,7 +231,8 @@ void frmSymbolLibrary::SetLibraryDisplayFilter(bool set, int32_t bit, bool redra
     LibraryDisplayFilter = symbols::ChangeLibraryDisplayFilter(LibraryDisplayFilter, set, bit);
     Program().Settings.symbolLibraryDisplayFilter = LibraryDisplayFilter;
     if (!redraw) return;
-    LibraryDisplayList = symbols::BuildLibraryDisplayList(LibraryIndexEntries, LibrarySymbolCount, LibraryDisplayFilter);
+    LibraryDisplayList =
+        symbols::BuildLibraryDisplayList(LibraryIndexEntries, LibrarySymbolCount, LibraryDisplayFilter);
     LibraryDisplayCount = static_cast<int32_t>(LibraryDisplayList.size()) - 1;
     if (LibraryDisplayCount > 0) {
         if (FirstShownPosition == 0) FirstShownPosition = 1;
@@ -268,17 +270,17 @@ void frmSymbolLibrary::menuOpening(int32_t menuId) {
         if (std::find(windows.begin(), windows.end(), menu) == windows.end()) windows.push_back(menu);
     }
     switch (menuId) {
-    case 1: UpdateLibraryFileMenu(); break;
-    case 2: UpdateLibraryEditMenu(); break;
-    case 3: SetMenuItemCheckStatus(kShowClassColorsItem, symbols::ShowClassColorsSetting()); break;
-    case 4:
-    case kLevelMenu: UpdateLibraryZoomMenu(); break;
-    case 5:
-        SetMenuItemCheckStatus(kMultipleItem, LibraryMultipleFilters != 0);
-        SetMenuItemCheckStatus(kSingleItem, LibraryMultipleFilters == 0);
-        SetMenuCheckboxesByDisplayFilterValue(LibraryDisplayFilter);
-        break;
-    default: break;
+        case 1: UpdateLibraryFileMenu(); break;
+        case 2: UpdateLibraryEditMenu(); break;
+        case 3: SetMenuItemCheckStatus(kShowClassColorsItem, symbols::ShowClassColorsSetting()); break;
+        case 4:
+        case kLevelMenu: UpdateLibraryZoomMenu(); break;
+        case 5:
+            SetMenuItemCheckStatus(kMultipleItem, LibraryMultipleFilters != 0);
+            SetMenuItemCheckStatus(kSingleItem, LibraryMultipleFilters == 0);
+            SetMenuCheckboxesByDisplayFilterValue(LibraryDisplayFilter);
+            break;
+        default: break;
     }
 }
 

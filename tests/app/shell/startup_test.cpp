@@ -169,7 +169,8 @@ TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymb
     m_messages.answerNext(IDNO);
     StartProgram();
     frmSymbolLibrary& library = *Program().windows.SymbolLibraryWindow;
-    EXPECT_TRUE(library.windowTitle().startsWith("Symbol Library - Default Library,  ")) << library.windowTitle().toStdString();
+    EXPECT_TRUE(library.windowTitle().startsWith("Symbol Library - Default Library,  "))
+        << library.windowTitle().toStdString();
     EXPECT_TRUE(library.windowTitle().endsWith("% Full"));
     EXPECT_GT(library.LibrarySymbolCount, 3);
     EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[1]) << "the first symbol is current";

@@ -117,7 +117,8 @@ TEST(LibraryDisplayPositions, AreFoundByEntry) {
 
 TEST(LibraryCaption, NamesTheLibraryAndHowFullItIs) {
     EXPECT_EQ(symbols::LibraryCaption("", "Default Library", 5), "Symbol Library (No Library Loaded)");
-    EXPECT_EQ(symbols::LibraryCaption("SYS_LIB.SLB", "Default Library   ", 5), "Symbol Library - Default Library,  5% Full");
+    EXPECT_EQ(symbols::LibraryCaption("SYS_LIB.SLB", "Default Library   ", 5),
+              "Symbol Library - Default Library,  5% Full");
 }
 
 } // namespace

@@ -53,7 +53,8 @@ TEST_F(LibraryLoading, TakesEachSymbolsFrameOneListZeroObjectsInOrder) {
     const std::string path = m_place.file("lib.slb");
     testing_support::writeLibrary(path, {{"Two", 2}, {"Empty", 0}});
     appendSymbol(path, {object(0, 1, 31), object(1, 1, 32), object(0, 1, 33), object(0, 2, 34)});
-    ASSERT_EQ(symbols::ReadLibraryFileForBrowser(QString::fromStdString(path), m_state, -1, 0), LibraryLoadFailure::None);
+    ASSERT_EQ(symbols::ReadLibraryFileForBrowser(QString::fromStdString(path), m_state, -1, 0),
+              LibraryLoadFailure::None);
     EXPECT_EQ(m_state.LibrarySymbolCount, 3);
     ASSERT_EQ(m_state.LibraryPictureRanges.size(), 3u);
     EXPECT_EQ(m_state.LibraryPictureRanges[0].first, 1);
@@ -103,14 +104,18 @@ TEST_F(LibraryLoading, RefusesWhatItCannotRead) {
                                            {cut, LibraryLoadFailure::Unreadable},
                                            {huge, LibraryLoadFailure::Unreadable}}) {
         symbols::LibraryBrowserState state;
-        EXPECT_EQ(symbols::ReadLibraryFileForBrowser(QString::fromStdString(c.path), state, -1, 0), c.failure) << c.path;
+        EXPECT_EQ(symbols::ReadLibraryFileForBrowser(QString::fromStdString(c.path), state, -1, 0), c.failure)
+            << c.path;
     }
 }
 
 TEST(LibraryLoadMessages, SayWhatFailed) {
-    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::NotFound, "Motors x"), "The library 'MOTORS X' cannot be found.");
-    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::FileMissing, "Motors"), "The library MOTORS cannot be found.");
-    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::Unreadable, "Motors"), "Error reading the library [Motors].");
+    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::NotFound, "Motors x"),
+              "The library 'MOTORS X' cannot be found.");
+    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::FileMissing, "Motors"),
+              "The library MOTORS cannot be found.");
+    EXPECT_EQ(symbols::LibraryLoadMessage(LibraryLoadFailure::Unreadable, "Motors"),
+              "Error reading the library [Motors].");
 }
 
 } // namespace

@@ -49,12 +49,14 @@ TEST_F(SymbolLibraryWindow, LoadsALibraryByDescriptionAndByFileName) {
 TEST_F(SymbolLibraryWindow, AFailedLoadSaysWhyAndLeavesOnlyTheFileMenu) {
     writeLibrary("newer.slb", contacts(1), "Newer");
     const float version = 1.01f;
-    std::fstream(m_place.file("newer.slb"), std::ios::in | std::ios::out | std::ios::binary).seekp(75).write(
-        reinterpret_cast<const char*>(&version), sizeof version);
+    std::fstream(m_place.file("newer.slb"), std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(75)
+        .write(reinterpret_cast<const char*>(&version), sizeof version);
     writeLibrary("cut.slb", contacts(2), "Cut");
     const int16_t tooMany = 9;
-    std::fstream(m_place.file("cut.slb"), std::ios::in | std::ios::out | std::ios::binary).seekp(188).write(
-        reinterpret_cast<const char*>(&tooMany), sizeof tooMany);
+    std::fstream(m_place.file("cut.slb"), std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(188)
+        .write(reinterpret_cast<const char*>(&tooMany), sizeof tooMany);
     struct Case {
         QString text;
         int32_t type;
@@ -116,10 +118,11 @@ TEST_F(SymbolLibraryWindow, ACellIsItsOutlineAndItsCentredPicture) {
     const auto dc = static_cast<int32_t>(expected.hDC());
     RECTANGLEABS(dc, cell + 1, 1, 2 * cell - 2, cell - 2, shell::QBColor(4), 0, 1);
     const symbols::PictureRange range = m_window->LibraryPictureRanges[1];
-    DRAWSYMBOLFROMDATA(dc, 1, GETLIBPICDATAARRAYPTR(), m_window->PictureCommandCount, range.first, range.last,
-                       cell + 4, 4, 0, 1, -1, 0, 1.0f, -1, -1);
+    DRAWSYMBOLFROMDATA(dc, 1, GETLIBPICDATAARRAYPTR(), m_window->PictureCommandCount, range.first, range.last, cell + 4,
+                       4, 0, 1, -1, 0, 1.0f, -1, -1);
     EXPECT_EQ(drawn.copy(cell, 0, cell, cell), expected.Surface().copy(cell, 0, cell, cell));
-    EXPECT_EQ(platform::gdi::fromPixel(drawn.pixel(1, 1)), static_cast<uint32_t>(shell::QBColor(2))) << "motors' colour";
+    EXPECT_EQ(platform::gdi::fromPixel(drawn.pixel(1, 1)), static_cast<uint32_t>(shell::QBColor(2)))
+        << "motors' colour";
 
     shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, "Windows", "Symbol Library Show Class Colors",
                          "False");
@@ -228,8 +231,17 @@ TEST_F(SymbolLibraryWindow, ShiftMarksAPlainClickOnlyEndsMarkingAndAMarkTwiceRes
 }
 
 TEST_F(SymbolLibraryWindow, LooksAsItShouldAtItsDefaultSize) {
-    writeLibrary("lib.slb", {{"Motor", 18}, {"Contact NO", 10}, {"Contact NC", 10}, {"Coil", 18}, {"Switch", 10},
-                             {"Lamp", 18}, {"Relay", 10}, {"Timer", 18}, {"Horn", 10}, {"Fuse", 10}, {"Meter", 18}});
+    writeLibrary("lib.slb", {{"Motor", 18},
+                             {"Contact NO", 10},
+                             {"Contact NC", 10},
+                             {"Coil", 18},
+                             {"Switch", 10},
+                             {"Lamp", 18},
+                             {"Relay", 10},
+                             {"Timer", 18},
+                             {"Horn", 10},
+                             {"Fuse", 10},
+                             {"Meter", 18}});
     m_window->ClearLibrary();
     m_window->resize(567, 236);
     load("Test Library");

@@ -34,8 +34,9 @@ protected:
     }
     void moveTo(QPoint picturePoint) {
         pointAt(picturePoint);
-        QMouseEvent move(QEvent::MouseMove, QPointF(picturePoint), m_window->Picture1->mapToGlobal(QPointF(picturePoint)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(picturePoint),
+                         m_window->Picture1->mapToGlobal(QPointF(picturePoint)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(m_window->Picture1, &move);
     }
     // Whether the tip's picture shows anything but the background.
