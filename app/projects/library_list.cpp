@@ -43,8 +43,10 @@ void warnAboutDuplicate(const QString& title) {
 void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
     if (folder.isEmpty()) folder = shell::Program().ApplicationFolders.SymbolLibrariesFolder;
     if (list == nullptr) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     list->clear();
+    // No folder known yet: nothing to list (an empty path would be the working folder).
+    if (folder.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDir directory(folder);
     const QStringList files = directory.entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Unsorted);
     QSet<QString> seen;
