@@ -202,6 +202,20 @@ TEST_F(SymbolLibraryWindow, RestoringFromMaximisedBringsBackTheFirstPosition) {
     EXPECT_TRUE(m_window->LibraryRedrawRequested);
 }
 
+TEST_F(SymbolLibraryWindow, EscapeInAControlEndsTheMarking) {
+    writeLibrary("lib.slb", contacts(4));
+    load("Test Library");
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    testing_support::ScriptedInput input;
+    input.play({{1, {platform::user::VK_SHIFT}, m_window->Picture1, cellPoint(2), 2}});
+    ASSERT_TRUE(m_window->LibraryCopyMode);
+    m_window->lstLibraries->setFocus();
+    QTest::keyClick(m_window->lstLibraries, Qt::Key_Escape);
+    EXPECT_FALSE(m_window->LibraryCopyMode);
+    EXPECT_EQ(m_window->LibrarySelection, std::vector<int32_t>{1});
+}
+
 TEST_F(SymbolLibraryWindow, WholeCellsGiveTheWindowsWidthAndHeight) {
     EXPECT_EQ(m_window->AdjustLibFormWidth(200), 5 * 38 + 17 + 18);
     const int32_t frame = m_window->frameGeometry().height() - m_window->height();
