@@ -16,6 +16,8 @@ namespace shell {
 
 inline constexpr int32_t kScreenScheme = 0;
 inline constexpr int32_t kPrintScheme = 1;
+// The scheme entry of the background colour.
+inline constexpr int32_t kSchemeBackground = 29;
 
 inline constexpr char DefaultColorSchemeName[] = "Trellisande Traditional";
 

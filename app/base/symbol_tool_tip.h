@@ -7,12 +7,25 @@
 #include "platform/handles/handle_registry.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
 class QWidget;
 
 namespace shell {
+
+// Where the tip's parts go, in pixels of the tip: the picture, the class
+// type's panel in its colours (0x00BBGGRR) and the name's panel; the tip is
+// the size given.
+struct SymbolTipLayout {
+    QRect picture;
+    QRect classPanel;
+    QRect namePanel;
+    QSize size;
+    int32_t classBackColor = 0;
+    int32_t classTextColor = 0;
+};
 
 // The tip window, as the library drives it.
 class SymbolToolTip {
@@ -31,6 +44,9 @@ public:
     virtual void SetPanelTexts(const QString& first, const QString& second) = 0;
     // Hides the tip, stops its timer and clears its picture.
     virtual void HideTip() = 0;
+    // Places the parts as given, from then on.
+    virtual void LayOutTip(const SymbolTipLayout& layout) = 0;
+    virtual bool TipShown() const = 0;
 };
 
 // The library window, as the tip asks it.

@@ -8,8 +8,6 @@
 
 namespace projects {
 
-// Fills the symbol library window's list from the folder.
-void LoadSymbolLibraryList(const QString& folder);
 // Starts the autosave interval at the time of day in seconds.
 void StartAutosaveInterval(double secondsOfDay);
 // Switches on the option of the rung and column insertion window.

@@ -51,6 +51,7 @@
 #include "app/shell/splash_window.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/simulation_pending.h"
+#include "app/symbols/library_loading.h"
 #include "app/symbols/symbols_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
@@ -435,7 +436,7 @@ void setUpToolWindows() {
     InstallToolWindowLoaders();
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
     libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
-    projects::LoadSymbolLibraryList(Program().tables.RecentFileSlot[kSymbolLibraryFiles].folder);
+    symbols::ListLibraryDescriptions(libraryWindow().lstLibraries, true);
     libraryWindow().SetLibraryZoomPercentComboBox(1);
     libraryWindow().CheckForUpdate();
     SETLOGENABLED(0);
@@ -449,7 +450,8 @@ void selectSavedLibrary() {
     if (!saved.isEmpty()) {
         libraryWindow().lstLibraries->setCurrentIndex(
             libraryWindow().lstLibraries->findText(saved, Qt::MatchFixedString));
-        libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, 0, 1);
+        libraryWindow().LoadLibraryProcedure(saved, 0, false);
+        libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, -1, 1);
     }
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
     libraryWindow().setGeometry(placeInPixels(library, library.width, library.height));
@@ -577,7 +579,6 @@ void StartProgram() {
         Program().flags.StartingUp = true;
         SETSCREENZOOMVALUE(0, 1.0f);
         SETSCREENZOOMVALUE(1, 1.0f);
-        symbols::EmptySymbolLibraryLists();
         createTempFolder();
         checkVersions();
         SetIniFilePaths();

@@ -8,7 +8,9 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-void EmptySymbolLibraryLists() { NotePendingCall("EmptySymbolLibraryLists"); }
 void SizeSymbolEditorTables() { NotePendingCall("SizeSymbolEditorTables"); }
+void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
+void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
+void ShowClassColorDescriptions() { NotePendingCall("ShowClassColorDescriptions"); }
 
 } // namespace symbols

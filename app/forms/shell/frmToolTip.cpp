@@ -122,9 +122,29 @@ void frmToolTip::HiTime1_Timer() {
 // pass on) arrive here.
 void frmToolTip::mouseMoveEvent(QMouseEvent*) { hide(); }
 
+void frmToolTip::LayOutTip(const shell::SymbolTipLayout& layout) {
+    m_layout = layout;
+    const auto colour = [](int32_t bgr) {
+        return QColor::fromRgb(platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(bgr)));
+    };
+    setColours(SSPanel1[1], colour(layout.classBackColor), colour(layout.classTextColor));
+    setColours(SSPanel1[2], Qt::black, Qt::white);
+    resize(layout.size);
+    placeParts();
+}
+
+void frmToolTip::placeParts() {
+    SSPanel1[0]->setGeometry(rect());
+    if (!m_layout) return;
+    picDisplay->setGeometry(m_layout->picture);
+    SSPanel1[1]->setGeometry(m_layout->classPanel);
+    SSPanel1[2]->setGeometry(m_layout->namePanel);
+}
+
 void frmToolTip::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    SSPanel1[0]->setGeometry(rect());
+    placeParts();
+    if (m_layout) return;
     const int line = fontMetrics().height() + kTextPanelPadding;
     const int inner = std::max(width() - 2 * kMargin, 0);
     const int pictureHeight = std::max(height() - 3 * kMargin - 2 * line, 0);

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class PictureBox;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     platform::Handle PictureDc() const override;
     void SetPanelTexts(const QString& first, const QString& second) override;
     void HideTip() override;
+    void LayOutTip(const shell::SymbolTipLayout& layout) override;
+    bool TipShown() const override { return isVisible(); }
 
     // A tick of HiTime1: the library's ResetToolTip unless the library is
     // shown and enabled with the cursor over its symbol picture or selection box.
@@ -46,7 +49,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeParts();
     platform::Handle m_handle = 0;
     // The colour the picture is cleared to.
     int32_t m_pictureBackColor = 0;
+    // The parts' places once the library gave them; until then they follow the window's size.
+    std::optional<shell::SymbolTipLayout> m_layout;
 };

@@ -132,11 +132,12 @@ TEST_F(InputPollTest, AShiftPressGoesToTheDispatchThoughCellsAreHighlighted) {
 TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeeping) {
     Program().designInput.DrawingToolKind = 3;
     play({{0, {}, pane(), pointOver(1), 1}});
+    m_library->LibraryRedrawRequested = true;
     editing::TrackDiagramMouse();
-    ASSERT_EQ(PendingCalls().size(), 3u) << ::testing::PrintToString(PendingCalls());
+    ASSERT_EQ(PendingCalls().size(), 2u) << ::testing::PrintToString(PendingCalls());
     EXPECT_EQ(PendingCalls()[0].rfind("DrawingLayerMouseDown(0, 0, ", 0), 0u) << "no hover before the tool";
-    EXPECT_EQ(PendingCalls()[1], "frmSymbolLibrary.CheckForUpdate");
-    EXPECT_EQ(PendingCalls()[2], "AutoSaveIfDue");
+    EXPECT_FALSE(m_library->LibraryRedrawRequested) << "the library's redraw ran";
+    EXPECT_EQ(PendingCalls()[1], "AutoSaveIfDue");
 }
 
 TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
@@ -271,10 +272,11 @@ TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekee
         place->show();
         place->raise();
         play({{0, {}, place, point, 1}});
+        m_library->LibraryRedrawRequested = true;
         editing::TrackDiagramMouse();
         EXPECT_EQ(editing::CurrentPane(), -1) << place->objectName().toStdString();
-        const std::vector<std::string> housekeeping = {"frmSymbolLibrary.CheckForUpdate", "AutoSaveIfDue"};
-        EXPECT_EQ(PendingCalls(), housekeeping) << place->objectName().toStdString();
+        EXPECT_FALSE(m_library->LibraryRedrawRequested) << place->objectName().toStdString();
+        EXPECT_EQ(PendingCalls(), std::vector<std::string>{"AutoSaveIfDue"}) << place->objectName().toStdString();
     }
 }
 

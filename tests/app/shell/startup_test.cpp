@@ -3,20 +3,25 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/ini_values.h"
+#include "app/base/input_filter.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/symbol_placing.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
+#include "app/shell/command_dispatch.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/run_tree.h"
+#include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +37,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +168,49 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_EQ(border->AnimationSpeed(), 70);
     EXPECT_FALSE(border->AnimationEnabled());
     EXPECT_FALSE(border->isVisible());
+}
+
+TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymbol) {
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmSymbolLibrary& library = *Program().windows.SymbolLibraryWindow;
+    EXPECT_TRUE(library.windowTitle().startsWith("Symbol Library - Default Library,  "))
+        << library.windowTitle().toStdString();
+    EXPECT_TRUE(library.windowTitle().endsWith("% Full"));
+    EXPECT_GT(library.LibrarySymbolCount, 3);
+    EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[1]) << "the first symbol is current";
+    shell::Execute(CommandItem{148, "Display Symbol &Library", {}});
+    EXPECT_TRUE(library.isVisible());
+    const QImage before = Program().windows.MainWindow->picSymbol[0]->Surface().copy();
+    const int32_t cell = library.PRV_GridCellBoxSize;
+    static bool filterInstalled = false;
+    if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
+    filterInstalled = true;
+    testing_support::ScriptedInput input;
+    input.play({{1, {}, library.Picture1, QPoint(cell + cell / 2, cell / 2), 2}});
+    EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[2]) << "a click makes another symbol current";
+    EXPECT_NE(Program().windows.MainWindow->picSymbol[0]->Surface(), before) << "the main window shows it";
+    EXPECT_TRUE(library.picSelectionFrame->isVisible());
+    EXPECT_EQ(library.picSelectionFrame->pos(), QPoint(cell + 1, 1));
+    // Placing takes the current symbol from its library.
+    editing::PlaceSymbol(2, 1, 2, 0, 1);
+    LadIndexCell placed{};
+    GETLADINDEX(2, 1, 2, &placed);
+    ASSERT_GT(placed.symbolPointer, 0);
+    LadSymbol symbol{};
+    GETLADSYMBOLSTRUCTURE(placed.symbolPointer, &symbol);
+    const auto field = [](const char* text, size_t size) { return QString::fromLatin1(text, size).trimmed(); };
+    EXPECT_EQ(field(symbol.name, sizeof symbol.name),
+              shell::LibraryEntryName(library.LibraryIndexEntries[static_cast<size_t>(library.LibrarySelection[0])]));
+    EXPECT_EQ(field(symbol.libraryName, sizeof symbol.libraryName), "Default Library");
+}
+
+TEST_F(StartProgramTest, TheLibraryComesBackAtItsSavedZoom) {
+    WriteINIValue(m_tree.documentsFolder() + "/Program Files/Trellisande.ini", "Symbol Library", "Zoom Level", " .5");
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    EXPECT_EQ(Program().windows.SymbolLibraryWindow->LibraryZoom, 0.5f);
+    EXPECT_EQ(Program().windows.SymbolLibraryWindow->PRV_GridCellBoxSize, 19);
 }
 
 TEST_F(StartProgramTest, TheToolbarsShowTheNewDiagramsSizeSpacingAndLayers) {

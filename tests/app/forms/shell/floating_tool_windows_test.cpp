@@ -144,8 +144,8 @@ TEST_F(FloatingToolWindowsTest, TheLibraryIsPlacedAndItsGridRecomputed) {
     m_library->PRV_GridCellBoxSize = 40;
     shell::PlaceSymbolLibraryWindow(150, 300, 4500, 3000);
     EXPECT_EQ(m_library->geometry(), QRect(10, 20, 300, 200));
-    EXPECT_EQ(noted("frmSymbolLibrary.CalcLibCellWide(300, 40)"), 1);
-    EXPECT_EQ(noted("frmSymbolLibrary.CalcLibCellsHigh(200, 40)"), 1);
+    EXPECT_EQ(shell::Program().toolWindows.SymbolGridColumns, 7);
+    EXPECT_EQ(shell::Program().toolWindows.SymbolGridRows, 5);
 }
 
 TEST_F(FloatingToolWindowsTest, ThePositionWindowIsUnloadedOnlyOnceItMarkedItselfClosed) {

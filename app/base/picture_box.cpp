@@ -1,6 +1,6 @@
 // The picture box: its surface, its window registration and its painting.
 
-#include "app/forms/shell/picture_box.h"
+#include "app/base/picture_box.h"
 
 #include "platform/gdi/basics.h"
 #include "platform/gdi/device_context.h"

@@ -1,0 +1,58 @@
+// A picture box: a control whose pixels are a 32-bit surface image that a
+// device context draws into, registered as a window the engine can address.
+#pragma once
+
+#include "platform/handles/handle_registry.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(int32_t index, QWidget* parent);
+    ~PictureBox() override;
+
+    int32_t Index() const { return m_index; }
+    platform::Handle hWnd() const { return m_window; }
+    // The device context that draws into the surface; it lives as long as the box.
+    platform::Handle hDC() const { return m_deviceContext; }
+    // The surface itself, for drawing with a QPainter; it shows at the next
+    // paint. A box resized while hidden gets its new surface here already.
+    QImage& Surface();
+    int32_t ScaleWidth() const { return width(); }
+    int32_t ScaleHeight() const { return height(); }
+
+    // The colour (0x00BBGGRR) a new or resized surface starts with.
+    void setBackColor(int32_t colour);
+
+    // Loads a picture file into the surface; the box takes the picture's
+    // size. False, and the box unchanged, when the file cannot be read.
+    bool LoadPicture(const QString& path);
+    // The colour (0x00BBGGRR) of a pixel of the surface; -1 outside it.
+    int32_t Point(int32_t x, int32_t y) const;
+    // Empties the picture: the surface takes the back colour again.
+    void Cls();
+
+    // The Paint event of the control array, given the box's index; it runs
+    // before the surface is put on the screen.
+    std::function<void(int32_t)> Paint;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void renewSurface();
+    // A new surface when the box's size has changed since the last.
+    void renewSurfaceOnResize();
+
+    int32_t m_index;
+    int32_t m_backColor = 0xFFFFFF;
+    std::shared_ptr<QImage> m_surface;
+    platform::Handle m_window = 0;
+    platform::Handle m_deviceContext = 0;
+};

@@ -1,0 +1,63 @@
+// Listing a folder's symbol libraries for the library browser's list.
+
+#include "app/projects/library_list.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/data_file_title.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/form_helpers.h"
+#include "app/base/program_state.h"
+#include "app/base/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QSet>
+
+namespace projects {
+namespace {
+
+// Twips left out of each half of the list when both texts are shown.
+constexpr int32_t kFileNameMargin = 240;
+constexpr int32_t kTitleMargin = 150;
+
+QString itemText(const QComboBox* list, const QString& fileName, const QString& title, int32_t displayMode) {
+    if (displayMode == 1) return fileName;
+    if (displayMode == 2) return title;
+    const int32_t half = shell::PixelsToTwips(list->width()) / 2;
+    const QString name = shell::FitTextToWidth(list, fileName, shell::TwipsToPixels(half - kFileNameMargin));
+    const QString cut = shell::FitTextToWidth(list, title, shell::TwipsToPixels(half - kTitleMargin));
+    return name + " [" + cut + "]";
+}
+
+void warnAboutDuplicate(const QString& title) {
+    shell::AppMsgBox("There are two or more libraries being loaded that have the same name of " + title.toUpper() +
+                         ". Having the same name may cause the symbols to be displayed incorrectly. Use the RENAME "
+                         "LIBRARY feature in the FILE menu of the symbol library to rename one or more of the "
+                         "libraries.",
+                     platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
+    if (folder.isEmpty()) folder = shell::Program().ApplicationFolders.SymbolLibrariesFolder;
+    if (list == nullptr) return;
+    list->clear();
+    // No folder known yet: nothing to list (an empty path would be the working folder).
+    if (folder.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QDir directory(folder);
+    const QStringList files = directory.entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Unsorted);
+    QSet<QString> seen;
+    for (const QString& fileName : files) {
+        QString title;
+        if (!shell::ReadDataFileTitle(directory.filePath(fileName), shell::kSymbolLibraryFile, title)) continue;
+        if (warnDuplicates && seen.contains(title)) warnAboutDuplicate(title);
+        seen.insert(title);
+        list->addItem(itemText(list, fileName, title, displayMode));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace projects

@@ -1,0 +1,122 @@
+#include "app/base/ini_values.h"
+#include "tests/app/forms/symbols/library_window_fixture.h"
+
+#include <QComboBox>
+
+namespace {
+
+using library_window_tests::DrawnSymbol;
+using library_window_tests::LibraryWindowTest;
+
+class LibraryMenu : public LibraryWindowTest {
+protected:
+    // Entries 1..10: a motor, contacts, and class types 0, 6, 11 and 15 among others.
+    void loadMixedLibrary() {
+        writeLibrary("lib.slb", {{"M1", 18}, {"C1", 10}, {"Z", 0}, {"CP", 6}, {"X", 11}, {"Y", 15}, {"C2", 10},
+                                 {"R1", 7}, {"R2", 9}, {"SW", 2}});
+        load("Test Library");
+    }
+    std::vector<int32_t> shown() const { return m_window->LibraryDisplayList; }
+};
+
+TEST_F(LibraryMenu, TheFilterShowsTheViewsAndCategoriesInTheirOrder) {
+    loadMixedLibrary();
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10})) << "the normal view drops class type 0";
+    fire(61);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 10, 8, 9, 2, 7, 1})) << "categories drop 6, 11 and 15";
+    EXPECT_TRUE(checked(61));
+    EXPECT_FALSE(checked(60));
+    fire(62);
+    fire(72);
+    fire(66);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 2, 7, 1})) << "contacts before motors";
+    EXPECT_TRUE(checked(72) && checked(66));
+    EXPECT_EQ(m_window->LibrarySelection[0], 2) << "the first shown becomes current";
+    fire(63);
+    fire(67);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 10}));
+    EXPECT_FALSE(checked(72) || checked(66)) << "a single selection unchecks the others";
+    fire(67);
+    EXPECT_TRUE(checked(67)) << "the last category stays";
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 10}));
+    fire(70);
+    EXPECT_EQ(m_window->LibraryDisplayFilter, (1 << 7) | (1 << 8) | (1 << 9));
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 8, 9}));
+    EXPECT_EQ(shell::Program().Settings.symbolLibraryDisplayFilter, m_window->LibraryDisplayFilter);
+    openMenu(5);
+    EXPECT_TRUE(checked(70) && checked(63) && !checked(62));
+    fire(60);
+    EXPECT_EQ(m_window->LibraryDisplayFilter, 1);
+    EXPECT_FALSE(checked(70));
+}
+
+TEST_F(LibraryMenu, TheEditMenuFollowsTheMarksAndTheCopy) {
+    writeLibrary("lib.slb", contacts(3));
+    load("Test Library");
+    struct Case {
+        const char* name;
+        std::vector<int32_t> selection;
+        bool copied;
+        std::vector<int32_t> enabled;
+        std::vector<int32_t> disabled;
+        QString deleteCaption;
+    };
+    const std::vector<Case> cases = {
+        {"no mark", {1}, false, {20, 25}, {21, 22, 23, 24, 26}, "&Delete"},
+        {"no mark, copied", {1}, true, {20, 23, 25}, {21, 22, 24, 26}, "&Delete"},
+        {"no current symbol", {0}, false, {25}, {20}, "&Delete"},
+        {"one mark", {1, 2}, false, {20, 21, 22, 24, 25, 26}, {}, "&Delete Symbol"},
+        {"two marks", {1, 2, 3}, false, {21, 22, 24, 25, 26}, {20}, "&Delete Selected Symbols"},
+        {"every symbol marked", {1, 2, 3, 1}, false, {21, 22, 24, 26}, {20, 25}, "&Delete Selected Symbols"},
+    };
+    for (const Case& c : cases) {
+        m_window->LibrarySelection = c.selection;
+        shell::Program().LibraryCopyDataFlag = c.copied;
+        openMenu(2);
+        for (const int32_t id : c.enabled) EXPECT_TRUE(m_window->GetMenuItemEnable(id)) << c.name << " " << id;
+        for (const int32_t id : c.disabled) EXPECT_FALSE(m_window->GetMenuItemEnable(id)) << c.name << " " << id;
+        EXPECT_EQ(item(24)->text(), c.deleteCaption) << c.name;
+    }
+    EXPECT_EQ(m_window->LastLibraryMenuOpened, 2);
+    EXPECT_EQ(m_window->LibraryMenuPopupWindows.size(), 1u);
+}
+
+TEST_F(LibraryMenu, TheFileMenuOffersToEmptyTheTrash) {
+    writeLibrary("lib.slb", contacts(1));
+    writeLibrary("trash.slb", {}, "TRASH CAN");
+    m_window->ClearLibrary();
+    load("Test Library");
+    openMenu(1);
+    EXPECT_EQ(item(13)->text(), "&Delete Library...");
+    EXPECT_TRUE(m_window->GetMenuItemEnable(13));
+    EXPECT_TRUE(m_window->GetMenuItemEnable(12));
+    load("TRASH CAN");
+    m_window->lstLibraries->setCurrentIndex(m_window->lstLibraries->findText("TRASH CAN"));
+    openMenu(1);
+    EXPECT_EQ(item(13)->text(), "&Empty Trash Can...");
+    EXPECT_FALSE(m_window->GetMenuItemEnable(13)) << "the trash shows nothing";
+    EXPECT_FALSE(m_window->GetMenuItemEnable(12));
+}
+
+TEST_F(LibraryMenu, ViewFileAndEditCommandsGoWhereTheyBelong) {
+    writeLibrary("lib.slb", contacts(2));
+    load("Test Library");
+    shell::ClearPendingCalls();
+    openMenu(3);
+    EXPECT_TRUE(checked(31));
+    fire(31);
+    EXPECT_FALSE(checked(31));
+    EXPECT_TRUE(m_window->LibraryRedrawRequested);
+    int32_t type = shell::kIniTextType;
+    EXPECT_EQ(shell::IniText(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, "Windows",
+                                                 "Symbol Library Show Class Colors", QString(), type)),
+              "False");
+    fire(30);
+    fire(12);
+    fire(23);
+    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"ShowClassColorDescriptions",
+                                                                "SymbolLibraryDiagramMenuFileSelect(2)",
+                                                                "SymbolLibraryMenuEditSelect(3)"}));
+}
+
+} // namespace
