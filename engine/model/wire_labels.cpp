@@ -182,15 +182,49 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
 }
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_positions.empty()) return 0;  // the usual list of locked labels: no key to make
-    const auto found = m_positions.find(labelKey(label));
-    return found == m_positions.end() ? 0 : found->second;
+    if (m_labels.empty()) return 0;  // the usual list of locked labels: no key to make
+    const std::string key = labelKey(label);
+    return m_slots[slotOf(key, std::hash<std::string_view>{}(key))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
-    const auto [found, added] = m_positions.try_emplace(labelKey(label), static_cast<int32_t>(m_labels.size()) + 1);
-    if (added) m_labels.emplace_back(trimBlanks(label));
-    return found->second;
+    if (2 * (m_labels.size() + 1) > m_slots.size()) growIndex();
+    std::string key = labelKey(label);
+    const uint64_t hash = std::hash<std::string_view>{}(key);
+    Slot& slot = m_slots[slotOf(key, hash)];
+    if (slot.position != 0) return slot.position;
+    m_labels.emplace_back(trimBlanks(label));
+    m_keys.push_back(std::move(key));
+    slot = {hash, static_cast<int32_t>(m_labels.size())};
+    return slot.position;
+}
+
+bool WireLabelList::addIfAbsent(std::string_view label) {
+    const size_t before = m_labels.size();
+    add(label);
+    return m_labels.size() > before;
+}
+
+size_t WireLabelList::slotOf(std::string_view key, uint64_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t k = hash & mask;; k = (k + 1) & mask) {
+        const Slot& slot = m_slots[k];
+        if (slot.position == 0 || (slot.hash == hash && m_keys[static_cast<size_t>(slot.position) - 1] == key)) {
+            return k;
+        }
+    }
+}
+
+void WireLabelList::growIndex() {
+    std::vector<Slot> old(std::max<size_t>(16, 2 * m_slots.size()));
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.position == 0) continue;
+        size_t k = slot.hash & mask;
+        while (m_slots[k].position != 0) k = (k + 1) & mask;
+        m_slots[k] = slot;
+    }
 }
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tr10::model {
@@ -52,11 +51,24 @@ public:
     int32_t indexOf(std::string_view label) const;
     // Adds the label unless it is there; returns its position.
     int32_t add(std::string_view label);
+    // Adds the label unless it is there; true when it was added.
+    bool addIfAbsent(std::string_view label);
     const std::vector<std::string>& labels() const { return m_labels; }
 
 private:
-    std::vector<std::string> m_labels;
-    std::unordered_map<std::string, int32_t> m_positions;  // by key
+    // A slot of the open-addressed index: the key's hash and the label's
+    // position, 0 for an empty slot.
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t position = 0;
+    };
+    // The slot that holds the key, or the empty slot where it belongs.
+    size_t slotOf(std::string_view key, uint64_t hash) const;
+    void growIndex();
+
+    std::vector<std::string> m_labels;  // trimmed
+    std::vector<std::string> m_keys;    // trimmed, in capitals; beside m_labels
+    std::vector<Slot> m_slots;          // a power of two, at most half full
 };
 
 // The trimmed labels of the locked wire cells of the used area.
