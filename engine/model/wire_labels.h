@@ -59,20 +59,24 @@ private:
     // A slot of the open-addressed index: the key's hash and the label's
     // position, 0 for an empty slot.
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         int32_t position = 0;
     };
     // The slot that holds the key, or the empty slot where it belongs.
-    size_t slotOf(std::string_view key, uint64_t hash) const;
+    size_t slotOf(std::string_view key, uint32_t hash) const;
     void growIndex();
 
     std::vector<std::string> m_labels;  // trimmed
-    std::vector<std::string> m_keys;    // trimmed, in capitals; beside m_labels
     std::vector<Slot> m_slots;          // a power of two, at most half full
 };
 
 // The trimmed labels of the locked wire cells of the used area.
 WireLabelList lockedWireLabels();
+
+// The wire cells of the used area (of the cells forEachUsedCellOfSide
+// visits), column by column, each column's vertical cells before its
+// horizontal ones, each by rung: the order that reads the ladder index fastest.
+std::vector<GridCell> usedWireCells();
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
 

@@ -32,16 +32,21 @@ constexpr int32_t kWireBit = 0;
 
 LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
 
-// The wire cells of the used area in the order wires are numbered: every
-// horizontal cell, then every vertical one.
-std::vector<GridCell> wireCellsInScanOrder() {
-    std::vector<GridCell> cells;
-    for (int32_t side : {1, 0}) {
-        model::forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
-            const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
-            if (cell && cell->symbolPointer == kCellWire) cells.push_back({rung, side, column});
-        });
-    }
+// The wire cells in the order wires are numbered: every horizontal cell, then
+// every vertical one, each by rung, then column. A counting sort by side and
+// rung keeps the columns of the cells, listed column by column, ascending.
+std::vector<GridCell> sortedIntoScanOrder(const std::vector<GridCell>& storedOrder) {
+    int32_t lastRung = 0;
+    for (const GridCell& at : storedOrder) lastRung = std::max(lastRung, at.rung);
+    const size_t rungs = static_cast<size_t>(lastRung) + 1;
+    const auto bucket = [rungs](const GridCell& at) {
+        return (at.side == kHorizontalSide ? 0 : rungs) + static_cast<size_t>(at.rung);
+    };
+    std::vector<size_t> starts(2 * rungs + 1, 0);
+    for (const GridCell& at : storedOrder) ++starts[bucket(at) + 1];
+    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<GridCell> cells(storedOrder.size());
+    for (const GridCell& at : storedOrder) cells[starts[bucket(at)]++] = at;
     return cells;
 }
 
@@ -98,9 +103,10 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const std::vector<GridCell> cells = wireCellsInScanOrder();
+        const std::vector<GridCell> storedOrder = model::usedWireCells();
         buildWireMap();
-        if (m_numbering.separate) cutWiresAtJunctions(cells);
+        if (m_numbering.separate) cutWiresAtJunctions(storedOrder);
+        const std::vector<GridCell> cells = sortedIntoScanOrder(storedOrder);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (const GridCell& at : cells) {
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
