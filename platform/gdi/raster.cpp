@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -182,6 +183,24 @@ void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, b
     });
 }
 
+namespace {
+
+// The end of the run of one ink that starts at inks[i]: eight inks at a time
+// while all eight match, as an outline leaves long runs without ink.
+int32_t runEnd(const Ink* inks, int32_t i, int32_t width) {
+    const Ink ink = inks[i];
+    const uint64_t eightOfInk = 0x0101010101010101ull * static_cast<uint8_t>(ink);
+    int32_t end = i + 1;
+    for (uint64_t eight = 0; end + 8 <= width; end += 8) {
+        std::memcpy(&eight, inks + end, sizeof eight);
+        if (eight != eightOfInk) break;
+    }
+    while (end < width && inks[end] == ink) ++end;
+    return end;
+}
+
+} // namespace
+
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
     const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
@@ -195,8 +214,7 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
         // Run by run of one ink: a filled box is a few runs per row.
         for (int32_t i = 0; i < width;) {
             const Ink ink = inks[i];
-            int32_t end = i + 1;
-            while (end < width && inks[end] == ink) ++end;
+            const int32_t end = runEnd(inks, i, width);
             if (ink != Ink::None) {
                 if (rasterOp == R2_NOT) {
                     for (int32_t k = i; k < end; ++k) line[k] = ~line[k] | 0xFF000000u;
