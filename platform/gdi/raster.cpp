@@ -399,20 +399,22 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
-bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb border, const Brush& brush,
-                   bool opaque) {
-    const Rect& area = coverage.area();
-    if (!coverage.contains(start.x, start.y)) return false;
+std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border) {
+    const auto contains = [&](int32_t x, int32_t y) {
+        return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+    };
+    if (!contains(start.x, start.y)) return {};
     const auto width = static_cast<size_t>(area.right - area.left);
     std::vector<bool> reached(width * static_cast<size_t>(area.bottom - area.top), false);
     const auto index = [&](int32_t x, int32_t y) {
         return static_cast<size_t>(y - area.top) * width + static_cast<size_t>(x - area.left);
     };
     const auto fillable = [&](int32_t x, int32_t y) {
-        return coverage.contains(x, y) && !reached[index(x, y)] && image.pixel(x, y) != border;
+        return contains(x, y) && !reached[index(x, y)] && image.pixel(x, y) != border;
     };
-    if (!fillable(start.x, start.y)) return false;
+    if (!fillable(start.x, start.y)) return {};
     // Scan-line flood: each work item grows into a whole run of its row.
+    std::vector<Span> spans;
     std::vector<Point> work{start};
     while (!work.empty()) {
         const Point seed = work.back();
@@ -423,7 +425,7 @@ bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb bo
         while (fillable(left - 1, seed.y)) --left;
         while (fillable(right + 1, seed.y)) ++right;
         for (int32_t x = left; x <= right; ++x) reached[index(x, seed.y)] = true;
-        coverage.fillSpan(seed.y, left, right, brush, opaque);
+        spans.push_back({seed.y, left, right});
         for (const int32_t y : {seed.y - 1, seed.y + 1}) {
             bool inRun = false;
             for (int32_t x = left; x <= right; ++x) {
@@ -433,7 +435,7 @@ bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb bo
             }
         }
     }
-    return true;
+    return spans;
 }
 
 } // namespace platform::gdi::raster
