@@ -70,13 +70,13 @@ uint8_t metNeeds(int32_t rung, int32_t column) {
 }
 
 int32_t countLines(const PointLines& lines, int32_t rung, int32_t side, int32_t column) {
-    if (!state::ladderIndex().cell(rung, side, column)) return 0;
+    const state::LadderIndex& index = state::ladderIndex();
+    if (!index.cell(rung, side, column)) return 0;
     const uint8_t met = metNeeds(rung, column);
     int32_t count = 0;
     for (const LineAtPoint& line : lines) {
         if ((line.needs & met) != line.needs) continue;
-        const LadIndexCellShort* cell =
-            state::ladderIndex().cell(rung + line.rungOffset, line.side, column + line.columnOffset);
+        const LadIndexCellShort* cell = index.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
         if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
     }
     return count;

@@ -10,6 +10,7 @@
 #include "engine/model/rung_numbers.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/ladder_index.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/text/leading_number.h"
@@ -122,15 +123,29 @@ WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t b
     return kNotWireEnd;
 }
 
-// The wire cells of the used area, vertical cells first.
-std::vector<GridCell> usedWireCells() {
-    std::vector<GridCell> cells;
-    for (int32_t side : {0, 1}) {
-        forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
-            if (isWireAt(rung, side, column)) cells.push_back({rung, side, column});
-        });
+// Calls visit(cell, at) for the wire cells of the used area (of the cells
+// forEachUsedCellOfSide visits) in the order the ladder index stores them,
+// which reads it fastest.
+template <class Visit>
+void forEachUsedWireCell(Visit visit) {
+    const std::vector<state::RungUsage>& usage = state::rungUsage();
+    state::LadderIndex& index = state::ladderIndex();
+    const int32_t top = std::max(topUsedRung(), 1);
+    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
+    int32_t lastColumn = 0;
+    for (int32_t rung = top; rung <= bottom; ++rung) {
+        for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
     }
-    return cells;
+    for (int32_t column = 1; column <= lastColumn; ++column) {
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = top; rung <= bottom; ++rung) {
+                const state::RungUsage& span = usage[static_cast<size_t>(rung)];
+                if (column < span.first[side] || column > span.last[side]) continue;
+                LadIndexCellShort* cell = index.cell(rung, side, column);
+                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
+            }
+        }
+    }
 }
 
 } // namespace
@@ -165,6 +180,13 @@ std::string firstWireLabelValue(int32_t format, std::string_view base) {
 
 std::string nextWireLabelValue(int32_t format, std::string_view value) {
     if (!isLetterFormat(format)) {
+        // The usual value, a few digits, steps without the detour through a
+        // rounded floating-point number, which gives the same for it.
+        if (!value.empty() && value.size() <= 9 && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+            int64_t number = 0;
+            for (char digit : value) number = 10 * number + (digit - '0');
+            return std::to_string(number + 1);
+        }
         const int64_t number = geometry::roundHalfEven(platform::text::leadingNumber(value).value_or(0.0));
         return std::to_string(number + 1);
     }
@@ -181,16 +203,57 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
     return next;
 }
 
+namespace {
+
+uint32_t keyHash(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
+
+} // namespace
+
 int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_positions.empty()) return 0;  // the usual list of locked labels: no key to make
-    const auto found = m_positions.find(labelKey(label));
-    return found == m_positions.end() ? 0 : found->second;
+    if (m_labels.empty()) return 0;  // the usual list of locked labels: no key to make
+    const std::string key = labelKey(label);
+    return m_slots[slotOf(key, keyHash(key))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
-    const auto [found, added] = m_positions.try_emplace(labelKey(label), static_cast<int32_t>(m_labels.size()) + 1);
-    if (added) m_labels.emplace_back(trimBlanks(label));
-    return found->second;
+    if (2 * (m_labels.size() + 1) > m_slots.size()) growIndex();
+    const std::string key = labelKey(label);
+    const uint32_t hash = keyHash(key);
+    Slot& slot = m_slots[slotOf(key, hash)];
+    if (slot.position != 0) return slot.position;
+    m_labels.emplace_back(trimBlanks(label));
+    slot = {hash, static_cast<int32_t>(m_labels.size())};
+    return slot.position;
+}
+
+bool WireLabelList::addIfAbsent(std::string_view label) {
+    const size_t before = m_labels.size();
+    add(label);
+    return m_labels.size() > before;
+}
+
+// A slot whose hash matches compares the keys: they differ only rarely.
+size_t WireLabelList::slotOf(std::string_view key, uint32_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t k = hash & mask;; k = (k + 1) & mask) {
+        const Slot& slot = m_slots[k];
+        if (slot.position == 0 ||
+            (slot.hash == hash && labelKey(m_labels[static_cast<size_t>(slot.position) - 1]) == key)) {
+            return k;
+        }
+    }
+}
+
+void WireLabelList::growIndex() {
+    std::vector<Slot> old(std::max<size_t>(16, 2 * m_slots.size()));
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.position == 0) continue;
+        size_t k = slot.hash & mask;
+        while (m_slots[k].position != 0) k = (k + 1) & mask;
+        m_slots[k] = slot;
+    }
 }
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
@@ -201,12 +264,18 @@ bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
 WireLabelList lockedWireLabels() {
     WireLabelList list;
     const state::Texts& descriptions = state::textObjects().texts.descriptions;
-    for (const GridCell& at : usedWireCells()) {
-        if (!isWireCellLocked(at.rung, at.side, at.column)) continue;
-        const std::string& text = textEntry(descriptions, cellAt(at.rung, at.side, at.column)->descriptionText);
+    forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell&) {
+        if (!(cell.flags & kWireLabelLockedBit)) return;
+        const std::string& text = textEntry(descriptions, cell.descriptionText);
         if (!trimBlanks(text).empty()) list.add(text);
-    }
+    });
     return list;
+}
+
+std::vector<GridCell> usedWireCells() {
+    std::vector<GridCell> cells;
+    forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) { cells.push_back(at); });
+    return cells;
 }
 
 RungNumberSymbols::RungNumberSymbols()
@@ -258,9 +327,12 @@ WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunct
                      : verticalEndKind(rung, column, leftTop, rightBottom, atJunctions);
 }
 
+// Only cells with a description have one to delete.
 void eraseWireLabels(bool all) {
-    std::vector<GridCell> cells = usedWireCells();
-    std::erase_if(cells, [all](const GridCell& at) { return !all && isWireCellLocked(at.rung, at.side, at.column); });
+    std::vector<GridCell> cells;
+    forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
+        if (cell.descriptionText > 0 && (all || !(cell.flags & kWireLabelLockedBit))) cells.push_back(at);
+    });
     deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, cells);
 }
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tr10::model {
@@ -52,15 +51,32 @@ public:
     int32_t indexOf(std::string_view label) const;
     // Adds the label unless it is there; returns its position.
     int32_t add(std::string_view label);
+    // Adds the label unless it is there; true when it was added.
+    bool addIfAbsent(std::string_view label);
     const std::vector<std::string>& labels() const { return m_labels; }
 
 private:
-    std::vector<std::string> m_labels;
-    std::unordered_map<std::string, int32_t> m_positions;  // by key
+    // A slot of the open-addressed index: the key's hash and the label's
+    // position, 0 for an empty slot.
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t position = 0;
+    };
+    // The slot that holds the key, or the empty slot where it belongs.
+    size_t slotOf(std::string_view key, uint32_t hash) const;
+    void growIndex();
+
+    std::vector<std::string> m_labels;  // trimmed
+    std::vector<Slot> m_slots;          // a power of two, at most half full
 };
 
 // The trimmed labels of the locked wire cells of the used area.
 WireLabelList lockedWireLabels();
+
+// The wire cells of the used area (of the cells forEachUsedCellOfSide
+// visits), column by column, each column's vertical cells before its
+// horizontal ones, each by rung: the order that reads the ladder index fastest.
+std::vector<GridCell> usedWireCells();
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
 

@@ -29,6 +29,19 @@ struct ListMarks {
     void operator()(size_t offset) const { offsets->push_back(offset); }
 };
 
+// Lists the offsets of the units a walk marks and ends the walk once enough
+// watched units are among them.
+struct ListMarksUntilWatched {
+    std::vector<size_t>* offsets;
+    const WatchedUnits* watched;
+    size_t* seen;
+    bool operator()(size_t offset) const {
+        offsets->push_back(offset);
+        *seen += static_cast<size_t>(std::count(watched->offsets.begin(), watched->offsets.end(), offset));
+        return *seen < watched->limit;
+    }
+};
+
 constexpr uint32_t bitMask(int32_t bit) { return 1u << bit; }
 constexpr bool isWordBit(int32_t bit) { return bit >= 0 && bit <= 31; }
 
@@ -68,8 +81,10 @@ void resetPower(int32_t bit, state::MapUnit start) {
     if (isWordBit(bit)) walk<false, false>(bitMask(bit), start);
 }
 
-void resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared) {
-    if (isWordBit(bit)) walk<false, false>(bitMask(bit), start, ListMarks{&cleared});
+bool resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared, const WatchedUnits& watched) {
+    size_t seen = 0;
+    if (isWordBit(bit)) walk<false, false>(bitMask(bit), start, ListMarksUntilWatched{&cleared, &watched, &seen});
+    return seen >= watched.limit;
 }
 
 bool reachesTwoPhases(uint32_t a, uint32_t b) {

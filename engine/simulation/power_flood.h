@@ -30,9 +30,16 @@ void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked);
 void erasePower(int32_t bit, state::MapUnit start);
 // Clears the bit (0..31) in the units that carry it connected to the start.
 void resetPower(int32_t bit, state::MapUnit start);
+// Units whose clearing ends a reset early: offsets in the test array (one
+// counts as often as it is listed) and how many clearings end the walk.
+struct WatchedUnits {
+    std::vector<size_t> offsets;
+    size_t limit = 0;
+};
 // The same, adding the offset in the test array of every unit it clears to
-// `cleared`, so that the bit can be put back.
-void resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared);
+// `cleared`, so that the bit can be put back; the walk ends once it has
+// cleared `watched.limit` watched units. True when it ended so.
+bool resetPower(int32_t bit, state::MapUnit start, std::vector<size_t>& cleared, const WatchedUnits& watched);
 
 // Whether one set reaches a and b with two different single phases.
 bool reachesTwoPhases(uint32_t a, uint32_t b);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace tr10::sim {
@@ -21,7 +22,7 @@ namespace tr10::sim {
 enum FlowDirection : uint8_t { kFlowUp = 1, kFlowRight = 2, kFlowDown = 3, kFlowLeft = 4 };
 
 // Told of every unit a walk marks, in order; the walks of the engine tell
-// nobody.
+// nobody. A listener that returns a bool ends the walk when it returns false.
 struct IgnoreMarks {
     void operator()(size_t) const {}
 };
@@ -52,14 +53,18 @@ public:
         push(unit, kFlowRight);
         push(unit, kFlowUp);
         push(unit, kFlowDown);
-        while (!m_list.empty()) {
+        while (!m_list.empty() && !stopped()) {
             const state::FlowWorkItem item = m_list.back();
             m_list.pop_back();
             scan(item);
         }
+        m_list.clear();
     }
 
 private:
+    static constexpr bool kCanStop = std::is_same_v<std::invoke_result_t<OnMark&, size_t>, bool>;
+
+    bool stopped() const { return kCanStop && m_stopped; }
     bool conducts(size_t unit) const { return m_codes[unit] != state::kNoConductor; }
     bool carries(size_t unit) const { return (m_words[unit] & m_mask) != 0; }
     bool admits(size_t unit) const { return kFollowsConductors ? conducts(unit) : carries(unit); }
@@ -68,7 +73,8 @@ private:
     void mark(size_t unit) {
         if constexpr (kSets) m_words[unit] |= m_mask;
         else m_words[unit] &= ~m_mask;
-        m_onMark(unit);
+        if constexpr (kCanStop) m_stopped = m_stopped || !m_onMark(unit);
+        else m_onMark(unit);
     }
 
     // The ring around the map admits nothing, so neighbours need no bounds test.
@@ -90,7 +96,7 @@ private:
                 unit += step;
                 if (m_grid.onRing(unit)) return;
             }
-            if (!goesOnInto(unit)) return;
+            if (!goesOnInto(unit) || stopped()) return;
             push(unit, firstSide);
             push(unit, secondSide);
             mark(unit);
@@ -105,6 +111,7 @@ private:
     uint32_t m_mask;
     OnMark m_onMark;
     std::array<size_t, 5> m_steps{};
+    bool m_stopped = false;
 };
 
 } // namespace tr10::sim

@@ -80,24 +80,32 @@ public:
 
 private:
     // Clears the bit beyond the neighbour and puts it back when that took it
-    // from a shorted terminal: then the branch is part of the short.
+    // from so many terminals that fewer than the shorted ones keep it: then
+    // the branch is part of the short. The clearing ends as soon as that is
+    // certain, and does not start when it is certain already.
     void tryCut(state::MapUnit neighbour) {
+        const size_t carrying = watchCarryingTerminals();
+        if (carrying < m_set.shorted.size()) return;
+        m_watched.limit = carrying - m_set.shorted.size() + 1;
         m_cleared.clear();
-        resetPower(m_bit, neighbour, m_cleared);
-        if (m_set.shorted.size() <= terminalsCarryingBit()) return;
+        if (!resetPower(m_bit, neighbour, m_cleared, m_watched)) return;
         for (size_t offset : m_cleared) m_tests.data()[offset] |= 1u << m_bit;
     }
 
-    size_t terminalsCarryingBit() const {
-        size_t carrying = 0;
-        for (const state::MapUnit& unit : m_set.terminalUnits) carrying += hasBit(m_tests.get(unit), m_bit) ? 1 : 0;
-        return carrying;
+    // Watches the terminal units that carry the bit; returns their number.
+    size_t watchCarryingTerminals() {
+        m_watched.offsets.clear();
+        for (const state::MapUnit& unit : m_set.terminalUnits) {
+            if (hasBit(m_tests.get(unit), m_bit)) m_watched.offsets.push_back(m_tests.offset(unit.row, unit.column));
+        }
+        return m_watched.offsets.size();
     }
 
     const ShortedSet& m_set;
     int32_t m_bit;
     state::MapGrid<uint32_t>& m_tests = flowMaps().tests;
     std::vector<size_t> m_cleared;
+    WatchedUnits m_watched;
 };
 
 // Grid points of rung lines 1 .. bottom used rung - 1 and column lines 1 ..

@@ -32,16 +32,21 @@ constexpr int32_t kWireBit = 0;
 
 LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
 
-// The wire cells of the used area in the order wires are numbered: every
-// horizontal cell, then every vertical one.
-std::vector<GridCell> wireCellsInScanOrder() {
-    std::vector<GridCell> cells;
-    for (int32_t side : {1, 0}) {
-        model::forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
-            const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
-            if (cell && cell->symbolPointer == kCellWire) cells.push_back({rung, side, column});
-        });
-    }
+// The wire cells in the order wires are numbered: every horizontal cell, then
+// every vertical one, each by rung, then column. A counting sort by side and
+// rung keeps the columns of the cells, listed column by column, ascending.
+std::vector<GridCell> sortedIntoScanOrder(const std::vector<GridCell>& storedOrder) {
+    int32_t lastRung = 0;
+    for (const GridCell& at : storedOrder) lastRung = std::max(lastRung, at.rung);
+    const size_t rungs = static_cast<size_t>(lastRung) + 1;
+    const auto bucket = [rungs](const GridCell& at) {
+        return (at.side == kHorizontalSide ? 0 : rungs) + static_cast<size_t>(at.rung);
+    };
+    std::vector<size_t> starts(2 * rungs + 1, 0);
+    for (const GridCell& at : storedOrder) ++starts[bucket(at) + 1];
+    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<GridCell> cells(storedOrder.size());
+    for (const GridCell& at : storedOrder) cells[starts[bucket(at)]++] = at;
     return cells;
 }
 
@@ -55,8 +60,12 @@ std::optional<int32_t> markStyleAtEnd(const GridCell& at, bool leftTop) {
     return model::crossoverMarkStyle(rung, column);
 }
 
-bool cutsAtJunction(int32_t lines, std::optional<int32_t> style) {
-    return lines == 3 || (lines == 4 && style && model::markJoinsWires(*style));
+// The mark style is read only where four lines meet.
+bool cutsAtJunction(int32_t lines, const GridCell& at, bool leftTop) {
+    if (lines == 3) return true;
+    if (lines != 4) return false;
+    const std::optional<int32_t> style = markStyleAtEnd(at, leftTop);
+    return style && model::markJoinsWires(*style);
 }
 
 // Disconnects each wire cell from the grid points where three lines meet or
@@ -64,11 +73,10 @@ bool cutsAtJunction(int32_t lines, std::optional<int32_t> style) {
 void cutWiresAtJunctions(const std::vector<GridCell>& cells) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (const GridCell& at : cells) {
-        if (cutsAtJunction(geometry::linesAtLeftTopPoint(at.rung, at.side, at.column), markStyleAtEnd(at, true))) {
+        if (cutsAtJunction(geometry::linesAtLeftTopPoint(at.rung, at.side, at.column), at, true)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
-        if (cutsAtJunction(geometry::linesAtRightBottomPoint(at.rung, at.side, at.column),
-                           markStyleAtEnd(at, false))) {
+        if (cutsAtJunction(geometry::linesAtRightBottomPoint(at.rung, at.side, at.column), at, false)) {
             map.set(*mapUnitOfPart(kMapRightBottomEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
     }
@@ -79,7 +87,8 @@ void buildWireMap() {
     setAllInitialMapValues(kCellWire);
     resetFlowMap();
     resetTests();
-    resetTestsModified();
+    // The build copies the cleared test array over the modified one.
+    if (!flowMaps().testsModified.sameShape(flowMaps().tests)) resetTestsModified();
     buildFlowMap(kCellWire);
 }
 
@@ -94,9 +103,10 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const std::vector<GridCell> cells = wireCellsInScanOrder();
+        const std::vector<GridCell> storedOrder = model::usedWireCells();
         buildWireMap();
-        if (m_numbering.separate) cutWiresAtJunctions(cells);
+        if (m_numbering.separate) cutWiresAtJunctions(storedOrder);
+        const std::vector<GridCell> cells = sortedIntoScanOrder(storedOrder);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (const GridCell& at : cells) {
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
@@ -165,7 +175,6 @@ private:
             }
         }
         if (ends == 0 || locked) return;
-        if (!label.empty()) m_issued.add(label);
         *value = model::nextWireLabelValue(m_numbering.style.format, *value);
     }
 
@@ -177,20 +186,26 @@ private:
     }
 
     // The label of the value, stepping the value past every label that is
-    // locked or already given.
+    // locked or already given; the label counts as given from then on.
     std::string newLabel(std::string& value, const GridCell& end) {
         const model::WireLabelStyle& style = m_numbering.style;
         const int32_t rungNumber =
             style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
         std::string label = model::wireLabelText(style, rungNumber, value);
-        while (m_locked.indexOf(label) != 0 || m_issued.indexOf(label) != 0) {
+        while (m_locked.indexOf(label) != 0 || !claim(label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
-            if (next == value) break;  // the number can grow no further
+            if (next == value) {  // the number can grow no further
+                claim(label);
+                break;
+            }
             value = std::move(next);
             label = model::wireLabelText(style, rungNumber, value);
         }
         return label;
     }
+
+    // Adds a label to those given; false when it was given before.
+    bool claim(const std::string& label) { return label.empty() || m_issued.addIfAbsent(label); }
 
     static void writeLabel(const GridCell& at, const std::string& label) {
         state::Texts& descriptions = state::textObjects().texts.descriptions;

@@ -67,9 +67,12 @@ public:
         return row >= 1 && row <= m_rows && column >= 1 && column <= m_columns;
     }
     bool contains(MapUnit unit) const { return contains(unit.row, unit.column); }
-    // The unit at an offset, and whether an offset lies on the ring around the units.
+    // The unit at an offset, and whether an offset lies on the ring around the
+    // units. Offsets fit 32 bits (kLargestMapUnits), whose division is faster.
     MapUnit unitAt(size_t offset) const {
-        return MapUnit{static_cast<int32_t>(offset / stride()), static_cast<int32_t>(offset % stride())};
+        const auto units = static_cast<uint32_t>(offset);
+        const auto rowLength = static_cast<uint32_t>(stride());
+        return MapUnit{static_cast<int32_t>(units / rowLength), static_cast<int32_t>(units % rowLength)};
     }
     bool onRing(size_t offset) const { return !contains(unitAt(offset)); }
     // Only for a unit inside the array.

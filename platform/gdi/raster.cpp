@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -182,6 +183,24 @@ void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, b
     });
 }
 
+namespace {
+
+// The end of the run of one ink that starts at inks[i]: eight inks at a time
+// while all eight match, as an outline leaves long runs without ink.
+int32_t runEnd(const Ink* inks, int32_t i, int32_t width) {
+    const Ink ink = inks[i];
+    const uint64_t eightOfInk = 0x0101010101010101ull * static_cast<uint8_t>(ink);
+    int32_t end = i + 1;
+    for (uint64_t eight = 0; end + 8 <= width; end += 8) {
+        std::memcpy(&eight, inks + end, sizeof eight);
+        if (eight != eightOfInk) break;
+    }
+    while (end < width && inks[end] == ink) ++end;
+    return end;
+}
+
+} // namespace
+
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
     const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
@@ -195,8 +214,7 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
         // Run by run of one ink: a filled box is a few runs per row.
         for (int32_t i = 0; i < width;) {
             const Ink ink = inks[i];
-            int32_t end = i + 1;
-            while (end < width && inks[end] == ink) ++end;
+            const int32_t end = runEnd(inks, i, width);
             if (ink != Ink::None) {
                 if (rasterOp == R2_NOT) {
                     for (int32_t k = i; k < end; ++k) line[k] = ~line[k] | 0xFF000000u;
@@ -381,20 +399,22 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
-bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb border, const Brush& brush,
-                   bool opaque) {
-    const Rect& area = coverage.area();
-    if (!coverage.contains(start.x, start.y)) return false;
+std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border) {
+    const auto contains = [&](int32_t x, int32_t y) {
+        return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+    };
+    if (!contains(start.x, start.y)) return {};
     const auto width = static_cast<size_t>(area.right - area.left);
     std::vector<bool> reached(width * static_cast<size_t>(area.bottom - area.top), false);
     const auto index = [&](int32_t x, int32_t y) {
         return static_cast<size_t>(y - area.top) * width + static_cast<size_t>(x - area.left);
     };
     const auto fillable = [&](int32_t x, int32_t y) {
-        return coverage.contains(x, y) && !reached[index(x, y)] && image.pixel(x, y) != border;
+        return contains(x, y) && !reached[index(x, y)] && image.pixel(x, y) != border;
     };
-    if (!fillable(start.x, start.y)) return false;
+    if (!fillable(start.x, start.y)) return {};
     // Scan-line flood: each work item grows into a whole run of its row.
+    std::vector<Span> spans;
     std::vector<Point> work{start};
     while (!work.empty()) {
         const Point seed = work.back();
@@ -405,7 +425,7 @@ bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb bo
         while (fillable(left - 1, seed.y)) --left;
         while (fillable(right + 1, seed.y)) ++right;
         for (int32_t x = left; x <= right; ++x) reached[index(x, seed.y)] = true;
-        coverage.fillSpan(seed.y, left, right, brush, opaque);
+        spans.push_back({seed.y, left, right});
         for (const int32_t y : {seed.y - 1, seed.y + 1}) {
             bool inRun = false;
             for (int32_t x = left; x <= right; ++x) {
@@ -415,7 +435,7 @@ bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb bo
             }
         }
     }
-    return true;
+    return spans;
 }
 
 } // namespace platform::gdi::raster

@@ -136,9 +136,16 @@ void strokeThinArc(Coverage& coverage, const RoundBox& ellipse, double start, do
 // at `end`, counter-clockwise (a whole turn when they are equal).
 std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end);
 
-// Marks with the brush every pixel 4-connected to `start` within the coverage
-// area whose colour is not `border`; false when the start cannot be filled.
-bool floodToBorder(Coverage& coverage, const QImage& image, Point start, QRgb border, const Brush& brush,
-                   bool opaque);
+// Pixels x0..x1 inclusive of row y.
+struct Span {
+    int32_t y;
+    int32_t x0;
+    int32_t x1;
+};
+
+// The runs of pixels 4-connected to `start` within the area whose colour is
+// not `border`; none when the start cannot be filled. A fill covers only
+// what they span, however large the area.
+std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border);
 
 } // namespace platform::gdi::raster

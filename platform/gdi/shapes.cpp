@@ -207,12 +207,20 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border) {
     DeviceContext* context = findDeviceContext(deviceContext);
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
-    bool filled = false;
-    rasterise(*context, drawableArea(*context), R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {
-        filled = raster::floodToBorder(coverage, *image, {x, y}, toPixel(border), selectedBrush(*context),
-                                       isOpaque(*context));
+    const std::vector<raster::Span> spans =
+        raster::floodToBorder(drawableArea(*context), *image, {x, y}, toPixel(border));
+    if (spans.empty()) return false;
+    Rect reach{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const raster::Span& span : spans) {
+        reach = {std::min(reach.left, span.x0), std::min(reach.top, span.y), std::max(reach.right, span.x1 + 1),
+                 std::max(reach.bottom, span.y + 1)};
+    }
+    const Brush& brush = selectedBrush(*context);
+    const bool opaque = isOpaque(*context);
+    rasterise(*context, reach, R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {
+        for (const raster::Span& span : spans) coverage.fillSpan(span.y, span.x0, span.x1, brush, opaque);
     });
-    return filled;
+    return true;
 }
 
 } // namespace platform::gdi
