@@ -89,4 +89,8 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
     return 0;
 }
 
+void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode) {
+    NotePendingCall("SendActionLinkToWorkbook", classType, rung, side, column, mode);
+}
+
 } // namespace documents
