@@ -245,7 +245,6 @@ void MoveTransformer(int32_t pane, int32_t rung, int32_t side, int32_t column) {
     EditStep step;
     int32_t newRung = 0, newSide = 0, newColumn = 0;
     if (DragTransformer(pane, transformer, newRung, newSide, newColumn) != 1) return;
-    step.Changed();
     Xfmr record{};
     ACCESSXFMRSTRUCTURE(transformer, &record, 0);
     const std::array<CellPlace, 3> cells = TransformerCells(record);
