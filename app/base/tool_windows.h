@@ -2,6 +2,7 @@
 // panel buttons, the sound volumes and the drawing layer's zoom window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -47,6 +48,16 @@ struct ToolWindowLoaders {
     std::function<LoadedToolWindow(QWidget* owner)> GetPosition;
 };
 
+// What the diagram-clip mode hid and disabled, given back when it ends:
+// the library window shown, the position window open, the toolbar shown,
+// and the enabled states of the main menus 1..9.
+struct SuspendedToolWindows {
+    int16_t LibraryVisible = 0;
+    int16_t PositionWindowOpen = 0;
+    int16_t ToolBarShown = 0;
+    std::array<bool, 9> MenuEnabled{};
+};
+
 struct ToolWindowState {
     // The panel buttons window's handle and the volume window's marker; 0
     // while the window is not loaded.
@@ -58,6 +69,7 @@ struct ToolWindowState {
     // Positive while the rung and column insertion window is open; it negates
     // the value when it closes, asking the main program to unload it.
     int32_t GetPositionClosingMark = 0;
+    SuspendedToolWindows Suspended;
 };
 
 // Show or hide a tool window, keeping the View menu's caption and the

@@ -86,5 +86,8 @@ int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t form
     NotePendingCall("LoadDocumentText", documentKind, path, format);
     return shell::PendingAnswer("LoadDocumentText", 0);
 }
+void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode) {
+    NotePendingCall("SendActionLinkToWorkbook", classType, rung, side, column, mode);
+}
 
 } // namespace documents

@@ -51,6 +51,8 @@ void ShowDocumentPrintPreview(int32_t documentKind);
 void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
                                int32_t newRung, int32_t newSide, int32_t newColumn);
 void ShowLabelTemplateName(const QString& name);
+// Sends the symbol's action link to the workbook: mode 0 toggle, 1 deactivate, 2 activate.
+void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode);
 void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);

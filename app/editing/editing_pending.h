@@ -29,9 +29,6 @@ void SizeHighlightAreaTable();
 // Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
 // box, rectangle, rounded box, rounded rectangle, text box) and starts it.
 void SelectDrawingToolButton(int tool);
-// Mode 0 hides the tool windows, toolbars and drawing-tool buttons for a
-// diagram clip; -1 brings them back.
-void SuspendToolWindows(int mode);
 // Shows the drawing-tool options window for the selection; (0, -1, -1) hides it.
 void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
@@ -44,15 +41,6 @@ void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, cons
 // Opens the pane's in-place text box over the cell's description box (a wire cell's wire-number box).
 void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
                           int32_t verticalScroll);
-void RotateTransformer(int32_t rung, int32_t side, int32_t column);
-void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
-void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);
-void ConvertPowerPointToSinglePhase2Wire(int32_t rung, int32_t side, int32_t column);
-void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t column);
-// Asks, then deletes the power point set at the cell.
-void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
-void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);
-void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column);
 // Removes the cell highlight and the drawing objects' handles, and redraws.
 void UnselectAndRedraw();
 // Saves the whole diagram as the undo point of the action.
@@ -62,10 +50,6 @@ void SaveUndoSnapshot(int32_t action);
 // item is then the menus' ContextCommandParameter (0: none was chosen).
 void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t windowOrDocument, int32_t rung,
                             int32_t side, int32_t column);
-// Carries out a symbol command on the cell and redraws; command 0 only redraws.
-void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,
-                          const LadIndexCellShort& cell, const QString& symbolName, int32_t classType,
-                          int32_t symbolClass);
 
 // The drawing tools and the selections as the toolbars reach them.
 // The drawing-object kind a drawing-tool button 1..8 places; 0 for any other.

@@ -47,8 +47,6 @@ shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column) {
     return info;
 }
 
-void ShowMultiCellSymbolMenu(int32_t symbol) { NotePendingCall("ShowMultiCellSymbolMenu", symbol); }
-void EndDiagramClipMode() { NotePendingCall("EndDiagramClipMode"); }
 
 void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
                          int32_t horizontalScroll, int32_t verticalScroll) {
@@ -81,14 +79,6 @@ int32_t DragSymbol(int32_t pane, int32_t rung, int32_t side, int32_t column, int
 }
 void DragHighlightedCells(int32_t pane, QPoint point) {
     NotePendingCall("DragHighlightedCells", pane, pointText(point));
-    WaitForRelease();
-}
-void MovePowerPoint(int32_t pane, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("MovePowerPoint", pane, rung, side, column);
-    WaitForRelease();
-}
-void MoveTransformer(int32_t pane, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("MoveTransformer", pane, rung, side, column);
     WaitForRelease();
 }
 int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap) {

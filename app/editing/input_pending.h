@@ -22,10 +22,6 @@ void ResetHoverOutsideGrid(int32_t pane);
 // Pending: an empty record whose class type is the answer set for "GetCellInfo".
 shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column);
 
-// Symbol commands and the clip mode.
-void ShowMultiCellSymbolMenu(int32_t symbol);
-void EndDiagramClipMode();
-
 // The in-place edit of a terminal id.
 void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
                          int32_t horizontalScroll, int32_t verticalScroll);
@@ -43,8 +39,6 @@ int32_t ValidateAreaSelection(int32_t pane, PanePoint first, PanePoint second, i
 int32_t DragSymbol(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t& newRung, int32_t& newSide,
                    int32_t& newColumn);
 void DragHighlightedCells(int32_t pane, QPoint point);
-void MovePowerPoint(int32_t pane, int32_t rung, int32_t side, int32_t column);
-void MoveTransformer(int32_t pane, int32_t rung, int32_t side, int32_t column);
 int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap);
 
 // The drawing layer. DrawingLayerMouseDown waits only for a press; the

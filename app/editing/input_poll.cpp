@@ -14,6 +14,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/mouse_down.h"
+#include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
 #include "app/projects/projects_pending.h"

@@ -14,8 +14,10 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/grid_sources.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/input_poll.h"
+#include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/symbol_placing.h"
 #include "app/editing/wires.h"
@@ -304,7 +306,7 @@ void rightPressOnSymbolArea(const Press& press, const GridCell& cell) {
     } else if (symbol > 0) {
         openMenu(kSymbolMenu, cell, press.pane);
         ExecuteSymbolCommand(Program().menus.ContextCommandParameter, press.pane, cell.rung, cell.side, cell.column,
-                             cell.packed, info.symbolName, info.classType, info.symbolClass);
+                             cell.packed, info.frame, info.classType, info.symbolClass);
     } else if (symbol < 0 && cell.packed.enabled != 0) {
         EditStep step;
         ClearCell(cell.rung, cell.side, cell.column);

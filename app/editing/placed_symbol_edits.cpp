@@ -12,7 +12,10 @@ namespace editing {
 namespace {
 
 constexpr int32_t kRungCells = 1;
+// What ISCELLPARTOFXFMR tells of a cell: the first, middle or last cell.
+constexpr int32_t kFirstEnd = 1;
 constexpr int32_t kMiddleCell = 2;
+constexpr int32_t kLastEnd = 3;
 constexpr size_t kLabelField = 4;
 
 LadIndexCell readCell(const CellPlace& cell) {
@@ -35,15 +38,6 @@ CellPlace stepAlong(const CellPlace& cell, int32_t step) {
     return {cell.rung, cell.side, cell.column + step};
 }
 
-bool holdsCell(int32_t transformer, const CellPlace& cell) {
-    Xfmr record{};
-    ACCESSXFMRSTRUCTURE(transformer, &record, 0);
-    const std::array<CellPlace, 3> cells = TransformerCells(record);
-    return std::any_of(cells.begin(), cells.end(), [&cell](const CellPlace& held) {
-        return held.rung == cell.rung && held.side == cell.side && held.column == cell.column;
-    });
-}
-
 bool storeWireStyles(const CellPlace& cell, int32_t leftTop, int32_t rightBottom) {
     LadIndexCell record = readCell(cell);
     record.wireStyles[4] = static_cast<uint8_t>(leftTop);
@@ -53,16 +47,18 @@ bool storeWireStyles(const CellPlace& cell, int32_t leftTop, int32_t rightBottom
 
 } // namespace
 
-int32_t TransformerOfCell(const CellPlace& cell) {
-    if (const int32_t own = GETXFMRINDEXFROMLOCATION(cell.rung, cell.side, cell.column); own > 0) return own;
-    const int32_t part = ISCELLPARTOFXFMR(readCell(cell).symbolPointer);
-    if (part == 0 || part == kMiddleCell) return 0;
-    for (const int32_t step : {-1, 1}) {
-        const CellPlace next = stepAlong(cell, step);
-        const int32_t found = GETXFMRINDEXFROMLOCATION(next.rung, next.side, next.column);
-        if (found > 0 && holdsCell(found, cell)) return found;
+std::optional<CellPlace> TransformerMiddleCell(const CellPlace& cell) {
+    switch (ISCELLPARTOFXFMR(readCell(cell).symbolPointer)) {
+    case kFirstEnd: return stepAlong(cell, 1);
+    case kMiddleCell: return cell;
+    case kLastEnd: return stepAlong(cell, -1);
+    default: return std::nullopt;
     }
-    return 0;
+}
+
+int32_t TransformerOfCell(const CellPlace& cell) {
+    const std::optional<CellPlace> middle = TransformerMiddleCell(cell);
+    return middle ? GETXFMRINDEXFROMLOCATION(middle->rung, middle->side, middle->column) : 0;
 }
 
 std::array<CellPlace, 3> TransformerCells(const Xfmr& transformer) {

@@ -20,6 +20,9 @@ struct CellPlace {
     int32_t column = 0;
 };
 
+// The middle cell of the transformer the cell's code makes it part of; none
+// for a cell of no transformer.
+std::optional<CellPlace> TransformerMiddleCell(const CellPlace& cell);
 // The transformer holding the cell, found from any of its three cells; 0
 // when the cell belongs to none.
 int32_t TransformerOfCell(const CellPlace& cell);

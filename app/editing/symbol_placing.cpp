@@ -151,6 +151,12 @@ void ApplySymbolLineCode(LadIndexCellShort& cell, const SymbolLineCode& lineCode
     placing::setLineFromEntry(swapped ? cell.leftTopLine : cell.rightBottomLine, lineCode.points[5]);
 }
 
+void ClearCellLines(LadIndexCellShort& cell) {
+    cell.leftTopLine = 0;
+    cell.rightBottomLine = 0;
+    cell.lineShortBits = 0;
+}
+
 void ApplyTextBoxUsage(LadIndexCellShort& cell, int32_t textBoxUsage) {
     int16_t* const texts[] = {&cell.leftTopWireIdText, &cell.rightBottomWireIdText, &cell.leftTopTerminalIdText,
                               &cell.rightBottomTerminalIdText, &cell.descriptionText};

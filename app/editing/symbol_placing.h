@@ -20,6 +20,9 @@ void PlaceSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol, int
 // a line code no entry writes keeps its value.
 void ApplySymbolLineCode(LadIndexCellShort& cell, const SymbolLineCode& lineCode, int32_t side);
 
+// Clears both connecting-line codes and the stub byte, before a line code is applied again.
+void ClearCellLines(LadIndexCellShort& cell);
+
 // Sets the text index of each box whose usage bit (0..4) is clear to -1:
 // left/top and right/bottom wire id, left/top and right/bottom terminal id,
 // description.

@@ -9,12 +9,16 @@
 #include "app/base/view_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/grid_sources.h"
+#include "app/editing/rung_numbers.h"
+#include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/wires.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/output/output_pending.h"
+#include "app/projects/grid_windows.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"
 #include "outside/convert/tr10convert.h"
@@ -188,7 +192,7 @@ constexpr ContextRow kDiagramMenuRows[] = {
     {153, viewCommand<10>},
     {154, viewCommand<1>},
     {155, viewCommand<0>},
-    {161, onCell<ShowSetRungNumber>},
+    {161, onCell<projects::ShowSetRungNumber>},
     {162, onCell<FillWithRungNumbers>},
     {163, onCellRedrawn<ConfirmDeleteSymbol>},
     {171, onCellRedrawn<ConfirmDeleteSymbol>},

@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/diagram_files.h"

@@ -4,6 +4,7 @@
 #include "outside/convert/tr10convert.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,4 +114,36 @@ TR10_API_CONVERT int32_t ISCELLPARTOFXFMR(int32_t symbolPointer) {
     if (symbolPointer == -2) return 1;
     if (symbolPointer == -3) return 3;
     return 0;
+}
+
+namespace {
+
+struct XfmrMiddle {
+    int32_t rung;
+    int32_t side;
+    int32_t column;
+    bool operator==(const XfmrMiddle&) const = default;
+};
+
+// The middle cell a transformer code at the cell implies; none for another code.
+std::optional<XfmrMiddle> impliedMiddle(int32_t symbolPointer, int32_t rung, int32_t side, int32_t column) {
+    int32_t step = 0;
+    switch (ISCELLPARTOFXFMR(symbolPointer)) {
+    case 1: step = 1; break;
+    case 2: step = 0; break;
+    case 3: step = -1; break;
+    default: return std::nullopt;
+    }
+    if (side == 1) return XfmrMiddle{rung + step, side, column};
+    return XfmrMiddle{rung, side, column + step};
+}
+
+} // namespace
+
+TR10_API_CONVERT int32_t ARECELLSPARTOFSAMEXFMR(int32_t symbolPointer1, int32_t rung1, int32_t side1,
+                                                int32_t column1, int32_t symbolPointer2, int32_t rung2,
+                                                int32_t side2, int32_t column2) {
+    const std::optional<XfmrMiddle> first = impliedMiddle(symbolPointer1, rung1, side1, column1);
+    const std::optional<XfmrMiddle> second = impliedMiddle(symbolPointer2, rung2, side2, column2);
+    return first && second && *first == *second ? 1 : 0;
 }

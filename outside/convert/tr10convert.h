@@ -93,6 +93,13 @@ TR10_API_CONVERT void SETMOTORSTATUSBITS(int32_t* status, int32_t event);
 /* 2 for a transformer middle cell (symbol pointer 2..6), 1 for end cell -2,
    3 for end cell -3, else 0. */
 TR10_API_CONVERT int32_t ISCELLPARTOFXFMR(int32_t symbolPointer);
+/* 1 when both cells hold transformer codes whose middle cell is the same:
+   a middle code 2..6 is its own middle cell, end code -2 has it one rung
+   below (side 1) or one column right (side 0), end code -3 one rung above
+   or one column left. Else 0. */
+TR10_API_CONVERT int32_t ARECELLSPARTOFSAMEXFMR(int32_t symbolPointer1, int32_t rung1, int32_t side1,
+                                                int32_t column1, int32_t symbolPointer2, int32_t rung2,
+                                                int32_t side2, int32_t column2);
 
 /* ---- Drawing-object kinds ------------------------------------------------
    Outline and filled twins: 3/4 rectangles, 5/6 ellipses, 8/9 rounded

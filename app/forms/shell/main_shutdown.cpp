@@ -15,6 +15,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/selection_pending.h"
+#include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/options_pending.h"
 #include "app/simulation/simulation_pending.h"

@@ -7,6 +7,7 @@
 #include "app/base/record_packers.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
@@ -108,7 +109,7 @@ void SymbolMenuIcon::openMenu(const shell::HoverCell& cell, const LadIndexCellSh
     editing::ShowDiagramContextMenu(kind, info, cell.pane, cell.rung, cell.side, cell.column);
     if (kind != kSymbolMenu) return;
     editing::ExecuteSymbolCommand(Program().menus.ContextCommandParameter, cell.pane, cell.rung, cell.side, cell.column,
-                                  packed, info.symbolName, info.classType, info.symbolClass);
+                                  packed, info.frame, info.classType, info.symbolClass);
 }
 
 namespace shell {

@@ -186,7 +186,7 @@ TEST_F(InputPollTest, EscEndsTheFirstThingThatApplies) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"clip mode", true, true, 3, {"EndDiagramClipMode"}},
+        {"clip mode", true, true, 3, {}},
         {"a block", false, true, 3, {"UnselectAndRedraw", "SetCrosshairCursor"}},
         {"a tool", false, false, 3,
          {"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)", "SetDrawingToolButtons(0)"}},

@@ -70,7 +70,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
         {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
-         {"ShowDiagramContextMenu(50, 0, r, s, c)", "ExecuteSymbolCommand(0, 0, r, s, c, \"\", 0, 0)"}},
+         {"ShowDiagramContextMenu(50, 0, r, s, c)"}},
         {"right on an enabled wire cell erases it", 1, 2, wire,
          {"DisableUndoRedo"}, After::Empty},
         {"right on a rung number opens its menu", 1, 2, rungNumber, {"ShowDiagramContextMenu(160, 0, r, s, c)"}},
@@ -182,7 +182,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
     const Case cases[] = {
         {"left on a description edits it", 2, cell, 1, {"BeginDescriptionEdit(0, r, s, c, 0, 0)"}},
         {"right on a description opens its menu", 2, cell, 2, {"ShowDiagramContextMenu(196, 0, r, s, c)"}},
-        {"left on a power point drags it", 10, supply, 1, {"MovePowerPoint(0, r, s, c)"}},
+        {"left on a power point drags it", 10, supply, 1, {"DragSymbol(0, r, s, c)"}},
         {"right on a power point opens its menu", 10, supply, 2, {"ShowDiagramContextMenu(180, 0, r, s, c)"}},
         {"left on a drawing object moves it", 0, {}, 1,
          {"ShowDrawingToolOptions(1, -1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
@@ -215,15 +215,21 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
         int32_t button;
         std::vector<std::string> calls;
     };
+    const std::vector<std::string> menu = {"UnhighlightAll", "SelectMultiCellSymbol(1)",
+                                           "ShowDiagramContextMenu(190, 0, 0, 0, 0)"};
     const Case cases[] = {
         {"left drags its block", 1, {"SelectMultiCellSymbol(1)", "DragHighlightedCells(0, " + at + ")"}},
-        {"right opens its menu", 2, {"ShowMultiCellSymbolMenu(1)"}},
-        {"middle opens its menu too", 3, {"ShowMultiCellSymbolMenu(1)"}},
+        {"right opens its menu", 2, menu},
+        {"middle opens its menu too", 3, menu},
     };
     for (const Case& c : cases) {
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, inside, c.button, false);
-        EXPECT_EQ(handlerCalls(CellPart{}), c.calls) << c.name;
+        std::vector<std::string> calls;
+        for (const std::string& call : PendingCalls()) {
+            if (call.rfind("SetHoverCell(", 0) != 0 && call.rfind("GetCellInfo(", 0) != 0) calls.push_back(call);
+        }
+        EXPECT_EQ(calls, c.calls) << c.name;
     }
 }
 

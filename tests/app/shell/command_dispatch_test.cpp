@@ -303,7 +303,8 @@ TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {
 }
 
 TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {
-    EXPECT_EQ(choose(103), Calls{"SuspendToolWindows(0)"});
+    EXPECT_EQ(choose(103), (Calls{"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)", "SetToolBarPosition(0)",
+                             "RebuildSnapGridBitmaps"}));
     EXPECT_TRUE(Program().session.DiagramClipMode);
     EXPECT_EQ(Program().session.DiagramClipSaveKind, 1);
     for (const int32_t pane : {0, 1}) {

@@ -94,17 +94,16 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {121, {"RotateTransformer(2, 1, 3)"}},
+        {121, {}},
         {122, {}},
         {123, {}},
-        {124, {"DeleteTransformer(2, 1, 3)"}},
-        {181, {"ConvertPowerPointToThreePhase(2, 1, 3)"}},
-        {182, {"ConvertPowerPointToSinglePhase2Wire(2, 1, 3)"}},
-        {183, {"ConvertPowerPointToSinglePhase3Wire(2, 1, 3)"}},
+        {124, {}},
+        {181, {}},
+        {182, {}},
+        {183, {}},
         {184, {}},
-        {186, {"RemovePowerPointSet(2, 1, 3)"}},
-        {161, {"ShowSetRungNumber(2, 1, 3)"}},
-        {162, {"FillWithRungNumbers(2, 1, 3)"}},
+        {186, {}},
+        {162, {"SaveUndoSnapshot(9)"}},
         {131, {"CopyHighlightedItems"}},
         {132, {"CopyHighlightedItems"}},
         {133, {"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}},
@@ -253,6 +252,10 @@ TEST_F(ContextDispatchTest, TheWireColoursOfAPowerPointMenuFollowTheMenusOwnCell
 
 TEST_F(ContextDispatchTest, TheWireColourItemOpensTheConnectingWiresWindow) {
     EXPECT_EQ(windowOpenedBy(13), "frmSymbolConnectingLines");
+}
+
+TEST_F(ContextDispatchTest, TheRungNumberOptionsItemOpensItsWindow) {
+    EXPECT_EQ(windowOpenedBy(161), "frmSetRungNumber");
 }
 
 TEST_F(ContextDispatchTest, TheChosenItemsParameterIsKeptAsANumber) {

@@ -107,4 +107,32 @@ TEST(CellCodes, IsCellPartOfXfmr) {
     }
 }
 
+TEST(CellCodes, AreCellsPartOfSameXfmr) {
+    struct Case {
+        const char* name;
+        int32_t pointer1, rung1, side1, column1;
+        int32_t pointer2, rung2, side2, column2;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"upper end and its middle", -2, 2, 1, 4, 3, 3, 1, 4, 1},
+        {"lower end and its middle", -3, 4, 1, 4, 6, 3, 1, 4, 1},
+        {"both ends of one transformer", -2, 2, 1, 4, -3, 4, 1, 4, 1},
+        {"left end and its middle on side 0", -2, 5, 0, 2, 4, 5, 0, 3, 1},
+        {"right end and its middle on side 0", -3, 5, 0, 4, 5, 5, 0, 3, 1},
+        {"a side-0 end against a middle on side 1", -2, 5, 0, 2, 4, 5, 1, 3, 0},
+        {"touching ends of stacked transformers", -3, 4, 1, 4, -2, 5, 1, 4, 0},
+        {"one middle cell with itself", 2, 3, 1, 4, 2, 3, 1, 4, 1},
+        {"two middle cells", 2, 3, 1, 4, 2, 6, 1, 4, 0},
+        {"code 0", 0, 3, 1, 4, 2, 3, 1, 4, 0},
+        {"code 7", 7, 3, 1, 4, 2, 3, 1, 4, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ARECELLSPARTOFSAMEXFMR(c.pointer1, c.rung1, c.side1, c.column1, c.pointer2, c.rung2, c.side2,
+                                         c.column2),
+                  c.expected)
+            << c.name;
+    }
+}
+
 } // namespace

@@ -135,14 +135,14 @@ TEST_F(SymbolMenuIconTest, ALeftPressOpensTheMenuOfTheIconsCell) {
 }
 
 TEST_F(SymbolMenuIconTest, TheSymbolMenusChoiceIsCarriedOutOnceItHasClosed) {
-    for (const int32_t chosen : {0, 27}) {
+    for (const int32_t chosen : {0, 5}) {
         showFor(1, 9, 9, 3);
         ReactToPendingCall("ShowDiagramContextMenu(50, 1, 2, 1, 3)",
                            [chosen] { Program().menus.ContextCommandParameter = chosen; });
-        EXPECT_EQ(press(Qt::LeftButton),
-                  (Calls{"ShowDiagramContextMenu(50, 1, 2, 1, 3)",
-                         "ExecuteSymbolCommand(" + std::to_string(chosen) + ", 1, 2, 1, 3, \"MOTOR STARTER\", 3, 40)"}))
-            << "0: no choice, only a redraw";
+        Calls expected{"ShowDiagramContextMenu(50, 1, 2, 1, 3)"};
+        if (chosen == 5) expected.push_back("DisableUndoRedo");
+        EXPECT_EQ(press(Qt::LeftButton), expected) << "0: no choice, only a redraw";
+        EXPECT_EQ(GETLADINDEXDEFECTIVE(2, 1, 3), chosen == 5 ? 3 : 0) << "5 locks the symbol";
     }
 }
 

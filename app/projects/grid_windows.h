@@ -1,0 +1,31 @@
+// The small grid windows of a cell: the rung-number options of a rung-number
+// symbol and the value entry for a counter's number. The windows define their
+// openers; the stores are the projects subsystem's.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace projects {
+
+// Rung Number Options (frmSetRungNumber) for the cell, modal; Ok stores its choices.
+void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);
+
+// What the value entry window gave: the number, 0 after Cancel.
+struct EnteredValue {
+    bool canceled = true;
+    int32_t value = 0;
+};
+// The value entry window (frmGetValues) set up for the cell, modal. Setup
+// type 1 a counter counting down, 2 counting up, 3 the log's line limit;
+// entry type 1 also takes "-".
+EnteredValue AskForValue(int32_t rung, int32_t side, int32_t column, int32_t setupType, int32_t entryType);
+
+// The rung-number options' Ok: the cell's fixed number (0 automatic) and,
+// for every rung number, the font size (none keeps it) and the
+// justification (0 left, 1 right). A change marks the diagram modified and
+// clears undo.
+void StoreRungNumberOptions(int32_t rung, int32_t side, int32_t column, int32_t number,
+                            std::optional<int32_t> fontSize, int32_t justification);
+
+} // namespace projects
