@@ -66,7 +66,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     const Case cases[] = {
         {"left on an empty cell places the library's symbol", 1, 1, nothing, {"DisableUndoRedo"}, After::Symbol},
         {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
-        {"left on a symbol drags it", 1, 1, symbol, {"DragSymbol(0, r, s, c)"}},
+        {"left on a symbol drags it, a click moving nothing", 1, 1, symbol, {}},
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
         {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
@@ -112,11 +112,10 @@ TEST_F(MouseDownTest, APressOutsideEveryCellPartBandsOrOpensTheEmptyAreaMenu) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"left draws a band", 1, true, false, {"TrackRubberBand(0, 0, \"(450 400)\", 1, 0, 0, 32767, 32767)"}},
+        {"left draws a band, which a click leaves empty", 1, true, false, {}},
         {"right opens the empty area's menu", 2, true, false, {"ShowDiagramContextMenu(150, 0, 0, 0, 0)"}},
         {"middle does nothing at all", 3, true, false, {}},
-        {"left on a cell of a hidden grid draws a band", 1, false, false,
-         {"TrackRubberBand(0, 0, \"(450 400)\", 1, 0, 0, 32767, 32767)"}},
+        {"left on a cell of a hidden grid draws a band", 1, false, false, {}},
         {"a locked diagram ignores the press", 1, true, true, {}},
     };
     for (const Case& c : cases) {
@@ -209,14 +208,13 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
     PaneRect outline{};
     GETMULTICELLSYMBOLOUTLINERECT(0, symbol, &outline);
     const QPoint inside((outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2);
-    const std::string at = "\"(" + std::to_string(inside.x()) + " " + std::to_string(inside.y()) + ")\"";
     struct Case {
         const char* name;
         int32_t button;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"left drags its block", 1, {"SelectMultiCellSymbol(1)", "DragHighlightedCells(0, " + at + ")"}},
+        {"left drags its block: a press without a move only takes the undo point", 1, {"SaveUndoSnapshot(11)"}},
         {"right opens its menu", 2, {"ShowMultiCellSymbolMenu(1)"}},
         {"middle opens its menu too", 3, {"ShowMultiCellSymbolMenu(1)"}},
     };
