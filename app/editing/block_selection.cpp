@@ -260,7 +260,8 @@ bool SelectCellBlock(int32_t rung1, int32_t side1, int32_t column1, int32_t rung
     PanePoint topLeft{}, bottomRight{};
     GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
     HighlightArea& area = block_selection::highlight();
-    if (SETCELLSINRUBBERBAND(0, &area, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) <= 0) return false;
+    // The band's right and bottom edges lie outside it; the box's are inside.
+    if (SETCELLSINRUBBERBAND(0, &area, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1) <= 0) return false;
     block_selection::computeBothPanes(area, 1);
     return true;
 }

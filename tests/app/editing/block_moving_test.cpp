@@ -6,6 +6,7 @@
 
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/mouse_down.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
@@ -134,6 +135,57 @@ TEST_F(BlockMovingTest, ABlockMayLandOnItsOwnOldCells) {
     dragBlock({2, 1, 2}, {2, 1, 3});
     EXPECT_EQ(std::vector<int32_t>({at({2, 1, 2}), at({2, 1, 3}), at({2, 1, 4}), at({2, 1, 5})}),
               std::vector<int32_t>({0, -1, -1, -1}));
+}
+
+TEST_F(BlockMovingTest, AMultiCellSymbolDraggedByItsBodyMovesWhole) {
+    const DiagramSize size{8, 8};
+    SETDLLDIAGRAMSIZESTRUCTURE(&size);
+    SIZELADINDEXARRAY(8, 8);
+    for (const int32_t pane : {0, 1}) SETDISPLAYSTRUCTURE(pane, 1);
+    const std::string strip = TRELLISANDE_DATA_FOLDER "/Terminal Strips/6 Position Terminal Strip.TIO";
+    int32_t symbol = 0, firstRung = 0, firstColumn = 0;
+    ASSERT_EQ(LOADMULTICELLSYMBOLDATAFILE(strip.c_str(), 2, 1, 1, &symbol, &firstRung, &firstColumn), 0);
+    const auto partsOnRung = [](int32_t rung) {
+        std::vector<int32_t> parts;
+        for (int32_t column = 1; column <= 8; ++column) parts.push_back(GETLADINDEXSYMBOLPTR(rung, 1, column));
+        return parts;
+    };
+    const std::vector<int32_t> firstRow = partsOnRung(firstRung);
+    MultiCellSymbol record{};
+    GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
+    const int32_t recordRung = record.firstRung;
+    shell::RedrawDiagram();
+    PaneRect outline{};
+    GETMULTICELLSYMBOLOUTLINERECT(0, symbol, &outline);
+    // Grabbed by the body, away from its text boxes, and dropped a rung lower.
+    QPoint press;
+    for (int32_t y = outline.top; y <= outline.bottom && press.isNull(); ++y) {
+        for (int32_t x = outline.left; x <= outline.right && press.isNull(); ++x) {
+            if (GETMULTICELLSYMBOLIDFROMXY(0, x, y, 0, 0) == symbol &&
+                GETMULTICELLSYMBOLTEXTBOXID(0, symbol, x, y, 0, 0) == 0) {
+                press = QPoint(x, y);
+            }
+        }
+    }
+    ASSERT_FALSE(press.isNull());
+    const QPoint drop = press + QPoint(0, GETDISPLAYCELLSIZEY(0) - 1);
+    play({{1, {}, pane(), press, 2}, {1, {}, pane(), drop, 4}});
+    editing::DiagramMouseDown(0, press, 1, false);
+    EXPECT_EQ(partsOnRung(firstRung + 6), firstRow) << "its last rung went one further";
+    EXPECT_EQ(partsOnRung(firstRung), std::vector<int32_t>(8, 0)) << "its first rung is free";
+    GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
+    EXPECT_EQ(record.firstRung, recordRung + 1) << "the symbol's record moves with its cells";
+}
+
+TEST_F(BlockMovingTest, MoveCellBlockSelectsTheBlockBetweenTwoCellsAndGivesTheEnginesAnswer) {
+    testing_support::putWire(2, 1, 2);
+    testing_support::putWire(2, 1, 3);
+    testing_support::putWire(4, 1, 3);
+    EXPECT_EQ(editing::MoveCellBlock(2, 1, 2, 2, 1, 3, 1, 1), 1);
+    EXPECT_EQ(std::vector<int32_t>({at({2, 1, 2}), at({3, 1, 3}), at({3, 1, 4})}), std::vector<int32_t>({0, -1, -1}));
+    RESETALLHIGHLIGHTEDCELLS(&Program().CurrentHighlightArea);
+    EXPECT_EQ(editing::MoveCellBlock(3, 1, 3, 3, 1, 4, 1, 0), 0) << "a wire sits where it would go";
+    EXPECT_EQ(at({3, 1, 3}), -1);
 }
 
 } // namespace

@@ -303,6 +303,14 @@ TEST_F(BlockSelectionTest, TheBandScrollsAtTheRightEdgeKeepingItsStartAndThenDel
     EXPECT_EQ(corner1.y, start.y());
     EXPECT_EQ(corner2.x, edge.x() + bar->value());
 
+    // A press on the edge scrolls at once: the band is given up and its corners are the start.
+    bar->setValue(0);
+    play({{1, {}, pane(), edge, 3}});
+    editing::TrackRubberBand(0, 0, edge, 1, 0, 0, 32767, 32767, corner1, corner2);
+    EXPECT_EQ(std::vector<int32_t>({corner1.x, corner1.y, corner2.x, corner2.y}),
+              std::vector<int32_t>({edge.x(), edge.y(), edge.x(), edge.y()}));
+    EXPECT_EQ(bar->value(), 0);
+
     // A band over the two wires, then Delete.
     bar->setValue(0);
     play({{1, {}, pane(), start, 2}, {1, {}, pane(), QPoint(symbolBox(0, {2, 1, 3}).right, first.bottom), 8}});
