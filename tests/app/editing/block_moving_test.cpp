@@ -90,7 +90,7 @@ TEST_F(BlockMovingTest, TwoRungsDownTheCellsTheirRelationsAndTheSelectedObjectFo
     EXPECT_EQ(shell::PendingCalls().front(), "SaveUndoSnapshot(11)");
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
     shell::RedrawDiagram();
-    pane()->grab().save("/tmp/shots/issue54-moved-block.png");
+    pane()->grab().save("/tmp/shots/moved-block.png");
 }
 
 TEST_F(BlockMovingTest, PastTheLastRungTheBlockStopsOnThatAxisOnly) {

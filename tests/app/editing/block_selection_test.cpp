@@ -159,7 +159,7 @@ TEST_F(BlockSelectionTest, TheBlocksRectanglesHoldEveryPartOfItsCellsAtEachZoomI
         EXPECT_EQ(asArray(Program().CurrentHighlightArea.areaRects[pane]), expectedArea(pane)) << "pane " << pane;
     }
     shell::RedrawDiagram();
-    pane()->grab().save("/tmp/shots/issue54-selected-block.png");
+    pane()->grab().save("/tmp/shots/selected-block.png");
 }
 
 TEST_F(BlockSelectionTest, PartOfATransformerOrOfAMultiCellSymbolIsRefusedAndNothingStaysSelected) {
