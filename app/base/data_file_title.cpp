@@ -6,11 +6,11 @@
 #include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/locked_files.h"
-#include "app/base/pending_calls.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +22,47 @@ using namespace platform::kernel;
 constexpr std::string_view kProductTitle = "THE TRELLISANDE";
 constexpr int64_t kShortestTitledFile = 133;
 constexpr int64_t kTitleLength = 50;
+constexpr int16_t kMultiCellDataFileKind = 11;
+// A multi-cell kind asked for less this is the kind its file names.
+constexpr int32_t kMultiCellKindBase = 12;
+
+// The start of a multi-cell data file's fixed part, each value after its
+// tag (the engine's reader holds the whole layout).
+#pragma pack(push, 1)
+struct MultiCellFixedPart {
+    int32_t widthTag, width;
+    int32_t heightTag, height;
+    int32_t valueTag, value;
+    int32_t kindTag, kind;
+    int32_t nameTag;
+    char name[48];
+};
+#pragma pack(pop)
+static_assert(sizeof(MultiCellFixedPart) == 84, "MultiCellFixedPart is 84 bytes");
+
+bool isMultiCellKind(int32_t kind) { return kind >= kFirstMultiCellTitleKind && kind <= kLastMultiCellTitleKind; }
+
+enum MultiCellTag : int32_t { kWidthTag = 15, kHeightTag = 16, kNameTag = 28, kValueTag = 29, kKindTag = 30 };
+
+bool namesKind(const MultiCellFixedPart& part, int32_t kind) {
+    return part.widthTag == kWidthTag && part.heightTag == kHeightTag && part.valueTag == kValueTag &&
+           part.kindTag == kKindTag && part.nameTag == kNameTag && part.kind == kind - kMultiCellKindBase;
+}
+
+// The title after the header; none when the file is not of the kind or the
+// read failed (error tells which).
+std::optional<std::string> readTitle(FileHandle file, int32_t kind, int32_t& error) {
+    if (isMultiCellKind(kind)) {
+        MultiCellFixedPart part{};
+        error = readFile(file, &part, sizeof part);
+        if (error != kNoError || !namesKind(part, kind)) return std::nullopt;
+        return std::string(platform::text::trimBlanks(std::string_view(part.name, sizeof part.name)));
+    }
+    char stored[kTitleLength];
+    error = readFile(file, stored, kTitleLength);
+    if (error != kNoError) return std::nullopt;
+    return std::string(platform::text::trimBlanks(std::string_view(stored, kTitleLength)));
+}
 
 bool isProductHeader(const FileKindHeader& header) {
     std::string start(header.title, kProductTitle.size());
@@ -38,10 +79,6 @@ void showReadFailure(const QString& path, int32_t error) {
 } // namespace
 
 bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title) {
-    if (kind >= kFirstMultiCellTitleKind && kind <= kLastMultiCellTitleKind) {
-        NotePendingCall("ReadMultiCellDataFileTitle", path, kind);
-        return false;
-    }
     if (!fileExists(pathAsOnDisk(localPath(path)))) return false;
     ScopedFile file;
     const QString inUse = "The file " + path.toUpper() + " is currently in use by another user or is locked.";
@@ -49,14 +86,16 @@ bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title) {
     if (fileLength(file.handle()) < kShortestTitledFile) return false;
     FileKindHeader header{};
     int32_t error = readFile(file.handle(), &header, sizeof header);
-    if (error == kNoError && (!isProductHeader(header) || header.kind != kind)) return false;
-    char stored[kTitleLength];
-    if (error == kNoError) error = readFile(file.handle(), stored, kTitleLength);
+    const int32_t headerKind = isMultiCellKind(kind) ? kMultiCellDataFileKind : kind;
+    if (error == kNoError && (!isProductHeader(header) || header.kind != headerKind)) return false;
+    std::optional<std::string> stored;
+    if (error == kNoError) stored = readTitle(file.handle(), kind, error);
     if (error != kNoError) {
         showReadFailure(path, error);
         return false;
     }
-    title = platform::text::fromCp1252(platform::text::trimBlanks(std::string_view(stored, kTitleLength)));
+    if (!stored) return false;
+    title = platform::text::fromCp1252(*stored);
     return true;
 }
 

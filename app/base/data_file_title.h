@@ -20,8 +20,10 @@ inline constexpr int32_t kLastMultiCellTitleKind = 16;
 // it, "The file <PATH> is currently in use by another user or is locked."
 // offers Retry and Cancel; a failed read shows "An unknown error has occured
 // while accessing the file <PATH>. Error <text>."; both give false.
-// The multi-cell kinds are read by the multi-cell data files' own reader,
-// which is not here yet: asked for one, this notes the call and gives false.
+// A multi-cell kind (13 PLC module, 14 terminal strip, 15 variable-speed
+// drive, 16 soft starter) asks for a multi-cell data file (header kind 11)
+// whose fixed part names that kind (1 to 4); the title is then its symbol's
+// 48-character name, trimmed.
 bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title);
 
 } // namespace shell

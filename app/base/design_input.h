@@ -56,6 +56,11 @@ public:
     virtual int32_t WindowHandle(const QWidget* window) = 0;
     // The pane's scroll values (horizontal, vertical), which every hit test adds.
     virtual QPoint PaneScroll(int32_t pane) = 0;
+    // The largest values the pane's scroll bars take.
+    virtual QPoint PaneScrollMaximum(int32_t pane) = 0;
+    // Sets the pane's scroll bars; the main window's scroll handling moves
+    // the pane's picture.
+    virtual void SetPaneScroll(int32_t pane, QPoint scroll) = 0;
     // The device context of the scratch picture picwindow(2).
     virtual int32_t ScratchDeviceContext() = 0;
     // Enables or disables the Cut and Copy buttons ribToolBar(10) and (14).

@@ -71,6 +71,10 @@ void RunDragLoop(const std::function<void()>& pass) {
     runTurnsWhile([] { return GETMOUSEBUTTON() != 0; }, pass);
 }
 
+void RunLeftButtonDragLoop(const std::function<void()>& pass) {
+    runTurnsWhile([] { return GETMOUSEBUTTON() == 1; }, pass);
+}
+
 void WaitMouseRelease() { RunDragLoop({}); }
 
 void WaitKeyRelease(bool (*keyDown)()) { runTurnsWhile(keyDown, {}); }

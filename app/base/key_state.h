@@ -41,6 +41,8 @@ CursorPlace CursorAndWindowUnderIt();
 // button down. The sleep keeps a core from spinning; the interval keeps an
 // auto-scroll at the edge moving.
 void RunDragLoop(const std::function<void()>& pass);
+// The same loop while the left button alone is down (GETMOUSEBUTTON 1).
+void RunLeftButtonDragLoop(const std::function<void()>& pass);
 // The loop without a pass.
 void WaitMouseRelease();
 // The same turns while the key test holds: waits for a key's release.

@@ -65,6 +65,18 @@ void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung,
                                int32_t newRung, int32_t newSide, int32_t newColumn) {
     NotePendingCall("UpdateDocumentActionLinks", documentKind, mode, rung, side, column, newRung, newSide, newColumn);
 }
+void FindDocumentActionLinks(std::vector<DocumentActionLink>&, int32_t documentKind, int32_t rung, int32_t side,
+                             int32_t column, int32_t firstField, int32_t lastField) {
+    NotePendingCall("FindDocumentActionLinks", documentKind, rung, side, column, firstField, lastField);
+}
+QString EditActionLinkText(const QString& text, int32_t documentKind, int32_t newRung, int32_t newSide,
+                           int32_t newColumn) {
+    NotePendingCall("EditActionLinkText", text, documentKind, newRung, newSide, newColumn);
+    return text;
+}
+void SetDocumentActionLinkText(int32_t documentKind, const DocumentActionLink& link, const QString& text) {
+    NotePendingCall("SetDocumentActionLinkText", documentKind, link.fieldIndex, text);
+}
 void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
 void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"); }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QTextEdit;
 
@@ -50,6 +51,20 @@ void ShowDocumentPrintPreview(int32_t documentKind);
 // step with it: mode 4 deletes them, mode 2 points them at the new cell.
 void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
                                int32_t newRung, int32_t newSide, int32_t newColumn);
+// A simulation action link of a document: its field, its link text and where it lies.
+struct DocumentActionLink {
+    int32_t fieldIndex = 0;
+    QString text;
+    int32_t position = 0;
+};
+// Appends the document's action links that point at the cell. Pending: none.
+void FindDocumentActionLinks(std::vector<DocumentActionLink>& links, int32_t documentKind, int32_t rung,
+                             int32_t side, int32_t column, int32_t firstField, int32_t lastField);
+// The link's text rewritten for the cell's new place. Pending: the text unchanged.
+QString EditActionLinkText(const QString& text, int32_t documentKind, int32_t newRung, int32_t newSide,
+                           int32_t newColumn);
+// Stores a rewritten text in the document's link.
+void SetDocumentActionLinkText(int32_t documentKind, const DocumentActionLink& link, const QString& text);
 void ShowLabelTemplateName(const QString& name);
 // Sends the symbol's action link to the workbook: mode 0 toggle, 1 deactivate, 2 activate.
 void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode);

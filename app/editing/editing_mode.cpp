@@ -8,7 +8,9 @@ namespace editing {
 
 void RunEditingMode(EditingMode& mode) {
     mode.Start();
-    shell::RunDragLoop([&mode] { mode.Pass(); });
+    const auto pass = [&mode] { mode.Pass(); };
+    if (mode.LeftButtonOnly()) shell::RunLeftButtonDragLoop(pass);
+    else shell::RunDragLoop(pass);
     mode.Finish();
 }
 

@@ -14,6 +14,9 @@ public:
     virtual void Pass() {}
     // On the release.
     virtual void Finish() {}
+    // True for a mode whose passes run only while the left button alone is
+    // down; any other mode runs until every button is up.
+    virtual bool LeftButtonOnly() const { return false; }
 };
 
 // Starts the mode, runs its passes until the button is released, then

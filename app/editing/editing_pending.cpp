@@ -16,8 +16,6 @@ void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOption
 void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text) {
     NotePendingCall("EditCellText", rung, side, column, kind, text);
 }
-void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
-void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
 void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
 void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
     NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
@@ -40,9 +38,6 @@ int32_t ToolFromToolButton(int32_t button) {
 }
 void SelectDrawingTool(int32_t objectKind) { NotePendingCall("SelectDrawingTool", objectKind); }
 void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
-void UnhighlightCells() { NotePendingCall("UnhighlightCells"); }
-void UnhighlightDrawingObjects() { NotePendingCall("UnhighlightDrawingObjects"); }
-void UnhighlightAll() { NotePendingCall("UnhighlightAll"); }
 void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 
 } // namespace editing

@@ -22,10 +22,6 @@ void LoadDrawingOptionsWindow();
 void PlaceDrawingOptionsWindow();
 // Sets up the controls of the drawing-tool options window.
 void InitializeDrawingOptionsWindow();
-// Recomputes the block-selection geometry of both panes.
-void SyncHighlightWithSelectedObject();
-// Empties the table of highlighted areas.
-void SizeHighlightAreaTable();
 // Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
 // box, rectangle, rounded box, rounded rectangle, text box) and starts it.
 void SelectDrawingToolButton(int tool);
@@ -59,10 +55,6 @@ int32_t ToolFromToolButton(int32_t button);
 void SelectDrawingTool(int32_t objectKind);
 // Ends the current drawing tool; with redraw 1 it redraws.
 void CancelDrawingTool(int32_t redraw);
-// Clear the cell highlight, the drawing objects' selection, or both; none redraws.
-void UnhighlightCells();
-void UnhighlightDrawingObjects();
-void UnhighlightAll();
 // Resets Undo and Redo to nothing to undo or redo.
 void DisableUndoRedo();
 

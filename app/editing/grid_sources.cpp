@@ -9,6 +9,7 @@
 #include "app/editing/drag_and_clip_pending.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/input_pending.h"
+#include "app/editing/symbol_moving.h"
 #include "outside/convert/tr10convert.h"
 
 #include <QWidget>

@@ -53,34 +53,7 @@ void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t colum
     NotePendingCall("BeginTerminalIdEdit", pane, rung, side, column, box, horizontalScroll, verticalScroll);
 }
 
-int32_t HitTestHighlightArea(int32_t pane, const HighlightArea&, QPoint point, int32_t horizontalScroll,
-                             int32_t verticalScroll) {
-    NotePendingCall("HitTestHighlightArea", pane, pointText(point), horizontalScroll, verticalScroll);
-    return PendingAnswer("HitTestHighlightArea", 0);
-}
-void PressOnHighlightedBlock(int32_t pane, QPoint point, int32_t button, int32_t hit) {
-    NotePendingCall("PressOnHighlightedBlock", pane, pointText(point), button, hit);
-    WaitForRelease();
-}
-void SelectMultiCellSymbol(int32_t symbol) { NotePendingCall("SelectMultiCellSymbol", symbol); }
-int32_t ValidateAreaSelection(int32_t pane, PanePoint first, PanePoint second, int32_t withDescriptions) {
-    NotePendingCall("ValidateAreaSelection", pane, pointText(first), pointText(second), withDescriptions);
-    return PendingAnswer("ValidateAreaSelection", 0);
-}
 
-int32_t DragSymbol(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t& newRung, int32_t& newSide,
-                   int32_t& newColumn) {
-    NotePendingCall("DragSymbol", pane, rung, side, column);
-    WaitForRelease();
-    newRung = rung;
-    newSide = side;
-    newColumn = column;
-    return PendingAnswer("DragSymbol", 0);
-}
-void DragHighlightedCells(int32_t pane, QPoint point) {
-    NotePendingCall("DragHighlightedCells", pane, pointText(point));
-    WaitForRelease();
-}
 int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap) {
     NotePendingCall("DragDrawingObjects", pane, object, pointText(point), snap);
     WaitForRelease();
@@ -93,13 +66,6 @@ void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t
 }
 void SetDrawingToolButtons(int32_t buttonIndex) { NotePendingCall("SetDrawingToolButtons", buttonIndex); }
 void SetCrosshairCursor() { NotePendingCall("SetCrosshairCursor"); }
-void TrackRubberBand(int32_t pane, int32_t snap, QPoint start, int32_t autoScroll, int32_t minX, int32_t minY,
-                     int32_t maxX, int32_t maxY, PanePoint& first, PanePoint& second) {
-    NotePendingCall("TrackRubberBand", pane, snap, pointText(start), autoScroll, minX, minY, maxX, maxY);
-    WaitForRelease();
-    first = PanePoint{start.x(), start.y()};
-    second = first;
-}
 void BeginTextBoxEdit(int32_t pane, int32_t objectSet, int32_t object, int32_t horizontalScroll,
                       int32_t verticalScroll, float zoom) {
     NotePendingCall("BeginTextBoxEdit", pane, objectSet, object, horizontalScroll, verticalScroll, zoom);
@@ -109,9 +75,6 @@ void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t tex
     NotePendingCall("SelectNextDrawingObject", backwards, visibleOnly, textBoxesOnly);
 }
 void NudgeDrawingObjects(int32_t direction) { NotePendingCall("NudgeDrawingObjects", direction); }
-void FitHighlightAreaToObject(int32_t pane, HighlightArea&, int32_t object) {
-    NotePendingCall("FitHighlightAreaToObject", pane, object);
-}
 void RefreshDrawingToolOptions(int32_t show) { NotePendingCall("RefreshDrawingToolOptions", show); }
 int32_t SelectObjectsInRubberBand(int32_t pane, PanePoint first, PanePoint second, int32_t skipLocked) {
     NotePendingCall("SelectObjectsInRubberBand", pane, pointText(first), pointText(second), skipLocked);

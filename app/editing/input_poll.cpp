@@ -9,11 +9,13 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/tool_windows.h"
+#include "app/editing/block_selection.h"
 #include "app/editing/edit_locks.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/mouse_down.h"
+#include "app/editing/object_selection.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
@@ -270,6 +272,7 @@ Qt::CursorShape pointerShape(int32_t code) {
     case 5: case 7: return Qt::SizeVerCursor;
     case 6: case 8: return Qt::SizeHorCursor;
     case kPointerMove: return Qt::SizeAllCursor;
+    case kPointerNoDrop: return Qt::ForbiddenCursor;
     default: return Qt::ArrowCursor;
     }
 }
@@ -310,7 +313,7 @@ void PollDiagramKeys() {
 }
 
 void SetHotAreaPointer(QWidget* pane, int32_t code) {
-    if (pane == nullptr || code < kPointerNothing || code > kPointerArrow) return;
+    if (pane == nullptr || code < kPointerNothing || code > kPointerNoDrop) return;
     const Qt::CursorShape shape = pointerShape(code);
     if (pane->cursor().shape() != shape) pane->setCursor(shape);
 }

@@ -18,6 +18,7 @@ enum HotPointerCode : int32_t {
     kPointerMove = 9,      // inside the selected object or on the highlighted block
     kPointerDefault = 10,  // not produced by the poll
     kPointerArrow = 11,    // over a cell or a drawing object, or Shift held
+    kPointerNoDrop = 12,   // a drag over a place that is taken
 };
 
 // One tick; the poll timer's only work.

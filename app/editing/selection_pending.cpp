@@ -33,15 +33,7 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
     return PendingAnswer("PasteFromFile", 0);
 }
 
-void CalcHighlightAreaGeometry(int32_t pane, HighlightArea&, int32_t a, int32_t b) {
-    NotePendingCall("CalcHighlightAreaGeometry", pane, a, b);
-}
-
 void DeleteSelectedDrawingObjects() { NotePendingCall("DeleteSelectedDrawingObjects"); }
-
-void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("ScrollCellIntoView", pane, rung, side, column);
-}
 
 void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
 void ShowDiagramSizeWindow() { NotePendingCall("frmPreviewSize.Show"); }

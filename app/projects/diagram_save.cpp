@@ -11,6 +11,7 @@
 #include "app/base/status_texts.h"
 #include "app/documents/document_text_control.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/projects_pending.h"

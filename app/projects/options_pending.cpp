@@ -18,15 +18,6 @@ shell::LoadedToolWindow LoadGetPositionWindow(QWidget*) {
     return {};
 }
 
-int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int32_t kind, int32_t rung,
-                                int32_t column, int32_t& symbol, int32_t& symbolRung, int32_t& symbolColumn) {
-    NotePendingCall("InsertMultiCellDataFile", folder, name, kind, rung, column);
-    symbol = 0;
-    symbolRung = 0;
-    symbolColumn = 0;
-    return shell::PendingAnswer("InsertMultiCellDataFile", 0);
-}
-
 void DeleteTempFiles() { NotePendingCall("DeleteTempFiles"); }
 
 } // namespace projects

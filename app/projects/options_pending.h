@@ -26,12 +26,6 @@ void ShowProjectOptionsWindow();
 // Loads the rung and column insertion window frmGetPosition for the owner
 // and runs its Setup. Pending: none is loaded.
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner);
-// Loads a module data file of the kind (1 PLC I/O, 2 terminal strip, 3
-// variable-speed drive, 4 soft starter) into free cells: 1 when the file was
-// taken, 0 when refused; the outs give the new symbol and its cell, 0 when
-// nothing was placed. Pending: the answer a test set, else 0, nothing placed.
-int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int32_t kind, int32_t rung,
-                                int32_t column, int32_t& symbol, int32_t& symbolRung, int32_t& symbolColumn);
 // Deletes the program's files in the temporary folder; failures are skipped.
 void DeleteTempFiles();
 

@@ -19,6 +19,7 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/editing/selection_pending.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"

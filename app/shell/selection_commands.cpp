@@ -5,8 +5,10 @@
 #include "app/base/edit_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/editing/block_selection.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/editing/selection_pending.h"
 #include "tr10.h"
 

@@ -32,6 +32,7 @@
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
+#include "app/editing/block_selection.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/wire_toolbar.h"

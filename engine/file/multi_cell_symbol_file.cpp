@@ -61,7 +61,7 @@ using model::MultiCellCellValues;
 using model::MultiCellObjectDefinition;
 using model::MultiCellSymbolDefinition;
 
-constexpr std::string_view kTitle = "Trellisande Multi-Cell Symbol Data File";
+constexpr std::string_view kTitle = "The Trellisande Multi-Cell Symbol Data File";
 constexpr size_t kHeaderSize = sizeof(FileKindHeader);
 // The most of a file that is read; a symbol needs far less.
 constexpr int64_t kLargestReadFile = int64_t{64} << 20;

@@ -43,6 +43,17 @@ QPoint DiagramInput::PaneScroll(int32_t pane) {
     return {m_window.HScrollWindow[pane]->value(), m_window.VScrollWindow[pane]->value()};
 }
 
+QPoint DiagramInput::PaneScrollMaximum(int32_t pane) {
+    if (pane != 0 && pane != 1) return {};
+    return {m_window.HScrollWindow[pane]->maximum(), m_window.VScrollWindow[pane]->maximum()};
+}
+
+void DiagramInput::SetPaneScroll(int32_t pane, QPoint scroll) {
+    if (pane != 0 && pane != 1) return;
+    m_window.HScrollWindow[pane]->setValue(scroll.x());
+    m_window.VScrollWindow[pane]->setValue(scroll.y());
+}
+
 int32_t DiagramInput::ScratchDeviceContext() {
     return static_cast<int32_t>(m_window.picwindow[shell::kScratchPicture]->hDC());
 }

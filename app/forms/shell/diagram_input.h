@@ -18,6 +18,8 @@ public:
     QWidget* DiagramPicture(int32_t index) override;
     int32_t WindowHandle(const QWidget* window) override;
     QPoint PaneScroll(int32_t pane) override;
+    QPoint PaneScrollMaximum(int32_t pane) override;
+    void SetPaneScroll(int32_t pane, QPoint scroll) override;
     int32_t ScratchDeviceContext() override;
     void SetCutCopyButtonsEnabled(bool enabled) override;
     int32_t SelectedWireStyle() override;

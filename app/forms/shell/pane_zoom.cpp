@@ -6,6 +6,7 @@
 #include "app/base/event_handler.h"
 #include "app/base/pane_drawing.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"
@@ -61,7 +62,7 @@ float PaneZoom::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t com
     m_window.VScrollWindowTag[pane] = m_window.HScrollWindowTag[pane] = "1";
     const float previous = SETSCREENZOOMVALUE(pane, z);
     if (comboTag >= 0) ShowZoomValue(pane, comboTag);
-    editing::SyncHighlightWithSelectedObject();
+    editing::SyncHighlightWithSelectedObject(pane);
     if (!keepRanges) m_window.UpdateScrollRanges(pane);
     // Multi-cell symbols pick their picture items from the new geometry.
     SETALLMULTICELLSYMBOLPICTUREITEMPTRS();

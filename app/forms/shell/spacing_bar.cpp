@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/diagram_files.h"

@@ -2,6 +2,7 @@
 // symbol's animated picture, its class type and its name, and its reset.
 
 #include "app/base/color_schemes.h"
+#include "app/base/events.h"
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
 #include "app/base/picture_box.h"

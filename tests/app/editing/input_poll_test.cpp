@@ -86,8 +86,10 @@ TEST_F(InputPollTest, ThePointerFollowsWhatIsUnderIt) {
     };
     for (const Case& c : cases) {
         SETGLBDISPLAYGRIDLAYER(c.gridShown ? 1 : 0);
+        // A block whose area is the whole pane.
+        Program().CurrentHighlightArea = {};
         Program().CurrentHighlightArea.set = c.blockHit != 0 ? 1 : 0;
-        shell::SetPendingAnswer("HitTestHighlightArea", c.blockHit);
+        if (c.blockHit != 0) Program().CurrentHighlightArea.areaRects[0][2] = Program().CurrentHighlightArea.areaRects[0][3] = 1000;
         pane()->setToolTip("tip");
         std::vector<int32_t> keys;
         if (c.shift) keys.push_back(VK_SHIFT);
@@ -122,11 +124,12 @@ TEST_F(InputPollTest, AShiftPressGoesToTheDispatchThoughCellsAreHighlighted) {
     play({{1, {VK_SHIFT}, pane(), pointOver(1), 3}});
     tickThroughScript();
     EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1);
-    EXPECT_EQ(count("PressOnHighlightedBlock"), 0);
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 1);
     shell::ClearPendingCalls();
     play({{1, {}, pane(), pointOver(1), 3}});
     tickThroughScript();
-    EXPECT_EQ(count("PressOnHighlightedBlock(0, "), 1) << "without Shift the block takes it";
+    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 0);
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0) << "without Shift the block takes it: a press off it clears it";
 }
 
 TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeeping) {
@@ -214,11 +217,11 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
     };
     const Case cases[] = {
         {"clip mode", true, true, false, "GrabDiagramClip(0)"},
-        {"a highlighted block", false, true, false, "PressOnHighlightedBlock(0, "},
+        {"a highlighted block: a press off it clears it", false, true, false, ""},
         {"Shift over a highlighted block", false, true, true, "SetHoverCell(0, 0, 0, 0, 0)"},
         {"no block", false, false, false, "SetHoverCell(0, 0, 0, 0, 0)"},
     };
-    const std::vector<std::string> handlers = {"GrabDiagramClip", "PressOnHighlightedBlock", "SetHoverCell(0, 0, 0, 0, 0)"};
+    const std::vector<std::string> handlers = {"GrabDiagramClip", "SetHoverCell(0, 0, 0, 0, 0)"};
     const QPoint cell = pointOver(1);
     for (const Case& c : cases) {
         Program().session.DiagramClipMode = c.clipMode;
@@ -228,10 +231,13 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
         if (c.shift) keys.push_back(VK_SHIFT);
         play({{1, keys, pane(), cell, 3}});
         tickThroughScript();
-        int reached = 0;
+        const bool blockTookIt = c.highlighted && Program().CurrentHighlightArea.set == 0;
+        int reached = blockTookIt ? 1 : 0;
         for (const std::string& handler : handlers) reached += count(handler);
         EXPECT_EQ(reached, 1) << c.name;
-        EXPECT_EQ(count(c.handler), 1) << c.name;
+        if (*c.handler != '\0') {
+            EXPECT_EQ(count(c.handler), 1) << c.name;
+        }
     }
 }
 
@@ -307,7 +313,7 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
 
 TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     const QPoint empty = pointOver(1);
-    const std::vector<std::string> editing = {"DrawingLayerMouseDown", "PressOnHighlightedBlock", "SaveUndoSnapshot",
+    const std::vector<std::string> editing = {"DrawingLayerMouseDown", "SaveUndoSnapshot",
                                               "SelectNextDrawingObject", "NudgeDrawingObjects"};
     struct Route {
         const char* name;

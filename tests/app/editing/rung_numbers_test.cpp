@@ -2,6 +2,7 @@
 
 #include "app/editing/rung_numbers.h"
 
+#include "app/base/pending_calls.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using shell::PendingCalls;
 using shell::Program;
 
 class RungNumbersTest : public testing_support::DesignInputTest {

@@ -5,6 +5,7 @@
 #include "app/editing/symbol_commands.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/pending_calls.h"
 #include "app/base/record_packers.h"
 #include "app/base/tool_windows.h"
 #include "app/editing/orientation.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using shell::PendingCalls;
 using shell::Program;
 using namespace platform::user;
 
@@ -268,7 +270,7 @@ TEST_F(SymbolCommandsTest, TheMultiCellDeleteAnsweredNoKeepsTheSymbol) {
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "Are you sure you want to delete the Block?");
     EXPECT_EQ(GETUBMULTICELLSYMBOLS(), 1);
-    EXPECT_EQ(count("SelectMultiCellSymbol(1)"), 1);
+    EXPECT_NE(Program().CurrentHighlightArea.set, 0) << "the symbol's block stays selected";
     EXPECT_EQ(count("SaveUndoSnapshot"), 0) << "nothing was deleted";
 }
 

@@ -149,7 +149,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     modalCloser.start(10);
-    const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls paste = {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
     const struct {
         int32_t id;
         Calls calls;
@@ -161,7 +161,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {131, paste},
         {132, {}},
         {134, {}},
-        {135, {"UnhighlightAll", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1768 5412)\", 1)"}},
+        {135, {"ShowDrawingToolOptions(0, -1, -1)", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1768 5412)\", 1)"}},
         {136, {}},
         {137, {}},
         {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},

@@ -109,7 +109,7 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {133, {"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}},
         {134, {"UnselectAndRedraw"}},
         {138, {}},
-        {151, {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"}},
+        {151, {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"}},
         {152, {}},
         {191, {"CopyHighlightedItems"}},
         {192, {"CopyHighlightedItems"}},

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace shell;
@@ -122,7 +124,7 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), (Calls{"SaveUndoSnapshot(3)", "UnhighlightAll",
+        EXPECT_EQ(PendingCalls(), (Calls{"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)",
                                          "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
@@ -193,7 +195,7 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
     Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     SelectAllCommand();
-    EXPECT_EQ(PendingCalls(), (Calls{"UnhighlightAll", "SetCrosshairCursor"})) << "a selection is only removed";
+    EXPECT_EQ(PendingCalls(), (Calls{"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"})) << "a selection is only removed";
 }
 
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
@@ -201,7 +203,16 @@ TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     m_window->comboWireStyles->setCurrentIndex(m_window->comboWireStyles->count() - 1);
     InsertPowerSourceCommand(0);
     EXPECT_TRUE(called("DisableUndoRedo"));
-    EXPECT_TRUE(called("ScrollCellIntoView(0, 1, 1, 1)")) << "the top left starts at rung 1, column 1";
+    // The cell of the first point of the set.
+    const auto firstPoint = [](int32_t set) {
+        for (int32_t n = 1; n <= GETUBPOWERPOINT(); ++n) {
+            PowerPoint point{};
+            GETPOWERPOINTSTRUCTURE(n, &point);
+            if (point.setNumber == set && point.position == 1) return std::array<int32_t, 2>{point.rung, point.column};
+        }
+        return std::array<int32_t, 2>{};
+    };
+    EXPECT_EQ(firstPoint(1), (std::array<int32_t, 2>{1, 1})) << "the top left starts at rung 1, column 1";
     EXPECT_GT(GETUBPOWERPOINT(), 0) << "the engine placed the set";
 
     // Scrolled to rung 5, column 4: the start moves two cells inside the view.
@@ -212,7 +223,7 @@ TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     SETDISPLAYSTARTSTOPSTRUCTURE(0, &range);
     ClearPendingCalls();
     InsertPowerSourceCommand(1);
-    EXPECT_TRUE(called("ScrollCellIntoView(0, 7, 1, 6)")) << "rung 7, column 6";
+    EXPECT_EQ(firstPoint(2), (std::array<int32_t, 2>{7, 6})) << "rung 7, column 6";
 }
 
 TEST_F(EditCommandsTest, TemplatesAreRefusedForAPartlySelectedSetAndSavedThroughTheBrowser) {

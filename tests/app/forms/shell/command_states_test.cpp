@@ -461,7 +461,7 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         Calls cut, paste, undo;
     } rows[] = {
         {"designing", 0, -1, false, true, {"CopyHighlightedItems"},
-         {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
+         {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
          {"UndoLastEdit"}},
         {"running", 1, 1, false, false, {}, {}, {}},
         {"locked", 0, -1, true, true, {}, {}, {}},

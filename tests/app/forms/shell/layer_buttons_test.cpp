@@ -102,13 +102,13 @@ TEST_F(LayerButtonsTest, WhileTheSimulationRunsTheDrawingLayerLeavesToolsAndSele
         EXPECT_EQ(m_window->ribDrawingLayerVisible->toolTip(),
                   m_window->ribDrawingLayerVisible->Value() ? "Drawing Layer Visibility (Currently VISIBLE)"
                                                             : "Drawing Layer Visibility (Currently HIDDEN)");
-        EXPECT_FALSE(contains(calls, "UnhighlightDrawingObjects")) << power;
+        EXPECT_FALSE(contains(calls, "ShowDrawingToolOptions(0, -1, -1)")) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->isEnabled()) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->Value()) << power;
     }
     SETGLBPOWERSWITCH(tr10::kPowerOff);
     const Calls calls = click(m_window->ribDrawingLayerVisible);
-    EXPECT_TRUE(contains(calls, "UnhighlightDrawingObjects"));
+    EXPECT_TRUE(contains(calls, "ShowDrawingToolOptions(0, -1, -1)"));
     EXPECT_FALSE(m_window->ribDrawingTool[3]->Value()) << "the tools are released";
 }
 

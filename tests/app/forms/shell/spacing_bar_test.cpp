@@ -88,7 +88,7 @@ TEST_F(SpacingBarTest, APressStepsAtOnceThenAfter500MsThenEvery50Ms) {
     EXPECT_EQ(m_window->lblDiagramSpacingY->text(), "26%");
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 500);
-    EXPECT_EQ(calls, (Calls{"UnhighlightAll", "DisableUndoRedo", "ShowActiveHelpTopic(3753)"}));
+    EXPECT_EQ(calls, (Calls{"ShowDrawingToolOptions(0, -1, -1)", "DisableUndoRedo", "ShowActiveHelpTopic(3753)"}));
     bar().timerSizeGrid_Timer();
     EXPECT_EQ(referenceSizes().verticalLineLength, 42);
     EXPECT_EQ(timer().interval(), 50);

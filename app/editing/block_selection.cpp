@@ -1,0 +1,287 @@
+// The highlighted block: geometry, hit test, selection checks and presses.
+
+#include "app/editing/block_selection.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/cell_records.h"
+#include "app/base/design_input.h"
+#include "app/base/events.h"
+#include "app/base/key_state.h"
+#include "app/base/pane_buffers.h"
+#include "app/base/program_state.h"
+#include "app/editing/block_moving.h"
+#include "app/editing/editing_pending.h"
+#include "app/editing/highlight_area.h"
+#include "app/editing/input_pending.h"
+#include "app/editing/input_poll.h"
+#include "app/editing/object_selection.h"
+#include "app/editing/symbol_commands.h"
+#include "outside/convert/tr10convert.h"
+#include "platform/text/blanks.h"
+#include "platform/text/cp1252.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace editing {
+namespace block_selection {
+
+using shell::Program;
+
+constexpr int32_t kRungSide = 1;
+constexpr int32_t kColumnSide = 0;
+constexpr int32_t kMultiCellPart = -4;
+constexpr size_t kRectanglesPerCell = 8;
+constexpr int32_t kLeft = 1;
+constexpr int32_t kRight = 2;
+constexpr int32_t kInsideArea = 1;
+constexpr int32_t kInsideOutline = 2;
+constexpr int32_t kHighlightedAreaMenu = 130;
+constexpr int32_t kEmptyAreaMenu = 150;
+constexpr int32_t kSelectedOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
+constexpr uint32_t kRefusal = platform::user::MB_OK | platform::user::MB_ICONASTERISK;
+
+struct Cell {
+    int32_t rung = 0;
+    int32_t side = 0;
+    int32_t column = 0;
+};
+
+HighlightArea& highlight() { return Program().CurrentHighlightArea; }
+shell::DiagramInputWindow* window() { return Program().windows.InputWindow; }
+
+// The upper-left and lower-right cell of each side the block holds, the rung
+// cells first; (r, c) is the block's first cell, n its rows, k its column offset.
+std::vector<Cell> cornerCells(const HighlightArea& area, Cell first) {
+    const int32_t r = first.rung, c = first.column, n = area.rows, k = area.columnOffset;
+    const int32_t c0 = area.side0CellsPerRow, c1 = area.side1CellsPerRow;
+    std::vector<Cell> cells;
+    if (first.side == kRungSide) {
+        if (c1 > 0) {
+            cells.push_back({r, kRungSide, c});
+            cells.push_back({r + (c0 > 0 ? (n - 1) / 2 : n - 1), kRungSide, c + c1 - 1});
+        }
+        if (c0 > 0) {
+            cells.push_back({r + 1, kColumnSide, c + k});
+            cells.push_back({r + n / 2, kColumnSide, c + c0 + k - 1});
+        }
+    } else {
+        if (c1 > 0) {
+            cells.push_back({r, kRungSide, c - k});
+            cells.push_back({r + n / 2 - 1, kRungSide, c + c1 - k - 1});
+        }
+        if (c0 > 0) {
+            cells.push_back({r, kColumnSide, c});
+            cells.push_back({r + (c1 > 0 ? (n - 1) / 2 : n - 1), kColumnSide, c + c0 - 1});
+        }
+    }
+    return cells;
+}
+
+// A cell's symbol box, its description box when asked, and the strips of its two connecting lines.
+std::vector<PaneRect> cellRectangles(const DisplayStructure& display, const SymbolSizeStructure& sizes, Cell cell,
+                                     bool withDescription) {
+    PaneRect box{};
+    GETSYMBOLBOXXY(&display, &sizes, cell.rung, cell.side, cell.column, &box, 0, 0);
+    std::vector<PaneRect> rectangles{box};
+    if (withDescription) {
+        PaneRect description{};
+        GETDESCBOXXY(ACCESSDIAGRAMSPACINGTEXTLAYOUTTYPE(0, 0), &sizes, cell.rung, cell.side, cell.column, &box,
+                     &description);
+        rectangles.push_back(description);
+    }
+    const int32_t h = sizes.horizontalLineLength, v = sizes.verticalLineLength;
+    if (cell.side == kRungSide) {
+        rectangles.push_back({box.left - h, box.top, box.left, box.top});
+        rectangles.push_back({box.right, box.bottom, box.right + h, box.bottom});
+    } else {
+        rectangles.push_back({box.left, box.top - v, box.right, box.top});
+        rectangles.push_back({box.left, box.bottom, box.right, box.bottom + v});
+    }
+    return rectangles;
+}
+
+void setRect(int32_t (&target)[4], const PaneRect& rect) {
+    target[0] = rect.left;
+    target[1] = rect.top;
+    target[2] = rect.right;
+    target[3] = rect.bottom;
+}
+
+bool inside(const int32_t (&rect)[4], int32_t x, int32_t y) {
+    return rect[0] <= x && x <= rect[2] && rect[1] <= y && y <= rect[3];
+}
+
+QString multiCellSymbolName(int32_t symbol) {
+    MultiCellSymbol record{};
+    GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
+    return platform::text::fromCp1252(platform::text::trimBlanks(std::string_view(record.name, sizeof record.name)));
+}
+
+// The refusal the cell causes, empty when it may be highlighted.
+QString refusalFor(const BlockCell& cell) {
+    const int32_t symbol = GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column);
+    if (ISCELLPARTOFXFMR(symbol) != 0 && ISENTIREXFMRHIGHLIGHTED(cell.rung, cell.side, cell.column) == 0) {
+        return "A transformer has been partially selected. To include a transformer, make sure all of the "
+               "transformer is in the selected area, including the connecting wires. If you do not want the "
+               "transformer included make sure that none of it falls into the selected area.";
+    }
+    if (symbol != kMultiCellPart) return {};
+    const int32_t multiCell = GETMULTICELLSYMBOLIDFROMPOSITION(cell.rung, cell.side, cell.column);
+    if (ISENTIREMULTICELLSYMBOLHIGHLIGHTED(multiCell) != 0) return {};
+    return "The " + multiCellSymbolName(multiCell) +
+           " has been only partially selected. To be included, make sure the entire item is in the selected area.";
+}
+
+void computeBothPanes(HighlightArea& area, int32_t withDescriptions) {
+    GETHIGHLIGHTEDAREASIZE(0, &area);
+    for (const int32_t pane : {0, 1}) CalcHighlightAreaGeometry(pane, area, 1, withDescriptions);
+}
+
+void setPanePointer(int32_t pane, int32_t code) { SetHotAreaPointer(window()->DiagramPicture(pane), code); }
+
+void drawFrame(int32_t pane) {
+    const QPoint scroll = window()->PaneScroll(pane);
+    DRAWCELLHIGHLIGHTFRAME(pane, &highlight(), scroll.x(), scroll.y());
+}
+
+// A left press inside the block's own cells: the frame goes back around them
+// (and a selected drawing object) before the block is dragged.
+void dragFromArea(int32_t pane, QPoint point) {
+    HighlightArea& area = highlight();
+    drawFrame(pane);
+    area.rungMoveOffset = 0;
+    area.columnMoveOffset = 0;
+    for (const int32_t each : {0, 1}) std::copy_n(area.areaRects[each], 4, area.outlineRects[each]);
+    const int32_t object = FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(0), GETUBDRAWINGOBJECTS(0), 0,
+                                                kSelectedOrContainer, 0);
+    if (object != 0) FitHighlightAreaToObject(pane, area, object);
+    setPanePointer(pane, kPointerMove);
+    drawFrame(pane);
+    DragHighlightedCells(pane, point);
+}
+
+void leftPress(int32_t pane, QPoint point, int32_t hit) {
+    if (hit == kInsideArea) {
+        dragFromArea(pane, point);
+    } else if (hit == kInsideOutline) {
+        setPanePointer(pane, kPointerMove);
+        DragHighlightedCells(pane, point);
+    } else {
+        UnhighlightAll();
+        RESETINVALIDXOVERS();
+        shell::RedrawDiagram();
+    }
+    setPanePointer(pane, kPointerNothing);
+}
+
+void rightPress(int32_t pane, QPoint point, int32_t hit) {
+    const HighlightArea& area = highlight();
+    if (hit != 0) {
+        if (DOESHIGHLIGHTEDCELLBLOCKUSESAMESYMBOLPTR(&area) == kMultiCellPart) {
+            ShowMultiCellSymbolMenu(GETMULTICELLSYMBOLIDFROMPOSITION(area.firstRung, area.firstSide, area.firstColumn));
+        } else {
+            ShowDiagramContextMenu(kHighlightedAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
+        }
+        return;
+    }
+    UnhighlightAll();
+    shell::RedrawDiagram();
+    const QPoint scroll = window()->PaneScroll(pane);
+    const int32_t symbol = GETMULTICELLSYMBOLIDFROMXY(pane, point.x(), point.y(), scroll.x(), scroll.y());
+    if (symbol != 0) ShowMultiCellSymbolMenu(symbol);
+    else ShowDiagramContextMenu(kEmptyAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
+}
+
+} // namespace block_selection
+
+
+void CalcHighlightAreaGeometry(int32_t pane, HighlightArea& area, int32_t fromEngine, int32_t withDescriptions) {
+    if (pane != 0 && pane != 1) return;
+    block_selection::Cell first{area.firstRung, area.firstSide, area.firstColumn};
+    if (fromEngine != 0) GETHIGHLIGHTEDAREAUPPERLEFT(0, &first.rung, &first.side, &first.column);
+    if (first.rung == 0 || first.column == 0) return;
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    GETDLLDISPLAYSTRUCTURE(&display, pane);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, pane);
+    // Eight places a cell, 1-based; a place no rectangle fills stays empty and is skipped.
+    std::vector<PaneRect> rectangles(1);
+    for (const block_selection::Cell& cell : block_selection::cornerCells(area, first)) {
+        std::vector<PaneRect> own = block_selection::cellRectangles(display, sizes, cell, withDescriptions != 0);
+        own.resize(block_selection::kRectanglesPerCell);
+        rectangles.insert(rectangles.end(), own.begin(), own.end());
+    }
+    if (rectangles.size() == 1) return;
+    PaneRect bounds = shell::BoundingRect(rectangles, static_cast<int32_t>(rectangles.size() - 1));
+    ++bounds.right;
+    ++bounds.bottom;
+    block_selection::setRect(area.areaRects[pane], bounds);
+    block_selection::setRect(area.outlineRects[pane], bounds);
+    block_selection::setRect(area.outlineExtensions[pane], PaneRect{});
+    area.rungMoveOffset = 0;
+    area.columnMoveOffset = 0;
+}
+
+int32_t HitTestHighlightArea(int32_t pane, const HighlightArea& area, QPoint point, int32_t horizontalScroll,
+                             int32_t verticalScroll) {
+    if ((pane != 0 && pane != 1) || area.paneInactive[pane] != 0) return 0;
+    const int32_t x = point.x() + horizontalScroll, y = point.y() + verticalScroll;
+    if (block_selection::inside(area.outlineRects[pane], x, y)) return block_selection::kInsideOutline;
+    if (block_selection::inside(area.areaRects[pane], x, y)) return block_selection::kInsideArea;
+    return 0;
+}
+
+int32_t ValidateAreaSelection(int32_t pane, PanePoint first, PanePoint second, int32_t withDescriptions) {
+    HighlightArea& area = block_selection::highlight();
+    if (SETCELLSINRUBBERBAND(pane, &area, first.x, first.y, second.x, second.y) <= 0) return 0;
+    block_selection::computeBothPanes(area, withDescriptions);
+    if (block_selection::window() != nullptr) block_selection::window()->SetCutCopyButtonsEnabled(true);
+    QString refusal;
+    WalkHighlightArea(area, BlockPlace::Moved, [&refusal](const BlockCell& cell) {
+        if (refusal.isEmpty()) refusal = block_selection::refusalFor(cell);
+    });
+    if (refusal.isEmpty()) return 0;
+    shell::AppMsgBox(refusal, block_selection::kRefusal, shell::kDefaultMessageTitle);
+    shell::WaitMouseRelease();
+    return 1;
+}
+
+void SelectMultiCellSymbol(int32_t symbol) {
+    PaneRect outline{};
+    GETMULTICELLSYMBOLOUTLINERECT(0, symbol, &outline);
+    ValidateAreaSelection(0, {outline.left, outline.top}, {outline.right, outline.bottom}, 0);
+}
+
+bool SelectCellBlock(int32_t rung1, int32_t side1, int32_t column1, int32_t rung2, int32_t side2, int32_t column2) {
+    const int32_t cells[12] = {rung1, side1, column1, rung2, side2, column2,
+                               rung1, side1, column1, rung2, side2, column2};
+    PanePoint topLeft{}, bottomRight{};
+    GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
+    HighlightArea& area = block_selection::highlight();
+    // The band's right and bottom edges lie outside it; the box's are inside.
+    if (SETCELLSINRUBBERBAND(0, &area, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1) <= 0) return false;
+    block_selection::computeBothPanes(area, 1);
+    return true;
+}
+
+void UnhighlightCells() {
+    RESETALLHIGHLIGHTEDCELLS(&block_selection::highlight());
+    if (GETTOTALRESIZEFLAGSSET(GETDRAWINGOBJECTARRAYPTR(0), GETUBDRAWINGOBJECTS(0)) == 0 && block_selection::window() != nullptr) {
+        block_selection::window()->SetCutCopyButtonsEnabled(false);
+    }
+}
+
+void SizeHighlightAreaTable() { block_selection::highlight() = HighlightArea{}; }
+
+void PressOnHighlightedBlock(int32_t pane, QPoint point, int32_t button, int32_t hit) {
+    if ((pane != 0 && pane != 1) || block_selection::highlight().set == 0 || block_selection::window() == nullptr) return;
+    shell::ProcessPendingEvents();
+    if (button == block_selection::kLeft) block_selection::leftPress(pane, point, hit);
+    else if (button == block_selection::kRight) block_selection::rightPress(pane, point, hit);
+    shell::WaitMouseRelease();
+}
+
+} // namespace editing
