@@ -15,6 +15,8 @@
 #include "platform/text/cp1252.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace editing {
@@ -158,10 +160,16 @@ void ClearCellLines(LadIndexCellShort& cell) {
 }
 
 void ApplyTextBoxUsage(LadIndexCellShort& cell, int32_t textBoxUsage) {
-    int16_t* const texts[] = {&cell.leftTopWireIdText, &cell.rightBottomWireIdText, &cell.leftTopTerminalIdText,
-                              &cell.rightBottomTerminalIdText, &cell.descriptionText};
+    // The text fields are packed, so they are written through their bytes.
+    constexpr size_t texts[] = {offsetof(LadIndexCellShort, leftTopWireIdText),
+                                offsetof(LadIndexCellShort, rightBottomWireIdText),
+                                offsetof(LadIndexCellShort, leftTopTerminalIdText),
+                                offsetof(LadIndexCellShort, rightBottomTerminalIdText),
+                                offsetof(LadIndexCellShort, descriptionText)};
+    constexpr int16_t kNoText = -1;
     for (size_t bit = 0; bit < std::size(texts); ++bit) {
-        if ((textBoxUsage & (1 << bit)) == 0) *texts[bit] = -1;
+        if ((textBoxUsage & (1 << bit)) != 0) continue;
+        std::memcpy(reinterpret_cast<char*>(&cell) + texts[bit], &kNoText, sizeof kNoText);
     }
 }
 

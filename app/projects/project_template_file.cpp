@@ -70,7 +70,7 @@ std::optional<int32_t> usableChannelCount(std::string_view bytes, const ChannelA
     if (descriptor.lowest > kFirstTemplateChannel || last < kLastTemplateChannel) return std::nullopt;
     const int64_t expected = kChannelsOffset + descriptor.count * kChannelBytes + int64_t{sizeof(ProjectTemplateDocuments)};
     if (static_cast<int64_t>(bytes.size()) != expected) return std::nullopt;
-    return descriptor.count;
+    return int32_t{descriptor.count};  // by value: the field is packed
 }
 
 } // namespace

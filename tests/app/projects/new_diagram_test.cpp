@@ -85,7 +85,7 @@ void expectSystemSymbols(int32_t count) {
             return QString::fromLatin1(text, static_cast<qsizetype>(length)).trimmed();
         };
         EXPECT_EQ(trimmed(symbol.name, sizeof symbol.name), trimmed(entries[n].name, sizeof entries[n].name)) << n;
-        EXPECT_EQ(symbol.classType, entries[n].classType) << n;
+        EXPECT_EQ(int32_t{symbol.classType}, int32_t{entries[n].classType}) << n;
     }
 }
 
