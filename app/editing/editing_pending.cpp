@@ -38,10 +38,6 @@ void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t colu
 }
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
 void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
-void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
-                            int32_t side, int32_t column) {
-    NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);
-}
 void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,
                           const LadIndexCellShort&, const QString& symbolName, int32_t classType,
                           int32_t symbolClass) {

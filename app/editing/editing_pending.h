@@ -57,11 +57,6 @@ void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column);
 void UnselectAndRedraw();
 // Saves the whole diagram as the undo point of the action.
 void SaveUndoSnapshot(int32_t action);
-// Fills the context-menu list of the popup window for the menu kind and shows
-// it at the mouse; returns once it has closed. The parameter of the chosen
-// item is then the menus' ContextCommandParameter (0: none was chosen).
-void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t windowOrDocument, int32_t rung,
-                            int32_t side, int32_t column);
 // Carries out a symbol command on the cell and redraws; command 0 only redraws.
 void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,
                           const LadIndexCellShort& cell, const QString& symbolName, int32_t classType,

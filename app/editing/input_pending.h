@@ -14,14 +14,6 @@
 
 namespace editing {
 
-// Hover information. ShowHoverInfo gives 11 while the cursor is over a part
-// of a cell of the pane, else -1; pending, it shows nothing.
-int32_t ShowHoverInfo(int32_t pane, QPoint point, int32_t showEmpty);
-int32_t SetHoverCell(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t hotArea);
-void ResetHoverOutsideGrid(int32_t pane);
-// Pending: an empty record whose class type is the answer set for "GetCellInfo".
-shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column);
-
 // Symbol commands and the clip mode.
 void ShowMultiCellSymbolMenu(int32_t symbol);
 void EndDiagramClipMode();

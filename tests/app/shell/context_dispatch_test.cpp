@@ -138,6 +138,8 @@ TEST_F(ContextDispatchTest, TheDescriptionEditOpensInTheMenusPaneAtItsScrollPosi
     m_window->VScrollWindow[1]->setRange(0, 100);
     m_window->HScrollWindow[1]->setValue(12);
     m_window->VScrollWindow[1]->setValue(34);
+    // The scroll showed what is under the cursor now; the menu was opened over the cell.
+    Program().hover.Hover = {2, 3, 1, 1, 0};
     openOver(1, 0, 0, 0);
     EXPECT_EQ(choose(14), Calls{"BeginDescriptionEdit(1, 2, 1, 3, 12, 34)"});
     openOver(7, 0, 0, 0);
