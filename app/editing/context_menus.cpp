@@ -18,7 +18,7 @@
 #include <string>
 
 namespace editing {
-namespace {
+namespace menu_building {
 
 using shell::Program;
 
@@ -333,7 +333,9 @@ void forgetContextMenuHelp() {
     memory.ContextPopupWindows.clear();
 }
 
-} // namespace
+} // namespace menu_building
+
+using namespace menu_building;
 
 QAction* MenuList::add(int32_t itemId, const QString& caption, bool groupStart) const {
     return add(itemId, caption, groupStart, QString::number(itemId));

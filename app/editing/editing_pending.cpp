@@ -13,9 +13,6 @@ void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSet
 void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
-void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text) {
-    NotePendingCall("EditCellText", rung, side, column, kind, text);
-}
 void SyncHighlightWithSelectedObject() { NotePendingCall("SyncHighlightWithSelectedObject"); }
 void SizeHighlightAreaTable() { NotePendingCall("SizeHighlightAreaTable"); }
 void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
@@ -32,10 +29,6 @@ void ConvertPowerPointToSinglePhase3Wire(int32_t rung, int32_t side, int32_t col
 void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column) { NotePendingCall("RemovePowerPointSet", rung, side, column); }
 void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) { NotePendingCall("ShowSetRungNumber", rung, side, column); }
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column) { NotePendingCall("FillWithRungNumbers", rung, side, column); }
-void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
-                          int32_t verticalScroll) {
-    NotePendingCall("BeginDescriptionEdit", pane, rung, side, column, horizontalScroll, verticalScroll);
-}
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
 void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
 void ExecuteSymbolCommand(int32_t command, int32_t pane, int32_t rung, int32_t side, int32_t column,

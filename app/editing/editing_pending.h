@@ -38,12 +38,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
 // The cell commands of the context menus, each on one cell (rung, side,
 // column); each redraws what it changed.
-// Stores a cell's description (kind 2) or terminal id (3 left or top, 4
-// right or bottom) in the engine's text tables.
-void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text);
-// Opens the pane's in-place text box over the cell's description box (a wire cell's wire-number box).
-void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
-                          int32_t verticalScroll);
 void RotateTransformer(int32_t rung, int32_t side, int32_t column);
 void DeleteTransformer(int32_t rung, int32_t side, int32_t column);
 void ConvertPowerPointToThreePhase(int32_t rung, int32_t side, int32_t column);

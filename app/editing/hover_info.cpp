@@ -19,7 +19,7 @@
 #include <string>
 
 namespace editing {
-namespace {
+namespace hover_steps {
 
 using shell::Program;
 
@@ -311,7 +311,9 @@ void showNewPart(const HoverPart& part, int32_t showEmpty) {
     picture->setToolTip(texts.tip);
 }
 
-} // namespace
+} // namespace hover_steps
+
+using namespace hover_steps;
 
 int32_t SetHoverCell(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t hotArea) {
     Program().hover.Hover = {rung, column, side, hotArea, pane};

@@ -24,11 +24,6 @@ QString pointText(PanePoint point) { return pointText(QPoint(point.x, point.y));
 void ShowMultiCellSymbolMenu(int32_t symbol) { NotePendingCall("ShowMultiCellSymbolMenu", symbol); }
 void EndDiagramClipMode() { NotePendingCall("EndDiagramClipMode"); }
 
-void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
-                         int32_t horizontalScroll, int32_t verticalScroll) {
-    NotePendingCall("BeginTerminalIdEdit", pane, rung, side, column, box, horizontalScroll, verticalScroll);
-}
-
 int32_t HitTestHighlightArea(int32_t pane, const HighlightArea&, QPoint point, int32_t horizontalScroll,
                              int32_t verticalScroll) {
     NotePendingCall("HitTestHighlightArea", pane, pointText(point), horizontalScroll, verticalScroll);

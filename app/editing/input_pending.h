@@ -18,10 +18,6 @@ namespace editing {
 void ShowMultiCellSymbolMenu(int32_t symbol);
 void EndDiagramClipMode();
 
-// The in-place edit of a terminal id.
-void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
-                         int32_t horizontalScroll, int32_t verticalScroll);
-
 // The highlighted block: where a point lies on it (2 outline, 1 area, 0
 // neither), a press on it, selecting a multi-cell symbol's block, and
 // checking a band's cells (1 after a refusal).

@@ -16,6 +16,7 @@
 #include "app/editing/context_menus.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
+#include "app/editing/text_edits.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/symbol_deleting.h"

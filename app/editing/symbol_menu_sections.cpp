@@ -10,7 +10,7 @@
 #include <QAction>
 
 namespace editing {
-namespace {
+namespace menu_sections {
 
 using shell::CellInfo;
 
@@ -174,7 +174,9 @@ void addCycles(const MenuList& menu, const CellInfo& info) {
     TickWhen(menu.command(88, "Start On Cycle #2", 38), info.property1 != 0);
 }
 
-} // namespace
+} // namespace menu_sections
+
+using namespace menu_sections;
 
 void AddSymbolMenuSection(const MenuList& menu, int32_t section, const CellInfo& info) {
     switch (section) {

@@ -10,6 +10,7 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/symbol_deleting.h"
+#include "app/editing/text_edits.h"
 #include "app/editing/wires.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"

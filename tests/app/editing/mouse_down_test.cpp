@@ -3,6 +3,8 @@
 
 #include "app/editing/mouse_down.h"
 
+#include "app/editing/text_edits.h"
+
 #include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
@@ -179,7 +181,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"left on a description edits it", 2, cell, 1, {"BeginDescriptionEdit(0, r, s, c, 0, 0)"}},
+        {"left on a description edits it", 2, cell, 1, {"DisableUndoRedo"}},
         {"right on a description opens its menu", 2, cell, 2, {"ContextMenu(0, r, s, c, \"14 11\")"}},
         {"left on a power point drags it", 10, supply, 1, {"MovePowerPoint(0, r, s, c)"}},
         {"right on a power point opens its menu", 10, supply, 2, {"ContextMenu(0, r, s, c, \"14 181 183 184 185 186\")"}},
@@ -199,6 +201,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, part.point, c.button, false);
         EXPECT_EQ(handlerCalls(part), c.calls) << c.name;
+        editing::CommitTextEdits();
         for (const int32_t object : {box, textBox, lockedTextBox}) SETDRAWINGOBJECTSTATUS(0, object, 0);
     }
 }
