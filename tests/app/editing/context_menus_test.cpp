@@ -6,12 +6,17 @@
 #include "app/editing/context_menus.h"
 
 #include "app/base/command_bar.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_text_control.h"
 #include "app/editing/hover_info.h"
 #include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,13 @@ void dumpMenu(const QMenu& menu, const std::string& indent, Dump& lines) {
                         (CommandBar::isEnabled(item) ? "" : "off") + "|" + (CommandBar::isGroupStart(item) ? "group" : ""));
         if (item->menu() != nullptr) dumpMenu(*item->menu(), indent + "  ", lines);
     }
+}
+
+bool holds(const Dump& dump, const std::string& line) {
+    return std::find(dump.begin(), dump.end(), line) != dump.end();
+}
+bool holdsCaption(const Dump& dump, const std::string& start) {
+    return std::any_of(dump.begin(), dump.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
 }
 
 class ContextMenusTest : public testing_support::DesignInputTest {
@@ -191,12 +203,6 @@ protected:
         info.assignmentPointer = assignment;
         return info;
     }
-    static bool holds(const Dump& dump, const std::string& line) {
-        return std::find(dump.begin(), dump.end(), line) != dump.end();
-    }
-    static bool holdsCaption(const Dump& dump, const std::string& start) {
-        return std::any_of(dump.begin(), dump.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
-    }
 };
 
 TEST_F(SymbolMenuTest, SectionsComeInTheirOrderEachWhenItsConditionHolds) {
@@ -290,6 +296,37 @@ TEST_F(ContextMenusTest, AChoiceIsKeptAndTheDispatchChangesTheCell) {
     m_menus->choose("Delete The Entire Wire");
     menuOf(20, wireInfo());
     EXPECT_EQ(wireInfo().symbolNumber, 0);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(ContextMenusTest, TheDocumentMenusFollowTheirTextControl) {
+    documents::DocumentTextControl& workbook = *m_window->Documents->txMainDocument[2];
+    workbook.setPlainText("Start the pump");
+    workbook.SetZoom(150);
+    workbook.SetViewMode(2);
+    const Dump plain = menuOf(200, {}, {2, 0, 0, 0});
+    EXPECT_EQ(plain.front(), "Cut|201|201||off|group") << "nothing selected";
+    EXPECT_TRUE(holds(plain, "  Simulation Action Link...|266|266|||group")) << "the workbook's own item";
+    EXPECT_TRUE(holds(plain, "  Page Layout|240|240|tick||"));
+    EXPECT_TRUE(holds(plain, "  150%|254|254|tick||"));
+    EXPECT_TRUE(holds(plain, "    Table|226|226||off|group")) << "no table at the caret";
+    workbook.selectAll();
+    EXPECT_EQ(menuOf(200, {}, {2, 0, 0, 0}).front(), "Cut|201|201|||group") << "a selection can be cut";
+    EXPECT_FALSE(holdsCaption(menuOf(200, {}, {0, 0, 0, 0}), "  Simulation Action Link"));
+
+    EXPECT_EQ(menuOf(280, {}, {2, 0, 0, 0}), (Dump{"Cut|281|281|||group", "Copy|282|282|||", "Paste|283|283|||group"}));
+    QTextCursor cursor(workbook.document());
+    QTextImageFormat image;
+    image.setName("picture");
+    cursor.insertImage(image);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    workbook.setTextCursor(cursor);
+    EXPECT_EQ(menuOf(280, {}, {2, 0, 0, 0}),
+              (Dump{"Cut|281|281|||group", "Copy|282|282|||", "Paste|283|283|||", "Format Images...|284|284|||group"}));
 }
 
 } // namespace

@@ -164,3 +164,19 @@ TEST_F(TextEditsTest, AnEditLeftOpenIsReopenedOverTheNextCellAndHidingFreesItsFo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextEditsTest, ATextTheEngineRefusesLeavesTheCellsTextAsItWas) {
+    // An index past the end of the table: the engine stores nothing and answers 0.
+    SETLADINDEXDESCRIPTIONPTR(m_cell[0], m_cell[1], m_cell[2], 999);
+    editing::EditCellText(m_cell[0], m_cell[1], m_cell[2], 2, "K9");
+    EXPECT_EQ(GETLADINDEXDESCRIPTIONPTR(m_cell[0], m_cell[1], m_cell[2]), 999) << "not set to 0";
+    editing::EditCellText(m_cell[0], m_cell[1], m_cell[2], 3, "A9");
+    const int32_t left = GETLADINDEXLTTERMINALPTR(m_cell[0], m_cell[1], m_cell[2]);
+    std::string stored(static_cast<size_t>(GETTERMINALIDTEXTLENGTH(left)), ' ');
+    GETTERMINALIDTEXT(left, stored.data());
+    EXPECT_EQ(stored, "A9") << "the left terminal id replaced in place";
+}
+
+} // namespace
