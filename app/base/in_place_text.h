@@ -5,6 +5,7 @@
 
 #include "platform/handles/handle_registry.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,6 +45,16 @@ public:
     // Commits what box 0 or 1 holds, as its focus loss does; nothing while
     // the box is disabled.
     virtual void CommitTextBox(int32_t box) = 0;
+    // The registry id of Text1(box), through which a font is given to it.
+    virtual int32_t TextBoxWindowHandle(int32_t box) = 0;
+    // Lays Text1(box) over the place (pane pixels), black on white, enabled,
+    // filled with the text, the caret at its end, shown and focused; its own
+    // undo is off.
+    virtual void OpenTextBox(int32_t box, const QRect& place, const QString& text) = 0;
+    // Gives Text1(box) the system font again and deletes the font made for it.
+    virtual void ReleaseTextBoxFont(int32_t box) = 0;
+    // Hides both boxes and releases their fonts.
+    virtual void HideTextBoxes() = 0;
 };
 
 } // namespace shell

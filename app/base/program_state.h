@@ -4,6 +4,7 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/cell_records.h"
+#include "app/base/context_menu_window.h"
 #include "app/base/design_input.h"
 #include "app/base/file_browser.h"
 #include "app/base/fonts.h"
@@ -97,8 +98,10 @@ struct ProgramWindows {
     int32_t ToolTipWindowHandle = 0;
     // The splash window while it is loaded.
     frmSplashScreen* SplashWindow = nullptr;
-    // The hidden window whose command bar holds the context menus.
+    // The hidden window whose command bar holds the context menus, and the
+    // same window as the menu builder reaches it.
     frmPopupMenu* PopupMenuWindow = nullptr;
+    ContextMenuWindow* ContextMenus = nullptr;
     // What the pane buffers need of the main window; registered by the window.
     DiagramPaneWindows* PaneWindows = nullptr;
     // What the skin loader needs of the main window; registered by the window.

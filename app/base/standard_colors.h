@@ -30,4 +30,7 @@ inline constexpr std::array<int32_t, 16> QBColorTable = {
 // Standard colour n for n in 0..15.
 constexpr int32_t QBColor(int32_t n) { return QBColorTable.at(static_cast<size_t>(n)); }
 
+// White, the page colour of the wire-label sheet.
+inline constexpr int32_t kWhite = QBColorTable[15];
+
 } // namespace shell

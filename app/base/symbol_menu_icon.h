@@ -3,9 +3,22 @@
 // window's icon carries these out while it lives.
 #pragma once
 
+#include <cstdint>
+
 namespace shell {
 
 // Stops the icon's three timers and hides the icon and its shadow.
 void HideSymbolMenuIcon();
+// The pointer came to another cell part: the showing timer (2) and the
+// showing-time timer (0) stop, the short hiding delay (1) starts.
+void StartSymbolMenuIconHideDelay();
+// Stops the two hiding timers (0 and 1).
+void StopSymbolMenuIconHideTimers();
+// Puts the icon, sized to its picture, at (x, y) twips of the main window's
+// client area, its shadow 2 pixels lower right at the icon's size, and
+// starts the showing timer.
+void PlaceSymbolMenuIcon(int32_t x, int32_t y);
+// The icon's height in twips; 0 without a main window.
+int32_t SymbolMenuIconHeight();
 
 } // namespace shell

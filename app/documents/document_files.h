@@ -34,6 +34,9 @@ struct DocumentPageLayout {
     int32_t bottomMargin;
 };
 
+// The wire-label sheet's document kind.
+inline constexpr int32_t kWireLabelSheet = 1;
+
 // "Main Document", "Wire Labels Document", "Workbook Document", "Notes
 // Document" for 0 to 3; "" for any other.
 QString DocumentName(int32_t documentKind);

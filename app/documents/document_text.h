@@ -101,6 +101,8 @@ public:
     virtual bool TextFrameMarkers() const = 0;
     virtual bool HoldsImages() const = 0;
     virtual bool HoldsTextFrames() const = 0;
+    // What the selection is: 0 text, 1 an image, 2 inside a text frame.
+    virtual int32_t SelectionKind() const = 0;
     virtual int32_t RulerUnit() const = 0;
     virtual void SetRulerUnit(int32_t unit) = 0;
     virtual int32_t EditMode() const = 0;

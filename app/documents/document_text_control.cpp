@@ -249,6 +249,15 @@ bool DocumentTextControl::HoldsImages() const {
 }
 
 // A frame that is no table is a text frame.
+int32_t DocumentTextControl::SelectionKind() const {
+    const QTextCursor cursor = textCursor();
+    if (cursor.charFormat().isImageFormat()) return 1;
+    const QTextFrame* frame = cursor.currentFrame();
+    const bool inTextFrame = frame != nullptr && frame != document()->rootFrame() &&
+                             qobject_cast<const QTextTable*>(frame) == nullptr;
+    return inTextFrame ? 2 : 0;
+}
+
 bool DocumentTextControl::HoldsTextFrames() const {
     const QList<QTextFrame*> frames = document()->rootFrame()->childFrames();
     return std::any_of(frames.begin(), frames.end(),

@@ -87,6 +87,7 @@ public:
     bool TextFrameMarkers() const override { return false; }
     bool HoldsImages() const override;
     bool HoldsTextFrames() const override;
+    int32_t SelectionKind() const override;
     int32_t RulerUnit() const override { return m_rulerUnit; }
     void SetRulerUnit(int32_t unit) override { m_rulerUnit = unit; }
     int32_t EditMode() const override;

@@ -13,24 +13,13 @@ void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSet
 void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
-void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text) {
-    NotePendingCall("EditCellText", rung, side, column, kind, text);
-}
 void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
 void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
     NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
 }
 
-void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
-                          int32_t verticalScroll) {
-    NotePendingCall("BeginDescriptionEdit", pane, rung, side, column, horizontalScroll, verticalScroll);
-}
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
 void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
-void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
-                            int32_t side, int32_t column) {
-    NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);
-}
 
 int32_t ToolFromToolButton(int32_t button) {
     NotePendingCall("ToolFromToolButton", button);

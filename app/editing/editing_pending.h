@@ -31,21 +31,10 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 
 // The cell commands of the context menus, each on one cell (rung, side,
 // column); each redraws what it changed.
-// Stores a cell's description (kind 2) or terminal id (3 left or top, 4
-// right or bottom) in the engine's text tables.
-void EditCellText(int32_t rung, int32_t side, int32_t column, int32_t kind, const QString& text);
-// Opens the pane's in-place text box over the cell's description box (a wire cell's wire-number box).
-void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t horizontalScroll,
-                          int32_t verticalScroll);
 // Removes the cell highlight and the drawing objects' handles, and redraws.
 void UnselectAndRedraw();
 // Saves the whole diagram as the undo point of the action.
 void SaveUndoSnapshot(int32_t action);
-// Fills the context-menu list of the popup window for the menu kind and shows
-// it at the mouse; returns once it has closed. The parameter of the chosen
-// item is then the menus' ContextCommandParameter (0: none was chosen).
-void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t windowOrDocument, int32_t rung,
-                            int32_t side, int32_t column);
 
 // The drawing tools and the selections as the toolbars reach them.
 // The drawing-object kind a drawing-tool button 1..8 places; 0 for any other.

@@ -14,17 +14,6 @@
 
 namespace editing {
 
-// Hover information. ShowHoverInfo gives 11 while the cursor is over a part
-// of a cell of the pane, else -1; pending, it shows nothing.
-int32_t ShowHoverInfo(int32_t pane, QPoint point, int32_t showEmpty);
-int32_t SetHoverCell(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t hotArea);
-void ResetHoverOutsideGrid(int32_t pane);
-// Pending: an empty record whose class type is the answer set for "GetCellInfo".
-shell::CellInfo GetCellInfo(int32_t rung, int32_t side, int32_t column);
-
-// The in-place edit of a terminal id.
-void BeginTerminalIdEdit(int32_t pane, int32_t rung, int32_t side, int32_t column, int32_t box,
-                         int32_t horizontalScroll, int32_t verticalScroll);
 
 // Drags that follow a press: 1 when something moved.
 int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap);

@@ -13,6 +13,7 @@
 #include "app/editing/edit_locks.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/hover_info.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/object_selection.h"

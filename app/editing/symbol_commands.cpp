@@ -10,6 +10,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/context_menus.h"
 #include "app/editing/drag_and_clip_pending.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"

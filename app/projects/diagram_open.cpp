@@ -8,8 +8,10 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
 #include "app/base/twips.h"
+#include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
@@ -49,8 +51,6 @@ constexpr int32_t kRefusedLogin = -2;
 constexpr int32_t kRuntimeErrorStatus = 1;
 constexpr int32_t kLoadingFileText = 4;
 constexpr int32_t kLegendSlots = 9;
-constexpr int32_t kWireLabelSheet = 1;
-constexpr QRgb kWhite = 0xFFFFFF;
 
 // The hourglass while a diagram opens; messages show the arrow over it.
 class Hourglass {
@@ -191,7 +191,7 @@ void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
         return;
     }
     QPalette colours = sheet.palette();
-    colours.setColor(QPalette::Base, QColor::fromRgb(kWhite));
+    colours.setColor(QPalette::Base, QColor::fromRgb(shell::kWhite));
     sheet.setPalette(colours);
     sheet.clear();
     const double twipsPerPixel = shell::TwipsPerPixel;
@@ -202,7 +202,7 @@ void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
     page.setTopMargin(labels.topMargin / twipsPerPixel);
     page.setBottomMargin(labels.bottomMargin / twipsPerPixel);
     sheet.document()->rootFrame()->setFrameFormat(page);
-    const bool sheetShown = Program().views.CurrentDocumentKind == kWireLabelSheet;
+    const bool sheetShown = Program().views.CurrentDocumentKind == documents::kWireLabelSheet;
     documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
 }
 
@@ -212,7 +212,7 @@ void loadDocuments(const DocumentFiles& files) {
     for (int32_t kind = 0; kind < static_cast<int32_t>(files.size()); ++kind) {
         documents::DocumentTextControl* control = window->DocumentControl(kind);
         if (control == nullptr) continue;
-        if (kind == kWireLabelSheet) {
+        if (kind == documents::kWireLabelSheet) {
             rebuildWireLabelSheet(*control);
         } else {
             loadDocument(*control, files[static_cast<size_t>(kind)]);

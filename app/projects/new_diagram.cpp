@@ -9,8 +9,10 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
@@ -175,24 +177,22 @@ void setUpDocument(int32_t documentKind, const DocumentPageSettings& page) {
     if (!path.isEmpty()) LoadDocumentFile(documentKind, shell::ResolveProjectFilePath(path));
 }
 
-constexpr int32_t kWireLabelSheet = 1;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 void setUpWireLabels(LabelDocument labels) {
-    documents::ClearDocumentPageMargins(kWireLabelSheet);
+    documents::ClearDocumentPageMargins(documents::kWireLabelSheet);
     const QString name = textOf(labels.name);
     if (name.isEmpty()) {
         documents::ResetWireLabelsDocument();
     } else {
-        documents::SetDocumentBackColour(kWireLabelSheet, kWhite);
-        documents::SetDocumentPage(kWireLabelSheet, PageOf(labels));
+        documents::SetDocumentBackColour(documents::kWireLabelSheet, shell::kWhite);
+        documents::SetDocumentPage(documents::kWireLabelSheet, PageOf(labels));
         LabelDocumentFontInfo noFont{};
         documents::BuildWireLabelDocument(labels, noFont, 1, 1, false);
     }
     ACCESSLABELDOCUMENT(1, &labels);
     documents::ShowLabelTemplateName(name);
     shell::UpdateLabelToolbarCommands();
-    shell::UpdateDocumentMenuCommands(kWireLabelSheet);
+    shell::UpdateDocumentMenuCommands(documents::kWireLabelSheet);
 }
 
 void setUpDocuments(const ProjectTemplateDocuments& documents) {

@@ -13,6 +13,7 @@
 #include "app/editing/rung_numbers.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
+#include "app/editing/text_edits.h"
 #include "app/editing/wires.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"

@@ -12,8 +12,10 @@
 #include "app/base/paths.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
 #include "app/base/twips.h"
+#include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
@@ -39,7 +41,6 @@ using namespace platform::user;
 
 constexpr int32_t kLoadProjectSetup = 2;
 constexpr int32_t kReadModifiedFlag = 2;
-constexpr int32_t kWireLabelSheet = 1;
 constexpr int32_t kTechnicalReportCommand = 210;
 constexpr int32_t kGeneralReportCommand = 211;
 
@@ -99,7 +100,7 @@ void takeLabelPage(LabelDocument& record, const LabelDocument& chosen) {
 // The sheet's text control as the label page wants it: white, empty, the
 // page's size and no margins.
 void prepareLabelSheet(const LabelDocument& page) {
-    QTextEdit* sheet = document_actions::TextOf(kWireLabelSheet);
+    QTextEdit* sheet = document_actions::TextOf(documents::kWireLabelSheet);
     if (sheet == nullptr) return;
     QPalette colours = sheet->palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -123,7 +124,7 @@ void setUpWireLabelPage() {
     takeLabelPage(record, chosen);
     ACCESSLABELDOCUMENT(1, &record);
     const QString name = labelName(record);
-    UpdateDocumentMenuCommands(kWireLabelSheet);
+    UpdateDocumentMenuCommands(documents::kWireLabelSheet);
     documents::ShowLabelTemplateName(name);
     UpdateLabelToolbarCommands();
     ProcessPendingEvents();
@@ -139,7 +140,7 @@ void setUpWireLabelPage() {
 // The wire-label sheet's own window; the other documents' text controls have their own dialog.
 void setUpDocumentPage() {
     const int32_t kind = Program().views.CurrentDocumentKind;
-    if (kind == kWireLabelSheet) {
+    if (kind == documents::kWireLabelSheet) {
         setUpWireLabelPage();
     } else if (documents::DocumentText* text = document_actions::TextOf(kind)) {
         text->ShowPageSetupDialog();

@@ -4,6 +4,9 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_text_control.h"
+#include "app/forms/shell/frmMain.h"
 
 #include <QMenuBar>
 
@@ -15,8 +18,26 @@ frmPopupMenu::frmPopupMenu(QWidget* parent) : QWidget(parent, Qt::Window) {
     commandbarPopupMenu = new CommandBar(m_menuBar, nullptr, this);
     commandbarPopupMenu->setObjectName("commandbarPopupMenu");
     shell::Program().windows.PopupMenuWindow = this;
+    shell::Program().windows.ContextMenus = this;
 }
 
 frmPopupMenu::~frmPopupMenu() {
-    if (shell::Program().windows.PopupMenuWindow == this) shell::Program().windows.PopupMenuWindow = nullptr;
+    shell::ProgramWindows& windows = shell::Program().windows;
+    if (windows.PopupMenuWindow == this) windows.PopupMenuWindow = nullptr;
+    if (windows.ContextMenus == this) windows.ContextMenus = nullptr;
+}
+
+void frmPopupMenu::SetMenuInfo(int32_t info1, int32_t info2, int32_t info3, int32_t info4) {
+    PRV_Info1 = info1;
+    PRV_Info2 = info2;
+    PRV_Info3 = info3;
+    PRV_Info4 = info4;
+}
+
+const documents::DocumentText* frmPopupMenu::MenuDocument(int32_t kind) {
+    const frmMain* window = shell::Program().windows.MainWindow;
+    if (window == nullptr || kind < 0 || kind >= static_cast<int32_t>(window->Documents->txMainDocument.size())) {
+        return nullptr;
+    }
+    return window->Documents->txMainDocument[static_cast<size_t>(kind)];
 }

@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "platform/gdi/device_context.h"
@@ -106,6 +106,29 @@ void InPlaceTextEditing::PlaceFormatTextBox() {
 
 void InPlaceTextEditing::GiveFormatTextBoxesToEngine() {
     SETDLLFORMATTEXTHWNDS(static_cast<int32_t>(m_formatTextWindows[0]), static_cast<int32_t>(m_formatTextWindows[1]));
+}
+
+void InPlaceTextEditing::OpenTextBox(int32_t box, const QRect& place, const QString& text) {
+    QPlainTextEdit* edit = m_window.Text1[box];
+    edit->setGeometry(place);
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Base, Qt::white);
+    edit->setPalette(colours);
+    edit->setUndoRedoEnabled(false);
+    edit->setEnabled(true);
+    edit->setPlainText(text);
+    edit->moveCursor(QTextCursor::End);
+    edit->show();
+    edit->raise();
+    edit->setFocus();
+}
+
+void InPlaceTextEditing::HideTextBoxes() {
+    for (int32_t box = 0; box < 2; ++box) {
+        m_window.Text1[box]->hide();
+        releaseBoxFont(box);
+    }
 }
 
 void InPlaceTextEditing::Text1_GotFocus(int32_t box) { Program().textEdits.FocusedTextBox = box; }

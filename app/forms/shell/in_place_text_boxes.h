@@ -35,6 +35,10 @@ public:
     void Text1_KeyPress(int32_t box);
     void Text1_LostFocus(int32_t box);
     void CommitTextBox(int32_t box) override { Text1_LostFocus(box); }
+    int32_t TextBoxWindowHandle(int32_t box) override { return static_cast<int32_t>(m_textBoxWindows[box]); }
+    void OpenTextBox(int32_t box, const QRect& place, const QString& text) override;
+    void ReleaseTextBoxFont(int32_t box) override { releaseBoxFont(box); }
+    void HideTextBoxes() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,8 @@
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_menu_icon.h"
+#include "app/base/twips.h"
+#include "app/editing/context_menus.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
@@ -19,9 +21,12 @@
 
 namespace {
 
+using shell::PixelsToTwips;
 using shell::Program;
+using shell::TwipsToPixels;
 
 constexpr int32_t kHideTimer = 0;
+constexpr int32_t kLeaveTimer = 1;
 constexpr int32_t kShowTimer = 2;
 constexpr int32_t kIcon = 0;
 constexpr int32_t kShadow = 1;
@@ -116,6 +121,36 @@ namespace shell {
 
 void HideSymbolMenuIcon() {
     if (frmMain* window = Program().windows.MainWindow) window->symbolMenuIcon().Hide();
+}
+
+void StartSymbolMenuIconHideDelay() {
+    frmMain* window = Program().windows.MainWindow;
+    if (window == nullptr) return;
+    window->timerSymbolPopupIcons[kHideTimer]->stop();
+    window->timerSymbolPopupIcons[kShowTimer]->stop();
+    window->timerSymbolPopupIcons[kLeaveTimer]->start();
+}
+
+void StopSymbolMenuIconHideTimers() {
+    frmMain* window = Program().windows.MainWindow;
+    if (window == nullptr) return;
+    window->timerSymbolPopupIcons[kHideTimer]->stop();
+    window->timerSymbolPopupIcons[kLeaveTimer]->stop();
+}
+
+void PlaceSymbolMenuIcon(int32_t x, int32_t y) {
+    frmMain* window = Program().windows.MainWindow;
+    if (window == nullptr) return;
+    QLabel* icon = window->picSymbolPopupIcons[kIcon];
+    icon->adjustSize();
+    icon->move(TwipsToPixels(x), TwipsToPixels(y));
+    window->picSymbolPopupIcons[kShadow]->setGeometry(QRect(icon->pos() + QPoint(2, 2), icon->size()));
+    window->timerSymbolPopupIcons[kShowTimer]->start();
+}
+
+int32_t SymbolMenuIconHeight() {
+    const frmMain* window = Program().windows.MainWindow;
+    return window == nullptr ? 0 : PixelsToTwips(window->picSymbolPopupIcons[kIcon]->height());
 }
 
 } // namespace shell

@@ -44,7 +44,7 @@ TEST_F(InputPollTest, APressHeldOverManyTicksIsHandledOnceAndAClickShorterThanAT
     play({{1, {}, pane(), empty, 50}});
     tickThroughScript();
     EXPECT_EQ(usedCells(), 1) << "the library's symbol placed";
-    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1) << "the press reached the dispatch once";
+    EXPECT_EQ(count("DisableUndoRedo"), 1) << "the press reached the dispatch once";
     EXPECT_EQ(Program().hover.PaneUnderMouse, 0);
     EXPECT_EQ(editing::CurrentPane(), 0);
 
@@ -120,10 +120,12 @@ TEST_F(InputPollTest, APointerIsSetOnlyOnChangeAndClipModeLeavesIt) {
 }
 
 TEST_F(InputPollTest, AShiftPressGoesToTheDispatchThoughCellsAreHighlighted) {
+    // Without the drawing layer the dispatch goes on to the cell and places the library's symbol.
+    SETGLBDISPLAYDRAWINGLAYER(0);
     Program().CurrentHighlightArea.set = 1;
     play({{1, {VK_SHIFT}, pane(), pointOver(1), 3}});
     tickThroughScript();
-    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1);
+    EXPECT_EQ(usedCells(), 1) << "the dispatch placed the library's symbol";
     EXPECT_EQ(Program().CurrentHighlightArea.set, 1);
     shell::ClearPendingCalls();
     play({{1, {}, pane(), pointOver(1), 3}});
@@ -218,12 +220,16 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
     const Case cases[] = {
         {"clip mode", true, true, false, "GrabDiagramClip(0)"},
         {"a highlighted block: a press off it clears it", false, true, false, ""},
-        {"Shift over a highlighted block", false, true, true, "SetHoverCell(0, 0, 0, 0, 0)"},
-        {"no block", false, false, false, "SetHoverCell(0, 0, 0, 0, 0)"},
+        {"Shift over a highlighted block", false, true, true, "DisableUndoRedo"},
+        {"no block", false, false, false, "DisableUndoRedo"},
     };
-    const std::vector<std::string> handlers = {"GrabDiagramClip", "SetHoverCell(0, 0, 0, 0, 0)"};
+    // The dispatch places the library's symbol in the empty cell.
+    const std::vector<std::string> handlers = {"GrabDiagramClip", "DisableUndoRedo"};
     const QPoint cell = pointOver(1);
+    const std::array<int32_t, 4> part = partAt(cell);
+    SETGLBDISPLAYDRAWINGLAYER(0);
     for (const Case& c : cases) {
+        ERASECELLSTRUCTURE(part[0], part[1], part[2]);
         Program().session.DiagramClipMode = c.clipMode;
         Program().CurrentHighlightArea.set = c.highlighted ? 1 : 0;
         shell::ClearPendingCalls();
@@ -263,11 +269,18 @@ TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
 }
 
 TEST_F(InputPollTest, TheRestHandlingRunsOnceEachTimeTheCursorComesToRest) {
+    // Two places outside every cell.
     const QPoint empty(400, 300);
-    const QPoint other(420, 300);
+    const QPoint other(600, 450);
     play({{0, {}, pane(), empty, 3}, {0, {}, pane(), other, 1}, {0, {}, pane(), other, 2}});
-    for (int n = 0; n < 6; ++n) editing::TrackDiagramMouse();
-    EXPECT_EQ(count("ResetHoverOutsideGrid(0)"), 2);
+    int resets = 0;
+    for (int n = 0; n < 6; ++n) {
+        // A hover cell only the reset forgets: the hover information sees the same empty place.
+        Program().hover.Hover = {0, 0, 0, 0, 7};
+        editing::TrackDiagramMouse();
+        resets += Program().hover.Hover.pane == -1 ? 1 : 0;
+    }
+    EXPECT_EQ(resets, 2);
 }
 
 TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekeepingRun) {
@@ -291,8 +304,8 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
         return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), "AutoSaveIfDue"));
     };
     int ticksDuringBox = -1;
-    // The dispatch's first step stands for a handler whose message box is answered after 200 ms.
-    shell::ReactToPendingCall("SetHoverCell(0, 0, 0, 0, 0)", [&ticksDuringBox, &ticks] {
+    // The placing's undo reset stands for a handler whose message box is answered after 200 ms.
+    shell::ReactToPendingCall("DisableUndoRedo", [&ticksDuringBox, &ticks] {
         const int before = ticks();
         QEventLoop answered;
         QTimer::singleShot(200, &answered, &QEventLoop::quit);
@@ -306,7 +319,7 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
     clock.start();
     while (ticksDuringBox < 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(ticksDuringBox, 0) << "no tick entered while the box was open";
-    EXPECT_EQ(count("SetHoverCell(0, 0, 0, 0, 0)"), 1) << "one tick entered the dispatch";
+    EXPECT_EQ(count("DisableUndoRedo"), 1) << "one tick entered the dispatch";
     EXPECT_TRUE(poll->isActive());
     poll->stop();
 }

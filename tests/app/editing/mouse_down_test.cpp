@@ -3,6 +3,9 @@
 
 #include "app/editing/mouse_down.h"
 
+#include "app/editing/text_edits.h"
+
+#include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
@@ -19,13 +22,12 @@ using shell::Program;
 
 class MouseDownTest : public testing_support::DesignInputTest {
 protected:
-    // The calls after the dispatch's own hover steps, with "r, s, c" standing for the cell.
+    // The calls of the handlers, menus among them, with "r, s, c" standing for the cell.
     std::vector<std::string> handlerCalls(const CellPart& cell) const {
         const std::string where =
             std::to_string(cell.rung) + ", " + std::to_string(cell.side) + ", " + std::to_string(cell.column);
         std::vector<std::string> calls;
         for (std::string call : PendingCalls()) {
-            if (call.rfind("SetHoverCell(", 0) == 0 || call.rfind("GetCellInfo(", 0) == 0) continue;
             for (size_t at = call.find(where); at != std::string::npos; at = call.find(where)) {
                 call.replace(at, where.size(), "r, s, c");
             }
@@ -33,6 +35,8 @@ protected:
         }
         return calls;
     }
+
+    testing_support::ContextMenuRecorder m_menus;
 };
 
 TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
@@ -55,14 +59,15 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     const auto transformerEnd = [](const CellPart& c) { SETLADINDEXSYMBOLPTR(c.rung, c.side, c.column, -2); };
     const auto stub = [](const CellPart& c) { SETLADINDEXLTLINE(c.rung, c.side, c.column, 2); };
     const auto noLibrarySymbol = [this](const CellPart&) { m_library->LibrarySelection = {0}; };
-    const auto rungNumber = [symbol](const CellPart& c) {
-        symbol(c);
-        shell::SetPendingAnswer("GetCellInfo", 12);
+    const auto symbolOfType = [](int32_t classType) {
+        return [classType](const CellPart& c) {
+            SIZELADSYMBOLARRAY(0, 0);
+            testing_support::putSymbol(c.rung, c.side, c.column,
+                                       testing_support::addLibrarySymbol("Default Library", "Mark", classType, 1));
+        };
     };
-    const auto contactLocation = [symbol](const CellPart& c) {
-        symbol(c);
-        shell::SetPendingAnswer("GetCellInfo", 13);
-    };
+    const auto rungNumber = symbolOfType(12);
+    const auto contactLocation = symbolOfType(13);
     const Case cases[] = {
         {"left on an empty cell places the library's symbol", 1, 1, nothing, {"DisableUndoRedo"}, After::Symbol},
         {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
@@ -70,13 +75,13 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
         {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
-         {"ShowDiagramContextMenu(50, 0, r, s, c)"}},
+         {"ContextMenu(0, r, s, c, \"\")"}},
         {"right on an enabled wire cell erases it", 1, 2, wire,
          {"DisableUndoRedo"}, After::Empty},
-        {"right on a rung number opens its menu", 1, 2, rungNumber, {"ShowDiagramContextMenu(160, 0, r, s, c)"}},
-        {"right on a contact location opens its menu", 1, 2, contactLocation, {"ShowDiagramContextMenu(170, 0, r, s, c)"}},
-        {"right on a rung's left line", 7, 2, nothing, {"ShowDiagramContextMenu(20, 0, r, s, c)"}},
-        {"right on a rung's right line", 8, 2, nothing, {"ShowDiagramContextMenu(28, 0, r, s, c)"}},
+        {"right on a rung number opens its menu", 1, 2, rungNumber, {"ContextMenu(0, r, s, c, \"161 162 163\")"}},
+        {"right on a contact location opens its menu", 1, 2, contactLocation, {"ContextMenu(0, r, s, c, \"171\")"}},
+        {"right on a rung's left line", 7, 2, nothing, {"ContextMenu(0, r, s, c, \"21 22 23\")"}},
+        {"right on a rung's right line", 8, 2, nothing, {"ContextMenu(0, r, s, c, \"29 30 31\")"}},
         {"right on a stub line opens no menu", 7, 2, stub, {}},
         {"middle on a cell part does nothing", 1, 3, symbol, {}},
     };
@@ -113,7 +118,7 @@ TEST_F(MouseDownTest, APressOutsideEveryCellPartBandsOrOpensTheEmptyAreaMenu) {
     };
     const Case cases[] = {
         {"left draws a band, which a click leaves empty", 1, true, false, {}},
-        {"right opens the empty area's menu", 2, true, false, {"ShowDiagramContextMenu(150, 0, 0, 0, 0)"}},
+        {"right opens the empty area's menu", 2, true, false, {"ContextMenu(0, 0, 0, 0, \"152 155 154\")"}},
         {"middle does nothing at all", 3, true, false, {}},
         {"left on a cell of a hidden grid draws a band", 1, false, false, {}},
         {"a locked diagram ignores the press", 1, true, true, {}},
@@ -124,11 +129,7 @@ TEST_F(MouseDownTest, APressOutsideEveryCellPartBandsOrOpensTheEmptyAreaMenu) {
         partAt({450, 400});
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, QPoint(450, 400), c.button, false);
-        std::vector<std::string> calls;
-        for (const std::string& call : PendingCalls()) {
-            if (call.rfind("SetHoverCell(", 0) != 0) calls.push_back(call);
-        }
-        EXPECT_EQ(calls, c.calls) << c.name;
+        EXPECT_EQ(PendingCalls(), c.calls) << c.name;
     }
 }
 
@@ -179,10 +180,10 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"left on a description edits it", 2, cell, 1, {"BeginDescriptionEdit(0, r, s, c, 0, 0)"}},
-        {"right on a description opens its menu", 2, cell, 2, {"ShowDiagramContextMenu(196, 0, r, s, c)"}},
+        {"left on a description edits it", 2, cell, 1, {"DisableUndoRedo"}},
+        {"right on a description opens its menu", 2, cell, 2, {"ContextMenu(0, r, s, c, \"14 11\")"}},
         {"left on a power point drags it (a press without a move leaves it)", 10, supply, 1, {}},
-        {"right on a power point opens its menu", 10, supply, 2, {"ShowDiagramContextMenu(180, 0, r, s, c)"}},
+        {"right on a power point opens its menu", 10, supply, 2, {"ContextMenu(0, r, s, c, \"14 181 183 184 185 186\")"}},
         {"left on a drawing object moves it", 0, {}, 1,
          {"ShowDrawingToolOptions(1, -1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
         {"right on a drawing object shows its options", 0, {}, 2, {"ShowDrawingToolOptions(1, -1, -1)"}},
@@ -199,6 +200,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, part.point, c.button, false);
         EXPECT_EQ(handlerCalls(part), c.calls) << c.name;
+        editing::CommitTextEdits();
         for (const int32_t object : {box, textBox, lockedTextBox}) SETDRAWINGOBJECTSTATUS(0, object, 0);
     }
 }
@@ -213,7 +215,7 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
         int32_t button;
         std::vector<std::string> calls;
     };
-    const std::vector<std::string> menu = {"ShowDrawingToolOptions(0, -1, -1)", "ShowDiagramContextMenu(190, 0, 0, 0, 0)"};
+    const std::vector<std::string> menu = {"ShowDrawingToolOptions(0, -1, -1)", "ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
     const Case cases[] = {
         {"left drags its block: a press without a move only takes the undo point", 1, {"SaveUndoSnapshot(11)"}},
         {"right opens its menu", 2, menu},

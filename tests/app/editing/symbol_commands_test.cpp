@@ -12,6 +12,7 @@
 #include "app/editing/symbol_placing.h"
 #include "app/forms/shell/main_menus.h"
 #include "outside/convert/tr10convert.h"
+#include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
@@ -263,8 +264,8 @@ TEST_F(SymbolCommandsTest, TheClipModeGivesBackTheLibraryTheToolbarAndTheMenusAs
 
 TEST_F(SymbolCommandsTest, TheMultiCellDeleteAnsweredNoKeepsTheSymbol) {
     const int32_t symbol = testing_support::addMultiCellSymbol(2, 2, 2, 1);
-    shell::ReactToPendingCall("ShowDiagramContextMenu(190, 0, 0, 0, 0)",
-                              [] { Program().menus.ContextCommandParameter = 193; });
+    testing_support::ContextMenuRecorder menus;
+    menus.choose("Delete");
     m_messages.answerNext(IDNO);
     editing::ShowMultiCellSymbolMenu(symbol);
     ASSERT_EQ(m_messages.requests().size(), 1u);

@@ -286,7 +286,8 @@ TEST_F(CommandDispatchTest, PowerAndSoundEffectsActOnlyWhileTheyMay) {
     Program().textEdits.SymbolTextEdit = {1, 0, 0, 0, 2, 1, 3, shell::kDescriptionText, {}, {}};
     m_window->Text1[0]->setEnabled(true);
     m_window->Text1[0]->setPlainText("K1");
-    EXPECT_EQ(choose(3), (Calls{"EditCellText(2, 1, 3, 2, \"K1\")", "PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
+    EXPECT_EQ(choose(3), (Calls{"PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
+    EXPECT_GT(GETLADINDEXDESCRIPTIONPTR(2, 1, 3), 0) << "stored before";
     ClearPendingCalls();
     CommandBar::setEnabled(bar().find(160), false);
     Execute({160, "Sound Effects Enabled", ""});

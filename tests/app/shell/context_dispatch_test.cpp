@@ -4,6 +4,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
@@ -137,8 +138,15 @@ TEST_F(ContextDispatchTest, TheDescriptionEditOpensInTheMenusPaneAtItsScrollPosi
     m_window->VScrollWindow[1]->setRange(0, 100);
     m_window->HScrollWindow[1]->setValue(12);
     m_window->VScrollWindow[1]->setValue(34);
+    // The scroll showed what is under the cursor now; the menu was opened over the cell.
+    Program().hover.Hover = {2, 3, 1, 1, 0};
     openOver(1, 0, 0, 0);
-    EXPECT_EQ(choose(14), Calls{"BeginDescriptionEdit(1, 2, 1, 3, 12, 34)"});
+    EXPECT_EQ(choose(14), Calls{"DisableUndoRedo"});
+    const shell::CellTextEdit& edit = Program().textEdits.SymbolTextEdit;
+    EXPECT_EQ(std::vector<int32_t>({edit.editing, edit.pane, edit.rung, edit.side, edit.column}),
+              std::vector<int32_t>({1, 1, 2, 1, 3}));
+    EXPECT_TRUE(m_window->Text1[1]->isEnabled());
+    editing::CommitTextEdits();
     openOver(7, 0, 0, 0);
     EXPECT_TRUE(choose(14).empty()) << "no such pane";
 }

@@ -114,6 +114,7 @@ public:
     bool TextFrameMarkers() const override { return false; }
     bool HoldsImages() const override { return false; }
     bool HoldsTextFrames() const override { return false; }
+    int32_t SelectionKind() const override { return 0; }
     int32_t RulerUnit() const override { return script.rulerUnit; }
     void SetRulerUnit(int32_t unit) override { script.rulerUnit = unit; }
     int32_t EditMode() const override { return script.editMode; }

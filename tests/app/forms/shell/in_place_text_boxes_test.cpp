@@ -60,6 +60,13 @@ protected:
         box(n)->setFocus();
     }
 
+    static std::string descriptionOf(int32_t rung, int32_t side, int32_t column) {
+        const int32_t index = GETLADINDEXDESCRIPTIONPTR(rung, side, column);
+        if (index <= 0) return "";
+        std::string buffer(static_cast<size_t>(GETDESCRIPTIONTEXTLENGTH(index)), ' ');
+        GETDESCRIPTIONTEXT(index, buffer.data());
+        return buffer;
+    }
     // A drawing-layer text box of set 0 holding a text, with the edit status its opener gives.
     static int32_t editedTextBox(int32_t set, const char* text) {
         SIZEDRAWINGOBJECTARRAY(set, 1);
@@ -85,21 +92,18 @@ TEST_F(InPlaceTextBoxesTest, ACellTextGoesUntrimmedToTheCellOrIsDeletedWhenBlank
     SETLADINDEXDESCRIPTIONPTR(2, 1, 3, EDITELEMENTINDESCRIPTIONTEXTARRAY(0, "old"));
     struct Case {
         const char* typed;
-        std::vector<std::string> calls;
         int32_t descriptionIndex;
+        std::string stored;
     };
-    const Case cases[] = {
-        {" a ", {"EditCellText(2, 1, 3, 2, \" a \")"}, 1},
-        {"   ", {}, 0},
-    };
+    const Case cases[] = {{" a ", 1, " a "}, {"   ", 0, ""}};
     for (const Case& c : cases) {
         openCellText(0, c.typed);
         EXPECT_EQ(Program().textEdits.FocusedTextBox, 0);
         EXPECT_TRUE(editing::TextEditHasFocus());
         shell::ClearPendingCalls();
         m_window->picwindow[0]->setFocus();
-        EXPECT_EQ(PendingCalls(), c.calls) << c.typed;
         EXPECT_EQ(GETLADINDEXDESCRIPTIONPTR(2, 1, 3), c.descriptionIndex) << c.typed;
+        EXPECT_EQ(descriptionOf(2, 1, 3), c.stored) << c.typed;
         EXPECT_FALSE(box(0)->isVisible());
         EXPECT_FALSE(box(0)->isEnabled());
         EXPECT_EQ(Program().textEdits.SymbolTextEdit.editing, 0);
@@ -184,7 +188,7 @@ TEST_F(InPlaceTextBoxesTest, APressOnAMultiCellSymbolOutsideItsTextBoxesWaitsFor
         QTimer::singleShot(20, [] { platform::user::setKeyDown(platform::user::VK_LBUTTON, false); });
         editing::CommitTextEdits();
         EXPECT_EQ(GETMOUSEBUTTON() == 0, c.waits) << c.point.x();
-        EXPECT_EQ(PendingCalls().back(), "EditCellText(2, 1, 3, 2, \"K1\")");
+        EXPECT_EQ(descriptionOf(2, 1, 3), "K1");
         QTest::qWait(30);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/forms/shell/frmMain.h"
+#include "tests/support/context_menu_recorder.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,7 +50,12 @@ protected:
         if (HasFatalFailure()) return;
         SIZELADINDEXARRAY(8, 8);
         m_window->show();
+        m_menus.emplace();
         ClearPendingCalls();
+    }
+    void TearDown() override {
+        m_menus.reset();
+        ProgramWindowTest::TearDown();
     }
 
     QLabel* icon() const { return m_window->picSymbolPopupIcons[0]; }
@@ -79,6 +86,8 @@ protected:
         return PendingCalls();
     }
 
+    // Made after start-up, which forgets the windows registered before it.
+    std::optional<testing_support::ContextMenuRecorder> m_menus;
 };
 
 TEST_F(SymbolMenuIconTest, TimerTwoShowsTheIconOverItsShadowAndTheOthersHideIt) {
@@ -114,35 +123,38 @@ TEST_F(SymbolMenuIconTest, ARightPressDoesNothingAndTheIconStays) {
 }
 
 TEST_F(SymbolMenuIconTest, ALeftPressOpensTheMenuOfTheIconsCell) {
+    // Each menu known by the ids of its items.
     const struct {
         int32_t side;
         int32_t symbolNumber;
         int32_t iconKind;
         int32_t classType;
-        int32_t menu;
-    } cases[] = {{1, 9, 9, 12, 160}, {1, 3, 3, 0, 120},  {1, 9, 9, 13, 170}, {1, 9, -5, 3, 20},
-                 {0, 9, -5, 3, 35},  {1, 9, -6, 3, 28},  {0, 9, -6, 3, 43},  {1, -1, -1, 0, 195},
-                 {1, 9, -7, 3, 196}, {1, 1, -2, 0, 180}};
+        const char* items;
+    } cases[] = {{1, 9, 9, 12, "161 162 163"},   {1, 3, 3, 0, "121 122 185 123 124"},
+                 {1, 9, 9, 13, "171"},           {1, 9, -5, 3, "21 22 23"},
+                 {0, 9, -5, 3, "36 37 38"},      {1, 9, -6, 3, "29 30 31"},
+                 {0, 9, -6, 3, "44 45 46"},      {1, -1, -1, 0, "14 13 11 12 10"},
+                 {1, 9, -7, 3, "14 11"},         {1, 1, -2, 0, "14 184 185 186"}};
     for (const auto& c : cases) {
         showFor(c.side, c.symbolNumber, c.iconKind, c.classType);
-        const std::string menu = "ShowDiagramContextMenu(" + std::to_string(c.menu) + ", 1, 2, " +
-                                 std::to_string(c.side) + ", 3)";
-        EXPECT_EQ(press(Qt::LeftButton), Calls{menu}) << c.menu;
-        EXPECT_FALSE(icon()->isVisible()) << c.menu;
+        const std::string menu = "ContextMenu(1, 2, " + std::to_string(c.side) + ", 3, \"" + c.items + "\")";
+        EXPECT_EQ(press(Qt::LeftButton), Calls{menu}) << c.items;
+        EXPECT_FALSE(icon()->isVisible()) << c.items;
     }
     showFor(1, 0, 9, 3);
     EXPECT_TRUE(press(Qt::LeftButton).empty()) << "an empty cell has no menu";
 }
 
 TEST_F(SymbolMenuIconTest, TheSymbolMenusChoiceIsCarriedOutOnceItHasClosed) {
-    for (const int32_t chosen : {0, 5}) {
+    // The menu of class 40, a selector head, as the shipped data file gives it; "Flip Vertically" asks for command 23.
+    ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
+    const std::string items = "14 52 73 74 109 85 112 51";
+    for (const auto& [caption, chosen] : {std::pair<QString, int32_t>{"", 0}, {"Flip Vertically", 23}}) {
         showFor(1, 9, 9, 3);
-        ReactToPendingCall("ShowDiagramContextMenu(50, 1, 2, 1, 3)",
-                           [chosen] { Program().menus.ContextCommandParameter = chosen; });
-        Calls expected{"ShowDiagramContextMenu(50, 1, 2, 1, 3)"};
-        if (chosen == 5) expected.push_back("DisableUndoRedo");
+        m_menus->choose(caption);
+        Calls expected{"ContextMenu(1, 2, 1, 3, \"" + items + "\")"};
+        if (chosen == 23) expected.push_back("DisableUndoRedo");
         EXPECT_EQ(press(Qt::LeftButton), expected) << "0: no choice, only a redraw";
-        EXPECT_EQ(GETLADINDEXDEFECTIVE(2, 1, 3), chosen == 5 ? 3 : 0) << "5 locks the symbol";
     }
 }
 
@@ -150,8 +162,7 @@ TEST_F(SymbolMenuIconTest, TheInputPollEndsAsItWas) {
     QTimer* poll = m_window->Timer2[0];
     for (const bool polling : {true, false}) {
         showFor(1, 9, 9, 3);
-        ReactToPendingCall("ShowDiagramContextMenu(50, 1, 2, 1, 3)",
-                           [poll] { EXPECT_FALSE(poll->isActive()) << "paused while the menu is open"; });
+        m_menus->onShow([poll](QMenu&) { EXPECT_FALSE(poll->isActive()) << "paused while the menu is open"; });
         if (polling) {
             poll->start();
         } else {
