@@ -37,7 +37,6 @@ void BeginDescriptionEdit(int32_t pane, int32_t rung, int32_t side, int32_t colu
     NotePendingCall("BeginDescriptionEdit", pane, rung, side, column, horizontalScroll, verticalScroll);
 }
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
-void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
 void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo&, int32_t windowOrDocument, int32_t rung,
                             int32_t side, int32_t column) {
     NotePendingCall("ShowDiagramContextMenu", kind, windowOrDocument, rung, side, column);
@@ -57,6 +56,5 @@ void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", re
 void UnhighlightCells() { NotePendingCall("UnhighlightCells"); }
 void UnhighlightDrawingObjects() { NotePendingCall("UnhighlightDrawingObjects"); }
 void UnhighlightAll() { NotePendingCall("UnhighlightAll"); }
-void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 
 } // namespace editing

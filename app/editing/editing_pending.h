@@ -55,8 +55,6 @@ void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column);
 void FillWithRungNumbers(int32_t rung, int32_t side, int32_t column);
 // Removes the cell highlight and the drawing objects' handles, and redraws.
 void UnselectAndRedraw();
-// Saves the whole diagram as the undo point of the action.
-void SaveUndoSnapshot(int32_t action);
 // Fills the context-menu list of the popup window for the menu kind and shows
 // it at the mouse; returns once it has closed. The parameter of the chosen
 // item is then the menus' ContextCommandParameter (0: none was chosen).
@@ -79,7 +77,5 @@ void CancelDrawingTool(int32_t redraw);
 void UnhighlightCells();
 void UnhighlightDrawingObjects();
 void UnhighlightAll();
-// Resets Undo and Redo to nothing to undo or redo.
-void DisableUndoRedo();
 
 } // namespace editing

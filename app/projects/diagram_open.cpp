@@ -13,6 +13,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/undo_redo.h"
 #include "app/projects/diagram_file_pending.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"

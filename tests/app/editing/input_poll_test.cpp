@@ -251,7 +251,7 @@ TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     releaseOnWaitTurn(VK_DELETE, 5);
     editing::TrackDiagramMouse();
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("SaveUndoSnapshot(1)"), 1) << "one delete";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     EXPECT_GE(m_waitTurns, 5) << "the wait processed events until the release";
 }
 
@@ -305,7 +305,7 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
 
 TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     const QPoint empty = pointOver(1);
-    const std::vector<std::string> editing = {"DrawingLayerMouseDown", "PressOnHighlightedBlock", "SaveUndoSnapshot",
+    const std::vector<std::string> editing = {"DrawingLayerMouseDown", "PressOnHighlightedBlock",
                                               "SelectNextDrawingObject", "NudgeDrawingObjects"};
     struct Route {
         const char* name;
@@ -336,6 +336,7 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
             tickThroughScript(10);
             m_input.reset();
             for (const std::string& name : editing) EXPECT_EQ(count(name), 0) << route.name << " reached " << name;
+            EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << route.name << " took an undo point";
         }
     }
     SETGLBDISPLAYGRIDLAYERLOCK(0);

@@ -64,15 +64,15 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         shell::SetPendingAnswer("GetCellInfo", 13);
     };
     const Case cases[] = {
-        {"left on an empty cell places the library's symbol", 1, 1, nothing, {"DisableUndoRedo"}, After::Symbol},
+        {"left on an empty cell places the library's symbol", 1, 1, nothing, {}, After::Symbol},
         {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
         {"left on a symbol drags it", 1, 1, symbol, {"DragSymbol(0, r, s, c)"}},
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
-        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
+        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
          {"ShowDiagramContextMenu(50, 0, r, s, c)", "ExecuteSymbolCommand(0, 0, r, s, c, \"\", 0, 0)"}},
         {"right on an enabled wire cell erases it", 1, 2, wire,
-         {"DisableUndoRedo"}, After::Empty},
+         {}, After::Empty},
         {"right on a rung number opens its menu", 1, 2, rungNumber, {"ShowDiagramContextMenu(160, 0, r, s, c)"}},
         {"right on a contact location opens its menu", 1, 2, contactLocation, {"ShowDiagramContextMenu(170, 0, r, s, c)"}},
         {"right on a rung's left line", 7, 2, nothing, {"ShowDiagramContextMenu(20, 0, r, s, c)"}},
@@ -88,6 +88,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         c.cellKind(first);
         const CellPart cell = findPart(c.hot, where);
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         editing::DiagramMouseDown(0, cell.point, c.button, false);
         EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
         const int32_t symbol = GETLADINDEXSYMBOLPTR(first.rung, first.side, first.column);
@@ -97,6 +98,8 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         case After::Wire: EXPECT_EQ(symbol, -1) << c.name; break;
         case After::Empty: EXPECT_EQ(symbol, 0) << c.name; break;
         }
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, c.after == After::Unchanged ? 2 : 0)
+            << c.name << ": an edit without undo point ends undo";
         SETLADINDEX(first.rung, first.side, first.column, &before);
         Program().pendingCalls.answers.clear();
         m_library->LibrarySelection = {4};

@@ -241,6 +241,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
         if (c.exists) writeBytes(file("case.lad"), c.bytes);
         MessageBoxRecorder messages;
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         projects::OpenDiagram(file("case.lad"));
         ASSERT_EQ(messages.requests().size(), 1u);
         EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
@@ -253,7 +254,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
         EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "plant.lad");
         EXPECT_EQ(Program().Settings.recentDiagrams[0], file("plant.lad"));
         EXPECT_EQ(Program().Settings.recentDiagrams[1], file("other.lad"));
-        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 0) << "undo stays";
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 2) << "undo stays";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
         EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 1);
         EXPECT_TRUE(m_window->isEnabled());
@@ -291,6 +292,7 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
             shell::ReactToPendingCall(c.throwingStep, [] { throw std::runtime_error("boom"); });
         }
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         projects::OpenDiagram(c.path);
         if (!c.throwingStep.empty()) shell::ReactToPendingCall(c.throwingStep, nullptr);
         ASSERT_EQ(messages.requests().size(), c.message.isEmpty() ? 0u : 1u);
@@ -298,7 +300,7 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
             EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
         }
         EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "NewDiagram(false, false)"), 1);
-        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo and redo are cleared";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
         EXPECT_TRUE(m_window->isEnabled());
         if (c.throwingStep.empty()) {

@@ -149,13 +149,13 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     modalCloser.start(10);
-    const Calls paste = {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls paste = {"UnhighlightAll", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"};
     const struct {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {127, {"UndoLastEdit"}},
-        {128, {"RedoLastEdit"}},
+        {127, {}},
+        {128, {}},
         {129, {"CopyHighlightedItems"}},
         {130, {"CopyHighlightedItems"}},
         {131, paste},
@@ -182,12 +182,15 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
     }
     m_window->ShowMainView(0);
-    EXPECT_EQ(choose(132), (Calls{"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}))
-        << "Delete works while the diagram is shown";
+    EXPECT_EQ(choose(132), (Calls{"DeleteSelectedDrawingObjects"})) << "Delete works while the diagram is shown";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     const int32_t sets = GETUBPOWERPOINT();
-    EXPECT_EQ(choose(166).front(), "DisableUndoRedo") << "a power point set";
-    EXPECT_GT(GETUBPOWERPOINT(), sets);
-    EXPECT_EQ(choose(177).front(), "DisableUndoRedo") << "a transformer";
+    choose(166);
+    EXPECT_GT(GETUBPOWERPOINT(), sets) << "a power point set";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the new set ends undo";
+    Program().tables.UndoCaptions.currentKind = 2;
+    choose(177);
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "a transformer ends undo";
 }
 
 TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {

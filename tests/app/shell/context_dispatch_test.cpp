@@ -107,10 +107,10 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {162, {"FillWithRungNumbers(2, 1, 3)"}},
         {131, {"CopyHighlightedItems"}},
         {132, {"CopyHighlightedItems"}},
-        {133, {"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}},
+        {133, {"DeleteSelectedDrawingObjects"}},
         {134, {"UnselectAndRedraw"}},
         {138, {}},
-        {151, {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"}},
+        {151, {"UnhighlightAll", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
         {152, {}},
         {191, {"CopyHighlightedItems"}},
         {192, {"CopyHighlightedItems"}},
@@ -156,7 +156,9 @@ TEST_F(ContextDispatchTest, TheLineStyleItemsChangeOneLineOfTheCellOnly) {
                  {48, 0b110100}, {39, 0b100100}, {40, 0b110100}, {47, 0b010100}};
     for (const auto& step : steps) {
         ACCESSDIAGRAMMODIFIEDFLAG(0);
-        EXPECT_EQ(choose(step.id), Calls{"DisableUndoRedo"}) << step.id;
+        Program().tables.UndoCaptions.currentKind = 2;
+        EXPECT_EQ(choose(step.id), Calls{}) << step.id;
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << step.id << ": the change ends undo";
         EXPECT_EQ(cellAt(2, 1, 3).lineStyleBits, step.bits) << step.id;
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1) << step.id << ": the change is marked";
     }
@@ -226,9 +228,12 @@ TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
     wire.leftTopLine = 1;
     SETLADINDEX(1, 1, 1, &wire);
     Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 1, 1});
-    EXPECT_EQ(choose(136), Calls{"SaveUndoSnapshot(17)"}) << "the undo point before the change";
+    EXPECT_EQ(choose(136), Calls{});
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 17) << "the undo point before the change";
     EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 1 << 4);
-    EXPECT_EQ(choose(135), Calls{"SaveUndoSnapshot(17)"});
+    Program().tables.UndoCaptions.currentKind = 0;
+    EXPECT_EQ(choose(135), Calls{});
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 17);
     EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 0);
 
     putCell({1, 1, 1, -1, {0, 0, 0, 0, 3, 3}});

@@ -122,7 +122,7 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), (Calls{"SaveUndoSnapshot(3)", "UnhighlightAll",
+        EXPECT_EQ(PendingCalls(), (Calls{"UnhighlightAll",
                                          "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
@@ -199,8 +199,9 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     m_window->comboWireStyles->addItem("Control", 1);
     m_window->comboWireStyles->setCurrentIndex(m_window->comboWireStyles->count() - 1);
+    Program().tables.UndoCaptions.currentKind = 2;
     InsertPowerSourceCommand(0);
-    EXPECT_TRUE(called("DisableUndoRedo"));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the new set ends undo";
     EXPECT_TRUE(called("ScrollCellIntoView(0, 1, 1, 1)")) << "the top left starts at rung 1, column 1";
     EXPECT_GT(GETUBPOWERPOINT(), 0) << "the engine placed the set";
 
