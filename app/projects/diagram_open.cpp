@@ -14,6 +14,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"
+#include "app/projects/autosave.h"
 #include "app/projects/diagram_file_pending.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
@@ -48,7 +49,6 @@ constexpr float kLastVersionWithoutLegend = 1.02f;
 constexpr int32_t kRefusedLogin = -2;
 constexpr int32_t kRuntimeErrorStatus = 1;
 constexpr int32_t kLoadingFileText = 4;
-constexpr int32_t kLegendSlots = 9;
 constexpr int32_t kWireLabelSheet = 1;
 constexpr QRgb kWhite = 0xFFFFFF;
 
@@ -60,9 +60,6 @@ public:
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 };
-
-// The four document files the engine wrote: main document, wire labels, workbook, notes.
-using DocumentFiles = std::array<QString, 4>;
 
 QString statusMessage(int32_t status, const QString& path, const QString& errorText) {
     switch (status) {
@@ -104,7 +101,7 @@ QWidget* mainWindow() {
 
 void showLegendPictures(float version) {
     if (version <= kLastVersionWithoutLegend) return;
-    for (int32_t slot = 1; slot <= kLegendSlots; ++slot) {
+    for (int32_t slot = 1; slot <= kLegendBitmapSlots; ++slot) {
         if (GETTOTALLEGENDBITMAPOBJECTPTR(slot) == 0) continue;
         LoadLegendBitmap(slot, shell::CombinePath(Program().ApplicationFolders.TempFolder,
                                                   QStringLiteral("bitmap_%1.tmp").arg(slot)));
@@ -206,7 +203,7 @@ void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
     documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
 }
 
-void loadDocuments(const DocumentFiles& files) {
+void loadDocuments(const DocumentTempFiles& files) {
     DiagramFileWindow* window = FileWindow();
     if (window == nullptr) return;
     for (int32_t kind = 0; kind < static_cast<int32_t>(files.size()); ++kind) {
@@ -221,7 +218,7 @@ void loadDocuments(const DocumentFiles& files) {
 }
 
 // Steps that fail only on a fault of the program: reported, and a new diagram replaces the half-opened one.
-void restoreDiagram(const QString& path, float version, const DocumentFiles& files) {
+void restoreDiagram(const QString& path, float version, const DocumentTempFiles& files) {
     try {
         Program().session.LoadedDiagramVersion = version;
         showLegendPictures(version);
@@ -240,7 +237,7 @@ void restoreDiagram(const QString& path, float version, const DocumentFiles& fil
     loadDocuments(files);
 }
 
-void closeOpening(const DocumentFiles& files) {
+void closeOpening(const DocumentTempFiles& files) {
     shell::UpdateCommandStates(-1, 0);
     for (const QString& file : files) {
         if (!file.isEmpty()) QFile::remove(file);
@@ -298,7 +295,7 @@ void OpenDiagram(const QString& path) {
     const QString trimmed = path.trimmed();
     {
         const Hourglass hourglass;
-        DocumentFiles files;
+        DocumentTempFiles files;
         int32_t kind = 0;
         int32_t status = 0;
         QString errorText;

@@ -1,4 +1,4 @@
-// The pending options windows, insertion window, module files and temporary files.
+// The pending options windows, insertion window and module files.
 
 #include "app/projects/options_pending.h"
 
@@ -26,7 +26,5 @@ int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int3
     symbolColumn = 0;
     return shell::PendingAnswer("InsertMultiCellDataFile", 0);
 }
-
-void DeleteTempFiles() { NotePendingCall("DeleteTempFiles"); }
 
 } // namespace projects

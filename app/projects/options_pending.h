@@ -1,6 +1,6 @@
 // Pending: the projects subsystem's windows and services behind the Options
-// and Insert commands and the shut-down: the options windows, the rung and
-// column insertion window, module data files and the temporary files. Until
+// and Insert commands: the options windows, the rung and
+// column insertion window and module data files. Until
 // that subsystem is built each routine notes its call
 // (shell::NotePendingCall) and does nothing else: no window is shown and
 // nothing is inserted or deleted.
@@ -32,7 +32,5 @@ shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner);
 // nothing was placed. Pending: the answer a test set, else 0, nothing placed.
 int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int32_t kind, int32_t rung,
                                 int32_t column, int32_t& symbol, int32_t& symbolRung, int32_t& symbolColumn);
-// Deletes the program's files in the temporary folder; failures are skipped.
-void DeleteTempFiles();
 
 } // namespace projects

@@ -13,7 +13,6 @@ using shell::NotePendingCall;
 
 void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemplate", path); }
 void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
-void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
 
@@ -25,8 +24,6 @@ int CheckDiagramPassword(bool askAnyway) {
     return shell::PendingAnswer("CheckDiagramPassword", cancelled);
 }
 
-void RecoverAutosaveCopy() { NotePendingCall("RecoverAutosaveCopy"); }
-
 bool ShowNewProjectWizard(QString& templatePath) {
     NotePendingCall("ShowNewProjectWizard");
     const auto& answer = shell::Program().pendingWindows.NewProjectTemplate;
@@ -34,7 +31,6 @@ bool ShowNewProjectWizard(QString& templatePath) {
     return answer.has_value();
 }
 
-void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();

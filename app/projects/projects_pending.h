@@ -13,8 +13,6 @@ namespace projects {
 void LoadProjectTemplate(const QString& path);
 // Fills the symbol library window's list from the folder.
 void LoadSymbolLibraryList(const QString& folder);
-// Starts the autosave interval at the time of day in seconds.
-void StartAutosaveInterval(double secondsOfDay);
 // Switches on the option of the rung and column insertion window.
 void EnableRungColumnInsertOption();
 // Sizes the sound channels of the current project template (0..20).
@@ -24,10 +22,6 @@ void SizeTemplateSoundChannels();
 // answer a test set, else as if the question were cancelled: 1 without a
 // password, -2 when the password is required (permission slot 7), else -1.
 int CheckDiagramPassword(bool askAnyway);
-// Offers the last autosave copy in place of the diagram.
-void RecoverAutosaveCopy();
-// Saves the autosave copy when the interval has passed and the diagram changed.
-void AutoSaveIfDue();
 // The press that takes a diagram clip of the pane; pending, it only waits for the release.
 void GrabDiagramClip(int32_t pane);
 // The new-project wizard, modal: true when confirmed, with the path of the

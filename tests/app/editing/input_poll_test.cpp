@@ -66,7 +66,7 @@ TEST_F(InputPollTest, APressBegunOutsideThePanesEndsEveryTickAtOnceUntilTheRelea
     EXPECT_EQ(PendingCalls(), std::vector<std::string>{}) << "no key, no hover, no housekeeping";
     platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("AutoSaveIfDue"), 1);
+    EXPECT_EQ(count("frmSymbolLibrary.CheckForUpdate"), 1) << "the housekeeping ran";
     EXPECT_EQ(usedCells(), 0);
 }
 
@@ -133,10 +133,9 @@ TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeepin
     Program().designInput.DrawingToolKind = 3;
     play({{0, {}, pane(), pointOver(1), 1}});
     editing::TrackDiagramMouse();
-    ASSERT_EQ(PendingCalls().size(), 3u) << ::testing::PrintToString(PendingCalls());
+    ASSERT_EQ(PendingCalls().size(), 2u) << ::testing::PrintToString(PendingCalls());
     EXPECT_EQ(PendingCalls()[0].rfind("DrawingLayerMouseDown(0, 0, ", 0), 0u) << "no hover before the tool";
     EXPECT_EQ(PendingCalls()[1], "frmSymbolLibrary.CheckForUpdate");
-    EXPECT_EQ(PendingCalls()[2], "AutoSaveIfDue");
 }
 
 TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
@@ -273,14 +272,14 @@ TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekee
         play({{0, {}, place, point, 1}});
         editing::TrackDiagramMouse();
         EXPECT_EQ(editing::CurrentPane(), -1) << place->objectName().toStdString();
-        const std::vector<std::string> housekeeping = {"frmSymbolLibrary.CheckForUpdate", "AutoSaveIfDue"};
+        const std::vector<std::string> housekeeping = {"frmSymbolLibrary.CheckForUpdate"};
         EXPECT_EQ(PendingCalls(), housekeeping) << place->objectName().toStdString();
     }
 }
 
 TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
     const auto ticks = [] {
-        return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), "AutoSaveIfDue"));
+        return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), "frmSymbolLibrary.CheckForUpdate"));
     };
     int ticksDuringBox = -1;
     // The dispatch's first step stands for a handler whose message box is answered after 200 ms.

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -107,7 +109,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     } rows[] = {
         {96, ""}, {97, ""}, {98, ""},
         {102, "ShowExportWindow"},
-        {104, "RecoverAutosaveCopy"}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
+        {104, ""}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {133, "ShowDrawingToolOptions(1, -1, -1)"}, {191, "SelectDrawingToolButton(0)"},
@@ -115,7 +117,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
-        {1087, "RecoverAutosaveCopy"}, {1105, "DocumentText.ShowPageSetupDialog"},
+        {1087, ""}, {1105, "DocumentText.ShowPageSetupDialog"},
         {1089, "PrintDiagram(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "ShowPrinterSetupDialog(\"\", frmMain)"}, {1104, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
@@ -196,7 +198,10 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
 TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
     for (const int32_t id : {126, 1110}) {
         activate();
-        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)", "DeleteTempFiles"})) << id;
+        const std::string left = m_programTempFolder.file("Undo_Dat.Tmp");
+        std::ofstream(left) << "snapshot";
+        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)"})) << id;
+        EXPECT_FALSE(std::filesystem::exists(left)) << id << ": the temporary files are deleted";
         EXPECT_FALSE(m_window->isVisible()) << id;
     }
 }
