@@ -18,6 +18,7 @@
 #include "app/projects/diagram_file_pending.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
+#include "app/projects/diagram_password.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
 #include "app/simulation/simulation_pending.h"
@@ -46,7 +47,6 @@ constexpr int32_t kDocumentPathBlanks = 300;
 constexpr int32_t kLoadErrorTextBlanks = 255;
 constexpr float kVersionOne = 1.01f;
 constexpr float kLastVersionWithoutLegend = 1.02f;
-constexpr int32_t kRefusedLogin = -2;
 constexpr int32_t kRuntimeErrorStatus = 1;
 constexpr int32_t kLoadingFileText = 4;
 constexpr int32_t kWireLabelSheet = 1;
@@ -99,12 +99,20 @@ QWidget* mainWindow() {
     return window != nullptr ? window->MainWindowWidget() : nullptr;
 }
 
+QString legendPictureFile(int32_t slot) {
+    return shell::CombinePath(Program().ApplicationFolders.TempFolder, QStringLiteral("bitmap_%1.tmp").arg(slot));
+}
+
+// Nothing of a diagram that may not stay is left behind for another diagram to pick up.
+void deleteLegendPictureFiles() {
+    for (int32_t slot = 1; slot <= kLegendBitmapSlots; ++slot) QFile::remove(legendPictureFile(slot));
+}
+
 void showLegendPictures(float version) {
     if (version <= kLastVersionWithoutLegend) return;
     for (int32_t slot = 1; slot <= kLegendBitmapSlots; ++slot) {
         if (GETTOTALLEGENDBITMAPOBJECTPTR(slot) == 0) continue;
-        LoadLegendBitmap(slot, shell::CombinePath(Program().ApplicationFolders.TempFolder,
-                                                  QStringLiteral("bitmap_%1.tmp").arg(slot)));
+        LoadLegendBitmap(slot, legendPictureFile(slot));
     }
 }
 
@@ -262,7 +270,7 @@ int32_t acceptLoadedDiagram(const QString& path, float version) {
         }
     }
     Program().session.DiagramLoginState = CheckDiagramPassword(false);
-    return Program().session.DiagramLoginState == kRefusedLogin ? kRuntimeErrorStatus : 0;
+    return Program().session.DiagramLoginState == kRefusedAccess ? kRuntimeErrorStatus : 0;
 }
 
 } // namespace
@@ -306,6 +314,9 @@ void OpenDiagram(const QString& path) {
             Program().session.WireLabelSheetBuilt = false;
             if (acceptLoadedDiagram(trimmed, version) != 0) {
                 Program().tables.RecentFileSlot[shell::kDiagramFiles].name.clear();
+                deleteLegendPictureFiles();
+                // The refused diagram's protection must not guard the new one.
+                ClearDiagramProtection();
                 NewDiagram(false, false);
             } else {
                 restoreDiagram(trimmed, version, files);

@@ -11,7 +11,6 @@ using shell::NotePendingCall;
 void ShowDiagramOptionsWindow(int32_t page) { NotePendingCall("frmDiagramOptions.Show", page); }
 void LoadEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Load"); }
 void ShowEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Show"); }
-void ShowProjectOptionsWindow() { NotePendingCall("frmProjectOptions.Show"); }
 
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget*) {
     NotePendingCall("frmGetPosition.Setup");

@@ -21,8 +21,6 @@ void ShowDiagramOptionsWindow(int32_t page);
 // The environment options window frmSetup: loading it, then showing it modally.
 void LoadEnvironmentOptionsWindow();
 void ShowEnvironmentOptionsWindow();
-// The project options window frmProjectOptions, modal.
-void ShowProjectOptionsWindow();
 // Loads the rung and column insertion window frmGetPosition for the owner
 // and runs its Setup. Pending: none is loaded.
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner);

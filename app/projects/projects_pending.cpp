@@ -5,7 +5,6 @@
 #include "app/base/key_state.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
-#include "tr10.h"
 
 namespace projects {
 
@@ -15,14 +14,6 @@ void LoadProjectTemplate(const QString& path) { NotePendingCall("LoadProjectTemp
 void LoadSymbolLibraryList(const QString& folder) { NotePendingCall("LoadSymbolLibraryList", folder); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 void SizeTemplateSoundChannels() { NotePendingCall("SizeTemplateSoundChannels"); }
-
-int CheckDiagramPassword(bool askAnyway) {
-    NotePendingCall("CheckDiagramPassword", askAnyway);
-    constexpr int32_t kPasswordRequiredSlot = 7;
-    int32_t cancelled = 1;
-    if (*ACCESSPASSWORD(0, 1, "") != '\0') cancelled = ACCESSPERMISSIONFLAG(0, kPasswordRequiredSlot, 0) != 0 ? -2 : -1;
-    return shell::PendingAnswer("CheckDiagramPassword", cancelled);
-}
 
 bool ShowNewProjectWizard(QString& templatePath) {
     NotePendingCall("ShowNewProjectWizard");

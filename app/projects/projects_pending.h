@@ -17,11 +17,6 @@ void LoadSymbolLibraryList(const QString& folder);
 void EnableRungColumnInsertOption();
 // Sizes the sound channels of the current project template (0..20).
 void SizeTemplateSoundChannels();
-// Asks for the diagram's password when it has one (askAnyway: also when
-// asked before): 1 access granted, -1 restricted, -2 refused. Pending: the
-// answer a test set, else as if the question were cancelled: 1 without a
-// password, -2 when the password is required (permission slot 7), else -1.
-int CheckDiagramPassword(bool askAnyway);
 // The press that takes a diagram clip of the pane; pending, it only waits for the release.
 void GrabDiagramClip(int32_t pane);
 // The new-project wizard, modal: true when confirmed, with the path of the

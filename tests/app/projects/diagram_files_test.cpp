@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -284,6 +285,12 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
          "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
          "not be loaded."},
     };
+    // The password window of the locked file is closed with its close box.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         haveOpenDiagram();

@@ -169,7 +169,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},
         {156, {"UnselectAndRedraw", "frmDiagramOptions.Show(1)"}},
         {157, {"UnselectAndRedraw", "frmSetup.Load", "frmSetup.Show"}},
-        {158, {"UnselectAndRedraw", "frmProjectOptions.Show"}},
+        {158, {"UnselectAndRedraw", "ShowActiveHelpTopic(5501)"}},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
         {161, {"SetSnapToGrid(true)"}},
@@ -207,14 +207,20 @@ TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
 }
 
 TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
-    SetPendingAnswer("CheckDiagramPassword", 1);
-    EXPECT_EQ(choose(101), Calls{"CheckDiagramPassword(true)"});
+    EXPECT_EQ(choose(101), Calls{}) << "a diagram without a password logs in at once";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "You have successfully logged into this project.");
     EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
     EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
-    SetPendingAnswer("CheckDiagramPassword", -1);
+    // The password window is closed with its close box.
+    ACCESSPASSWORD(1, 1, "secret");
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
     choose(101);
+    ACCESSPASSWORD(1, 1, "");
     EXPECT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(Program().session.DiagramLoginState, -1);
 }
@@ -351,11 +357,13 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
     EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";
-    SetPendingAnswer("CheckDiagramPassword", 254);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"}));
+    const size_t asked = m_messages.requests().size();
+    pressCtrl(Qt::Key_L);
+    EXPECT_EQ(m_messages.requests().size(), asked + 1) << "the login answers";
 
     showDocument(3);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"})) << "the login in every view";
+    pressCtrl(Qt::Key_L);
+    EXPECT_EQ(m_messages.requests().size(), asked + 2) << "the login in every view";
     EXPECT_TRUE(pressCtrl(Qt::Key_G).empty());
     EXPECT_TRUE(pressCtrl(Qt::Key_T).empty());
     EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"ShowDocumentPrintPreview(2)"}) << "the workbook's print";
