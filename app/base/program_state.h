@@ -78,10 +78,21 @@ struct RunFlags {
     bool AutoSaveCopyAvailable = false;
     // Set while the autosave writes its copy.
     bool AutosaveBusy = false;
-    // The autosave switch: the poll's housekeeping autosaves only while it is on.
-    bool AutosaveEnabled = true;
     // The pane paint copies nothing while the new-diagram sequence sets this.
     bool PaintSuspended = false;
+};
+
+// The autosave's interval and what it tells of its last copy.
+struct AutosaveInfo {
+    // The time of day in seconds at which the current interval began.
+    float IntervalStart = 0;
+    // The diagram's file name at the last autosave ("" without one), and
+    // when it was made: the time, " on " and the date in short forms.
+    QString Name;
+    QString Created;
+    // No operation sets these: the copy has no description and is a diagram.
+    QString Description;
+    bool LegendFile = false;
 };
 
 // The windows every part of the program reaches, while they live.
@@ -214,6 +225,7 @@ struct ProgramState {
     SkinState skin;
     StartUpValues startUp;
     RunFlags flags;
+    AutosaveInfo autosave;
     CurrentViews views;
     DiagramSession session;
     MenuMemory menus;

@@ -3,7 +3,7 @@
 #include "app/editing/edit_step.h"
 
 #include "app/base/diagram_state.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/undo_redo.h"
 #include "tr10.h"
 
 namespace editing {

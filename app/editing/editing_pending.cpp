@@ -19,7 +19,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
 }
 
 void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
-void SaveUndoSnapshot(int32_t action) { NotePendingCall("SaveUndoSnapshot", action); }
 
 int32_t ToolFromToolButton(int32_t button) {
     NotePendingCall("ToolFromToolButton", button);
@@ -27,6 +26,5 @@ int32_t ToolFromToolButton(int32_t button) {
 }
 void SelectDrawingTool(int32_t objectKind) { NotePendingCall("SelectDrawingTool", objectKind); }
 void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
-void DisableUndoRedo() { NotePendingCall("DisableUndoRedo"); }
 
 } // namespace editing

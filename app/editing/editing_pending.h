@@ -33,8 +33,6 @@ void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
 // column); each redraws what it changed.
 // Removes the cell highlight and the drawing objects' handles, and redraws.
 void UnselectAndRedraw();
-// Saves the whole diagram as the undo point of the action.
-void SaveUndoSnapshot(int32_t action);
 
 // The drawing tools and the selections as the toolbars reach them.
 // The drawing-object kind a drawing-tool button 1..8 places; 0 for any other.
@@ -44,7 +42,5 @@ int32_t ToolFromToolButton(int32_t button);
 void SelectDrawingTool(int32_t objectKind);
 // Ends the current drawing tool; with redraw 1 it redraws.
 void CancelDrawingTool(int32_t redraw);
-// Resets Undo and Redo to nothing to undo or redo.
-void DisableUndoRedo();
 
 } // namespace editing

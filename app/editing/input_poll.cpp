@@ -20,6 +20,7 @@
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
+#include "app/projects/autosave.h"
 #include "app/projects/projects_pending.h"
 #include "tr10.h"
 
@@ -185,7 +186,7 @@ void followRest(const Tick& tick) {
 void housekeeping() {
     if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->CheckForUpdate();
     if (Program().toolWindows.GetPositionClosingMark < 0) shell::CloseGetPosition();
-    if (Program().flags.AutosaveEnabled) projects::AutoSaveIfDue();
+    if (Program().Settings.autoSaveEnabled != 0) projects::AutoSaveIfDue();
 }
 
 // Step 6: with a tool active the tool gets every tick, and nothing else runs.

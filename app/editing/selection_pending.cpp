@@ -9,8 +9,6 @@ namespace editing {
 using shell::NotePendingCall;
 using shell::PendingAnswer;
 
-void UndoLastEdit() { NotePendingCall("UndoLastEdit"); }
-void RedoLastEdit() { NotePendingCall("RedoLastEdit"); }
 
 int32_t CopyHighlightedItems() {
     NotePendingCall("CopyHighlightedItems");

@@ -1,5 +1,5 @@
 // Pending: the diagram-editing services behind the Edit, Insert and Options
-// commands: undo, the clipboard's copy-data file, templates and the snap
+// commands: the clipboard's copy-data file, templates and the snap
 // grid. Until that
 // subsystem is built each routine notes its call (shell::NotePendingCall)
 // and does nothing else; one that answers gives the value a test set, else
@@ -13,9 +13,6 @@
 
 namespace editing {
 
-// Undo and redo of the last edit from their snapshots.
-void UndoLastEdit();
-void RedoLastEdit();
 // Writes the highlighted cells and selected drawing objects to the copy-data
 // file; how many items were copied. Pending: 0.
 int32_t CopyHighlightedItems();

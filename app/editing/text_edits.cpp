@@ -6,6 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/undo_redo.h"
 #include "platform/text/cp1252.h"
 
 #include <QCoreApplication>

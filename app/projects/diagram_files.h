@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 class QLabel;
@@ -26,6 +27,17 @@ float LoadDiagramFile(const QString& path, int32_t& kind, int32_t reserved, QStr
 // window into line with it. A file the engine refuses leaves everything as it
 // was but for its message.
 void OpenDiagram(const QString& path);
+
+// The temporary files that carry the four documents (main, wire labels,
+// workbook, notes) to and from the engine.
+using DocumentTempFiles = std::array<QString, 4>;
+// Each document saved by its text control into a new temporary file in the
+// temporary folder; the first failure's text, or "" when all were written.
+QString SaveDocumentsToTempFiles(DocumentTempFiles& paths);
+// The engine's save of the diagram with the documents' files; its status
+// (0 when the file was written) and error text. The drawing objects are
+// placed for the panes again afterwards.
+int32_t WriteDiagramFile(const QString& path, const DocumentTempFiles& documents, QString& errorText);
 
 // Saves the diagram as folder/name, asking for both in the file browser when
 // either is empty; true when the diagram was NOT saved.

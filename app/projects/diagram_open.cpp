@@ -16,9 +16,13 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
+#include "app/editing/undo_redo.h"
+#include "app/projects/autosave.h"
 #include "app/projects/diagram_file_pending.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
+#include "app/projects/diagram_password.h"
+#include "app/projects/legend_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/projects_pending.h"
 #include "app/simulation/simulation_pending.h"
@@ -47,10 +51,8 @@ constexpr int32_t kDocumentPathBlanks = 300;
 constexpr int32_t kLoadErrorTextBlanks = 255;
 constexpr float kVersionOne = 1.01f;
 constexpr float kLastVersionWithoutLegend = 1.02f;
-constexpr int32_t kRefusedLogin = -2;
 constexpr int32_t kRuntimeErrorStatus = 1;
 constexpr int32_t kLoadingFileText = 4;
-constexpr int32_t kLegendSlots = 9;
 
 // The hourglass while a diagram opens; messages show the arrow over it.
 class Hourglass {
@@ -60,9 +62,6 @@ public:
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 };
-
-// The four document files the engine wrote: main document, wire labels, workbook, notes.
-using DocumentFiles = std::array<QString, 4>;
 
 QString statusMessage(int32_t status, const QString& path, const QString& errorText) {
     switch (status) {
@@ -102,12 +101,15 @@ QWidget* mainWindow() {
     return window != nullptr ? window->MainWindowWidget() : nullptr;
 }
 
+QString legendPictureFile(int32_t slot) {
+    return shell::CombinePath(Program().ApplicationFolders.TempFolder, LegendBitmapFileName(slot));
+}
+
 void showLegendPictures(float version) {
     if (version <= kLastVersionWithoutLegend) return;
-    for (int32_t slot = 1; slot <= kLegendSlots; ++slot) {
+    for (int32_t slot = 1; slot <= kLegendBitmapSlots; ++slot) {
         if (GETTOTALLEGENDBITMAPOBJECTPTR(slot) == 0) continue;
-        LoadLegendBitmap(slot, shell::CombinePath(Program().ApplicationFolders.TempFolder,
-                                                  QStringLiteral("bitmap_%1.tmp").arg(slot)));
+        LoadLegendBitmap(slot, legendPictureFile(slot));
     }
 }
 
@@ -206,7 +208,7 @@ void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
     documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
 }
 
-void loadDocuments(const DocumentFiles& files) {
+void loadDocuments(const DocumentTempFiles& files) {
     DiagramFileWindow* window = FileWindow();
     if (window == nullptr) return;
     for (int32_t kind = 0; kind < static_cast<int32_t>(files.size()); ++kind) {
@@ -221,7 +223,7 @@ void loadDocuments(const DocumentFiles& files) {
 }
 
 // Steps that fail only on a fault of the program: reported, and a new diagram replaces the half-opened one.
-void restoreDiagram(const QString& path, float version, const DocumentFiles& files) {
+void restoreDiagram(const QString& path, float version, const DocumentTempFiles& files) {
     try {
         Program().session.LoadedDiagramVersion = version;
         showLegendPictures(version);
@@ -240,7 +242,7 @@ void restoreDiagram(const QString& path, float version, const DocumentFiles& fil
     loadDocuments(files);
 }
 
-void closeOpening(const DocumentFiles& files) {
+void closeOpening(const DocumentTempFiles& files) {
     shell::UpdateCommandStates(-1, 0);
     for (const QString& file : files) {
         if (!file.isEmpty()) QFile::remove(file);
@@ -265,7 +267,7 @@ int32_t acceptLoadedDiagram(const QString& path, float version) {
         }
     }
     Program().session.DiagramLoginState = CheckDiagramPassword(false);
-    return Program().session.DiagramLoginState == kRefusedLogin ? kRuntimeErrorStatus : 0;
+    return Program().session.DiagramLoginState == kRefusedAccess ? kRuntimeErrorStatus : 0;
 }
 
 } // namespace
@@ -298,7 +300,7 @@ void OpenDiagram(const QString& path) {
     const QString trimmed = path.trimmed();
     {
         const Hourglass hourglass;
-        DocumentFiles files;
+        DocumentTempFiles files;
         int32_t kind = 0;
         int32_t status = 0;
         QString errorText;
@@ -309,6 +311,9 @@ void OpenDiagram(const QString& path) {
             Program().session.WireLabelSheetBuilt = false;
             if (acceptLoadedDiagram(trimmed, version) != 0) {
                 Program().tables.RecentFileSlot[shell::kDiagramFiles].name.clear();
+                DeleteLegendBitmapFiles();
+                // The refused diagram's protection must not guard the new one.
+                ClearDiagramProtection();
                 NewDiagram(false, false);
             } else {
                 restoreDiagram(trimmed, version, files);

@@ -12,6 +12,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
+#include "app/projects/autosave.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/projects_pending.h"
@@ -73,37 +74,6 @@ std::optional<ChosenFile> chooseFile(const QString& folder, const QString& name)
     return chosen;
 }
 
-// Each document saved by its text control into a new temporary file; the
-// first failure's text, or "" when all were written.
-QString saveDocuments(std::array<QString, kDocumentCount>& paths) {
-    DiagramFileWindow* window = FileWindow();
-    for (int32_t kind = 0; kind < kDocumentCount; ++kind) {
-        QString& path = paths[static_cast<size_t>(kind)];
-        path = shell::MakeUniqueTempFileName(Program().ApplicationFolders.TempFolder, "tmp", true);
-        // Without its file the engine would save the diagram as if the document were empty.
-        if (path.isEmpty()) return QString::fromUtf8(kernel::runtimeErrorText(kernel::kPathNotFound));
-        documents::DocumentTextControl* control = window != nullptr ? window->DocumentControl(kind) : nullptr;
-        if (control == nullptr) continue;
-        const documents::DocumentFileStatus saved = control->Save(path, 0, documents::DocumentTextControl::kOwnFormat);
-        if (saved.number != 0) return saved.description;
-    }
-    return {};
-}
-
-// The engine's status and error text; 0 when the file was written.
-int32_t writeDiagram(const QString& path, const std::array<QString, kDocumentCount>& documents, QString& errorText) {
-    std::array<std::string, kDocumentCount> bytes;
-    for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = platform::text::toCp1252(documents[n]);
-    std::string error(kSaveErrorTextBlanks, ' ');
-    int32_t status = 0;
-    SAVEDIAGRAM(platform::text::toCp1252(path).c_str(), bytes[0].c_str(), bytes[1].c_str(), bytes[2].c_str(),
-                bytes[3].c_str(), 0, &status, error.data());
-    // The save leaves the drawing objects at their 100 % places; the panes need theirs.
-    for (const int32_t pane : {1, 0}) SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane);
-    errorText = platform::text::fromCp1252(error.c_str()).trimmed();
-    return status;
-}
-
 void recordSavedFile(const QString& path, const QString& name) {
     Program().session.LoadedDiagramVersion = currentFormatVersion();
     UpdateDiagramTitle(name);
@@ -127,9 +97,9 @@ bool saveAs(const ChosenFile& chosen) {
     editing::UnhighlightAll();
     shell::RedrawDiagram();
     const QString path = shell::CombinePath(chosen.folder, chosen.name);
-    std::array<QString, kDocumentCount> documents;
-    QString errorText = saveDocuments(documents);
-    const bool saved = errorText.isEmpty() && writeDiagram(path, documents, errorText) == 0;
+    DocumentTempFiles documents;
+    QString errorText = SaveDocumentsToTempFiles(documents);
+    const bool saved = errorText.isEmpty() && WriteDiagramFile(path, documents, errorText) == 0;
     if (saved) {
         recordSavedFile(path, chosen.name);
     } else {
@@ -144,6 +114,34 @@ bool saveAs(const ChosenFile& chosen) {
 }
 
 } // namespace
+
+QString SaveDocumentsToTempFiles(DocumentTempFiles& paths) {
+    DiagramFileWindow* window = FileWindow();
+    for (int32_t kind = 0; kind < kDocumentCount; ++kind) {
+        QString& path = paths[static_cast<size_t>(kind)];
+        path = shell::MakeUniqueTempFileName(Program().ApplicationFolders.TempFolder, "tmp", true);
+        // Without its file the engine would save the diagram as if the document were empty.
+        if (path.isEmpty()) return QString::fromUtf8(kernel::runtimeErrorText(kernel::kPathNotFound));
+        documents::DocumentTextControl* control = window != nullptr ? window->DocumentControl(kind) : nullptr;
+        if (control == nullptr) continue;
+        const documents::DocumentFileStatus saved = control->Save(path, 0, documents::DocumentTextControl::kOwnFormat);
+        if (saved.number != 0) return saved.description;
+    }
+    return {};
+}
+
+int32_t WriteDiagramFile(const QString& path, const DocumentTempFiles& documents, QString& errorText) {
+    std::array<std::string, kDocumentCount> bytes;
+    for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = platform::text::toCp1252(documents[n]);
+    std::string error(kSaveErrorTextBlanks, ' ');
+    int32_t status = 0;
+    SAVEDIAGRAM(platform::text::toCp1252(path).c_str(), bytes[0].c_str(), bytes[1].c_str(), bytes[2].c_str(),
+                bytes[3].c_str(), 0, &status, error.data());
+    // The save leaves the drawing objects at their 100 % places; the panes need theirs.
+    for (const int32_t pane : {1, 0}) SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane);
+    errorText = platform::text::fromCp1252(error.c_str()).trimmed();
+    return status;
+}
 
 bool SaveCurrentDiagram(const QString& folder, const QString& name) {
     bool notSaved = true;

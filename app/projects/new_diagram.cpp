@@ -19,6 +19,7 @@
 #include "app/editing/input_pending.h"
 #include "app/editing/selection_pending.h"
 #include "app/editing/symbol_placing.h"
+#include "app/editing/undo_redo.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"

@@ -1,4 +1,4 @@
-// The pending options windows, insertion window, module files and temporary files.
+// The pending options windows, insertion window and module files.
 
 #include "app/projects/options_pending.h"
 
@@ -11,13 +11,11 @@ using shell::NotePendingCall;
 void ShowDiagramOptionsWindow(int32_t page) { NotePendingCall("frmDiagramOptions.Show", page); }
 void LoadEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Load"); }
 void ShowEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Show"); }
-void ShowProjectOptionsWindow() { NotePendingCall("frmProjectOptions.Show"); }
 
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget*) {
     NotePendingCall("frmGetPosition.Setup");
     return {};
 }
 
-void DeleteTempFiles() { NotePendingCall("DeleteTempFiles"); }
 
 } // namespace projects

@@ -1,6 +1,6 @@
 // Pending: the projects subsystem's windows and services behind the Options
-// and Insert commands and the shut-down: the options windows, the rung and
-// column insertion window, module data files and the temporary files. Until
+// and Insert commands: the options windows, the rung and
+// column insertion window and module data files. Until
 // that subsystem is built each routine notes its call
 // (shell::NotePendingCall) and does nothing else: no window is shown and
 // nothing is inserted or deleted.
@@ -21,12 +21,8 @@ void ShowDiagramOptionsWindow(int32_t page);
 // The environment options window frmSetup: loading it, then showing it modally.
 void LoadEnvironmentOptionsWindow();
 void ShowEnvironmentOptionsWindow();
-// The project options window frmProjectOptions, modal.
-void ShowProjectOptionsWindow();
 // Loads the rung and column insertion window frmGetPosition for the owner
 // and runs its Setup. Pending: none is loaded.
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner);
-// Deletes the program's files in the temporary folder; failures are skipped.
-void DeleteTempFiles();
 
 } // namespace projects

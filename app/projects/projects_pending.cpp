@@ -5,24 +5,12 @@
 #include "app/base/key_state.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
-#include "tr10.h"
 
 namespace projects {
 
 using shell::NotePendingCall;
 
-void StartAutosaveInterval(double secondsOfDay) { NotePendingCall("StartAutosaveInterval", secondsOfDay); }
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
-
-int CheckDiagramPassword(bool askAnyway) {
-    NotePendingCall("CheckDiagramPassword", askAnyway);
-    constexpr int32_t kPasswordRequiredSlot = 7;
-    int32_t cancelled = 1;
-    if (*ACCESSPASSWORD(0, 1, "") != '\0') cancelled = ACCESSPERMISSIONFLAG(0, kPasswordRequiredSlot, 0) != 0 ? -2 : -1;
-    return shell::PendingAnswer("CheckDiagramPassword", cancelled);
-}
-
-void RecoverAutosaveCopy() { NotePendingCall("RecoverAutosaveCopy"); }
 
 bool ShowNewProjectWizard(QString& templatePath) {
     NotePendingCall("ShowNewProjectWizard");
@@ -31,7 +19,6 @@ bool ShowNewProjectWizard(QString& templatePath) {
     return answer.has_value();
 }
 
-void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();

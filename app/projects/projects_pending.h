@@ -8,19 +8,8 @@
 
 namespace projects {
 
-// Starts the autosave interval at the time of day in seconds.
-void StartAutosaveInterval(double secondsOfDay);
 // Switches on the option of the rung and column insertion window.
 void EnableRungColumnInsertOption();
-// Asks for the diagram's password when it has one (askAnyway: also when
-// asked before): 1 access granted, -1 restricted, -2 refused. Pending: the
-// answer a test set, else as if the question were cancelled: 1 without a
-// password, -2 when the password is required (permission slot 7), else -1.
-int CheckDiagramPassword(bool askAnyway);
-// Offers the last autosave copy in place of the diagram.
-void RecoverAutosaveCopy();
-// Saves the autosave copy when the interval has passed and the diagram changed.
-void AutoSaveIfDue();
 // The press that takes a diagram clip of the pane; pending, it only waits for the release.
 void GrabDiagramClip(int32_t pane);
 // The new-project wizard, modal: true when confirmed, with the path of the

@@ -130,8 +130,9 @@ void unselect(const CommandItem&, const frmPopupMenu&) { UnselectAndRedraw(); }
 
 template <int32_t Dashed>
 void areaLineStyle(const CommandItem&, const frmPopupMenu&) {
-    SaveUndoSnapshot(kConnectingLineStyleUndo);
+    EditStep step(kConnectingLineStyleUndo);
     SETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(&Program().CurrentHighlightArea, Dashed);
+    step.Changed();
     RedrawDiagram();
 }
 

@@ -18,6 +18,7 @@
 #include "app/documents/document_windows.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/undo_redo.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/selection_pending.h"
@@ -193,10 +194,10 @@ void EditMenuCommand(int32_t code, bool fromMenu) {
 void PasteCommand() {
     if (editing::TextEditHasFocus()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    editing::SaveUndoSnapshot(kPasteUndoAction);
+    editing::EditStep step(kPasteUndoAction);
     editing::UnhighlightAll();
     RedrawDiagram();
-    if (editing::PasteFromFile(copyDataPath(), kCopyDataKind, 0, 0, kPasteMode, 0) != 0) SetDiagramModified();
+    if (editing::PasteFromFile(copyDataPath(), kCopyDataKind, 0, 0, kPasteMode, 0) != 0) step.Changed();
     enableCutAndCopyButtons();
     if (frmMain* window = editedWindow()) RefillWireStyleCombo(*window->comboWireStyles);
     RedrawDiagram();

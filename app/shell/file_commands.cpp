@@ -20,6 +20,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
 #include "app/output/output_pending.h"
+#include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"

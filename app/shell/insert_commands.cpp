@@ -20,6 +20,7 @@
 #include "tr10.h"
 
 #include <array>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -78,9 +79,8 @@ void InsertPowerSourceCommand(int32_t code) {
         SETXFMR(source.type, source.primary, wireStyle, rung, kAlongRung, column, kShowMessages, kNoLineSave,
                 &placedRung, &placedColumn);
     }
-    editing::RefreshRungUsage(0, 0);
-    SETALLMULTICELLSYMBOLPICTUREITEMPTRS();
-    editing::DisableUndoRedo();
+    editing::EditStep step;
+    if (placedRung > 0 && placedColumn > 0) step.CellsChanged({{0, 0}});
     if (placedRung > 0 && placedColumn > 0) editing::ScrollCellIntoView(0, placedRung, kRungSide, placedColumn);
     RedrawDiagram();
     WaitMouseRelease();
@@ -96,8 +96,9 @@ void InsertModuleCommand(int32_t code) {
     int32_t symbol = 0;
     int32_t symbolRung = 0;
     int32_t symbolColumn = 0;
+    std::optional<editing::EditStep> step;
     if (!browser->PRV_Cancel) {
-        editing::SaveUndoSnapshot(source.undoAction);
+        step.emplace(source.undoAction);
         if (projects::InsertMultiCellDataFile(browser->PRV_RetPath, browser->PRV_RetName, source.fileKind, 0, 0,
                                               symbol, symbolRung, symbolColumn) != 0) {
             slot = {browser->PRV_RetName, browser->PRV_RetPath, QString()};

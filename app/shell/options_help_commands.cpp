@@ -16,6 +16,7 @@
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
+#include "app/projects/diagram_password.h"
 #include "app/projects/options_pending.h"
 #include "app/simulation/sound_pending.h"
 #include "tr10.h"

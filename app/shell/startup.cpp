@@ -41,6 +41,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
+#include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"

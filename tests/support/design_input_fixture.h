@@ -56,6 +56,8 @@ public:
         Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"Default Library.SLB", SHIPPED_SYMBOL_LIBRARIES,
                                                                       "Default Library"};
         platform::user::resetInputState();
+        // The poll's housekeeping autosaves only where a test asks for it.
+        Program().Settings.autoSaveEnabled = 0;
         shell::ClearPendingCalls();
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "tests/support/new_diagram_fixture.h"
 #include "app/shell/startup.h"
 #include "platform/user/message_box.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ protected:
         shell::Program().flags.MainWindowReady = false;
         shell::Program().flags.StartingUp = false;
         shell::Program().Settings = shell::ProgramSettings{};
+        // Undo snapshots and other temporary files go to a folder of the test's own.
+        shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_windowTempFolder.path());
         m_window = std::make_unique<frmMain>();
         layOut(1280, 1024, 1000, 700);
     }
@@ -49,6 +52,8 @@ protected:
         shell::ReleaseBitmapObject(1);
         shell::Program().flags.MainWindowReady = false;
         shell::Program().views.SplitMode = 0;
+        shell::Program().ApplicationFolders.TempFolder.clear();
+        shell::Program().tables.UndoCaptions.currentKind = 0;
         m_window.reset();
     }
 
@@ -81,6 +86,7 @@ protected:
         return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
     }
 
+    TemporaryFolder m_windowTempFolder;
     platform::user::MessageBoxRecorder m_messages;
     std::unique_ptr<frmMain> m_window;
 };

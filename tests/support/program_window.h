@@ -5,6 +5,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/support/new_diagram_fixture.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
@@ -21,6 +22,8 @@ protected:
         ensureWidgetApplication();
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         shell::Program().reset();
+        // Undo snapshots and other temporary files go to a folder of the test's own.
+        shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_programTempFolder.path());
         testing_support::BuildNewDiagram();
         m_window = std::make_unique<frmMain>();
         shell::Program().windows.MainWindow = m_window.get();
@@ -39,6 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
+    TemporaryFolder m_programTempFolder;
     std::unique_ptr<frmMain> m_window;
 };
 

@@ -17,6 +17,7 @@
 #include "app/editing/selection_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/autosave.h"
 #include "app/projects/options_pending.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/user/input_state.h"

@@ -8,6 +8,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/shell/band_controls.h"
@@ -145,7 +146,7 @@ void SpacingBar::ribDiagramSpacing_MouseUp(int32_t index) {
 
 // One step of the held button; a refused step stops the repeat, so its message comes once.
 void SpacingBar::timerSizeGrid_Timer() {
-    editing::DisableUndoRedo();
+    editing::EditStep step;
     const SymbolSizeStructure sizes = referenceSizes();
     const bool firstStep = m_timerTag.startsWith(kFirstStep);
     if (firstStep) m_timerTag = m_timerTag.mid(1);
@@ -158,6 +159,7 @@ void SpacingBar::timerSizeGrid_Timer() {
         m_window.timerSizeGrid->stop();
         return;
     }
+    step.Changed();
     ShowDiagramSpacingX();
     ShowDiagramSpacingY();
     if (!firstStep) m_window.timerSizeGrid->setInterval(kRepeat);

@@ -7,6 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/base/wire_style_lists.h"
 #include "app/documents/documents_pending.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
@@ -85,8 +86,9 @@ void WireToolbar::clearWireNumbers(bool all) {
     const QString question = all ? "Do you want to clear all of the LOCKED and UNLOCKED wire labels?"
                                  : "Do you want to clear all of the UNLOCKED wire labels?";
     if (shell::AppMsgBox(question, MB_YESNO | MB_ICONQUESTION, "Clear Wire Labels") != IDYES) return;
-    editing::SaveUndoSnapshot(kClearWireLabelsUndo);
+    editing::EditStep step(kClearWireLabelsUndo);
     ERASEWIRENUMBERS(all ? 1 : 0);
+    step.Changed();
     shell::RedrawDiagram();
 }
 

@@ -87,7 +87,7 @@ TEST_F(BlockMovingTest, TwoRungsDownTheCellsTheirRelationsAndTheSelectedObjectFo
     EXPECT_EQ(after.values[0], before.values[0]);
     EXPECT_EQ(area().firstRung, 3) << "the block stays selected where it went";
     EXPECT_EQ(area().rungMoveOffset, 0);
-    EXPECT_EQ(shell::PendingCalls().front(), "SaveUndoSnapshot(11)");
+    EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 11) << "the move's undo point";
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
     shell::RedrawDiagram();
     pane()->grab().save("/tmp/shots/moved-block.png");

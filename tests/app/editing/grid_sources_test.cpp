@@ -14,6 +14,7 @@
 
 namespace {
 
+using shell::PendingCalls;
 using shell::Program;
 using testing_support::InputStep;
 using namespace platform::user;
@@ -140,7 +141,7 @@ TEST_F(GridSourcesTest, ATransformerDraggedOneRungDownTakesItsCellsAndSecondaryP
               std::vector<int32_t>({0, 1, 0}));
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(pointCell(first + i), cells[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
-    EXPECT_EQ(count("DisableUndoRedo"), 1);
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo is cleared";
 }
 
 TEST_F(GridSourcesTest, ATransformerIsRefusedWhereItsCellsWouldLeaveTheGrid) {
@@ -183,7 +184,8 @@ TEST_F(GridSourcesTest, RotateAndDeleteActOnTheMiddleCellFromAnyCellOfTheTransfo
         Xfmr turned{};
         ACCESSXFMRSTRUCTURE(1, &turned, 0);
         EXPECT_NE(turned.rotated, before.rotated) << pressed[0];
-        EXPECT_EQ(PendingCalls(), std::vector<std::string>{"DisableUndoRedo"});
+        EXPECT_EQ(PendingCalls(), std::vector<std::string>{});
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo is cleared";
 
         editing::DeleteTransformer(pressed[0], pressed[1], pressed[2]);
         EXPECT_EQ(GETUBXFMR(), 0) << pressed[0];

@@ -44,7 +44,6 @@ TEST_F(InputPollTest, APressHeldOverManyTicksIsHandledOnceAndAClickShorterThanAT
     play({{1, {}, pane(), empty, 50}});
     tickThroughScript();
     EXPECT_EQ(usedCells(), 1) << "the library's symbol placed";
-    EXPECT_EQ(count("DisableUndoRedo"), 1) << "the press reached the dispatch once";
     EXPECT_EQ(Program().hover.PaneUnderMouse, 0);
     EXPECT_EQ(editing::CurrentPane(), 0);
 
@@ -62,11 +61,13 @@ TEST_F(InputPollTest, APressBegunOutsideThePanesEndsEveryTickAtOnceUntilTheRelea
     const QPoint screen = pane()->mapToGlobal(pointOver(1));
     platform::user::setCursorPosition({screen.x(), screen.y()});
     platform::user::setKeyDown(platform::user::VK_LBUTTON, true);
+    m_library->LibraryRedrawRequested = true;
     for (int n = 0; n < 3; ++n) editing::TrackDiagramMouse();
-    EXPECT_EQ(PendingCalls(), std::vector<std::string>{}) << "no key, no hover, no housekeeping";
+    EXPECT_EQ(PendingCalls(), std::vector<std::string>{}) << "no key, no hover";
+    EXPECT_TRUE(m_library->LibraryRedrawRequested) << "no housekeeping";
     platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("AutoSaveIfDue"), 1);
+    EXPECT_FALSE(m_library->LibraryRedrawRequested) << "the housekeeping ran";
     EXPECT_EQ(usedCells(), 0);
 }
 
@@ -139,10 +140,9 @@ TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeepin
     play({{0, {}, pane(), pointOver(1), 1}});
     m_library->LibraryRedrawRequested = true;
     editing::TrackDiagramMouse();
-    ASSERT_EQ(PendingCalls().size(), 2u) << ::testing::PrintToString(PendingCalls());
+    ASSERT_EQ(PendingCalls().size(), 1u) << ::testing::PrintToString(PendingCalls());
     EXPECT_EQ(PendingCalls()[0].rfind("DrawingLayerMouseDown(0, 0, ", 0), 0u) << "no hover before the tool";
     EXPECT_FALSE(m_library->LibraryRedrawRequested) << "the library's redraw ran";
-    EXPECT_EQ(PendingCalls()[1], "AutoSaveIfDue");
 }
 
 TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
@@ -220,11 +220,10 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
     const Case cases[] = {
         {"clip mode", true, true, false, "GrabDiagramClip(0)"},
         {"a highlighted block: a press off it clears it", false, true, false, ""},
-        {"Shift over a highlighted block", false, true, true, "DisableUndoRedo"},
-        {"no block", false, false, false, "DisableUndoRedo"},
+        {"Shift over a highlighted block: the dispatch places the symbol", false, true, true, ""},
+        {"no block: the dispatch places the symbol", false, false, false, ""},
     };
-    // The dispatch places the library's symbol in the empty cell.
-    const std::vector<std::string> handlers = {"GrabDiagramClip", "DisableUndoRedo"};
+    const std::vector<std::string> handlers = {"GrabDiagramClip"};
     const QPoint cell = pointOver(1);
     const std::array<int32_t, 4> part = partAt(cell);
     SETGLBDISPLAYDRAWINGLAYER(0);
@@ -238,7 +237,8 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
         play({{1, keys, pane(), cell, 3}});
         tickThroughScript();
         const bool blockTookIt = c.highlighted && Program().CurrentHighlightArea.set == 0;
-        int reached = blockTookIt ? 1 : 0;
+        // The dispatch places the library's symbol in the empty cell.
+        int reached = (blockTookIt ? 1 : 0) + usedCells();
         for (const std::string& handler : handlers) reached += count(handler);
         EXPECT_EQ(reached, 1) << c.name;
         if (*c.handler != '\0') {
@@ -264,7 +264,7 @@ TEST_F(InputPollTest, DeleteHeldWithABlockDeletesOnce) {
     releaseOnWaitTurn(VK_DELETE, 5);
     editing::TrackDiagramMouse();
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("SaveUndoSnapshot(1)"), 1) << "one delete";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     EXPECT_GE(m_waitTurns, 5) << "the wait processed events until the release";
 }
 
@@ -295,22 +295,21 @@ TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekee
         editing::TrackDiagramMouse();
         EXPECT_EQ(editing::CurrentPane(), -1) << place->objectName().toStdString();
         EXPECT_FALSE(m_library->LibraryRedrawRequested) << place->objectName().toStdString();
-        EXPECT_EQ(PendingCalls(), std::vector<std::string>{"AutoSaveIfDue"}) << place->objectName().toStdString();
+        EXPECT_EQ(PendingCalls(), std::vector<std::string>{}) << place->objectName().toStdString();
     }
 }
 
 TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
-    const auto ticks = [] {
-        return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), "AutoSaveIfDue"));
-    };
     int ticksDuringBox = -1;
-    // The placing's undo reset stands for a handler whose message box is answered after 200 ms.
-    shell::ReactToPendingCall("DisableUndoRedo", [&ticksDuringBox, &ticks] {
-        const int before = ticks();
+    // The clip press stands for a handler whose message box is answered after 200 ms; a tick's
+    // housekeeping would run the library's pending redraw.
+    Program().session.DiagramClipMode = true;
+    shell::ReactToPendingCall("GrabDiagramClip(0)", [this, &ticksDuringBox] {
+        m_library->LibraryRedrawRequested = true;
         QEventLoop answered;
         QTimer::singleShot(200, &answered, &QEventLoop::quit);
         answered.exec();
-        ticksDuringBox = ticks() - before;
+        ticksDuringBox = m_library->LibraryRedrawRequested ? 0 : 1;
     });
     play({{1, {}, pane(), pointOver(1), 5}});
     QTimer* poll = m_window->Timer2[0];
@@ -319,7 +318,7 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
     clock.start();
     while (ticksDuringBox < 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(ticksDuringBox, 0) << "no tick entered while the box was open";
-    EXPECT_EQ(count("DisableUndoRedo"), 1) << "one tick entered the dispatch";
+    EXPECT_EQ(count("GrabDiagramClip(0)"), 1) << "one tick entered the dispatch";
     EXPECT_TRUE(poll->isActive());
     poll->stop();
 }
@@ -357,6 +356,7 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
             tickThroughScript(10);
             m_input.reset();
             for (const std::string& name : editing) EXPECT_EQ(count(name), 0) << route.name << " reached " << name;
+            EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << route.name << " took an undo point";
         }
     }
     SETGLBDISPLAYGRIDLAYERLOCK(0);

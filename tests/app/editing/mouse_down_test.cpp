@@ -69,15 +69,15 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
     const auto rungNumber = symbolOfType(12);
     const auto contactLocation = symbolOfType(13);
     const Case cases[] = {
-        {"left on an empty cell places the library's symbol", 1, 1, nothing, {"DisableUndoRedo"}, After::Symbol},
+        {"left on an empty cell places the library's symbol", 1, 1, nothing, {}, After::Symbol},
         {"left on an empty cell with no library symbol only redraws", 1, 1, noLibrarySymbol, {}},
         {"left on a symbol drags it, a click moving nothing", 1, 1, symbol, {}},
         {"left on a transformer's end cell only redraws", 1, 1, transformerEnd, {}},
-        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {"DisableUndoRedo"}, After::Wire},
+        {"left on a connecting line of an empty cell draws a wire", 7, 1, nothing, {}, After::Wire},
         {"right on a symbol opens the symbol menu", 1, 2, symbol,
          {"ContextMenu(0, r, s, c, \"\")"}},
         {"right on an enabled wire cell erases it", 1, 2, wire,
-         {"DisableUndoRedo"}, After::Empty},
+         {}, After::Empty},
         {"right on a rung number opens its menu", 1, 2, rungNumber, {"ContextMenu(0, r, s, c, \"161 162 163\")"}},
         {"right on a contact location opens its menu", 1, 2, contactLocation, {"ContextMenu(0, r, s, c, \"171\")"}},
         {"right on a rung's left line", 7, 2, nothing, {"ContextMenu(0, r, s, c, \"21 22 23\")"}},
@@ -93,6 +93,7 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         c.cellKind(first);
         const CellPart cell = findPart(c.hot, where);
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         editing::DiagramMouseDown(0, cell.point, c.button, false);
         EXPECT_EQ(handlerCalls(cell), c.calls) << c.name;
         const int32_t symbol = GETLADINDEXSYMBOLPTR(first.rung, first.side, first.column);
@@ -102,6 +103,8 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         case After::Wire: EXPECT_EQ(symbol, -1) << c.name; break;
         case After::Empty: EXPECT_EQ(symbol, 0) << c.name; break;
         }
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, c.after == After::Unchanged ? 2 : 0)
+            << c.name << ": an edit without undo point ends undo";
         SETLADINDEX(first.rung, first.side, first.column, &before);
         Program().pendingCalls.answers.clear();
         m_library->LibrarySelection = {4};
@@ -180,7 +183,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"left on a description edits it", 2, cell, 1, {"DisableUndoRedo"}},
+        {"left on a description edits it", 2, cell, 1, {}},
         {"right on a description opens its menu", 2, cell, 2, {"ContextMenu(0, r, s, c, \"14 11\")"}},
         {"left on a power point drags it (a press without a move leaves it)", 10, supply, 1, {}},
         {"right on a power point opens its menu", 10, supply, 2, {"ContextMenu(0, r, s, c, \"14 181 183 184 185 186\")"}},
@@ -217,7 +220,7 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
     };
     const std::vector<std::string> menu = {"ShowDrawingToolOptions(0, -1, -1)", "ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
     const Case cases[] = {
-        {"left drags its block: a press without a move only takes the undo point", 1, {"SaveUndoSnapshot(11)"}},
+        {"left drags its block: a press without a move moves nothing", 1, {}},
         {"right opens its menu", 2, menu},
         {"middle opens its menu too", 3, menu},
     };

@@ -40,7 +40,8 @@ TEST_F(RungNumbersTest, TheFillStopsAtTheFirstCellInUse) {
     editing::FillWithRungNumbers(1, 1, 1);
     const int32_t n = m_rungNumber;
     EXPECT_EQ(columnOne(), (std::vector<int32_t>{0, n, n, m_contact, 0, 0}));
-    EXPECT_EQ(PendingCalls(), std::vector<std::string>{"SaveUndoSnapshot(9)"});
+    EXPECT_TRUE(PendingCalls().empty());
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 9) << "the fill's undo point";
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
 }
 

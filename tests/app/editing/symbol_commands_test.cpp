@@ -174,7 +174,7 @@ TEST_F(SymbolCommandsTest, CellCommandsSetTheCellAndLeaveTheDiagramModifiedWitho
         EXPECT_EQ(GETLADINDEXBITPROPERTY(kRung, kSide, kColumn), c.bits) << c.command;
         EXPECT_EQ(property1, c.property1) << c.command;
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1) << c.command;
-        EXPECT_EQ(count("DisableUndoRedo"), 1) << c.command;
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << c.command;
     }
 }
 

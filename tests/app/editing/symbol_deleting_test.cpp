@@ -202,7 +202,7 @@ TEST_F(SymbolDeletingTest, TheDeleteKeyDeletesTheBlockWithTheProgressWindowShown
     EXPECT_EQ(std::vector<int32_t>({GETLADINDEXSYMBOLPTR(2, 1, 2), GETLADINDEXSYMBOLPTR(2, 1, 3)}),
               std::vector<int32_t>({0, 0}));
     EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
-    EXPECT_EQ(count("SaveUndoSnapshot(1)"), 1) << "one undoable edit";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     EXPECT_TRUE(modified());
     EXPECT_FALSE(m_window->ribToolBar[10]->isEnabled()) << "nothing left to cut";
 

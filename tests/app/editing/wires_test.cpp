@@ -4,7 +4,9 @@
 #include "app/editing/wires.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/program_state.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +34,19 @@ protected:
         m_symbol = testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24);
         ACCESSDIAGRAMMODIFIEDFLAG(0);
         RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
-        shell::ClearPendingCalls();
+        shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_temp.path());
+        shell::Program().tables.UndoCaptions.currentKind = kEarlierUndoKind;
     }
+    void TearDown() override {
+        shell::Program().ApplicationFolders.TempFolder.clear();
+        shell::Program().tables.UndoCaptions.currentKind = 0;
+    }
+    static constexpr int32_t kEarlierUndoKind = 4;
     static bool bothModifiedFlags() {
         return ACCESSDIAGRAMMODIFIEDFLAG(2) != 0 && GETAUTOSAVEDIAGRAMMODIFIEDFLAG() != 0;
     }
     int32_t m_symbol = 0;
+    testing_support::TemporaryFolder m_temp;
 };
 
 // The symbol numbers along the fill's line: rung 2's rung cells for the
@@ -127,7 +136,7 @@ TEST_F(WiresTest, AFillRunsUpToTheNextSymbolOrCrossingWire) {
                                                    GETLADINDEXRBLINE(rung, startSide, column)};
         EXPECT_EQ(startLines, c.startLines) << c.name;
         EXPECT_TRUE(bothModifiedFlags()) << c.name;
-        EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{"SaveUndoSnapshot(10)"}) << c.name;
+        EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 10) << c.name;
     }
 }
 
@@ -143,7 +152,7 @@ TEST_F(WiresTest, ToggledLinesDropTheirOtherBits) {
     editing::ToggleRightBottomLine(2, 1, 2);
     EXPECT_EQ(GETLADINDEXRBLINE(2, 1, 2), 0);
     EXPECT_TRUE(bothModifiedFlags());
-    EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>(3, "DisableUndoRedo"));
+    EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 0) << "undo ends";
 }
 
 TEST_F(WiresTest, CrossoverMarksCycleThroughTheSelectableStyles) {

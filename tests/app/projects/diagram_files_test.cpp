@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -242,6 +243,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
         if (c.exists) writeBytes(file("case.lad"), c.bytes);
         MessageBoxRecorder messages;
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         projects::OpenDiagram(file("case.lad"));
         ASSERT_EQ(messages.requests().size(), 1u);
         EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
@@ -254,7 +256,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
         EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "plant.lad");
         EXPECT_EQ(Program().Settings.recentDiagrams[0], file("plant.lad"));
         EXPECT_EQ(Program().Settings.recentDiagrams[1], file("other.lad"));
-        EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 0) << "undo stays";
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 2) << "undo stays";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
         EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 1);
         EXPECT_TRUE(m_window->isEnabled());
@@ -284,6 +286,12 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
          "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
          "not be loaded."},
     };
+    // The password window of the locked file is closed with its close box.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         haveOpenDiagram();
@@ -297,6 +305,7 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
             });
         }
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         projects::OpenDiagram(c.path);
         if (!c.throwingStep.empty()) shell::ReactToPendingCall(c.throwingStep, nullptr);
         ASSERT_EQ(messages.requests().size(), c.message.isEmpty() ? 0u : 1u);
@@ -305,7 +314,7 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         }
         EXPECT_EQ(title().text(), "<No Title>") << "a new diagram took its place";
         EXPECT_EQ(Program().session.CurrentDiagramPath, "");
-        EXPECT_GE(std::ranges::count(shell::PendingCalls(), "DisableUndoRedo"), 1);
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo and redo are cleared";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
         EXPECT_TRUE(m_window->isEnabled());
         if (c.throwingStep.empty()) {

@@ -159,7 +159,7 @@ TEST_F(NewDiagramTest, FromTheDefaultsAThreePhaseSetOnAFreshGrid) {
     EXPECT_EQ(powerPoint(1).rung, 1);
     EXPECT_EQ(powerPoint(1).column, 1);
     EXPECT_EQ(static_cast<QLabel*>(m_window->pnlToolBar[3])->text(), "<No Title>");
-    EXPECT_TRUE(called("DisableUndoRedo"));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0);
     EXPECT_TRUE(called("SetSoundEffectChannels(20)"));
     EXPECT_TRUE(Program().session.CurrentDiagramPath.isEmpty());
     EXPECT_FLOAT_EQ(Program().session.LoadedDiagramVersion, 1.08f);

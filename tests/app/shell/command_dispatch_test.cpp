@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -107,7 +109,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     } rows[] = {
         {96, ""}, {97, ""}, {98, ""},
         {102, "ShowExportWindow"},
-        {104, "RecoverAutosaveCopy"}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
+        {104, ""}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {133, "ShowDrawingToolOptions(1, -1, -1)"}, {191, "SelectDrawingToolButton(0)"},
@@ -115,7 +117,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
-        {1087, "RecoverAutosaveCopy"}, {1105, "DocumentText.ShowPageSetupDialog"},
+        {1087, ""}, {1105, "DocumentText.ShowPageSetupDialog"},
         {1089, "PrintDiagram(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "ShowPrinterSetupDialog(\"\", frmMain)"}, {1104, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
@@ -149,13 +151,13 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     modalCloser.start(10);
-    const Calls paste = {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls paste = {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"};
     const struct {
         int32_t id;
         Calls calls;
     } rows[] = {
-        {127, {"UndoLastEdit"}},
-        {128, {"RedoLastEdit"}},
+        {127, {}},
+        {128, {}},
         {129, {"CopyHighlightedItems"}},
         {130, {"CopyHighlightedItems"}},
         {131, paste},
@@ -167,7 +169,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},
         {156, {"UnselectAndRedraw", "frmDiagramOptions.Show(1)"}},
         {157, {"UnselectAndRedraw", "frmSetup.Load", "frmSetup.Show"}},
-        {158, {"UnselectAndRedraw", "frmProjectOptions.Show"}},
+        {158, {"UnselectAndRedraw", "ShowActiveHelpTopic(5501)"}},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
         {161, {"SetSnapToGrid(true)"}},
@@ -182,31 +184,43 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
     }
     m_window->ShowMainView(0);
-    EXPECT_EQ(choose(132), (Calls{"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}))
-        << "Delete works while the diagram is shown";
+    EXPECT_EQ(choose(132), (Calls{"DeleteSelectedDrawingObjects"})) << "Delete works while the diagram is shown";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     const int32_t sets = GETUBPOWERPOINT();
-    EXPECT_EQ(choose(166).front(), "DisableUndoRedo") << "a power point set";
-    EXPECT_GT(GETUBPOWERPOINT(), sets);
-    EXPECT_EQ(choose(177).front(), "DisableUndoRedo") << "a transformer";
+    choose(166);
+    EXPECT_GT(GETUBPOWERPOINT(), sets) << "a power point set";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the new set ends undo";
+    Program().tables.UndoCaptions.currentKind = 2;
+    choose(177);
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "a transformer ends undo";
 }
 
 TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
     for (const int32_t id : {126, 1110}) {
         activate();
-        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)", "DeleteTempFiles"})) << id;
+        const std::string left = m_programTempFolder.file("Undo_Dat.Tmp");
+        std::ofstream(left) << "snapshot";
+        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)"})) << id;
+        EXPECT_FALSE(std::filesystem::exists(left)) << id << ": the temporary files are deleted";
         EXPECT_FALSE(m_window->isVisible()) << id;
     }
 }
 
 TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
-    SetPendingAnswer("CheckDiagramPassword", 1);
-    EXPECT_EQ(choose(101), Calls{"CheckDiagramPassword(true)"});
+    EXPECT_EQ(choose(101), Calls{}) << "a diagram without a password logs in at once";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "You have successfully logged into this project.");
     EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
     EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
-    SetPendingAnswer("CheckDiagramPassword", -1);
+    // The password window is closed with its close box.
+    ACCESSPASSWORD(1, 1, "secret");
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
     choose(101);
+    ACCESSPASSWORD(1, 1, "");
     EXPECT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(Program().session.DiagramLoginState, -1);
 }
@@ -345,11 +359,13 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
     EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";
-    SetPendingAnswer("CheckDiagramPassword", 254);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"}));
+    const size_t asked = m_messages.requests().size();
+    pressCtrl(Qt::Key_L);
+    EXPECT_EQ(m_messages.requests().size(), asked + 1) << "the login answers";
 
     showDocument(3);
-    EXPECT_EQ(pressCtrl(Qt::Key_L), (Calls{"CheckDiagramPassword(true)"})) << "the login in every view";
+    pressCtrl(Qt::Key_L);
+    EXPECT_EQ(m_messages.requests().size(), asked + 2) << "the login in every view";
     EXPECT_TRUE(pressCtrl(Qt::Key_G).empty());
     EXPECT_TRUE(pressCtrl(Qt::Key_T).empty());
     EXPECT_EQ(pressCtrl(Qt::Key_P), Calls{"ShowDocumentPrintPreview(2)"}) << "the workbook's print";

@@ -104,13 +104,13 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {183, {}},
         {184, {}},
         {186, {}},
-        {162, {"SaveUndoSnapshot(9)"}},
+        {162, {}},
         {131, {"CopyHighlightedItems"}},
         {132, {"CopyHighlightedItems"}},
-        {133, {"SaveUndoSnapshot(1)", "DeleteSelectedDrawingObjects"}},
+        {133, {"DeleteSelectedDrawingObjects"}},
         {134, {"UnselectAndRedraw"}},
         {138, {}},
-        {151, {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"}},
+        {151, {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
         {152, {}},
         {191, {"CopyHighlightedItems"}},
         {192, {"CopyHighlightedItems"}},
@@ -141,7 +141,7 @@ TEST_F(ContextDispatchTest, TheDescriptionEditOpensInTheMenusPaneAtItsScrollPosi
     // The scroll showed what is under the cursor now; the menu was opened over the cell.
     Program().hover.Hover = {2, 3, 1, 1, 0};
     openOver(1, 0, 0, 0);
-    EXPECT_EQ(choose(14), Calls{"DisableUndoRedo"});
+    EXPECT_TRUE(choose(14).empty());
     const shell::CellTextEdit& edit = Program().textEdits.SymbolTextEdit;
     EXPECT_EQ(std::vector<int32_t>({edit.editing, edit.pane, edit.rung, edit.side, edit.column}),
               std::vector<int32_t>({1, 1, 2, 1, 3}));
@@ -163,7 +163,9 @@ TEST_F(ContextDispatchTest, TheLineStyleItemsChangeOneLineOfTheCellOnly) {
                  {48, 0b110100}, {39, 0b100100}, {40, 0b110100}, {47, 0b010100}};
     for (const auto& step : steps) {
         ACCESSDIAGRAMMODIFIEDFLAG(0);
-        EXPECT_EQ(choose(step.id), Calls{"DisableUndoRedo"}) << step.id;
+        Program().tables.UndoCaptions.currentKind = 2;
+        EXPECT_EQ(choose(step.id), Calls{}) << step.id;
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << step.id << ": the change ends undo";
         EXPECT_EQ(cellAt(2, 1, 3).lineStyleBits, step.bits) << step.id;
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1) << step.id << ": the change is marked";
     }
@@ -233,9 +235,12 @@ TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
     wire.leftTopLine = 1;
     SETLADINDEX(1, 1, 1, &wire);
     Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 1, 1});
-    EXPECT_EQ(choose(136), Calls{"SaveUndoSnapshot(17)"}) << "the undo point before the change";
+    EXPECT_EQ(choose(136), Calls{});
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 17) << "the undo point before the change";
     EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 1 << 4);
-    EXPECT_EQ(choose(135), Calls{"SaveUndoSnapshot(17)"});
+    Program().tables.UndoCaptions.currentKind = 0;
+    EXPECT_EQ(choose(135), Calls{});
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 17);
     EXPECT_EQ(cellAt(1, 1, 1).lineStyleBits & 1 << 4, 0);
 
     putCell({1, 1, 1, -1, {0, 0, 0, 0, 3, 3}});

@@ -124,7 +124,7 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), (Calls{"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)",
+        EXPECT_EQ(PendingCalls(), (Calls{"ShowDrawingToolOptions(0, -1, -1)",
                                          "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
@@ -201,8 +201,9 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     m_window->comboWireStyles->addItem("Control", 1);
     m_window->comboWireStyles->setCurrentIndex(m_window->comboWireStyles->count() - 1);
+    Program().tables.UndoCaptions.currentKind = 2;
     InsertPowerSourceCommand(0);
-    EXPECT_TRUE(called("DisableUndoRedo"));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the new set ends undo";
     // The cell of the first point of the set.
     const auto firstPoint = [](int32_t set) {
         for (int32_t n = 1; n <= GETUBPOWERPOINT(); ++n) {

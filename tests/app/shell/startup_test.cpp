@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -444,6 +445,37 @@ TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamage
     EXPECT_EQ(supply.kind, tr10::kSupplyThreePhase);
     EXPECT_EQ(supply.column, 1);
     EXPECT_EQ(messages.requests().size(), 1u) << "only the learning-centre question";
+}
+
+// A run killed after its autosave leaves its copy; the next start offers it
+// and, accepted, shows the diagram the killed run showed, untitled.
+TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree;
+    QProcessEnvironment environment = tree.environment();
+    environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("crash-messages.log"));
+    environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
+    QProcess crashing;
+    crashing.setProcessEnvironment(environment);
+    crashing.setWorkingDirectory(tree.path("home"));
+    crashing.start(AUTOSAVE_CRASH_PROGRAM, {tree.path("crash.png")});
+    while (crashing.state() != QProcess::NotRunning && !crashing.readAllStandardOutput().contains("ready")) {
+        crashing.waitForReadyRead(60000);
+    }
+    ASSERT_EQ(crashing.state(), QProcess::Running) << "exit code " << crashing.exitCode();
+    ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
+    crashing.waitForFinished(10000);
+
+    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
+    EXPECT_EQ(recovered.exitCode, 0);
+    ASSERT_GE(recovered.log.size(), 2) << recovered.log.join('\n').toStdString();
+    EXPECT_TRUE(recovered.log[0].contains("Due to an unknown error or problem"));
+    const QImage killedPane(tree.path("crash.png"));
+    ASSERT_FALSE(killedPane.isNull());
+    EXPECT_EQ(QImage(tree.path("pane.png")), killedPane);
+    RunTree fresh;
+    runProgram(fresh, fresh.environment(), "7");
+    EXPECT_NE(QImage(fresh.path("pane.png")), killedPane) << "the killed run had drawn a wire";
 }
 
 TEST(TheProgram, EndsOnEveryFailedCheckWithItsMessageAndWritesNoSettings) {

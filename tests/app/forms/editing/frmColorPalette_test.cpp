@@ -14,6 +14,7 @@ namespace {
 
 using placed_symbol_fixture::PlacedSymbolDialogTest;
 using shell::PendingCalls;
+using shell::Program;
 
 class PowerPointColourTest : public PlacedSymbolDialogTest {
 public:
@@ -134,6 +135,7 @@ TEST_F(PowerPointColourTest, OnlyOkWithAnotherColourWritesItAndRedraws) {
         SETPOWERPOINTCOLORINDEX(kTerminal, 3);
         ACCESSDIAGRAMMODIFIEDFLAG(0);
         shell::ClearPendingCalls();
+        Program().tables.UndoCaptions.currentKind = 2;
         const auto before = dump();
         open([&c](frmColorPalette& window) {
             if (c.pick >= 0) press(window, c.pick);
@@ -144,8 +146,7 @@ TEST_F(PowerPointColourTest, OnlyOkWithAnotherColourWritesItAndRedraws) {
         EXPECT_EQ(GETPOWERPOINTCOLORINDEX(kTerminal), c.colour) << c.name;
         const bool changed = c.colour != 3;
         EXPECT_EQ(paneRedrawn(), changed) << c.name;
-        EXPECT_EQ(PendingCalls(), changed ? std::vector<std::string>{"DisableUndoRedo"} : std::vector<std::string>{})
-            << c.name;
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, changed ? 0 : 2) << c.name << ": a change ends undo";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), changed ? 1 : 0) << c.name;
         if (!changed) {
             EXPECT_EQ(difference(before), "") << c.name;

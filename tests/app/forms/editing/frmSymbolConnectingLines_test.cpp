@@ -182,6 +182,7 @@ TEST_F(ConnectingWiresTest, OkStoresTheShownWiresOnly) {
     const LadIndexCell symbol = put(4, 1, 3, {kSymbol, 1, 0, 1 << 0 | 1 << 4, 1 << 1 | 1 << 2});
     put(3, 1, 3, {-1, 1, 1, 0, 1 << 4});
     const auto before = dump();
+    shell::Program().tables.UndoCaptions.currentKind = 2;
     open(4, 1, 3, [](frmSymbolConnectingLines& window) {
         EXPECT_EQ(window.comboWireStyles[3]->currentData().toInt(), 3);
         EXPECT_EQ(window.Line1[3]->BorderColor(), styleColour(3));
@@ -199,7 +200,7 @@ TEST_F(ConnectingWiresTest, OkStoresTheShownWiresOnly) {
     EXPECT_EQ(std::memcmp(&stored, &expected, sizeof expected), 0);
     EXPECT_TRUE(paneRedrawn());
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
-    EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{"DisableUndoRedo"});
+    EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 0) << "the change ends undo";
     SETLADINDEX(4, 1, 3, &symbol);
     ACCESSDIAGRAMMODIFIEDFLAG(0);
     RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();

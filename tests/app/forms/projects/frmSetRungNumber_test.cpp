@@ -65,7 +65,7 @@ TEST_F(SetRungNumberTest, TypedDigitsAreStoredAndEnterIsOk) {
     });
     EXPECT_EQ(stored(), 42.0f);
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
-    EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{"DisableUndoRedo"});
+    EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{});
 }
 
 TEST_F(SetRungNumberTest, SpecificWithAnEmptyBoxStoresAutomatic) {

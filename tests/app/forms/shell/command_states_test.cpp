@@ -18,6 +18,7 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -458,14 +459,15 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         int32_t mode;
         bool locked;
         bool saves;
-        Calls cut, paste, undo;
+        Calls cut, paste;
+        bool undoes;
     } rows[] = {
         {"designing", 0, -1, false, true, {"CopyHighlightedItems"},
-         {"SaveUndoSnapshot(3)", "ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
-         {"UndoLastEdit"}},
-        {"running", 1, 1, false, false, {}, {}, {}},
-        {"locked", 0, -1, true, true, {}, {}, {}},
+         {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}, true},
+        {"running", 1, 1, false, false, {}, {}, false},
+        {"locked", 0, -1, true, true, {}, {}, false},
     };
+    const QString redoSnapshot = QString::fromStdString(m_programTempFolder.file("Redo_Dat.Tmp"));
     // A save asks for a name in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
@@ -481,7 +483,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         EXPECT_EQ(browser.runs.size(), row.saves ? 1u : 0u);
         EXPECT_EQ(pressCtrl(Qt::Key_X), row.cut);
         EXPECT_EQ(pressCtrl(Qt::Key_V), row.paste);
-        EXPECT_EQ(pressCtrl(Qt::Key_Z), row.undo);
+        QFile::remove(redoSnapshot);
+        EXPECT_EQ(pressCtrl(Qt::Key_Z), Calls{});
+        EXPECT_EQ(QFile::exists(redoSnapshot), row.undoes) << "Undo keeps the diagram for Redo";
     }
 }
 

@@ -83,12 +83,14 @@ TEST_F(SpacingBarTest, TheLabelsAndTipsTellTheSpacingAsAPercentage) {
 
 TEST_F(SpacingBarTest, APressStepsAtOnceThenAfter500MsThenEvery50Ms) {
     setSpacing(40, 40);
+    Program().tables.UndoCaptions.currentKind = 2;
     const Calls calls = callsOf([this] { QTest::mousePress(button(3), Qt::LeftButton); });
     EXPECT_EQ(referenceSizes().verticalLineLength, 41);
     EXPECT_EQ(m_window->lblDiagramSpacingY->text(), "26%");
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 500);
-    EXPECT_EQ(calls, (Calls{"ShowDrawingToolOptions(0, -1, -1)", "DisableUndoRedo", "ShowActiveHelpTopic(3753)"}));
+    EXPECT_EQ(calls, (Calls{"ShowDrawingToolOptions(0, -1, -1)", "ShowActiveHelpTopic(3753)"}));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the change ends undo";
     bar().timerSizeGrid_Timer();
     EXPECT_EQ(referenceSizes().verticalLineLength, 42);
     EXPECT_EQ(timer().interval(), 50);

@@ -153,7 +153,6 @@ TEST_F(SymbolMenuIconTest, TheSymbolMenusChoiceIsCarriedOutOnceItHasClosed) {
         showFor(1, 9, 9, 3);
         m_menus->choose(caption);
         Calls expected{"ContextMenu(1, 2, 1, 3, \"" + items + "\")"};
-        if (chosen == 23) expected.push_back("DisableUndoRedo");
         EXPECT_EQ(press(Qt::LeftButton), expected) << "0: no choice, only a redraw";
     }
 }

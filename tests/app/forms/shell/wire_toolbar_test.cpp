@@ -67,20 +67,22 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
         {"all, No", 0, IDNO, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?",
          {"ShowActiveHelpTopic(3730)"}, true, true},
         {"all, Yes", 0, IDYES, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?",
-         {"SaveUndoSnapshot(18)", "ShowActiveHelpTopic(3730)"}, false, false},
+         {"ShowActiveHelpTopic(3730)"}, false, false},
         {"unlocked, No", 3, IDNO, "Do you want to clear all of the UNLOCKED wire labels?",
          {"ShowActiveHelpTopic(3733)"}, true, true},
         {"unlocked, Yes", 3, IDYES, "Do you want to clear all of the UNLOCKED wire labels?",
-         {"SaveUndoSnapshot(18)", "ShowActiveHelpTopic(3733)"}, false, true},
+         {"ShowActiveHelpTopic(3733)"}, false, true},
         {"generate", 1, 0, nullptr, {"frmGenerateWireNumbers.Show(1)", "ShowActiveHelpTopic(3731)"},
          true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         labelTwoWires();
+        Program().tables.UndoCaptions.currentKind = 0;
         const size_t asked = m_messages.requests().size();
         m_messages.answerNext(c.answer);
         EXPECT_EQ(release(c.index), c.calls);
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, c.answer == IDYES ? 18 : 0) << "the undo point of a clear";
         EXPECT_EQ(labelled(kUnlockedLabel), c.unlockedKept);
         EXPECT_EQ(labelled(kLockedLabel), c.lockedKept);
         EXPECT_FALSE(m_window->ribWires[static_cast<size_t>(c.index)]->isDown());

@@ -67,7 +67,7 @@ TEST_F(LibraryFillCell, APressAndReleaseOnASymbolFillsTheCellAndHidesTheBrowser)
         EXPECT_EQ(m_library->LibrarySelection[0], 2);
         EXPECT_EQ(placed(cell), std::make_pair(std::string("S2"), std::string("Test Library")))
             << "the symbol already current is placed too";
-        EXPECT_EQ(count("DisableUndoRedo"), 1);
+        EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo is cleared";
         EXPECT_FALSE(m_library->isVisible());
         EXPECT_FALSE(m_library->LibraryFillCellMode);
         EXPECT_EQ(m_library->AutoSetRung, 0);

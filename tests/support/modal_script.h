@@ -1,0 +1,48 @@
+// Drives the modal windows a test opens: each step runs once on the next
+// modal window of its class that is active, from a timer, in order.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+namespace testing_support {
+
+class ModalScript {
+public:
+    ModalScript() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start(10);
+    }
+    // The step runs on the active modal window once it is a T.
+    template <class T>
+    void then(std::function<void(T&)> action) {
+        m_steps.push_back([action](QWidget* modal) {
+            auto* window = qobject_cast<T*>(modal);
+            if (window == nullptr) return false;
+            action(*window);
+            return true;
+        });
+    }
+    // How many steps have run.
+    int shown() const { return m_shown; }
+    bool done() const { return m_steps.empty(); }
+
+private:
+    void step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || m_steps.empty()) return;
+        if (m_steps.front()(modal)) {
+            m_steps.pop_front();
+            ++m_shown;
+        }
+    }
+
+    QTimer m_timer;
+    std::deque<std::function<bool(QWidget*)>> m_steps;
+    int m_shown = 0;
+};
+
+} // namespace testing_support
