@@ -12,11 +12,6 @@ using shell::PendingAnswer;
 void UndoLastEdit() { NotePendingCall("UndoLastEdit"); }
 void RedoLastEdit() { NotePendingCall("RedoLastEdit"); }
 
-int32_t CopyHighlightedItems() {
-    NotePendingCall("CopyHighlightedItems");
-    return PendingAnswer("CopyHighlightedItems", 0);
-}
-
 void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
 void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
 
@@ -26,8 +21,6 @@ void InsertTemplate(int32_t& status, const QString& folder, const QString& name,
     status = -1;
 }
 
-void SaveTemplate(const QString& path) { NotePendingCall("SaveTemplate", path); }
-
 int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t column, int32_t mode, int32_t force) {
     NotePendingCall("PasteFromFile", path, kind, rung, column, mode, force);
     return PendingAnswer("PasteFromFile", 0);
@@ -36,8 +29,6 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
 void CalcHighlightAreaGeometry(int32_t pane, HighlightArea&, int32_t a, int32_t b) {
     NotePendingCall("CalcHighlightAreaGeometry", pane, a, b);
 }
-
-void DeleteSelectedDrawingObjects() { NotePendingCall("DeleteSelectedDrawingObjects"); }
 
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {
     NotePendingCall("ScrollCellIntoView", pane, rung, side, column);

@@ -20,6 +20,7 @@ public:
     QPoint PaneScroll(int32_t pane) override;
     int32_t ScratchDeviceContext() override;
     void SetCutCopyButtonsEnabled(bool enabled) override;
+    void SetPasteButtonEnabled(bool enabled) override;
     int32_t SelectedWireStyle() override;
     bool ZoomWindowBusy() override;
     bool ZoomWindowHasFirstPoint() override;

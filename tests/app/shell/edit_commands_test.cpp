@@ -2,6 +2,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/desktop.h"
+#include "app/base/file_kind_headers.h"
 #include "app/base/form_helpers.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
@@ -14,6 +15,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -24,6 +26,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +46,7 @@ protected:
         ConnectMainCommands(*m_window);
         testing_support::installScriptedFileBrowser(m_browser);
         Program().ApplicationFolders.TempFolder = "/tmp/instance";
+        FillFileKindHeaders(Program().tables.FileKindHeaders);
         activate();
         ClearPendingCalls();
     }
@@ -54,6 +59,17 @@ protected:
         document.setFocus();
         QApplication::processEvents();
         return document;
+    }
+    // A wire at rung 2, column 2 as the highlighted block.
+    static void highlightWire() {
+        SIZELADINDEXARRAY(4, 4);
+        SETLADINDEXSYMBOLPTR(2, 1, 2, -1);
+        HighlightArea& area = Program().CurrentHighlightArea;
+        area = HighlightArea{};
+        area.set = 1;
+        area.firstRung = area.firstColumn = 2;
+        area.firstSide = 1;
+        area.width = area.height = area.side1CellsPerRow = area.rows = 1;
     }
     bool called(const std::string& call) const { return std::ranges::count(PendingCalls(), call) > 0; }
 
@@ -72,17 +88,19 @@ TEST_F(EditCommandsTest, AFocusedDocumentIsFoundByItsWindowOnlyWhileEditable) {
 
 TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedDocument) {
     documents::DocumentTextControl& document = focusDocument("Relay K1");
-    SetPendingAnswer("CopyHighlightedItems", 2);
+    Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     m_window->commandbarMainMenu->find(129)->trigger();
-    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "a shown document keeps the diagram from deleting";
+    EXPECT_TRUE(PendingCalls().empty()) << "a shown document keeps the diagram from copying and deleting";
+    EXPECT_EQ(Program().session.CopyDataKind, 0);
     EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
     EXPECT_TRUE(m_window->picwindow[0]->hasFocus());
 
-    SetPendingAnswer("CopyHighlightedItems", 0);
+    m_window->ShowMainView(0);
+    Program().CurrentHighlightArea.set = 0;
     ClearPendingCalls();
     EditMenuCommand(2, true);
-    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "nothing copied, nothing deleted";
+    EXPECT_TRUE(PendingCalls().empty()) << "nothing copied, nothing deleted";
 
     focusDocument("Relay K1");
     ClearPendingCalls();
@@ -215,20 +233,40 @@ TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     EXPECT_TRUE(called("ScrollCellIntoView(0, 7, 1, 6)")) << "rung 7, column 6";
 }
 
-TEST_F(EditCommandsTest, TemplatesAreRefusedForAPartlySelectedSetAndSavedThroughTheBrowser) {
-    m_browser = {false, "/t", "plant.tpl", {}};
-    ReactToPendingCall("SaveTemplate(\"/t/plant.tpl\")", [] {
-        EXPECT_EQ(Program().windows.StatusPanel->text(), "Saving template...");
+TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKeepsTheNamedFile) {
+    testing_support::TemporaryFolder folder;
+    const std::string templatePath = folder.file("plant.tpl");
+    std::ofstream(templatePath) << "old";
+    m_browser = {false, QString::fromStdString(folder.path()), "plant.tpl", {}};
+    QString statusWhileSaving;
+    setMessageBoxPresenter([&](const MessageBoxRequest& request) {
+        statusWhileSaving = Program().windows.StatusPanel->text();
+        EXPECT_EQ(request.text, "There is nothing to save in the template.");
+        EXPECT_EQ(request.style, static_cast<uint32_t>(MB_OK | MB_ICONASTERISK));
+        return MessageBoxAnswer{IDOK, std::nullopt};
     });
     SaveTemplateCommand();
+    setMessageBoxPresenter({});
     ASSERT_EQ(m_browser.runs.size(), 1u);
     EXPECT_EQ(m_browser.runs[0].setupType, 12);
+    EXPECT_EQ(statusWhileSaving, "Saving template...");
     EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].name, "plant.tpl");
-    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, "/t");
-    EXPECT_TRUE(called("SaveTemplate(\"/t/plant.tpl\")"));
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, QString::fromStdString(folder.path()));
+    std::ifstream kept(templatePath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old") << "nothing written over it";
+
+    // A highlighted wire is saved as a template file.
+    highlightWire();
+    SaveTemplateCommand();
+    std::ifstream saved(templatePath, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(saved), {});
+    ASSERT_GT(bytes.size(), 133u);
+    EXPECT_EQ(bytes.substr(0, 46), "The Trellisande Template File, by VEK Software");
+    EXPECT_EQ(bytes[73], 7) << "kind 7";
+
     EditMenuCommand(14, false);
     EXPECT_EQ(m_browser.runs.back().setupType, 13);
-    EXPECT_TRUE(called("InsertTemplate(\"/t\", \"plant.tpl\", 0, 0, 1)"));
+    EXPECT_TRUE(called("InsertTemplate(\"" + folder.path() + "\", \"plant.tpl\", 0, 0, 1)"));
 }
 
 TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {

@@ -15,6 +15,7 @@
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -107,6 +108,8 @@ protected:
     static void highlightCells() {
         SIZELADINDEXARRAY(4, 4);
         Program().CurrentHighlightArea = block_fixture::block({1, 1, 1, 0, 0, 2, 1});
+        Program().CurrentHighlightArea.width = 2;
+        Program().CurrentHighlightArea.height = 1;
     }
 
 };
@@ -452,6 +455,8 @@ TEST_F(CommandStatesTest, TheSplitItemsAndButtonsFollowTheSplitMode) {
 }
 
 TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
+    testing_support::TemporaryFolder temporary;
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
     const struct {
         const char* name;
         int32_t power;
@@ -460,8 +465,10 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         bool saves;
         Calls cut, paste, undo;
     } rows[] = {
-        {"designing", 0, -1, false, true, {"CopyHighlightedItems"},
-         {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
+        {"designing", 0, -1, false, true, {"SaveUndoSnapshot(1)", "UpdateDocumentActionLinks(2, 4, 1, 1, 1, 0, 0, 0)",
+                                            "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)",
+                                            "ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"},
+         {"SaveUndoSnapshot(3)", "UnhighlightAll", "PasteFromFile(\"" + temporary.path() + "/COPYDATA.TMP\", 5, 0, 0, 1, 0)"},
          {"UndoLastEdit"}},
         {"running", 1, 1, false, false, {}, {}, {}},
         {"locked", 0, -1, true, true, {}, {}, {}},
@@ -469,7 +476,6 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
     // A save asks for a name in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
-    highlightCells();
     Program().session.CopyDataKind = 1;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -479,7 +485,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         browser.runs.clear();
         EXPECT_EQ(pressCtrl(Qt::Key_S), Calls{});
         EXPECT_EQ(browser.runs.size(), row.saves ? 1u : 0u);
+        highlightCells();
         EXPECT_EQ(pressCtrl(Qt::Key_X), row.cut);
+        activate();  // the cut's progress window took the focus
         EXPECT_EQ(pressCtrl(Qt::Key_V), row.paste);
         EXPECT_EQ(pressCtrl(Qt::Key_Z), row.undo);
     }
