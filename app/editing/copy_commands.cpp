@@ -49,6 +49,15 @@ int32_t CopyHighlightedItems() {
     return Program().session.CopyDataKind;
 }
 
+QString PasteItemCaption(int32_t copyDataKind) {
+    switch (copyDataKind) {
+    case kCopiedObjects: return "&Paste Drawing Objects";
+    case kCopiedCells: return "&Paste Diagram Cells";
+    case kCopiedBoth: return "&Paste";
+    default: return {};
+    }
+}
+
 void SaveTemplate(const QString& path) {
     using namespace platform::user;
     const int32_t result = CopyAreaToFile(path, Program().tables.FileKindHeaders[shell::kTemplateFile]);

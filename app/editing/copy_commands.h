@@ -17,6 +17,10 @@ int32_t CopyHighlightedItems();
 // 2 cells, 3 both); the Paste commands follow it.
 void SetCopyDataKind(int32_t kind);
 
+// The caption of the empty-area menu's paste item for what the copy-data
+// file holds; empty when there is nothing to paste and the item is left out.
+QString PasteItemCaption(int32_t copyDataKind);
+
 // Writes the highlighted block and the selected drawing objects as a
 // template file at the path, telling the user when nothing was written.
 void SaveTemplate(const QString& path);

@@ -117,6 +117,15 @@ TEST_F(CopyDataWriterTest, ABlockIsStoredWithItsSymbolsTextsAndRelationsRenumber
     editing::CreateAssignments(coilCell[0], coilCell[1], coilCell[2], {child(first), child(second)});
     editing::CreateAssignments(outsideCoil[0], outsideCoil[1], outsideCoil[2], {child(stray)});
     const CopyCell lonePoint{4, 1, 2}, farPoint{8, 1, 3}, groupedSwitch{4, 1, 3}, farSwitch{8, 1, 4}, texts{4, 1, 4};
+    const CopyCell pointA{5, 1, 2}, pointB{5, 1, 4}, switchA{5, 1, 3}, switchB{5, 1, 5};
+    for (const CopyCell& cell : {pointA, pointB}) {
+        put(cell, commonPoint);
+        SETLADINDEXASSIGNMENTPTR(cell[0], cell[1], cell[2], 2);
+    }
+    for (const CopyCell& cell : {switchA, switchB}) {
+        put(cell, selector);
+        SETLADINDEXASSIGNMENT2PTR(cell[0], cell[1], cell[2], 6);
+    }
     put(lonePoint, commonPoint);
     put(farPoint, commonPoint);
     for (const CopyCell& cell : {lonePoint, farPoint}) SETLADINDEXASSIGNMENTPTR(cell[0], cell[1], cell[2], 1);
@@ -196,12 +205,20 @@ TEST_F(CopyDataWriterTest, ABlockIsStoredWithItsSymbolsTextsAndRelationsRenumber
     EXPECT_EQ(int16At(file.assignments[1], 3), first[2] - kFirstColumn + 1) << "child column, 1-based";
     EXPECT_EQ(int16At(file.assignments[2], 3), second[2] - kFirstColumn + 1);
 
-    // Groups with one member in the block are stored without group.
+    // Groups with one member in the block are stored without group, with two as a range.
     EXPECT_EQ(cellAssignment(fileCell(file, lonePoint)), 0);
-    EXPECT_EQ(file.commonPointRanges.size(), 1u);
     EXPECT_EQ(cellSecondAssignment(fileCell(file, groupedSwitch)), 0);
     EXPECT_EQ(byteAt(fileCell(file, groupedSwitch), 33), 0);
-    EXPECT_EQ(file.switchRanges.size(), 1u);
+    ASSERT_EQ(file.commonPointRanges.size(), 2u);
+    EXPECT_EQ(cellAssignment(fileCell(file, pointA)), 1);
+    EXPECT_EQ(cellAssignment(fileCell(file, pointB)), 1);
+    EXPECT_EQ(int16At(file.commonPointRanges[1], 2) - int16At(file.commonPointRanges[1], 0), 1);
+    EXPECT_EQ(int16At(file.commonPoints[2], 3), pointB[2] - kFirstColumn + 1) << "member column, 1-based";
+    ASSERT_EQ(file.switchRanges.size(), 2u);
+    EXPECT_EQ(cellSecondAssignment(fileCell(file, switchA)), 1);
+    EXPECT_EQ(cellSecondAssignment(fileCell(file, switchB)), 1);
+    EXPECT_EQ(int32At(file.switchMembers[2], 0), GETLADSYMBOLCLASS(selector)) << "member class";
+    EXPECT_EQ(int32At(file.switchMembers[2], 4), switchB[0] - kFirstRung + 1) << "member rung, 1-based";
 }
 
 TEST_F(CopyDataWriterTest, PowerPointsTransformersCrossoversAndMultiCellSymbolsKeepTheirForms) {
@@ -292,6 +309,43 @@ TEST_F(CopyDataWriterTest, DrawingObjectsAloneAreStoredAt100PercentWithRelativeA
     EXPECT_EQ(file.fontNames.size(), static_cast<size_t>(std::max(GETUBFONTTABLE(), 0)) + 1);
     GETDRAWINGOBJECTSTRUCTURE(0, box, &record);
     EXPECT_EQ(record.values[0], 50) << "the objects are back in the pane's geometry";
+
+    // With cells the block's record carries the objects' 100 % bounding box as pane 0's outline.
+    testing_support::putWire(3, 1, 3);
+    highlightBlock(3, 3, 3, 3);
+    ASSERT_EQ(editing::CopyHighlightedItems(), editing::kCopiedBoth);
+    const CopyDataFile both = copied();
+    ASSERT_TRUE(both.endsThere);
+    EXPECT_EQ(std::vector<int32_t>(both.area.begin() + 20, both.area.begin() + 24),
+              std::vector<int32_t>({100, 90, 260, 170}));
+    GridReference anchors{};
+    GETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(box, &anchors);
+    EXPECT_EQ(both.references[1], std::string(reinterpret_cast<const char*>(&anchors), sizeof(anchors)))
+        << "anchors stay as they are next to cells";
+}
+
+TEST_F(CopyDataWriterTest, ThePasteItemNamesWhatTheLastCopyLeft) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"objects and cells", editing::kCopiedBoth},
+        {"drawing objects", editing::kCopiedObjects},
+        {"cells", editing::kCopiedCells},
+    };
+    testing_support::putWire(3, 1, 3);
+    testing_support::addDrawingObject(3, 100, 120, 160, 170);
+    for (const auto& [name, kind] : cases) {
+        SETDRAWINGOBJECTSTATUS(0, 1, (kind & editing::kCopiedObjects) != 0 ? 1 : 0);
+        if ((kind & editing::kCopiedCells) != 0) {
+            highlightBlock(3, 3, 3, 3);
+        } else {
+            Program().CurrentHighlightArea = {};
+        }
+        EXPECT_EQ(editing::CopyHighlightedItems(), kind) << name;
+        EXPECT_EQ(m_window->ribToolBar[11]->isEnabled(), true) << name;
+    }
+    EXPECT_EQ(editing::PasteItemCaption(editing::kCopiedBoth), "&Paste");
+    EXPECT_EQ(editing::PasteItemCaption(editing::kCopiedObjects), "&Paste Drawing Objects");
+    EXPECT_EQ(editing::PasteItemCaption(editing::kCopiedCells), "&Paste Diagram Cells");
+    EXPECT_EQ(editing::PasteItemCaption(0), "") << "after a failed copy no paste item";
 }
 
 TEST_F(CopyDataWriterTest, AFileThatCannotBeReplacedAsksToRetryAndCancelLeavesNothingToPaste) {
@@ -310,6 +364,7 @@ TEST_F(CopyDataWriterTest, AFileThatCannotBeReplacedAsksToRetryAndCancelLeavesNo
               "A file needed for the copy process is currently in use by another user or is locked.");
     EXPECT_EQ(m_messages.requests()[0].style, static_cast<uint32_t>(MB_RETRYCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(Program().session.CopyDataKind, 0);
+    EXPECT_FALSE(m_window->ribToolBar[11]->isEnabled()) << "nothing to paste";
     EXPECT_EQ(m_folder.entries(), std::set<std::string>{shell::kCopyDataFileName}) << "no temporary left behind";
 
     int asked = 0;

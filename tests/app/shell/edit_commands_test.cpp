@@ -25,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -108,6 +110,32 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
     EXPECT_TRUE(PendingCalls().empty());
     EXPECT_EQ(document.toPlainText(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "Relay K1");
+}
+
+TEST_F(EditCommandsTest, CopyOnTheToolbarWritesTheBlockAndCutInTheMenuAlsoDeletesItAsOneEdit) {
+    testing_support::TemporaryFolder temporary;
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
+    const std::string copyData = temporary.file(kCopyDataFileName);
+    highlightWire();
+    QToolButton* copyButton = m_window->ribToolBar[14];
+    copyButton->setEnabled(true);
+    QTest::mouseClick(copyButton, Qt::LeftButton);
+    EXPECT_EQ(Program().session.CopyDataKind, 2);
+    EXPECT_TRUE(m_window->ribToolBar[11]->isEnabled()) << "Paste";
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 2), -1) << "Copy leaves the block";
+    std::ifstream copied(copyData, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(copied), {});
+    ASSERT_GT(bytes.size(), 133u);
+    EXPECT_EQ(bytes.substr(0, 50), "The Trellisande Diagram Copy Data, by VEK Software");
+    EXPECT_EQ(bytes[73], 5) << "kind 5";
+
+    std::filesystem::remove(copyData);
+    ClearPendingCalls();
+    m_window->commandbarMainMenu->find(129)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(copyData));
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 2), 0) << "Cut deletes the block";
+    EXPECT_EQ(std::ranges::count(PendingCalls(), "SaveUndoSnapshot(1)"), 1) << "as one Delete edit";
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
 }
 
 TEST_F(EditCommandsTest, AnOpenInPlaceBoxCopiesAndPastesItsOwnText) {
