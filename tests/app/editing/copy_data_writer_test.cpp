@@ -227,8 +227,24 @@ TEST_F(CopyDataWriterTest, PowerPointsTransformersCrossoversAndMultiCellSymbolsK
     int32_t rung = 0, column = 0;
     ASSERT_EQ(SETXFMR(4, 0, 0, 4, 1, 2, 0, 0, &rung, &column), 0);
     SETLADXOVER(4, 3, 2);
-    testing_support::addMultiCellSymbol(6, 3, 1, 0);
+    // A multi-cell symbol drawn by objects 2 and 3 of its set, the second a text box.
+    const int32_t multiCell = testing_support::addMultiCellSymbol(6, 3, 1, 0);
     testing_support::putSymbol(6, 1, 3, -4);
+    SIZEDRAWINGOBJECTARRAY(1, 3);
+    SIZEMULTICELLSYMBOLOBJECTINFOARRAY(3, 0);
+    SIZEDRAWINGTEXTARRAY(1, 2, 0);
+    SETDRAWINGTEXT(1, 2, "IN");
+    for (int32_t n = 1; n <= 3; ++n) {
+        DrawingObject object{};
+        object.kind = n == 3 ? tr10::kObjectTextBox : 3;
+        object.values[0] = 10 * n;
+        object.values[tr10::kValueText] = n == 3 ? 2 : 0;
+        SETDRAWINGOBJECTSTRUCTURE(1, n, &object);
+    }
+    MultiCellSymbol block{};
+    GETMULTICELLSYMBOLSTRUCTURE(multiCell, &block);
+    block.objectRanges[0] = {2, 3};
+    SETMULTICELLSYMBOLSTRUCTURE(multiCell, &block);
     highlightBlock(kFirstRung, kFirstColumn, 7, 6);
     ASSERT_EQ(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 0);
     ASSERT_EQ(editing::CopyHighlightedItems(), editing::kCopiedCells);
@@ -267,6 +283,14 @@ TEST_F(CopyDataWriterTest, PowerPointsTransformersCrossoversAndMultiCellSymbolsK
     EXPECT_EQ(int32At(file.multiCellSymbols[0], 48), 3 - kFirstColumn + 1);
     EXPECT_EQ(int32At(file.multiCellSymbols[0], 52), 6 - kFirstRung + 1);
     EXPECT_EQ(cellSymbol(fileCell(file, {6, 1, 3})), -4);
+    EXPECT_EQ(std::vector<int32_t>({int32At(file.multiCellSymbols[0], 64), int32At(file.multiCellSymbols[0], 68)}),
+              std::vector<int32_t>({1, 2}))
+        << "its objects renumbered to where the file holds them";
+    ASSERT_EQ(file.multiCellObjects.size(), 3u);
+    EXPECT_EQ(int16At(file.multiCellObjects[1], 8), 20);
+    EXPECT_EQ(int16At(file.multiCellObjects[2], 22), 1) << "the text box names its text in the file";
+    EXPECT_EQ(file.multiCellInfos.size(), 3u);
+    EXPECT_EQ(file.multiCellTexts, (std::vector<std::string>{"", "IN"}));
 }
 
 TEST_F(CopyDataWriterTest, DrawingObjectsAloneAreStoredAt100PercentWithRelativeAnchors) {

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -291,6 +292,19 @@ TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKee
     ASSERT_GT(bytes.size(), 133u);
     EXPECT_EQ(bytes.substr(0, 46), "The Trellisande Template File, by VEK Software");
     EXPECT_EQ(bytes[73], 7) << "kind 7";
+
+    // A power-point set only partly highlighted is refused before the browser opens.
+    const std::array<int32_t, 9> supply{3, 1, 2, 3, 1, 3, 0, 0, 0};
+    int32_t placedRung = 0, placedColumn = 0;
+    ASSERT_EQ(SETPOWERPOINTS(1, 0, -1, 0, supply.data(), 0, 1, &placedRung, &placedColumn), 0);
+    SETLADINDEXHIGHLIGHT(3, 1, 2, 1);
+    ASSERT_NE(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 0);
+    m_browser.runs.clear();
+    MessageBoxRecorder refusal;
+    SaveTemplateCommand();
+    EXPECT_TRUE(m_browser.runs.empty());
+    ASSERT_EQ(refusal.requests().size(), 1u);
+    EXPECT_EQ(refusal.requests()[0].text.rfind("One or more power point sets are only partially highlighted.", 0), 0u);
 
     EditMenuCommand(14, false);
     EXPECT_EQ(m_browser.runs.back().setupType, 13);
