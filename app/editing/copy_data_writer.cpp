@@ -283,11 +283,12 @@ private:
         return static_cast<int32_t>(m_data.symbols.size()) - 1;
     }
 
-    // The drawing of a source range copied behind the previous ones; an empty one stays (0, 0).
+    // The drawing of a source range copied behind the previous ones; an
+    // empty one is (0, -1), as the engine keeps it.
     void appendDrawRange(int32_t source) {
         RangePair range{};
         if (source > 0) GETLADDRAWPTRSSTRUCTURE(source, &range);
-        RangePair stored{};
+        RangePair stored{0, -1};
         if (range.first > 0 && range.last >= range.first) {
             stored.first = narrow<int16_t>(static_cast<int64_t>(m_data.draws.size()));
             for (int32_t n = range.first; n <= range.last; ++n) {

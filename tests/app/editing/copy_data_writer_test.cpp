@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -418,6 +419,29 @@ TEST_F(CopyDataWriterTest, APartlyHighlightedPowerPointSetIsRefusedAndThePreviou
     EXPECT_EQ(m_messages.requests()[0].style, static_cast<uint32_t>(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_EQ(fileContents(copyDataPath()), previous);
     EXPECT_EQ(Program().session.CopyDataKind, 0) << "Paste stays disabled";
+}
+
+TEST(ShippedDiagramTemplates, AreTemplateFilesOfTheirBlocksRemadeByteForByte) {
+    const std::string motorStarter = fileContents(DIAGRAM_TEMPLATE_FOLDER "/Motor Starter.TPL");
+    const CopyDataFile file = readCopyData(motorStarter);
+    EXPECT_TRUE(file.endsThere);
+    EXPECT_EQ(file.kind, shell::kTemplateFile);
+    EXPECT_FLOAT_EQ(file.version, 1.5f);
+    EXPECT_EQ(std::make_pair(file.columns, file.rungs), std::make_pair(4, 2));
+    EXPECT_EQ(file.symbols.size(), 6u) << "stop, start, closed contact, coil, open contact";
+    ASSERT_EQ(file.assignmentRanges.size(), 2u) << "the coil with its seal-in contact";
+    EXPECT_EQ(cellAssignment(file.cell(4, 1, 1)), 1);
+    EXPECT_EQ(cellAssignment(file.cell(2, 1, 2)), -1);
+    EXPECT_EQ(readCopyData(fileContents(DIAGRAM_TEMPLATE_FOLDER "/Stop Start Station.TPL")).symbols.size(), 3u);
+
+    testing_support::TemporaryFolder again;
+    const std::string command = std::string("\"") + MAKE_DIAGRAM_TEMPLATES + "\" \"" + DIAGRAM_TEMPLATE_SOURCE +
+                                "\" \"" + TRELLISANDE_DATA_FOLDER + "/TLXXYDLL.DAT\" \"" + DEFAULT_LIBRARY_FILE +
+                                "\" \"" + again.path() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(fileContents(again.file("Motor Starter.TPL")), motorStarter);
+    EXPECT_EQ(fileContents(again.file("Stop Start Station.TPL")),
+              fileContents(DIAGRAM_TEMPLATE_FOLDER "/Stop Start Station.TPL"));
 }
 
 }  // namespace
