@@ -65,6 +65,8 @@ public:
     virtual int32_t ScratchDeviceContext() = 0;
     // Enables or disables the Cut and Copy buttons ribToolBar(10) and (14).
     virtual void SetCutCopyButtonsEnabled(bool enabled) = 0;
+    // Enables or disables the Paste button ribToolBar(11).
+    virtual void SetPasteButtonEnabled(bool enabled) = 0;
     // The item data (a wire style) of the entry chosen in comboWireStyles; 0 when none is.
     virtual int32_t SelectedWireStyle() = 0;
     // The zoom window takes a corner itself, or holds a first corner taken.

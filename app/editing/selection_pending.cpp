@@ -10,11 +10,6 @@ using shell::NotePendingCall;
 using shell::PendingAnswer;
 
 
-int32_t CopyHighlightedItems() {
-    NotePendingCall("CopyHighlightedItems");
-    return PendingAnswer("CopyHighlightedItems", 0);
-}
-
 void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
 void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
 
@@ -24,14 +19,11 @@ void InsertTemplate(int32_t& status, const QString& folder, const QString& name,
     status = -1;
 }
 
-void SaveTemplate(const QString& path) { NotePendingCall("SaveTemplate", path); }
-
 int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t column, int32_t mode, int32_t force) {
     NotePendingCall("PasteFromFile", path, kind, rung, column, mode, force);
     return PendingAnswer("PasteFromFile", 0);
 }
 
-void DeleteSelectedDrawingObjects() { NotePendingCall("DeleteSelectedDrawingObjects"); }
 
 void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
 void ShowDiagramSizeWindow() { NotePendingCall("frmPreviewSize.Show"); }

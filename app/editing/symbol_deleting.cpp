@@ -13,6 +13,7 @@
 #include "app/documents/document_windows.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/assignments.h"
+#include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/highlight_area.h"
 #include "app/editing/selection_pending.h"

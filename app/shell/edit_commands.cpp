@@ -16,6 +16,8 @@
 #include "app/base/status_texts.h"
 #include "app/base/wire_style_lists.h"
 #include "app/documents/document_windows.h"
+#include "app/editing/copy_commands.h"
+#include "app/editing/copy_data_writer.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"
@@ -53,10 +55,6 @@ constexpr int32_t kSavingTemplateStatus = 10;
 constexpr int32_t kNoStatus = 0;
 constexpr int32_t kCutButton = 10;
 constexpr int32_t kCopyButton = 14;
-
-constexpr char kPartialPowerPointSet[] =
-    "One or more power point sets are only partially highlighted. All points of a power point set must be in the "
-    "selected area before the power point set can be copied.";
 
 enum class Clipboard { Cut, Copy, Paste };
 
@@ -207,7 +205,7 @@ void PasteCommand() {
 
 void SaveTemplateCommand() {
     if (ISPOWERPOINTSETPARTIALLYHIGHLIGHTED() != 0) {
-        AppMsgBox(kPartialPowerPointSet, MB_OK | MB_ICONEXCLAMATION);
+        AppMsgBox(editing::kPartialPowerPointSetMessage, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     RecentFile& slot = Program().tables.RecentFileSlot[kTemplateFiles];

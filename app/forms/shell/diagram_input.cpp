@@ -16,6 +16,7 @@
 namespace {
 constexpr int32_t kCutButton = 10;
 constexpr int32_t kCopyButton = 14;
+constexpr int32_t kPasteButton = 11;
 } // namespace
 
 DiagramInput::DiagramInput(frmMain& window) : m_window(window) {
@@ -62,6 +63,8 @@ void DiagramInput::SetCutCopyButtonsEnabled(bool enabled) {
     m_window.ribToolBar[kCutButton]->setEnabled(enabled);
     m_window.ribToolBar[kCopyButton]->setEnabled(enabled);
 }
+
+void DiagramInput::SetPasteButtonEnabled(bool enabled) { m_window.ribToolBar[kPasteButton]->setEnabled(enabled); }
 
 int32_t DiagramInput::SelectedWireStyle() {
     const QComboBox* list = m_window.comboWireStyles;

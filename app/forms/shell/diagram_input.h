@@ -22,6 +22,7 @@ public:
     void SetPaneScroll(int32_t pane, QPoint scroll) override;
     int32_t ScratchDeviceContext() override;
     void SetCutCopyButtonsEnabled(bool enabled) override;
+    void SetPasteButtonEnabled(bool enabled) override;
     int32_t SelectedWireStyle() override;
     bool ZoomWindowBusy() override;
     bool ZoomWindowHasFirstPoint() override;

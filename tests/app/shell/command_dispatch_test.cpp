@@ -13,6 +13,7 @@
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -158,8 +159,8 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     } rows[] = {
         {127, {}},
         {128, {}},
-        {129, {"CopyHighlightedItems"}},
-        {130, {"CopyHighlightedItems"}},
+        {129, {}},  // nothing highlighted: nothing to cut or copy
+        {130, {}},
         {131, paste},
         {132, {}},
         {134, {}},
@@ -184,7 +185,8 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
     }
     m_window->ShowMainView(0);
-    EXPECT_EQ(choose(132), (Calls{"DeleteSelectedDrawingObjects"})) << "Delete works while the diagram is shown";
+    EXPECT_EQ(choose(132), (Calls{"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"}))
+        << "Delete works while the diagram is shown";
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     const int32_t sets = GETUBPOWERPOINT();
     choose(166);
@@ -354,8 +356,20 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     // A shortcut updates its menu first, as opening it would: nothing highlighted, nothing to cut.
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty());
     SIZELADINDEXARRAY(4, 4);
-    Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
-    EXPECT_EQ(pressCtrl(Qt::Key_X), (Calls{"CopyHighlightedItems"})) << "the shortcut cuts the diagram's cells";
+    testing_support::TemporaryFolder temporary;
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
+    const auto highlightTwoCells = [] {
+        Program().CurrentHighlightArea = block({1, 1, 1, 0, 0, 2, 1});
+        Program().CurrentHighlightArea.width = 2;
+        Program().CurrentHighlightArea.height = 1;
+    };
+    highlightTwoCells();
+    SETLADINDEXSYMBOLPTR(1, 1, 1, -1);
+    pressCtrl(Qt::Key_X);
+    activate();  // the cut's progress window took the focus
+    EXPECT_EQ(Program().session.CopyDataKind, 2) << "the shortcut cuts the diagram's cells";
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(1, 1, 1), 0);
+    highlightTwoCells();
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
     EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";

@@ -2,6 +2,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/desktop.h"
+#include "app/base/file_kind_headers.h"
 #include "app/base/form_helpers.h"
 #include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
@@ -14,6 +15,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -23,7 +25,12 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QTest>
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -44,6 +51,7 @@ protected:
         ConnectMainCommands(*m_window);
         testing_support::installScriptedFileBrowser(m_browser);
         Program().ApplicationFolders.TempFolder = "/tmp/instance";
+        FillFileKindHeaders(Program().tables.FileKindHeaders);
         activate();
         ClearPendingCalls();
     }
@@ -56,6 +64,17 @@ protected:
         document.setFocus();
         QApplication::processEvents();
         return document;
+    }
+    // A wire at rung 2, column 2 as the highlighted block.
+    static void highlightWire() {
+        SIZELADINDEXARRAY(4, 4);
+        SETLADINDEXSYMBOLPTR(2, 1, 2, -1);
+        HighlightArea& area = Program().CurrentHighlightArea;
+        area = HighlightArea{};
+        area.set = 1;
+        area.firstRung = area.firstColumn = 2;
+        area.firstSide = 1;
+        area.width = area.height = area.side1CellsPerRow = area.rows = 1;
     }
     bool called(const std::string& call) const { return std::ranges::count(PendingCalls(), call) > 0; }
 
@@ -74,17 +93,19 @@ TEST_F(EditCommandsTest, AFocusedDocumentIsFoundByItsWindowOnlyWhileEditable) {
 
 TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedDocument) {
     documents::DocumentTextControl& document = focusDocument("Relay K1");
-    SetPendingAnswer("CopyHighlightedItems", 2);
+    Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     m_window->commandbarMainMenu->find(129)->trigger();
-    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "a shown document keeps the diagram from deleting";
+    EXPECT_TRUE(PendingCalls().empty()) << "a shown document keeps the diagram from copying and deleting";
+    EXPECT_EQ(Program().session.CopyDataKind, 0);
     EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
     EXPECT_TRUE(m_window->picwindow[0]->hasFocus());
 
-    SetPendingAnswer("CopyHighlightedItems", 0);
+    m_window->ShowMainView(0);
+    Program().CurrentHighlightArea.set = 0;
     ClearPendingCalls();
     EditMenuCommand(2, true);
-    EXPECT_EQ(PendingCalls(), Calls{"CopyHighlightedItems"}) << "nothing copied, nothing deleted";
+    EXPECT_TRUE(PendingCalls().empty()) << "nothing copied, nothing deleted";
 
     focusDocument("Relay K1");
     ClearPendingCalls();
@@ -92,6 +113,32 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
     EXPECT_TRUE(PendingCalls().empty());
     EXPECT_EQ(document.toPlainText(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "Relay K1");
+}
+
+TEST_F(EditCommandsTest, CopyOnTheToolbarWritesTheBlockAndCutInTheMenuAlsoDeletesItAsOneEdit) {
+    testing_support::TemporaryFolder temporary;
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
+    const std::string copyData = temporary.file(kCopyDataFileName);
+    highlightWire();
+    QToolButton* copyButton = m_window->ribToolBar[14];
+    copyButton->setEnabled(true);
+    QTest::mouseClick(copyButton, Qt::LeftButton);
+    EXPECT_EQ(Program().session.CopyDataKind, 2);
+    EXPECT_TRUE(m_window->ribToolBar[11]->isEnabled()) << "Paste";
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 2), -1) << "Copy leaves the block";
+    std::ifstream copied(copyData, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(copied), {});
+    ASSERT_GT(bytes.size(), 133u);
+    EXPECT_EQ(bytes.substr(0, 50), "The Trellisande Diagram Copy Data, by VEK Software");
+    EXPECT_EQ(bytes[73], 5) << "kind 5";
+
+    std::filesystem::remove(copyData);
+    ClearPendingCalls();
+    m_window->commandbarMainMenu->find(129)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(copyData));
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(2, 1, 2), 0) << "Cut deletes the block";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "as one Delete edit";
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
 }
 
 TEST_F(EditCommandsTest, AnOpenInPlaceBoxCopiesAndPastesItsOwnText) {
@@ -227,20 +274,53 @@ TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {
     EXPECT_EQ(firstPoint(2), (std::array<int32_t, 2>{7, 6})) << "rung 7, column 6";
 }
 
-TEST_F(EditCommandsTest, TemplatesAreRefusedForAPartlySelectedSetAndSavedThroughTheBrowser) {
-    m_browser = {false, "/t", "plant.tpl", {}};
-    ReactToPendingCall("SaveTemplate(\"/t/plant.tpl\")", [] {
-        EXPECT_EQ(Program().windows.StatusPanel->text(), "Saving template...");
+TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKeepsTheNamedFile) {
+    testing_support::TemporaryFolder folder;
+    const std::string templatePath = folder.file("plant.tpl");
+    std::ofstream(templatePath) << "old";
+    m_browser = {false, QString::fromStdString(folder.path()), "plant.tpl", {}};
+    QString statusWhileSaving;
+    setMessageBoxPresenter([&](const MessageBoxRequest& request) {
+        statusWhileSaving = Program().windows.StatusPanel->text();
+        EXPECT_EQ(request.text, "There is nothing to save in the template.");
+        EXPECT_EQ(request.style, static_cast<uint32_t>(MB_OK | MB_ICONASTERISK));
+        return MessageBoxAnswer{IDOK, std::nullopt};
     });
     SaveTemplateCommand();
+    setMessageBoxPresenter({});
     ASSERT_EQ(m_browser.runs.size(), 1u);
     EXPECT_EQ(m_browser.runs[0].setupType, 12);
+    EXPECT_EQ(statusWhileSaving, "Saving template...");
     EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].name, "plant.tpl");
-    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, "/t");
-    EXPECT_TRUE(called("SaveTemplate(\"/t/plant.tpl\")"));
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, QString::fromStdString(folder.path()));
+    std::ifstream kept(templatePath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old") << "nothing written over it";
+
+    // A highlighted wire is saved as a template file.
+    highlightWire();
+    SaveTemplateCommand();
+    std::ifstream saved(templatePath, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(saved), {});
+    ASSERT_GT(bytes.size(), 133u);
+    EXPECT_EQ(bytes.substr(0, 46), "The Trellisande Template File, by VEK Software");
+    EXPECT_EQ(bytes[73], 7) << "kind 7";
+
+    // A power-point set only partly highlighted is refused before the browser opens.
+    const std::array<int32_t, 9> supply{3, 1, 2, 3, 1, 3, 0, 0, 0};
+    int32_t placedRung = 0, placedColumn = 0;
+    ASSERT_EQ(SETPOWERPOINTS(1, 0, -1, 0, supply.data(), 0, 1, &placedRung, &placedColumn), 0);
+    SETLADINDEXHIGHLIGHT(3, 1, 2, 1);
+    ASSERT_NE(ISPOWERPOINTSETPARTIALLYHIGHLIGHTED(), 0);
+    m_browser.runs.clear();
+    MessageBoxRecorder refusal;
+    SaveTemplateCommand();
+    EXPECT_TRUE(m_browser.runs.empty());
+    ASSERT_EQ(refusal.requests().size(), 1u);
+    EXPECT_EQ(refusal.requests()[0].text.rfind("One or more power point sets are only partially highlighted.", 0), 0u);
+
     EditMenuCommand(14, false);
     EXPECT_EQ(m_browser.runs.back().setupType, 13);
-    EXPECT_TRUE(called("InsertTemplate(\"/t\", \"plant.tpl\", 0, 0, 1)"));
+    EXPECT_TRUE(called("InsertTemplate(\"" + folder.path() + "\", \"plant.tpl\", 0, 0, 1)"));
 }
 
 TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {

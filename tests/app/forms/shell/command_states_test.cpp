@@ -15,6 +15,7 @@
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -108,6 +109,8 @@ protected:
     static void highlightCells() {
         SIZELADINDEXARRAY(4, 4);
         Program().CurrentHighlightArea = block_fixture::block({1, 1, 1, 0, 0, 2, 1});
+        Program().CurrentHighlightArea.width = 2;
+        Program().CurrentHighlightArea.height = 1;
     }
 
 };
@@ -462,7 +465,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         Calls cut, paste;
         bool undoes;
     } rows[] = {
-        {"designing", 0, -1, false, true, {"CopyHighlightedItems"},
+        {"designing", 0, -1, false, true, {"UpdateDocumentActionLinks(2, 4, 1, 1, 1, 0, 0, 0)",
+                                            "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)",
+                                            "ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"},
          {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}, true},
         {"running", 1, 1, false, false, {}, {}, false},
         {"locked", 0, -1, true, true, {}, {}, false},
@@ -471,7 +476,6 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
     // A save asks for a name in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
-    highlightCells();
     Program().session.CopyDataKind = 1;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -481,7 +485,9 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         browser.runs.clear();
         EXPECT_EQ(pressCtrl(Qt::Key_S), Calls{});
         EXPECT_EQ(browser.runs.size(), row.saves ? 1u : 0u);
+        highlightCells();
         EXPECT_EQ(pressCtrl(Qt::Key_X), row.cut);
+        activate();  // the cut's progress window took the focus
         EXPECT_EQ(pressCtrl(Qt::Key_V), row.paste);
         QFile::remove(redoSnapshot);
         EXPECT_EQ(pressCtrl(Qt::Key_Z), Calls{});

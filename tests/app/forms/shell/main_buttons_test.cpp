@@ -45,10 +45,10 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const Calls paste = {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
     const Calls commands[] = {
         {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
-        {}, {}, {}, {}, {"CopyHighlightedItems"}, paste, {}, {},
-        {"CopyHighlightedItems"}, {"frmDownloadWizard.Show"},
+        {}, {}, {}, {}, {}, paste, {}, {},
+        {}, {"frmDownloadWizard.Show"},
     };
-    // {}: nothing noted; the new-project and open buttons ask first, answered
+    // {}: nothing noted (cut and copy find nothing highlighted); the new-project and open buttons ask first, answered
     // No; the open (5) and save (6) buttons ask for a file in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
