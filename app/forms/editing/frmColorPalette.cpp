@@ -84,15 +84,6 @@ void frmColorPalette::Picture1_MouseDown(int32_t x, int32_t y) {
     PaintBackground(Label1[1], shell::QBColor(n));
 }
 
-void frmColorPalette::Command1_Click(int32_t index) {
-    if (index == 1) {
-        Form_Canceled = 1;
-        reject();
-    } else {
-        accept();
-    }
-}
-
 namespace editing {
 
 void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) {

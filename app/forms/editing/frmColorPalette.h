@@ -28,7 +28,6 @@ public:
     int32_t New_Color_Index = -1;
     int32_t Current_Color_Index = 0;
     // 1 after Cancel or the close box.
-    int32_t Form_Canceled = 0;
     // 1 from loading until the close box was used.
     int32_t Form_Loaded = 0;
 
@@ -44,7 +43,6 @@ protected:
 
 private:
     void Picture1_MouseDown(int32_t x, int32_t y);
-    void Command1_Click(int32_t index);
 
     shell::PaletteLayout m_layout;
 };

@@ -115,8 +115,6 @@ void frmXfmrColorPalette::ApplySkin() {
     PaintBackground(SSFrame1, ScreenSchemeColour(kSchemeBackground));
 }
 
-void frmXfmrColorPalette::QueryUnloadByCloseBox() { Form_Canceled = 1; }
-
 void frmXfmrColorPalette::resizeEvent(QResizeEvent*) { Picture2->setGeometry(rect()); }
 
 void frmXfmrColorPalette::done(int result) {
@@ -134,15 +132,6 @@ void frmXfmrColorPalette::Picture1_MouseDown(int32_t i, int32_t x, int32_t y) {
     SSPanel2[i]->setEnabled(true);
     Label2[i]->setEnabled(true);
     PaintBackground(Label2[i], shell::QBColor(n));
-}
-
-void frmXfmrColorPalette::Command1_Click(int32_t index) {
-    if (index == 1) {
-        Form_Canceled = 1;
-        reject();
-    } else {
-        accept();
-    }
 }
 
 namespace editing {

@@ -31,7 +31,6 @@ public:
     int32_t Ret_ColorIndex1 = 0;
     int32_t Ret_ColorIndex2 = 0;
     int32_t Ret_ColorIndex3 = 0;
-    int32_t Form_Canceled = 0;
     // 1 from the first activation until the window unloads.
     int32_t Form_Loaded = 0;
 
@@ -47,7 +46,6 @@ public:
     std::array<QPushButton*, 2> Command1{};
 
 protected:
-    void QueryUnloadByCloseBox() override;
     void Activated() override { Form_Loaded = 1; }
     void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;
@@ -56,7 +54,6 @@ private:
     void makeTerminalFrame(int32_t i);
     void loadPictures(int32_t xfmrStyle, int32_t primaryWindingType);
     void Picture1_MouseDown(int32_t i, int32_t x, int32_t y);
-    void Command1_Click(int32_t index);
 
     shell::PaletteLayout m_layout;
     std::array<int32_t, 3> m_colours{};

@@ -158,15 +158,6 @@ void frmXfmrConnectionLabels::Text1_Enter(int32_t i) {
     Command1[0]->setFocus();
 }
 
-void frmXfmrConnectionLabels::Command1_Click(int32_t index) {
-    if (index == 1) {
-        Form_Canceled = 1;
-        reject();
-    } else {
-        accept();
-    }
-}
-
 namespace editing {
 
 void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) {

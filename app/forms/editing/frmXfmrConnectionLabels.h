@@ -24,7 +24,6 @@ public:
 
     // The texts of boxes 1..7 (entries 1..7) when the window unloaded, hidden boxes included.
     std::array<QString, 8> PRV_Label;
-    int32_t Form_Canceled = 0;
     // 1 from loading until the window unloads.
     int32_t PRV_FormLoaded = 0;
 
@@ -37,7 +36,6 @@ public:
     QWidget* Shape2 = nullptr;
 
 protected:
-    void QueryUnloadByCloseBox() override { Form_Canceled = 1; }
     void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,5 +44,4 @@ private:
     void placeBoxes(int32_t xfmrStyle, int32_t primaryWindingType);
     void loadPictures(int32_t xfmrStyle, int32_t primaryWindingType);
     void Text1_Enter(int32_t i);
-    void Command1_Click(int32_t index);
 };

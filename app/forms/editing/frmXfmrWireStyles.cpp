@@ -226,15 +226,6 @@ void frmXfmrWireStyles::done(int result) {
     PlacedSymbolDialog::done(result);
 }
 
-void frmXfmrWireStyles::Command1_Click(int32_t index) {
-    if (index == 1) {
-        Form_Canceled = 1;
-        reject();
-    } else {
-        accept();
-    }
-}
-
 namespace editing {
 
 void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) {

@@ -28,7 +28,6 @@ public:
     // The style index of each list's selection, 0 for a list without one.
     std::array<int32_t, 6> ChosenStyles() const;
 
-    int32_t Form_Canceled = 0;
     // 1 from the first activation until the window unloads.
     int32_t Form_Loaded = 0;
 
@@ -43,7 +42,6 @@ public:
     std::array<WireBoxSegmentPair, 6> WireBoxSegments{};
 
 protected:
-    void QueryUnloadByCloseBox() override { Form_Canceled = 1; }
     void Activated() override { Form_Loaded = 1; }
     void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;
@@ -60,7 +58,6 @@ private:
                             int32_t x4, int32_t y4);
     void DrawWireBoxSegments(platform::Handle deviceContext, int32_t k, int32_t colour);
     void comboWireStyles_Click(int32_t k);
-    void Command1_Click(int32_t index);
 
     std::array<bool, 6> m_tagged{};
 };

@@ -27,3 +27,12 @@ QLabel* PlacedSymbolDialog::MakeSwatch(const QString& name, int32_t left, int32_
     swatch->setGeometry(TwipsRect(left, top, width, height));
     return swatch;
 }
+
+void PlacedSymbolDialog::Command1_Click(int32_t index) {
+    if (index == 1) {
+        Form_Canceled = 1;
+        reject();
+    } else {
+        accept();
+    }
+}

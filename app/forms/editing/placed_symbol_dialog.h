@@ -14,7 +14,13 @@ class PlacedSymbolDialog : public FormDialog {
 public:
     using FormDialog::FormDialog;
 
+    // 1 once the window was left by Cancel or its close box.
+    int32_t Form_Canceled = 0;
+
 protected:
+    // Command button 0 is Ok, 1 Cancel.
+    void Command1_Click(int32_t index);
+    void QueryUnloadByCloseBox() override { Form_Canceled = 1; }
     // A raised panel with a caption, placed and sized in twips.
     static QLabel* MakePanel(const QString& name, const QString& caption, int32_t left, int32_t top, int32_t width,
                              int32_t height, QWidget* parent);
