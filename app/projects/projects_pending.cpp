@@ -24,13 +24,6 @@ int CheckDiagramPassword(bool askAnyway) {
 
 void RecoverAutosaveCopy() { NotePendingCall("RecoverAutosaveCopy"); }
 
-bool ShowNewProjectWizard(QString& templatePath) {
-    NotePendingCall("ShowNewProjectWizard");
-    const auto& answer = shell::Program().pendingWindows.NewProjectTemplate;
-    if (answer) templatePath = *answer;
-    return answer.has_value();
-}
-
 void AutoSaveIfDue() { NotePendingCall("AutoSaveIfDue"); }
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);

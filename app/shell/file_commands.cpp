@@ -15,6 +15,7 @@
 #include "app/base/status_texts.h"
 #include "app/base/twips.h"
 #include "app/documents/documents_pending.h"
+#include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
 #include "app/output/output_pending.h"
@@ -215,8 +216,10 @@ void NewProjectCommand(int32_t useWizard) {
     if (answer != IDYES) return;
     if (useWizard == 0) {
         startNewDiagram(CombinePath(Program().ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
-    } else if (QString templatePath; projects::ShowNewProjectWizard(templatePath)) {
-        startNewDiagram(templatePath);
+    } else {
+        frmNewProject wizard(Program().windows.MainWindow);
+        wizard.exec();
+        if (!wizard.PRV_Cancel) startNewDiagram(wizard.PRV_RetPath);
     }
     SetStatusText(0);
 }
