@@ -129,6 +129,14 @@ TEST_F(NewProjectTest, SpacingRisesOnlyWhileTheColumnsFit) {
     EXPECT_EQ(wizard.lblMaxColumns->text(),
               QString("(Maximum Columns: %1)").arg(projects::TemplateColumnLimit(spacing + 1)));
 
+    // A typed spacing is taken on leaving, refused like a spin where the columns no longer fit.
+    type(wizard.ctnHorizontalGridSpacing, "0");
+    EXPECT_EQ(Program().CurrentProjectTemplate.grid.horizontalSpacing, 0.0f);
+    type(wizard.ctnColumns, QString::number(projects::TemplateColumnLimit(0.0f)));
+    type(wizard.ctnHorizontalGridSpacing, "50");
+    EXPECT_EQ(Program().CurrentProjectTemplate.grid.horizontalSpacing, 0.0f);
+    EXPECT_EQ(wizard.ctnHorizontalGridSpacing->value(), 0.0);
+
     type(wizard.ctnRungs, "0");
     EXPECT_EQ(Program().CurrentProjectTemplate.grid.rungs, 1);
     type(wizard.ctnRungs, "99999");
