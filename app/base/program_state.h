@@ -158,10 +158,8 @@ struct ProgramSeams {
 };
 
 // The answers that placeholders of windows still to be built give where a
-// test sets one: the wizard's template, the wire-label page's values and the
-// download wizard's upgrade.
+// test sets one: the wire-label page's values and the download wizard's upgrade.
 struct PendingWindowAnswers {
-    std::optional<QString> NewProjectTemplate;
     std::optional<LabelDocument> WireLabelPage;
     // The download wizard's results: the upgrade program's path and its type.
     std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;

@@ -1,4 +1,4 @@
-// The main window's minimum size and on-screen rule.
+// A window's minimum size and on-screen rule.
 
 #include "app/base/window_position_rule.h"
 
@@ -7,18 +7,17 @@
 namespace shell {
 namespace {
 
-constexpr int32_t kMinimumWidth = 550;
-constexpr int32_t kMinimumHeight = 350;
 constexpr int32_t kWiderThanScreen = 8;
 constexpr int32_t kVisibleAtLeft = 100;
 constexpr int32_t kCornerInside = 50;
 
 } // namespace
 
-void ApplyWindowPositionRule(WindowPlacement& proposal, bool maximised, int32_t screenWidth, int32_t screenHeight) {
+void ApplyWindowPositionRule(WindowPlacement& proposal, bool maximised, int32_t screenWidth, int32_t screenHeight,
+                             int32_t minimumWidth, int32_t minimumHeight) {
     if (proposal.cx == 0 || proposal.cy == 0) return;
-    proposal.cx = std::max(proposal.cx, kMinimumWidth);
-    proposal.cy = std::max(proposal.cy, kMinimumHeight);
+    proposal.cx = std::max(proposal.cx, minimumWidth);
+    proposal.cy = std::max(proposal.cy, minimumHeight);
     proposal.cx = std::min(proposal.cx, screenWidth + kWiderThanScreen);
     if (maximised) {
         proposal.x = 0;

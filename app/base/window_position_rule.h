@@ -1,5 +1,6 @@
-// The rule that keeps the main window at least 550 by 350 pixels and
-// reachable on the screen, applied to a proposed position and size.
+// The rule that keeps a window at least its minimum size (the main window's
+// 550 by 350 pixels unless given) and reachable on the screen, applied to a
+// proposed position and size.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,10 @@ struct WindowPlacement {
 };
 
 // Edits the proposal in place; a proposal with a 0 size is left alone.
-void ApplyWindowPositionRule(WindowPlacement& proposal, bool maximised, int32_t screenWidth, int32_t screenHeight);
+inline constexpr int32_t kMainWindowLeastWidth = 550;
+inline constexpr int32_t kMainWindowLeastHeight = 350;
+void ApplyWindowPositionRule(WindowPlacement& proposal, bool maximised, int32_t screenWidth, int32_t screenHeight,
+                             int32_t minimumWidth = kMainWindowLeastWidth,
+                             int32_t minimumHeight = kMainWindowLeastHeight);
 
 } // namespace shell

@@ -60,7 +60,7 @@ void LoadProjectTemplate(const QString& path) {
     current = ProjectTemplateDefaults(read ? read->grid.version : kTemplateVersion);
 }
 
-QString SaveProjectTemplate(const QString& folder, const QString& fileName) {
+QString SaveProjectTemplate(const QString& folder, const QString& fileName, QString* writtenFolder) {
     TemplateFileChoice target{folder, fileName};
     if (folder.trimmed().isEmpty() || fileName.trimmed().isEmpty()) {
         const std::optional<TemplateFileChoice> chosen = askForTemplateFile(folder, fileName);
@@ -75,6 +75,7 @@ QString SaveProjectTemplate(const QString& folder, const QString& fileName) {
         reportSaveFailure(error);
         return {};
     }
+    if (writtenFolder != nullptr) *writtenFolder = target.folder;
     return target.fileName;
 }
 

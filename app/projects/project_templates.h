@@ -13,8 +13,9 @@ void LoadProjectTemplate(const QString& path);
 // Writes the current project template to the file in the folder and returns
 // the file name written; with a blank folder or name both are asked for in
 // the file browser first. "" when nothing was written (cancelled, or a failure
-// that was reported); any old file of that name is then as it was.
-QString SaveProjectTemplate(const QString& folder, const QString& fileName);
+// that was reported); any old file of that name is then as it was. The folder
+// written to goes to writtenFolder when one is given.
+QString SaveProjectTemplate(const QString& folder, const QString& fileName, QString* writtenFolder = nullptr);
 // The current template's channel array made anew as elements 0..20, all zero.
 void SizeTemplateSoundChannels();
 

@@ -12,13 +12,6 @@ using shell::NotePendingCall;
 
 void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
 
-bool ShowNewProjectWizard(QString& templatePath) {
-    NotePendingCall("ShowNewProjectWizard");
-    const auto& answer = shell::Program().pendingWindows.NewProjectTemplate;
-    if (answer) templatePath = *answer;
-    return answer.has_value();
-}
-
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();

@@ -12,10 +12,6 @@ namespace projects {
 void EnableRungColumnInsertOption();
 // The press that takes a diagram clip of the pane; pending, it only waits for the release.
 void GrabDiagramClip(int32_t pane);
-// The new-project wizard, modal: true when confirmed, with the path of the
-// project template it chose. Pending: the template path a test set
-// (Program().pendingWindows), else cancelled.
-bool ShowNewProjectWizard(QString& templatePath);
 
 // Reads a legend file into the engine's legend: status 0 loaded, else not
 // (1 failed, 2 not a legend file, 4 missing, 5 newer), with the legend's

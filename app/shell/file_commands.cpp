@@ -17,6 +17,7 @@
 #include "app/base/twips.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
+#include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
 #include "app/output/output_pending.h"
@@ -217,8 +218,10 @@ void NewProjectCommand(int32_t useWizard) {
     if (answer != IDYES) return;
     if (useWizard == 0) {
         startNewDiagram(CombinePath(Program().ApplicationFolders.ProjectWizardFolder, "Default.tpw"));
-    } else if (QString templatePath; projects::ShowNewProjectWizard(templatePath)) {
-        startNewDiagram(templatePath);
+    } else {
+        frmNewProject wizard(Program().windows.MainWindow);
+        wizard.exec();
+        if (!wizard.PRV_Cancel) startNewDiagram(wizard.PRV_RetPath);
     }
     SetStatusText(0);
 }

@@ -7,6 +7,9 @@
 namespace simulation {
 
 void ShowSoundEffectsSetup(int32_t setupType) { shell::NotePendingCall("frmSoundEffectsSetup.Setup", setupType); }
+void ShowSoundEffectsVolumeSetup(int32_t setupType) {
+    shell::NotePendingCall("frmSoundEffectsVolume.Setup", setupType);
+}
 void SetSoundEffectsEnabled(bool on) { shell::NotePendingCall("SetSoundEffectsEnabled", on); }
 
 } // namespace simulation

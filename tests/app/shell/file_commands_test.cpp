@@ -4,6 +4,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/project_template_file.h"
 #include "platform/text/cp1252.h"
@@ -15,11 +16,16 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,7 +110,7 @@ TEST_F(FileCommandsTest, ANewProjectStartsOnlyOnYes) {
         ASSERT_EQ(projects::WriteProjectTemplateFile(path, record), 0);
     };
     std::filesystem::create_directory(m_root.file("Project Wizard Templates"));
-    writeTemplate(m_root.file("Plant.tpw"), 12);
+    writeTemplate(m_root.file("Project Wizard Templates/Plant.tpw"), 12);
     writeTemplate(m_root.file("Project Wizard Templates/Default.tpw"), 30);
     Program().ApplicationFolders.ProjectWizardFolder = QString::fromStdString(m_root.file("Project Wizard Templates"));
     Program().ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
@@ -123,13 +129,29 @@ TEST_F(FileCommandsTest, ANewProjectStartsOnlyOnYes) {
     EXPECT_EQ(m_messages.requests()[0].style, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_EQ(Program().windows.StatusPanel->text(), "busy");
 
+    // The wizard, once it runs modally: closed at once, then finished on the "Plant" template.
+    const auto inWizard = [](const std::function<void(frmNewProject&)>& action) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, action] {
+            auto* wizard = qobject_cast<frmNewProject*>(QApplication::activeModalWidget());
+            if (wizard == nullptr) return;
+            poll->stop();
+            poll->deleteLater();
+            action(*wizard);
+        });
+        poll->start(10);
+    };
+    inWizard([](frmNewProject& wizard) { wizard.close(); });
     m_messages.answerNext(IDYES);
     NewProjectCommand(-1);
-    EXPECT_EQ(PendingCalls().front(), "ShowNewProjectWizard");
     EXPECT_EQ(rungs(), 50) << "the wizard was cancelled";
     EXPECT_EQ(Program().windows.StatusPanel->text(), "Ladder Diagram Design");
 
-    Program().pendingWindows.NewProjectTemplate = QString::fromStdString(m_root.file("Plant.tpw"));
+    inWizard([](frmNewProject& wizard) {
+        QListWidget& list = *wizard.ctlistTemplates;
+        wizard.SelectTemplate(list.row(list.findItems("Plant", Qt::MatchExactly).at(0)));
+        wizard.Command1[2]->click();
+    });
     m_messages.answerNext(IDYES);
     NewProjectCommand(-1);
     EXPECT_EQ(rungs(), 12);
