@@ -121,6 +121,12 @@ frmNewProject::frmNewProject(QWidget* owner) : QDialog(owner) {
     if (chosen >= 0) SelectTemplate(chosen);
 }
 
+// A box that loses the focus while the window is being destroyed reports its
+// edit; by then there is no window left to take it.
+frmNewProject::~frmNewProject() {
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 QStringList frmNewProject::projectItems() const {
     QStringList items;
     for (int32_t i = 0; i < ctlistTemplates->count(); ++i) items << ctlistTemplates->item(i)->text();

@@ -29,6 +29,7 @@ class frmNewProject : public QDialog, public shell::SkinColouredWindow {
     Q_OBJECT
 public:
     explicit frmNewProject(QWidget* owner = nullptr);
+    ~frmNewProject() override;
 
     void ApplySkin() override;
 
