@@ -206,7 +206,7 @@ protected:
 };
 
 TEST_F(SymbolMenuTest, SectionsComeInTheirOrderEachWhenItsConditionHolds) {
-    m_shot = "/tmp/shots/issue55-symbol-menu.png";
+    m_shot = "/tmp/shots/symbol-menu.png";
     EXPECT_EQ(menuOf(50, symbol(10, 7, 0, 6)),
               (Dump{"Edit Symbol Description Text|14|33|||group", "Rotate 180 Degrees|52|2|||group",
                     "Flip Vertically|73|23|||", "Flip Horizontally|74|24|||", "Defective, Open|57|9|tick||group",
@@ -250,7 +250,7 @@ TEST_F(ContextMenusTest, TheHighlightedBlockOffersItsLineStylesAndTheNamedWireSt
     area.firstSide = 1;
     area.width = 2;
     area.height = 1;
-    m_shot = "/tmp/shots/issue55-block-menu.png";
+    m_shot = "/tmp/shots/block-menu.png";
     const Dump dump = menuOf(130);
     const int32_t style = GETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(&area);
     Dump expected = {"Cut|131|131|||", "Copy|132|132|||", "Delete|133|133|||", "Unselect|134|134|||"};

@@ -285,7 +285,7 @@ TEST_F(HoverInfoTest, TheIconShowsAfterItsDelayAndHidesAfterItsTime) {
     EXPECT_EQ(shadow->geometry(), icon->geometry().translated(2, 2));
     EXPECT_TRUE(timer(0)->isActive());
     EXPECT_EQ(timer(0)->interval(), 2000);
-    m_window->grab().save("/tmp/shots/issue55-hover-icon.png");
+    m_window->grab().save("/tmp/shots/hover-icon.png");
     m_window->symbolMenuIcon().timerSymbolPopupIcons_Timer(0);
     EXPECT_FALSE(icon->isVisible());
 

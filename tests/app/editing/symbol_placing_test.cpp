@@ -64,7 +64,7 @@ protected:
     QImage grabPane(const char* name) {
         shell::RedrawDiagram();
         const QImage image = pane()->grab().toImage();
-        image.save(QString("/tmp/shots/issue50-%1.png").arg(name));
+        image.save(QString("/tmp/shots/%1.png").arg(name));
         return image;
     }
 };

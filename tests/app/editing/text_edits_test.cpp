@@ -157,7 +157,7 @@ TEST_F(TextEditsTest, AnEditLeftOpenIsReopenedOverTheNextCellAndHidingFreesItsFo
     EXPECT_EQ(box()->toPlainText(), "A1");
     editing::BeginDescriptionEdit(0, m_cell[0], m_cell[1], m_cell[2], 0, 0);
     QTest::keyClicks(box(), " MOTOR");
-    m_window->grab().save("/tmp/shots/issue55-in-place-editor.png");
+    m_window->grab().save("/tmp/shots/in-place-editor.png");
     editing::HideTextEditBoxes();
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(platform::handles().size(), before) << "no font left in the registry";

@@ -189,8 +189,8 @@ TEST_F(DiagramFilesTest, ASavedDiagramOpensAgainAsItWasSaved) {
     EXPECT_EQ(Program().session.LoadedDiagramVersion, 1.08f);
     EXPECT_TRUE(m_messages.requests().empty()) << (m_messages.requests().empty() ? "" : m_messages.requests()[0].text);
     QDir().mkpath("/tmp/shots");
-    m_window->grab().save("/tmp/shots/issue52-opened-diagram.png");
-    title().grab().save("/tmp/shots/issue52-title.png");
+    m_window->grab().save("/tmp/shots/opened-diagram.png");
+    title().grab().save("/tmp/shots/title.png");
 
     EXPECT_FALSE(projects::SaveCurrentDiagram(m_files, "copy.lad"));
     EXPECT_EQ(fileBytes(file("copy.lad")), fileBytes(first));

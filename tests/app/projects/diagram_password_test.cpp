@@ -135,7 +135,7 @@ TEST_F(DiagramPasswordTest, AWrongPasswordKeepsTheWindowAndABlankEntryCannotBeCo
         window.Text1->setText("   ");
         EXPECT_FALSE(window.Command1[0]->isEnabled()) << "blanks are no entry";
         QDir().mkpath("/tmp/shots");
-        window.grab().save("/tmp/shots/issue53-password-mode1.png");
+        window.grab().save("/tmp/shots/password-mode1.png");
         type(window, "wrong");
         EXPECT_TRUE(window.isVisible());
         expectNoPasswordShown(window);
@@ -155,7 +155,7 @@ TEST_F(DiagramPasswordTest, AWrongPasswordKeepsTheWindowAndABlankEntryCannotBeCo
     EXPECT_TRUE(restricted.Label1->text().endsWith(
         "\r\n\r\nPlease enter the password below and then click the Ok button."));
     restricted.show();
-    restricted.grab().save("/tmp/shots/issue53-password-mode0.png");
+    restricted.grab().save("/tmp/shots/password-mode0.png");
 }
 
 TEST_F(DiagramPasswordTest, ARefusedOpenLeavesANewDiagramAndNothingOfTheRefusedOne) {

@@ -195,7 +195,7 @@ TEST_F(NewDiagramTest, FromTheDefaultsAThreePhaseSetOnAFreshGrid) {
     shell::ResizeDiagramWindows(false, false, true);
     shell::RedrawDiagram();
     QDir().mkpath("/tmp/shots");
-    m_window->grab().save("/tmp/shots/issue57-new-diagram-defaults.png");
+    m_window->grab().save("/tmp/shots/new-diagram-defaults.png");
 }
 
 TEST_F(NewDiagramTest, RungNumbersGoDownColumnOneAndThePowerSetBesideThem) {

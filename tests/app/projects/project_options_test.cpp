@@ -58,7 +58,7 @@ TEST_F(ProjectOptionsTest, OpensOnTheDiagramsProtectionWithEmptyPasswordBoxesAnd
         QDir().mkpath("/tmp/shots");
         for (int32_t page = 1; page <= 3; ++page) {
             window.Option1[static_cast<size_t>(page)]->click();
-            window.grab().save(QStringLiteral("/tmp/shots/issue53-project-options-page%1.png").arg(page));
+            window.grab().save(QStringLiteral("/tmp/shots/project-options-page%1.png").arg(page));
         }
         window.txtInformation->setPlainText("Maintenance   ");
         window.optionSaving[1]->click();

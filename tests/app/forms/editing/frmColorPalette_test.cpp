@@ -79,7 +79,7 @@ TEST_F(PowerPointColourTest, TheWindowNamesTheTerminalAndShowsItsColour) {
         EXPECT_EQ(window.SSPanel1[0]->text(), "Power Point: 2A");
         EXPECT_EQ(window.Label1[0]->palette().color(QPalette::Window), QColor(0, 128, 128)) << "standard colour 3";
         EXPECT_FALSE(window.SSPanel1[2]->isEnabled());
-        window.grab().save("/tmp/shots/issue64-color-palette.png");
+        window.grab().save("/tmp/shots/color-palette.png");
         window.Command1[1]->click();
     });
 }
@@ -111,7 +111,7 @@ TEST_F(PowerPointColourTest, APressFramesItsCellWhiteUntilTheRelease) {
         EXPECT_EQ(surface.pixel(left, top), 0xFFFFFFFFu) << "the pressed cell's frame";
         EXPECT_EQ(window.New_Color_Index, 9);
         EXPECT_TRUE(window.SSPanel1[2]->isEnabled());
-        window.grab().save("/tmp/shots/issue64-color-palette-pressed.png");
+        window.grab().save("/tmp/shots/color-palette-pressed.png");
         QTest::mouseRelease(window.Picture1, Qt::LeftButton, {}, middle);
         EXPECT_EQ(surface.pixel(left, top), frame);
         window.Command1[1]->click();

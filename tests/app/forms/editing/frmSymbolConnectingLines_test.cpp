@@ -165,7 +165,7 @@ TEST_F(ConnectingWiresTest, PressesToggleAWireAndOneDottedHalfDotsTheMiddle) {
         QTest::mouseClick(half, Qt::LeftButton, {}, QPoint(10, 4));
         EXPECT_TRUE(window.Line1[6]->Dotted());
         EXPECT_TRUE(window.lineLineSymbol->Dotted()) << "one dotted half";
-        window.grab().save("/tmp/shots/issue64-connecting-wires-wire-cell.png");
+        window.grab().save("/tmp/shots/connecting-wires-wire-cell.png");
         for (const bool secondPress : {true, false}) {
             doubleClick(half, secondPress);
             EXPECT_TRUE(window.Line1[6]->Dotted()) << "a double click toggles twice; second press " << secondPress;
@@ -190,7 +190,7 @@ TEST_F(ConnectingWiresTest, OkStoresTheShownWiresOnly) {
         QTest::mouseClick(window.picConnectingLine[1], Qt::LeftButton, {}, QPoint(10, 4));
         choose(*window.comboWireStyles[3], 11);
         EXPECT_EQ(window.Line1[3]->BorderColor(), styleColour(11));
-        window.grab().save("/tmp/shots/issue64-connecting-wires-symbol.png");
+        window.grab().save("/tmp/shots/connecting-wires-symbol.png");
         window.Command1[0]->click();
     });
     LadIndexCell expected = symbol;

@@ -56,7 +56,7 @@ TEST_F(TransformerColourTest, OkWritesAllThreeColoursAndRedrawsFromAnyOfItsCells
             pick(window, 2, 12);
             EXPECT_TRUE(window.SSPanel2[2]->isEnabled());
             EXPECT_FALSE(window.SSPanel2[0]->isEnabled());
-            window.grab().save("/tmp/shots/issue64-transformer-colors.png");
+            window.grab().save("/tmp/shots/transformer-colors.png");
             window.Command1[0]->click();
         });
         EXPECT_EQ(colours(transformer), (std::array<int32_t, 3>{1, 2, 12})) << cell.rung;
@@ -74,7 +74,7 @@ TEST_F(TransformerColourTest, ATwoWireTransformerHidesTheMiddlePaletteAndKeepsIt
         EXPECT_TRUE(window.Picture3[0]->isVisible());
         EXPECT_TRUE(window.Picture3[2]->isVisible());
         pick(window, 0, 14);
-        window.grab().save("/tmp/shots/issue64-transformer-colors-two-wire.png");
+        window.grab().save("/tmp/shots/transformer-colors-two-wire.png");
         window.Command1[0]->click();
     });
     EXPECT_EQ(colours(transformer), (std::array<int32_t, 3>{14, 2, 3}));

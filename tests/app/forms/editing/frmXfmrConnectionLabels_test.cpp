@@ -70,7 +70,7 @@ TEST_F(ConnectionLabelsTest, TheBoxesShownAreTheTerminalsTheTransformerHas) {
             EXPECT_EQ(shownBoxes(window), c.boxes) << c.name;
             const DrawingBox& secondary = *window.picLoadPicture[1];
             EXPECT_EQ(window.Shape2->geometry(), QRect(0, secondary.height() - 6, secondary.width() + 1, 7)) << c.name;
-            window.grab().save(QString("/tmp/shots/issue64-connection-labels-%1-%2.png").arg(c.type).arg(c.winding));
+            window.grab().save(QString("/tmp/shots/connection-labels-%1-%2.png").arg(c.type).arg(c.winding));
             window.Command1[1]->click();
         });
     }

@@ -111,7 +111,7 @@ TEST_F(TransformerWireStylesTest, EveryWayATransformerLiesShowsItsListsPicturesA
                 const QRgb colour = platform::gdi::toPixel(static_cast<platform::gdi::ColorRef>(styleColour(13 + k)));
                 EXPECT_EQ(window.picLine[k]->Surface().pixel(line.x1, line.y1), colour) << c.name << " box " << k;
             }
-            window.grab().save(QString("/tmp/shots/issue64-wire-styles-%1.png").arg(c.name));
+            window.grab().save(QString("/tmp/shots/wire-styles-%1.png").arg(c.name));
             window.Command1[1]->click();
         });
     }

@@ -59,7 +59,7 @@ TEST_F(GetValuesTest, EachSetupShowsItsCaptionLabelsAndNumber) {
             EXPECT_EQ(window.Label1[1]->text(), c.explanation);
             EXPECT_EQ(window.Text1->text(), c.number);
             EXPECT_EQ(window.Text1->y(), window.Label1[1]->geometry().bottom() + 1) << "the box under the explanation";
-            if (c.setup == 1) window.grab().save("/tmp/shots/issue56-frmGetValues.png");
+            if (c.setup == 1) window.grab().save("/tmp/shots/frmGetValues.png");
             window.Command1[0]->click();
         });
     }

@@ -59,7 +59,7 @@ TEST_F(PageOptionsTest, LetterInLandscapeShowsTurnedAndComesBackUpright) {
     setUp({12240, 15840, 1, 1440, 1440, 1440, 1440, 2});
     EXPECT_EQ(shown().mid(0, 2), QStringList({"11.00", "8.50"}));
     EXPECT_EQ(m_dialog.comboPaperStyles->currentText(), "Letter");
-    m_dialog.grab().save("/tmp/shots/issue66-page-options-inches.png");
+    m_dialog.grab().save("/tmp/shots/page-options-inches.png");
     ok();
     EXPECT_FALSE(m_dialog.PRV_Cancel);
     EXPECT_EQ(m_dialog.PRV_PageWidth, 12240);
@@ -105,7 +105,7 @@ TEST_F(PageOptionsTest, WidthLimits) {
         MessageBoxRecorder messages;
         frmNewProjectPageOptions dialog;
         dialog.Setup(c.scale, 12240, 15840, 0, 0, 0, 0, 0, 2);
-        if (c.scale == 1) dialog.grab().save("/tmp/shots/issue66-page-options-millimetres.png");
+        if (c.scale == 1) dialog.grab().save("/tmp/shots/page-options-millimetres.png");
         type(dialog.ctnPageWidth, c.width);
         dialog.Command1[0]->click();
         if (c.message.empty()) {

@@ -79,7 +79,7 @@ TEST_F(NewProjectTest, WithoutAFolderFinishWritesTheDefaultTemplate) {
     for (int32_t page = 0; page < frmNewProject::kPages; ++page) {
         wizard.ssoptPage[page]->click();
         EXPECT_EQ(wizard.selectedPage(), page);
-        wizard.grab().save(QString("/tmp/shots/issue66-wizard-page%1.png").arg(page));
+        wizard.grab().save(QString("/tmp/shots/wizard-page%1.png").arg(page));
     }
     wizard.Command1[2]->click();
     EXPECT_FALSE(wizard.PRV_Cancel);
@@ -284,7 +284,7 @@ TEST_F(NewProjectTest, LabelShapesFollowTheSheetAndAPitchlessLabelDrawsNothing) 
     wizard.cmdLabelsBrowse[0]->click();
     EXPECT_EQ(wizard.txtLabelsFileName->text(), "Generic Labels");
     EXPECT_EQ(wizard.labelShapes.size(), expected.size());
-    wizard.grab().save("/tmp/shots/issue66-wizard-page3-labels.png");
+    wizard.grab().save("/tmp/shots/wizard-page3-labels.png");
 }
 
 TEST_F(NewProjectTest, PreviewZoomInPageLayout) {

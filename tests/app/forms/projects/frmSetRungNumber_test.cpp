@@ -41,7 +41,7 @@ TEST_F(SetRungNumberTest, AStoredNumberOpensAsASpecificNumber) {
         EXPECT_TRUE(window.SSOption1[1]->isChecked());
         EXPECT_EQ(window.Text1->text(), "12");
         EXPECT_TRUE(window.Text1->isEnabled());
-        window.grab().save("/tmp/shots/issue56-frmSetRungNumber.png");
+        window.grab().save("/tmp/shots/frmSetRungNumber.png");
         window.Command1[1]->click();
     });
     SETLADINDEXPROPERTY1(kNumberRung, kNumberSide, kNumberColumn, 0);

@@ -110,7 +110,7 @@ protected:
     std::vector<std::string> messages() const { return m_place.messages(); }
     void save(QWidget* widget, const char* name) const {
         QDir().mkpath("/tmp/shots");
-        widget->grab().save(QStringLiteral("/tmp/shots/issue51-%1.png").arg(name));
+        widget->grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name));
     }
 
     library_tests::LibraryWorkplace m_place;
