@@ -118,24 +118,28 @@ public:
         return part;
     }
     // The box around the points of pane 0 where a whole scan saw a part of the cell,
-    // widened a little; the whole searched corner for a cell no scan has seen.
+    // widened a little; for a cell no scan has seen, its symbol box widened by
+    // the lines and texts around it.
     QRect areaOfCell(const std::array<int32_t, 3>& cell) const {
+        const QRect corner(0, 0, kSearchedSide, kSearchedSide);
         const auto seen = m_cellAreas.find(cell);
-        if (seen == m_cellAreas.end()) return QRect(0, 0, kSearchedSide, kSearchedSide);
-        return seen->second.adjusted(-4, -4, 4, 4).intersected(QRect(0, 0, kSearchedSide, kSearchedSide));
+        if (seen != m_cellAreas.end()) return seen->second.adjusted(-4, -4, 4, 4).intersected(corner);
+        int32_t cells[12];
+        for (int32_t i = 0; i < 12; ++i) cells[i] = cell[static_cast<size_t>(i % 3)];
+        PanePoint topLeft{}, bottomRight{};
+        GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
+        constexpr int kAround = 48;
+        return QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y))
+            .adjusted(-kAround, -kAround, kAround, kAround)
+            .intersected(corner);
     }
-    // The first cell (in scan order, or the given one) showing the part, with
-    // the part's middle point; unless a cell is given, one of a rung (side 1)
-    // whose rung and column are distinct and above 1, so a note names it unmistakably.
-    CellPart findPart(int32_t hot, std::optional<std::array<int32_t, 3>> cell = std::nullopt) const {
+    // The scan of findPart over one area of pane 0, every second point.
+    std::optional<CellPart> scanForPart(int32_t hot, std::optional<std::array<int32_t, 3>> cell, QRect searched) const {
         const auto plain = [](const std::array<int32_t, 4>& part) {
             return part[1] == 1 && part[0] > 1 && part[2] > 1 && part[0] != part[2];
         };
-        CellPart found;
         long sumX = 0, sumY = 0, points = 0;
-        // The few rungs lie in the pane's top left corner; a given cell's parts lie near its points.
         const bool wholeScan = !cell;
-        const QRect searched = cell ? areaOfCell(*cell) : QRect(0, 0, kSearchedSide, kSearchedSide);
         for (int y = searched.top() & ~1; y <= searched.bottom(); y += 2) {
             for (int x = searched.left() & ~1; x <= searched.right(); x += 2) {
                 const std::array<int32_t, 4> part = partAt({x, y});
@@ -149,13 +153,24 @@ public:
                 ++points;
             }
         }
-        if (points == 0) {
+        if (points == 0) return std::nullopt;
+        return CellPart{(*cell)[0], (*cell)[1], (*cell)[2],
+                        QPoint(static_cast<int>(sumX / points), static_cast<int>(sumY / points))};
+    }
+    // The first cell (in scan order, or the given one) showing the part, with
+    // the part's middle point; unless a cell is given, one of a rung (side 1)
+    // whose rung and column are distinct and above 1, so a note names it unmistakably.
+    CellPart findPart(int32_t hot, std::optional<std::array<int32_t, 3>> cell = std::nullopt) const {
+        const QRect corner(0, 0, kSearchedSide, kSearchedSide);
+        std::optional<CellPart> found = scanForPart(hot, cell, cell ? areaOfCell(*cell) : corner);
+        // A part that lies beyond the guessed area is looked for in the whole corner.
+        if (!found && cell && areaOfCell(*cell) != corner) found = scanForPart(hot, cell, corner);
+        if (!found) {
             ADD_FAILURE() << "no cell shows part " << hot;
-            return found;
+            return {};
         }
-        found = {(*cell)[0], (*cell)[1], (*cell)[2], QPoint(static_cast<int>(sumX / points), static_cast<int>(sumY / points))};
-        partAt(found.point);
-        return found;
+        partAt(found->point);
+        return *found;
     }
 
     void play(std::vector<InputStep> steps) {
