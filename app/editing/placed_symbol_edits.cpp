@@ -56,9 +56,14 @@ std::optional<CellPlace> TransformerMiddleCell(const CellPlace& cell) {
     }
 }
 
-int32_t TransformerOfCell(const CellPlace& cell) {
+std::optional<PlacedTransformer> TransformerOfCell(const CellPlace& cell) {
     const std::optional<CellPlace> middle = TransformerMiddleCell(cell);
-    return middle ? GETXFMRINDEXFROMLOCATION(middle->rung, middle->side, middle->column) : 0;
+    if (!middle) return std::nullopt;
+    PlacedTransformer found;
+    found.index = GETXFMRINDEXFROMLOCATION(middle->rung, middle->side, middle->column);
+    if (found.index == 0) return std::nullopt;
+    ACCESSXFMRSTRUCTURE(found.index, &found.record, 0);
+    return found;
 }
 
 std::array<CellPlace, 3> TransformerCells(const Xfmr& transformer) {

@@ -23,9 +23,14 @@ struct CellPlace {
 // The middle cell of the transformer the cell's code makes it part of; none
 // for a cell of no transformer.
 std::optional<CellPlace> TransformerMiddleCell(const CellPlace& cell);
-// The transformer holding the cell, found from any of its three cells; 0
+// A transformer's number in the engine's table and its record.
+struct PlacedTransformer {
+    int32_t index = 0;
+    Xfmr record{};
+};
+// The transformer holding the cell, found from any of its three cells; none
 // when the cell belongs to none.
-int32_t TransformerOfCell(const CellPlace& cell);
+std::optional<PlacedTransformer> TransformerOfCell(const CellPlace& cell);
 // The first, middle and last cell of the transformer: one above the other
 // in rung cells (side 1), side by side in column cells (side 0).
 std::array<CellPlace, 3> TransformerCells(const Xfmr& transformer);

@@ -137,10 +137,9 @@ void frmXfmrColorPalette::Picture1_MouseDown(int32_t i, int32_t x, int32_t y) {
 namespace editing {
 
 void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) {
-    const int32_t index = TransformerOfCell({rung, side, column});
-    if (index == 0) return;
-    Xfmr transformer{};
-    ACCESSXFMRSTRUCTURE(index, &transformer, 0);
+    const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
+    if (!placed) return;
+    const Xfmr& transformer = placed->record;
     const int32_t first = transformer.firstSecondary;
     if (first <= 0) return;
     frmXfmrColorPalette window;

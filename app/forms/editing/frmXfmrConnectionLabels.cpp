@@ -161,10 +161,9 @@ void frmXfmrConnectionLabels::Text1_Enter(int32_t i) {
 namespace editing {
 
 void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) {
-    const int32_t index = TransformerOfCell({rung, side, column});
-    if (index == 0) return;
-    Xfmr transformer{};
-    ACCESSXFMRSTRUCTURE(index, &transformer, 0);
+    const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
+    if (!placed) return;
+    const Xfmr& transformer = placed->record;
     std::array<QString, 8> labels;
     for (size_t i = 1; i <= 7; ++i) {
         labels[i] = platform::text::fromCp1252(std::string_view(transformer.terminalLabels[i - 1], 4));
@@ -176,7 +175,7 @@ void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) {
     std::array<QString, 7> chosen;
     for (size_t i = 1; i <= 7; ++i) chosen[i - 1] = window.PRV_Label[i];
     EditStep step;
-    if (StoreTransformerLabels(index, chosen)) step.Changed();
+    if (StoreTransformerLabels(placed->index, chosen)) step.Changed();
     shell::RedrawDiagram();
 }
 

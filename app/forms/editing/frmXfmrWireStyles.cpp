@@ -229,10 +229,9 @@ void frmXfmrWireStyles::done(int result) {
 namespace editing {
 
 void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) {
-    const int32_t index = TransformerOfCell({rung, side, column});
-    if (index == 0) return;
-    Xfmr transformer{};
-    ACCESSXFMRSTRUCTURE(index, &transformer, 0);
+    const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
+    if (!placed) return;
+    const Xfmr& transformer = placed->record;
     frmXfmrWireStyles window;
     window.Setup(transformer.rung, transformer.side, transformer.column);
     shell::CenterFormOnScreen(&window);
