@@ -58,6 +58,15 @@ struct SuspendedToolWindows {
     std::array<bool, 9> MenuEnabled{};
 };
 
+// What the rung and column insertion window keeps while it is closed: its
+// chosen options (0 Insert or 1 Delete, 0 Rung or 1 Column) and the setting
+// "Update Drawing Object Positions", which the insertion and deletion read.
+struct RungColumnChoices {
+    int32_t InsertDeleteOption = 0;
+    int32_t ColRungOption = 0;
+    bool UpdateDrawingObjectPositions = false;
+};
+
 struct ToolWindowState {
     // The panel buttons window's handle and the volume window's marker; 0
     // while the window is not loaded.
@@ -69,6 +78,7 @@ struct ToolWindowState {
     // Positive while the rung and column insertion window is open; it negates
     // the value when it closes, asking the main program to unload it.
     int32_t GetPositionClosingMark = 0;
+    RungColumnChoices RungColumn;
     SuspendedToolWindows Suspended;
 };
 

@@ -26,6 +26,5 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
 
 
 void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
-void ShowDiagramSizeWindow() { NotePendingCall("frmPreviewSize.Show"); }
 
 } // namespace editing

@@ -22,7 +22,5 @@ void InsertTemplate(int32_t& status, const QString& folder, const QString& name,
 int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t column, int32_t mode, int32_t force);
 // Switches snapping of drawing objects to the grid on or off.
 void SetSnapToGrid(bool on);
-// The diagram size window frmPreviewSize, modal; it applies its own changes.
-void ShowDiagramSizeWindow();
 
 } // namespace editing

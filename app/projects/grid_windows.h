@@ -1,10 +1,15 @@
-// The small grid windows of a cell: the rung-number options of a rung-number
-// symbol and the value entry for a counter's number. The windows define their
-// openers; the stores are the projects subsystem's.
+// The small grid windows: the rung-number options of a rung-number symbol,
+// the value entry for a counter's number and the rung and column insertion
+// window. The windows define their openers; the stores are the projects
+// subsystem's.
 #pragma once
+
+#include "app/base/tool_windows.h"
 
 #include <cstdint>
 #include <optional>
+
+class QWidget;
 
 namespace projects {
 
@@ -27,5 +32,17 @@ EnteredValue AskForValue(int32_t rung, int32_t side, int32_t column, int32_t set
 // clears undo.
 void StoreRungNumberOptions(int32_t rung, int32_t side, int32_t column, int32_t number,
                             std::optional<int32_t> fontSize, int32_t justification);
+
+// The rung and column insertion window (frmGetPosition), loaded modeless for
+// the owner with its handle as the position-window value, and set up.
+shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner);
+
+// Start-up's choice: drawing objects move with inserted and deleted rungs and columns.
+void EnableRungColumnInsertOption();
+
+// The insertion window's apply at rung or column n: insertDelete 0 inserts,
+// 1 deletes; colRung 0 a rung, 1 a column. The undo point of the action is
+// taken first; a change marks the diagram modified. Redraws.
+void ApplyRungColumnChange(int32_t insertDelete, int32_t colRung, int32_t n);
 
 } // namespace projects

@@ -61,26 +61,6 @@ void setZoom(int32_t pane, float zoom) {
     }
 }
 
-// The diagram is built at 100 %: a pane below it (pane 1 only while split) goes
-// to 100 % first; the zooms before are returned.
-std::array<float, 2> zoomToFullSize() {
-    std::array<float, 2> zooms{};
-    for (int32_t pane = 0; pane <= 1; ++pane) {
-        zooms[pane] = GETSCREENZOOMVALUE(pane);
-        const bool shown = pane == 0 || shell::Program().views.SplitMode != 0;
-        if (shown && zooms[pane] < 1.0f) setZoom(pane, 1.0f);
-    }
-    return zooms;
-}
-
-// A pane never zoomed yet (below the smallest zoom) stays at 100 %.
-void restoreZoom(const std::array<float, 2>& zooms) {
-    for (int32_t pane = 0; pane <= 1; ++pane) {
-        const bool zoomedOut = zooms[pane] >= kSmallestZoom && zooms[pane] < 1.0f;
-        if (zoomedOut && GETSCREENZOOMVALUE(pane) != zooms[pane]) setZoom(pane, zooms[pane]);
-    }
-}
-
 // Descriptions, wire numbers and terminal ids in the default diagram font,
 // at 100 % and in both panes.
 void setDefaultTextStyles() {
@@ -267,6 +247,24 @@ void finishDiagram(const ProjectTemplate& projectTemplate) {
 
 } // namespace
 
+std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo) {
+    std::array<float, 2> zooms{};
+    for (int32_t pane = 0; pane <= 1; ++pane) {
+        zooms[pane] = GETSCREENZOOMVALUE(pane);
+        const bool shown = pane == 0 || hiddenPaneToo || shell::Program().views.SplitMode != 0;
+        if (shown && zooms[pane] < 1.0f) setZoom(pane, 1.0f);
+    }
+    return zooms;
+}
+
+// A pane never zoomed yet (below the smallest zoom) stays at 100 %.
+void RestorePaneZooms(const std::array<float, 2>& zooms) {
+    for (int32_t pane = 0; pane <= 1; ++pane) {
+        const bool zoomedOut = zooms[pane] >= kSmallestZoom && zooms[pane] < 1.0f;
+        if (zoomedOut && GETSCREENZOOMVALUE(pane) != zooms[pane]) setZoom(pane, zooms[pane]);
+    }
+}
+
 void SetLayerDefaults() {
     SETGLBDISPLAYGRIDLAYER(1);
     SETGLBDISPLAYOUTLINES();
@@ -278,7 +276,7 @@ void SetLayerDefaults() {
 void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, bool askToSave) {
     if (askToSave && shell::PromptSaveChanges() == -1) return;
     const shell::WaitPointer hourglass;
-    const std::array<float, 2> zooms = zoomToFullSize();
+    const std::array<float, 2> zooms = ZoomPanesToFullSize(false);
     clearSelections(title);
     buildGrid(projectTemplate.grid);
     placeStartingSymbols(projectTemplate.grid);
@@ -287,7 +285,7 @@ void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, b
     loadLegend(projectTemplate.documents);
     setUpDocuments(projectTemplate.documents);
     finishDiagram(projectTemplate);
-    restoreZoom(zooms);
+    RestorePaneZooms(zooms);
 }
 
 void NewDiagram(bool askToSave, bool redraw) {

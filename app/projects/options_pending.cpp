@@ -1,4 +1,4 @@
-// The pending options windows, insertion window and module files.
+// The pending options windows and module files.
 
 #include "app/projects/options_pending.h"
 
@@ -11,11 +11,5 @@ using shell::NotePendingCall;
 void ShowDiagramOptionsWindow(int32_t page) { NotePendingCall("frmDiagramOptions.Show", page); }
 void LoadEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Load"); }
 void ShowEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Show"); }
-
-shell::LoadedToolWindow LoadGetPositionWindow(QWidget*) {
-    NotePendingCall("frmGetPosition.Setup");
-    return {};
-}
-
 
 } // namespace projects

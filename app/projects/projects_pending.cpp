@@ -10,8 +10,6 @@ namespace projects {
 
 using shell::NotePendingCall;
 
-void EnableRungColumnInsertOption() { NotePendingCall("EnableRungColumnInsertOption"); }
-
 void GrabDiagramClip(int32_t pane) {
     NotePendingCall("GrabDiagramClip", pane);
     shell::WaitMouseRelease();

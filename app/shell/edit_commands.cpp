@@ -119,10 +119,11 @@ void redo() {
 }
 
 // Brings the open window forward, or loads it modeless for the main window
-// and remembers it as open.
+// and keeps its handle as the position-window value.
 void showRungsAndColumns() {
     QPointer<QWidget>& open = Program().windows.RungColumnWindow;
-    if (open != nullptr) {
+    int32_t& positionWindow = Program().toolWindows.GetPositionClosingMark;
+    if (positionWindow != 0 && open != nullptr) {
         open->activateWindow();
         open->setFocus();
         return;
@@ -131,6 +132,7 @@ void showRungsAndColumns() {
     const LoadedToolWindow loaded = load ? load(editedWindow()) : LoadedToolWindow{};
     if (loaded.window == nullptr) return;
     open = loaded.window;
+    positionWindow = loaded.handle;
     loaded.window->show();
     ProcessPendingEvents();
 }

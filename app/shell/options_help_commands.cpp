@@ -10,6 +10,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
+#include "app/editing/diagram_size.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/selection_pending.h"
 #include "app/forms/documents/frmDownloadWizard.h"

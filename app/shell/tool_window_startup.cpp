@@ -8,7 +8,7 @@
 #include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/simulation/frmPanelButtons.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
-#include "app/projects/options_pending.h"
+#include "app/projects/grid_windows.h"
 
 namespace shell {
 

@@ -167,7 +167,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {135, {"ShowDrawingToolOptions(0, -1, -1)", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1768 5412)\", 1)"}},
         {136, {}},
         {137, {}},
-        {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},
+        {155, {"UnselectAndRedraw"}},
         {156, {"UnselectAndRedraw", "frmDiagramOptions.Show(1)"}},
         {157, {"UnselectAndRedraw", "frmSetup.Load", "frmSetup.Show"}},
         {158, {"UnselectAndRedraw", "ShowActiveHelpTopic(5501)"}},

@@ -1,0 +1,259 @@
+// The Diagram Size window, its preview and its opener.
+
+#include "app/forms/editing/frmPreviewSize.h"
+
+#include "app/base/form_helpers.h"
+#include "app/base/picture_box.h"
+#include "app/base/program_state.h"
+#include "app/base/skins.h"
+#include "app/base/twips.h"
+#include "app/base/wait_pointer.h"
+#include "app/editing/diagram_size.h"
+#include "tr10.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+using editing::SizeDimension;
+using shell::PixelsToTwips;
+using shell::TwipsToPixels;
+
+namespace preview_size {
+
+constexpr int32_t kWindowWidth = 5160;
+constexpr int32_t kWindowHeight = 4350;
+constexpr int32_t kNumberLength = 3;
+constexpr int32_t kPreviewGrey = 0xC0C0C0;
+// The room the preview keeps around the page, the page's smallest side and
+// the shadow's offsets (twips).
+constexpr int32_t kPreviewMargin = 690;
+constexpr int32_t kSmallestSide = 30;
+constexpr int32_t kShadow = 60;
+constexpr int32_t kSmallShadow = 30;
+constexpr int32_t kSmallPage = 75;
+constexpr std::array<int32_t, 5> kRungLetterOffsets = {226, 390, 540, 690, 870};
+constexpr const char* kRungLetters = "RUNGS";
+constexpr int32_t kProgressStyle = 1;
+constexpr int32_t kProgressWidth = 6000;
+
+// Whole twips as the window's arithmetic rounds them: halves to the even neighbour.
+int32_t roundTwips(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+int32_t boxValue(const QLineEdit* box) {
+    bool number = false;
+    const int32_t value = box->text().trimmed().toInt(&number);
+    return number ? value : 0;
+}
+
+SizeDimension dimensionOf(bool columns) { return columns ? SizeDimension::Columns : SizeDimension::Rungs; }
+
+QLineEdit* makeNumberBox(const QString& name, QWidget* frame, QObject* filter) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(name);
+    box->setMaxLength(kNumberLength);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(TwipsRect(600, 360, 1140, 315));
+    box->installEventFilter(filter);
+    return box;
+}
+
+QLabel* makeMaximumLabel(const QString& name, SizeDimension dimension, QWidget* frame) {
+    auto* label = new QLabel(QStringLiteral("(%1 Maximum)").arg(editing::MaximumDiagramSize(dimension)), frame);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(TwipsRect(120, 720, 2100, 255));
+    return label;
+}
+
+QGroupBox* makeFrame(const QString& name, const QString& caption, int32_t left, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(TwipsRect(left, 120, 2340, 1035));
+    return frame;
+}
+
+// A filled rectangle between two corners given in twips, both corners inside.
+void fillTwips(QPainter& painter, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Qt::GlobalColor colour) {
+    painter.fillRect(QRect(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2))),
+                     colour);
+}
+
+void printTwips(QPainter& painter, int32_t x, int32_t y, const QString& text) {
+    const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
+    painter.drawText(QRect(at, QSize(1000, 100)), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+} // namespace preview_size
+
+SizePreviewLayout LayOutSizePreview(int32_t columns, int32_t rungs, int32_t pictureWidth, int32_t pictureHeight) {
+    SymbolSizeStructure sizes{};
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    int32_t w = columns * sizes.symbolSize + 2 * sizes.horizontalLineLength;
+    int32_t h = rungs * sizes.symbolSize + 2 * sizes.verticalLineLength;
+    const int32_t roomX = pictureWidth - preview_size::kPreviewMargin;
+    const int32_t roomY = pictureHeight - preview_size::kPreviewMargin;
+    while (w > 0 && h > 0 && w < roomX && h < roomY) {
+        w = preview_size::roundTwips(1.5 * w);
+        h = preview_size::roundTwips(1.5 * h);
+    }
+    while ((h > roomY || w > roomX) && (w > preview_size::kSmallestSide || h > preview_size::kSmallestSide)) {
+        w = preview_size::roundTwips(w - 0.2 * w);
+        h = preview_size::roundTwips(h - 0.2 * h);
+    }
+    SizePreviewLayout layout;
+    layout.width = std::max(w, preview_size::kSmallestSide);
+    layout.height = std::max(h, preview_size::kSmallestSide);
+    layout.x0 = preview_size::roundTwips((pictureWidth - (layout.width + 300)) / 2.0) + 50;
+    layout.y0 = preview_size::roundTwips((pictureHeight - (layout.height + 600)) / 2.0) + 300;
+    layout.shadow = layout.width < preview_size::kSmallPage || layout.height < preview_size::kSmallPage ? preview_size::kSmallShadow : preview_size::kShadow;
+    return layout;
+}
+
+frmPreviewSize::frmPreviewSize() : FormDialog("frmPreviewSize", "Diagram Size", preview_size::kWindowWidth, preview_size::kWindowHeight) {
+    Frame1 = preview_size::makeFrame("Frame1", "Total Columns", 120, this);
+    Frame2 = preview_size::makeFrame("Frame2", "Total Rungs", 2700, this);
+    txtTotalCols = preview_size::makeNumberBox("txtTotalCols", Frame1, this);
+    txtTotalRungs = preview_size::makeNumberBox("txtTotalRungs", Frame2, this);
+    SkinLabel1[0] = preview_size::makeMaximumLabel("SkinLabel1_0", SizeDimension::Columns, Frame1);
+    SkinLabel1[1] = preview_size::makeMaximumLabel("SkinLabel1_1", SizeDimension::Rungs, Frame2);
+    picSize = new PictureBox(0, this);
+    picSize->setObjectName("picSize");
+    picSize->setBackColor(preview_size::kPreviewGrey);
+    picSize->setGeometry(TwipsRect(120, 1275, 4920, 2400));
+    Command1[0] = MakeButton("Command1_0", "Ok", 1005, 3795, 1395, 435, this);
+    Command1[1] = MakeButton("Command1_1", "Cancel", 2760, 3795, 1395, 435, this);
+    for (int32_t i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    FinishLoad();
+    shell::CenterFormOnScreen(this);
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    m_loadedColumns = size.columns;
+    m_loadedRungs = size.rungs;
+    txtTotalCols->setText(QString::number(m_loadedColumns));
+    txtTotalRungs->setText(QString::number(m_loadedRungs));
+    for (QLineEdit* box : {txtTotalCols, txtTotalRungs}) {
+        connect(box, &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+    }
+    DrawPreview(m_loadedColumns, m_loadedRungs);
+}
+
+frmPreviewSize::~frmPreviewSize() {
+    if (shell::Program().skin.SkinLoaded) shell::UnskinWindow(this);
+}
+
+void frmPreviewSize::ApplySkin() {
+    shell::SkinWindow(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{Frame1, Frame2, SkinLabel1[0], SkinLabel1[1]}) {
+        PaintBackground(control, shell::Program().skin.SkinColors[0]);
+    }
+}
+
+void frmPreviewSize::DrawPreview(int32_t columns, int32_t rungs) {
+    picSize->Cls();
+    const int32_t pictureWidth = PixelsToTwips(picSize->width());
+    const int32_t pictureHeight = PixelsToTwips(picSize->height());
+    const SizePreviewLayout page = LayOutSizePreview(columns, rungs, pictureWidth, pictureHeight);
+    const int32_t x0 = page.x0, y0 = page.y0, s = page.shadow;
+    QPainter painter(&picSize->Surface());
+    painter.setFont(picSize->font());
+    preview_size::fillTwips(painter, x0 + s - 15, y0 + s - 15, x0 + page.width + s, y0 + page.height + s, Qt::black);
+    preview_size::fillTwips(painter, x0, y0, x0 + page.width, y0 + page.height, Qt::white);
+    painter.setPen(Qt::black);
+    const int32_t halfWidth = preview_size::roundTwips(page.width / 2.0);
+    const int32_t halfHeight = preview_size::roundTwips(page.height / 2.0);
+    const int32_t centreX = preview_size::roundTwips(pictureWidth / 2.0);
+    const int32_t centreY = preview_size::roundTwips(pictureHeight / 2.0);
+    preview_size::printTwips(painter, centreX - preview_size::roundTwips((halfWidth + x0) / 3.0) + 300, centreY - (halfHeight + 250),
+               QStringLiteral("%1   COLUMNS").arg(columns));
+    preview_size::printTwips(painter, x0 - 270, centreY - 600, QString::number(rungs));
+    for (size_t letter = 0; letter < preview_size::kRungLetterOffsets.size(); ++letter) {
+        preview_size::printTwips(painter, x0 - 220, centreY - 600 + preview_size::kRungLetterOffsets[letter], QString(preview_size::kRungLetters[letter]));
+    }
+    painter.end();
+    picSize->update();
+}
+
+// A value below 1 shows as "1" at once; the preview follows the boxes.
+void frmPreviewSize::BoxChanged(QLineEdit* box) {
+    if (preview_size::boxValue(box) < 1) {
+        box->setText("1");
+        return;
+    }
+    DrawPreview(preview_size::boxValue(txtTotalCols), preview_size::boxValue(txtTotalRungs));
+}
+
+bool frmPreviewSize::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != txtTotalCols && box != txtTotalRungs) return FormDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            if (box == txtTotalCols) txtTotalRungs->setFocus();
+            else Command1[0]->setFocus();
+            return true;
+        }
+        return DropsKey(box, key);
+    }
+    return false;
+}
+
+// A digit or Backspace passes when the number it makes is not above the
+// maximum or part of the text is selected; every other typing key is
+// dropped, while keys that only move the caret or the focus pass.
+bool frmPreviewSize::DropsKey(const QLineEdit* box, const QKeyEvent& key) const {
+    const QString typed = key.text();
+    const bool digit = typed.size() == 1 && typed.front().isDigit();
+    if (!digit && key.key() != Qt::Key_Backspace) return typed.size() == 1 && typed.front().isPrint();
+    if (box->hasSelectedText()) return false;
+    const QString made = digit ? box->text() + typed : box->text();
+    return made.toInt() > editing::MaximumDiagramSize(preview_size::dimensionOf(box == txtTotalCols));
+}
+
+bool frmPreviewSize::AcceptBox(QLineEdit* box, int32_t loaded) {
+    if (editing::CheckDiagramSize(preview_size::dimensionOf(box == txtTotalCols), preview_size::boxValue(box))) return true;
+    box->setText(QString::number(loaded));
+    box->selectAll();
+    box->setFocus();
+    DrawPreview(preview_size::boxValue(txtTotalCols), preview_size::boxValue(txtTotalRungs));
+    return false;
+}
+
+void frmPreviewSize::Command1_Click(int32_t index) {
+    if (index == 1) {
+        reject();
+        return;
+    }
+    if (!AcceptBox(txtTotalCols, m_loadedColumns) || !AcceptBox(txtTotalRungs, m_loadedRungs)) return;
+    Resize();
+    accept();
+}
+
+void frmPreviewSize::Resize() {
+    const shell::WaitPointer hourglass;
+    const std::unique_ptr<shell::ProgressWindow> progress = shell::LoadProgressWindow();
+    progress->SetStyle(preview_size::kProgressStyle);
+    progress->SetWidth(preview_size::kProgressWidth);
+    progress->SetCaption("Resizing Diagram");
+    progress->UseSkinColors();
+    progress->SetCurrentValue(0, 0);
+    progress->CenterForm(this);
+    progress->ShowWithoutActivation();
+    editing::ResizeDiagram(preview_size::boxValue(txtTotalRungs), preview_size::boxValue(txtTotalCols), progress->Progress());
+}
+
+namespace editing {
+
+void ShowDiagramSizeWindow() {
+    frmPreviewSize window;
+    window.exec();
+}
+
+} // namespace editing
