@@ -92,39 +92,42 @@ void printTwips(QPainter& painter, int32_t x, int32_t y, const QString& text) {
 } // namespace preview_size
 
 SizePreviewLayout LayOutSizePreview(int32_t columns, int32_t rungs, int32_t pictureWidth, int32_t pictureHeight) {
+    using namespace preview_size;
     SymbolSizeStructure sizes{};
     GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
     int32_t w = columns * sizes.symbolSize + 2 * sizes.horizontalLineLength;
     int32_t h = rungs * sizes.symbolSize + 2 * sizes.verticalLineLength;
-    const int32_t roomX = pictureWidth - preview_size::kPreviewMargin;
-    const int32_t roomY = pictureHeight - preview_size::kPreviewMargin;
+    const int32_t roomX = pictureWidth - kPreviewMargin;
+    const int32_t roomY = pictureHeight - kPreviewMargin;
     while (w > 0 && h > 0 && w < roomX && h < roomY) {
-        w = preview_size::roundTwips(1.5 * w);
-        h = preview_size::roundTwips(1.5 * h);
+        w = roundTwips(1.5 * w);
+        h = roundTwips(1.5 * h);
     }
-    while ((h > roomY || w > roomX) && (w > preview_size::kSmallestSide || h > preview_size::kSmallestSide)) {
-        w = preview_size::roundTwips(w - 0.2 * w);
-        h = preview_size::roundTwips(h - 0.2 * h);
+    while ((h > roomY || w > roomX) && (w > kSmallestSide || h > kSmallestSide)) {
+        w = roundTwips(w - 0.2 * w);
+        h = roundTwips(h - 0.2 * h);
     }
     SizePreviewLayout layout;
-    layout.width = std::max(w, preview_size::kSmallestSide);
-    layout.height = std::max(h, preview_size::kSmallestSide);
-    layout.x0 = preview_size::roundTwips((pictureWidth - (layout.width + 300)) / 2.0) + 50;
-    layout.y0 = preview_size::roundTwips((pictureHeight - (layout.height + 600)) / 2.0) + 300;
-    layout.shadow = layout.width < preview_size::kSmallPage || layout.height < preview_size::kSmallPage ? preview_size::kSmallShadow : preview_size::kShadow;
+    layout.width = std::max(w, kSmallestSide);
+    layout.height = std::max(h, kSmallestSide);
+    layout.x0 = roundTwips((pictureWidth - (layout.width + 300)) / 2.0) + 50;
+    layout.y0 = roundTwips((pictureHeight - (layout.height + 600)) / 2.0) + 300;
+    layout.shadow = layout.width < kSmallPage || layout.height < kSmallPage ? kSmallShadow : kShadow;
     return layout;
 }
 
-frmPreviewSize::frmPreviewSize() : FormDialog("frmPreviewSize", "Diagram Size", preview_size::kWindowWidth, preview_size::kWindowHeight) {
-    Frame1 = preview_size::makeFrame("Frame1", "Total Columns", 120, this);
-    Frame2 = preview_size::makeFrame("Frame2", "Total Rungs", 2700, this);
-    txtTotalCols = preview_size::makeNumberBox("txtTotalCols", Frame1, this);
-    txtTotalRungs = preview_size::makeNumberBox("txtTotalRungs", Frame2, this);
-    SkinLabel1[0] = preview_size::makeMaximumLabel("SkinLabel1_0", SizeDimension::Columns, Frame1);
-    SkinLabel1[1] = preview_size::makeMaximumLabel("SkinLabel1_1", SizeDimension::Rungs, Frame2);
+frmPreviewSize::frmPreviewSize()
+    : FormDialog("frmPreviewSize", "Diagram Size", preview_size::kWindowWidth, preview_size::kWindowHeight) {
+    using namespace preview_size;
+    Frame1 = makeFrame("Frame1", "Total Columns", 120, this);
+    Frame2 = makeFrame("Frame2", "Total Rungs", 2700, this);
+    txtTotalCols = makeNumberBox("txtTotalCols", Frame1, this);
+    txtTotalRungs = makeNumberBox("txtTotalRungs", Frame2, this);
+    SkinLabel1[0] = makeMaximumLabel("SkinLabel1_0", SizeDimension::Columns, Frame1);
+    SkinLabel1[1] = makeMaximumLabel("SkinLabel1_1", SizeDimension::Rungs, Frame2);
     picSize = new PictureBox(0, this);
     picSize->setObjectName("picSize");
-    picSize->setBackColor(preview_size::kPreviewGrey);
+    picSize->setBackColor(kPreviewGrey);
     picSize->setGeometry(TwipsRect(120, 1275, 4920, 2400));
     Command1[0] = MakeButton("Command1_0", "Ok", 1005, 3795, 1395, 435, this);
     Command1[1] = MakeButton("Command1_1", "Cancel", 2760, 3795, 1395, 435, this);
@@ -143,10 +146,6 @@ frmPreviewSize::frmPreviewSize() : FormDialog("frmPreviewSize", "Diagram Size", 
     DrawPreview(m_loadedColumns, m_loadedRungs);
 }
 
-frmPreviewSize::~frmPreviewSize() {
-    if (shell::Program().skin.SkinLoaded) shell::UnskinWindow(this);
-}
-
 void frmPreviewSize::ApplySkin() {
     shell::SkinWindow(this);
     for (QWidget* control : std::initializer_list<QWidget*>{Frame1, Frame2, SkinLabel1[0], SkinLabel1[1]}) {
@@ -155,6 +154,7 @@ void frmPreviewSize::ApplySkin() {
 }
 
 void frmPreviewSize::DrawPreview(int32_t columns, int32_t rungs) {
+    using namespace preview_size;
     picSize->Cls();
     const int32_t pictureWidth = PixelsToTwips(picSize->width());
     const int32_t pictureHeight = PixelsToTwips(picSize->height());
@@ -162,18 +162,18 @@ void frmPreviewSize::DrawPreview(int32_t columns, int32_t rungs) {
     const int32_t x0 = page.x0, y0 = page.y0, s = page.shadow;
     QPainter painter(&picSize->Surface());
     painter.setFont(picSize->font());
-    preview_size::fillTwips(painter, x0 + s - 15, y0 + s - 15, x0 + page.width + s, y0 + page.height + s, Qt::black);
-    preview_size::fillTwips(painter, x0, y0, x0 + page.width, y0 + page.height, Qt::white);
+    fillTwips(painter, x0 + s - 15, y0 + s - 15, x0 + page.width + s, y0 + page.height + s, Qt::black);
+    fillTwips(painter, x0, y0, x0 + page.width, y0 + page.height, Qt::white);
     painter.setPen(Qt::black);
-    const int32_t halfWidth = preview_size::roundTwips(page.width / 2.0);
-    const int32_t halfHeight = preview_size::roundTwips(page.height / 2.0);
-    const int32_t centreX = preview_size::roundTwips(pictureWidth / 2.0);
-    const int32_t centreY = preview_size::roundTwips(pictureHeight / 2.0);
-    preview_size::printTwips(painter, centreX - preview_size::roundTwips((halfWidth + x0) / 3.0) + 300, centreY - (halfHeight + 250),
+    const int32_t halfWidth = roundTwips(page.width / 2.0);
+    const int32_t halfHeight = roundTwips(page.height / 2.0);
+    const int32_t centreX = roundTwips(pictureWidth / 2.0);
+    const int32_t centreY = roundTwips(pictureHeight / 2.0);
+    printTwips(painter, centreX - roundTwips((halfWidth + x0) / 3.0) + 300, centreY - (halfHeight + 250),
                QStringLiteral("%1   COLUMNS").arg(columns));
-    preview_size::printTwips(painter, x0 - 270, centreY - 600, QString::number(rungs));
-    for (size_t letter = 0; letter < preview_size::kRungLetterOffsets.size(); ++letter) {
-        preview_size::printTwips(painter, x0 - 220, centreY - 600 + preview_size::kRungLetterOffsets[letter], QString(preview_size::kRungLetters[letter]));
+    printTwips(painter, x0 - 270, centreY - 600, QString::number(rungs));
+    for (size_t letter = 0; letter < kRungLetterOffsets.size(); ++letter) {
+        printTwips(painter, x0 - 220, centreY - 600 + kRungLetterOffsets[letter], QString(kRungLetters[letter]));
     }
     painter.end();
     picSize->update();
@@ -181,11 +181,12 @@ void frmPreviewSize::DrawPreview(int32_t columns, int32_t rungs) {
 
 // A value below 1 shows as "1" at once; the preview follows the boxes.
 void frmPreviewSize::BoxChanged(QLineEdit* box) {
-    if (preview_size::boxValue(box) < 1) {
+    using namespace preview_size;
+    if (boxValue(box) < 1) {
         box->setText("1");
         return;
     }
-    DrawPreview(preview_size::boxValue(txtTotalCols), preview_size::boxValue(txtTotalRungs));
+    DrawPreview(boxValue(txtTotalCols), boxValue(txtTotalRungs));
 }
 
 bool frmPreviewSize::eventFilter(QObject* watched, QEvent* event) {
@@ -209,20 +210,22 @@ bool frmPreviewSize::eventFilter(QObject* watched, QEvent* event) {
 // maximum or part of the text is selected; every other typing key is
 // dropped, while keys that only move the caret or the focus pass.
 bool frmPreviewSize::DropsKey(const QLineEdit* box, const QKeyEvent& key) const {
+    using namespace preview_size;
     const QString typed = key.text();
     const bool digit = typed.size() == 1 && typed.front().isDigit();
     if (!digit && key.key() != Qt::Key_Backspace) return typed.size() == 1 && typed.front().isPrint();
     if (box->hasSelectedText()) return false;
     const QString made = digit ? box->text() + typed : box->text();
-    return made.toInt() > editing::MaximumDiagramSize(preview_size::dimensionOf(box == txtTotalCols));
+    return made.toInt() > editing::MaximumDiagramSize(dimensionOf(box == txtTotalCols));
 }
 
 bool frmPreviewSize::AcceptBox(QLineEdit* box, int32_t loaded) {
-    if (editing::CheckDiagramSize(preview_size::dimensionOf(box == txtTotalCols), preview_size::boxValue(box))) return true;
+    using namespace preview_size;
+    if (editing::CheckDiagramSize(dimensionOf(box == txtTotalCols), boxValue(box))) return true;
     box->setText(QString::number(loaded));
     box->selectAll();
     box->setFocus();
-    DrawPreview(preview_size::boxValue(txtTotalCols), preview_size::boxValue(txtTotalRungs));
+    DrawPreview(boxValue(txtTotalCols), boxValue(txtTotalRungs));
     return false;
 }
 
@@ -237,16 +240,17 @@ void frmPreviewSize::Command1_Click(int32_t index) {
 }
 
 void frmPreviewSize::Resize() {
+    using namespace preview_size;
     const shell::WaitPointer hourglass;
     const std::unique_ptr<shell::ProgressWindow> progress = shell::LoadProgressWindow();
-    progress->SetStyle(preview_size::kProgressStyle);
-    progress->SetWidth(preview_size::kProgressWidth);
+    progress->SetStyle(kProgressStyle);
+    progress->SetWidth(kProgressWidth);
     progress->SetCaption("Resizing Diagram");
     progress->UseSkinColors();
     progress->SetCurrentValue(0, 0);
     progress->CenterForm(this);
     progress->ShowWithoutActivation();
-    editing::ResizeDiagram(preview_size::boxValue(txtTotalRungs), preview_size::boxValue(txtTotalCols), progress->Progress());
+    editing::ResizeDiagram(boxValue(txtTotalRungs), boxValue(txtTotalCols), progress->Progress());
 }
 
 namespace editing {

@@ -31,7 +31,6 @@ public:
     // The load: the current size and its maxima in the boxes and labels,
     // and the preview drawn.
     frmPreviewSize();
-    ~frmPreviewSize() override;
 
     void ApplySkin() override;
 

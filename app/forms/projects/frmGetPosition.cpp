@@ -3,6 +3,7 @@
 #include "app/forms/projects/frmGetPosition.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/forms/projects/grid_dialog.h"
@@ -106,6 +107,7 @@ frmGetPosition::frmGetPosition(QWidget* owner)
     connect(SSCheck1, &QCheckBox::clicked, this,
             [](bool checked) { get_position::choices().UpdateDrawingObjectPositions = checked; });
     FinishLoad();
+    shell::CenterFormOnScreen(this);
 }
 
 frmGetPosition::~frmGetPosition() {
@@ -124,7 +126,6 @@ void frmGetPosition::Setup() {
 }
 
 void frmGetPosition::ApplySkin() {
-    shell::SkinWindow(this);
     shell::SkinWindow(this, "Form2");
     const int32_t background = shell::Program().skin.SkinColors[0];
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -190,7 +191,8 @@ void frmGetPosition::Command1_Click(int32_t index) {
         Text1->setFocus();
         return;
     }
-    projects::ApplyRungColumnChange(get_position::choices().InsertDeleteOption, get_position::choices().ColRungOption, number);
+    const shell::RungColumnChoices& chosen = get_position::choices();
+    projects::ApplyRungColumnChange(chosen.InsertDeleteOption, chosen.ColRungOption, number);
 }
 
 namespace projects {

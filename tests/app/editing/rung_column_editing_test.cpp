@@ -34,8 +34,10 @@ protected:
         DesignInputTest::SetUp();
         ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
         freshGrid();
+        // Symbols 1 to 6 are the power point's and the transformers', as in every diagram.
         while (GETUBLADSYMBOL() < 6) {
-            testing_support::addLibrarySymbol("Default Library", "System " + std::to_string(GETUBLADSYMBOL() + 1), 1, 1);
+            const std::string name = "System " + std::to_string(GETUBLADSYMBOL() + 1);
+            testing_support::addLibrarySymbol("Default Library", name, 1, 1);
         }
     }
     void TearDown() override {

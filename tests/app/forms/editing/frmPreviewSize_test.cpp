@@ -221,6 +221,7 @@ TEST_F(PreviewSizeTest, OkResizesKeepingCellsMarksAndZooms) {
     m_window->zoomPane(0, 0.5f);
     m_window->zoomPane(1, 0.5f);
 
+    Program().tables.UndoCaptions.currentKind = 4;
     ProgressWatch progress;
     whileOpen([](frmPreviewSize& window) {
         retype(window.txtTotalCols, "9");
@@ -238,6 +239,7 @@ TEST_F(PreviewSizeTest, OkResizesKeepingCellsMarksAndZooms) {
     EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.5f);
     EXPECT_EQ(GETSCREENZOOMVALUE(1), 0.5f);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << "a new size is a change";
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the old undo point has the old size";
     EXPECT_EQ(m_messages.requests().size(), 0u);
 
     whileOpen([](frmPreviewSize& window) {
