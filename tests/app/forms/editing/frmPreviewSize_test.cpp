@@ -137,7 +137,7 @@ TEST_F(PreviewSizeTest, LoadsTheSizeWithItsMaximaAndDrawsThePageWhereTheFormulas
     EXPECT_EQ(size().rungs, kRungs) << "Cancel changes nothing";
 }
 
-TEST_F(PreviewSizeTest, TheBoxesTakeThreeDigitsUpToTheMaximumAndNeverLessThanOne) {
+TEST_F(PreviewSizeTest, TheBoxesTakeThreeDigitsUpToTheMaximumNeverLessThanOneAndEnterMovesOn) {
     whileOpen([](frmPreviewSize& window) {
         QLineEdit* rungs = window.txtTotalRungs;
         rungs->setFocus();
@@ -158,6 +158,12 @@ TEST_F(PreviewSizeTest, TheBoxesTakeThreeDigitsUpToTheMaximumAndNeverLessThanOne
         rungs->selectAll();
         QTest::keyClick(rungs, Qt::Key_Backspace);
         EXPECT_EQ(rungs->text(), "1") << "a cleared box shows 1";
+
+        QTest::keyClick(window.txtTotalCols, Qt::Key_Return);
+        EXPECT_EQ(window.focusWidget(), rungs) << "Enter moves on to the rungs";
+        QTest::keyClick(rungs, Qt::Key_Return);
+        EXPECT_EQ(window.focusWidget(), window.Command1[0]) << "and from there to Ok";
+        EXPECT_TRUE(window.isVisible()) << "without applying";
         window.Command1[1]->click();
     });
 }
