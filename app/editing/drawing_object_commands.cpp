@@ -78,15 +78,43 @@ std::array<int32_t, 4> offsetBox(const std::array<int32_t, 4>& box, const Corner
     return {box[0] + d.dx1, box[1] + d.dy1, box[2] + d.dx2, box[3] + d.dy2};
 }
 
-// Moves the anchors of the selection by the offsets, anchors it afresh, and redraws.
-void offsetSelection(int32_t pane, const CornerOffsets& d) {
-    EditStep step;
-    OFFSETHIGHLIGHTEDDRAWINGOBJECTSGRIDREFERENCEVALUES(d.dx1, d.dy1, d.dx2, d.dy2);
+// Follows up a change of the selection's anchors: the objects placed afresh
+// from them, anchored anew to their nearest cells, the diagram changed and redrawn.
+void reanchorSelection(int32_t pane, EditStep& step) {
     SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(kFullSize);
     SETHIGHLIGHTEDDRAWINGOBJECTGRIDREFERENCEVALUES(kFullSize);
     SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane);
     step.Changed();
     shell::RedrawDiagram();
+}
+
+// Moves the anchors of the selection by the offsets.
+void offsetSelection(int32_t pane, const CornerOffsets& d) {
+    EditStep step;
+    OFFSETHIGHLIGHTEDDRAWINGOBJECTSGRIDREFERENCEVALUES(d.dx1, d.dy1, d.dx2, d.dy2);
+    reanchorSelection(pane, step);
+}
+
+// A box whose side was pushed past the opposite one: its corners swap, so it
+// is stored turned over rather than squeezed to the side it passed.
+bool turnsOver(int32_t kind, const std::array<int32_t, 4>& box) {
+    return kind != tr10::kObjectLine && (box[2] < box[0] || box[3] < box[1]);
+}
+
+void turnObject(int32_t pane, int32_t object, const CornerOffsets& d) {
+    EditStep step;
+    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(kFullSize, object);
+    DrawingObject record{};
+    GETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
+    int32_t* v = record.values;
+    v[0] += d.dx1;
+    v[1] += d.dy1;
+    v[2] += d.dx2;
+    v[3] += d.dy2;
+    SETBOXXYORDER(&v[0], &v[1], &v[2], &v[3], nullptr, nullptr);
+    SETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
+    SETDRAWINGOBJECTGRIDREFERENCEVALUESBYOBJECTNUM(kFullSize, object);
+    reanchorSelection(pane, step);
 }
 
 CornerOffsets nudgeOffsets(int32_t direction, QPoint s) {
@@ -169,7 +197,8 @@ void ResizeDrawingObjectsByStep(int32_t button) {
     const int32_t pane = GETLASTWINDOWUSEDINDEX();
     const std::array<int32_t, 4> resized = offsetBox(paneCorners(pane, object), offsets);
     if (refusedSize(kind, resized) || !insideArea(pane, resized)) return;
-    offsetSelection(pane, offsets);
+    if (status == tr10::kObjectSelectedWithHandles && turnsOver(kind, resized)) turnObject(pane, object, offsets);
+    else offsetSelection(pane, offsets);
 }
 
 void DeleteSelectedDrawingObjects() {

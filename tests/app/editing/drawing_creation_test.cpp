@@ -5,11 +5,15 @@
 
 #include "app/base/program_state.h"
 #include "app/editing/rubber_band.h"
+#include "app/editing/snap_grid.h"
+#include "app/editing/text_edits.h"
 #include "platform/gdi/surfaces.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -288,6 +292,37 @@ TEST_F(DrawingCreationTest, AHiddenOrLockedLayerOrALockedDiagramTakesNoToolPress
         EXPECT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectRectangle) << k;
         blocks[k](0);
     }
+}
+
+TEST_F(DrawingCreationTest, PictureOfEachKindDrawnWithTheSnapGridAndASelection) {
+    SETSNAPGRIDENABLED(-1);
+    SETSNAPGRIDVALUE(0, 20);
+    SETSNAPGRIDVALUE(1, 20);
+    SETSNAPGRIDCOLOR(0x0000FF);
+    editing::RebuildSnapGridBitmaps();
+    Program().designInput.DrawingTool.LineStyleIndex = 0;
+    Program().tables.DrawingLineStyles[0] = {0, 1};
+    for (int32_t button = 1; button <= 8; ++button) {
+        const int32_t row = (button - 1) / 4;
+        const int32_t column = (button - 1) % 4;
+        const QPoint from(110 + 120 * column, 120 + 150 * row);
+        draw(editing::ToolFromToolButton(button), from, from + QPoint(90, 90));
+        if (button == 8) {
+            QTest::keyClicks(m_window->Text1[0], "Note");
+            editing::CommitTextEdits();
+        }
+    }
+    ASSERT_EQ(GETUBDRAWINGOBJECTS(0), 8);
+    EXPECT_EQ(horizontalBar()->value(), 0) << "every band stayed inside the pane";
+    std::string text(static_cast<size_t>(GETDRAWINGTEXTLENGTH(0, last().values[7])), ' ');
+    GETDRAWINGTEXT(0, last().values[7], text.data());
+    EXPECT_EQ(text, "Note");
+    // The rounded rectangle selected again, with its handles and the grid.
+    SETDRAWINGOBJECTSTATUS(0, 7, 1);
+    SETSNAPGRIDVISIBLE(1);
+    shell::RedrawDiagram();
+    QDir().mkpath("/tmp/shots");
+    EXPECT_TRUE(pane()->grab().save("/tmp/shots/drawing_layer_kinds.png"));
 }
 
 } // namespace drawing_creation_test

@@ -5,6 +5,7 @@
 #include "app/base/color_schemes.h"
 #include "app/forms/shell/band_controls.h"
 #include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
