@@ -8,23 +8,15 @@ namespace editing {
 
 using shell::NotePendingCall;
 
-void RebuildSnapGridBitmaps() { NotePendingCall("RebuildSnapGridBitmaps"); }
-void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSettings"); }
 void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
 void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
 void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
-void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
-void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
-    NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);
+void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize) {
+    switch (action) {
+    case DrawingOptionsAction::Hide: NotePendingCall("frmDrawingToolOptions.Hide"); break;
+    case DrawingOptionsAction::Show: NotePendingCall("frmDrawingToolOptions.Show", lockToGrid, autoAdjustSize); break;
+    case DrawingOptionsAction::SetUp: NotePendingCall("frmDrawingToolOptions.Setup", lockToGrid, autoAdjustSize); break;
+    }
 }
-
-void UnselectAndRedraw() { NotePendingCall("UnselectAndRedraw"); }
-
-int32_t ToolFromToolButton(int32_t button) {
-    NotePendingCall("ToolFromToolButton", button);
-    return shell::PendingAnswer("ToolFromToolButton", 0);
-}
-void SelectDrawingTool(int32_t objectKind) { NotePendingCall("SelectDrawingTool", objectKind); }
-void CancelDrawingTool(int32_t redraw) { NotePendingCall("CancelDrawingTool", redraw); }
 
 } // namespace editing

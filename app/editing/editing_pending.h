@@ -12,35 +12,20 @@
 
 namespace editing {
 
-// Renews both panes' snap-grid bitmaps after the pane buffers change.
-void RebuildSnapGridBitmaps();
-// The drawing tool's settings a new session starts with.
-void SetInitialDrawingToolSettings();
 // Loads the drawing-tool options window, hidden.
 void LoadDrawingOptionsWindow();
 // Places the drawing-tool options window at its saved place.
 void PlaceDrawingOptionsWindow();
 // Sets up the controls of the drawing-tool options window.
 void InitializeDrawingOptionsWindow();
-// Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
-// box, rectangle, rounded box, rounded rectangle, text box) and starts it.
-void SelectDrawingToolButton(int tool);
-// Shows the drawing-tool options window for the selection; (0, -1, -1) hides it.
-void ShowDrawingToolOptions(int show, int objectKind, int objectIndex);
-
-
-// The cell commands of the context menus, each on one cell (rung, side,
-// column); each redraws what it changed.
-// Removes the cell highlight and the drawing objects' handles, and redraws.
-void UnselectAndRedraw();
-
-// The drawing tools and the selections as the toolbars reach them.
-// The drawing-object kind a drawing-tool button 1..8 places; 0 for any other.
-// Pending: 0.
-int32_t ToolFromToolButton(int32_t button);
-// Starts the drawing tool that places objects of the kind.
-void SelectDrawingTool(int32_t objectKind);
-// Ends the current drawing tool; with redraw 1 it redraws.
-void CancelDrawingTool(int32_t redraw);
+// What the Drawing Tool Options window frmDrawingToolOptions is asked to do.
+enum class DrawingOptionsAction : int32_t {
+    Hide = 0,  // hide it
+    Show = 1,  // Setup(lockToGrid, autoAdjustSize) and show it modeless
+    SetUp = 2, // Setup(lockToGrid, autoAdjustSize) without showing it
+};
+// The window's work for the selection or the tool; -1 takes an option from
+// the selection or the tool.
+void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize);
 
 } // namespace editing

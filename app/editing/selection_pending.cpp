@@ -10,8 +10,6 @@ using shell::NotePendingCall;
 using shell::PendingAnswer;
 
 
-void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
-void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
 
 void InsertTemplate(int32_t& status, const QString& folder, const QString& name, int32_t rung, int32_t column,
                     int32_t mode) {
@@ -25,6 +23,5 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
 }
 
 
-void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
 
 } // namespace editing
