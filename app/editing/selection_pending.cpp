@@ -22,6 +22,4 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
     return PendingAnswer("PasteFromFile", 0);
 }
 
-
-
 } // namespace editing
