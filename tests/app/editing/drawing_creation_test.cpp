@@ -7,6 +7,7 @@
 #include "app/editing/rubber_band.h"
 #include "app/editing/snap_grid.h"
 #include "app/editing/text_edits.h"
+#include "app/shell/tool_window_startup.h"
 #include "platform/gdi/surfaces.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
@@ -300,6 +301,8 @@ TEST_F(DrawingCreationTest, AHiddenOrLockedLayerOrALockedDiagramTakesNoToolPress
 }
 
 TEST_F(DrawingCreationTest, PictureOfEachKindDrawnWithTheSnapGridAndASelection) {
+    // Start-up hands the engine the windows it lays box texts out in.
+    shell::GiveFormatTextBoxesToEngine();
     SETSNAPGRIDENABLED(-1);
     SETSNAPGRIDVALUE(0, 20);
     SETSNAPGRIDVALUE(1, 20);
