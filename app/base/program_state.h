@@ -34,6 +34,7 @@ class frmMain;
 class frmPopupMenu;
 class frmSplashScreen;
 class frmSymbolLibrary;
+class PictureBox;
 class QLabel;
 class QWidget;
 
@@ -120,6 +121,8 @@ struct ProgramWindows {
     // The main window's command bar and status panel, registered by the window.
     CommandBar* MainMenu = nullptr;
     QLabel* StatusPanel = nullptr;
+    // The main window's hidden scratch picture picwindow(2), registered by the window.
+    PictureBox* ScratchPicture = nullptr;
     // The main window's in-place text boxes, registered by the window.
     InPlaceTextBoxes* TextBoxes = nullptr;
     // The main window as the design-mode poll reads it, registered by the window.

@@ -17,9 +17,4 @@ void GrabDiagramClip(int32_t pane) {
     shell::WaitMouseRelease();
 }
 
-LegendLoadResult LoadLegendFile(const QString& path) {
-    NotePendingCall("LoadLegendFile", path);
-    return {shell::PendingAnswer("LoadLegendFile", 1)};
-}
-
 } // namespace projects

@@ -138,6 +138,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;
     windows.StatusPanel = static_cast<QLabel*>(pnlstatus[1]);
+    windows.ScratchPicture = picwindow[shell::kScratchPicture];
 }
 
 frmMain::~frmMain() {
@@ -145,6 +146,7 @@ frmMain::~frmMain() {
     shell::ProgramWindows& windows = shell::Program().windows;
     if (windows.MainMenu == commandbarMainMenu) windows.MainMenu = nullptr;
     if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
+    if (windows.ScratchPicture == picwindow[shell::kScratchPicture]) windows.ScratchPicture = nullptr;
 }
 
 void frmMain::SetMainCaptions() { setWindowTitle("The Trellisande, Version " + shell::ProgramVersionText()); }
