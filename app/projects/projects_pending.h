@@ -10,7 +10,5 @@ namespace projects {
 
 // Switches on the option of the rung and column insertion window.
 void EnableRungColumnInsertOption();
-// The press that takes a diagram clip of the pane; pending, it only waits for the release.
-void GrabDiagramClip(int32_t pane);
 
 } // namespace projects
