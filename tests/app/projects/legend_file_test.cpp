@@ -245,6 +245,26 @@ TEST_F(LegendFileTest, ALegendThatCannotBeLoadedIsToldAndDroppedFromTheTemplate)
     EXPECT_EQ(projects::ReadLegendFile(shortPath, state), "Input past end");
 }
 
+TEST_F(LegendFileTest, APictureThatCannotBeCopiedOutIsToldAndItsLegendObjectsLoseTheirSlot) {
+    writeSampleLegend("Pictures.LEG");
+    Program().ApplicationFolders.TempFolder = m_temp + "/no such folder";
+    MessageBoxRecorder messages;
+    EXPECT_EQ(projects::LoadLegendFile(file("Legends/Pictures.LEG")).status, 0);
+    ASSERT_EQ(messages.requests().size(), 2u) << "one message a picture";
+    EXPECT_EQ(messages.requests()[0].text,
+              "An error has occured while loading one or more of the legends picture boxes. Some of the picture "
+              "boxes may not appear correctly because of this problem.");
+    EXPECT_EQ(messages.requests()[0].style, MB_ICONEXCLAMATION);
+    for (const int32_t object : {3, 5}) {
+        DrawingObject picture{};
+        GETLEGENDOBJECTSTRUCTURE(object, &picture);
+        EXPECT_EQ(picture.values[7], 0) << "the legend's picture object " << object;
+    }
+    EXPECT_FALSE(slotPicture(1).has_value());
+    EXPECT_EQ(GETUBLEGENDTEXT(), 1) << "the rest of the legend is loaded";
+    Program().ApplicationFolders.TempFolder = m_temp;
+}
+
 TEST_F(LegendFileTest, TheShippedLegendsReadWholeWithTheirPicturesAndPageCounts) {
     const struct {
         const char* file;
