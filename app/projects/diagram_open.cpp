@@ -24,7 +24,6 @@
 #include "app/projects/diagram_password.h"
 #include "app/projects/legend_files.h"
 #include "app/projects/new_diagram.h"
-#include "app/projects/projects_pending.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/cp1252.h"

@@ -15,7 +15,6 @@
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
-#include "app/projects/projects_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"

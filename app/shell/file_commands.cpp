@@ -25,7 +25,6 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"
-#include "app/projects/projects_pending.h"
 #include "app/shell/document_actions.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"

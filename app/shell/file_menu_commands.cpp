@@ -13,7 +13,6 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
-#include "app/projects/projects_pending.h"
 #include "app/shell/command_dispatch.h"
 
 #include <QCursor>

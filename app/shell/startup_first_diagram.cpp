@@ -12,7 +12,6 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"
-#include "app/projects/projects_pending.h"
 #include "tr10.h"
 
 namespace shell {
