@@ -1,16 +1,10 @@
-// The pending version-1 reader and legend pictures: each notes its call.
+// The pending legend pictures: each notes its call.
 
 #include "app/projects/diagram_file_pending.h"
 
 #include "app/base/pending_calls.h"
 
 namespace projects {
-
-int32_t ReadVersionOneDiagram(const QString& path, QString& errorText) {
-    shell::NotePendingCall("ReadVersionOneDiagram", path);
-    errorText = "Diagram files of version 1.01 cannot be read yet";
-    return 1;
-}
 
 void LoadLegendBitmap(int32_t slot, const QString& path) { shell::NotePendingCall("LoadLegendBitmap", slot, path); }
 

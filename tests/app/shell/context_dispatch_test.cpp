@@ -110,7 +110,7 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {133, {"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"}},
         {134, {"UnselectAndRedraw"}},
         {138, {}},
-        {151, {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
+        {151, {"ShowDrawingToolOptions(0, -1, -1)"}},  // an empty clipboard: nothing read
         {152, {}},
         {191, {}},
         {192, {}},
