@@ -281,6 +281,7 @@ CopyDataRead ReadCopyData(std::string_view bytes, int16_t kind) {
         c.version = c.fixed.header.version;
         require(c.fixed.objectCount >= 0);
         c.hasCells = c.fixed.cellsFlag != 0;
+        if (!c.hasCells && c.fixed.objectCount == 0) return result;  // nothing to paste; the rest is not read
         if (c.hasCells) readCellBlock(in, c.version, c.cells);
         if (c.fixed.objectCount != 0) readObjectBlock(in, c.version, c.objects);
         if (c.version >= kFontNamesFrom) c.fontNames = in.readTexts(in.readUpperBound());

@@ -1,0 +1,336 @@
+// Paste through the real main window: a copied block lands at the first free
+// place with fresh numbers for everything it refers to, and every file the
+// paste refuses (wrong kind, newer, damaged, no room, locked layer) leaves
+// the diagram as it was.
+
+#include "app/editing/paste_reader.h"
+
+#include "app/base/command_bar.h"
+#include "app/base/edit_commands.h"
+#include "app/base/file_kind_headers.h"
+#include "app/editing/assignments.h"
+#include "app/editing/block_selection.h"
+#include "app/editing/copy_data_writer.h"
+#include "app/editing/object_selection.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/shell/command_dispatch.h"
+#include "tests/app/editing/copy_data_reading.h"
+#include "tests/app/editing/copy_data_versions.h"
+#include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
+#include "tests/support/exported_tables.h"
+#include "tests/support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QToolButton>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paste_reader_test {
+namespace {
+
+using shell::Program;
+using namespace platform::user;
+
+constexpr int32_t kCopyCommand = 130;
+constexpr int32_t kPasteCommand = 131;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string engineText(int32_t length, void (*get)(int32_t, char*), int32_t n) {
+    std::string text(static_cast<size_t>(std::max(length, 0)), ' ');
+    if (n > 0) get(n, text.data());
+    return text;
+}
+
+// The block's cells as names and texts, so that two places of the same
+// block compare equal whatever numbers their tables gave them.
+std::string blockDump(int32_t firstRung, int32_t firstColumn, int32_t rungs, int32_t columns,
+                      bool switchGroups = true) {
+    std::ostringstream out;
+    for (int32_t rung = firstRung; rung < firstRung + rungs; ++rung) {
+        for (int32_t side = 0; side <= 1; ++side) {
+            for (int32_t column = firstColumn; column < firstColumn + columns; ++column) {
+                LadIndexCell cell{};
+                GETLADINDEX(rung, side, column, &cell);
+                out << cell.symbolPointer << ':';
+                if (cell.symbolPointer > 0) {
+                    LadSymbol symbol{};
+                    GETLADSYMBOLSTRUCTURE(cell.symbolPointer, &symbol);
+                    out << std::string(symbol.name, sizeof(symbol.name));
+                }
+                out << ' ' << (cell.leftTopLine & 0xF) << (cell.rightBottomLine & 0xF) << ' '
+                    << engineText(GETDESCRIPTIONTEXTLENGTH(cell.descriptionText), GETDESCRIPTIONTEXT, cell.descriptionText)
+                    << '|' << engineText(GETTERMINALIDTEXTLENGTH(cell.leftTopTerminalIdText), GETTERMINALIDTEXT, cell.leftTopTerminalIdText)
+                    << ' ' << (cell.assignmentPointer > 0) - (cell.assignmentPointer < 0) << ' '
+                    << (switchGroups && cell.secondAssignmentPointer != 0) << ' ' << cell.rotation << '\n';
+            }
+        }
+    }
+    return out.str();
+}
+
+class PasteReaderTest : public testing_support::DesignInputTest {
+protected:
+    void SetUp() override {
+        DesignInputTest::SetUp();
+        ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
+        m_window->BuildMenu();
+        ConnectMainCommands(*m_window);
+        shell::FillFileKindHeaders(Program().tables.FileKindHeaders);
+        Program().ApplicationFolders.TempFolder = QString::fromStdString(m_folder.path());
+        Program().session.CopyDataKind = 0;
+        SIZELADINDEXARRAY(9, 8);
+        const DiagramSize size{9, 8};
+        SETDLLDIAGRAMSIZESTRUCTURE(&size);
+        SIZERUNGUSAGEARRAY();
+        SIZELADSYMBOLARRAY(0, 0);
+        while (GETUBLADSYMBOL() < 6) symbolOf(1, 1, "System " + std::to_string(GETUBLADSYMBOL() + 1));
+    }
+    void TearDown() override {
+        Program().session.CopyDataKind = 0;
+        DesignInputTest::TearDown();
+    }
+
+    static int32_t symbolOf(int32_t classType, int32_t symbolClass, const std::string& name) {
+        return testing_support::addLibrarySymbol("Default Library", name, classType, symbolClass);
+    }
+    static void highlightBlock(int32_t firstRung, int32_t firstColumn, int32_t lastRung, int32_t lastColumn) {
+        ASSERT_TRUE(editing::SelectCellBlock(firstRung, 1, firstColumn, lastRung, 1, lastColumn));
+    }
+    void command(int32_t id) { m_window->commandbarMainMenu->find(id)->trigger(); }
+    std::string copyDataPath() const { return m_folder.file(shell::kCopyDataFileName); }
+
+    // Rung 2: a coil, its contact with texts, a selector; rung 3: two common
+    // points around the selector's partner.
+    void buildBlock() {
+        const int32_t coil = symbolOf(7, 7, "Coil");
+        const int32_t contact = symbolOf(10, 24, "Contact");
+        const int32_t point = symbolOf(12, 6, "Common Point");
+        const int32_t selector = symbolOf(2, 3, "Selector");
+        testing_support::putSymbol(2, 1, 2, coil);
+        testing_support::putSymbol(2, 1, 3, contact);
+        testing_support::putSymbol(2, 1, 4, selector);
+        testing_support::putSymbol(3, 1, 3, selector);
+        testing_support::putSymbol(3, 1, 2, point);
+        testing_support::putSymbol(3, 1, 4, point);
+        editing::CreateAssignments(2, 1, 2, {LadAssignment{2, 1, 3, 24, 0, {}, 0, 0}});
+        for (const int32_t column : {2, 4}) SETLADINDEXASSIGNMENTPTR(3, 1, column, 1);
+        const CommonPoint members[] = {{3, 1, 2}, {3, 1, 4}};
+        SIZECOMMONPOINTARRAY(2, 0);
+        for (int32_t n = 0; n < 2; ++n) SETCOMMONPOINTSTRUCTURE(n + 1, &members[n]);
+        SIZECOMMONPOINTPTRARRAY(1, 0);
+        SETCOMMONPOINTPTRSTART(1, 1);
+        SETCOMMONPOINTPTREND(1, 2);
+        const LadSwitchGroup group[] = {{3, 2, 1, 4}, {3, 3, 1, 3}};
+        SIZELADSWITCHGROUPARRAY(2, 0);
+        for (int32_t n = 0; n < 2; ++n) SETLADSWITCHGROUPSTRUCTURE(n + 1, &group[n]);
+        SIZELADSWITCHGROUPPTRSARRAY(1, 0);
+        SETLADSWITCHGROUPPTRSTART(1, 1);
+        SETLADSWITCHGROUPPTREND(1, 2);
+        for (const auto& at : {std::pair{2, 4}, std::pair{3, 3}}) SETLADINDEXASSIGNMENT2PTR(at.first, 1, at.second, 1);
+        testing_support::putTexts(2, 1, 3, "Pump", "T1");
+    }
+    std::string copyBlock() {
+        buildBlock();
+        highlightBlock(2, 2, 3, 4);
+        command(kCopyCommand);
+        EXPECT_EQ(Program().session.CopyDataKind, 2);
+        return readAll(copyDataPath());
+    }
+
+    testing_support::TemporaryFolder m_folder;
+};
+
+TEST_F(PasteReaderTest, APasteLandsAtTheFirstFreePlaceWithFreshNumbersAndUndoRestores) {
+    copyBlock();
+    const std::string source = blockDump(2, 2, 2, 3);
+    const std::string diagramBefore = blockDump(1, 1, 9, 8);
+    const int32_t assignmentRanges = GETUBLADASSIGNMENTPTRS();
+    command(kPasteCommand);
+    // From the pane's first cell: rung 1 from column 1 meets the block; column 5 is free.
+    const HighlightArea& area = Program().CurrentHighlightArea;
+    EXPECT_EQ(area.set, 1);
+    EXPECT_EQ(area.firstRung, 1);
+    EXPECT_EQ(area.firstColumn, 5);
+    EXPECT_EQ(blockDump(1, 5, 2, 3), source);
+    EXPECT_EQ(GETLADINDEXHIGHLIGHT(1, 1, 5), 1) << "the pasted block is highlighted";
+    EXPECT_EQ(GETUBLADASSIGNMENTPTRS(), assignmentRanges + 1) << "a range of its own";
+    EXPECT_EQ(GETUBLADSYMBOL(), 10) << "the symbols already there are not added again";
+    EXPECT_NE(GETLADINDEXASSIGNMENT2PTR(1, 1, 7), GETLADINDEXASSIGNMENT2PTR(2, 1, 4)) << "a new switch group";
+    EXPECT_EQ(GETLADINDEXASSIGNMENT2PTR(1, 1, 7), GETLADINDEXASSIGNMENT2PTR(2, 1, 6));
+    EXPECT_NE(GETLADINDEXASSIGNMENTPTR(2, 1, 5), GETLADINDEXASSIGNMENTPTR(3, 1, 2)) << "a new common-point group";
+    EXPECT_EQ(GETLADINDEXASSIGNMENTPTR(2, 1, 5), GETLADINDEXASSIGNMENTPTR(2, 1, 7));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 3) << "Undo Paste";
+    EXPECT_TRUE(m_messages.requests().empty());
+    shell::RedrawDiagram();
+    QDir().mkpath("/tmp/shots");
+    m_window->grab().save("/tmp/shots/pasted_block.png");
+
+    command(127);
+    EXPECT_EQ(blockDump(1, 1, 9, 8), diagramBefore) << "Undo Paste restores the diagram";
+
+    // Two pastes: each its own place and numbers.
+    command(kPasteCommand);
+    const HighlightArea first = area;
+    command(kPasteCommand);
+    EXPECT_TRUE(area.firstRung != first.firstRung || area.firstColumn != first.firstColumn);
+    EXPECT_EQ(blockDump(area.firstRung, area.firstColumn, 2, 3), source);
+    EXPECT_EQ(GETUBLADASSIGNMENTPTRS(), assignmentRanges + 2);
+    EXPECT_EQ(GETUBCOMMONPOINTPTR(), 3);
+}
+
+TEST_F(PasteReaderTest, ASymbolAlreadyThereInOtherLetterCaseIsNotAddedAgain) {
+    copyBlock();
+    LadSymbol coil{};
+    GETLADSYMBOLSTRUCTURE(7, &coil);
+    std::memcpy(coil.name, "COIL", 4);
+    std::memcpy(coil.libraryName, "DEFAULT LIBRARY", 15);
+    SETLADSYMBOLSTRUCTURE(7, &coil);
+    const int32_t symbols = GETUBLADSYMBOL();
+    command(kPasteCommand);
+    EXPECT_EQ(GETUBLADSYMBOL(), symbols);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(1, 1, 5), 7);
+}
+
+TEST_F(PasteReaderTest, LayersDecideWhetherAndHowTheBlockIsPasted) {
+    copyBlock();
+    const struct {
+        const char* name;
+        bool hidden, locked;
+        const char* message;
+        bool pasted;
+    } rows[] = {
+        {"grid hidden", true, false, "One or more layers have been reactivated so that all of the information being "
+                                     "pasted is visible.", true},
+        {"grid locked", false, true, "The information that you are pasting contains grid layer items, but the grid "
+                                     "layer is locked. You will need to unlock the grid layer before you can paste "
+                                     "the information.", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.hidden && m_window->ribGridLayerVisible->isChecked()) m_window->ribGridLayerVisible->click();
+        SETGLBDISPLAYGRIDLAYERLOCK(row.locked ? 1 : 0);
+        editing::UnhighlightAll();  // as the Paste command does first
+        const std::string before = blockDump(1, 1, 9, 8);
+        MessageBoxRecorder messages;
+        command(kPasteCommand);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text, row.message);
+        EXPECT_EQ(blockDump(1, 1, 9, 8) != before, row.pasted);
+        EXPECT_EQ(GETGLBDISPLAYGRIDLAYER(), 1);
+        EXPECT_TRUE(m_window->ribGridLayerVisible->isChecked());
+        SETGLBDISPLAYGRIDLAYERLOCK(0);
+        if (row.pasted) command(127);
+    }
+}
+
+TEST_F(PasteReaderTest, WithoutRoomTheCellsMessageLeavesTheDiagramAsItWas) {
+    copyBlock();
+    const int32_t filler = symbolOf(10, 24, "Filler");
+    for (int32_t rung = 1; rung <= 9; ++rung) {
+        for (int32_t column = 1; column <= 8; ++column) {
+            if (GETLADINDEXSYMBOLPTR(rung, 1, column) == 0 && (rung + column) % 2 == 0) {
+                testing_support::putSymbol(rung, 1, column, filler);
+            }
+        }
+    }
+    editing::UnhighlightAll();  // as the Paste command does first
+    const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
+    MessageBoxRecorder messages;
+    command(kPasteCommand);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text,
+              "The diagram does not have an area available that is large enough to support the number of diagram "
+              "cells you are trying to paste.");
+    EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+}
+
+// Files the paste refuses: each with its message, the clipboard emptied and
+// the diagram unchanged.
+TEST_F(PasteReaderTest, RefusedFilesChangeNothing) {
+    const std::string intact = copyBlock();
+    auto patched = [&intact](size_t offset, auto value) {
+        std::string bytes = intact;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+        int32_t kindAfter;
+    } rows[] = {
+        {"a template as copy data", patched(73, int16_t{7}), "The data file used for pasting is not valid.", 0},
+        {"version 1.6", patched(75, 1.6f),
+         "The template file you are trying to load was created with a newer version of The Trellisande. You will "
+         "need to get a newer updated version of the program before you can load this file.", 0},
+        {"another check value", patched(129, 12345.5f),
+         "An unknown error has occured during the pasting process. Unable to continue the pasting process.", 0},
+        {"nothing in it", patched(133 + 100, int32_t{0}), "There is nothing to paste", 0},
+        {"cut short", intact.substr(0, intact.size() - 3),
+         "An unknown error has occured during the pasting process. Unable to continue the pasting process.", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeAll(copyDataPath(), row.bytes);
+        Program().session.CopyDataKind = 2;
+        m_window->commandbarMainMenu->enable(kPasteCommand, true);
+        const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
+        MessageBoxRecorder messages;
+        EXPECT_LE(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 0, 0, 1, 0), 0);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_EQ(messages.requests()[0].text, row.message);
+        EXPECT_EQ(Program().session.CopyDataKind, row.kindAfter);
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+    }
+    EXPECT_FALSE(m_window->commandbarMainMenu->find(kPasteCommand)->isEnabled());
+}
+
+// Each older version of the same block pastes as the current one does, less
+// the switch groups that files before 1.4 cannot hold.
+TEST_F(PasteReaderTest, OlderVersionsOfABlockPasteAsTheCurrentOne) {
+    const std::string intact = copyBlock();
+    const copy_data_reading::CopyDataFile file = copy_data_reading::readCopyData(intact);
+    DisplayStructure display{};
+    GETDLLDISPLAYSTRUCTURE(&display, 2);
+    command(kPasteCommand);
+    for (const float version : {1.0f, 1.01f, 1.1f, 1.2f, 1.3f, 1.4f}) {
+        SCOPED_TRACE(version);
+        writeAll(copyDataPath(), copy_data_versions::writeVersion(file, version, display.cellWidth, display.cellHeight));
+        MessageBoxRecorder messages;
+        EXPECT_EQ(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 6, 1, 1, 1), 2);
+        EXPECT_TRUE(messages.requests().empty());
+        const bool switchGroups = version >= 1.4f;
+        EXPECT_EQ(blockDump(6, 1, 2, 3, switchGroups), blockDump(1, 5, 2, 3, switchGroups));
+        if (!switchGroups) {
+            EXPECT_EQ(GETLADINDEXASSIGNMENT2PTR(6, 1, 3), 0);
+        }
+        for (int32_t column = 1; column <= 3; ++column) {
+            for (const int32_t rung : {6, 7}) {
+                for (const int32_t side : {0, 1}) {
+                    LadIndexCell blank{};
+                    SETLADINDEX(rung, side, column, &blank);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace paste_reader_test
