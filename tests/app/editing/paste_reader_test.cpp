@@ -10,6 +10,7 @@
 #include "app/base/file_kind_headers.h"
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/copy_data_reader.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/shell/frmMain.h"
@@ -327,6 +328,46 @@ TEST_F(PasteReaderTest, OlderVersionsOfABlockPasteAsTheCurrentOne) {
                     LadIndexCell blank{};
                     SETLADINDEX(rung, side, column, &blank);
                 }
+            }
+        }
+    }
+}
+
+
+// Damaged copies of a copied block in every version: cut anywhere, each is
+// refused with one message and the diagram left as it was; with any Int16 of
+// it set to -1 or 32767, the reader answers without reading outside the file
+// and what it accepts keeps its references inside its tables.
+class DamagedCopyDataCorpus : public PasteReaderTest {};
+
+TEST_F(DamagedCopyDataCorpus, EveryCutAndEveryDamagedCountIsRefusedOrKeptInside) {
+    const copy_data_reading::CopyDataFile file = copy_data_reading::readCopyData(copyBlock());
+    DisplayStructure display{};
+    GETDLLDISPLAYSTRUCTURE(&display, 2);
+    editing::UnhighlightAll();
+    const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
+    for (const float version : {1.0f, 1.01f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}) {
+        const std::string intact = copy_data_versions::writeVersion(file, version, display.cellWidth, display.cellHeight);
+        // Every byte through the fixed part and the first records, then a sample of the rest.
+        for (size_t length = 0; length < intact.size(); length += length < 300 ? 1 : 9) {
+            SCOPED_TRACE(std::to_string(version) + " cut at " + std::to_string(length));
+            writeAll(copyDataPath(), intact.substr(0, length));
+            MessageBoxRecorder messages;
+            EXPECT_LE(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 0, 0, 0, 1), 0);
+            EXPECT_EQ(messages.requests().size(), 1u);
+        }
+        // A change by any refused paste would still be there.
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "") << version;
+        for (size_t offset = 233; offset + 2 <= intact.size(); ++offset) {
+            for (const int16_t value : {int16_t{-1}, int16_t{32767}}) {
+                std::string damaged = intact;
+                std::memcpy(damaged.data() + offset, &value, sizeof value);
+                const editing::copy_data::CopyDataRead read = editing::copy_data::ReadCopyData(damaged, 5);
+                if (read.fault != editing::copy_data::ReadFault::None || !read.contents.hasCells) continue;
+                const editing::copy_data::CellBlock& b = read.contents.cells;
+                editing::copy_data::ForEachBlockCell(b.shape, [&](int32_t rung, int32_t side, int32_t column) {
+                    ASSERT_LT(b.slot(column, side, rung), b.cellCount());
+                });
             }
         }
     }
