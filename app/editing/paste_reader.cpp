@@ -10,6 +10,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/file_io.h"
+#include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
@@ -29,6 +30,8 @@
 #include "app/editing/wires.h"
 #include "app/projects/version_one_upgrades.h"
 #include "outside/convert/tr10convert.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/text.h"
 #include "platform/text/cp1252.h"
 
 #include <QFile>
@@ -68,10 +71,17 @@ constexpr int32_t kRungSide = 1;
 constexpr size_t kLeftTopStyle = 4;
 constexpr size_t kRightBottomStyle = 5;
 constexpr int32_t kLargestTable = std::numeric_limits<int16_t>::max();
-constexpr int32_t kPictureBox = 13;
-constexpr int32_t kPageCount = 14;
-constexpr int32_t kAnchoredBit = 1;  // flag bit 1: the grid reference stands
-constexpr int32_t kOwnCellBit = 2;   // flag bit 2: point 2 has a cell of its own
+constexpr int32_t kPictureBox = tr10::kObjectBitmap;
+constexpr int32_t kPageCount = tr10::kObjectLegendText;
+constexpr int32_t kAnchoredBit = 1 << 1;  // flag bit 1: the grid reference stands
+constexpr int32_t kOwnCellBit = 1 << 2;   // flag bit 2: point 2 has a cell of its own
+
+// The text boxes old wire ids become.
+constexpr char kWireIdFont[] = "Arial";
+constexpr int32_t kWireIdPoints = 6;
+constexpr int32_t kWireIdPadding = 8;
+constexpr int32_t kFormatBit1 = 1 << 1;
+constexpr int32_t kFormatBit3 = 1 << 3;
 
 constexpr char kNotValid[] = "The data file used for pasting is not valid.";
 constexpr char kNewerVersion[] =
@@ -128,6 +138,20 @@ std::string trimmedText(const char* text, size_t length) {
 }
 
 QString fromEngine(const std::string& text) { return platform::text::fromCp1252(text); }
+
+// The extent of the text in the wire-id boxes' font, on a device context of its own.
+platform::gdi::Size wireIdExtent(const std::string& text) {
+    namespace gdi = platform::gdi;
+    const platform::Handle context = gdi::createCompatibleDC(0);
+    const platform::Handle font = gdi::createFont(shell::TextStyleFont(kWireIdFont, kWireIdPoints, 0));
+    const platform::Handle previous = gdi::selectObject(context, font);
+    gdi::Size extent{};
+    gdi::getTextExtentPoint32(context, text, &extent);
+    gdi::selectObject(context, previous);
+    gdi::deleteObject(font);
+    gdi::deleteDC(context);
+    return extent;
+}
 
 DisplayStructure fullSizeDisplay() {
     DisplayStructure display{};
@@ -224,6 +248,7 @@ public:
     int32_t pasteCells() {
         m_cells = currentCells(m_c.cells);
         convertOldWireIds();
+        collectWireIdBoxes();
         walk([this](const Place& at) { placeCell(at); });
         walk([](const Place& at) { renewShortBits(at.rung, at.side, at.column); });
         walk([this](const Place& at) { pasteAssignments(at); });
@@ -288,6 +313,72 @@ private:
                 cell.rightBottomWireIdText = 0;
             }
         }
+    }
+
+    // A box of the drawing layer for an old wire id of a cell that is no
+    // wire: Arial 6 beside the cell's symbol box of the 100 % geometry,
+    // anchored to the cell.
+    struct WireIdBox {
+        DrawingObject object{};
+        GridReference reference{};
+        std::string text;
+    };
+
+    void collectWireIdBoxes() {
+        walk([this](const Place& at) {
+            LadIndexCellShort& cell = m_cells[at.slot];
+            if (cell.symbolPointer == tr10::kCellMultiCellSymbol) return;
+            for (int16_t* id : {&cell.leftTopWireIdText, &cell.rightBottomWireIdText}) {
+                const std::string text = wireIdText(*id);
+                if (!text.empty()) m_wireIdBoxes.push_back(wireIdBox(at, id == &cell.leftTopWireIdText, text));
+                *id = 0;
+            }
+        });
+    }
+
+    WireIdBox wireIdBox(const Place& at, bool leftTop, const std::string& text) const {
+        const DisplayStructure display = fullSizeDisplay();
+        SymbolSizeStructure sizes{};
+        GETDLLSYMBOLSIZESTRUCTURE(&sizes, kFullSizePane);
+        PaneRect box{};
+        GETSYMBOLBOXXY(&display, &sizes, at.rung, at.side, at.column, &box, 0, 0);
+        const int32_t w = std::min(wireIdExtent(text).width + kWireIdPadding, int32_t{m_c.fixed.horizontalLineLength});
+        const int32_t h = wireIdExtent("^_").height;
+        const int32_t middle = (box.top + box.bottom) / 2;
+        const int32_t besideColumn = box.right - (box.right - box.left) / 2 + 2;
+        WireIdBox made;
+        made.text = text;
+        DrawingObject& o = made.object;
+        int32_t* v = o.values;
+        if (at.side == 1) {
+            v[0] = leftTop ? box.left - w - 2 : box.right + 1;
+            v[2] = leftTop ? v[0] + w - 1 : v[0] + w + 2;
+            v[1] = middle - h - 2;
+            v[3] = v[1] + h - 1;
+            v[tr10::kValueTextStyle] = leftTop ? kFormatBit1 | kFormatBit3 : kFormatBit3;
+        } else {
+            v[0] = besideColumn;
+            v[2] = v[0] + w - 1;
+            v[1] = leftTop ? box.top - h - 2 : box.bottom + h + 1;
+            v[3] = leftTop ? v[1] + h - 1 : v[1] + h + 2;
+            v[tr10::kValueTextStyle] = leftTop ? kFormatBit3 : 0;
+        }
+        o.kind = tr10::kObjectTextBox;
+        v[tr10::kValueFontSize] = kWireIdPoints;
+        v[tr10::kValueLineStyle] = h;
+        o.color1 = 0;
+        o.optionBits = kAnchoredBit;
+        o.status = 1;
+        for (size_t point = 0; point < 2; ++point) {
+            int32_t rung = at.rung, side = kRungSide, column = at.column, x = 0, y = 0;
+            GETSYMBOLGRIDREFERENCEFROMPOINT(1, kFullSizePane, v[2 * point], v[2 * point + 1], 0, 0, &rung, &side, &column, &x, &y);
+            made.reference.rungs[point] = at.rung;
+            made.reference.sides[point] = kRungSide;
+            made.reference.columns[point] = at.column;
+            made.reference.xOffsets[point] = x;
+            made.reference.yOffsets[point] = y;
+        }
+        return made;
     }
 
     // The stored cell as the diagram takes it: texts and relations are made
@@ -622,16 +713,10 @@ private:
             const bool ownCell = point == 0 || (object.optionBits & kOwnCellBit) != 0;
             const int16_t x = object.values[2 * point];
             const int16_t y = object.values[2 * point + 1];
-            int32_t rung = 0, side = 0, column = 0, xOffset = 0, yOffset = 0;
-            if (ownCell) {
-                GETSYMBOLGRIDREFERENCEFROMPOINT(0, kFullSizePane, x, y, 0, 0, &rung, &side, &column, &xOffset, &yOffset);
-            } else {
-                rung = reference.rungs[0];
-                side = reference.sides[0];
-                column = reference.columns[0];
-                xOffset = x - object.values[0] + reference.xOffsets[0];
-                yOffset = y - object.values[1] + reference.yOffsets[0];
-            }
+            int32_t rung = reference.rungs[0], side = reference.sides[0], column = reference.columns[0];
+            int32_t xOffset = 0, yOffset = 0;
+            GETSYMBOLGRIDREFERENCEFROMPOINT(ownCell ? 0 : 1, kFullSizePane, x, y, 0, 0, &rung, &side, &column, &xOffset,
+                                            &yOffset);
             reference.rungs[point] = rung;
             reference.sides[point] = side;
             reference.columns[point] = column;
@@ -701,34 +786,42 @@ private:
     }
 
     int32_t addObjects(int32_t result) {
-        if (m_objects.size() <= 1) return result;
-        if (m_c.hasCells) shiftWithCells();
-        else placeWithoutCells();
         int32_t added = 0;
         int32_t lastAdded = 0;
-        for (size_t n = 1; n < m_objects.size(); ++n) {
-            DrawingObject object = shell::UnpackDrawingObject(m_objects[n]);
-            if (object.kind == 0 || !prepare(object, kObjectSet, m_c.objects.texts)) continue;
+        const auto store = [&](DrawingObject& object, const GridReference& reference) {
             const int32_t index = INCREASEDRAWINGOBJECTARRAYPROCEDURE(kObjectSet, object.kind);
             if (index == 0) {
                 m_objectLimit = true;
-                continue;
+                return;
             }
+            SETDRAWINGOBJECTSTRUCTURE(kObjectSet, index, &object);
+            SETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(index, &reference);
+            ++added;
+            lastAdded = index;
+        };
+        if (m_objects.size() > 1) {
+            if (m_c.hasCells) shiftWithCells();
+            else placeWithoutCells();
+        }
+        for (size_t n = 1; n < m_objects.size(); ++n) {
+            DrawingObject object = shell::UnpackDrawingObject(m_objects[n]);
+            if (object.kind == 0 || !prepare(object, kObjectSet, m_c.objects.texts)) continue;
             if (object.group > 0) object.group = -object.group;
             object.optionBits &= ~(kAnchoredBit | kOwnCellBit);
             object.status = 1;
-            SETDRAWINGOBJECTSTRUCTURE(kObjectSet, index, &object);
-            SETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(index, &m_references[n]);
-            ++added;
-            lastAdded = index;
+            store(object, m_references[n]);
         }
-        if (added == 0) {
-            showLegendNotices();
-            return result;
+        const int32_t fromFile = added;
+        for (WireIdBox& box : m_wireIdBoxes) {
+            box.object.values[tr10::kValueFont] = ADDFONTNAMETOFONTTABLE(kWireIdFont);
+            box.object.values[tr10::kValueText] = appendText(kObjectSet, box.text);
+            store(box.object, box.reference);
         }
+        showLegendNotices();
+        if (added == 0) return result;
         SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(m_pane);
         renumberGroups();
-        showLegendNotices();
+        if (fromFile == 0) return result;
         if (m_objects.size() > 2) CREATEDOGROUPCONTAINER(m_pane);
         if (!m_c.hasCells) {
             ShowDrawingToolOptions(1, -1, -1);
@@ -801,6 +894,7 @@ private:
     std::set<size_t> m_handled;
     std::vector<DrawingObjectShort> m_objects;
     std::vector<GridReference> m_references;
+    std::vector<WireIdBox> m_wireIdBoxes;
     bool m_objectLimit = false, m_pictureBoxes = false, m_pageCounts = false;
 };
 

@@ -8,13 +8,18 @@
 #include "app/base/command_bar.h"
 #include "app/base/edit_commands.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/fonts.h"
+#include "app/base/pending_calls.h"
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/copy_commands.h"
 #include "app/editing/copy_data_reader.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/text.h"
 #include "tests/app/editing/copy_data_reading.h"
 #include "tests/app/editing/copy_data_versions.h"
 #include "tests/support/design_input_fixture.h"
@@ -333,6 +338,132 @@ TEST_F(PasteReaderTest, OlderVersionsOfABlockPasteAsTheCurrentOne) {
     }
 }
 
+
+TEST_F(PasteReaderTest, AnEleventhPowerSourceIsRefusedAndTheRestPasted) {
+    ASSERT_EQ(testing_support::putPowerPoints({2, 1, 2}, {2, 1, 3}), 0);
+    testing_support::putWire(2, 1, 4);
+    highlightBlock(2, 2, 2, 4);
+    command(kCopyCommand);
+    ASSERT_EQ(Program().session.CopyDataKind, 2);
+    for (int32_t set = 0; set < 9; ++set) {
+        const int32_t rung = 7 + set / 3;
+        const int32_t column = 1 + 2 * (set % 3);
+        ASSERT_EQ(testing_support::putPowerPoints({rung, 1, column}, {rung, 1, column + 1}), 0) << set;
+    }
+    const int32_t points = GETUBPOWERPOINT();
+    MessageBoxRecorder messages;
+    command(kPasteCommand);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text,
+              "One or more sets of power points could not be added during the pasting procedure. The maximum number "
+              "of power points and transformers combined cannot exceed ten. Adding additional power points would put "
+              "the total over ten.");
+    EXPECT_EQ(GETUBPOWERPOINT(), points);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(1, 1, 3), -1) << "the wire is pasted";
+
+    // With room for the set it is made anew in the pasted cells.
+    command(127);
+    DELETEPOWERPOINTSET(GETUBPOWERPOINT() / 3, 1);
+    command(kPasteCommand);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(1, 1, 1), 1);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(1, 1, 2), 1);
+}
+
+// Old wire ids: a wire cell's becomes its description; another cell's becomes
+// an "Arial" 6 text box beside it, as wide as its text plus 8.
+TEST_F(PasteReaderTest, OldWireIdsBecomeDescriptionsAndTextBoxes) {
+    SIZEWIREIDTEXTARRAY(2);
+    SETWIREIDTEXT(1, "X1");
+    SETWIREIDTEXT(2, "X2");
+    const int32_t coil = symbolOf(7, 7, "Coil");
+    testing_support::putWire(2, 1, 2);
+    SETLADINDEXLTWIREPTR(2, 1, 2, 1);
+    testing_support::putSymbol(2, 1, 3, coil);
+    SETLADINDEXRBWIREPTR(2, 1, 3, 2);
+    highlightBlock(2, 2, 2, 3);
+    command(kCopyCommand);
+    const int32_t objects = GETUBDRAWINGOBJECTS(0);
+    command(kPasteCommand);
+    const HighlightArea& area = Program().CurrentHighlightArea;
+    ASSERT_EQ(area.set, 1);
+    const int32_t wire = GETLADINDEXDESCRIPTIONPTR(area.firstRung, 1, area.firstColumn);
+    EXPECT_EQ(engineText(GETDESCRIPTIONTEXTLENGTH(wire), GETDESCRIPTIONTEXT, wire), "X1");
+    EXPECT_EQ(GETLADINDEXLTWIREPTR(area.firstRung, 1, area.firstColumn), 0);
+    EXPECT_EQ(GETLADINDEXRBWIREPTR(area.firstRung, 1, area.firstColumn + 1), 0);
+    ASSERT_EQ(GETUBDRAWINGOBJECTS(0), objects + 1);
+    DrawingObject box{};
+    SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(2);
+    GETDRAWINGOBJECTSTRUCTURE(0, objects + 1, &box);
+    EXPECT_EQ(box.kind, tr10::kObjectTextBox);
+    EXPECT_EQ(box.values[tr10::kValueFontSize], 6);
+    std::string font(static_cast<size_t>(GETFONTNAMELENGTH(box.values[tr10::kValueFont])), ' ');
+    GETFONTNAME(box.values[tr10::kValueFont], font.data());
+    EXPECT_EQ(font, "Arial");
+    const int32_t text = box.values[tr10::kValueText];
+    std::string boxText(static_cast<size_t>(GETDRAWINGTEXTLENGTH(0, text)), ' ');
+    GETDRAWINGTEXT(0, text, boxText.data());
+    EXPECT_EQ(boxText, "X2");
+    namespace gdi = platform::gdi;
+    const platform::Handle context = gdi::createCompatibleDC(0);
+    const platform::Handle font6 = gdi::createFont(shell::TextStyleFont("Arial", 6, 0));
+    const platform::Handle previous = gdi::selectObject(context, font6);
+    gdi::Size extent{}, line{};
+    gdi::getTextExtentPoint32(context, "X2", &extent);
+    gdi::getTextExtentPoint32(context, "^_", &line);
+    gdi::selectObject(context, previous);
+    gdi::deleteObject(font6);
+    gdi::deleteDC(context);
+    SymbolSizeStructure sizes{};
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 2);
+    const int32_t width = std::min(extent.width + 8, sizes.horizontalLineLength);
+    EXPECT_EQ(box.values[2] - box.values[0], width + 2) << "a right/bottom id on side 1";
+    EXPECT_EQ(box.values[3] - box.values[1], line.height - 1);
+    EXPECT_EQ(box.values[tr10::kValueLineStyle], line.height);
+}
+
+// Drawing objects copied without cells go to the pane's first shown cell
+// plus one, pulled back where they would pass the diagram's last rung or column.
+TEST_F(PasteReaderTest, ObjectsAloneGoToTheFirstShownCellPlusOnePulledBackAtTheEdge) {
+    const int32_t n = INCREASEDRAWINGOBJECTARRAYPROCEDURE(0, tr10::kObjectRectangle);
+    ASSERT_GT(n, 0);
+    DrawingObject box{};
+    GETDRAWINGOBJECTSTRUCTURE(0, n, &box);
+    box.kind = tr10::kObjectRectangle;
+    box.optionBits = 1 << 1;  // anchored to its grid reference
+    box.status = 1;
+    SETDRAWINGOBJECTSTRUCTURE(0, n, &box);
+    GridReference anchor{};
+    anchor.rungs[0] = 2;
+    anchor.columns[0] = 3;
+    anchor.rungs[1] = 3;
+    anchor.columns[1] = 4;
+    anchor.sides[0] = anchor.sides[1] = 1;
+    SETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(n, &anchor);
+    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(0, n);
+    ASSERT_EQ(editing::CopyHighlightedItems(), 1);
+    const struct {
+        int16_t shownRung, shownColumn;
+        int32_t rung, column;
+    } rows[] = {{1, 1, 2, 2}, {8, 7, 7, 6}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shownRung);
+        DisplayStartStop shown{};
+        GETDISPLAYSTARTSTOPSTRUCTURE(0, &shown);
+        shown.firstRung = row.shownRung;
+        shown.firstColumn = row.shownColumn;
+        SETDISPLAYSTARTSTOPSTRUCTURE(0, &shown);
+        shell::ClearPendingCalls();
+        EXPECT_EQ(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 0, 0, 1, 0), 1);
+        const int32_t pasted = GETUBDRAWINGOBJECTS(0);
+        GridReference placed{};
+        GETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(pasted, &placed);
+        EXPECT_EQ(placed.rungs[0], row.rung);
+        EXPECT_EQ(placed.columns[0], row.column);
+        EXPECT_EQ(placed.rungs[1], row.rung + 1);
+        EXPECT_EQ(placed.columns[1], row.column + 1);
+        EXPECT_EQ(shell::PendingCalls().back(), "ShowDrawingToolOptions(1, -1, -1)");
+    }
+}
 
 // Damaged copies of a copied block in every version: cut anywhere, each is
 // refused with one message and the diagram left as it was; with any Int16 of
