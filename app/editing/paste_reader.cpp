@@ -199,8 +199,6 @@ bool fitsTheDiagram(const CopyDataContents& c) {
             return false;
         }
     }
-    const int32_t rungs = diagramRungs();
-    const int32_t columns = diagramColumns();
     return fits(GETUBLADSYMBOL(), b.symbols.size()) && fits(GETUBLADDRAWPTRS(), b.drawRanges.size() * 8) &&
            fits(GETUBLADDRAW(), b.draws.size()) && fits(GETUBDESCRIPTIONTEXT(), b.cellTexts.size()) &&
            fits(GETUBTERMINALIDTEXT(), b.cellTexts.size() * 2) &&
@@ -210,8 +208,7 @@ bool fitsTheDiagram(const CopyDataContents& c) {
            fits(GETUBDRAWINGTEXT(kObjectSet), c.objects.texts.size()) && fits(GETUBFONTTABLE(), c.fontNames.size()) &&
            fits(GETUBMULTICELLSYMBOLS(), c.multiCell.symbols.size()) &&
            fits(GETUBDRAWINGOBJECTS(kMultiCellSet), c.multiCell.objects.size()) &&
-           fits(GETUBDRAWINGTEXT(kMultiCellSet), c.multiCell.texts.size()) &&
-           (!c.hasCells || (b.shape.rungs <= rungs && b.shape.columns <= columns));
+           fits(GETUBDRAWINGTEXT(kMultiCellSet), c.multiCell.texts.size());
 }
 
 // One paste of a checked file.

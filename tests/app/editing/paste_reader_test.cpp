@@ -421,6 +421,30 @@ TEST_F(PasteReaderTest, OldWireIdsBecomeDescriptionsAndTextBoxes) {
     EXPECT_EQ(box.values[tr10::kValueLineStyle], line.height);
 }
 
+// Multi-cell symbols travel from version 1.3 on; a 1.2 file has none to paste.
+TEST_F(PasteReaderTest, AVersionOnePointThreeFilePastesItsMultiCellSymbolsAndOnePointTwoNone) {
+    testing_support::addMultiCellSymbol(2, 2, 2, 0);
+    for (const int32_t column : {2, 3}) testing_support::putSymbol(2, 1, column, tr10::kCellMultiCellSymbol);
+    highlightBlock(2, 2, 2, 3);
+    command(kCopyCommand);
+    const copy_data_reading::CopyDataFile file = copy_data_reading::readCopyData(readAll(copyDataPath()));
+    ASSERT_EQ(file.multiCellSymbols.size(), 1u);
+    DisplayStructure display{};
+    GETDLLDISPLAYSTRUCTURE(&display, 2);
+    for (const auto& [version, added] : {std::pair{1.2f, 0}, std::pair{1.3f, 1}}) {
+        SCOPED_TRACE(version);
+        const int32_t before = GETUBMULTICELLSYMBOLS();
+        writeAll(copyDataPath(), copy_data_versions::writeVersion(file, version, display.cellWidth, display.cellHeight));
+        ASSERT_EQ(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 0, 0, 1, 1), 2);
+        ASSERT_EQ(GETUBMULTICELLSYMBOLS(), before + added);
+        if (added == 0) continue;
+        MultiCellSymbol pasted{};
+        GETMULTICELLSYMBOLSTRUCTURE(GETUBMULTICELLSYMBOLS(), &pasted);
+        EXPECT_EQ(pasted.firstRung, Program().CurrentHighlightArea.firstRung);
+        EXPECT_EQ(pasted.firstColumn, Program().CurrentHighlightArea.firstColumn);
+    }
+}
+
 // Drawing objects copied without cells go to the pane's first shown cell
 // plus one, pulled back where they would pass the diagram's last rung or column.
 TEST_F(PasteReaderTest, ObjectsAloneGoToTheFirstShownCellPlusOnePulledBackAtTheEdge) {

@@ -324,11 +324,15 @@ TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKee
     ASSERT_EQ(refusal.requests().size(), 1u);
     EXPECT_EQ(refusal.requests()[0].text.rfind("One or more power point sets are only partially highlighted.", 0), 0u);
 
-    // Insert Template pastes the saved wire as an undoable edit, which needs a place for its snapshot.
+    // Insert Template pastes the saved wire as an undoable edit, which needs a place for its snapshot,
+    // and remembers the template in its recent-file slot.
     Program().ApplicationFolders.TempFolder = QString::fromStdString(folder.path());
+    Program().tables.RecentFileSlot[kTemplateFiles] = {};
     EditMenuCommand(14, false);
     EXPECT_EQ(m_browser.runs.back().setupType, 13);
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 8) << "the template was inserted as an undoable edit";
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].name, "plant.tpl");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, QString::fromStdString(folder.path()));
 }
 
 TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {
