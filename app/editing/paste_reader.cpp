@@ -289,9 +289,7 @@ private:
     }
     const LadIndexCellShort& stored(const Place& at) const { return m_cells[at.slot]; }
     const LadSymbolShort* fileSymbol(const LadIndexCellShort& cell) const {
-        return cell.symbolPointer >= tr10::kCellFirstOrdinarySymbol || cell.symbolPointer > 0
-                   ? &m_c.cells.symbols[static_cast<size_t>(cell.symbolPointer)]
-                   : nullptr;
+        return cell.symbolPointer > 0 ? &m_c.cells.symbols[static_cast<size_t>(cell.symbolPointer)] : nullptr;
     }
 
     // --- cells
@@ -303,12 +301,9 @@ private:
             if (cell.symbolPointer != tr10::kCellWire) continue;
             if (cell.descriptionText == -1) cell.descriptionText = 0;
             const int16_t id = cell.leftTopWireIdText >= 1 ? cell.leftTopWireIdText : cell.rightBottomWireIdText;
-            if (cell.descriptionText <= 0 && id >= 1) m_wireIdDescriptions[&cell - m_cells.data()] = id;
-            if (cell.descriptionText <= 0 && id >= 1) cell.descriptionText = 0;
-            if (cell.leftTopWireIdText != 0 || cell.rightBottomWireIdText != 0) {
-                cell.leftTopWireIdText = 0;
-                cell.rightBottomWireIdText = 0;
-            }
+            if (cell.descriptionText == 0 && id >= 1) m_wireIdDescriptions[&cell - m_cells.data()] = id;
+            cell.leftTopWireIdText = 0;
+            cell.rightBottomWireIdText = 0;
         }
     }
 
@@ -910,8 +905,6 @@ std::optional<std::string> readWholeFile(const QString& path) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-bool layerLocked(bool cells, bool objects) { return CheckPasteLayers(cells ? 1 : 0, objects ? 1 : 0) < 0; }
-
 } // namespace paste
 
 int32_t CheckPasteLayers(int32_t cells, int32_t objects) {
@@ -1029,7 +1022,7 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t startRung, int3
         warning(kUnknownError);
         return failPaste();
     }
-    if (layerLocked(contents.hasCells, contents.fixed.objectCount != 0)) return kPastedNothing;
+    if (CheckPasteLayers(contents.hasCells ? 1 : 0, contents.fixed.objectCount != 0 ? 1 : 0) < 0) return kPastedNothing;
     Paster paster(contents, static_cast<int16_t>(kind), pane);
     int32_t result = kPastedNothing;
     if (contents.hasCells) {

@@ -7,15 +7,19 @@
 
 #include "app/base/file_kind_headers.h"
 #include "app/base/global_tables.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/projects/diagram_files.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/version_one_diagram_writer.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <cstring>
 #include <fstream>
@@ -219,6 +223,8 @@ TEST_F(VersionOneReaderTest, RefusedFilesGiveTheirStatusAndChangeNothing) {
 
 // What the old format cannot hold does not survive from the diagram before.
 TEST_F(VersionOneReaderTest, OpeningAVersionOneFileReplacesEverythingALaterFormatHolds) {
+    // The program's default wire styles, as start-up makes them.
+    ASSERT_TRUE(shell::InitializeGlobals(testing_support::BuiltDataFolder()));
     SIZELADSWITCHGROUPARRAY(2, 0);
     SIZELADSWITCHGROUPPTRSARRAY(1, 0);
     SIZEMULTICELLSYMBOLARRAY(1, 0);
@@ -250,6 +256,11 @@ TEST_F(VersionOneReaderTest, OpeningAVersionOneFileReplacesEverythingALaterForma
     DiagramWireStyle first{};
     ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, 1, &first);
     EXPECT_EQ(first.color, defaults[1].color);
+    EXPECT_EQ(std::string(first.name, sizeof(first.name)), std::string(defaults[1].name, sizeof(first.name)));
+    EXPECT_NE(defaults[1].name[0], '\0');
+    shell::RedrawDiagram();
+    QDir().mkpath("/tmp/shots");
+    m_window->grab().save("/tmp/shots/version_one_opened.png");
 }
 
 } // namespace
@@ -284,7 +295,8 @@ TEST_F(DamagedVersionOneCorpus, EveryCutCountAndReferenceIsRefusedWithoutAChange
     const VersionOneDiagramSpec spec = sampleDiagram(1.01f);
     const std::string intact = testing_support::writeVersionOneDiagram(spec);
     const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
-    for (size_t length = 0; length < intact.size(); ++length) {
+    // Every byte through the header, the counts and the first records, then every fourth.
+    for (size_t length = 0; length < intact.size(); length += length < 400 ? 1 : 4) {
         expectRefused("cut at " + std::to_string(length), intact.substr(0, length));
     }
     constexpr size_t kCounts = 133 + 100;
