@@ -55,7 +55,7 @@ struct OldPanelButton {
 };
 
 // Tables hold records 1..n at indexes 0..n-1.
-struct VersionOneDiagramSpec {
+struct OldDiagramContents {
     float version = 1.01f;
     int16_t kind = 1;
     float checkValue = 12345.543f;
@@ -111,7 +111,7 @@ private:
     std::string m_data;
 };
 
-inline FileKindHeader header(const VersionOneDiagramSpec& d) {
+inline FileKindHeader header(const OldDiagramContents& d) {
     FileKindHeader h{};
     std::memset(h.title, ' ', sizeof(h.title));
     std::memcpy(h.title, "The Trellisande Ladder Diagram", 30);
@@ -127,7 +127,7 @@ inline FileKindHeader header(const VersionOneDiagramSpec& d) {
 
 } // namespace version_one_detail
 
-inline std::string writeVersionOneDiagram(VersionOneDiagramSpec d) {
+inline std::string writeVersionOneDiagram(OldDiagramContents d) {
     using version_one_detail::Bytes;
     d.cell(1, 0, 1);  // makes the cells when none were set
     if (d.crossovers.empty()) d.crossovers.assign(static_cast<size_t>(d.rungs * d.columns), 0);

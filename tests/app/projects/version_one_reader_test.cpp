@@ -30,7 +30,7 @@ namespace {
 
 using shell::Program;
 using namespace platform::user;
-using testing_support::VersionOneDiagramSpec;
+using testing_support::OldDiagramContents;
 
 constexpr int32_t kContactClass = 24;
 
@@ -48,8 +48,8 @@ LadSymbolShort oldSymbol(int32_t number) {
 // Old symbols 4 and 7 and the kept numbers 1, 2, 3 and 5; a transformer whose
 // middle cell has two wire ids and a wire after it with a third; a coil with
 // a child; old panel buttons, one with a label longer than 60 characters.
-VersionOneDiagramSpec sampleDiagram(float version) {
-    VersionOneDiagramSpec d;
+OldDiagramContents sampleDiagram(float version) {
+    OldDiagramContents d;
     d.version = version;
     for (int32_t n = 1; n <= 8; ++n) d.symbols.push_back(oldSymbol(n));
     const struct {
@@ -184,7 +184,7 @@ TEST_F(VersionOneReaderTest, AVersionOnePointZeroFileHasNoPanelButtons) {
 // Each refused file: its status and message, and the diagram as it was.
 TEST_F(VersionOneReaderTest, RefusedFilesGiveTheirStatusAndChangeNothing) {
     const std::string intact = testing_support::writeVersionOneDiagram(sampleDiagram(1.01f));
-    VersionOneDiagramSpec kind2 = sampleDiagram(1.01f), otherCheck = kind2, noRungs = kind2;
+    OldDiagramContents kind2 = sampleDiagram(1.01f), otherCheck = kind2, noRungs = kind2;
     kind2.kind = 2;
     otherCheck.checkValue = 12345.5f;
     noRungs.rungs = 0;
@@ -292,8 +292,8 @@ std::string patchedAt(std::string bytes, size_t offset, Value value) {
 }
 
 TEST_F(DamagedVersionOneCorpus, EveryCutCountAndReferenceIsRefusedWithoutAChange) {
-    const VersionOneDiagramSpec spec = sampleDiagram(1.01f);
-    const std::string intact = testing_support::writeVersionOneDiagram(spec);
+    const OldDiagramContents contents = sampleDiagram(1.01f);
+    const std::string intact = testing_support::writeVersionOneDiagram(contents);
     const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
     // Every byte through the header, the counts and the first records, then every fourth.
     for (size_t length = 0; length < intact.size(); length += length < 400 ? 1 : 4) {
@@ -308,19 +308,19 @@ TEST_F(DamagedVersionOneCorpus, EveryCutCountAndReferenceIsRefusedWithoutAChange
     }
     const struct {
         const char* what;
-        void (*damage)(VersionOneDiagramSpec&);
+        void (*damage)(OldDiagramContents&);
     } references[] = {
-        {"a symbol past the table", [](VersionOneDiagramSpec& d) { d.cell(1, 1, 1).symbol = 40; }},
-        {"a description past the table", [](VersionOneDiagramSpec& d) { d.cell(1, 1, 1).description = 9; }},
-        {"a wire id past the table", [](VersionOneDiagramSpec& d) { d.cell(1, 1, 1).wireIds[1] = 9; }},
-        {"an assignment past the ranges", [](VersionOneDiagramSpec& d) { d.cell(1, 1, 1).assignment = -7; }},
-        {"a range past the records", [](VersionOneDiagramSpec& d) { d.assignmentRanges[0].last = 5; }},
-        {"a child outside the grid", [](VersionOneDiagramSpec& d) { d.assignments[0].rung = 99; }},
-        {"a transformer at the edge", [](VersionOneDiagramSpec& d) { d.transformers[0].column = 4; }},
-        {"a panel button outside the grid", [](VersionOneDiagramSpec& d) { d.panelButtons[3].rungs[2] = 50; }},
+        {"a symbol past the table", [](OldDiagramContents& d) { d.cell(1, 1, 1).symbol = 40; }},
+        {"a description past the table", [](OldDiagramContents& d) { d.cell(1, 1, 1).description = 9; }},
+        {"a wire id past the table", [](OldDiagramContents& d) { d.cell(1, 1, 1).wireIds[1] = 9; }},
+        {"an assignment past the ranges", [](OldDiagramContents& d) { d.cell(1, 1, 1).assignment = -7; }},
+        {"a range past the records", [](OldDiagramContents& d) { d.assignmentRanges[0].last = 5; }},
+        {"a child outside the grid", [](OldDiagramContents& d) { d.assignments[0].rung = 99; }},
+        {"a transformer at the edge", [](OldDiagramContents& d) { d.transformers[0].column = 4; }},
+        {"a panel button outside the grid", [](OldDiagramContents& d) { d.panelButtons[3].rungs[2] = 50; }},
     };
     for (const auto& reference : references) {
-        VersionOneDiagramSpec damaged = spec;
+        OldDiagramContents damaged = contents;
         reference.damage(damaged);
         expectRefused(reference.what, testing_support::writeVersionOneDiagram(damaged));
     }
