@@ -616,7 +616,9 @@ private:
             Xfmr made{};
             const int32_t index = GETUBXFMR();
             ACCESSXFMRSTRUCTURE(index, &made, 0);
-            std::copy(&t.terminalLabels[0][0], &t.terminalLabels[0][0] + sizeof(t.terminalLabels), &made.terminalLabels[0][0]);
+            for (size_t k = 0; k < std::size(t.terminalLabels); ++k) {
+                std::copy(std::begin(t.terminalLabels[k]), std::end(t.terminalLabels[k]), made.terminalLabels[k]);
+            }
             ACCESSXFMRSTRUCTURE(index, &made, 1);
             for (int32_t k = 0; k < 3; ++k) {
                 SETPOWERPOINTCOLORINDEX(made.firstSecondary + k, m_c.cells.secondaryColours[n][static_cast<size_t>(k)]);

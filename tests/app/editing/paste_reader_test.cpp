@@ -445,6 +445,42 @@ TEST_F(PasteReaderTest, AVersionOnePointThreeFilePastesItsMultiCellSymbolsAndOne
     }
 }
 
+// A transformer is made anew from its stored first cell and run, in the
+// current form and in version 1.0's record of its middle cell alike.
+TEST_F(PasteReaderTest, ATransformerIsMadeAnewInEveryVersion) {
+    int32_t rung = 0, column = 0;
+    ASSERT_EQ(SETXFMR(4, 0, 0, 2, 1, 2, 0, 1, &rung, &column), 0);
+    Xfmr source{};
+    ACCESSXFMRSTRUCTURE(1, &source, 0);
+    for (size_t k = 0; k < 7; ++k) std::memcpy(source.terminalLabels[k], std::string("H1H2X1X2X3L1L2").substr(2 * k, 2).data(), 2);
+    ACCESSXFMRSTRUCTURE(1, &source, 1);
+    highlightBlock(1, 1, 4, 5);
+    command(kCopyCommand);
+    ASSERT_EQ(Program().session.CopyDataKind, 2);
+    const copy_data_reading::CopyDataFile file = copy_data_reading::readCopyData(readAll(copyDataPath()));
+    DisplayStructure display{};
+    GETDLLDISPLAYSTRUCTURE(&display, 2);
+    for (const float version : {1.5f, 1.0f}) {
+        SCOPED_TRACE(version);
+        writeAll(copyDataPath(), copy_data_versions::writeVersion(file, version, display.cellWidth, display.cellHeight));
+        const int32_t transformers = GETUBXFMR();
+        editing::UnhighlightAll();
+        MessageBoxRecorder messages;
+        ASSERT_EQ(editing::PasteFromFile(QString::fromStdString(copyDataPath()), 5, 5, 1, 1, 1), 2);
+        EXPECT_TRUE(messages.requests().empty());
+        ASSERT_EQ(GETUBXFMR(), transformers + 1);
+        Xfmr made{};
+        ACCESSXFMRSTRUCTURE(GETUBXFMR(), &made, 0);
+        EXPECT_EQ(made.type, 4);
+        EXPECT_EQ(made.rung - Program().CurrentHighlightArea.firstRung, source.rung - 1);
+        EXPECT_EQ(made.column - Program().CurrentHighlightArea.firstColumn, source.column - 1);
+        EXPECT_EQ(made.side, source.side);
+        std::string labels;
+        for (const auto& label : made.terminalLabels) labels += std::string(label, 2);
+        EXPECT_EQ(labels, version >= 1.01f ? "H1H2X1X2X3L1L2" : std::string(14, ' '));
+    }
+}
+
 // Drawing objects copied without cells go to the pane's first shown cell
 // plus one, pulled back where they would pass the diagram's last rung or column.
 TEST_F(PasteReaderTest, ObjectsAloneGoToTheFirstShownCellPlusOnePulledBackAtTheEdge) {
