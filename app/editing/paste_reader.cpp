@@ -71,6 +71,8 @@ constexpr int32_t kRungSide = 1;
 constexpr size_t kLeftTopStyle = 4;
 constexpr size_t kRightBottomStyle = 5;
 constexpr int32_t kLargestTable = std::numeric_limits<int16_t>::max();
+constexpr int32_t kSelected = 1;
+constexpr int32_t kInContainer = 2;
 constexpr int32_t kPictureBox = tr10::kObjectBitmap;
 constexpr int32_t kPageCount = tr10::kObjectLegendText;
 constexpr int32_t kAnchoredBit = 1 << 1;  // flag bit 1: the grid reference stands
@@ -360,7 +362,7 @@ private:
         v[tr10::kValueLineStyle] = h;
         o.color1 = 0;
         o.optionBits = kAnchoredBit;
-        o.status = 1;
+        o.status = kSelected;
         for (size_t point = 0; point < 2; ++point) {
             int32_t rung = at.rung, side = kRungSide, column = at.column, x = 0, y = 0;
             GETSYMBOLGRIDREFERENCEFROMPOINT(1, kFullSizePane, v[2 * point], v[2 * point + 1], 0, 0, &rung, &side, &column, &x, &y);
@@ -781,7 +783,7 @@ private:
 
     int32_t addObjects(int32_t result) {
         int32_t added = 0;
-        int32_t lastAdded = 0;
+        int32_t firstAdded = 0;
         const auto store = [&](DrawingObject& object, const GridReference& reference) {
             const int32_t index = INCREASEDRAWINGOBJECTARRAYPROCEDURE(kObjectSet, object.kind);
             if (index == 0) {
@@ -790,8 +792,7 @@ private:
             }
             SETDRAWINGOBJECTSTRUCTURE(kObjectSet, index, &object);
             SETDRAWINGOBJECTGRIDREFERENCESTRUCTURE(index, &reference);
-            ++added;
-            lastAdded = index;
+            if (added++ == 0) firstAdded = index;
         };
         if (m_objects.size() > 1) {
             if (m_c.hasCells) shiftWithCells();
@@ -802,7 +803,8 @@ private:
             if (object.kind == 0 || !prepare(object, kObjectSet, m_c.objects.texts)) continue;
             if (object.group > 0) object.group = -object.group;
             object.optionBits &= ~(kAnchoredBit | kOwnCellBit);
-            object.status = 1;
+            // Several objects are selected together inside the group container.
+            object.status = m_objects.size() > 2 ? kInContainer : kSelected;
             store(object, m_references[n]);
         }
         const int32_t fromFile = added;
@@ -822,7 +824,7 @@ private:
             return kPastedObjects;
         }
         HighlightArea& area = Program().CurrentHighlightArea;
-        FitHighlightAreaToObject(m_pane, area, m_objects.size() > 2 ? GETUBDRAWINGOBJECTS(kObjectSet) : lastAdded);
+        FitHighlightAreaToObject(m_pane, area, m_objects.size() > 2 ? GETUBDRAWINGOBJECTS(kObjectSet) : firstAdded);
         return kPastedBoth;
     }
 
