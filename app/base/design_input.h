@@ -67,6 +67,8 @@ public:
     virtual void SetCutCopyButtonsEnabled(bool enabled) = 0;
     // Enables or disables the Paste button ribToolBar(11).
     virtual void SetPasteButtonEnabled(bool enabled) = 0;
+    // Switches the hidden grid layer (0) or drawing layer (1) on with its band button, as a press would.
+    virtual void ShowLayer(int32_t layer) = 0;
     // The item data (a wire style) of the entry chosen in comboWireStyles; 0 when none is.
     virtual int32_t SelectedWireStyle() = 0;
     // The zoom window takes a corner itself, or holds a first corner taken.

@@ -16,7 +16,6 @@
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/highlight_area.h"
-#include "app/editing/selection_pending.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"

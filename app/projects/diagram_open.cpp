@@ -18,12 +18,12 @@
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
 #include "app/projects/autosave.h"
-#include "app/projects/diagram_file_pending.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/legend_files.h"
 #include "app/projects/new_diagram.h"
+#include "app/projects/version_one_reader.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/cp1252.h"
@@ -258,12 +258,9 @@ void closeOpening(const DocumentTempFiles& files) {
 // The status of the version-1 reader and of the password: 0 when the diagram may stay.
 int32_t acceptLoadedDiagram(const QString& path, float version) {
     if (version == kVersionOne) {
-        QString errorText;
-        const int32_t status = ReadVersionOneDiagram(path, errorText);
-        if (status != 0) {
-            showStatusMessage(status, path, errorText);
-            return status;
-        }
+        int32_t status = 0;
+        ReadVersion1Diagram(status, path);
+        if (status != 0) return status;
     }
     Program().session.DiagramLoginState = CheckDiagramPassword(false);
     return Program().session.DiagramLoginState == kRefusedAccess ? kRuntimeErrorStatus : 0;

@@ -19,7 +19,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
-#include "app/editing/selection_pending.h"
+#include "app/editing/paste_reader.h"
 #include "app/editing/symbol_placing.h"
 #include "app/editing/undo_redo.h"
 #include "app/projects/diagram_files.h"

@@ -24,7 +24,7 @@
 #include "app/editing/undo_redo.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
-#include "app/editing/selection_pending.h"
+#include "app/editing/paste_reader.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"

@@ -13,7 +13,6 @@
 #include "app/editing/diagram_size.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
-#include "app/editing/selection_pending.h"
 #include "app/editing/snap_grid.h"
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/shell/frmAbout.h"

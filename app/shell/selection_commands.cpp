@@ -10,7 +10,6 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
-#include "app/editing/selection_pending.h"
 #include "tr10.h"
 
 #include <array>

@@ -69,6 +69,11 @@ void DiagramInput::SetCutCopyButtonsEnabled(bool enabled) {
 
 void DiagramInput::SetPasteButtonEnabled(bool enabled) { m_window.ribToolBar[kPasteButton]->setEnabled(enabled); }
 
+void DiagramInput::ShowLayer(int32_t layer) {
+    QToolButton* button = layer == 0 ? m_window.ribGridLayerVisible : m_window.ribDrawingLayerVisible;
+    if (!button->isChecked()) button->click();
+}
+
 int32_t DiagramInput::SelectedWireStyle() {
     const QComboBox* list = m_window.comboWireStyles;
     return list->currentIndex() >= 0 ? list->currentData().toInt() : 0;

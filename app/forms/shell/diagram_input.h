@@ -24,6 +24,7 @@ public:
     int32_t ScratchDeviceContext() override;
     void SetCutCopyButtonsEnabled(bool enabled) override;
     void SetPasteButtonEnabled(bool enabled) override;
+    void ShowLayer(int32_t layer) override;
     int32_t SelectedWireStyle() override;
     bool ZoomWindowBusy() override;
     bool ZoomWindowHasFirstPoint() override;

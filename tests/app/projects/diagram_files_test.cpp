@@ -279,9 +279,8 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         QString message;  // "" for none
     } cases[] = {
         {"a refused password", file("locked.lad"), "", ""},
-        {"version 1.01", file("one.lad"), "",
-         "The following error has occurred while trying to access the file 'one.lad':\r\n\r\nDiagram files of "
-         "version 1.01 cannot be read yet."},
+        {"a damaged version-1.01 file", file("one.lad"), "",
+         "An unknown error has occured while accessing the file " + file("one.lad").toUpper() + "."},
         {"a failing step", file("plant.lad"), "RefreshPanelButtonLabels",
          "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
          "not be loaded."},

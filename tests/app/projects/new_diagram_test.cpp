@@ -4,8 +4,10 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/editing/copy_data_writer.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/projects/project_template_file.h"
@@ -269,18 +271,40 @@ TEST_F(NewDiagramTest, StartingDocumentsAreLoadedFromTheDocumentsFolderByTheirTy
 }
 
 TEST_F(NewDiagramTest, ATemplateOrLegendThatCannotBeUsedIsDroppedFromTheTemplate) {
-    Program().ApplicationFolders.DocumentsDataFolder = "/docs";
+    testing_support::TemporaryFolder documentsFolder;
+    Program().ApplicationFolders.DocumentsDataFolder = QString::fromStdString(documentsFolder.path());
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documentsFolder.file("Templates"))));
+    const QString templateFile = QString::fromStdString(documentsFolder.file("Templates/Motor.TPL"));
+    // The template: one wire, copied from a plain diagram.
+    NewDiagram(false, false);
+    SETLADINDEXSYMBOLPTR(2, 1, 2, -1);
+    HighlightArea& area = Program().CurrentHighlightArea;
+    area = HighlightArea{};
+    area.set = 1;
+    area.firstRung = area.firstColumn = 2;
+    area.firstSide = 1;
+    area.width = area.height = area.side1CellsPerRow = area.rows = 1;
+    ASSERT_EQ(editing::CopyAreaToFile(templateFile, shell::FileKindHeaderOf(shell::kTemplateFile)), 2);
+
     ProjectTemplateDocuments& documents = Program().CurrentProjectTemplate.documents;
     SetTemplateText(documents.templatePath, "Motor.TPL");
     SetTemplateText(documents.legendPath, "/l/Plant.LEG");
     NewDiagram(false, false);
-    EXPECT_TRUE(called("PasteFromFile(\"/docs/Templates/Motor.TPL\", 7, 0, 0, 0, 1)"));
     EXPECT_EQ(TemplateText(documents.templatePath), "Motor.TPL") << "pasted";
     EXPECT_EQ(TemplateText(documents.legendPath), "") << "no such legend file";
     ASSERT_FALSE(m_messages.requests().empty());
     EXPECT_EQ(m_messages.requests().back().text, "The file '/l/Plant.LEG' could not be found.");
+    int32_t wires = 0;
+    for (int32_t rung = 1; rung <= GETUBLADINDEX(1); ++rung) {
+        for (int32_t column = 1; column <= GETUBLADINDEX(3); ++column) {
+            wires += GETLADINDEXSYMBOLPTR(rung, 1, column) == -1 ? 1 : 0;
+            EXPECT_EQ(GETLADINDEXHIGHLIGHT(rung, 1, column), 0) << "a new diagram highlights nothing";
+        }
+    }
+    EXPECT_EQ(wires, 1) << "the template's wire";
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
 
-    shell::SetPendingAnswer("PasteFromFile", -1);
+    std::ofstream(templateFile.toStdString(), std::ios::binary | std::ios::trunc) << "damaged";
     NewDiagram(false, false);
     EXPECT_EQ(TemplateText(documents.templatePath), "");
 }

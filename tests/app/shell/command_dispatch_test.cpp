@@ -158,7 +158,8 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     modalCloser.start(10);
-    const Calls paste = {"frmDrawingToolOptions.Hide", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"};
+    // The clipboard is empty: the paste drops the selection and reads nothing.
+    const Calls paste = {"frmDrawingToolOptions.Hide"};
     const struct {
         int32_t id;
         Calls calls;

@@ -110,7 +110,7 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {133, {"frmDrawingToolOptions.Hide"}},
         {134, {}},  // nothing selected: nothing to unselect
         {138, {}},
-        {151, {"frmDrawingToolOptions.Hide", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
+        {151, {"frmDrawingToolOptions.Hide"}},  // an empty clipboard: nothing read
         {152, {}},
         {191, {}},
         {192, {}},

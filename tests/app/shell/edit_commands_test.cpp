@@ -161,22 +161,28 @@ TEST_F(EditCommandsTest, AnOpenInPlaceBoxCopiesAndPastesItsOwnText) {
 }
 
 TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted) {
+    testing_support::TemporaryFolder temporary;
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
+    highlightWire();
+    m_window->ribToolBar[14]->setEnabled(true);
+    QTest::mouseClick(m_window->ribToolBar[14], Qt::LeftButton);
+    ASSERT_EQ(Program().session.CopyDataKind, 2);
     m_window->ribToolBar[10]->setEnabled(false);
     m_window->ribToolBar[14]->setEnabled(false);
     QComboBox& wireStyles = *m_window->comboWireStyles;
-    for (const int32_t pasted : {0, 1}) {
+    for (const int32_t clipboard : {0, 2}) {
         ACCESSDIAGRAMMODIFIEDFLAG(0);
-        SetPendingAnswer("PasteFromFile", pasted);
+        Program().session.CopyDataKind = clipboard;
         ClearPendingCalls();
         wireStyles.clear();
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), (Calls{"frmDrawingToolOptions.Hide",
-                                         "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
+        EXPECT_EQ(PendingCalls(), Calls{"frmDrawingToolOptions.Hide"});
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
-        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, pasted == 1);
+        EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, clipboard != 0);
+        EXPECT_EQ(Program().CurrentHighlightArea.set, clipboard != 0 ? 1 : 0) << "the pasted wire is highlighted";
         EXPECT_TRUE(m_window->ribToolBar[10]->isEnabled() && m_window->ribToolBar[14]->isEnabled());
     }
 }
@@ -321,9 +327,15 @@ TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKee
     ASSERT_EQ(refusal.requests().size(), 1u);
     EXPECT_EQ(refusal.requests()[0].text.rfind("One or more power point sets are only partially highlighted.", 0), 0u);
 
+    // Insert Template pastes the saved wire as an undoable edit, which needs a place for its snapshot,
+    // and remembers the template in its recent-file slot.
+    Program().ApplicationFolders.TempFolder = QString::fromStdString(folder.path());
+    Program().tables.RecentFileSlot[kTemplateFiles] = {};
     EditMenuCommand(14, false);
     EXPECT_EQ(m_browser.runs.back().setupType, 13);
-    EXPECT_TRUE(called("InsertTemplate(\"" + folder.path() + "\", \"plant.tpl\", 0, 0, 1)"));
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 8) << "the template was inserted as an undoable edit";
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].name, "plant.tpl");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, QString::fromStdString(folder.path()));
 }
 
 TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {

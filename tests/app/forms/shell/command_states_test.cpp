@@ -468,7 +468,7 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         {"designing", 0, -1, false, true, {"UpdateDocumentActionLinks(2, 4, 1, 1, 1, 0, 0, 0)",
                                             "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)",
                                             "frmDrawingToolOptions.Hide"},
-         {"frmDrawingToolOptions.Hide", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}, true},
+         {"frmDrawingToolOptions.Hide"}, true},
         {"running", 1, 1, false, false, {}, {}, false},
         {"locked", 0, -1, true, true, {}, {}, false},
     };

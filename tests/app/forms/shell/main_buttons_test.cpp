@@ -42,7 +42,8 @@ protected:
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // The window is not the program's main window here: paste has no wire-style list to refill, and
     // the split and tool-window buttons act on the program's main window.
-    const Calls paste = {"frmDrawingToolOptions.Hide", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    // Paste drops the drawing objects' selection; the clipboard is empty, so nothing is read.
+    const Calls paste = {"frmDrawingToolOptions.Hide"};
     const Calls commands[] = {
         {"frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
