@@ -10,9 +10,6 @@ using shell::NotePendingCall;
 
 void RebuildSnapGridBitmaps() { NotePendingCall("RebuildSnapGridBitmaps"); }
 void SetInitialDrawingToolSettings() { NotePendingCall("SetInitialDrawingToolSettings"); }
-void LoadDrawingOptionsWindow() { NotePendingCall("LoadDrawingOptionsWindow"); }
-void PlaceDrawingOptionsWindow() { NotePendingCall("PlaceDrawingOptionsWindow"); }
-void InitializeDrawingOptionsWindow() { NotePendingCall("InitializeDrawingOptionsWindow"); }
 void SelectDrawingToolButton(int tool) { NotePendingCall("SelectDrawingToolButton", tool); }
 void ShowDrawingToolOptions(int show, int objectKind, int objectIndex) {
     NotePendingCall("ShowDrawingToolOptions", show, objectKind, objectIndex);

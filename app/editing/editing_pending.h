@@ -16,12 +16,6 @@ namespace editing {
 void RebuildSnapGridBitmaps();
 // The drawing tool's settings a new session starts with.
 void SetInitialDrawingToolSettings();
-// Loads the drawing-tool options window, hidden.
-void LoadDrawingOptionsWindow();
-// Places the drawing-tool options window at its saved place.
-void PlaceDrawingOptionsWindow();
-// Sets up the controls of the drawing-tool options window.
-void InitializeDrawingOptionsWindow();
 // Presses the drawing-tool button of the tool (0..7: line, circle, ellipse,
 // box, rectangle, rounded box, rounded rectangle, text box) and starts it.
 void SelectDrawingToolButton(int tool);

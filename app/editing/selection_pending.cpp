@@ -12,6 +12,7 @@ using shell::PendingAnswer;
 
 void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
 void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
+void ResizeDrawingObjectsByStep(int32_t direction) { NotePendingCall("ResizeDrawingObjectsByStep", direction); }
 
 void InsertTemplate(int32_t& status, const QString& folder, const QString& name, int32_t rung, int32_t column,
                     int32_t mode) {

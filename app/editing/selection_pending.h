@@ -14,6 +14,8 @@ namespace editing {
 
 void BringDrawingObjectsToFront();
 void SendDrawingObjectsToBack();
+// Grows (directions 1..4) or shrinks (5..8) the selected drawing objects by one step.
+void ResizeDrawingObjectsByStep(int32_t direction);
 // Inserts a template file at the cell (0, 0: where there is room); status
 // -1 when nothing was inserted.
 void InsertTemplate(int32_t& status, const QString& folder, const QString& name, int32_t rung, int32_t column,
