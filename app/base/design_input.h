@@ -74,6 +74,15 @@ public:
     virtual bool ZoomWindowHasFirstPoint() = 0;
     // The magnifier's refresh call.
     virtual void RefreshMagnifier() = 0;
+    // Drawing-tool button ribDrawingTool(button), 1 to 8: whether it is down,
+    // and pressing or releasing it as the program does, so that its Click
+    // handler leaves that change alone.
+    virtual bool DrawingToolButtonDown(int32_t button) = 0;
+    virtual void SetDrawingToolButtonDown(int32_t button, bool down) = 0;
+    // The zoom window's numbered members: set, bound to a value it follows, read.
+    virtual void SetZoomWindowMember(int32_t member, int32_t value) = 0;
+    virtual void BindZoomWindowMember(int32_t member, const int32_t* source) = 0;
+    virtual int32_t ZoomWindowMember(int32_t member) = 0;
     // The text of status panel pnlstatus(index).
     virtual QString StatusPanelText(int32_t index) = 0;
     virtual void SetStatusPanelText(int32_t index, const QString& text) = 0;

@@ -13,8 +13,14 @@ void LoadDrawingOptionsWindow();
 void PlaceDrawingOptionsWindow();
 // The window's set-up at start-up (InitializeFormAndControls).
 void InitializeDrawingOptionsWindow();
-// Fills the loaded window (Setup) for the active tool or the selection; -1
-// for either value takes it from the selection. Nothing while it is not loaded.
-void SetupDrawingOptionsWindow(int32_t lockToGrid, int32_t autoAdjustSize);
+// What the Drawing Tool Options window frmDrawingToolOptions is asked to do.
+enum class DrawingOptionsAction : int32_t {
+    Hide = 0,  // hide it
+    Show = 1,  // Setup(lockToGrid, autoAdjustSize) and show it modeless
+    SetUp = 2, // Setup(lockToGrid, autoAdjustSize) without showing it
+};
+// The window's work for the selection or the tool; -1 takes an option from
+// the selection or the tool. Nothing while the window is not loaded.
+void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize);
 
 } // namespace editing

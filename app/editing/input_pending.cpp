@@ -17,7 +17,6 @@ namespace {
 
 // A point as the notes show it: "(x y)".
 QString pointText(QPoint point) { return QStringLiteral("(%1 %2)").arg(point.x()).arg(point.y()); }
-QString pointText(PanePoint point) { return pointText(QPoint(point.x, point.y)); }
 
 } // namespace
 
@@ -28,25 +27,10 @@ int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t 
     return PendingAnswer("DragDrawingObjects", 0);
 }
 
-void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t button, int32_t handle) {
-    NotePendingCall("DrawingLayerMouseDown", pane, hitCode, pointText(point), button, handle);
-    if (button != 0) WaitForRelease();
-}
-void SetDrawingToolButtons(int32_t buttonIndex) { NotePendingCall("SetDrawingToolButtons", buttonIndex); }
-void SetCrosshairCursor() { NotePendingCall("SetCrosshairCursor"); }
-void BeginTextBoxEdit(int32_t pane, int32_t objectSet, int32_t object, int32_t horizontalScroll,
-                      int32_t verticalScroll, float zoom) {
-    NotePendingCall("BeginTextBoxEdit", pane, objectSet, object, horizontalScroll, verticalScroll, zoom);
-}
-
-void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t textBoxesOnly) {
-    NotePendingCall("SelectNextDrawingObject", backwards, visibleOnly, textBoxesOnly);
-}
-void NudgeDrawingObjects(int32_t direction) { NotePendingCall("NudgeDrawingObjects", direction); }
-void RefreshDrawingToolOptions(int32_t show) { NotePendingCall("RefreshDrawingToolOptions", show); }
-int32_t SelectObjectsInRubberBand(int32_t pane, PanePoint first, PanePoint second, int32_t skipLocked) {
-    NotePendingCall("SelectObjectsInRubberBand", pane, pointText(first), pointText(second), skipLocked);
-    return PendingAnswer("SelectObjectsInRubberBand", 0);
+int32_t DragResizeHandle(int32_t pane, int32_t object, int32_t handle, int32_t snap, float zoom) {
+    NotePendingCall("DragResizeHandle", pane, object, handle, snap, zoom);
+    WaitForRelease();
+    return PendingAnswer("DragResizeHandle", 0);
 }
 
 } // namespace editing

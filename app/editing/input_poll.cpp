@@ -2,6 +2,9 @@
 // focus check before anything, the keys before the pane, the housekeeping
 // last), its key part, and the pane's pointer and hover status.
 
+#include "app/editing/drawing_layer_press.h"
+#include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/input_poll.h"
 
 #include "app/base/global_tables.h"

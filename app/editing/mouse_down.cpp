@@ -2,6 +2,9 @@
 // multi-cell symbols, then the part of the cell under the pointer, each
 // handing the press to the operation it starts.
 
+#include "app/editing/drawing_layer_press.h"
+#include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/mouse_down.h"
 
 #include "app/base/diagram_state.h"

@@ -5,7 +5,9 @@
 #include "app/base/design_input.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/drag_scrolling.h"
+#include "app/editing/drawing_object_commands.h"
+#include "app/base/pane_buffers.h"
 
 #include <algorithm>
 
@@ -21,6 +23,49 @@ constexpr int32_t kSelectedOrContainer = tr10::kObjectSelectedWithHandles | tr10
 int32_t findObject(int32_t statusMask) {
     return FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(kDiagramObjects), GETUBDRAWINGOBJECTS(kDiagramObjects), 0,
                                 statusMask, 0);
+}
+
+bool cellsHighlighted() { return Program().CurrentHighlightArea.set != 0; }
+
+// The first object that is selected (status 1 or 2); 0 when none is.
+int32_t firstSelected() {
+    for (int32_t n = 1; n <= GETUBDRAWINGOBJECTS(kDiagramObjects); ++n) {
+        const int32_t status = GETDRAWINGOBJECTSTATUS(kDiagramObjects, n);
+        if (status == tr10::kObjectSelectedWithHandles || status == tr10::kObjectOneOfSeveralSelected) return n;
+    }
+    return 0;
+}
+
+bool isCandidate(int32_t object, bool visibleOnly, bool textBoxesOnly) {
+    if (ISOBJECTFIRSTINGROUP(object) == 0) return false;
+    if (GETDRAWINGOBJECTSTATUS(kDiagramObjects, object) == tr10::kObjectGroupContainer) return false;
+    if (textBoxesOnly && GETDRAWINGOBJECTTYPE(kDiagramObjects, object) != tr10::kObjectTextBox) return false;
+    return !visibleOnly || ISDRAWINGOBJECTVISIBLE(GETLASTWINDOWUSEDINDEX(), object) != 0;
+}
+
+// The object after (or before) the start that the filters take, wrapping
+// round; the start itself when none does.
+int32_t nextCandidate(int32_t start, bool backwards, bool visibleOnly, bool textBoxesOnly) {
+    const int32_t count = GETUBDRAWINGOBJECTS(kDiagramObjects);
+    const auto step = [count, backwards](int32_t n) {
+        if (backwards) return n <= 1 ? count : n - 1;
+        return n >= count ? 1 : n + 1;
+    };
+    for (int32_t n = step(start); n != start; n = step(n)) {
+        if (isCandidate(n, visibleOnly, textBoxesOnly)) return n;
+    }
+    return start;
+}
+
+// Scrolls the cell under the object's first point into the pane.
+void scrollObjectIntoView(int32_t pane, int32_t object) {
+    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane, object);
+    DrawingObject record{};
+    GETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
+    int32_t side = 0;
+    const int32_t column = GETCOLUMNFROMX(pane, record.values[0], 0, &side);
+    const int32_t rung = GETRUNGFROMY(pane, record.values[1], 0, &side);
+    ScrollCellIntoView(pane, rung, side, column);
 }
 
 } // namespace object_selection
@@ -45,6 +90,33 @@ void UnhighlightDrawingObjects() {
 void UnhighlightAll() {
     UnhighlightDrawingObjects();
     if (shell::Program().CurrentHighlightArea.set != 0) UnhighlightCells();
+}
+
+void UnselectAndRedraw() {
+    if (!object_selection::cellsHighlighted() && object_selection::firstSelected() == 0) return;
+    UnhighlightAll();
+    shell::RedrawDiagram();
+}
+
+int32_t SelectObjectsInRubberBand(int32_t pane, PanePoint first, PanePoint second, int32_t skipLocked) {
+    const int32_t selected = SETOBJECTSINRUBBERBANDPROCEDURE(object_selection::kDiagramObjects, &first, &second, 1, skipLocked);
+    if (selected == 0) return 0;
+    if (selected > 1) CREATEDOGROUPCONTAINER(pane);
+    if (shell::DiagramInputWindow* window = Program().windows.InputWindow) window->SetCutCopyButtonsEnabled(true);
+    return selected;
+}
+
+void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t textBoxesOnly) {
+    const int32_t start = object_selection::firstSelected();
+    if (object_selection::cellsHighlighted() || start == 0 || GETUBDRAWINGOBJECTS(object_selection::kDiagramObjects) <= 1) return;
+    const int32_t next = object_selection::nextCandidate(start, backwards != 0, visibleOnly != 0, textBoxesOnly != 0);
+    const int32_t pane = GETLASTWINDOWUSEDINDEX();
+    DELETEDOGROUPCONTAINER();
+    RESETALLRESIZEFLAGSTOOFF(GETDRAWINGOBJECTARRAYPTR(object_selection::kDiagramObjects), GETUBDRAWINGOBJECTS(object_selection::kDiagramObjects));
+    SETDORESIZEHANDLES(pane, next, 0, 1, 0);
+    ShowDrawingToolOptions(1, -1, -1);
+    object_selection::scrollObjectIntoView(pane, next);
+    shell::RedrawDiagram();
 }
 
 void FitHighlightAreaToObject(int32_t pane, HighlightArea& area, int32_t object) {

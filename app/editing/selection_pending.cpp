@@ -10,9 +10,6 @@ using shell::NotePendingCall;
 using shell::PendingAnswer;
 
 
-void BringDrawingObjectsToFront() { NotePendingCall("BringDrawingObjectsToFront"); }
-void SendDrawingObjectsToBack() { NotePendingCall("SendDrawingObjectsToBack"); }
-void ResizeDrawingObjectsByStep(int32_t direction) { NotePendingCall("ResizeDrawingObjectsByStep", direction); }
 
 void InsertTemplate(int32_t& status, const QString& folder, const QString& name, int32_t rung, int32_t column,
                     int32_t mode) {
@@ -26,7 +23,6 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t rung, int32_t c
 }
 
 
-void SetSnapToGrid(bool on) { NotePendingCall("SetSnapToGrid", on); }
 void ShowDiagramSizeWindow() { NotePendingCall("frmPreviewSize.Show"); }
 
 } // namespace editing

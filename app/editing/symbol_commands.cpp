@@ -1,6 +1,8 @@
 // The symbol menu's commands, the power-point conversions, the multi-cell
 // symbol menu and the tool windows of the diagram-clip mode.
 
+#include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
 
 #include "app/base/command_bar.h"

@@ -1,5 +1,6 @@
 // Building a new diagram from the current project template.
 
+#include "app/editing/drawing_tools.h"
 #include "app/projects/new_diagram.h"
 
 #include "app/base/command_states.h"

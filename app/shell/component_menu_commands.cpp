@@ -3,6 +3,7 @@
 
 #include "app/base/edit_commands.h"
 #include "app/base/file_commands.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
 #include "app/shell/command_dispatch.h"
 

@@ -10,6 +10,7 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
+#include "app/editing/object_selection.h"
 #include "app/editing/rung_numbers.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"

@@ -18,6 +18,7 @@
 #include "app/documents/document_windows.h"
 #include "app/editing/copy_commands.h"
 #include "app/editing/copy_data_writer.h"
+#include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"

@@ -5,6 +5,7 @@
 #include "app/base/edit_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/editing/drawing_object_commands.h"
 #include "app/editing/editing_pending.h"
 #include "app/shell/command_dispatch.h"
 #include "tr10.h"

@@ -13,6 +13,7 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/editing/selection_pending.h"
 #include "app/editing/symbol_placing.h"
 #include "app/projects/multi_cell_data_files.h"

@@ -6,6 +6,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"

@@ -1,5 +1,6 @@
 // The start-up sequence, step by step in its fixed order.
 
+#include "app/editing/drawing_tools.h"
 #include "app/shell/startup.h"
 
 #include "app/base/app_message_box.h"

@@ -7,9 +7,9 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/standard_colors.h"
+#include "app/editing/drawing_object_commands.h"
 #include "app/editing/editing_mode.h"
-#include "app/editing/input_pending.h"
-#include "app/editing/selection_pending.h"
+#include "app/editing/object_selection.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
 #include "tr10.h"
 

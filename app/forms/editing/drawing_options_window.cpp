@@ -7,6 +7,8 @@
 #include "app/editing/drawing_options.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
 
+#include <QApplication>
+
 namespace editing {
 
 namespace {
@@ -38,8 +40,23 @@ void InitializeDrawingOptionsWindow() {
     if (frmDrawingToolOptions* window = optionsWindow()) window->InitializeFormAndControls();
 }
 
-void SetupDrawingOptionsWindow(int32_t lockToGrid, int32_t autoAdjustSize) {
-    if (frmDrawingToolOptions* window = optionsWindow()) window->Setup(lockToGrid, autoAdjustSize);
+void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize) {
+    frmDrawingToolOptions* window = optionsWindow();
+    if (window == nullptr) return;
+    shell::ToolWindowPlace& place = Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow];
+    if (action == DrawingOptionsAction::Hide) {
+        window->hide();
+        place.visible = 0;
+        return;
+    }
+    window->Setup(lockToGrid, autoAdjustSize);
+    if (action == DrawingOptionsAction::Show && !window->isVisible()) {
+        // The window the user works in stays active, though a window system may hand the new one the activation.
+        QWidget* active = QApplication::activeWindow();
+        window->show();
+        if (active != nullptr && active != window) active->activateWindow();
+    }
+    if (action == DrawingOptionsAction::Show) place.visible = 1;
 }
 
 } // namespace editing

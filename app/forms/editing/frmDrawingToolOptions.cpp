@@ -102,6 +102,8 @@ void initializeStep(const std::function<void()>& step) {
 frmDrawingToolOptions::frmDrawingToolOptions(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("frmDrawingToolOptions");
     setWindowTitle("Drawing Tool Options");
+    // Shown as the tool or the selection changes, it leaves the pane active.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPointSizeF(8.25);
     setFont(designFont);

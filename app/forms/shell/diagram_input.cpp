@@ -3,6 +3,7 @@
 #include "app/forms/shell/diagram_input.h"
 
 #include "app/base/program_state.h"
+#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/magnifier_control.h"
 #include "app/forms/shell/picture_box.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int32_t kCutButton = 10;
 constexpr int32_t kCopyButton = 14;
 constexpr int32_t kPasteButton = 11;
+// The Tag that makes a drawing-tool button's Click handler skip one Click.
+constexpr QLatin1StringView kIgnoreOneClick("1");
 } // namespace
 
 DiagramInput::DiagramInput(frmMain& window) : m_window(window) {
@@ -78,6 +81,32 @@ bool DiagramInput::ZoomWindowHasFirstPoint() {
 }
 
 void DiagramInput::RefreshMagnifier() { m_window.LupexaV101->Refresh(); }
+
+RibbonButton* DiagramInput::drawingToolButton(int32_t button) {
+    const bool known = button >= 1 && button < static_cast<int32_t>(m_window.ribDrawingTool.size());
+    return known ? m_window.ribDrawingTool[static_cast<size_t>(button)] : nullptr;
+}
+
+bool DiagramInput::DrawingToolButtonDown(int32_t button) {
+    const RibbonButton* tool = drawingToolButton(button);
+    return tool != nullptr && tool->Value();
+}
+
+void DiagramInput::SetDrawingToolButtonDown(int32_t button, bool down) {
+    RibbonButton* tool = drawingToolButton(button);
+    if (tool == nullptr || tool->Value() == down) return;
+    // The Click that the change raises is the program's own: its handler skips it.
+    tool->Tag = kIgnoreOneClick;
+    tool->setValue(down);
+}
+
+void DiagramInput::SetZoomWindowMember(int32_t member, int32_t value) { m_window.VistrelV101->SetMember(member, value); }
+
+void DiagramInput::BindZoomWindowMember(int32_t member, const int32_t* source) {
+    m_window.VistrelV101->SetMemberReference(member, source);
+}
+
+int32_t DiagramInput::ZoomWindowMember(int32_t member) { return m_window.VistrelV101->Member(member); }
 
 QString DiagramInput::StatusPanelText(int32_t index) {
     const auto* panel = qobject_cast<const QLabel*>(m_window.pnlstatus.at(index));

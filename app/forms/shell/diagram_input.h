@@ -6,6 +6,7 @@
 #include "app/base/design_input.h"
 
 class frmMain;
+class RibbonButton;
 
 class DiagramInput : public shell::DiagramInputWindow {
 public:
@@ -27,9 +28,16 @@ public:
     bool ZoomWindowBusy() override;
     bool ZoomWindowHasFirstPoint() override;
     void RefreshMagnifier() override;
+    bool DrawingToolButtonDown(int32_t button) override;
+    void SetDrawingToolButtonDown(int32_t button, bool down) override;
+    void SetZoomWindowMember(int32_t member, int32_t value) override;
+    void BindZoomWindowMember(int32_t member, const int32_t* source) override;
+    int32_t ZoomWindowMember(int32_t member) override;
     QString StatusPanelText(int32_t index) override;
     void SetStatusPanelText(int32_t index, const QString& text) override;
 
 private:
+    RibbonButton* drawingToolButton(int32_t button);
+
     frmMain& m_window;
 };

@@ -1,6 +1,7 @@
 // The main window: its controls, the resize sequence and the rule that keeps
 // it on the screen.
 
+#include "app/editing/snap_grid.h"
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/pane_buffers.h"

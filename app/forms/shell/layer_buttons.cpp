@@ -1,5 +1,7 @@
 // The layer, reference-box and drawing-tool buttons of the band.
 
+#include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_tools.h"
 #include "app/forms/shell/layer_buttons.h"
 
 #include "app/base/command_states.h"

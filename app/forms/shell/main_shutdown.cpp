@@ -12,6 +12,7 @@
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/base/tool_windows.h"
+#include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/input_pending.h"
 #include "app/editing/selection_pending.h"

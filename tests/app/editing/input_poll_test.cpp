@@ -12,6 +12,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
 #include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
 
 #include <QComboBox>
@@ -137,17 +138,29 @@ TEST_F(InputPollTest, AShiftPressGoesToTheDispatchThoughCellsAreHighlighted) {
 
 TEST_F(InputPollTest, WithADrawingToolActiveTheToolGetsTheTickThenTheHousekeeping) {
     Program().designInput.DrawingToolKind = 3;
-    play({{0, {}, pane(), pointOver(1), 1}});
+    const QPoint cell = pointOver(1);
+    play({{0, {}, pane(), cell, 1}});
     m_library->LibraryRedrawRequested = true;
     editing::TrackDiagramMouse();
-    ASSERT_EQ(PendingCalls().size(), 1u) << ::testing::PrintToString(PendingCalls());
-    EXPECT_EQ(PendingCalls()[0].rfind("DrawingLayerMouseDown(0, 0, ", 0), 0u) << "no hover before the tool";
+    EXPECT_TRUE(PendingCalls().empty()) << "no hover: " << ::testing::PrintToString(PendingCalls());
     EXPECT_FALSE(m_library->LibraryRedrawRequested) << "the library's redraw ran";
+    play({{1, {}, pane(), cell, 2}, {1, {}, pane(), cell + QPoint(30, 20), 3}});
+    tickThroughScript();
+    EXPECT_EQ(GETUBDRAWINGOBJECTS(0), 1) << "the tool took the press over the cell";
+    EXPECT_EQ(usedCells(), 0);
 }
 
 TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
     // Early in the day, where a single-precision time of day still holds milliseconds.
     platform::kernel::useManualClock(1000, {0, 0, 1, 0});
+    // A selected object that each step moves one pixel to the right.
+    testing_support::addDrawingObject(3, 100, 100, 140, 140);
+    SETDRAWINGOBJECTSTATUS(0, 1, 1);
+    const auto nudges = [] {
+        DrawingObject record{};
+        GETDRAWINGOBJECTSTRUCTURE(0, 1, &record);
+        return record.values[0] - 100;
+    };
     play({{0, {VK_SHIFT, VK_RIGHT}, pane(), QPoint(50, 50), 100}});
     struct Step {
         const char* name;
@@ -160,7 +173,7 @@ TEST_F(InputPollTest, AHeldShiftArrowStepsAtOnceThenAfterTheDelayOnEveryTick) {
     for (const Step& step : steps) {
         platform::kernel::advanceManualClock(step.advance);
         editing::TrackDiagramMouse();
-        EXPECT_EQ(count("NudgeDrawingObjects(4)"), step.nudges) << step.name;
+        EXPECT_EQ(nudges(), step.nudges) << step.name;
     }
     m_input.reset();
     editing::TrackDiagramMouse();
@@ -172,13 +185,13 @@ TEST_F(InputPollTest, EscCommitsAnOpenTextFirstAndUnselectsOnTheSecondPress) {
     Program().textEdits.FocusedTextBox = 0;
     platform::user::setKeyDown(VK_ESCAPE, true);
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("UnselectAndRedraw"), 0) << "the first Esc only commits";
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 1) << "the first Esc only commits";
     platform::user::setKeyDown(VK_ESCAPE, false);
     Program().textEdits.FocusedTextBox = -1;
     platform::user::setKeyDown(VK_ESCAPE, true);
     releaseOnWaitTurn(VK_ESCAPE, 3);
     editing::TrackDiagramMouse();
-    EXPECT_EQ(count("UnselectAndRedraw"), 1);
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0) << "the second unselects";
     EXPECT_EQ(m_waitTurns, 3) << "it waited for Esc's release";
 }
 
@@ -189,12 +202,13 @@ TEST_F(InputPollTest, EscEndsTheFirstThingThatApplies) {
         bool highlighted;
         int32_t tool;
         std::vector<std::string> calls;
+        int32_t highlightAfter;
+        int32_t toolAfter;
     };
     const Case cases[] = {
-        {"clip mode", true, true, 3, {}},
-        {"a block", false, true, 3, {"UnselectAndRedraw", "SetCrosshairCursor"}},
-        {"a tool", false, false, 3,
-         {"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)", "SetDrawingToolButtons(0)"}},
+        {"clip mode", true, true, 3, {}, 1, 3},
+        {"a block", false, true, 3, {}, 0, 3},
+        {"a tool", false, false, 3, {}, 0, 0},
     };
     for (const Case& c : cases) {
         Program().session.DiagramClipMode = c.clipMode;
@@ -206,6 +220,11 @@ TEST_F(InputPollTest, EscEndsTheFirstThingThatApplies) {
         editing::PollDiagramKeys();
         platform::user::setKeyDown(VK_ESCAPE, false);
         EXPECT_EQ(PendingCalls(), c.calls) << c.name;
+        EXPECT_EQ(Program().CurrentHighlightArea.set, c.highlightAfter) << c.name;
+        EXPECT_EQ(Program().designInput.DrawingToolKind, c.toolAfter) << c.name;
+        if (!c.clipMode) {
+            EXPECT_EQ(pane()->cursor().shape(), Qt::CrossCursor) << c.name;
+        }
     }
 }
 
@@ -249,12 +268,16 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
 
 TEST_F(InputPollTest, CtrlTabSelectsTheNextDrawingObjectOnceAndWaitsForTabsRelease) {
     using namespace platform::user;
+    testing_support::addDrawingObject(3, 100, 100, 140, 140);
+    testing_support::addDrawingObject(3, 200, 100, 240, 140);
+    SETDRAWINGOBJECTSTATUS(0, 1, 1);
     platform::user::setKeyDown(VK_CONTROL, true);
     platform::user::setKeyDown(VK_TAB, true);
     releaseOnWaitTurn(VK_TAB, 2);
     editing::PollDiagramKeys();
     editing::PollDiagramKeys();
-    EXPECT_EQ(count("SelectNextDrawingObject(0, 0, 0)"), 1);
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, 2), 1) << "the next object, once: a second step would go back to the first";
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, 1), 0);
     EXPECT_EQ(m_waitTurns, 2);
 }
 

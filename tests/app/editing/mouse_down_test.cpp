@@ -9,6 +9,7 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -181,6 +182,7 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         std::array<int32_t, 3> cell;
         int32_t button;
         std::vector<std::string> calls;
+        bool textBoxEdited = false;
     };
     const Case cases[] = {
         {"left on a description edits it", 2, cell, 1, {}},
@@ -188,12 +190,11 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         {"left on a power point drags it (a press without a move leaves it)", 10, supply, 1, {}},
         {"right on a power point opens its menu", 10, supply, 2, {"ContextMenu(0, r, s, c, \"14 181 183 184 185 186\")"}},
         {"left on a drawing object moves it", 0, {}, 1,
-         {"ShowDrawingToolOptions(1, -1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
-        {"right on a drawing object shows its options", 0, {}, 2, {"ShowDrawingToolOptions(1, -1, -1)"}},
+         {"DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
+        {"right on a drawing object shows its options", 0, {}, 2, {}},
         {"middle on a drawing object only selects it", 0, {}, 3, {}},
-        {"left inside a text box edits its text", -1, {}, 1,
-         {"RefreshDrawingToolOptions(0)", "BeginTextBoxEdit(0, 0, 2, 0, 0, 1)"}},
-        {"left inside a locked text box edits nothing", -2, {}, 1, {"RefreshDrawingToolOptions(0)"}},
+        {"left inside a text box edits its text", -1, {}, 1, {}, true},
+        {"left inside a locked text box edits nothing", -2, {}, 1, {}},
     };
     for (const Case& c : cases) {
         // Hot 0 is the plain object's left edge, -1 and -2 the middle of a text box.
@@ -203,6 +204,13 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         shell::ClearPendingCalls();
         editing::DiagramMouseDown(0, part.point, c.button, false);
         EXPECT_EQ(handlerCalls(part), c.calls) << c.name;
+        const QPlainTextEdit* editor = m_window->Text1[0];
+        if (c.hot < 0) {
+            EXPECT_EQ(editor->isVisible(), c.textBoxEdited) << c.name;
+        }
+        if (c.textBoxEdited) {
+            EXPECT_EQ(editor->geometry(), QRect(501, 201, 99, 59)) << "inside the box's outline";
+        }
         editing::CommitTextEdits();
         for (const int32_t object : {box, textBox, lockedTextBox}) SETDRAWINGOBJECTSTATUS(0, object, 0);
     }
@@ -218,7 +226,7 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
         int32_t button;
         std::vector<std::string> calls;
     };
-    const std::vector<std::string> menu = {"ShowDrawingToolOptions(0, -1, -1)", "ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
+    const std::vector<std::string> menu = {"ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
     const Case cases[] = {
         {"left drags its block: a press without a move moves nothing", 1, {}},
         {"right opens its menu", 2, menu},

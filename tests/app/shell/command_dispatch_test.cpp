@@ -113,8 +113,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {104, ""}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
-        {133, "ShowDrawingToolOptions(1, -1, -1)"}, {191, "SelectDrawingToolButton(0)"},
-        {198, "SelectDrawingToolButton(7)"}, {210, "PrintDiagramTechnicalInformation"},
+        {133, ""}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
@@ -141,6 +140,13 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     for (const auto& row : rows) {
         EXPECT_EQ(choose(row.id), row.call.empty() ? Calls{} : Calls{row.call}) << row.id;
     }
+    m_window->ShowMainView(0);
+    // The Draw menu's tools 191 to 198 press their buttons.
+    for (const auto& [id, kind] : {std::pair{191, tr10::kObjectLine}, std::pair{198, tr10::kObjectTextBox}}) {
+        choose(id);
+        EXPECT_EQ(Program().designInput.DrawingToolKind, kind) << id;
+        EXPECT_TRUE(m_window->ribDrawingTool[static_cast<size_t>(id - 190)]->Value()) << id;
+    }
 }
 
 // The Edit, Options, Insert and Help items reach their commands, which ask
@@ -152,7 +158,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     modalCloser.start(10);
-    const Calls paste = {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"};
+    const Calls paste = {"PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"};
     const struct {
         int32_t id;
         Calls calls;
@@ -164,16 +170,16 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {131, paste},
         {132, {}},
         {134, {}},
-        {135, {"ShowDrawingToolOptions(0, -1, -1)", "SelectObjectsInRubberBand(0, \"(0 0)\", \"(1768 5412)\", 1)"}},
+        {135, {}},
         {136, {}},
         {137, {}},
-        {155, {"UnselectAndRedraw", "frmPreviewSize.Show"}},
-        {156, {"UnselectAndRedraw", "frmDiagramOptions.Show(1)"}},
-        {157, {"UnselectAndRedraw", "frmSetup.Load", "frmSetup.Show"}},
-        {158, {"UnselectAndRedraw", "ShowActiveHelpTopic(5501)"}},
+        {155, {"frmPreviewSize.Show"}},
+        {156, {"frmDiagramOptions.Show(1)"}},
+        {157, {"frmSetup.Load", "frmSetup.Show"}},
+        {158, {"ShowActiveHelpTopic(5501)"}},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
-        {161, {"SetSnapToGrid(true)"}},
+        {161, {}},
         {181, {}},
         {220, {}},
         {221, {"frmDownloadWizard.Show"}},
@@ -184,8 +190,13 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     for (const auto& row : rows) {
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
     }
+    EXPECT_NE(GETSNAPGRIDENABLED(), 0) << "161 switched snapping on";
+    EXPECT_TRUE(bar().find(161)->isChecked());
+    choose(161);
+    EXPECT_EQ(GETSNAPGRIDENABLED(), 0) << "and again off";
+    EXPECT_FALSE(bar().find(161)->isChecked());
     m_window->ShowMainView(0);
-    EXPECT_EQ(choose(132), (Calls{"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"}))
+    EXPECT_TRUE(choose(132).empty())
         << "Delete works while the diagram is shown";
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     const int32_t sets = GETUBPOWERPOINT();
@@ -202,7 +213,7 @@ TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
         activate();
         const std::string left = m_programTempFolder.file("Undo_Dat.Tmp");
         std::ofstream(left) << "snapshot";
-        EXPECT_EQ(choose(id), (Calls{"CancelDrawingTool(0)"})) << id;
+        EXPECT_EQ(choose(id), Calls{}) << id;
         EXPECT_FALSE(std::filesystem::exists(left)) << id << ": the temporary files are deleted";
         EXPECT_FALSE(m_window->isVisible()) << id;
     }
@@ -320,8 +331,9 @@ TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {
 }
 
 TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {
-    EXPECT_EQ(choose(103), (Calls{"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)", "SetToolBarPosition(0)",
-                             "RebuildSnapGridBitmaps"}));
+    const int32_t gridBefore = GETSNAPGRIDBITMAPHDC(0);
+    EXPECT_EQ(choose(103), (Calls{"SetToolBarPosition(0)"}));
+    EXPECT_NE(GETSNAPGRIDBITMAPHDC(0), gridBefore) << "the panes' new layout rebuilt the snap grid's bitmaps";
     EXPECT_TRUE(Program().session.DiagramClipMode);
     EXPECT_EQ(Program().session.DiagramClipSaveKind, 1);
     for (const int32_t pane : {0, 1}) {

@@ -107,10 +107,10 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {162, {}},
         {131, {}},  // nothing highlighted: nothing to cut or copy
         {132, {}},
-        {133, {"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"}},
-        {134, {"UnselectAndRedraw"}},
+        {133, {}},
+        {134, {}},  // nothing selected: nothing to unselect
         {138, {}},
-        {151, {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
+        {151, {"PasteFromFile(\"" + m_programTempFolder.file("COPYDATA.TMP") + "\", 5, 0, 0, 1, 0)"}},
         {152, {}},
         {191, {}},
         {192, {}},

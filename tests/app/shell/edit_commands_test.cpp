@@ -13,6 +13,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -171,8 +172,7 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), (Calls{"ShowDrawingToolOptions(0, -1, -1)",
-                                         "PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
+        EXPECT_EQ(PendingCalls(), (Calls{"PasteFromFile(\"/tmp/instance/COPYDATA.TMP\", 5, 0, 0, 1, 0)"}));
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, pasted == 1);
@@ -230,8 +230,10 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
         SETGLBDISPLAYGRIDLAYERLOCK(row.gridLocked ? 1 : 0);
         SETGLBDISPLAYDRAWINGLAYER(row.drawingShown ? 1 : 0);
         SETGLBDISPLAYDRAWINGLAYERLOCK(row.drawingLocked ? 1 : 0);
-        SetPendingAnswer("SelectObjectsInRubberBand", row.objects);
+        RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
+        for (int32_t n = 0; n < row.objects; ++n) testing_support::addDrawingObject(3, 100 + 60 * n, 100, 140 + 60 * n, 140);
         SelectAllCommand();
+        EXPECT_EQ(GETTOTALDORESIZEFLAGSSET(), row.drawingShown && !row.drawingLocked ? row.objects : 0);
         const size_t shown = *row.message != '\0' ? 1u : 0u;
         ASSERT_EQ(messages.requests().size(), shown);
         if (shown != 0) {
@@ -242,7 +244,7 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
     Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     SelectAllCommand();
-    EXPECT_EQ(PendingCalls(), (Calls{"ShowDrawingToolOptions(0, -1, -1)", "SetCrosshairCursor"})) << "a selection is only removed";
+    EXPECT_TRUE(PendingCalls().empty()) << "a selection is only removed";
 }
 
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {

@@ -27,7 +27,6 @@
 
 namespace {
 
-using shell::PendingCalls;
 using shell::Program;
 using testing_support::addDrawingObject;
 using testing_support::InputStep;
@@ -92,6 +91,10 @@ public:
         return order;
     }
     static void select(int32_t object, int32_t status) { SETDRAWINGOBJECTSTATUS(0, object, status); }
+    static int32_t fullSizeTop(int32_t object) {
+        SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(2, object);
+        return layerObject(object).values[1];
+    }
     static void save(const char* name) { window().grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name)); }
 
     // The middle of palette cell n of the window's layout.
@@ -104,9 +107,6 @@ public:
             }
         }
         return {};
-    }
-    static int notedCalls(const std::string& call) {
-        return static_cast<int>(std::count(PendingCalls().begin(), PendingCalls().end(), call));
     }
     // Runs the script; every read of the buttons moves the clock on by the step.
     void playOnClock(std::vector<InputStep> steps, uint32_t stepMilliseconds) {
@@ -241,23 +241,26 @@ TEST_F(DrawingToolOptionsTest, ALeftPressColoursTheSelectionAndMarksTheDiagramMo
 }
 
 TEST_F(DrawingToolOptionsTest, HoldingMoveUpRepeatsOnTheClockUntilTheRelease) {
-    select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1);
+    SETSNAPGRIDENABLED(0);
+    const int32_t object = addDrawingObject(kRectangle, 100, 300, 160, 340);
+    select(object, 1);
     window().Setup(-1, -1);
     QToolButton* up = window().ribMove[0];
     const QPoint middle = up->rect().center();
     // Each read of the buttons is one turn of 6 ms: 58 reads end at 348 ms.
     playOnClock({{1, {}, up, middle, 58}}, 6);
-    EXPECT_EQ(notedCalls("NudgeDrawingObjects(1)"), 1) << "one move at once, none before 0.35 s";
-    shell::ClearPendingCalls();
+    EXPECT_EQ(fullSizeTop(object), 300 - 1) << "one pixel up at once, no more before 0.35 s";
     // The first repeat at read 59 (354 ms), then one every 10 ms: every second
     // read up to read 79; the 20 reads after the release move nothing.
     playOnClock({{1, {}, up, middle, 79}, {0, {}, up, middle, 20}}, 6);
-    EXPECT_EQ(notedCalls("NudgeDrawingObjects(1)"), 1 + 1 + 10);
+    EXPECT_EQ(fullSizeTop(object), 300 - 1 - (1 + 1 + 10));
     EXPECT_FALSE(up->isDown());
 }
 
 TEST_F(DrawingToolOptionsTest, ADoubleClickOnAButtonCountsTwice) {
-    select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1);
+    SETSNAPGRIDENABLED(0);
+    const int32_t object = addDrawingObject(kRectangle, 100, 300, 160, 340);
+    select(object, 1);
     window().Setup(-1, -1);
     QToolButton* right = window().ribMove[3];
     const QPoint middle = right->rect().center();
@@ -267,15 +270,19 @@ TEST_F(DrawingToolOptionsTest, ADoubleClickOnAButtonCountsTwice) {
     QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(middle), QPointF(right->mapToGlobal(middle)),
                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(right, &second);
-    EXPECT_EQ(notedCalls("NudgeDrawingObjects(4)"), 2);
+    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(2, object);
+    EXPECT_EQ(layerObject(object).values[0], 100 + 2);
 }
 
-TEST_F(DrawingToolOptionsTest, NextObjectReadsTheTextBoxFilter) {
+TEST_F(DrawingToolOptionsTest, NextObjectWithTextBoxesCheckedVisitsOnlyTextBoxes) {
     select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1);
+    addDrawingObject(kRectangle, 80, 10, 120, 40);
+    const int32_t textBox = addDrawingObject(kTextBox, 140, 10, 200, 40);
     window().Setup(-1, -1);
     window().chkTextboxes->click();
     play({{1, {}, window().ribNextObject[0], window().ribNextObject[0]->rect().center(), 1}});
-    EXPECT_EQ(notedCalls("SelectNextDrawingObject(0, 0, 1)"), 1);
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, textBox), 1);
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, 2), 0);
 }
 
 TEST_F(DrawingToolOptionsTest, TypedTextReachesBothTextBoxesWhenTheTimerFiresAndEmptyRemovesIt) {

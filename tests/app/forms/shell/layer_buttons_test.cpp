@@ -102,13 +102,11 @@ TEST_F(LayerButtonsTest, WhileTheSimulationRunsTheDrawingLayerLeavesToolsAndSele
         EXPECT_EQ(m_window->ribDrawingLayerVisible->toolTip(),
                   m_window->ribDrawingLayerVisible->Value() ? "Drawing Layer Visibility (Currently VISIBLE)"
                                                             : "Drawing Layer Visibility (Currently HIDDEN)");
-        EXPECT_FALSE(contains(calls, "ShowDrawingToolOptions(0, -1, -1)")) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->isEnabled()) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->Value()) << power;
     }
     SETGLBPOWERSWITCH(tr10::kPowerOff);
-    const Calls calls = click(m_window->ribDrawingLayerVisible);
-    EXPECT_TRUE(contains(calls, "ShowDrawingToolOptions(0, -1, -1)"));
+    click(m_window->ribDrawingLayerVisible);
     EXPECT_FALSE(m_window->ribDrawingTool[3]->Value()) << "the tools are released";
 }
 
@@ -123,12 +121,14 @@ TEST_F(LayerButtonsTest, TheReferenceBoxesFollowTheirButton) {
 TEST_F(LayerButtonsTest, ADrawingToolButtonStartsAndEndsItsToolButIgnoresOneClickUnderItsTag) {
     RibbonButton* tool = m_window->ribDrawingTool[2];
     tool->setEnabled(true);
-    SetPendingAnswer("ToolFromToolButton", tr10::kObjectCircle);
     tool->Tag = "1";
     EXPECT_TRUE(click(tool).empty());
     EXPECT_TRUE(tool->Tag.isEmpty());
-    EXPECT_EQ(click(tool), (Calls{"CancelDrawingTool(1)", "ShowDrawingToolOptions(0, -1, -1)"}));
-    EXPECT_EQ(click(tool), (Calls{"ToolFromToolButton(2)", "SelectDrawingTool(17)"}));
+    EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
+    EXPECT_TRUE(click(tool).empty());
+    EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
+    EXPECT_EQ(click(tool), (Calls{"ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(5, 0, 17, 0, 0)) + ")"}));
+    EXPECT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectCircle);
 }
 
 } // namespace layer_buttons_test

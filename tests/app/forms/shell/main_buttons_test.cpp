@@ -42,9 +42,9 @@ protected:
 TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // The window is not the program's main window here: paste has no wire-style list to refill, and
     // the split and tool-window buttons act on the program's main window.
-    const Calls paste = {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
+    const Calls paste = {"PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
     const Calls commands[] = {
-        {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {"frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
         {}, {"frmDownloadWizard.Show"},
     };

@@ -28,10 +28,9 @@ protected:
         QApplication::sendEvent(divider, &event);
     }
     bool shown(const QWidget* control) const { return control->isVisibleTo(m_window.get()); }
-    static int64_t rebuilds() {
-        const std::vector<std::string>& calls = shell::PendingCalls();
-        return std::count(calls.begin(), calls.end(), "RebuildSnapGridBitmaps");
-    }
+    // 1 once the snap grid's bitmaps were made anew since the drag began: pane 0's dot bitmap has a new device context.
+    int64_t rebuilds() const { return GETSNAPGRIDBITMAPHDC(0) != m_gridBefore ? 1 : 0; }
+    int32_t m_gridBefore = 0;
 };
 
 TEST_F(SplitPanesTest, DividerDragStopsAtItsLimitsAndRebuildsOnceAtTheEnd) {
@@ -52,7 +51,7 @@ TEST_F(SplitPanesTest, DividerDragStopsAtItsLimitsAndRebuildsOnceAtTheEnd) {
         shell::ResizeDiagramWindows(false, false, true);
         const QPoint grab = m_window->WindowDivider->geometry().center();
         const QPoint offset = m_window->WindowDivider->pos() - grab;
-        shell::ClearPendingCalls();
+        m_gridBefore = GETSNAPGRIDBITMAPHDC(0);
         mouse(QEvent::MouseButtonPress, grab);
         mouse(QEvent::MouseMove, c.to);
         EXPECT_FALSE(m_window->Timer2[0]->isActive()) << "the poll waits during the drag";
