@@ -70,14 +70,13 @@ QPoint CursorInPane(int32_t pane) {
     return drag_scrolling::window()->DiagramPicture(pane)->mapFromGlobal(shell::CursorAndWindowUnderIt().screen);
 }
 
-QPoint AutoScrollStep(int32_t pane, PanePoint& point, bool horizontal, bool vertical) {
+QPoint AutoScrollStep(int32_t pane, PanePoint& point) {
     QWidget* picture = drag_scrolling::window()->DiagramPicture(pane);
     const QPoint scroll = drag_scrolling::window()->PaneScroll(pane);
     const QPoint maximum = drag_scrolling::window()->PaneScrollMaximum(pane);
     int32_t dx = 0, dy = 0;
     AUTOSCROLLINGVALUES(drag_scrolling::window()->WindowHandle(picture), &point, picture->width(), picture->height(), scroll.x(),
-                        maximum.x(), scroll.y(), maximum.y(), GETDISPLAYOVERLAPSIZE(pane), horizontal ? 1 : 0, &dx,
-                        vertical ? 1 : 0, &dy);
+                        maximum.x(), scroll.y(), maximum.y(), GETDISPLAYOVERLAPSIZE(pane), 1, &dx, 1, &dy);
     return {dx, dy};
 }
 

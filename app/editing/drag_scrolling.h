@@ -14,8 +14,8 @@ QPoint CursorInPane(int32_t pane);
 // The engine's auto-scroll step for the point (client pixels): 3 while it
 // rests on the edge pixel, 25 past it (the point and the cursor are pulled
 // back onto that pixel), negative towards the left or top, within the scroll
-// range; (0, 0) away from the edges. A direction not allowed gives 0.
-QPoint AutoScrollStep(int32_t pane, PanePoint& point, bool horizontal = true, bool vertical = true);
+// range; (0, 0) away from the edges.
+QPoint AutoScrollStep(int32_t pane, PanePoint& point);
 // Adds the step to the pane's scroll bars, which move the pane's picture.
 void ScrollPaneBy(int32_t pane, QPoint step);
 // Scrolls the pane in steps until the cell's symbol box is in view; a cell

@@ -65,7 +65,7 @@ QPixmap SizeArrowPicture(ArrowDirection direction, bool enabled) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kArrowSide / 2.0, kArrowSide / 2.0);
     painter.rotate(turnOf(direction));
-    const QColor colour = enabled ? Qt::black : kDisabledGrey;
+    const QColor colour = enabled ? QColor(Qt::black) : kLightGrey;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(QPolygonF({QPointF(0, -6), QPointF(5, -1), QPointF(-5, -1)}));

@@ -189,7 +189,9 @@ TEST_F(DrawingToolOptionsTest, SetupShowsTheToolOrTheSelection) {
         EXPECT_EQ(w.chkLockToGrid[0]->isEnabled(), c.anchorUsable);
         EXPECT_EQ(w.chkLockToGrid[1]->isEnabled(), c.autoUsable);
         EXPECT_TRUE(w.ssframe1->isHidden());
-        save((std::string("drawing_options_") + c.name).c_str());
+        std::string name = std::string("drawing_options_") + c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        save(name.c_str());
     }
 }
 
