@@ -62,7 +62,8 @@ QPoint cellEdge(int32_t pane, const GridAnchor& anchor) {
     SymbolSizeStructure sizes{};
     GETDLLDISPLAYSTRUCTURE(&display, pane);
     GETDLLSYMBOLSIZESTRUCTURE(&sizes, pane);
-    return {GETSYMBOLLC(&display, &sizes, anchor.column, anchor.side), GETSYMBOLUR(&display, &sizes, anchor.rung, anchor.side)};
+    return {GETSYMBOLLC(&display, &sizes, anchor.column, anchor.side),
+            GETSYMBOLUR(&display, &sizes, anchor.rung, anchor.side)};
 }
 
 // The anchor of a point of pane 0, 1 or 2 given in its diagram pixels (its
@@ -75,14 +76,14 @@ std::optional<GridAnchor> anchorOf(int32_t pane, PanePoint point) {
     return anchor;
 }
 
+int32_t scaled(int32_t value, float factor) { return static_cast<int32_t>(std::lround(value * factor)); }
+
 // A pane diagram point at 100 %, carried through the grid; a point near no
 // cell is scaled by the pane's zoom instead.
 PanePoint toFullSize(int32_t pane, PanePoint point) {
     const std::optional<GridAnchor> anchor = anchorOf(pane, point);
-    if (!anchor) {
-        const float zoom = GETSCREENZOOMVALUE(pane);
-        return {static_cast<int32_t>(std::lround(point.x / zoom)), static_cast<int32_t>(std::lround(point.y / zoom))};
-    }
+    const float zoom = GETSCREENZOOMVALUE(pane);
+    if (!anchor) return {scaled(point.x, 1.0f / zoom), scaled(point.y, 1.0f / zoom)};
     const QPoint edge = cellEdge(kFullSize, *anchor);
     return {edge.x() + anchor->xOffset, edge.y() + anchor->yOffset};
 }
@@ -91,13 +92,9 @@ PanePoint toFullSize(int32_t pane, PanePoint point) {
 QPoint toClient(int32_t pane, PanePoint full, QPoint scroll) {
     const std::optional<GridAnchor> anchor = anchorOf(kFullSize, full);
     const float zoom = GETSCREENZOOMVALUE(pane);
-    if (!anchor) {
-        return QPoint(static_cast<int>(std::lround(full.x * zoom)), static_cast<int>(std::lround(full.y * zoom))) - scroll;
-    }
+    if (!anchor) return QPoint(scaled(full.x, zoom), scaled(full.y, zoom)) - scroll;
     const QPoint edge = cellEdge(pane, *anchor);
-    return QPoint(edge.x() + static_cast<int>(std::lround(anchor->xOffset * zoom)),
-                  edge.y() + static_cast<int>(std::lround(anchor->yOffset * zoom))) -
-           scroll;
+    return QPoint(edge.x() + scaled(anchor->xOffset, zoom), edge.y() + scaled(anchor->yOffset, zoom)) - scroll;
 }
 
 // A corner the user placed in the zoom window (100 % pixels), if any.
@@ -115,7 +112,8 @@ void prepareZoomWindowForShape(int32_t pane, int32_t kind) {
     EnableZoomWindow(true);
     window.BindZoomWindowMember(kZoomShapeKind, &Program().designInput.DrawingToolKind);
     window.SetZoomWindowMember(kZoomDrawing, 1);
-    window.SetZoomWindowMember(kZoomConstraint, ISDRAWINGOBJECTAPROPORTIONALTYPE(kind) != 0 ? kProportionalConstraint : 0);
+    const bool proportional = ISDRAWINGOBJECTAPROPORTIONALTYPE(kind) != 0;
+    window.SetZoomWindowMember(kZoomConstraint, proportional ? kProportionalConstraint : 0);
     window.SetZoomWindowMember(kZoomSecondPointSet, 0);
 }
 

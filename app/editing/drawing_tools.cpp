@@ -107,10 +107,14 @@ void SelectDrawingTool(int32_t kind) {
 }
 
 void SelectDrawingToolButton(int32_t menuIndex) {
-    const int32_t button = ToolButtonFromKind(ToolFromToolButton(menuIndex + 1));
-    if (button == 0) return;
-    if (shell::DiagramInputWindow* window = drawing_tools::inputWindow()) window->SetDrawingToolButtonDown(button, true);
-    SelectDrawingTool(ToolFromToolButton(button));
+    // Menu tool n is the tool of button n + 1.
+    const int32_t kind = ToolFromToolButton(menuIndex + 1);
+    if (kind == 0) return;
+    const int32_t button = ToolButtonFromKind(kind);
+    if (shell::DiagramInputWindow* window = drawing_tools::inputWindow()) {
+        window->SetDrawingToolButtonDown(button, true);
+    }
+    SelectDrawingTool(kind);
 }
 
 void CancelDrawingTool(int32_t redraw) {
@@ -125,7 +129,8 @@ void SetDrawingToolButtons(int32_t buttonIndex) {
     shell::DiagramInputWindow* window = drawing_tools::inputWindow();
     if (window == nullptr) return;
     for (int32_t button = 1; button <= static_cast<int32_t>(drawing_tools::kToolKinds.size()); ++button) {
-        if (button != buttonIndex && window->DrawingToolButtonDown(button)) window->SetDrawingToolButtonDown(button, false);
+        if (button == buttonIndex || !window->DrawingToolButtonDown(button)) continue;
+        window->SetDrawingToolButtonDown(button, false);
     }
 }
 

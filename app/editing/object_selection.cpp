@@ -3,11 +3,11 @@
 #include "app/editing/object_selection.h"
 
 #include "app/base/design_input.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/drawing_object_commands.h"
-#include "app/base/pane_buffers.h"
 
 #include <algorithm>
 
@@ -27,9 +27,17 @@ int32_t findObject(int32_t statusMask) {
 
 bool cellsHighlighted() { return Program().CurrentHighlightArea.set != 0; }
 
+int32_t objectCount() { return GETUBDRAWINGOBJECTS(kDiagramObjects); }
+
+// The group container goes and no object keeps a selection status.
+void dropObjectSelection() {
+    DELETEDOGROUPCONTAINER();
+    RESETALLRESIZEFLAGSTOOFF(GETDRAWINGOBJECTARRAYPTR(kDiagramObjects), objectCount());
+}
+
 // The first object that is selected (status 1 or 2); 0 when none is.
 int32_t firstSelected() {
-    for (int32_t n = 1; n <= GETUBDRAWINGOBJECTS(kDiagramObjects); ++n) {
+    for (int32_t n = 1; n <= objectCount(); ++n) {
         const int32_t status = GETDRAWINGOBJECTSTATUS(kDiagramObjects, n);
         if (status == tr10::kObjectSelectedWithHandles || status == tr10::kObjectOneOfSeveralSelected) return n;
     }
@@ -46,7 +54,7 @@ bool isCandidate(int32_t object, bool visibleOnly, bool textBoxesOnly) {
 // The object after (or before) the start that the filters take, wrapping
 // round; the start itself when none does.
 int32_t nextCandidate(int32_t start, bool backwards, bool visibleOnly, bool textBoxesOnly) {
-    const int32_t count = GETUBDRAWINGOBJECTS(kDiagramObjects);
+    const int32_t count = objectCount();
     const auto step = [count, backwards](int32_t n) {
         if (backwards) return n <= 1 ? count : n - 1;
         return n >= count ? 1 : n + 1;
@@ -82,8 +90,7 @@ void UnhighlightDrawingObjects() {
         window->SetCutCopyButtonsEnabled(false);
     }
     SETSNAPGRIDVISIBLE(0);
-    DELETEDOGROUPCONTAINER();
-    RESETALLRESIZEFLAGSTOOFF(GETDRAWINGOBJECTARRAYPTR(object_selection::kDiagramObjects), GETUBDRAWINGOBJECTS(object_selection::kDiagramObjects));
+    object_selection::dropObjectSelection();
     ShowDrawingToolOptions(0, -1, -1);
 }
 
@@ -99,23 +106,26 @@ void UnselectAndRedraw() {
 }
 
 int32_t SelectObjectsInRubberBand(int32_t pane, PanePoint first, PanePoint second, int32_t skipLocked) {
-    const int32_t selected = SETOBJECTSINRUBBERBANDPROCEDURE(object_selection::kDiagramObjects, &first, &second, 1, skipLocked);
+    const int32_t selected =
+        SETOBJECTSINRUBBERBANDPROCEDURE(object_selection::kDiagramObjects, &first, &second, 1, skipLocked);
     if (selected == 0) return 0;
     if (selected > 1) CREATEDOGROUPCONTAINER(pane);
-    if (shell::DiagramInputWindow* window = Program().windows.InputWindow) window->SetCutCopyButtonsEnabled(true);
+    if (shell::DiagramInputWindow* window = shell::Program().windows.InputWindow) {
+        window->SetCutCopyButtonsEnabled(true);
+    }
     return selected;
 }
 
 void SelectNextDrawingObject(int32_t backwards, int32_t visibleOnly, int32_t textBoxesOnly) {
-    const int32_t start = object_selection::firstSelected();
-    if (object_selection::cellsHighlighted() || start == 0 || GETUBDRAWINGOBJECTS(object_selection::kDiagramObjects) <= 1) return;
-    const int32_t next = object_selection::nextCandidate(start, backwards != 0, visibleOnly != 0, textBoxesOnly != 0);
+    namespace selection = object_selection;
+    const int32_t start = selection::firstSelected();
+    if (selection::cellsHighlighted() || start == 0 || selection::objectCount() <= 1) return;
+    const int32_t next = selection::nextCandidate(start, backwards != 0, visibleOnly != 0, textBoxesOnly != 0);
     const int32_t pane = GETLASTWINDOWUSEDINDEX();
-    DELETEDOGROUPCONTAINER();
-    RESETALLRESIZEFLAGSTOOFF(GETDRAWINGOBJECTARRAYPTR(object_selection::kDiagramObjects), GETUBDRAWINGOBJECTS(object_selection::kDiagramObjects));
+    selection::dropObjectSelection();
     SETDORESIZEHANDLES(pane, next, 0, 1, 0);
     ShowDrawingToolOptions(1, -1, -1);
-    object_selection::scrollObjectIntoView(pane, next);
+    selection::scrollObjectIntoView(pane, next);
     shell::RedrawDiagram();
 }
 

@@ -49,7 +49,9 @@ void SetSnapToGrid(bool on) {
         SETSNAPGRIDENABLED(0);
         SETSNAPGRIDVISIBLE(0);
     }
-    if (const CommandBar* menu = shell::Program().windows.MainMenu) menu->check(kSnapCommand, GETSNAPGRIDENABLED() != 0);
+    if (const CommandBar* menu = shell::Program().windows.MainMenu) {
+        menu->check(kSnapCommand, GETSNAPGRIDENABLED() != 0);
+    }
     shell::RedrawDiagram();
 }
 

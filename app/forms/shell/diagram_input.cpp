@@ -100,7 +100,9 @@ void DiagramInput::SetDrawingToolButtonDown(int32_t button, bool down) {
     tool->setValue(down);
 }
 
-void DiagramInput::SetZoomWindowMember(int32_t member, int32_t value) { m_window.VistrelV101->SetMember(member, value); }
+void DiagramInput::SetZoomWindowMember(int32_t member, int32_t value) {
+    m_window.VistrelV101->SetMember(member, value);
+}
 
 void DiagramInput::BindZoomWindowMember(int32_t member, const int32_t* source) {
     m_window.VistrelV101->SetMemberReference(member, source);

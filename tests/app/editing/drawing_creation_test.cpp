@@ -202,9 +202,14 @@ TEST_F(DrawingCreationTest, SnappedCornersLieWholeStepsFromTheOriginAndCtrlTakes
         EXPECT_EQ(offGrid(cell[1], origin, pitchY), 0);
         EXPECT_EQ(offGrid(cell[3], origin, pitchY), 0);
     }
-    SETSNAPGRIDENABLED(0);
     horizontalBar()->setValue(0);
     verticalBar()->setValue(0);
+    // Without a tool the band selects: it never snaps.
+    play({{1, {VK_CONTROL}, pane(), {151, 123}, 2}, {1, {VK_CONTROL}, pane(), {263, 234}, 3}});
+    PanePoint first{}, second{};
+    editing::TrackRubberBand(0, 1, {151, 123}, 1, 0, 0, 32767, 32767, first, second);
+    EXPECT_EQ((std::array<int32_t, 4>{first.x, first.y, second.x, second.y}), (std::array<int32_t, 4>{151, 123, 263, 234}));
+    SETSNAPGRIDENABLED(0);
     draw(tr10::kObjectRectangle, {151, 123}, {263, 234});
     EXPECT_EQ(corners(last()), (std::array<int32_t, 4>{151, 123, 263, 234})) << "snapping off: unsnapped";
 }
