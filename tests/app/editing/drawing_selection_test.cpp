@@ -208,13 +208,15 @@ TEST_F(DrawingSelectionTest, APressOnTheSelectionMovesItAndOneOnAHandleResizesIt
     SETDRAWINGOBJECTSTATUS(0, 1, 1);
     shell::RedrawDiagram();
     shell::ClearPendingCalls();
-    play({{1, {}, pane(), {260, 200}, 3}});
+    play({{1, {}, pane(), {260, 200}, 3}, {1, {}, pane(), {270, 205}, 3}});
     tickThroughScript();
-    EXPECT_EQ(count("DragDrawingObjects(0, 1, \"(260 200)\", 0)"), 1);
+    EXPECT_EQ(corners(1)[0], 210) << "dragged 10 pixels right";
+    EXPECT_EQ(corners(1)[1], 155) << "and 5 down";
     ACCESSDIAGRAMMODIFIEDFLAG(0);
     Program().tables.UndoCaptions.currentKind = 5;
     shell::SetPendingAnswer("DragResizeHandle", 1);
-    play({{1, {}, pane(), {320, 260}, 3}});
+    // The bottom-right handle, where the move left it.
+    play({{1, {}, pane(), {330, 265}, 3}});
     tickThroughScript();
     EXPECT_EQ(count("DragResizeHandle(0, 1, 3, 0, 1)"), 1);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
