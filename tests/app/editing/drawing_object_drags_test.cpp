@@ -108,6 +108,21 @@ TEST_F(DrawingObjectDragTest, OneOfThreeSelectedObjectsTakesTheOthersAndTheConta
     }
 }
 
+TEST_F(DrawingObjectDragTest, ALockedDiagramOrDrawingLayerKeepsThePollFromStartingTheDrag) {
+    const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
+    SETDRAWINGOBJECTSTATUS(0, object, 1);
+    shell::RedrawDiagram();
+    const std::vector<std::function<void(int32_t)>> locks = {
+        [](int32_t on) { ACCESSPERMISSIONFLAG(1, 1, on); }, [](int32_t on) { SETGLBDISPLAYDRAWINGLAYERLOCK(on); }};
+    for (const auto& lock : locks) {
+        lock(1);
+        play({{1, {}, pane(), {260, 200}, 3}, {1, {}, pane(), {270, 205}, 3}});
+        tickThroughScript();
+        lock(0);
+        EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
+    }
+}
+
 TEST_F(DrawingObjectDragTest, OnlyPanesZeroAndOneDrag) {
     const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
     QPoint press(260, 200);
