@@ -42,6 +42,8 @@ struct DesignInputState {
     DiagramPollState Poll;
     // The kind of the current drawing tool; 0 while none is active.
     int32_t DrawingToolKind = 0;
+    // Set while selected drawing objects are dragged; the context help stays still meanwhile.
+    bool DrawingObjectMoving = false;
     DrawingToolSettings DrawingTool;
 };
 

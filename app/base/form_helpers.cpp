@@ -71,10 +71,26 @@ QString FitTextToWidth(const QWidget* window, const QString& text, int32_t width
     return text.left(1) + kEllipsis;
 }
 
-int32_t ListItemsToArray(const QListWidget* list, std::vector<int32_t>& values) {
+namespace {
+
+int32_t itemsToArray(const QStringList& items, std::vector<int32_t>& values) {
     values.assign(1, 0);
-    for (int i = 0; i < list->count(); ++i) values.push_back(leadingNumber(list->item(i)->text()));
-    return list->count() == 0 ? -1 : list->count();
+    for (const QString& item : items) values.push_back(leadingNumber(item));
+    return items.isEmpty() ? -1 : static_cast<int32_t>(items.size());
+}
+
+} // namespace
+
+int32_t ListItemsToArray(const QListWidget* list, std::vector<int32_t>& values) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+    return itemsToArray(items, values);
+}
+
+int32_t ListItemsToArray(const QComboBox* list, std::vector<int32_t>& values) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->itemText(i));
+    return itemsToArray(items, values);
 }
 
 int32_t FindListItem(const QListWidget* list, const QString& text) {

@@ -31,6 +31,7 @@ QString FitTextToWidth(const QWidget* window, const QString& text, int32_t width
 // the start of each item, 0 when none), and count is returned; an empty list
 // gives -1 and values holding only entry 0.
 int32_t ListItemsToArray(const QListWidget* list, std::vector<int32_t>& values);
+int32_t ListItemsToArray(const QComboBox* list, std::vector<int32_t>& values);
 
 // The 0-based index of the first item equal to the text (both trimmed, case
 // ignored); -1 when none.

@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_mode.h"

@@ -10,7 +10,7 @@
 #include "app/editing/drawing_tools.h"
 #include "app/editing/edit_locks.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/drawing_options.h"
 #include "app/editing/move_step.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"

@@ -15,8 +15,7 @@
 namespace editing {
 
 
-// Drags that follow a press: 1 when something moved (changed).
-int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap);
+// The resize that follows a press on a handle: 1 when the object changed.
 int32_t DragResizeHandle(int32_t pane, int32_t object, int32_t handle, int32_t snap, float zoom);
 
 } // namespace editing

@@ -4,6 +4,7 @@
 
 #include "app/editing/drawing_layer_press.h"
 #include "app/editing/drawing_object_commands.h"
+#include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/mouse_down.h"
 

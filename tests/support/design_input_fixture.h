@@ -7,6 +7,7 @@
 
 #include "app/base/input_filter.h"
 #include "app/base/pending_calls.h"
+#include "app/editing/drawing_options.h"
 #include "app/editing/input_poll.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
@@ -56,12 +57,17 @@ public:
         Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"Default Library.SLB", SHIPPED_SYMBOL_LIBRARIES,
                                                                       "Default Library"};
         platform::user::resetInputState();
+        // The Drawing Tool Options window, loaded hidden as start-up leaves it,
+        // placed away from the pane so that it never lies under a scripted point.
+        editing::LoadDrawingOptionsWindow();
+        Program().windows.DrawingOptionsWindow->move(1200, 0);
         // The poll's housekeeping autosaves only where a test asks for it.
         Program().Settings.autoSaveEnabled = 0;
         shell::ClearPendingCalls();
     }
     void TearDown() override {
         m_input.reset();
+        delete Program().windows.DrawingOptionsWindow.data();
         m_library.reset();
         Program().windows.MainWindow = nullptr;
         platform::user::resetInputState();
@@ -82,6 +88,9 @@ public:
     }
 
     PictureBox* pane() const { return m_window->picwindow[0]; }
+    static bool optionsWindowShown() {
+        return Program().windows.DrawingOptionsWindow && Program().windows.DrawingOptionsWindow->isVisible();
+    }
 
     // A point of pane 0 over the cell part (0 for none), found as the engine finds it.
     QPoint pointOver(int32_t wanted) const {

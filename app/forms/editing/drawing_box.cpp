@@ -68,6 +68,7 @@ void DrawingBox::paintEvent(QPaintEvent*) {
 
 void DrawingBox::mousePressEvent(QMouseEvent* event) {
     m_buttonDown = true;
+    m_pressedButton = event->button();
     const QPoint at = event->position().toPoint();
     emit MouseDown(at.x(), at.y());
 }

@@ -30,6 +30,8 @@ public:
     void Cls();
     // Shows what was drawn through the device context.
     void Refresh() { update(); }
+    // The button of the last press.
+    Qt::MouseButton PressedButton() const { return m_pressedButton; }
 
 signals:
     void MouseDown(int32_t x, int32_t y);
@@ -50,4 +52,5 @@ private:
     std::shared_ptr<QImage> m_surface;
     platform::Handle m_deviceContext = 0;
     bool m_buttonDown = false;
+    Qt::MouseButton m_pressedButton = Qt::NoButton;
 };

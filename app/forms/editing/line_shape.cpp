@@ -28,9 +28,23 @@ void LineShape::SetBorderColor(int32_t colour) {
     update();
 }
 
+namespace {
+
+Qt::PenStyle penStyleOf(int32_t borderStyle) {
+    switch (borderStyle) {
+    case LineShape::kDashed: return Qt::DashLine;
+    case LineShape::kDotted: return Qt::DotLine;
+    case LineShape::kDashDot: return Qt::DashDotLine;
+    case LineShape::kDashDotDot: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
 void LineShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPen pen(shell::QtColour(m_colour), 0, m_style == kDotted ? Qt::DotLine : Qt::SolidLine);
+    QPen pen(shell::QtColour(m_colour), 0, penStyleOf(m_style));
     painter.setPen(pen);
     painter.drawLine(m_start - pos(), m_end - pos());
 }

@@ -1,5 +1,6 @@
 // A line drawn on its container between two points in the container's
-// pixels: solid (border style 1) or dotted (3), in a colour, one pixel wide.
+// pixels: solid (border style 1), dashed (2), dotted (3), dash-dot (4) or
+// dash-dot-dot (5), in a colour, one pixel wide.
 #pragma once
 
 #include <QPoint>
@@ -10,7 +11,10 @@ class LineShape : public QWidget {
     Q_OBJECT
 public:
     static constexpr int32_t kSolid = 1;
+    static constexpr int32_t kDashed = 2;
     static constexpr int32_t kDotted = 3;
+    static constexpr int32_t kDashDot = 4;
+    static constexpr int32_t kDashDotDot = 5;
 
     LineShape(const QString& name, QWidget* parent);
 

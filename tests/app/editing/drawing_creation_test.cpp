@@ -122,7 +122,7 @@ TEST_F(DrawingCreationTest, EachToolsObjectTakesItsRecordFromTheSettingsAnchored
         if (kind != tr10::kObjectTextBox) SETDRAWINGOBJECTSTATUS(0, GETUBDRAWINGOBJECTS(0), 0);
         else Program().windows.TextBoxes->HideTextBoxes();
     }
-    EXPECT_EQ(count("frmDrawingToolOptions.Show(-1, -1)"), 8 + 7) << "for each tool, and each selected new object";
+    EXPECT_TRUE(optionsWindowShown()) << "for the selected new object";
 }
 
 TEST_F(DrawingCreationTest, TheFilledTwinIsDrawnForFillOptionOne) {
@@ -153,7 +153,7 @@ TEST_F(DrawingCreationTest, AClickWithoutMovingEndsABoxToolEmptyHandedButMakesAL
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
     EXPECT_FALSE(m_window->ribDrawingTool[5]->Value());
     EXPECT_EQ(shell::PendingCalls().back(), "ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(10, 0, 3, 0, 0)) + ")");
-    EXPECT_EQ(count("frmDrawingToolOptions.Hide"), 1);
+    EXPECT_FALSE(optionsWindowShown());
 
     draw(tr10::kObjectLine, {150, 120}, {150, 120});
     EXPECT_EQ(GETUBDRAWINGOBJECTS(0), before + 1);

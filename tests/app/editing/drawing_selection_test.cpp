@@ -70,7 +70,7 @@ TEST_F(DrawingSelectionTest, TheNextObjectWrapsRoundAndTheFiltersMayKeepTheCurre
     threeBoxes(3);
     editing::SelectNextDrawingObject(0, 0, 0);
     EXPECT_EQ((std::array<int32_t, 3>{status(1), status(2), status(3)}), (std::array<int32_t, 3>{1, 0, 0}));
-    EXPECT_EQ(count("frmDrawingToolOptions.Show(-1, -1)"), 1);
+    EXPECT_TRUE(optionsWindowShown());
     editing::UnhighlightAll();
     SETDRAWINGOBJECTSTATUS(0, 3, 1);
     editing::SelectNextDrawingObject(1, 0, 0);
@@ -208,13 +208,15 @@ TEST_F(DrawingSelectionTest, APressOnTheSelectionMovesItAndOneOnAHandleResizesIt
     SETDRAWINGOBJECTSTATUS(0, 1, 1);
     shell::RedrawDiagram();
     shell::ClearPendingCalls();
-    play({{1, {}, pane(), {260, 200}, 3}});
+    play({{1, {}, pane(), {260, 200}, 3}, {1, {}, pane(), {270, 205}, 3}});
     tickThroughScript();
-    EXPECT_EQ(count("DragDrawingObjects(0, 1, \"(260 200)\", 0)"), 1);
+    EXPECT_EQ(corners(1)[0], 210) << "dragged 10 pixels right";
+    EXPECT_EQ(corners(1)[1], 155) << "and 5 down";
     ACCESSDIAGRAMMODIFIEDFLAG(0);
     Program().tables.UndoCaptions.currentKind = 5;
     shell::SetPendingAnswer("DragResizeHandle", 1);
-    play({{1, {}, pane(), {320, 260}, 3}});
+    // The bottom-right handle, where the move left it.
+    play({{1, {}, pane(), {330, 265}, 3}});
     tickThroughScript();
     EXPECT_EQ(count("DragResizeHandle(0, 1, 3, 0, 1)"), 1);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);

@@ -44,7 +44,7 @@ TEST_F(DrawingToolsTest, AClickedButtonStartsItsToolAndReleasesTheOthersAndAFill
     EXPECT_EQ(buttonsDown(), (std::vector<int32_t>{5}));
     EXPECT_EQ(pane()->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(m_window->picwindow[1]->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(count("frmDrawingToolOptions.Show(-1, -1)"), 1);
+    EXPECT_TRUE(optionsWindowShown());
 
     Program().designInput.DrawingTool.FillOption = 1;
     click(2);
@@ -58,7 +58,7 @@ TEST_F(DrawingToolsTest, AClickedButtonStartsItsToolAndReleasesTheOthersAndAFill
     click(8);
     EXPECT_EQ(kind(), 0) << "releasing the pressed button ends the tool";
     EXPECT_TRUE(buttonsDown().empty());
-    EXPECT_EQ(count("frmDrawingToolOptions.Hide"), 1);
+    EXPECT_FALSE(optionsWindowShown());
 }
 
 TEST_F(DrawingToolsTest, TheMenuCommandPressesItsButtonAndAPressedButtonStillTakesItsNextClick) {

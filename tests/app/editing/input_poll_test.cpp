@@ -209,8 +209,8 @@ TEST_F(InputPollTest, EscEndsTheFirstThingThatApplies) {
     };
     const Case cases[] = {
         {"clip mode", true, true, 3, {}, 1, 3},
-        {"a block", false, true, 3, {"frmDrawingToolOptions.Hide"}, 0, 3},
-        {"a tool", false, false, 3, {"frmDrawingToolOptions.Hide"}, 0, 0},
+        {"a block", false, true, 3, {}, 0, 3},
+        {"a tool", false, false, 3, {}, 0, 0},
     };
     for (const Case& c : cases) {
         Program().session.DiagramClipMode = c.clipMode;

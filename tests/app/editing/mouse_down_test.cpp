@@ -189,12 +189,11 @@ TEST_F(MouseDownTest, DescriptionsPowerPointsAndDrawingObjectsTakeTheirPresses) 
         {"right on a description opens its menu", 2, cell, 2, {"ContextMenu(0, r, s, c, \"14 11\")"}},
         {"left on a power point drags it (a press without a move leaves it)", 10, supply, 1, {}},
         {"right on a power point opens its menu", 10, supply, 2, {"ContextMenu(0, r, s, c, \"14 181 183 184 185 186\")"}},
-        {"left on a drawing object moves it", 0, {}, 1,
-         {"frmDrawingToolOptions.Show(-1, -1)", "DragDrawingObjects(0, 1, \"(500 410)\", 0)"}},
-        {"right on a drawing object shows its options", 0, {}, 2, {"frmDrawingToolOptions.Show(-1, -1)"}},
+        {"left on a drawing object drags it (a press without a move leaves it)", 0, {}, 1, {}},
+        {"right on a drawing object shows its options", 0, {}, 2, {}},
         {"middle on a drawing object only selects it", 0, {}, 3, {}},
-        {"left inside a text box edits its text", -1, {}, 1, {"frmDrawingToolOptions.Hide"}, true},
-        {"left inside a locked text box edits nothing", -2, {}, 1, {"frmDrawingToolOptions.Hide"}},
+        {"left inside a text box edits its text", -1, {}, 1, {}, true},
+        {"left inside a locked text box edits nothing", -2, {}, 1, {}},
     };
     for (const Case& c : cases) {
         // Hot 0 is the plain object's left edge, -1 and -2 the middle of a text box.
@@ -226,7 +225,7 @@ TEST_F(MouseDownTest, APressOnAMultiCellSymbolDragsItsBlockOrOpensItsMenu) {
         int32_t button;
         std::vector<std::string> calls;
     };
-    const std::vector<std::string> menu = {"frmDrawingToolOptions.Hide", "ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
+    const std::vector<std::string> menu = {"ContextMenu(0, 0, 0, 0, \"191 192 193\")"};
     const Case cases[] = {
         {"left drags its block: a press without a move moves nothing", 1, {}},
         {"right opens its menu", 2, menu},

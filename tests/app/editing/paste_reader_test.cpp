@@ -521,7 +521,7 @@ TEST_F(PasteReaderTest, ObjectsAloneGoToTheFirstShownCellPlusOnePulledBackAtTheE
         EXPECT_EQ(placed.columns[0], row.column);
         EXPECT_EQ(placed.rungs[1], row.rung + 1);
         EXPECT_EQ(placed.columns[1], row.column + 1);
-        EXPECT_EQ(shell::PendingCalls().back(), "frmDrawingToolOptions.Show(-1, -1)");
+        EXPECT_TRUE(optionsWindowShown()) << "the pasted objects stay selected in the options window";
     }
 }
 

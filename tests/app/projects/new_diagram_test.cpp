@@ -225,7 +225,7 @@ TEST_F(NewDiagramTest, RungNumbersGoDownColumnOneAndThePowerSetBesideThem) {
 TEST_F(NewDiagramTest, AZoomedPaneIsBuiltAtFullSizeAndGetsItsZoomBack) {
     m_window->ZoomDiagram(0, 0.5f, true, 0, true, true, false);
     float zoomDuringBuild = 0;
-    shell::ReactToPendingCall("frmDrawingToolOptions.Hide", [&] { zoomDuringBuild = GETSCREENZOOMVALUE(0); });
+    shell::ReactToPendingCall("ClearDocumentText(0)", [&] { zoomDuringBuild = GETSCREENZOOMVALUE(0); });
     NewDiagram(false, true);
     EXPECT_EQ(zoomDuringBuild, 1.0f);
     EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.5f);

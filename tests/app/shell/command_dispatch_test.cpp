@@ -113,7 +113,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {104, ""}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
         {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
-        {133, "frmDrawingToolOptions.Show(-1, -1)"}, {210, "PrintDiagramTechnicalInformation"},
+        {133, ""}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
@@ -159,7 +159,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     });
     modalCloser.start(10);
     // The clipboard is empty: the paste drops the selection and reads nothing.
-    const Calls paste = {"frmDrawingToolOptions.Hide"};
+    const Calls paste = {};
     const struct {
         int32_t id;
         Calls calls;
@@ -171,7 +171,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {131, paste},
         {132, {}},
         {134, {}},
-        {135, {"frmDrawingToolOptions.Hide"}},
+        {135, {}},
         {136, {}},
         {137, {}},
         {155, {}},
@@ -197,7 +197,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     EXPECT_EQ(GETSNAPGRIDENABLED(), 0) << "and again off";
     EXPECT_FALSE(bar().find(161)->isChecked());
     m_window->ShowMainView(0);
-    EXPECT_EQ(choose(132), (Calls{"frmDrawingToolOptions.Hide"}))
+    EXPECT_TRUE(choose(132).empty())
         << "Delete works while the diagram is shown";
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 1) << "the delete's undo point";
     const int32_t sets = GETUBPOWERPOINT();
@@ -333,7 +333,7 @@ TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {
 
 TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {
     const int32_t gridBefore = GETSNAPGRIDBITMAPHDC(0);
-    EXPECT_EQ(choose(103), (Calls{"frmDrawingToolOptions.Hide", "SetToolBarPosition(0)"}));
+    EXPECT_EQ(choose(103), (Calls{"SetToolBarPosition(0)"}));
     EXPECT_NE(GETSNAPGRIDBITMAPHDC(0), gridBefore) << "the panes' new layout rebuilt the snap grid's bitmaps";
     EXPECT_TRUE(Program().session.DiagramClipMode);
     EXPECT_EQ(Program().session.DiagramClipSaveKind, 1);

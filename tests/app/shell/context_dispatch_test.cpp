@@ -107,10 +107,10 @@ TEST_F(ContextDispatchTest, EachCellRowRunsItsRoutineOnTheCellUnderTheMouse) {
         {162, {}},
         {131, {}},  // nothing highlighted: nothing to cut or copy
         {132, {}},
-        {133, {"frmDrawingToolOptions.Hide"}},
+        {133, {}},
         {134, {}},  // nothing selected: nothing to unselect
         {138, {}},
-        {151, {"frmDrawingToolOptions.Hide"}},  // an empty clipboard: nothing read
+        {151, {}},  // an empty clipboard: nothing read
         {152, {}},
         {191, {}},
         {192, {}},

@@ -178,7 +178,7 @@ TEST_F(EditCommandsTest, APasteMarksTheDiagramModifiedOnlyWhenSomethingWasPasted
         wireStyles.addItems({"a", "b", "c"});
         wireStyles.setCurrentIndex(2);
         PasteCommand();
-        EXPECT_EQ(PendingCalls(), Calls{"frmDrawingToolOptions.Hide"});
+        EXPECT_TRUE(PendingCalls().empty());
         EXPECT_NE(wireStyles.itemText(0), "a") << "the wire-style list is filled again";
         EXPECT_EQ(wireStyles.currentIndex(), 2) << "at its position";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2) != 0, clipboard != 0);
@@ -251,7 +251,7 @@ TEST_F(EditCommandsTest, SelectUnselectTellsWhyNothingIsSelected) {
     Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     SelectAllCommand();
-    EXPECT_EQ(PendingCalls(), (Calls{"frmDrawingToolOptions.Hide"})) << "a selection is only removed";
+    EXPECT_TRUE(PendingCalls().empty()) << "a selection is only removed";
 }
 
 TEST_F(EditCommandsTest, APowerPointSetStartsTwoCellsInsideTheScrolledView) {

@@ -466,9 +466,8 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         bool undoes;
     } rows[] = {
         {"designing", 0, -1, false, true, {"UpdateDocumentActionLinks(2, 4, 1, 1, 1, 0, 0, 0)",
-                                            "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)",
-                                            "frmDrawingToolOptions.Hide"},
-         {"frmDrawingToolOptions.Hide"}, true},
+                                            "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)"},
+         {}, true},
         {"running", 1, 1, false, false, {}, {}, false},
         {"locked", 0, -1, true, true, {}, {}, false},
     };

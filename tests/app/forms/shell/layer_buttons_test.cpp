@@ -102,13 +102,11 @@ TEST_F(LayerButtonsTest, WhileTheSimulationRunsTheDrawingLayerLeavesToolsAndSele
         EXPECT_EQ(m_window->ribDrawingLayerVisible->toolTip(),
                   m_window->ribDrawingLayerVisible->Value() ? "Drawing Layer Visibility (Currently VISIBLE)"
                                                             : "Drawing Layer Visibility (Currently HIDDEN)");
-        EXPECT_FALSE(contains(calls, "frmDrawingToolOptions.Hide")) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->isEnabled()) << power;
         EXPECT_TRUE(m_window->ribDrawingTool[3]->Value()) << power;
     }
     SETGLBPOWERSWITCH(tr10::kPowerOff);
-    const Calls calls = click(m_window->ribDrawingLayerVisible);
-    EXPECT_TRUE(contains(calls, "frmDrawingToolOptions.Hide"));
+    click(m_window->ribDrawingLayerVisible);
     EXPECT_FALSE(m_window->ribDrawingTool[3]->Value()) << "the tools are released";
 }
 
@@ -127,10 +125,9 @@ TEST_F(LayerButtonsTest, ADrawingToolButtonStartsAndEndsItsToolButIgnoresOneClic
     EXPECT_TRUE(click(tool).empty());
     EXPECT_TRUE(tool->Tag.isEmpty());
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
-    EXPECT_EQ(click(tool), (Calls{"frmDrawingToolOptions.Hide"}));
+    EXPECT_TRUE(click(tool).empty());
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
-    EXPECT_EQ(click(tool), (Calls{"frmDrawingToolOptions.Show(-1, -1)",
-                                  "ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(5, 0, 17, 0, 0)) + ")"}));
+    EXPECT_EQ(click(tool), (Calls{"ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(5, 0, 17, 0, 0)) + ")"}));
     EXPECT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectCircle);
 }
 

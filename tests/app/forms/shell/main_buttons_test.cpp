@@ -43,7 +43,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // The window is not the program's main window here: paste has no wire-style list to refill, and
     // the split and tool-window buttons act on the program's main window.
     // Paste drops the drawing objects' selection; the clipboard is empty, so nothing is read.
-    const Calls paste = {"frmDrawingToolOptions.Hide"};
+    const Calls paste = {};
     const Calls commands[] = {
         {"frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},

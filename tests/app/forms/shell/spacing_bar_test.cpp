@@ -89,7 +89,7 @@ TEST_F(SpacingBarTest, APressStepsAtOnceThenAfter500MsThenEvery50Ms) {
     EXPECT_EQ(m_window->lblDiagramSpacingY->text(), "26%");
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 500);
-    EXPECT_EQ(calls, (Calls{"frmDrawingToolOptions.Hide", "ShowActiveHelpTopic(3753)"}));
+    EXPECT_EQ(calls, (Calls{"ShowActiveHelpTopic(3753)"}));
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the change ends undo";
     bar().timerSizeGrid_Timer();
     EXPECT_EQ(referenceSizes().verticalLineLength, 42);

@@ -1,0 +1,62 @@
+// Loading, placing and filling the Drawing Tool Options window for start-up
+// and the drawing-layer editing.
+
+#include "app/base/design_input.h"
+#include "app/base/program_state.h"
+#include "app/base/twips.h"
+#include "app/editing/drawing_options.h"
+#include "app/forms/editing/frmDrawingToolOptions.h"
+
+#include <QApplication>
+
+namespace editing {
+
+namespace {
+
+using shell::Program;
+
+frmDrawingToolOptions* optionsWindow() {
+    return qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+}
+
+} // namespace
+
+void LoadDrawingOptionsWindow() {
+    if (optionsWindow() != nullptr) return;
+    shell::DiagramInputWindow* main = Program().windows.InputWindow;
+    Program().windows.DrawingOptionsWindow = new frmDrawingToolOptions(main != nullptr ? main->MainWindowWidget() : nullptr);
+}
+
+void PlaceDrawingOptionsWindow() {
+    frmDrawingToolOptions* window = optionsWindow();
+    if (window == nullptr) return;
+    const shell::ToolWindowPlace place = Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow];
+    window->move(shell::TwipsToPixels(place.left), shell::TwipsToPixels(place.top));
+    if (place.height > 0) window->resize(window->width(), shell::TwipsToPixels(place.height));
+    window->LayoutOptionsScrollArea(1);
+}
+
+void InitializeDrawingOptionsWindow() {
+    if (frmDrawingToolOptions* window = optionsWindow()) window->InitializeFormAndControls();
+}
+
+void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize) {
+    frmDrawingToolOptions* window = optionsWindow();
+    if (window == nullptr) return;
+    shell::ToolWindowPlace& place = Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow];
+    if (action == DrawingOptionsAction::Hide) {
+        window->hide();
+        place.visible = 0;
+        return;
+    }
+    window->Setup(lockToGrid, autoAdjustSize);
+    if (action == DrawingOptionsAction::Show && !window->isVisible()) {
+        // The window the user works in stays active, though a window system may hand the new one the activation.
+        QWidget* active = QApplication::activeWindow();
+        window->show();
+        if (active != nullptr && active != window) active->activateWindow();
+    }
+    if (action == DrawingOptionsAction::Show) place.visible = 1;
+}
+
+} // namespace editing

@@ -1,0 +1,371 @@
+// The Drawing Tool Options window over the real main window: what Setup
+// shows for a tool and for selections, and what its controls change.
+
+#include "app/forms/editing/frmDrawingToolOptions.h"
+
+#include "app/base/fonts.h"
+#include "app/base/form_helpers.h"
+#include "app/base/palette_grid.h"
+#include "app/base/standard_colors.h"
+#include "app/editing/drawing_options.h"
+#include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/drawing_option_pictures.h"
+#include "app/forms/editing/selected_drawing_objects.h"
+#include "platform/text/cp1252.h"
+#include "tests/support/design_input_fixture.h"
+#include "tests/support/diagram_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using shell::Program;
+using testing_support::addDrawingObject;
+using testing_support::InputStep;
+
+constexpr int32_t kRectangle = 3;
+constexpr int32_t kLine = 2;
+constexpr int32_t kTextBox = 10;
+constexpr int32_t kCircle = 17;
+
+DrawingObject layerObject(int32_t n) {
+    DrawingObject object{};
+    GETDRAWINGOBJECTSTRUCTURE(0, n, &object);
+    return object;
+}
+int32_t objectValue(int32_t n, int32_t value) { return layerObject(n).values[value]; }
+void changeObject(int32_t n, const std::function<void(DrawingObject&)>& change) {
+    DrawingObject object = layerObject(n);
+    change(object);
+    SETDRAWINGOBJECTSTRUCTURE(0, n, &object);
+}
+void setValue(int32_t n, int32_t value, int32_t to) {
+    changeObject(n, [value, to](DrawingObject& object) { object.values[value] = to; });
+}
+
+class DrawingToolOptionsTest : public testing_support::DesignInputTest {
+public:
+    void SetUp() override {
+        DesignInputTest::SetUp();
+        auto& names = Program().tables.DrawingObjectTypeNames;
+        names[kLine] = "Line";
+        names[kRectangle] = "Rectangle";
+        names[kTextBox] = "Text Frame";
+        names[kCircle] = "Circle";
+        shell::BuildFontList();
+        Program().designInput.DrawingTool.FontName = "Arial";
+        Program().designInput.DrawingTool.FontSize = 10;
+        editing::LoadDrawingOptionsWindow();
+        editing::InitializeDrawingOptionsWindow();
+        window().show();
+        platform::kernel::useManualClock(1000, {0, 0, 1, 0});
+    }
+    void TearDown() override {
+        delete Program().windows.DrawingOptionsWindow.data();
+        Program().tables.DrawingObjectTypeNames = {};
+        Program().session.CopyDataKind = 0;
+        DesignInputTest::TearDown();
+    }
+
+    static frmDrawingToolOptions& window() {
+        return *qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+    }
+    // The sections shown, top to bottom, by their Picture2 index.
+    static std::vector<int32_t> shownSections() {
+        std::vector<std::pair<int, int32_t>> shown;
+        for (int32_t i = 1; i <= 7; ++i) {
+            const QFrame* section = window().Picture2[static_cast<size_t>(i)];
+            if (section != nullptr && section->isVisibleTo(&window())) shown.emplace_back(section->y(), i);
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<int32_t> order;
+        for (const auto& [top, index] : shown) order.push_back(index);
+        return order;
+    }
+    static void select(int32_t object, int32_t status) { SETDRAWINGOBJECTSTATUS(0, object, status); }
+    static int32_t fullSizeTop(int32_t object) {
+        SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(2, object);
+        return layerObject(object).values[1];
+    }
+    static void save(const char* name) { window().grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name)); }
+
+    // The middle of palette cell n of the window's layout.
+    static QPoint paletteCell(int32_t n) {
+        const shell::PaletteLayout layout{3, 3, 0, 16, 8, 2, 16, 1, 16, 1};
+        QRect cell;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                if (shell::GetPaletteCellAtPoint(x, y, layout, cell) == n) return cell.center();
+            }
+        }
+        return {};
+    }
+    // Runs the script; every read of the buttons moves the clock on by the step.
+    void playOnClock(std::vector<InputStep> steps, uint32_t stepMilliseconds) {
+        Program().seams.ProcessEvents = [stepMilliseconds] { platform::kernel::advanceManualClock(stepMilliseconds); };
+        play(std::move(steps));
+        Program().seams.ProcessEvents = nullptr;
+    }
+};
+
+struct SetupCase {
+    const char* name;
+    std::function<void()> arrange;
+    const char* caption;
+    std::vector<int32_t> sections;
+    bool selectionUsable;  // command rows, next/previous and filters
+    bool styleUsable;      // palette, line styles, Order and Position
+    bool sizeUsable;
+    Qt::CheckState grouped;
+    bool groupedUsable;
+    Qt::CheckState locked;
+    bool lockedUsable;
+    bool anchorUsable;
+    bool autoUsable;
+};
+
+TEST_F(DrawingToolOptionsTest, SetupShowsTheToolOrTheSelection) {
+    const SetupCase cases[] = {
+        {"rectangle tool", [] { Program().designInput.DrawingToolKind = kRectangle; }, "Rectangle",
+         {1, 7, 5, 4, 2}, false, true, false, Qt::Unchecked, false, Qt::Unchecked, false, true, true},
+        {"one rectangle", [] { select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1); }, "Rectangle",
+         {1, 7, 5, 4, 2}, true, true, true, Qt::Unchecked, false, Qt::Unchecked, true, true, false},
+        {"a circle", [] { select(addDrawingObject(kCircle, 10, 10, 60, 60), 1); }, "Circle", {1, 7, 5, 4, 2}, true,
+         true, true, Qt::Unchecked, false, Qt::Unchecked, true, true, false},
+        {"two of one group",
+         [] {
+             select(addDrawingObject(kRectangle, 10, 10, 60, 40), 2);
+             select(addDrawingObject(kRectangle, 80, 10, 120, 40), 2);
+             for (int32_t n = 1; n <= 2; ++n) changeObject(n, [](DrawingObject& object) { object.group = 1; });
+             CREATEDOGROUPCONTAINER(0);
+         },
+         "Multiple Rectangles", {1, 7, 5, 4, 2}, true, true, false, Qt::Checked, true, Qt::Unchecked, true, false,
+         false},
+        {"a locked object", [] { select(addDrawingObject(kRectangle, 10, 10, 60, 40, true), 1); }, "Rectangle",
+         {1, 7, 5, 4, 2}, true, false, false, Qt::Unchecked, false, Qt::Checked, true, false, false},
+        {"text box and line",
+         [] {
+             select(addDrawingObject(kTextBox, 10, 10, 60, 40), 2);
+             select(addDrawingObject(kLine, 80, 10, 120, 40), 2);
+             CREATEDOGROUPCONTAINER(0);
+         },
+         "Mixed Objects", {1, 7, 5}, true, true, false, Qt::Unchecked, true, Qt::Unchecked, true, true, false},
+        {"text-box tool", [] { Program().designInput.DrawingToolKind = kTextBox; }, "Text Box", {1, 7, 5, 3}, false,
+         true, false, Qt::Unchecked, false, Qt::Unchecked, false, true, true},
+        {"nothing", [] { addDrawingObject(kRectangle, 10, 10, 60, 40); }, "Mixed Drawing Objects", {1, 7, 5, 2}, true,
+         false, false, Qt::Unchecked, false, Qt::Unchecked, true, false, false},
+    };
+    for (const SetupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program().designInput.DrawingToolKind = 0;
+        Program().designInput.DrawingTool.AnchorToGrid = 1;
+        Program().designInput.DrawingTool.AutoAdjustSize = 1;
+        RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
+        c.arrange();
+        window().Setup(-1, -1);
+        frmDrawingToolOptions& w = window();
+        EXPECT_EQ(w.windowTitle(), c.caption);
+        EXPECT_EQ(shownSections(), c.sections);
+        EXPECT_EQ(w.pnlMenu[0]->isEnabled(), c.selectionUsable);
+        EXPECT_EQ(w.ribNextObject[1]->isEnabled(), c.selectionUsable);
+        EXPECT_EQ(w.chkTextboxes->isEnabled(), c.selectionUsable);
+        EXPECT_EQ(w.Picture1->isEnabled(), c.styleUsable);
+        EXPECT_EQ(w.optLine[0]->isEnabled(), c.styleUsable);
+        EXPECT_EQ(w.ribZorder[0]->isEnabled(), c.styleUsable && c.selectionUsable);
+        EXPECT_EQ(w.ribMove[0]->isEnabled(), c.styleUsable && c.selectionUsable);
+        EXPECT_EQ(w.ribSize[0]->isEnabled(), c.sizeUsable);
+        EXPECT_EQ(w.chkGroup->checkState(), c.grouped);
+        EXPECT_EQ(w.chkGroup->isEnabled(), c.groupedUsable);
+        EXPECT_EQ(w.chkLocked->checkState(), c.locked);
+        EXPECT_EQ(w.chkLocked->isEnabled(), c.lockedUsable);
+        EXPECT_EQ(w.chkLockToGrid[0]->isEnabled(), c.anchorUsable);
+        EXPECT_EQ(w.chkLockToGrid[1]->isEnabled(), c.autoUsable);
+        EXPECT_TRUE(w.ssframe1->isHidden());
+        std::string name = std::string("drawing_options_") + c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        save(name.c_str());
+    }
+}
+
+TEST_F(DrawingToolOptionsTest, MixedValuesShowGreyBoxesNoOptionAndMixedStylePictures) {
+    const int32_t first = addDrawingObject(kTextBox, 10, 10, 60, 40);
+    const int32_t second = addDrawingObject(kTextBox, 80, 10, 130, 40);
+    setValue(first, tr10::kValueTextStyle, 1 << 4);
+    setValue(second, tr10::kValueTextStyle, 0);
+    select(first, 2);
+    select(second, 2);
+    SETDOHIGHLIGHTEDOBJECTSLOCKTOGRID(0, 0);
+    changeObject(first, [](DrawingObject& object) { object.optionBits = 2; });
+    CREATEDOGROUPCONTAINER(0);
+    window().Setup(-1, -1);
+    EXPECT_EQ(window().windowTitle(), "Multiple Text Boxes");
+    EXPECT_EQ(window().HelpContextID(), 8070);
+    EXPECT_EQ(window().chkLockToGrid[0]->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(window().ribTextBold->isChecked());
+    EXPECT_EQ(window().ribTextBold->icon().pixmap(16).toImage(),
+              QIcon(drawing_options::TextStylePicture(drawing_options::TextStyle::Bold, true)).pixmap(16).toImage());
+    save("drawing_options_text_boxes");
+}
+
+TEST_F(DrawingToolOptionsTest, ARightPressOnTheRectangleToolsPaletteSetsItsFillColourOnly) {
+    const int32_t object = addDrawingObject(kRectangle, 10, 10, 60, 40);
+    DrawingObject before{};
+    GETDRAWINGOBJECTSTRUCTURE(0, object, &before);
+    Program().designInput.DrawingToolKind = kRectangle;
+    window().Setup(-1, -1);
+    QTest::mousePress(window().Picture1, Qt::RightButton, {}, paletteCell(4));
+    EXPECT_EQ(Program().designInput.DrawingTool.FillColor, shell::QBColor(4));
+    EXPECT_EQ(window().picColor[1]->palette().color(QPalette::Window), shell::QtColour(shell::QBColor(4)));
+    save("drawing_options_palette_pressed");
+    QTest::mouseRelease(window().Picture1, Qt::RightButton, {}, paletteCell(4));
+    DrawingObject after{};
+    GETDRAWINGOBJECTSTRUCTURE(0, object, &after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << "a tool's style is no change of the diagram";
+}
+
+TEST_F(DrawingToolOptionsTest, ALeftPressColoursTheSelectionAndMarksTheDiagramModified) {
+    select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1);
+    window().Setup(-1, -1);
+    ACCESSDIAGRAMMODIFIEDFLAG(0);
+    QTest::mouseClick(window().Picture1, Qt::LeftButton, {}, paletteCell(12));
+    EXPECT_EQ(GETHIGHLIGHTEDOBJECTSFORECOLOR(drawing_options::LayerObjectTable(), drawing_options::LayerObjectCount()),
+              shell::QBColor(12));
+    EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+}
+
+TEST_F(DrawingToolOptionsTest, HoldingMoveUpRepeatsOnTheClockUntilTheRelease) {
+    SETSNAPGRIDENABLED(0);
+    const int32_t object = addDrawingObject(kRectangle, 100, 300, 160, 340);
+    select(object, 1);
+    window().Setup(-1, -1);
+    QToolButton* up = window().ribMove[0];
+    const QPoint middle = up->rect().center();
+    // Each read of the buttons is one turn of 6 ms: 58 reads end at 348 ms.
+    playOnClock({{1, {}, up, middle, 58}}, 6);
+    EXPECT_EQ(fullSizeTop(object), 300 - 1) << "one pixel up at once, no more before 0.35 s";
+    // The first repeat at read 59 (354 ms), then one every 10 ms: every second
+    // read up to read 79; the 20 reads after the release move nothing.
+    playOnClock({{1, {}, up, middle, 79}, {0, {}, up, middle, 20}}, 6);
+    EXPECT_EQ(fullSizeTop(object), 300 - 1 - (1 + 1 + 10));
+    EXPECT_FALSE(up->isDown());
+}
+
+TEST_F(DrawingToolOptionsTest, ADoubleClickOnAButtonCountsTwice) {
+    SETSNAPGRIDENABLED(0);
+    const int32_t object = addDrawingObject(kRectangle, 100, 300, 160, 340);
+    select(object, 1);
+    window().Setup(-1, -1);
+    QToolButton* right = window().ribMove[3];
+    const QPoint middle = right->rect().center();
+    play({{1, {}, right, middle, 1}});
+    // The second press of a double click comes as a double-click event only.
+    play({{1, {}, nullptr, {}, 1}});
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(middle), QPointF(right->mapToGlobal(middle)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(right, &second);
+    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(2, object);
+    EXPECT_EQ(layerObject(object).values[0], 100 + 2);
+}
+
+TEST_F(DrawingToolOptionsTest, NextObjectWithTextBoxesCheckedVisitsOnlyTextBoxes) {
+    select(addDrawingObject(kRectangle, 10, 10, 60, 40), 1);
+    addDrawingObject(kRectangle, 80, 10, 120, 40);
+    const int32_t textBox = addDrawingObject(kTextBox, 140, 10, 200, 40);
+    window().Setup(-1, -1);
+    window().chkTextboxes->click();
+    play({{1, {}, window().ribNextObject[0], window().ribNextObject[0]->rect().center(), 1}});
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, textBox), 1);
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, 2), 0);
+}
+
+TEST_F(DrawingToolOptionsTest, TypedTextReachesBothTextBoxesWhenTheTimerFiresAndEmptyRemovesIt) {
+    const int32_t first = addDrawingObject(kTextBox, 10, 10, 60, 40);
+    const int32_t second = addDrawingObject(kTextBox, 80, 10, 130, 40);
+    select(first, 2);
+    select(second, 2);
+    window().Setup(-1, -1);
+    window().Text1->setPlainText("  Pump 3 ");
+    EXPECT_TRUE(window().tmrTextEnter->isActive());
+    EXPECT_EQ(objectValue(first, tr10::kValueText), 0) << "nothing before the timer fires";
+    QTest::qWait(window().tmrTextEnter->interval() + 100);
+    for (int32_t n : {first, second}) {
+        EXPECT_EQ(drawing_options::LayerText(objectValue(n, tr10::kValueText)), "Pump 3") << n;
+    }
+    window().Text1->setPlainText("");
+    QTest::qWait(window().tmrTextEnter->interval() + 100);
+    EXPECT_EQ(GETUBDRAWINGTEXT(0) > 0 ? drawing_options::LayerText(1) : QString(), QString());
+    EXPECT_LE(objectValue(first, tr10::kValueText), 0);
+}
+
+TEST_F(DrawingToolOptionsTest, UncheckingAnchorUnderTheRectangleToolClearsAutoInTheTool) {
+    Program().designInput.DrawingToolKind = kRectangle;
+    Program().designInput.DrawingTool.AnchorToGrid = 1;
+    Program().designInput.DrawingTool.AutoAdjustSize = 1;
+    window().Setup(-1, -1);
+    ASSERT_TRUE(window().chkLockToGrid[1]->isChecked());
+    window().chkLockToGrid[0]->click();
+    EXPECT_FALSE(window().chkLockToGrid[1]->isChecked());
+    EXPECT_FALSE(window().chkLockToGrid[1]->isEnabled());
+    EXPECT_EQ(Program().designInput.DrawingTool.AnchorToGrid, 0);
+    EXPECT_EQ(Program().designInput.DrawingTool.AutoAdjustSize, 0);
+}
+
+TEST_F(DrawingToolOptionsTest, AChosenFontGivesEachTextBoxTheNearestOfItsSizes) {
+    const int32_t large = addDrawingObject(kTextBox, 10, 10, 60, 40);
+    const int32_t small = addDrawingObject(kTextBox, 80, 10, 130, 40);
+    setValue(large, tr10::kValueFontSize, 48);
+    setValue(small, tr10::kValueFontSize, 3);
+    select(large, 2);
+    select(small, 2);
+    window().Setup(-1, -1);
+    const int32_t liberation = shell::FindListItem(window().cmbTextFont[1], "Liberation Sans");
+    ASSERT_GE(liberation, 0);
+    window().cmbTextFont[1]->setCurrentIndex(liberation);
+    EXPECT_EQ(objectValue(large, tr10::kValueFontSize), 40) << "the largest size offered";
+    EXPECT_EQ(objectValue(small, tr10::kValueFontSize), 6) << "the smallest size offered";
+    EXPECT_EQ(drawing_options::FontTableName(objectValue(small, tr10::kValueFont)), "Liberation Sans");
+    EXPECT_EQ(window().cmbTextSize->currentIndex(), -1) << "mixed sizes select none";
+    EXPECT_EQ(objectValue(small, tr10::kValueLineStyle),
+              shell::FontTextHeight("Liberation Sans", 6, 0)) << "the text height follows";
+}
+
+TEST_F(DrawingToolOptionsTest, PasteRowFollowsTheCopyAndIsOffUnderATool) {
+    Program().session.CopyDataKind = 1;
+    window().Setup(-1, -1);
+    EXPECT_TRUE(window().ribMenu[2]->isEnabled());
+    Program().designInput.DrawingToolKind = kRectangle;
+    window().Setup(-1, -1);
+    EXPECT_FALSE(window().ribMenu[2]->isEnabled());
+    EXPECT_FALSE(window().pnlMenu[2]->isEnabled());
+}
+
+TEST_F(DrawingToolOptionsTest, TheWidthIsFixedTheCloseBoxHidesAndTheScrollBarCoversTheOverflow) {
+    EXPECT_EQ(window().minimumWidth(), window().maximumWidth());
+    EXPECT_EQ(window().width(), 2610 / 15);
+    window().resize(window().width(), 120);
+    window().Setup(-1, -1);
+    const int overflow = window().Picture2[0]->height() - window().height();
+    ASSERT_GT(overflow, 0);
+    EXPECT_EQ(window().VScroll1->maximum(), overflow);
+    EXPECT_EQ(window().VScroll1->pageStep(), 25);
+    window().VScroll1->setValue(10);
+    EXPECT_EQ(window().Picture2[0]->y(), -10);
+    window().resize(window().width(), 10);
+    EXPECT_GE(window().height(), 750 / 15);
+    Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow].visible = 1;
+    window().close();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow].visible, 0);
+    EXPECT_NE(Program().windows.DrawingOptionsWindow, nullptr) << "hidden, not closed";
+}
+
+} // namespace
