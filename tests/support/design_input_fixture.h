@@ -76,6 +76,8 @@ public:
         Program().designInput = {};
         Program().flags.ScreenReady = false;
         Program().session.DiagramClipMode = false;
+        // What a clip mode hid, so a later test's clip does not show it again over its pane.
+        Program().toolWindows.Suspended = {};
         Program().CurrentHighlightArea = {};
         Program().hover.PaneUnderMouse = -1;
         Program().pendingCalls.answers.clear();
