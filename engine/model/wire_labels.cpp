@@ -328,8 +328,12 @@ int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
 
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions) {
     if ((side != 0 && side != 1) || !isWireAt(rung, side, column)) return kNotWireEnd;
-    const int32_t leftTop = geometry::linesAtLeftTopPoint(rung, side, column);
-    const int32_t rightBottom = geometry::linesAtRightBottomPoint(rung, side, column);
+    return wireEndKindOfLines(rung, side, column, geometry::linesAtLeftTopPoint(rung, side, column),
+                              geometry::linesAtRightBottomPoint(rung, side, column), atJunctions);
+}
+
+WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
+                               bool atJunctions) {
     for (int32_t lines : {leftTop, rightBottom}) {
         if (lines < 2 || (lines == 3 && atJunctions)) return kWireStopsOrBranches;
     }

@@ -112,6 +112,10 @@ enum WireEndKind : int32_t {
 // and joined crossings count as ends. kNotWireEnd for a cell that is not a
 // wire cell.
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions);
+// The same for a wire cell whose lines at its left/top and right/bottom grid
+// points are counted already.
+WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
+                               bool atJunctions);
 
 // Deletes the description of every wire cell of the used area whose label is
 // not locked, or of every one when all is true.
