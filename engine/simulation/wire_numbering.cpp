@@ -179,7 +179,12 @@ private:
         wire.swap(m_leftOver);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const state::LadderIndex& cells = state::ladderIndex();
+        // A centre unit's column is 3 modulo 4; with a row length that is a
+        // multiple of 4, as the used map's is, so is its offset: the other
+        // units are passed by without finding their row and column.
+        const bool byOffset = tests.stride() % 4 == 0;
         for (size_t offset : m_marked) {
+            if (byOffset && offset % 4 != 3) continue;
             const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
             const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
             if (cell && cell->symbolPointer == kCellWire) wire.push_back(*at);
