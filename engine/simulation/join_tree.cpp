@@ -1,0 +1,132 @@
+// The depth-first join tree over the test array.
+
+#include "engine/simulation/join_tree.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tr10::sim {
+
+JoinTree::JoinTree(const state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits) {
+    const state::MapGrid<uint32_t>& tests = maps.tests;
+    if (!maps.flowMap.sameShape(tests) || !tests.contains(tests.unitAt(root))) return;
+    const uint32_t* words = tests.data();
+    const uint8_t* codes = maps.flowMap.data();
+    const size_t stride = tests.stride();
+    const std::array<size_t, 4> steps = {size_t{0} - stride, 1, stride, size_t{0} - 1};
+    // The ring around the map carries nothing, so neighbours need no bounds test.
+    const auto joins = [&](size_t offset) { return (words[offset] & mask) != 0 && codes[offset] != state::kCrossing; };
+    if (!joins(root)) return;
+    struct Frame {
+        uint32_t node;
+        uint8_t nextStep;
+    };
+    std::vector<Frame> stack;
+    const auto enter = [&](size_t offset) {
+        const auto node = static_cast<uint32_t>(m_nodes.size());
+        m_nodes.push_back({offset, 0, node, false});
+        addPreorder(offset, node);
+        stack.push_back({node, 0});
+    };
+    enter(root);
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.nextStep == steps.size()) {
+            const uint32_t node = frame.node;
+            m_nodes[node].end = static_cast<uint32_t>(m_nodes.size());
+            stack.pop_back();
+            if (!stack.empty()) {
+                Node& parent = m_nodes[stack.back().node];
+                parent.low = std::min(parent.low, m_nodes[node].low);
+            }
+            continue;
+        }
+        const size_t neighbour = m_nodes[frame.node].offset + steps[frame.nextStep++];
+        if (!joins(neighbour)) continue;
+        const std::optional<uint32_t> seen = preorderOf(neighbour);
+        if (seen) {
+            Node& node = m_nodes[frame.node];
+            node.low = std::min(node.low, *seen);
+        } else if (m_nodes.size() == mostUnits) {
+            m_nodes.clear();
+            m_slots.clear();
+            return;
+        } else {
+            enter(neighbour);
+        }
+    }
+}
+
+size_t JoinTree::slotOf(size_t offset) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t k = (offset * 0x9E3779B97F4A7C15u) >> 20 & mask;; k = (k + 1) & mask) {
+        if (m_slots[k].key == 0 || m_slots[k].key == offset + 1) return k;
+    }
+}
+
+void JoinTree::addPreorder(size_t offset, uint32_t preorder) {
+    if (2 * (m_nodes.size() + 1) > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, 4 * m_slots.size()));
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.key != 0) m_slots[slotOf(slot.key - 1)] = slot;
+        }
+    }
+    m_slots[slotOf(offset)] = {offset + 1, preorder};
+}
+
+std::optional<uint32_t> JoinTree::preorderOf(size_t offset) const {
+    if (m_slots.empty()) return std::nullopt;
+    const Slot& slot = m_slots[slotOf(offset)];
+    if (slot.key == 0) return std::nullopt;
+    return slot.preorder;
+}
+
+std::optional<uint32_t> JoinTree::branchOf(uint32_t gridPoint, uint32_t unit) const {
+    if (unit <= gridPoint || unit >= m_nodes[gridPoint].end) return std::nullopt;
+    uint32_t child = gridPoint + 1;
+    while (m_nodes[child].end <= unit) child = m_nodes[child].end;
+    return child;
+}
+
+bool JoinTree::holdsTarget(uint32_t subtree, const std::vector<size_t>& targets) const {
+    return std::ranges::any_of(targets, [&](size_t offset) {
+        const std::optional<uint32_t> at = preorderOf(offset);
+        return at && !m_nodes[*at].removed && *at >= subtree && *at < m_nodes[subtree].end;
+    });
+}
+
+bool JoinTree::joinsTargetWithout(size_t gridPoint, size_t unit, const std::vector<size_t>& targets) const {
+    const std::optional<uint32_t> node = preorderOf(unit);
+    if (!node || m_nodes[*node].removed) return false;
+    const bool rootIsTarget = std::ranges::find(targets, m_nodes[0].offset) != targets.end();
+    const std::optional<uint32_t> point = preorderOf(gridPoint);
+    // Without the grid point in the tree, the unit's own path to the root
+    // avoids it.
+    if (!point || m_nodes[*point].removed) return rootIsTarget;
+    const std::optional<uint32_t> branch = branchOf(*point, *node);
+    // Outside the grid point's subtree the unit's path to the root avoids it;
+    // inside, its branch joins the root when it joins a unit above the grid
+    // point (never above the root), and its targets in any case.
+    if (!branch) return rootIsTarget;
+    return (rootIsTarget && m_nodes[*branch].low < *point) || holdsTarget(*branch, targets);
+}
+
+bool JoinTree::removeBranch(size_t gridPoint, size_t unit, const std::vector<size_t>& cleared) {
+    const std::optional<uint32_t> node = preorderOf(unit);
+    const std::optional<uint32_t> point = preorderOf(gridPoint);
+    const std::optional<uint32_t> branch = node && point ? branchOf(*point, *node) : std::nullopt;
+    size_t inBranch = 0;
+    if (branch) {
+        for (uint32_t k = *branch; k < m_nodes[*branch].end; ++k) inBranch += m_nodes[k].removed ? 0 : 1;
+    }
+    const bool exact = branch && inBranch == cleared.size() && std::ranges::all_of(cleared, [&](size_t offset) {
+                           const std::optional<uint32_t> at = preorderOf(offset);
+                           return at && !m_nodes[*at].removed && *at >= *branch && *at < m_nodes[*branch].end;
+                       });
+    if (!exact) return false;
+    for (uint32_t k = *branch; k < m_nodes[*branch].end; ++k) m_nodes[k].removed = true;
+    return true;
+}
+
+} // namespace tr10::sim
