@@ -14,12 +14,13 @@
 
 namespace tr10::sim {
 
+// Kept in the flow-map state's join-tree storage: one tree at a time.
 class JoinTree {
 public:
     // The tree of the root's units in the test array; empty when the root
     // does not carry the bit, the flow map differs in shape or the units are
     // more than `mostUnits`.
-    JoinTree(const state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits);
+    JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits);
 
     size_t size() const { return m_nodes.size(); }
 
@@ -35,13 +36,9 @@ public:
     bool removeBranch(size_t gridPoint, size_t unit, const std::vector<size_t>& cleared);
 
 private:
-    struct Node {
-        size_t offset;
-        uint32_t end;  // one past the preorder number of the subtree's last unit
-        uint32_t low;
-        bool removed;
-    };
-
+    void enter(size_t offset);
+    size_t slotOf(size_t offset) const;
+    void addPreorder(size_t offset, uint32_t preorder);
     std::optional<uint32_t> preorderOf(size_t offset) const;
     // The child of the grid point whose subtree holds the unit, both in the
     // tree; nullopt when the unit lies outside the grid point's subtree.
@@ -49,17 +46,9 @@ private:
     // Whether one of the targets lies, not taken out, in the subtree.
     bool holdsTarget(uint32_t subtree, const std::vector<size_t>& targets) const;
 
-    // Preorder numbers by offset, open-addressed: a power of two slots, at
-    // most half full, each the offset plus 1 (0 when empty) and the number.
-    struct Slot {
-        size_t key = 0;
-        uint32_t preorder = 0;
-    };
-    size_t slotOf(size_t offset) const;
-    void addPreorder(size_t offset, uint32_t preorder);
-
-    std::vector<Node> m_nodes;  // by preorder number
-    std::vector<Slot> m_slots;
+    std::vector<state::JoinTreeNode>& m_nodes;
+    std::vector<state::JoinTreeSlot>& m_slots;  // a power of two, at most half full
+    state::JoinTreeStorage& m_storage;
 };
 
 } // namespace tr10::sim
