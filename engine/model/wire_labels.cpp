@@ -207,29 +207,42 @@ namespace {
 
 uint32_t keyHash(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
 
+// Whether the trimmed label has the key, without making the label's key.
+bool hasKey(std::string_view label, std::string_view key) {
+    return label.size() == key.size() &&
+           std::ranges::equal(label, key, {}, [](char c) { return platform::text::upperCaseCp1252(c); });
+}
+
 } // namespace
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_labels.empty()) return 0;  // the usual list of locked labels: no key to make
+    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels: no key to make
     const std::string key = labelKey(label);
     return m_slots[slotOf(key, keyHash(key))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
-    if (2 * (m_labels.size() + 1) > m_slots.size()) growIndex();
+    if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
     const std::string key = labelKey(label);
     const uint32_t hash = keyHash(key);
     Slot& slot = m_slots[slotOf(key, hash)];
     if (slot.position != 0) return slot.position;
-    m_labels.emplace_back(trimBlanks(label));
-    slot = {hash, static_cast<int32_t>(m_labels.size())};
+    m_labels += trimBlanks(label);
+    m_labelEnds.push_back(m_labels.size());
+    slot = {hash, static_cast<int32_t>(m_labelEnds.size())};
     return slot.position;
 }
 
 bool WireLabelList::addIfAbsent(std::string_view label) {
-    const size_t before = m_labels.size();
+    const size_t before = m_labelEnds.size();
     add(label);
-    return m_labels.size() > before;
+    return m_labelEnds.size() > before;
+}
+
+std::string_view WireLabelList::labelAt(int32_t position) const {
+    const auto index = static_cast<size_t>(position) - 1;
+    const size_t start = index == 0 ? 0 : m_labelEnds[index - 1];
+    return std::string_view(m_labels).substr(start, m_labelEnds[index] - start);
 }
 
 // A slot whose hash matches compares the keys: they differ only rarely.
@@ -237,10 +250,7 @@ size_t WireLabelList::slotOf(std::string_view key, uint32_t hash) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = m_slots[k];
-        if (slot.position == 0 ||
-            (slot.hash == hash && labelKey(m_labels[static_cast<size_t>(slot.position) - 1]) == key)) {
-            return k;
-        }
+        if (slot.position == 0 || (slot.hash == hash && hasKey(labelAt(slot.position), key))) return k;
     }
 }
 
@@ -318,8 +328,12 @@ int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
 
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions) {
     if ((side != 0 && side != 1) || !isWireAt(rung, side, column)) return kNotWireEnd;
-    const int32_t leftTop = geometry::linesAtLeftTopPoint(rung, side, column);
-    const int32_t rightBottom = geometry::linesAtRightBottomPoint(rung, side, column);
+    return wireEndKindOfLines(rung, side, column, geometry::linesAtLeftTopPoint(rung, side, column),
+                              geometry::linesAtRightBottomPoint(rung, side, column), atJunctions);
+}
+
+WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
+                               bool atJunctions) {
     for (int32_t lines : {leftTop, rightBottom}) {
         if (lines < 2 || (lines == 3 && atJunctions)) return kWireStopsOrBranches;
     }
@@ -358,7 +372,8 @@ std::string wireLabelsInUse() {
     std::string listed;
     for (size_t k = 0; k < counts.size(); ++k) {
         if (k > 0) listed += ',';
-        listed += labels.labels()[k] + ';' + std::to_string(counts[k]);
+        listed += labels.labelAt(static_cast<int32_t>(k) + 1);
+        listed += ';' + std::to_string(counts[k]);
     }
     return listed;
 }

@@ -45,6 +45,8 @@ std::string firstWireLabelValue(int32_t format, std::string_view base);
 std::string nextWireLabelValue(int32_t format, std::string_view value);
 
 // Labels in the order added, compared trimmed and without regard to case.
+// The trimmed labels lie one after another in one block of text: the list of
+// labels given while numbering grows to a label per wire.
 class WireLabelList {
 public:
     // The 1-based position of the label, 0 when absent.
@@ -53,7 +55,8 @@ public:
     int32_t add(std::string_view label);
     // Adds the label unless it is there; true when it was added.
     bool addIfAbsent(std::string_view label);
-    const std::vector<std::string>& labels() const { return m_labels; }
+    // The trimmed label at a position from 1 to the number of labels.
+    std::string_view labelAt(int32_t position) const;
 
 private:
     // A slot of the open-addressed index: the key's hash and the label's
@@ -66,8 +69,9 @@ private:
     size_t slotOf(std::string_view key, uint32_t hash) const;
     void growIndex();
 
-    std::vector<std::string> m_labels;  // trimmed
-    std::vector<Slot> m_slots;          // a power of two, at most half full
+    std::string m_labels;             // the trimmed labels in order
+    std::vector<size_t> m_labelEnds;  // where each label ends in m_labels
+    std::vector<Slot> m_slots;       // a power of two, at most half full
 };
 
 // The trimmed labels of the locked wire cells of the used area.
@@ -108,6 +112,10 @@ enum WireEndKind : int32_t {
 // and joined crossings count as ends. kNotWireEnd for a cell that is not a
 // wire cell.
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions);
+// The same for a wire cell whose lines at its left/top and right/bottom grid
+// points are counted already.
+WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
+                               bool atJunctions);
 
 // Deletes the description of every wire cell of the used area whose label is
 // not locked, or of every one when all is true.

@@ -6,6 +6,7 @@
 #include "engine/model/grid_services.h"
 #include "engine/model/power_sources.h"
 #include "engine/simulation/flow_map.h"
+#include "engine/simulation/join_tree.h"
 #include "engine/simulation/power_flood.h"
 #include "engine/simulation/source_flood.h"
 #include "engine/state/flow_map_state.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tr10::sim {
@@ -60,6 +62,10 @@ void floodShortedTerminals(const std::vector<ShortedSet>& sets) {
     joinCommonPoints();
 }
 
+// Larger wiring is cut by clearing walks alone rather than held in a tree.
+constexpr size_t kMostTreeUnits = size_t{1} << 20;
+constexpr size_t kWalksPerTree = 4;
+
 class BranchCutter {
 public:
     BranchCutter(const ShortedSet& set, int32_t bit) : m_set(set), m_bit(bit) {}
@@ -68,12 +74,13 @@ public:
     // and left when asked) with the grid point itself taken out of the wiring.
     void cutAround(state::MapUnit gridPoint, bool withLeft) {
         const uint32_t kept = m_tests.get(gridPoint);
+        if (!m_tree && m_unitsWalked >= kWalksPerTree * m_treeUnits) makeTree();
         const std::array<state::MapUnit, 4> neighbours = {
             state::MapUnit{gridPoint.row - 1, gridPoint.column}, state::MapUnit{gridPoint.row, gridPoint.column + 1},
             state::MapUnit{gridPoint.row + 1, gridPoint.column}, state::MapUnit{gridPoint.row, gridPoint.column - 1}};
         for (size_t k = 0; k < (withLeft ? 4u : 3u); ++k) {
             m_tests.set(gridPoint, 0);
-            if (hasBit(m_tests.get(neighbours[k]), m_bit)) tryCut(neighbours[k]);
+            if (hasBit(m_tests.get(neighbours[k]), m_bit)) tryCut(gridPoint, neighbours[k]);
         }
         m_tests.set(gridPoint, kept);
     }
@@ -83,13 +90,48 @@ private:
     // from so many terminals that fewer than the shorted ones keep it: then
     // the branch is part of the short. The clearing ends as soon as that is
     // certain, and does not start when it is certain already.
-    void tryCut(state::MapUnit neighbour) {
+    //
+    // A clearing that would meet a watched terminal is not started when one
+    // is enough: it would be put back. A kept clearing takes its branch out
+    // of the tree, or the tree is dropped.
+    void tryCut(state::MapUnit gridPoint, state::MapUnit neighbour) {
         const size_t carrying = watchCarryingTerminals();
         if (carrying < m_set.shorted.size()) return;
         m_watched.limit = carrying - m_set.shorted.size() + 1;
+        const size_t pointOffset = m_tests.offset(gridPoint.row, gridPoint.column);
+        const size_t neighbourOffset = m_tests.offset(neighbour.row, neighbour.column);
+        if (m_watched.limit == 1 && m_tree &&
+            m_tree->joinsTargetWithout(pointOffset, neighbourOffset, m_watched.offsets)) {
+            return;
+        }
         m_cleared.clear();
-        if (!resetPower(m_bit, neighbour, m_cleared, m_watched)) return;
+        const bool putBack = resetPower(m_bit, neighbour, m_cleared, m_watched);
+        m_unitsWalked += m_cleared.size();
+        if (!putBack) {
+            if (m_tree && !m_cleared.empty() && !m_tree->removeBranch(pointOffset, neighbourOffset, m_cleared)) {
+                m_tree.reset();
+            }
+            return;
+        }
         for (size_t offset : m_cleared) m_tests.data()[offset] |= 1u << m_bit;
+    }
+
+    // Made anew only once the clearings since the last tree walked four times
+    // the units it held: wiring whose cuts keep spoiling the tree (crossings
+    // passed) costs little more than the clearings alone.
+    void makeTree() {
+        m_tree.emplace(flowMaps(), 1u << m_bit, rootOffset(), kMostTreeUnits);
+        m_treeUnits = m_tree->size();
+        m_unitsWalked = 0;
+    }
+
+    // The first terminal unit that carries the bit; the first unit of the
+    // map, which never does, when none.
+    size_t rootOffset() const {
+        for (const state::MapUnit& unit : m_set.terminalUnits) {
+            if (hasBit(m_tests.get(unit), m_bit)) return m_tests.offset(unit.row, unit.column);
+        }
+        return 0;
     }
 
     // Watches the terminal units that carry the bit; returns their number.
@@ -106,6 +148,9 @@ private:
     state::MapGrid<uint32_t>& m_tests = flowMaps().tests;
     std::vector<size_t> m_cleared;
     WatchedUnits m_watched;
+    std::optional<JoinTree> m_tree;  // of the units as they are between cuts
+    size_t m_treeUnits = 0;
+    size_t m_unitsWalked = 0;
 };
 
 // Grid points of rung lines 1 .. bottom used rung - 1 and column lines 1 ..

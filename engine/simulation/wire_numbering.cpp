@@ -68,15 +68,66 @@ bool cutsAtJunction(int32_t lines, const GridCell& at, bool leftTop) {
     return style && model::markJoinsWires(*style);
 }
 
+// What the numbering asks of each wire cell, which the numbering does not
+// change: found once, in the order the ladder index stores the cells, rather
+// than from scattered reads of the index for every cell of every wire.
+struct WireCellFacts {
+    uint8_t leftTopLines = 0;      // lines meeting at the left/top grid point
+    uint8_t rightBottomLines = 0;  // and at the right/bottom one
+    bool end = false;              // an end of its wire
+    bool locked = false;           // its label is locked
+    bool found = false;            // false for a cell the table was not made from
+};
+
+class WireCellTable {
+public:
+    WireCellTable(const std::vector<GridCell>& storedOrder, bool junctionEnds) : m_junctionEnds(junctionEnds) {
+        for (const GridCell& at : storedOrder) {
+            m_rungs = std::max(m_rungs, static_cast<size_t>(at.rung) + 1);
+            m_columns = std::max(m_columns, static_cast<size_t>(at.column) + 1);
+        }
+        m_facts.resize(m_rungs * 2 * m_columns);
+        for (const GridCell& at : storedOrder) m_facts[*indexOf(at)] = factsOf(at);
+    }
+
+    WireCellFacts at(const GridCell& cell) const {
+        const std::optional<size_t> index = indexOf(cell);
+        return index && m_facts[*index].found ? m_facts[*index] : factsOf(cell);
+    }
+
+private:
+    WireCellFacts factsOf(const GridCell& at) const {
+        const int32_t leftTop = geometry::linesAtLeftTopPoint(at.rung, at.side, at.column);
+        const int32_t rightBottom = geometry::linesAtRightBottomPoint(at.rung, at.side, at.column);
+        const model::WireEndKind kind =
+            model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
+        return {static_cast<uint8_t>(leftTop), static_cast<uint8_t>(rightBottom), kind != model::kNotWireEnd,
+                model::isWireCellLocked(at.rung, at.side, at.column), true};
+    }
+
+    std::optional<size_t> indexOf(const GridCell& at) const {
+        if (at.rung < 0 || at.side < 0 || at.side > 1 || at.column < 0) return std::nullopt;
+        const auto rung = static_cast<size_t>(at.rung);
+        const auto column = static_cast<size_t>(at.column);
+        if (rung >= m_rungs || column >= m_columns) return std::nullopt;
+        return (column * 2 + static_cast<size_t>(at.side)) * m_rungs + rung;
+    }
+
+    bool m_junctionEnds;
+    size_t m_rungs = 0;
+    size_t m_columns = 0;
+    std::vector<WireCellFacts> m_facts;
+};
+
 // Disconnects each wire cell from the grid points where three lines meet or
 // a crossing joins its wires.
-void cutWiresAtJunctions(const std::vector<GridCell>& cells) {
+void cutWiresAtJunctions(const std::vector<GridCell>& cells, const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (const GridCell& at : cells) {
-        if (cutsAtJunction(geometry::linesAtLeftTopPoint(at.rung, at.side, at.column), at, true)) {
+        if (cutsAtJunction(table.at(at).leftTopLines, at, true)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
-        if (cutsAtJunction(geometry::linesAtRightBottomPoint(at.rung, at.side, at.column), at, false)) {
+        if (cutsAtJunction(table.at(at).rightBottomLines, at, false)) {
             map.set(*mapUnitOfPart(kMapRightBottomEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
     }
@@ -104,14 +155,15 @@ public:
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
         const std::vector<GridCell> storedOrder = model::usedWireCells();
+        m_cells.emplace(storedOrder, m_numbering.separate || m_numbering.labelJunctions);
         buildWireMap();
-        if (m_numbering.separate) cutWiresAtJunctions(storedOrder);
+        if (m_numbering.separate) cutWiresAtJunctions(storedOrder, *m_cells);
         const std::vector<GridCell> cells = sortedIntoScanOrder(storedOrder);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (const GridCell& at : cells) {
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
             if (!tests.contains(centre) || hasBit(tests.get(centre), kWireBit)) continue;
-            if (model::isWireCellLocked(at.rung, at.side, at.column)) continue;
+            if (m_cells->at(at).locked) continue;
             labelWire(floodWire(centre));
         }
     }
@@ -127,7 +179,12 @@ private:
         wire.swap(m_leftOver);
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const state::LadderIndex& cells = state::ladderIndex();
+        // A centre unit's column is 3 modulo 4; with a row length that is a
+        // multiple of 4, as the used map's is, so is its offset: the other
+        // units are passed by without finding their row and column.
+        const bool byOffset = tests.stride() % 4 == 0;
         for (size_t offset : m_marked) {
+            if (byOffset && offset % 4 != 3) continue;
             const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
             const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
             if (cell && cell->symbolPointer == kCellWire) wire.push_back(*at);
@@ -142,10 +199,10 @@ private:
     }
 
     // The first label held by a locked cell of the wire.
-    static std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) {
+    std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) const {
         const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (const GridCell& at : wire) {
-            if (!model::isWireCellLocked(at.rung, at.side, at.column)) continue;
+            if (!m_cells->at(at).locked) continue;
             const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
         }
@@ -154,16 +211,13 @@ private:
 
     void labelWire(const std::vector<GridCell>& wire) {
         const std::optional<std::string> locked = lockedLabelOf(wire);
-        const bool junctionEnds = m_numbering.separate || m_numbering.labelJunctions;
         std::string label;
         std::string* value = nullptr;
         int32_t ends = 0;
         for (size_t n = 0; n < wire.size(); ++n) {
             const GridCell& at = wire[n];
-            if (model::isWireCellLocked(at.rung, at.side, at.column) ||
-                model::wireEndKind(at.rung, at.side, at.column, junctionEnds) == model::kNotWireEnd) {
-                continue;
-            }
+            const WireCellFacts facts = m_cells->at(at);
+            if (facts.locked || !facts.end) continue;
             if (++ends == 1) {
                 value = valueFor(at.rung);
                 label = locked ? *locked : newLabel(*value, at);
@@ -221,6 +275,7 @@ private:
     model::WireLabelList m_locked;
     model::WireLabelList m_issued;
     std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
+    std::optional<WireCellTable> m_cells;                   // made once the labels are erased
     std::string m_diagramValue;
     std::vector<std::string> m_rungValues;
     std::vector<size_t> m_marked;

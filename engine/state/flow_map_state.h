@@ -135,6 +135,29 @@ struct FlowWorkItem {
     uint8_t direction;
 };
 
+// The storage of the join tree with which the shorted-area highlight proves
+// cuts needless (one tree at a time), kept between trees for its capacity.
+struct JoinTreeNode {
+    uint32_t offset;
+    uint32_t end;  // one past the preorder number of the subtree's last unit
+    uint32_t low;
+    bool removed;
+};
+struct JoinTreeSlot {
+    uint32_t key;  // the offset plus 1, 0 for an empty slot
+    uint32_t preorder;
+};
+struct JoinTreeFrame {
+    uint32_t node;
+    uint8_t nextStep;
+};
+struct JoinTreeStorage {
+    std::vector<JoinTreeNode> nodes;  // by preorder number
+    std::vector<JoinTreeSlot> slots;  // preorder numbers by offset, open-addressed
+    std::vector<JoinTreeSlot> grownSlots;
+    std::vector<JoinTreeFrame> stack;
+};
+
 // Frame and fault code of every cell of the used area, saved at power-on.
 // Entries (rung 0..rungs, side 0..1, column 0..columns), the rung varying
 // fastest; outside a run the single entry 0.
@@ -150,6 +173,7 @@ struct FlowMapState {
     MapGrid<uint32_t> tests;           // FlowMapTestArray
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
     std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
+    JoinTreeStorage joinTree;
     ResetValues resetValues;           // LadIndexResetValues
     std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
 };

@@ -80,6 +80,28 @@ void saveAndOpen() {
         << errorText;
 }
 
+// The shorted ladder with a wire down column line 11 over the rungs, every
+// other crossing hopped, isolated: cuts whose clearing passes over crossings.
+void isolateTheShortOverCrossings() {
+    LadIndexCell wire{};
+    wire.symbolPointer = -1;
+    wire.mapValue = 1;
+    wire.leftTopLine = 1;
+    wire.rightBottomLine = 1;
+    wire.enabled = 1;
+    for (int32_t rung = 2; rung <= bench_diagrams::kLadderRungs; ++rung) {
+        SETLADINDEX(rung, 0, 11, &wire);
+        if (rung % 2 == 1) SETLADXOVER(rung, 10, 1);
+    }
+    SETRUNGUSAGEARRAY(0, 0);
+    RESETFLOWMAPARRAY();
+    RESETFLOWMAPTESTARRAY();
+    SETMAPDLL(0);
+    SETALLPOWERPOINTMAPPOSITIONS();
+    floodEveryTerminal();
+    HIGHLIGHTSHORTEDAREA();
+}
+
 struct Digests {
     size_t flowMap;
     size_t tests;
@@ -130,6 +152,8 @@ const RoutineCase kRoutineCases[] = {
          HIGHLIGHTSHORTEDAREA();
      },
      {6549161423599854856u, 11640796491323212632u, 10986767406180620964u}},
+    {"IsolateTheShortOverCrossings", Diagram::ShortedLadder, isolateTheShortOverCrossings,
+     {5080956993268135308u, 11640796491323212632u, 15086625885420914648u}},
     {"NumberTheWiresOfTheGrid", Diagram::Generated, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); }, {17353344194435123456u, 5361572467482778102u, 2844308137438777231u}},
     {"NumberTheWiresOfTheLadder", Diagram::Ladder, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); },
      {8589837896672325902u, 9344517691699740318u, 10692747931812773411u}},
