@@ -1,4 +1,4 @@
-// The pending options windows, insertion window and module files.
+// The pending insertion window.
 
 #include "app/projects/options_pending.h"
 
@@ -7,10 +7,6 @@
 namespace projects {
 
 using shell::NotePendingCall;
-
-void ShowDiagramOptionsWindow(int32_t page) { NotePendingCall("frmDiagramOptions.Show", page); }
-void LoadEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Load"); }
-void ShowEnvironmentOptionsWindow() { NotePendingCall("frmSetup.Show"); }
 
 shell::LoadedToolWindow LoadGetPositionWindow(QWidget*) {
     NotePendingCall("frmGetPosition.Setup");

@@ -2,13 +2,16 @@
 
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -44,7 +47,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // the split and tool-window buttons act on the program's main window.
     const Calls paste = {"ShowDrawingToolOptions(0, -1, -1)", "PasteFromFile(\"COPYDATA.TMP\", 5, 0, 0, 1, 0)"};
     const Calls commands[] = {
-        {"UnselectAndRedraw", "frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {"UnselectAndRedraw", "ShowActiveHelpTopic(5801)", "ShowActiveHelpTopic(5802)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
         {}, {"frmDownloadWizard.Show"},
     };
@@ -52,6 +55,8 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // No; the open (5) and save (6) buttons ask for a file in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
+    testing_support::ModalScript legendWindow;
+    legendWindow.then<frmDiagramOptions>([](frmDiagramOptions& window) { window.Command2[1]->click(); });
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         // The paste before it dropped every selection, which turned Copy off.
