@@ -119,6 +119,8 @@ bool CreateObjectBuffer(BitmapObject& buffer, int32_t slot) {
     return made.has_value();
 }
 
+void FreeObjectBuffer(BitmapObject& buffer) { freeBitmapObject(buffer); }
+
 bool CreateSnapGridBitmap(int32_t pane, BitmapObject& bitmap) {
     const int32_t width = GETSNAPGRIDBITMAPSIZE(pane, 0);
     const int32_t height = GETSNAPGRIDBITMAPSIZE(pane, 1);

@@ -76,6 +76,8 @@ void ReleaseBitmapObject(int32_t pane);
 // A bitmap the size of the scratch picture picwindow(2), registered as
 // object bitmap `slot` when slot is 0 or more; not cleared.
 bool CreateObjectBuffer(BitmapObject& buffer, int32_t slot);
+// Frees a bitmap made by CreateObjectBuffer and empties the record.
+void FreeObjectBuffer(BitmapObject& buffer);
 
 // A bitmap of the snap-grid size the engine gives for the pane, filled with
 // standard colour 7.

@@ -2,6 +2,7 @@
 
 #include "app/base/picture_box.h"
 
+#include "app/base/picture_files.h"
 #include "platform/gdi/basics.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/surfaces.h"
@@ -48,13 +49,18 @@ void PictureBox::setBackColor(int32_t colour) {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    QImage picture;
-    if (!picture.load(path)) return false;
+    const std::optional<QImage> picture = shell::LoadPictureFile(path);
+    if (picture) SetPicture(*picture);
+    return picture.has_value();
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
     *m_surface = picture.convertToFormat(QImage::Format_RGB32);
     resize(m_surface->size());
     update();
-    return true;
 }
+
+int32_t PictureBox::SavePicture(const QString& path) const { return shell::SavePictureFile(*m_surface, path); }
 
 int32_t PictureBox::Point(int32_t x, int32_t y) const {
     if (!m_surface->rect().contains(x, y)) return -1;

@@ -32,6 +32,10 @@ public:
     // Loads a picture file into the surface; the box takes the picture's
     // size. False, and the box unchanged, when the file cannot be read.
     bool LoadPicture(const QString& path);
+    // Shows the picture; the box takes its size.
+    void SetPicture(const QImage& picture);
+    // Saves the surface as a Windows bitmap file: 0 or the run-time error number.
+    int32_t SavePicture(const QString& path) const;
     // The colour (0x00BBGGRR) of a pixel of the surface; -1 outside it.
     int32_t Point(int32_t x, int32_t y) const;
     // Empties the picture: the surface takes the back colour again.

@@ -34,6 +34,7 @@ class frmMain;
 class frmPopupMenu;
 class frmSplashScreen;
 class frmSymbolLibrary;
+class PictureBox;
 class QLabel;
 class QWidget;
 
@@ -120,6 +121,10 @@ struct ProgramWindows {
     // The main window's command bar and status panel, registered by the window.
     CommandBar* MainMenu = nullptr;
     QLabel* StatusPanel = nullptr;
+    // The main window's hidden scratch picture picwindow(2), registered by the window.
+    PictureBox* ScratchPicture = nullptr;
+    // The list-box window of the main window's simulation log, 0 while unregistered.
+    int32_t SimulationLogList = 0;
     // The main window's in-place text boxes, registered by the window.
     InPlaceTextBoxes* TextBoxes = nullptr;
     // The main window as the design-mode poll reads it, registered by the window.

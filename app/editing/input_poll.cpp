@@ -21,6 +21,7 @@
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
 #include "app/projects/autosave.h"
+#include "app/projects/diagram_clip.h"
 #include "app/projects/projects_pending.h"
 #include "tr10.h"
 

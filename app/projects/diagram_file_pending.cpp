@@ -1,4 +1,4 @@
-// The pending version-1 reader and legend pictures: each notes its call.
+// The pending version-1 reader: it notes its call.
 
 #include "app/projects/diagram_file_pending.h"
 
@@ -11,7 +11,5 @@ int32_t ReadVersionOneDiagram(const QString& path, QString& errorText) {
     errorText = "Diagram files of version 1.01 cannot be read yet";
     return 1;
 }
-
-void LoadLegendBitmap(int32_t slot, const QString& path) { shell::NotePendingCall("LoadLegendBitmap", slot, path); }
 
 } // namespace projects

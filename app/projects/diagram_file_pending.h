@@ -1,6 +1,5 @@
-// Pending: what opening a diagram needs of the version-1 reader and the
-// legend. Until they are built each routine notes its call
-// (shell::NotePendingCall); the reader reads nothing and says so.
+// Pending: what opening a diagram needs of the version-1 reader. Until it is
+// built it notes its call (shell::NotePendingCall), reads nothing and says so.
 #pragma once
 
 #include <QString>
@@ -11,7 +10,5 @@ namespace projects {
 // Reads a diagram file of format 1.01 into the engine: 0 when read, else
 // status 1 with the error's text. Pending: status 1, the file cannot be read yet.
 int32_t ReadVersionOneDiagram(const QString& path, QString& errorText);
-// Loads legend picture slot (1..9) from the picture file the engine wrote.
-void LoadLegendBitmap(int32_t slot, const QString& path);
 
 } // namespace projects

@@ -22,6 +22,7 @@
 #include "app/editing/symbol_placing.h"
 #include "app/editing/undo_redo.h"
 #include "app/projects/diagram_files.h"
+#include "app/projects/legend_file.h"
 #include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"
 #include "app/projects/projects_pending.h"

@@ -1,10 +1,9 @@
 // The small file helpers the diagram writer and reader share: joining a
-// folder and a file name, and copying data between open files in units.
+// folder and a file name, and copying data between open files in chunks.
 #pragma once
 
 #include "platform/kernel/files.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,11 +11,6 @@
 namespace tr10::file {
 
 using platform::kernel::makeFullPath;
-
-// Copies are made in units of 10000, 1000, 100, 10 and 1 bytes; this gives
-// how many of each unit a count needs, largest unit first.
-std::array<int64_t, 5> copyUnitRepetitions(int64_t byteCount);
-constexpr std::array<int64_t, 5> kCopyUnits{10000, 1000, 100, 10, 1};
 
 // Copies byteCount bytes (below 1: the rest of the source) from the source's
 // current position to the destination's. Returns 0 or the first error number;

@@ -138,6 +138,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;
     windows.StatusPanel = static_cast<QLabel*>(pnlstatus[1]);
+    windows.ScratchPicture = picwindow[shell::kScratchPicture];
+    windows.SimulationLogList = m_simulationLogWindow->handle();
 }
 
 frmMain::~frmMain() {
@@ -145,6 +147,8 @@ frmMain::~frmMain() {
     shell::ProgramWindows& windows = shell::Program().windows;
     if (windows.MainMenu == commandbarMainMenu) windows.MainMenu = nullptr;
     if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
+    if (windows.ScratchPicture == picwindow[shell::kScratchPicture]) windows.ScratchPicture = nullptr;
+    if (windows.SimulationLogList == m_simulationLogWindow->handle()) windows.SimulationLogList = 0;
 }
 
 void frmMain::SetMainCaptions() { setWindowTitle("The Trellisande, Version " + shell::ProgramVersionText()); }

@@ -5,6 +5,7 @@
 // owns, reached through the window's own public names.
 #pragma once
 
+#include "app/base/list_box_window.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/twips.h"
 #include "app/forms/shell/band_controls.h"
@@ -37,6 +38,7 @@ class PictureBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QScrollBar;
@@ -127,6 +129,7 @@ public:
     std::array<QFrame*, 2> lineSecondWindow{};
     QLabel* lblToolbarSecondWindow = nullptr;
     QFrame* picSimulationLog = nullptr;
+    QListWidget* listSimulationLog = nullptr;
     // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
     std::array<QToolButton*, 2> cmdZoomOut{};
     std::array<QToolButton*, 2> cmdZoomIn{};
@@ -278,6 +281,7 @@ private:
     // The panes and bars a new diagram's build hid, shown again after it.
     std::vector<QWidget*> m_panesHiddenForNewDiagram;
     std::unique_ptr<CommandStates> m_commandStates;
+    std::unique_ptr<shell::ListBoxWindow> m_simulationLogWindow;
     std::unique_ptr<DocumentCommandStates> m_documentCommandStates;
     std::unique_ptr<PaneScrolling> m_scrolling;
     std::unique_ptr<PaneZoom> m_zoom;

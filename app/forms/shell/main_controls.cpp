@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -216,7 +218,14 @@ void frmMain::createDiagramArea(QWidget* client) {
     lblToolbarSecondWindow->setGeometry(TwipsToPixels(2445), TwipsToPixels(90), TwipsToPixels(3300),
                                         TwipsToPixels(285));
     picSimulationLog = named(new QFrame(client), "picSimulationLog");
-    picSimulationLog->setStyleSheet("background-color: #FFC080");
+    // Only the pane itself: its list and the list's scroll bars keep their own look.
+    picSimulationLog->setStyleSheet("#picSimulationLog { background-color: #FFC080 }");
+    // The log list fills its pane; the engine writes the lines through its window handle.
+    listSimulationLog = named(new QListWidget(picSimulationLog), "listSimulationLog");
+    auto* logLayout = new QVBoxLayout(picSimulationLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->addWidget(listSimulationLog);
+    m_simulationLogWindow = std::make_unique<shell::ListBoxWindow>(*listSimulationLog);
     Documents->picActiveHelp->setStyleSheet("background-color: #C0FFC0");
     for (int32_t n = 0; n < 2; ++n) {
         cmdZoomOut[n] = named(new QToolButton(client), QStringLiteral("cmdZoomOut(%1)").arg(n));

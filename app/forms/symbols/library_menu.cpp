@@ -3,6 +3,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/global_tables.h"
+#include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"

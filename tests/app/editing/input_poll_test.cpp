@@ -5,6 +5,7 @@
 #include "app/editing/input_poll.h"
 
 #include "app/base/event_handler.h"
+#include "app/base/file_browser.h"
 #include "app/base/input_filter.h"
 #include "app/base/pending_calls.h"
 #include "app/forms/shell/picture_box.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,12 +220,11 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
         const char* handler;
     };
     const Case cases[] = {
-        {"clip mode", true, true, false, "GrabDiagramClip(0)"},
+        {"clip mode", true, true, false, ""},
         {"a highlighted block: a press off it clears it", false, true, false, ""},
         {"Shift over a highlighted block: the dispatch places the symbol", false, true, true, ""},
         {"no block: the dispatch places the symbol", false, false, false, ""},
     };
-    const std::vector<std::string> handlers = {"GrabDiagramClip"};
     const QPoint cell = pointOver(1);
     const std::array<int32_t, 4> part = partAt(cell);
     SETGLBDISPLAYDRAWINGLAYER(0);
@@ -238,8 +239,8 @@ TEST_F(InputPollTest, APressGoesToExactlyOneHandler) {
         tickThroughScript();
         const bool blockTookIt = c.highlighted && Program().CurrentHighlightArea.set == 0;
         // The dispatch places the library's symbol in the empty cell.
-        int reached = (blockTookIt ? 1 : 0) + usedCells();
-        for (const std::string& handler : handlers) reached += count(handler);
+        const bool clipTookIt = c.clipMode && !Program().session.DiagramClipMode;
+        int reached = (blockTookIt ? 1 : 0) + (clipTookIt ? 1 : 0) + usedCells();
         EXPECT_EQ(reached, 1) << c.name;
         if (*c.handler != '\0') {
             EXPECT_EQ(count(c.handler), 1) << c.name;
@@ -299,28 +300,48 @@ TEST_F(InputPollTest, OverAContainerOrTheScratchPictureOnlyTheKeysAndTheHousekee
     }
 }
 
+// A file browser that stays open 200 ms, letting events run meanwhile, as a modal window does.
+class SlowClipBrowser : public shell::FileBrowser {
+public:
+    explicit SlowClipBrowser(std::function<void()> whileOpen) : m_whileOpen(std::move(whileOpen)) {}
+    void CustomSettings(const shell::BrowserCustomSettings&) override {}
+    void Setup(int32_t, int32_t, QString&, const QString&, bool, bool) override {
+        m_whileOpen();
+        PRV_Cancel = true;
+    }
+
+private:
+    std::function<void()> m_whileOpen;
+};
+
 TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
     int ticksDuringBox = -1;
-    // The clip press stands for a handler whose message box is answered after 200 ms; a tick's
-    // housekeeping would run the library's pending redraw.
+    int browsersOpened = 0;
+    // The clip press stands for a handler whose modal window is answered after 200 ms; a
+    // tick's housekeeping would run the library's pending redraw.
     Program().session.DiagramClipMode = true;
-    shell::ReactToPendingCall("GrabDiagramClip(0)", [this, &ticksDuringBox] {
-        m_library->LibraryRedrawRequested = true;
-        QEventLoop answered;
-        QTimer::singleShot(200, &answered, &QEventLoop::quit);
-        answered.exec();
-        ticksDuringBox = m_library->LibraryRedrawRequested ? 0 : 1;
-    });
-    play({{1, {}, pane(), pointOver(1), 5}});
+    Program().seams.LoadFileBrowser = [this, &ticksDuringBox, &browsersOpened] {
+        return std::make_unique<SlowClipBrowser>([this, &ticksDuringBox, &browsersOpened] {
+            ++browsersOpened;
+            m_library->LibraryRedrawRequested = true;
+            QEventLoop answered;
+            QTimer::singleShot(200, &answered, &QEventLoop::quit);
+            answered.exec();
+            ticksDuringBox = m_library->LibraryRedrawRequested ? 0 : 1;
+        });
+    };
+    const QPoint start = pointOver(1);
+    play({{1, {}, pane(), start, 2}, {1, {}, pane(), start + QPoint(30, 20), 3}});
     QTimer* poll = m_window->Timer2[0];
     poll->start();
     QElapsedTimer clock;
     clock.start();
     while (ticksDuringBox < 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(ticksDuringBox, 0) << "no tick entered while the box was open";
-    EXPECT_EQ(count("GrabDiagramClip(0)"), 1) << "one tick entered the dispatch";
+    EXPECT_EQ(browsersOpened, 1) << "one tick entered the dispatch";
     EXPECT_TRUE(poll->isActive());
     poll->stop();
+    Program().seams.LoadFileBrowser = nullptr;
 }
 
 TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {

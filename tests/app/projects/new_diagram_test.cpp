@@ -273,18 +273,16 @@ TEST_F(NewDiagramTest, ATemplateOrLegendThatCannotBeUsedIsDroppedFromTheTemplate
     ProjectTemplateDocuments& documents = Program().CurrentProjectTemplate.documents;
     SetTemplateText(documents.templatePath, "Motor.TPL");
     SetTemplateText(documents.legendPath, "/l/Plant.LEG");
-    shell::SetPendingAnswer("LoadLegendFile", 0);
     NewDiagram(false, false);
     EXPECT_TRUE(called("PasteFromFile(\"/docs/Templates/Motor.TPL\", 7, 0, 0, 0, 1)"));
-    EXPECT_TRUE(called("LoadLegendFile(\"/l/Plant.LEG\")"));
     EXPECT_EQ(TemplateText(documents.templatePath), "Motor.TPL") << "pasted";
-    EXPECT_EQ(TemplateText(documents.legendPath), "/l/Plant.LEG") << "loaded";
+    EXPECT_EQ(TemplateText(documents.legendPath), "") << "no such legend file";
+    ASSERT_FALSE(m_messages.requests().empty());
+    EXPECT_EQ(m_messages.requests().back().text, "The file '/l/Plant.LEG' could not be found.");
 
     shell::SetPendingAnswer("PasteFromFile", -1);
-    shell::SetPendingAnswer("LoadLegendFile", 4);
     NewDiagram(false, false);
     EXPECT_EQ(TemplateText(documents.templatePath), "");
-    EXPECT_EQ(TemplateText(documents.legendPath), "");
 }
 
 } // namespace

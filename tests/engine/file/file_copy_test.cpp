@@ -37,12 +37,6 @@ TEST(MakeFullPath, JoinsWithExactlyOneSeparator) {
     for (const Case& c : cases) EXPECT_STREQ(MAKEFULLPATH(c.folder, c.file), c.joined) << c.name;
 }
 
-TEST(CopyFileData, SplitsCountsIntoDecimalUnits) {
-    EXPECT_EQ(copyUnitRepetitions(23456), (std::array<int64_t, 5>{2, 3, 4, 5, 6}));
-    EXPECT_EQ(copyUnitRepetitions(10000), (std::array<int64_t, 5>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(copyUnitRepetitions(0), (std::array<int64_t, 5>{0, 0, 0, 0, 0}));
-}
-
 class CopyFileDataFiles : public ::testing::Test {
 protected:
     void openFiles(size_t sourceSize) {
