@@ -44,10 +44,9 @@ QToolButton* styleButton(const QString& name, const QString& text, QWidget* pare
 } // namespace diagramoptionsui
 
 void frmDiagramOptions::buildPageStrip() {
-    using namespace diagramoptionsui;
     Picture4 = new QWidget(this);
     Picture4->setObjectName("Picture4");
-    Picture4->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripHeight);
+    Picture4->setGeometry(diagramoptionsui::kStripLeft, diagramoptionsui::kStripTop, diagramoptionsui::kStripWidth, diagramoptionsui::kStripHeight);
     auto* strip = new QHBoxLayout(Picture4);
     strip->setContentsMargins(6, 2, 6, 2);
     const QStringList captions = {"Fonts", "Legend"};
@@ -59,7 +58,7 @@ void frmDiagramOptions::buildPageStrip() {
         Option1[static_cast<size_t>(page)] = option;
         auto* sheet = new QWidget(this);
         sheet->setObjectName(QStringLiteral("Picture3(%1)").arg(page));
-        sheet->setGeometry(kStripLeft, kStripTop + kStripHeight + kPageGap, kStripWidth, kPageHeight);
+        sheet->setGeometry(diagramoptionsui::kStripLeft, diagramoptionsui::kStripTop + diagramoptionsui::kStripHeight + diagramoptionsui::kPageGap, diagramoptionsui::kStripWidth, diagramoptionsui::kPageHeight);
         Picture3[static_cast<size_t>(page)] = sheet;
     }
     strip->addStretch();
@@ -74,25 +73,24 @@ void frmDiagramOptions::buildFontsPage() {
 }
 
 void frmDiagramOptions::buildStyleFrame(int32_t kind) {
-    using namespace diagramoptionsui;
     const auto k = static_cast<size_t>(kind);
     const QStringList titles = {" Symbol Description Text", "Wire Number Text", "Terminal ID Text"};
     auto* frame = new QGroupBox(titles[kind], Picture3[1]);
     frame->setObjectName(QStringLiteral("SSFrame3(%1)").arg(kind));
-    frame->setGeometry(4 + kind * (kFrameWidth + 4), 4, kFrameWidth, kPageHeight - 8);
+    frame->setGeometry(4 + kind * (diagramoptionsui::kFrameWidth + 4), 4, diagramoptionsui::kFrameWidth, diagramoptionsui::kPageHeight - 8);
     SSFrame3[k] = frame;
-    frameLabel("Font Name", frame, 10, 34);
-    frameLabel("Size", frame, 10, 84);
+    diagramoptionsui::frameLabel("Font Name", frame, 10, 34);
+    diagramoptionsui::frameLabel("Size", frame, 10, 84);
     cmbTextSize[k] = new QComboBox(frame);
     cmbTextSize[k]->setObjectName(QStringLiteral("cmbTextSize(%1)").arg(kind));
     cmbTextSize[k]->setToolTip("Font Sizes");
     cmbTextSize[k]->setGeometry(10, 100, 64, 22);
-    frameLabel("Options", frame, 10, 132);
-    ribTextBold[k] = styleButton(QStringLiteral("ribTextBold(%1)").arg(kind), "Bold", frame, {10, 148, 48, 24});
-    ribTextItalic[k] = styleButton(QStringLiteral("ribTextItalic(%1)").arg(kind), "Italic", frame, {60, 148, 48, 24});
+    diagramoptionsui::frameLabel("Options", frame, 10, 132);
+    ribTextBold[k] = diagramoptionsui::styleButton(QStringLiteral("ribTextBold(%1)").arg(kind), "Bold", frame, {10, 148, 48, 24});
+    ribTextItalic[k] = diagramoptionsui::styleButton(QStringLiteral("ribTextItalic(%1)").arg(kind), "Italic", frame, {60, 148, 48, 24});
     ribTextUnderline[k] =
-        styleButton(QStringLiteral("ribTextUnderline(%1)").arg(kind), "Underline", frame, {110, 148, 62, 24});
-    frameLabel("Text Color", frame, 10, 182);
+        diagramoptionsui::styleButton(QStringLiteral("ribTextUnderline(%1)").arg(kind), "Underline", frame, {110, 148, 62, 24});
+    diagramoptionsui::frameLabel("Text Color", frame, 10, 182);
     const shell::PaletteLayout& layout = m_paletteLayout;
     Picture2[k] = new PictureBox(kind, frame);
     Picture2[k]->setObjectName(QStringLiteral("Picture2(%1)").arg(kind));
@@ -102,16 +100,16 @@ void frmDiagramOptions::buildStyleFrame(int32_t kind) {
     Picture2[k]->move(10, 198);
     Picture2[k]->setBackColor(0xC0C0C0);
     Picture2[k]->installEventFilter(this);
-    frameLabel("Selected Text Color", frame, 10, 250, 110);
+    diagramoptionsui::frameLabel("Selected Text Color", frame, 10, 250, 110);
     lblDiagramTextColorBox[k] = new QLabel(frame);
     lblDiagramTextColorBox[k]->setObjectName(QStringLiteral("lblDiagramTextColorBox(%1)").arg(kind));
     lblDiagramTextColorBox[k]->setToolTip("Selected Text Color");
     lblDiagramTextColorBox[k]->setFrameShape(QFrame::Box);
     lblDiagramTextColorBox[k]->setGeometry(124, 248, 44, 20);
-    frameLabel("Preview", frame, 10, 280);
+    diagramoptionsui::frameLabel("Preview", frame, 10, 280);
     picSample[k] = new QWidget(frame);
     picSample[k]->setObjectName(QStringLiteral("picSample(%1)").arg(kind));
-    picSample[k]->setGeometry(10, 296, kFrameWidth - 20, kPageHeight - 8 - 306);
+    picSample[k]->setGeometry(10, 296, diagramoptionsui::kFrameWidth - 20, diagramoptionsui::kPageHeight - 8 - 306);
     PaintBackground(picSample[k], 0xFFFFFF);
     SSPanel3[k] = new QLabel(picSample[k]);
     SSPanel3[k]->setObjectName(QStringLiteral("SSPanel3(%1)").arg(kind));
@@ -130,14 +128,13 @@ void frmDiagramOptions::buildStyleFrame(int32_t kind) {
 
 // The three lists are made from the template and draw their own items.
 void frmDiagramOptions::createFontLists() {
-    using namespace diagramoptionsui;
     for (int32_t kind = 0; kind < 3; ++kind) {
         const auto k = static_cast<size_t>(kind);
         auto* list = new QComboBox(SSFrame3[k]);
         list->setObjectName(QStringLiteral("cmbTextFont(%1)").arg(kind));
         list->setFont(cmbTextFont[3]->font());
         list->setItemDelegate(new TextFontItemDelegate(list));
-        list->setGeometry(kFontListLeft, kFontListTop, kFontListWidth, 24);
+        list->setGeometry(diagramoptionsui::kFontListLeft, diagramoptionsui::kFontListTop, diagramoptionsui::kFontListWidth, 24);
         list->show();
         cmbTextFont[k] = list;
         connect(list, &QComboBox::currentIndexChanged, this, [this, kind] { cmbTextFont_Click(kind); });

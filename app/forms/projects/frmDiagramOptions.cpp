@@ -82,6 +82,7 @@ frmDiagramOptions::frmDiagramOptions()
     m_paletteLayout = TextColorPaletteLayout(kScreenTwipsPerPixel);
     buildPageStrip();
     buildFontsPage();
+    buildLegendPage();
     Command2[0] = MakeButton("Command2(0)", "Ok", 3000, 7275, 1215, 375, this);
     Command2[1] = MakeButton("Command2(1)", "Cancel", 4425, 7275, 1215, 375, this);
     Command2[0]->setDefault(true);
@@ -101,6 +102,7 @@ frmDiagramOptions::frmDiagramOptions()
     }
     drawPalettes();
     ShowSampleTexts();
+    showEditedLegend();
     m_changed = false;
 }
 
@@ -109,6 +111,7 @@ void frmDiagramOptions::ReadDiagramOptionsFromEngine() {
     GETDLLDESCRIPTIONZOOM100STRUCTURE(&TextStyles[0]);
     GETDLLWIREIDZOOM100STRUCTURE(&TextStyles[1]);
     GETDLLTERMINALIDZOOM100STRUCTURE(&TextStyles[2]);
+    readEngineLegend();
 }
 
 void frmDiagramOptions::ApplySkin() {
@@ -241,6 +244,7 @@ bool frmDiagramOptions::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) paletteMouseDown(kind, mouse->pos().x(), mouse->pos().y());
         if (event->type() == QEvent::MouseButtonRelease) drawPalettes();
     }
+    if (legendEvent(watched, event)) return true;
     return FormDialog::eventFilter(watched, event);
 }
 
@@ -272,6 +276,8 @@ void frmDiagramOptions::SetupApply() {
         zooms[static_cast<size_t>(pane)] = SETSCREENZOOMVALUE(pane, 1.0f);
         SETDISPLAYSTRUCTURE(pane, 1);
     }
+    // The legend, then the slots' picture files.
+    applyLegend();
     for (const int32_t pane : {0, 1}) SETSCREENZOOMVALUE(pane, zooms[static_cast<size_t>(pane)]);
     if (projects::DiagramFileWindow* window = projects::FileWindow()) window->ShowZoomValues();
     if (shell::DiagramPaneWindows* panes = shell::CurrentDiagramPaneWindows()) {
