@@ -129,10 +129,6 @@ void frmDiagramOptions::ApplySkin() {
     }
 }
 
-void frmDiagramOptions::Activated() {
-    if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->ResetToolTip();
-}
-
 void frmDiagramOptions::Option1_Click(int32_t page) {
     for (int32_t index = 1; index <= 2; ++index) Picture3[static_cast<size_t>(index)]->setVisible(index == page);
     projects::ShowOptionsPageHelp(projects::kDiagramOptionsHelp, page);

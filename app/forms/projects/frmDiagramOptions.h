@@ -85,7 +85,6 @@ public:
 
 protected:
     void QueryUnloadByCloseBox() override;
-    void Activated() override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -249,4 +249,20 @@ TEST_F(LegendEditorTest, AnUnreadableLegendFileKeepsTheLegendBeingEdited) {
     EXPECT_EQ(GETUBLEGENDOBJECTS(), 6);
 }
 
+TEST_F(LegendEditorTest, PicturesPastTheNinthAreLeftOutWithANotice) {
+    projects::LegendEditorState state;
+    for (int32_t n = 0; n < 10; ++n) state.objects.push_back(testing_support::legendObject(13, n * 10, 0, n * 10 + 8, 8));
+    state.sizes = {0, 0, 100, 10};
+    frmDiagramOptions window;
+    window.show();
+    const size_t before = m_messages.requests().size();
+    addLegend(window, writeLegend(state, "many.leg"));
+    ASSERT_EQ(m_messages.requests().size(), before + 1);
+    EXPECT_EQ(m_messages.requests().back().text,
+              "This legend has more than nine pictures. Only the first nine are shown and kept.");
+    EXPECT_EQ(window.picPictureBox.size(), 10u);
+    window.Command2[0]->click();
+    EXPECT_EQ(GETUBLEGENDOBJECTS(), 9) << "no object without its box reaches the engine";
+}
+
 } // namespace
