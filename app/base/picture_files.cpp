@@ -2,11 +2,11 @@
 
 #include "app/base/picture_files.h"
 
-#include "app/base/file_io.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 
 #include <QBuffer>
+#include <QFile>
 
 namespace shell {
 namespace {
@@ -40,7 +40,7 @@ int32_t SavePictureFile(const QImage& image, const QString& path) {
     namespace kernel = platform::kernel;
     if (image.isNull()) return kernel::kIllegalFunctionCall;
     const QByteArray bytes = WindowsBitmapBytes(image);
-    kernel::ReplacingFile file(localPath(path));
+    kernel::ReplacingFile file(QFile::encodeName(path).toStdString());
     if (const int32_t error = file.open(); error != kernel::kNoError) return error;
     if (const int32_t error = kernel::writeFile(file.handle(), bytes.constData(), bytes.size());
         error != kernel::kNoError) {

@@ -18,8 +18,6 @@ namespace kernel = platform::kernel;
 using platform::user::MB_ICONASTERISK;
 using platform::user::MB_ICONEXCLAMATION;
 
-constexpr int32_t kTextBox = 10;
-constexpr int32_t kPicture = 13;
 // Far beyond nine pictures of any size a legend shows.
 constexpr int64_t kLongestLegendFile = int64_t{512} << 20;
 
@@ -126,7 +124,7 @@ LegendEditorState editorStateOf(const LegendContents& contents) {
     LegendEditorState state;
     state.objects = contents.objects;
     for (const DrawingObject& object : contents.objects) {
-        if (object.kind == kTextBox) state.texts.push_back(textOfBox(object, contents));
+        if (object.kind == kLegendTextBox) state.texts.push_back(textOfBox(object, contents));
     }
     for (const std::string& name : contents.fontNames) state.fontNames.push_back(platform::text::fromCp1252(name).trimmed());
     state.sizes = contents.sizes;
@@ -147,12 +145,12 @@ LegendContents contentsOfEditorState(LegendEditorState& state) {
     size_t box = 0;
     int32_t picture = 0;
     for (DrawingObject& object : state.objects) {
-        if (object.kind == kTextBox) {
+        if (object.kind == kLegendTextBox) {
             const QString text = box < state.texts.size() ? state.texts[box] : QString();
             ++box;
             if (!text.trimmed().isEmpty()) contents.texts.push_back(platform::text::toCp1252(text));
             object.values[7] = text.trimmed().isEmpty() ? 0 : static_cast<int32_t>(contents.texts.size());
-        } else if (object.kind == kPicture) {
+        } else if (object.kind == kLegendPicture) {
             ++picture;
             std::optional<QImage> image;
             if (picture <= kLegendPictureSlots) image = shell::BitmapObjectPicture(state.pictures[static_cast<size_t>(picture - 1)]);

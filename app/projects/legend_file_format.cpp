@@ -16,9 +16,6 @@ static_assert(std::endian::native == std::endian::little, "the file form is the 
 
 constexpr int64_t kTextFieldBytes = 50;
 constexpr int64_t kReservedBytes = 50;
-constexpr int32_t kTextBoxKind = 10;
-constexpr int32_t kPictureKind = 13;
-constexpr int32_t kPageCountKind = 14;
 constexpr int32_t kOutOfRange = 9;
 constexpr int32_t kInputPastEnd = 62;
 
@@ -85,11 +82,11 @@ bool referencesHold(const DrawingObject& object, const LegendContents& contents)
     const auto fonts = static_cast<int32_t>(contents.fontNames.size());
     const auto texts = static_cast<int32_t>(contents.texts.size());
     switch (object.kind) {
-    case kTextBoxKind:
+    case kLegendTextBox:
         return within(object.values[4], fonts) && within(object.values[7], texts);
-    case kPageCountKind:
+    case kLegendPageCount:
         return within(object.values[4], fonts);
-    case kPictureKind:
+    case kLegendPicture:
         return within(object.values[7], kLegendPictureSlots);
     default:
         return true;
@@ -98,7 +95,7 @@ bool referencesHold(const DrawingObject& object, const LegendContents& contents)
 
 int32_t textBoxCount(const std::vector<DrawingObject>& objects) {
     int32_t boxes = 0;
-    for (const DrawingObject& object : objects) boxes += object.kind == kTextBoxKind ? 1 : 0;
+    for (const DrawingObject& object : objects) boxes += object.kind == kLegendTextBox ? 1 : 0;
     return boxes;
 }
 

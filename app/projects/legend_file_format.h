@@ -16,6 +16,11 @@ namespace projects {
 
 inline constexpr int32_t kLegendPictureSlots = 9;
 
+// The drawing-object kinds that legends give a meaning of their own.
+inline constexpr int32_t kLegendTextBox = 10;
+inline constexpr int32_t kLegendPicture = 13;
+inline constexpr int32_t kLegendPageCount = 14;
+
 // The legend's four sizes in pixels at 100 %; in the file in this order.
 struct LegendSizes {
     int32_t left = 0;

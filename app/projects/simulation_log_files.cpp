@@ -11,6 +11,7 @@
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
 #include "app/projects/file_utilities.h"
+#include "app/projects/simulation_log_text.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/windows.h"
 #include "tr10.h"
@@ -38,8 +39,7 @@ void reportLogError(int32_t error, const char* action) {
 }
 
 int32_t writeLines(const QString& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + shell::CrLf;
+    const std::string text = SimulationLogText(lines);
     kernel::ReplacingFile file(shell::localPath(path));
     if (const int32_t error = file.open()) return error;
     if (const int32_t error = kernel::writeFile(file.handle(), text.data(), static_cast<int64_t>(text.size()))) {
@@ -55,19 +55,6 @@ int32_t readText(const QString& path, std::string& text) {
     if (length > kLongestLogFile) return kernel::kOutOfMemory;
     text.resize(static_cast<size_t>(length));
     return kernel::readFile(file.handle(), text.data(), length);
-}
-
-// The lines of a text, each ended by CR LF, LF or CR; none after the last end.
-int32_t splitLines(const std::string& text, std::vector<std::string>& lines) {
-    if (text.find('\0') != std::string::npos) return kernel::kBadFileMode;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        if (lines.size() > static_cast<size_t>(kMostLogLines)) return kernel::kOverflow;
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return kernel::kNoError;
 }
 
 void replaceLines(platform::user::Window& list, const std::vector<std::string>& lines) {
@@ -114,7 +101,7 @@ int32_t ReadSimulationLogFile(const QString& path) {
     std::string text;
     std::vector<std::string> lines;
     int32_t error = list == nullptr ? kernel::kIllegalFunctionCall : readText(path, text);
-    if (error == kernel::kNoError) error = splitLines(text, lines);
+    if (error == kernel::kNoError) error = SplitSimulationLogText(text, lines);
     if (error != kernel::kNoError) {
         reportLogError(error, "load");
         return error;

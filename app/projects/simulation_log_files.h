@@ -7,9 +7,6 @@
 
 namespace projects {
 
-// The most lines the log holds, as its maximum setting allows.
-inline constexpr int32_t kMostLogLines = 99999;
-
 // Asks for a log file in the file browser and writes, or reads, the list.
 void SaveSimulationLog();
 void LoadSimulationLog();

@@ -74,6 +74,22 @@ TEST_F(CopyFileBytesTest, AFailedWriteWithErrorsShownIsRetriedOrEnded) {
     EXPECT_EQ(error, kDeviceIoError);
 }
 
+TEST_F(CopyFileBytesTest, AReadPastTheEndOffersRetryAndCancelEndsWithItsError) {
+    ScopedFile source;
+    ScopedFile target;
+    ASSERT_EQ(source.open(m_folder.file("source"), FileMode::Read), 0);
+    ASSERT_EQ(target.open(m_folder.file("target"), FileMode::Replace), 0);
+    MessageBoxRecorder messages;
+    messages.answerNext(platform::user::IDRETRY);
+    messages.answerNext(platform::user::IDCANCEL);
+    int32_t error = 0;
+    projects::CopyFileBytes(error, source.handle(), target.handle(), 20000, true);
+    EXPECT_EQ(error, kInputPastEnd);
+    ASSERT_EQ(messages.requests().size(), 2u) << "the read was tried again once";
+    EXPECT_EQ(messages.requests()[1].text, "Input past end");
+    EXPECT_EQ(fileLength(target.handle()), 10000);
+}
+
 TEST_F(CopyFileBytesTest, ABitmapFileIsCopiedWholeOrTheTargetKeepsWhatItHeld) {
     int32_t error = 0;
     const QString target = QString::fromStdString(m_folder.file("copy.bmp"));

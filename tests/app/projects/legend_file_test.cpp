@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -242,6 +243,50 @@ TEST_F(LegendFileTest, ALegendThatCannotBeLoadedIsToldAndDroppedFromTheTemplate)
     EXPECT_EQ(projects::ReadLegendFile(file("Legends/Missing.LEG"), state), "The file does not exist.");
     EXPECT_EQ(projects::ReadLegendFile(file("Legends/Newer.LEG"), state), newerText);
     EXPECT_EQ(projects::ReadLegendFile(shortPath, state), "Input past end");
+}
+
+TEST_F(LegendFileTest, APictureThatCannotBeCopiedOutIsToldAndItsLegendObjectsLoseTheirSlot) {
+    writeSampleLegend("Pictures.LEG");
+    Program().ApplicationFolders.TempFolder = m_temp + "/no such folder";
+    MessageBoxRecorder messages;
+    EXPECT_EQ(projects::LoadLegendFile(file("Legends/Pictures.LEG")).status, 0);
+    ASSERT_EQ(messages.requests().size(), 2u) << "one message a picture";
+    EXPECT_EQ(messages.requests()[0].text,
+              "An error has occured while loading one or more of the legends picture boxes. Some of the picture "
+              "boxes may not appear correctly because of this problem.");
+    EXPECT_EQ(messages.requests()[0].style, MB_ICONEXCLAMATION);
+    for (const int32_t object : {3, 5}) {
+        DrawingObject picture{};
+        GETLEGENDOBJECTSTRUCTURE(object, &picture);
+        EXPECT_EQ(picture.values[7], 0) << "the legend's picture object " << object;
+    }
+    EXPECT_FALSE(slotPicture(1).has_value());
+    EXPECT_EQ(GETUBLEGENDTEXT(), 1) << "the rest of the legend is loaded";
+    Program().ApplicationFolders.TempFolder = m_temp;
+}
+
+TEST_F(LegendFileTest, TheShippedLegendsReadWholeWithTheirPicturesAndPageCounts) {
+    const struct {
+        const char* file;
+        size_t pictures;
+        std::vector<QString> texts;
+    } shipped[] = {
+        {"Title Block.LEG", 0, {"Motor Control Diagram", "Drawn by:", "Checked by:", "Date:"}},
+        {"Plant Legend.LEG", 2, {"Pump Station 2", "Sheet"}},
+    };
+    for (const auto& legend : shipped) {
+        SCOPED_TRACE(legend.file);
+        projects::LegendEditorState state;
+        ASSERT_EQ(projects::ReadLegendFile(QString(LEGEND_FOLDER) + "/" + legend.file, state), "");
+        EXPECT_EQ(state.texts, legend.texts);
+        size_t pictures = 0;
+        for (const BitmapObject& picture : state.pictures) pictures += picture.bitmap != 0 ? 1 : 0;
+        EXPECT_EQ(pictures, legend.pictures);
+        const auto pageCounts = std::count_if(state.objects.begin(), state.objects.end(),
+                                              [](const DrawingObject& object) { return object.kind == 14; });
+        EXPECT_EQ(pageCounts, 1);
+        freeLegendPictures(state);
+    }
 }
 
 // The damaged legends of the corpus: the sample cut at every field and inside

@@ -3,6 +3,7 @@
 #include "app/projects/simulation_log_files.h"
 
 #include "app/base/program_state.h"
+#include "app/projects/simulation_log_text.h"
 #include "platform/user/windows.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temporary_folder.h"
