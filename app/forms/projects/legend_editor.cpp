@@ -34,9 +34,6 @@ namespace legendui {
 
 using shell::Program;
 
-constexpr int32_t kTextBoxKind = 10;
-constexpr int32_t kPictureKind = 13;
-constexpr int32_t kPageCountKind = 14;
 constexpr int32_t kNoBox = projects::kNoPictureBox;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSelectionBlue = 0xFF0000;  // RGB(0, 0, 255)
@@ -173,7 +170,7 @@ void frmDiagramOptions::readEngineLegend() {
         DrawingObject object{};
         GETLEGENDOBJECTSTRUCTURE(n, &object);
         m_legend.objects.push_back(object);
-        if (object.kind != legendui::kTextBoxKind) continue;
+        if (object.kind != projects::kLegendTextBox) continue;
         const int32_t text = object.values[7];
         m_legend.texts.push_back(text >= 1 && text < static_cast<int32_t>(texts.size()) ? texts[static_cast<size_t>(text)] : QString());
     }
@@ -223,15 +220,15 @@ void frmDiagramOptions::BuildLegendView() {
     int32_t panels = 0, boxes = 0;
     bool tooManyPictures = false;
     for (DrawingObject& object : m_legend.objects) {
-        if (object.kind == legendui::kTextBoxKind) {
+        if (object.kind == projects::kLegendTextBox) {
             loadTextPanel(object, ++panels);
-        } else if (object.kind == legendui::kPictureKind) {
+        } else if (object.kind == projects::kLegendPicture) {
             if (boxes == projects::kLegendPictureSlots) {
                 tooManyPictures = true;
                 continue;
             }
             loadPictureBox(object, ++boxes);
-        } else if (object.kind == legendui::kPageCountKind) {
+        } else if (object.kind == projects::kLegendPageCount) {
             drawPageCountField(object);
         } else {
             DRAWOBJECT(static_cast<int32_t>(Picture1[1]->hDC()), &object, m_legend.sizes.left, m_legend.sizes.top, 1.0f, 1,
@@ -527,13 +524,13 @@ void frmDiagramOptions::applyLegend() {
     std::vector<DrawingObject> kept;
     int32_t panel = 0, box = 0;
     for (DrawingObject object : state.objects) {
-        if (object.kind == legendui::kTextBoxKind) {
+        if (object.kind == projects::kLegendTextBox) {
             const QString text = static_cast<size_t>(panel) < state.texts.size() ? state.texts[static_cast<size_t>(panel)] : QString();
             ++panel;
             object.values[7] = text.trimmed().isEmpty()
                                    ? 0
                                    : EDITELEMENTINLEGENDTEXTARRAY(0, platform::text::toCp1252(text).c_str());
-        } else if (object.kind == legendui::kPictureKind) {
+        } else if (object.kind == projects::kLegendPicture) {
             if (box == projects::kLegendPictureSlots) continue;
             ++box;
             BitmapObject& bitmap = state.pictures[static_cast<size_t>(box - 1)];
