@@ -25,6 +25,8 @@ public:
     virtual int32_t GridCellBoxSize() const = 0;
     // Redraws the window when a redraw was asked for.
     virtual void CheckForUpdate() = 0;
+    // Asks for a redraw at the next check.
+    virtual void RequestRedraw() = 0;
     // The current library symbol's entry number, 0 for none.
     virtual int32_t CurrentLibrarySymbol() const = 0;
     // Forgets the symbol last pressed; the current symbol stays.

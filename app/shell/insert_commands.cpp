@@ -16,7 +16,6 @@
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_placing.h"
 #include "app/projects/multi_cell_data_files.h"
-#include "app/projects/options_pending.h"
 #include "tr10.h"
 
 #include <array>

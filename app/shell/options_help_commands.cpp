@@ -19,7 +19,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
 #include "app/projects/diagram_password.h"
-#include "app/projects/options_pending.h"
+#include "app/projects/options_windows.h"
 #include "app/simulation/sound_pending.h"
 #include "tr10.h"
 
@@ -65,9 +65,9 @@ void environmentOptions() {
     editing::UnselectAndRedraw();
     frmMain* window = optionsOwner();
     if (window != nullptr) window->setEnabled(false);
-    projects::LoadEnvironmentOptionsWindow();
+    std::unique_ptr<QDialog> setup = projects::LoadEnvironmentOptionsWindow();
     if (window != nullptr) window->setEnabled(true);
-    projects::ShowEnvironmentOptionsWindow();
+    projects::ShowEnvironmentOptionsWindow(*setup);
     focusMainWindow();
 }
 

@@ -18,7 +18,6 @@
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/autosave.h"
-#include "app/projects/options_pending.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"

@@ -66,6 +66,7 @@ public:
 
     // ---- Cells and the current symbol ----
     void CheckForUpdate() override;
+    void RequestRedraw() override { LibraryRedrawRequested = true; }
     void DisplaySymbolName();
     void DisplaySymbolPicture();
     int32_t CalcLibCellWide(int32_t width, int32_t boxSize, int32_t& remainder) override;

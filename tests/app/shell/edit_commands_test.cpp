@@ -9,11 +9,14 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_windows.h"
+#include "app/forms/projects/frmDiagramOptions.h"
+#include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -26,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -344,11 +348,19 @@ TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) 
         opened.append(path);
         return 0;
     };
-    ReactToPendingCall("frmSetup.Load", [this] { EXPECT_FALSE(m_window->isEnabled()); });
+    bool disabledWhileLoading = false;
+    ReactToPendingCall("ShowActiveHelpTopic(5700)", [&] { disabledWhileLoading = !m_window->isEnabled(); });
+    testing_support::ModalScript script;
+    script.then<frmSetup>([](frmSetup& window) { window.Command2[1]->click(); });
+    script.then<frmDiagramOptions>([](frmDiagramOptions& window) {
+        EXPECT_TRUE(window.Picture3[2]->isVisible()) << "the Legend page";
+        window.Command2[1]->click();
+    });
     OptionsMenuCommand(2);
+    EXPECT_TRUE(disabledWhileLoading);
     EXPECT_TRUE(m_window->isEnabled());
     ShowDiagramOptions(2);
-    EXPECT_TRUE(called("frmDiagramOptions.Show(2)"));
+    EXPECT_EQ(script.shown(), 2);
     Program().ApplicationFolders.HelpFile = "/nowhere/Trellisande.chm";
     HelpMenuCommand(0);
     EXPECT_EQ(opened, QStringList{"/nowhere/Trellisande.chm"});

@@ -2,13 +2,16 @@
 
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -45,7 +48,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // Paste drops the drawing objects' selection; the clipboard is empty, so nothing is read.
     const Calls paste = {};
     const Calls commands[] = {
-        {"frmDiagramOptions.Show(2)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {"ShowActiveHelpTopic(5801)", "ShowActiveHelpTopic(5802)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
         {}, {"frmDownloadWizard.Show"},
     };
@@ -53,6 +56,8 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // No; the open (5) and save (6) buttons ask for a file in the browser, which is cancelled.
     testing_support::BrowserScript browser;
     testing_support::installScriptedFileBrowser(browser);
+    testing_support::ModalScript legendWindow;
+    legendWindow.then<frmDiagramOptions>([](frmDiagramOptions& window) { window.Command2[1]->click(); });
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         // The paste before it dropped every selection, which turned Copy off.
