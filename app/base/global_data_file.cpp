@@ -164,11 +164,8 @@ int32_t WriteGlobalDataFile(const QString& path, const GlobalDataFileContents& c
     }
     writer.value(contents.checkValue);
 
-    ReplacingFile file(QFile::encodeName(path).toStdString());
-    int32_t error = file.open();
-    if (error == kNoError) error = writeFile(file.handle(), writer.bytes().data(), writer.bytes().size());
-    if (error == kNoError) error = file.commit();
-    return error;
+    return replaceFileContents(QFile::encodeName(path).toStdString(), writer.bytes().data(),
+                               static_cast<int64_t>(writer.bytes().size()));
 }
 
 } // namespace shell

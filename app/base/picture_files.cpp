@@ -40,13 +40,7 @@ int32_t SavePictureFile(const QImage& image, const QString& path) {
     namespace kernel = platform::kernel;
     if (image.isNull()) return kernel::kIllegalFunctionCall;
     const QByteArray bytes = WindowsBitmapBytes(image);
-    kernel::ReplacingFile file(QFile::encodeName(path).toStdString());
-    if (const int32_t error = file.open(); error != kernel::kNoError) return error;
-    if (const int32_t error = kernel::writeFile(file.handle(), bytes.constData(), bytes.size());
-        error != kernel::kNoError) {
-        return error;
-    }
-    return file.commit();
+    return kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size());
 }
 
 } // namespace shell

@@ -167,13 +167,7 @@ int32_t WriteSkinFile(const std::string& path, const SkinFile& skin) {
         return kernel::kIllegalFunctionCall;
     }
     const QByteArray bytes = SealSkinBody(body);
-    kernel::ReplacingFile file(path);
-    if (const int32_t error = file.open(); error != kernel::kNoError) return error;
-    if (const int32_t error = kernel::writeFile(file.handle(), bytes.constData(), bytes.size());
-        error != kernel::kNoError) {
-        return error;
-    }
-    return file.commit();
+    return kernel::replaceFileContents(path, bytes.constData(), bytes.size());
 }
 
 } // namespace shell

@@ -165,12 +165,7 @@ LegendContents contentsOfEditorState(LegendEditorState& state) {
 }
 
 int32_t writeWhole(const QString& path, const std::string& bytes) {
-    kernel::ReplacingFile file(shell::localPath(path));
-    if (const int32_t error = file.open()) return error;
-    if (const int32_t error = kernel::writeFile(file.handle(), bytes.data(), static_cast<int64_t>(bytes.size()))) {
-        return error;
-    }
-    return file.commit();
+    return kernel::replaceFileContents(shell::localPath(path), bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 } // namespace

@@ -145,13 +145,7 @@ std::optional<ProjectTemplate> ReadProjectTemplateFile(const std::string& path) 
 int32_t WriteProjectTemplateFile(const std::string& path, const ProjectTemplate& record) {
     namespace kernel = platform::kernel;
     const std::string bytes = ProjectTemplateFileBytes(record);
-    kernel::ReplacingFile file(path);
-    if (const int32_t error = file.open(); error != kernel::kNoError) return error;
-    if (const int32_t error = kernel::writeFile(file.handle(), bytes.data(), static_cast<int64_t>(bytes.size()));
-        error != kernel::kNoError) {
-        return error;
-    }
-    return file.commit();
+    return kernel::replaceFileContents(path, bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 std::string TemplateText(const char* field, size_t length) {

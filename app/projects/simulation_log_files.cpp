@@ -40,12 +40,7 @@ void reportLogError(int32_t error, const char* action) {
 
 int32_t writeLines(const QString& path, const std::vector<std::string>& lines) {
     const std::string text = SimulationLogText(lines);
-    kernel::ReplacingFile file(shell::localPath(path));
-    if (const int32_t error = file.open()) return error;
-    if (const int32_t error = kernel::writeFile(file.handle(), text.data(), static_cast<int64_t>(text.size()))) {
-        return error;
-    }
-    return file.commit();
+    return kernel::replaceFileContents(shell::localPath(path), text.data(), static_cast<int64_t>(text.size()));
 }
 
 int32_t readText(const QString& path, std::string& text) {

@@ -121,10 +121,7 @@ LoadResult loadFile(const std::string& path, IniFile& ini) {
 bool saveFile(const std::string& path, const IniFile& ini) {
     std::string bytes;
     for (const Line& line : ini.lines) bytes += line.text + line.ending;
-    kernel::ReplacingFile file(path);
-    return file.open() == kernel::kNoError &&
-           kernel::writeFile(file.handle(), bytes.data(), static_cast<int64_t>(bytes.size())) == kernel::kNoError &&
-           file.commit() == kernel::kNoError;
+    return kernel::replaceFileContents(path, bytes.data(), static_cast<int64_t>(bytes.size())) == kernel::kNoError;
 }
 
 std::optional<SectionSpan> findSection(const IniFile& ini, std::string_view section) {

@@ -308,4 +308,11 @@ int32_t ReplacingFile::commit() {
     return error;
 }
 
+int32_t replaceFileContents(std::string targetPath, const void* bytes, int64_t count) {
+    ReplacingFile file(std::move(targetPath));
+    if (const int32_t error = file.open(); error != kNoError) return error;
+    if (const int32_t error = writeFile(file.handle(), bytes, count); error != kNoError) return error;
+    return file.commit();
+}
+
 } // namespace platform::kernel

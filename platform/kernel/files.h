@@ -112,4 +112,7 @@ private:
     ScopedFile m_file;
 };
 
+// Replaces the file with the bytes through a ReplacingFile; 0 or an error number.
+int32_t replaceFileContents(std::string targetPath, const void* bytes, int64_t count);
+
 } // namespace platform::kernel
