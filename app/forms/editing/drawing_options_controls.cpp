@@ -84,13 +84,18 @@ void frmDrawingToolOptions::connectControls() {
     connect(tmrTextEnter, &QTimer::timeout, this, [this] { textEntered(); });
     connect(cmbTextFont[1], &QComboBox::currentIndexChanged, this, [this] { fontClicked(); });
     connect(cmbTextSize, &QComboBox::currentIndexChanged, this, [this] { sizeClicked(); });
-    const std::tuple<QToolButton*, int32_t, int32_t, int32_t*> styles[] = {
-        {ribTextBold, kBoldBit, 4, &m_shown.bold},
-        {ribTextItalic, kItalicBit, 6, &m_shown.italic},
-        {ribTextUnderline, kUnderlineBit, 8, &m_shown.underline}};
-    for (const auto& [button, bit, operation, shown] : styles) {
-        connect(button, &QToolButton::toggled, this,
-                [this, button, bit, operation, shown] { styleButtonChanged(button, bit, operation, *shown); });
+    struct StyleButton {
+        QToolButton* button;
+        int32_t bit;
+        int32_t operation;
+        int32_t* shown;
+    };
+    const StyleButton styles[] = {{ribTextBold, kBoldBit, 4, &m_shown.bold},
+                                  {ribTextItalic, kItalicBit, 6, &m_shown.italic},
+                                  {ribTextUnderline, kUnderlineBit, 8, &m_shown.underline}};
+    for (const StyleButton& style : styles) {
+        connect(style.button, &QToolButton::toggled, this,
+                [this, style] { styleButtonChanged(style.button, style.bit, style.operation, *style.shown); });
     }
     for (int32_t i = 0; i < 3; ++i) {
         connect(optHAlign[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { alignmentClicked(i, 0); });
