@@ -323,11 +323,14 @@ private:
         walk([this](const Place& at) {
             LadIndexCellShort& cell = m_cells[at.slot];
             if (cell.symbolPointer == tr10::kCellMultiCellSymbol) return;
-            for (int16_t* id : {&cell.leftTopWireIdText, &cell.rightBottomWireIdText}) {
-                const std::string text = wireIdText(*id);
-                if (!text.empty()) m_wireIdBoxes.push_back(wireIdBox(at, id == &cell.leftTopWireIdText, text));
-                *id = 0;
+            // Read by value: the packed cell's fields lie at odd offsets.
+            const int16_t ids[] = {cell.leftTopWireIdText, cell.rightBottomWireIdText};
+            for (size_t end = 0; end < 2; ++end) {
+                const std::string text = wireIdText(ids[end]);
+                if (!text.empty()) m_wireIdBoxes.push_back(wireIdBox(at, end == 0, text));
             }
+            cell.leftTopWireIdText = 0;
+            cell.rightBottomWireIdText = 0;
         });
     }
 

@@ -74,8 +74,13 @@ int32_t classRecordOf(int32_t oldSymbol) {
 void checkCell(const VersionOneDiagram& d, const CellVersion10& cell) {
     if (cell.symbol > 0) require(inTable(classRecordOf(cell.symbol), d.symbols));
     require(cell.symbol >= kLastWireStylePointer);
-    for (const int16_t id : cell.wireIds) require(id <= 0 || inTable(id, d.wireIds));
-    for (const int16_t id : cell.terminalIds) require(id <= 0 || inTable(id, d.terminalIds));
+    // The packed record's arrays lie at odd offsets: read them element by element.
+    for (size_t i = 0; i < 2; ++i) {
+        const int16_t wireId = cell.wireIds[i];
+        const int16_t terminalId = cell.terminalIds[i];
+        require(wireId <= 0 || inTable(wireId, d.wireIds));
+        require(terminalId <= 0 || inTable(terminalId, d.terminalIds));
+    }
     require(cell.description <= 0 || inTable(cell.description, d.descriptions));
     const int32_t assignment = std::abs(int32_t{cell.assignment});
     require(assignment == 0 || inTable(assignment, d.assignmentRanges) || inTable(assignment, d.commonPointRanges));

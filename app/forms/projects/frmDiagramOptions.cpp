@@ -236,8 +236,10 @@ bool frmDiagramOptions::eventFilter(QObject* watched, QEvent* event) {
     const auto palette = std::find(Picture2.begin(), Picture2.end(), watched);
     if (palette != Picture2.end()) {
         const auto kind = static_cast<int32_t>(palette - Picture2.begin());
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress) paletteMouseDown(kind, mouse->pos().x(), mouse->pos().y());
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            paletteMouseDown(kind, mouse->pos().x(), mouse->pos().y());
+        }
         if (event->type() == QEvent::MouseButtonRelease) drawPalettes();
     }
     if (legendEvent(watched, event)) return true;
