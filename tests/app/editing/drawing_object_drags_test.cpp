@@ -3,6 +3,7 @@
 #include "app/editing/drawing_object_drags.h"
 
 #include "app/base/pending_calls.h"
+#include "app/forms/shell/zoom_window_control.h"
 #include "platform/user/input_state.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
@@ -32,6 +33,18 @@ protected:
         play({{1, keys, pane(), from, 1}, {1, keys, pane(), to, 4}});
         QPoint press = from;
         return editing::DragDrawingObjects(0, object, press, snap);
+    }
+    // Presses on the handle at from, drags it to to (held for reads turns) and releases there; the resize's result.
+    int32_t resize(int32_t object, int32_t handle, QPoint from, QPoint to, std::vector<int32_t> keys = {},
+                   int32_t reads = 4) {
+        play({{1, keys, pane(), from, 1}, {1, keys, pane(), to, reads}});
+        return editing::DragResizeHandle(0, object, handle, 0, 1.0F);
+    }
+    static int32_t selectedRectangle() {
+        const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
+        SETDRAWINGOBJECTSTATUS(0, object, 1);
+        shell::RedrawDiagram();
+        return object;
     }
 };
 
@@ -127,6 +140,99 @@ TEST_F(DrawingObjectDragTest, OnlyPanesZeroAndOneDrag) {
     const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
     QPoint press(260, 200);
     EXPECT_EQ(editing::DragDrawingObjects(2, object, press, 0), 0);
+}
+
+struct HandleCase {
+    int32_t handle;
+    QPoint from;
+    std::array<int32_t, 4> expected;
+};
+
+TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
+    // The rectangle 200, 150 - 320, 260, each handle dragged by (13, 17).
+    const std::vector<HandleCase> cases = {
+        {1, {200, 150}, {213, 167, 320, 260}}, {2, {320, 150}, {200, 167, 333, 260}},
+        {3, {320, 260}, {200, 150, 333, 277}}, {4, {200, 260}, {213, 150, 320, 277}},
+        {5, {260, 150}, {200, 167, 320, 260}}, {6, {320, 205}, {200, 150, 333, 260}},
+        {7, {260, 260}, {200, 150, 320, 277}}, {8, {200, 205}, {213, 150, 320, 260}},
+    };
+    for (const HandleCase& c : cases) {
+        RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
+        const int32_t object = selectedRectangle();
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+        bool flagged = false;
+        Program().seams.ProcessEvents = [&flagged] { flagged |= Program().designInput.DrawingObjectResizing; };
+        EXPECT_EQ(resize(object, c.handle, c.from, c.from + QPoint(13, 17)), 1) << c.handle;
+        Program().seams.ProcessEvents = nullptr;
+        EXPECT_EQ(fullSize(object), c.expected) << c.handle;
+        EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, object), 1) << c.handle;
+        EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << c.handle;
+        EXPECT_TRUE(flagged) << c.handle << ": the resize flag is set while it runs";
+        EXPECT_FALSE(Program().designInput.DrawingObjectResizing) << c.handle;
+    }
+}
+
+TEST_F(DrawingObjectDragTest, TheTopHandleScrollsThePaneOnlyVertically) {
+    m_window->HScrollWindow[0]->setMaximum(500);
+    m_window->VScrollWindow[0]->setMaximum(500);
+    const int32_t object = selectedRectangle();
+    const QPoint corner(pane()->width() - 1, pane()->height() - 1);
+    resize(object, 5, {260, 150}, corner, {}, 12);
+    EXPECT_EQ(m_window->HScrollWindow[0]->value(), 0);
+    EXPECT_GT(m_window->VScrollWindow[0]->value(), 0);
+    const std::array<int32_t, 4> after = fullSize(object);
+    EXPECT_EQ(after[0], 200);
+    EXPECT_EQ(after[2], 320);
+    EXPECT_EQ(after[1], 260) << "crossed past the bottom, stored ordered";
+    EXPECT_GT(after[3], 400) << "down where it was dragged";
+}
+
+TEST_F(DrawingObjectDragTest, ACircleAndAShiftedRectangleStaySquareButNotWithShiftAndCtrl) {
+    const auto squared = [this](int32_t kind, std::vector<int32_t> keys) {
+        RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
+        const int32_t object = addDrawingObject(kind, 200, 150, 300, 250);
+        SETDRAWINGOBJECTSTATUS(0, object, 1);
+        shell::RedrawDiagram();
+        resize(object, 3, {300, 250}, {400, 270}, std::move(keys));
+        const std::array<int32_t, 4> after = fullSize(object);
+        EXPECT_NE(after[2], 300) << kind;
+        return after[2] - after[0] == after[3] - after[1];
+    };
+    EXPECT_TRUE(squared(tr10::kObjectCircle, {}));
+    EXPECT_FALSE(squared(tr10::kObjectRectangle, {}));
+    EXPECT_TRUE(squared(tr10::kObjectRectangle, {platform::user::VK_SHIFT}));
+    EXPECT_FALSE(squared(tr10::kObjectRectangle, {platform::user::VK_SHIFT, platform::user::VK_CONTROL}));
+}
+
+TEST_F(DrawingObjectDragTest, CrossedCornersAreStoredOrderedButALineKeepsItsPointOrder) {
+    const int32_t box = selectedRectangle();
+    resize(box, 1, {200, 150}, {350, 290});
+    EXPECT_EQ(fullSize(box), (std::array<int32_t, 4>{320, 260, 350, 290}));
+    RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
+    const int32_t line = addDrawingObject(2, 200, 150, 320, 260);
+    SETDRAWINGOBJECTSTATUS(0, line, 1);
+    shell::RedrawDiagram();
+    resize(line, 1, {200, 150}, {350, 290});
+    EXPECT_EQ(fullSize(line), (std::array<int32_t, 4>{350, 290, 320, 260}));
+}
+
+TEST_F(DrawingObjectDragTest, AResizeEndingOnItsStartChangesNothing) {
+    const int32_t object = selectedRectangle();
+    ACCESSDIAGRAMMODIFIEDFLAG(0);
+    EXPECT_EQ(resize(object, 3, {320, 260}, {320, 260}), 0);
+    EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
+    EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+}
+
+TEST_F(DrawingObjectDragTest, ABusyZoomWindowOrAnotherPaneResizesNothing) {
+    const int32_t object = selectedRectangle();
+    m_window->VistrelV101->SetMember(VistrelV10::kBusy, 1);
+    EXPECT_EQ(resize(object, 3, {320, 260}, {350, 290}), 0);
+    m_window->VistrelV101->SetMember(VistrelV10::kBusy, 0);
+    EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
+    EXPECT_EQ(GETDRAWINGOBJECTSTATUS(0, object), 1);
+    EXPECT_FALSE(Program().designInput.DrawingObjectResizing);
+    EXPECT_EQ(editing::DragResizeHandle(2, object, 3, 0, 1.0F), 0);
 }
 
 } // namespace
