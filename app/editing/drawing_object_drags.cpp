@@ -272,8 +272,9 @@ public:
             m_fixed = minus(m_fixed, scrollStep);
         } else if (m_outline.Shown() && point.x == m_moving.x && point.y == m_moving.y) {
             return;
+        } else {
+            m_outline.Erase();
         }
-        m_outline.Erase();
         m_moving = point;
         m_outline.Toggle();
     }

@@ -3,10 +3,14 @@
 #include "app/editing/drawing_object_drags.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/pane_buffers.h"
+#include "app/editing/undo_redo.h"
 #include "app/forms/shell/zoom_window_control.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/user/input_state.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/exported_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,36 @@ TEST_F(DrawingObjectDragTest, OnlyPanesZeroAndOneDrag) {
     EXPECT_EQ(editing::DragDrawingObjects(2, object, press, 0), 0);
 }
 
+// The drawing objects' table, with the selection (which Undo clears) left out.
+std::string drawingObjectsUnselected() {
+    std::vector<int32_t> statuses;
+    for (int32_t n = 1; n <= GETUBDRAWINGOBJECTS(0); ++n) statuses.push_back(GETDRAWINGOBJECTSTATUS(0, n));
+    for (int32_t n = 1; n <= GETUBDRAWINGOBJECTS(0); ++n) SETDRAWINGOBJECTSTATUS(0, n, 0);
+    const std::string table = testing_support::exported_tables_detail::drawingObjects(0);
+    for (int32_t n = 1; n <= GETUBDRAWINGOBJECTS(0); ++n) SETDRAWINGOBJECTSTATUS(0, n, statuses[size_t(n - 1)]);
+    return table;
+}
+
+TEST_F(DrawingObjectDragTest, UndoOfAMoveBringsTheTablesBackAndTheBufferMatchesAFreshRedraw) {
+    const int32_t object = selectedRectangle();
+    const std::string before = drawingObjectsUnselected();
+    // A picture of the outline halfway through the drag.
+    int32_t passes = 0;
+    Program().seams.ProcessEvents = [this, &passes] {
+        if (++passes == 3) pane()->grab().save("/tmp/shots/drawing_object_drag_outline.png");
+    };
+    EXPECT_EQ(drag(object, {260, 200}, {290, 230}), 1);
+    Program().seams.ProcessEvents = nullptr;
+    EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 11) << "\"&Undo Move\"";
+    const QImage& buffer = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image;
+    const QImage afterDrag = buffer.copy();
+    DISPLAYSCREEN(0, 1, &Program().CurrentHighlightArea);
+    EXPECT_TRUE(buffer == afterDrag) << "no outline is left behind";
+    editing::UndoLastEdit();
+    EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
+    EXPECT_EQ(testing_support::tableDifference({{"drawing objects", before}}, {{"drawing objects", drawingObjectsUnselected()}}), "");
+}
+
 struct HandleCase {
     int32_t handle;
     QPoint from;
@@ -161,7 +195,11 @@ TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
         const int32_t object = selectedRectangle();
         ACCESSDIAGRAMMODIFIEDFLAG(0);
         bool flagged = false;
-        Program().seams.ProcessEvents = [&flagged] { flagged |= Program().designInput.DrawingObjectResizing; };
+        int32_t passes = 0;
+        Program().seams.ProcessEvents = [&, this] {
+            flagged |= Program().designInput.DrawingObjectResizing;
+            if (c.handle == 3 && ++passes == 3) pane()->grab().save("/tmp/shots/drawing_object_resize_outline.png");
+        };
         EXPECT_EQ(resize(object, c.handle, c.from, c.from + QPoint(13, 17)), 1) << c.handle;
         Program().seams.ProcessEvents = nullptr;
         EXPECT_EQ(fullSize(object), c.expected) << c.handle;
