@@ -188,8 +188,8 @@ private:
         (firstSmaller ? b : a) = low + size;
     }
     void paint(int32_t deviceContext) const {
-        DRAWCURRENTOBJECT(deviceContext, m_lifted.inPane.kind, 0, 1, kCornerSize, shell::QBColor(kOutlineColour), m_first.x,
-                          m_first.y, m_second.x, m_second.y, 1.0F);
+        DRAWCURRENTOBJECT(deviceContext, m_lifted.inPane.kind, 0, 1, kCornerSize, shell::QBColor(kOutlineColour),
+                          m_first.x, m_first.y, m_second.x, m_second.y, 1.0F);
     }
 
     int32_t m_pane;
@@ -243,7 +243,8 @@ class HandleResize final : public EditingMode {
 public:
     HandleResize(int32_t pane, int32_t object, int32_t handle, bool snap, float zoom)
         : m_pane(pane), m_object(object), m_rule(kHandleRules[static_cast<size_t>(handle - 1)]),
-          m_snap(pane, snap, true), m_zoom(zoom), m_outline(pane, [this](int32_t deviceContext) { paint(deviceContext); }) {}
+          m_snap(pane, snap, true), m_zoom(zoom),
+          m_outline(pane, [this](int32_t deviceContext) { paint(deviceContext); }) {}
 
     void Start() override {
         Program().designInput.DrawingObjectResizing = true;

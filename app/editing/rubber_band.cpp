@@ -5,14 +5,11 @@
 
 #include "app/base/design_input.h"
 #include "app/base/global_tables.h"
-#include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/editing/drag_outline.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/editing_mode.h"
-#include "outside/convert/tr10convert.h"
 
-#include <QWidget>
 #include <algorithm>
 
 namespace editing {
@@ -29,7 +26,8 @@ struct Limits {
 class Band final : public EditingMode {
 public:
     Band(int32_t pane, bool snap, QPoint start, bool autoScroll, Limits limits)
-        : m_pane(pane), m_snap(pane, snap, Program().designInput.DrawingToolKind > 0), m_start(m_snap.snapped({start.x(), start.y()})), m_corner(m_start),
+        : m_pane(pane), m_snap(pane, snap, Program().designInput.DrawingToolKind > 0),
+          m_start(m_snap.snapped({start.x(), start.y()})), m_corner(m_start),
           m_autoScroll(autoScroll), m_limits(limits), m_kind(Program().designInput.DrawingToolKind),
           m_outline(pane, [this](int32_t deviceContext) { paint(deviceContext); }) {
         const shell::DrawingLineStyle& style = Program().tables.DrawingLineStyles[static_cast<size_t>(

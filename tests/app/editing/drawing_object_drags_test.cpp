@@ -173,7 +173,9 @@ TEST_F(DrawingObjectDragTest, UndoOfAMoveBringsTheTablesBackAndTheBufferMatchesA
     EXPECT_TRUE(buffer == afterDrag) << "no outline is left behind";
     editing::UndoLastEdit();
     EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
-    EXPECT_EQ(testing_support::tableDifference({{"drawing objects", before}}, {{"drawing objects", drawingObjectsUnselected()}}), "");
+    EXPECT_EQ(testing_support::tableDifference({{"drawing objects", before}},
+                                               {{"drawing objects", drawingObjectsUnselected()}}),
+              "");
 }
 
 struct HandleCase {
