@@ -125,7 +125,7 @@ TEST_F(DrawingObjectDragTest, OneOfThreeSelectedObjectsTakesTheOthersAndTheConta
     }
 }
 
-TEST_F(DrawingObjectDragTest, ALockedDiagramOrDrawingLayerKeepsThePollFromStartingTheDrag) {
+TEST_F(DrawingObjectDragTest, ALockedDiagramOrDrawingLayerKeepsThePollFromStartingEitherDrag) {
     const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
     SETDRAWINGOBJECTSTATUS(0, object, 1);
     shell::RedrawDiagram();
@@ -134,6 +134,9 @@ TEST_F(DrawingObjectDragTest, ALockedDiagramOrDrawingLayerKeepsThePollFromStarti
     for (const auto& lock : locks) {
         lock(1);
         play({{1, {}, pane(), {260, 200}, 3}, {1, {}, pane(), {270, 205}, 3}});
+        tickThroughScript();
+        // The bottom-right handle.
+        play({{1, {}, pane(), {320, 260}, 3}, {1, {}, pane(), {340, 280}, 3}});
         tickThroughScript();
         lock(0);
         EXPECT_EQ(fullSize(object), (std::array<int32_t, 4>{200, 150, 320, 260}));
@@ -182,15 +185,16 @@ struct HandleCase {
     int32_t handle;
     QPoint from;
     std::array<int32_t, 4> expected;
+    int32_t zoomConstraint; // 0 free, 1 x fixed, 2 y fixed
 };
 
 TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
     // The rectangle 200, 150 - 320, 260, each handle dragged by (13, 17).
     const std::vector<HandleCase> cases = {
-        {1, {200, 150}, {213, 167, 320, 260}}, {2, {320, 150}, {200, 167, 333, 260}},
-        {3, {320, 260}, {200, 150, 333, 277}}, {4, {200, 260}, {213, 150, 320, 277}},
-        {5, {260, 150}, {200, 167, 320, 260}}, {6, {320, 205}, {200, 150, 333, 260}},
-        {7, {260, 260}, {200, 150, 320, 277}}, {8, {200, 205}, {213, 150, 320, 260}},
+        {1, {200, 150}, {213, 167, 320, 260}, 0}, {2, {320, 150}, {200, 167, 333, 260}, 0},
+        {3, {320, 260}, {200, 150, 333, 277}, 0}, {4, {200, 260}, {213, 150, 320, 277}, 0},
+        {5, {260, 150}, {200, 167, 320, 260}, 1}, {6, {320, 205}, {200, 150, 333, 260}, 2},
+        {7, {260, 260}, {200, 150, 320, 277}, 1}, {8, {200, 205}, {213, 150, 320, 260}, 2},
     };
     for (const HandleCase& c : cases) {
         RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
@@ -198,8 +202,11 @@ TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
         ACCESSDIAGRAMMODIFIEDFLAG(0);
         bool flagged = false;
         int32_t passes = 0;
+        int32_t constraint = -1, mode = 0;
         Program().seams.ProcessEvents = [&, this] {
             flagged |= Program().designInput.DrawingObjectResizing;
+            constraint = m_window->VistrelV101->Member(VistrelV10::kConstraint);
+            mode = m_window->VistrelV101->Member(VistrelV10::kMode);
             if (c.handle == 3 && ++passes == 3) pane()->grab().save("/tmp/shots/drawing_object_resize_outline.png");
         };
         EXPECT_EQ(resize(object, c.handle, c.from, c.from + QPoint(13, 17)), 1) << c.handle;
@@ -209,6 +216,11 @@ TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
         EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << c.handle;
         EXPECT_TRUE(flagged) << c.handle << ": the resize flag is set while it runs";
         EXPECT_FALSE(Program().designInput.DrawingObjectResizing) << c.handle;
+        EXPECT_EQ(constraint, c.zoomConstraint) << c.handle;
+        EXPECT_EQ(mode, -1) << c.handle;
+        EXPECT_EQ(m_window->VistrelV101->Member(VistrelV10::kEnabled), 0) << c.handle;
+        const std::string rectangleHelp = std::to_string(GETACTIVEHELPID(10, 0, 3, 0, 0));
+        EXPECT_EQ(shell::PendingCalls().back(), "ShowActiveHelpTopic(" + rectangleHelp + ")") << c.handle;
     }
 }
 
