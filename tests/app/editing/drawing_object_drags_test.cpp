@@ -40,9 +40,9 @@ protected:
     }
     // Presses on the handle at from, drags it to to (held for reads turns) and releases there; the resize's result.
     int32_t resize(int32_t object, int32_t handle, QPoint from, QPoint to, std::vector<int32_t> keys = {},
-                   int32_t reads = 4) {
+                   int32_t reads = 4, int32_t snap = 0) {
         play({{1, keys, pane(), from, 1}, {1, keys, pane(), to, reads}});
-        return editing::DragResizeHandle(0, object, handle, 0, 1.0F);
+        return editing::DragResizeHandle(0, object, handle, snap, 1.0F);
     }
     static int32_t selectedRectangle() {
         const int32_t object = addDrawingObject(3, 200, 150, 320, 260);
@@ -237,6 +237,23 @@ TEST_F(DrawingObjectDragTest, TheTopHandleScrollsThePaneOnlyVertically) {
     EXPECT_EQ(after[2], 320);
     EXPECT_EQ(after[1], 260) << "crossed past the bottom, stored ordered";
     EXPECT_GT(after[3], 400) << "down where it was dragged";
+}
+
+TEST_F(DrawingObjectDragTest, WithSnappingTheDraggedCornerEndsOnTheGridAndTheFixedOneStays) {
+    SETSNAPGRIDENABLED(1);
+    SETSNAPGRIDVALUE(0, 10);
+    SETSNAPGRIDVALUE(1, 8);
+    const int32_t object = selectedRectangle();
+    resize(object, 3, {320, 260}, {333, 277}, {}, 4, 1);
+    const int32_t originX = CALCSNAPGRIDVALUE(0, 0, 32000, 10, 0, 0);
+    const int32_t originY = CALCSNAPGRIDVALUE(0, 0, 32000, 8, 0, 0);
+    const std::array<int32_t, 4> after = fullSize(object);
+    EXPECT_EQ(after[0], 200);
+    EXPECT_EQ(after[1], 150);
+    EXPECT_EQ((after[2] - originX) % 10, 0) << after[2];
+    EXPECT_EQ((after[3] - originY) % 8, 0) << after[3];
+    EXPECT_NEAR(after[2], 333, 5);
+    EXPECT_NEAR(after[3], 277, 4);
 }
 
 TEST_F(DrawingObjectDragTest, ACircleAndAShiftedRectangleStaySquareButNotWithShiftAndCtrl) {
