@@ -44,6 +44,8 @@ struct DesignInputState {
     int32_t DrawingToolKind = 0;
     // Set while selected drawing objects are dragged; the context help stays still meanwhile.
     bool DrawingObjectMoving = false;
+    // Set while a drawing object is resized by one of its handles; the context help stays still meanwhile.
+    bool DrawingObjectResizing = false;
     DrawingToolSettings DrawingTool;
 };
 

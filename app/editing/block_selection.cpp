@@ -13,7 +13,6 @@
 #include "app/editing/context_menus.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/highlight_area.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_commands.h"

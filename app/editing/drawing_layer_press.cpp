@@ -13,7 +13,6 @@
 #include "app/editing/drawing_tools.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_mode.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/rubber_band.h"
 #include "app/symbols/draw_object_record.h"
 #include "outside/convert/tr10convert.h"

@@ -50,6 +50,7 @@ enum ZoomWindowMember : int32_t {
     kZoomSecondX = 31,
     kZoomSecondY = 32,
     kZoomEnabled = 33,
+    kZoomDelay = 44,
 };
 // Switches the zoom window on (as the environment option allows) or off.
 void EnableZoomWindow(bool on);

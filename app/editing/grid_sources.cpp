@@ -8,7 +8,6 @@
 #include "app/base/program_state.h"
 #include "app/editing/drag_and_clip_pending.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/symbol_moving.h"
 #include "outside/convert/tr10convert.h"
 

@@ -17,7 +17,6 @@
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_commands.h"

@@ -24,7 +24,6 @@
 #include "app/editing/grid_sources.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/text_edits.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/rubber_band.h"

@@ -16,7 +16,6 @@
 #include "app/editing/drag_and_clip_pending.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/orientation.h"
 #include "app/editing/symbol_deleting.h"

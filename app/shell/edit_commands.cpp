@@ -22,7 +22,6 @@
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/paste_reader.h"
 #include "app/editing/symbol_deleting.h"

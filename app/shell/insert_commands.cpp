@@ -12,7 +12,6 @@
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_placing.h"
 #include "app/projects/multi_cell_data_files.h"

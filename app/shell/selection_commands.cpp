@@ -8,7 +8,6 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
-#include "app/editing/input_pending.h"
 #include "app/editing/object_selection.h"
 #include "tr10.h"
 

@@ -10,7 +10,6 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
-#include "app/editing/input_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"

@@ -214,11 +214,11 @@ TEST_F(DrawingSelectionTest, APressOnTheSelectionMovesItAndOneOnAHandleResizesIt
     EXPECT_EQ(corners(1)[1], 155) << "and 5 down";
     ACCESSDIAGRAMMODIFIEDFLAG(0);
     Program().tables.UndoCaptions.currentKind = 5;
-    shell::SetPendingAnswer("DragResizeHandle", 1);
-    // The bottom-right handle, where the move left it.
-    play({{1, {}, pane(), {330, 265}, 3}});
+    // The bottom-right handle, where the move left it, dragged 20 right and 15 down.
+    play({{1, {}, pane(), {330, 265}, 3}, {1, {}, pane(), {350, 280}, 3}});
     tickThroughScript();
-    EXPECT_EQ(count("DragResizeHandle(0, 1, 3, 0, 1)"), 1);
+    EXPECT_EQ(corners(1)[2], 350);
+    EXPECT_EQ(corners(1)[3], 280);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0);
 }
