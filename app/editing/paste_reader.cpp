@@ -382,9 +382,11 @@ private:
     // The stored cell as the diagram takes it: texts and relations are made
     // anew afterwards, so no index of the file is left in it.
     static LadIndexCell withoutFileIndexes(LadIndexCellShort cell) {
-        for (int16_t* text : {&cell.descriptionText, &cell.leftTopTerminalIdText, &cell.rightBottomTerminalIdText}) {
-            if (*text > 0) *text = 0;
-        }
+        // Field by field: the packed cell's fields lie at odd offsets.
+        const auto withoutIndex = [](int16_t text) { return text > 0 ? int16_t{0} : text; };
+        cell.descriptionText = withoutIndex(cell.descriptionText);
+        cell.leftTopTerminalIdText = withoutIndex(cell.leftTopTerminalIdText);
+        cell.rightBottomTerminalIdText = withoutIndex(cell.rightBottomTerminalIdText);
         cell.assignmentPointer = 0;
         cell.secondAssignmentPointer = 0;
         cell.highlight = 0;
@@ -651,8 +653,9 @@ private:
         const LadIndexCellShort& cell = stored(at);
         if (cell.symbolPointer == tr10::kCellMultiCellSymbol) return;
         const std::array<std::pair<int32_t, int16_t>, 3> texts{
-            {{kDescriptionText, cell.descriptionText}, {kLeftTopTerminalText, cell.leftTopTerminalIdText},
-             {kRightBottomTerminalText, cell.rightBottomTerminalIdText}}};
+            {{kDescriptionText, int16_t{cell.descriptionText}},
+             {kLeftTopTerminalText, int16_t{cell.leftTopTerminalIdText}},
+             {kRightBottomTerminalText, int16_t{cell.rightBottomTerminalIdText}}}};
         for (const auto& [kind, index] : texts) {
             if (index > 0) EditCellText(at.rung, at.side, at.column, kind, fromEngine(cellText(index)));
         }
