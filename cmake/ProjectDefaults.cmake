@@ -12,6 +12,15 @@ if(TRELLISANDE_SANITIZE)
   endif()
 endif()
 
+# Under the sanitizers the tests spend most of their time in the engine's and
+# the platform's drawing and flooding loops; optimised lightly they run about
+# three times as fast, and the sanitizers check them as before.
+function(trellisande_sanitized_speed target)
+  if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # Warnings are errors in our own code; third-party headers come in as system
 # includes and are not affected.
 function(trellisande_defaults target)
