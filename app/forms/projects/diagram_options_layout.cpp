@@ -4,6 +4,7 @@
 #include "app/base/picture_box.h"
 #include "app/forms/projects/font_item_delegate.h"
 #include "app/forms/projects/frmDiagramOptions.h"
+#include "app/forms/projects/option_page_strip.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -44,24 +45,12 @@ QToolButton* styleButton(const QString& name, const QString& text, QWidget* pare
 } // namespace diagramoptionsui
 
 void frmDiagramOptions::buildPageStrip() {
-    Picture4 = new QWidget(this);
-    Picture4->setObjectName("Picture4");
-    Picture4->setGeometry(diagramoptionsui::kStripLeft, diagramoptionsui::kStripTop, diagramoptionsui::kStripWidth, diagramoptionsui::kStripHeight);
-    auto* strip = new QHBoxLayout(Picture4);
-    strip->setContentsMargins(6, 2, 6, 2);
-    const QStringList captions = {"Fonts", "Legend"};
-    for (int32_t page = 1; page <= 2; ++page) {
-        auto* option = new QRadioButton(captions[page - 1], Picture4);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(page));
-        strip->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, page] { Option1_Click(page); });
-        Option1[static_cast<size_t>(page)] = option;
-        auto* sheet = new QWidget(this);
-        sheet->setObjectName(QStringLiteral("Picture3(%1)").arg(page));
-        sheet->setGeometry(diagramoptionsui::kStripLeft, diagramoptionsui::kStripTop + diagramoptionsui::kStripHeight + diagramoptionsui::kPageGap, diagramoptionsui::kStripWidth, diagramoptionsui::kPageHeight);
-        Picture3[static_cast<size_t>(page)] = sheet;
-    }
-    strip->addStretch();
+    namespace ui = diagramoptionsui;
+    projects_forms::BuildOptionPageStrip(
+        this, {ui::kStripLeft, ui::kStripTop, ui::kStripWidth, ui::kStripHeight},
+        {ui::kStripLeft, ui::kStripTop + ui::kStripHeight + ui::kPageGap, ui::kStripWidth, ui::kPageHeight},
+        {"Fonts", "Legend"}, "Option1(%1)", "Picture3(%1)", [this](int32_t page) { Option1_Click(page); }, Picture4,
+        Option1, Picture3);
 }
 
 void frmDiagramOptions::buildFontsPage() {

@@ -9,6 +9,7 @@
 #include "app/base/diagram_state.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
+#include "app/forms/projects/option_page_strip.h"
 #include "app/projects/diagram_password.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -78,23 +79,11 @@ frmProjectOptions::frmProjectOptions()
     : FormDialog("frmProjectOptions", "Project Options", kOptionsWindowWidth * kTwipsPerPixel,
                          kOptionsWindowHeight * kTwipsPerPixel) {
     PRV_FormLoaded = true;
-    Picture4 = new QWidget(this);
-    Picture4->setObjectName("Picture4");
-    Picture4->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripHeight);
-    auto* strip = new QHBoxLayout(Picture4);
-    strip->setContentsMargins(6, 2, 6, 2);
-    const QStringList pages = {"Owner Information", "Permission Settings", "Password"};
-    for (int32_t page = 1; page <= 3; ++page) {
-        QRadioButton* option = new QRadioButton(pages[page - 1], Picture4);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(page));
-        strip->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, page] { Option1_Click(page); });
-        Option1[static_cast<size_t>(page)] = option;
-        auto* sheet = new QWidget(this);
-        sheet->setObjectName(QStringLiteral("Picture3_%1").arg(page));
-        sheet->setGeometry(kStripLeft, kStripTop + kStripHeight + kPageGap, kStripWidth, kPageHeight);
-        Picture3[static_cast<size_t>(page)] = sheet;
-    }
+    projects_forms::BuildOptionPageStrip(
+        this, {kStripLeft, kStripTop, kStripWidth, kStripHeight},
+        {kStripLeft, kStripTop + kStripHeight + kPageGap, kStripWidth, kPageHeight},
+        {"Owner Information", "Permission Settings", "Password"}, "Option1_%1", "Picture3_%1",
+        [this](int32_t page) { Option1_Click(page); }, Picture4, Option1, Picture3);
     buildOwnerPage();
     buildPermissionPage();
     buildPasswordPage();
