@@ -17,11 +17,23 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace tr10::sim {
 namespace {
 
 using state::recordAt;
+
+// The units a cell sets, as positions in its own frame: bit 5x + y - 1 of a
+// mask for position (x 0..8, y 1..5).
+using PositionMask = uint64_t;
+
+constexpr PositionMask maskOf(CellPosition position) { return PositionMask{1} << (5 * position.x + position.y - 1); }
+constexpr CellPosition positionOfBit(int32_t bit) { return CellPosition{bit / 5, bit % 5 + 1}; }
+constexpr int32_t kPositionBits = 45;
 
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
 // it to the end of the cell unless it is shortened, and for the left/top
@@ -41,79 +53,125 @@ constexpr CornerStub kCornerStubs[] = {
     {6, {6, 5}, {7, 5}, false, {}},
 };
 
-constexpr CellPosition kSymbolLeftTerminal{3, 3};
-constexpr CellPosition kSymbolRightTerminal{5, 3};
+// The units of every stub byte.
+constexpr std::array<PositionMask, 256> kStubMasks = [] {
+    std::array<PositionMask, 256> masks{};
+    for (uint32_t stubs = 0; stubs < masks.size(); ++stubs) {
+        for (const CornerStub& stub : kCornerStubs) {
+            if (!(stubs & (1u << stub.stubBit))) continue;
+            masks[stubs] |= maskOf(stub.spot);
+            if (stubs & (1u << (stub.stubBit + 1))) continue;  // shortened
+            masks[stubs] |= maskOf(stub.extension);
+            if (stub.reachesGridLine) masks[stubs] |= maskOf(stub.gridLine);
+        }
+    }
+    return masks;
+}();
+
+// The units of a connecting line: its stub, and unless it is shortened its
+// end and the grid point beyond. Indexed by present bit | shortened bit << 1.
+constexpr std::array<PositionMask, 4> lineMasks(CellPosition stub, CellPosition end, CellPosition gridPoint) {
+    std::array<PositionMask, 4> masks{};
+    masks[1] = maskOf(stub) | maskOf(end) | maskOf(gridPoint);
+    masks[3] = maskOf(stub);
+    return masks;
+}
+
+constexpr CellPosition positionOfPart(int32_t part) { return detail::kPartPositions[static_cast<size_t>(part)]; }
+
+constexpr std::array<PositionMask, 4> kLeftTopLineMasks =
+    lineMasks(positionOfPart(kMapLeftTopStub), positionOfPart(kMapLeftTopEnd), {0, 3});
+constexpr std::array<PositionMask, 4> kRightBottomLineMasks =
+    lineMasks(positionOfPart(kMapRightBottomStub), positionOfPart(kMapRightBottomEnd), detail::kGridPointRight);
+
+size_t lineMaskIndex(uint8_t line) {
+    return (hasBit(line, kLinePresentBit) ? 1u : 0u) | (hasBit(line, kLineShortenedBit) ? 2u : 0u);
+}
 
 // Initial map values: 0 open (terminals only), 1 closed (terminals and the
 // centre between them), 2 and above the multi-wire kinds.
 constexpr uint8_t kClosedSymbol = 1;
 constexpr uint8_t kFirstMultiWireKind = 2;
 
-// Sets the units of one cell in the flow map.
+constexpr CellPosition kSymbolLeftTerminal{3, 3};
+constexpr CellPosition kSymbolRightTerminal{5, 3};
+constexpr PositionMask kOpenSymbolMask = maskOf(kSymbolLeftTerminal) | maskOf(kSymbolRightTerminal);
+constexpr PositionMask kClosedSymbolMask = kOpenSymbolMask | maskOf(positionOfPart(kMapCentre));
+
+bool isMultiWire(const LadIndexCellShort& cell) {
+    return cell.symbolPointer != kCellEmpty && cell.mapValue >= kFirstMultiWireKind;
+}
+
+// The units a cell sets, apart from the paths of a multi-wire symbol.
+PositionMask unitsOfCell(const LadIndexCellShort& cell) {
+    PositionMask mask = kStubMasks[cell.lineShortBits] | kLeftTopLineMasks[lineMaskIndex(cell.leftTopLine)] |
+                        kRightBottomLineMasks[lineMaskIndex(cell.rightBottomLine)];
+    if (cell.symbolPointer != kCellEmpty && cell.mapValue < kFirstMultiWireKind) {
+        mask |= cell.mapValue == kClosedSymbol ? kClosedSymbolMask : kOpenSymbolMask;
+    }
+    return mask;
+}
+
+// Sets the units of cells in the flow map. The unit of each position bit is
+// found once per side as a step from the cell's corner unit, so a cell whose
+// positions all lie inside the map is written through the array directly.
 class CellPlacer {
 public:
-    CellPlacer(state::MapGrid<uint8_t>& map, int32_t rung, int32_t side, int32_t column)
-        : m_map(map), m_rung(rung), m_side(side), m_column(column) {}
+    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map) {
+        for (int32_t side : {0, 1}) {
+            SideSteps& steps = m_sides[static_cast<size_t>(side)];
+            for (int32_t bit = 0; bit < kPositionBits; ++bit) {
+                const state::MapUnit unit = mapUnitOfPosition(positionOfBit(bit), 1, side, 1, 0);
+                steps.units[static_cast<size_t>(bit)] = unit;
+                steps.steps[static_cast<size_t>(bit)] =
+                    static_cast<size_t>(unit.row) * map.stride() + static_cast<size_t>(unit.column);
+                steps.first = {std::min(steps.first.row, unit.row), std::min(steps.first.column, unit.column)};
+                steps.last = {std::max(steps.last.row, unit.row), std::max(steps.last.column, unit.column)};
+            }
+        }
+    }
 
-    void place(const LadIndexCellShort& cell) {
-        placeCornerStubs(cell.lineShortBits);
-        placeLeftTopLine(cell.leftTopLine);
-        placeRightBottomLine(cell.rightBottomLine);
-        if (cell.symbolPointer != kCellEmpty) placeSymbol(cell);
+    void place(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        setUnits(unitsOfCell(cell), rung, side, column);
+        if (isMultiWire(cell)) {
+            const MultiWireCell multiWire =
+                multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame, cell.symbolPointer);
+            placeMultiWireStatic(multiWire, rung, side, column);
+        }
     }
 
 private:
-    state::MapUnit at(CellPosition position) const { return mapUnitOfPosition(position, m_rung, m_side, m_column, 0); }
-    state::MapUnit part(int32_t code) const { return *mapUnitOfPart(code, m_rung, m_side, m_column); }
+    // Units relative to the unit (8 (rung - 1), 8 (column - 1)) of a cell.
+    struct SideSteps {
+        std::array<state::MapUnit, kPositionBits> units;
+        std::array<size_t, kPositionBits> steps;
+        state::MapUnit first{INT32_MAX, INT32_MAX};  // the smallest row and column among them
+        state::MapUnit last;                         // the largest
+    };
+
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
-    void set(state::MapUnit unit) { m_map.set(unit, state::kConductor); }
-    bool horizontal() const { return m_side == kHorizontalSide; }
-
-    void placeCornerStubs(uint8_t stubs) {
-        for (const CornerStub& stub : kCornerStubs) {
-            if (!(stubs & (1u << stub.stubBit))) continue;
-            set(at(stub.spot));
-            if (stubs & (1u << (stub.stubBit + 1))) continue;  // shortened
-            set(at(stub.extension));
-            if (stub.reachesGridLine) set(at(stub.gridLine));
-        }
-    }
-
-    void placeLeftTopLine(uint8_t line) {
-        if (!hasBit(line, kLinePresentBit)) return;
-        set(part(kMapLeftTopStub));
-        if (hasBit(line, kLineShortenedBit)) return;
-        const state::MapUnit end = part(kMapLeftTopEnd);
-        set(end);
-        set(horizontal() ? state::MapUnit{end.row, end.column - 1} : state::MapUnit{end.row - 1, end.column});
-    }
-
-    void placeRightBottomLine(uint8_t line) {
-        if (!hasBit(line, kLinePresentBit)) return;
-        set(part(kMapRightBottomStub));
-        if (hasBit(line, kLineShortenedBit)) return;
-        const state::MapUnit end = part(kMapRightBottomEnd);
-        set(end);
-        set(horizontal() ? state::MapUnit{end.row, end.column + 1} : state::MapUnit{end.row + 1, end.column});
-    }
-
-    void placeSymbol(const LadIndexCellShort& cell) {
-        if (cell.mapValue >= kFirstMultiWireKind) {
-            const MultiWireCell multiWire =
-                multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame, cell.symbolPointer);
-            placeMultiWireStatic(multiWire, m_rung, m_side, m_column);
+    void setUnits(PositionMask mask, int32_t rung, int32_t side, int32_t column) {
+        if (mask == 0) return;
+        const SideSteps& steps = m_sides[side == kHorizontalSide ? 1 : 0];
+        const int32_t top = 8 * (rung - 1);
+        const int32_t left = 8 * (column - 1);
+        if (m_map.contains(top + steps.first.row, left + steps.first.column) &&
+            m_map.contains(top + steps.last.row, left + steps.last.column)) {
+            uint8_t* corner = m_map.data() + m_map.offset(top, left);
+            for (; mask != 0; mask &= mask - 1) {
+                corner[steps.steps[static_cast<size_t>(std::countr_zero(mask))]] = state::kConductor;
+            }
             return;
         }
-        set(at(kSymbolLeftTerminal));
-        set(at(kSymbolRightTerminal));
-        if (cell.mapValue == kClosedSymbol) set(part(kMapCentre));
+        for (; mask != 0; mask &= mask - 1) {
+            const state::MapUnit unit = steps.units[static_cast<size_t>(std::countr_zero(mask))];
+            m_map.set(top + unit.row, left + unit.column, state::kConductor);
+        }
     }
 
     state::MapGrid<uint8_t>& m_map;
-    int32_t m_rung;
-    int32_t m_side;
-    int32_t m_column;
+    std::array<SideSteps, 2> m_sides{};
 };
 
 // The summary record of the rung-usage table; null before the table exists.
@@ -126,15 +184,16 @@ const state::RungUsage* usedArea() { return recordAt(state::rungUsage(), 0); }
 void placeUsedCells(int32_t key) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     const auto keyed = [key](const LadIndexCellShort& cell) { return key == 0 || cell.symbolPointer == key; };
+    CellPlacer placer(map);
     bool multiWire = false;
     model::forEachUsedCellInStorageOrder([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (!keyed(cell)) return;
-        if (cell.symbolPointer != kCellEmpty && cell.mapValue >= kFirstMultiWireKind) multiWire = true;
-        else CellPlacer(map, rung, side, column).place(cell);
+        if (isMultiWire(cell)) multiWire = true;
+        else placer.place(cell, rung, side, column);
     });
     if (!multiWire) return;
     model::forEachUsedCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        if (keyed(cell)) CellPlacer(map, rung, side, column).place(cell);
+        if (keyed(cell)) placer.place(cell, rung, side, column);
     });
 }
 
