@@ -70,6 +70,15 @@ std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
     return settings.markStyles[*choice];
 }
 
+std::array<bool, 256> choicesSeparatingWires() {
+    const XoverStructureShort& settings = state::crossover();
+    std::array<bool, 256> separating{};
+    for (size_t choice = 0; choice < std::size(settings.markStyles); ++choice) {
+        separating[choice] = markSeparatesWires(settings.markStyles[choice]);
+    }
+    return separating;
+}
+
 void deriveXoverSelections() {
     XoverStructureShort& settings = state::crossover();
     for (const SelectionRule& rule : kSelectionRules) {

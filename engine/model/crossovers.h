@@ -3,6 +3,7 @@
 // clearing the marks that no longer sit on a crossing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +34,11 @@ uint8_t* ladXoverEntry(int32_t rung, int32_t column);
 // that entry (rung, column) selects from the mark list; nullopt outside the
 // table or for a selection beyond the list.
 std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column);
+
+// For every value an entry of the table may hold, whether the mark style it
+// selects keeps the wires apart; lets a walk over the table test each entry
+// with one look-up.
+std::array<bool, 256> choicesSeparatingWires();
 
 // Whether a mark style joins the wires that cross under it, or keeps them
 // apart (styles beyond 4 do neither).

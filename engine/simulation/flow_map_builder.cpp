@@ -197,23 +197,22 @@ void placeUsedCells(int32_t key) {
     });
 }
 
-// Whether the crossing mark chosen for the grid point right of horizontal
-// cell (rung, 1, column) shows wires that do not connect.
-bool markKeepsWiresApart(int32_t rung, int32_t column) {
-    const std::optional<int32_t> style = model::crossoverMarkStyle(rung, column);
-    return style && model::markSeparatesWires(*style);
-}
-
-// Stops one column before the rightmost used one, so a crossing never lies on
-// the map's edge.
+// Marks the grid points right of horizontal cells whose crossing mark shows
+// wires that do not connect where four lines meet. Stops one column before
+// the rightmost used one, so a crossing never lies on the map's edge.
 void markCrossings() {
     const state::RungUsage* area = usedArea();
     if (!area) return;
+    const state::LadXoverTable& marks = state::ladXover();
+    const std::array<bool, 256> separating = model::choicesSeparatingWires();
+    const int32_t firstColumn = std::max<int32_t>(area->first[1], 1);
+    const int32_t lastColumn = std::min<int32_t>(area->last[1] - 1, marks.columns);
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
-    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= area->last[0]; ++rung) {
-        for (int32_t column = std::max<int32_t>(area->first[1], 1); column < area->last[1]; ++column) {
-            // The mark is read first: it is the cheaper test.
-            if (!markKeepsWiresApart(rung, column)) continue;
+    for (int32_t rung = std::max<int32_t>(area->first[0], 1); rung <= std::min<int32_t>(area->last[0], marks.rungs); ++rung) {
+        // The mark is read first: it is the cheaper test.
+        const uint8_t* rowOfMarks = model::ladXoverEntry(rung, 1);
+        for (int32_t column = firstColumn; column <= lastColumn; ++column) {
+            if (!separating[rowOfMarks[column - 1]]) continue;
             if (geometry::linesAtRightBottomPoint(rung, kHorizontalSide, column) != geometry::kCrossingLines) continue;
             map.set(*mapUnitOfPart(kMapGridPointRight, rung, kHorizontalSide, column), state::kCrossing);
         }
