@@ -31,7 +31,9 @@ constexpr size_t kLargestMapUnits = size_t{1} << 28;
 // along them then reads memory in order. A ring of units around the array
 // (row and column 0 and one past the last) exists and always stays zero, so
 // a walk over the units stops at the edge without testing bounds. Without
-// units (rows and columns 0) nothing is inside.
+// units (rows and columns 0) nothing is inside. The array knows when all its
+// units are zero (after create, clear and release, until the next access that
+// may write), so a copy of a cleared array can be skipped.
 template <class Unit>
 class MapGrid {
 public:
@@ -52,7 +54,14 @@ public:
     // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero.
     void release() { assign(1, 1); }
 
-    void clear() { std::fill(m_units.begin(), m_units.end(), Unit{}); }
+    void clear() {
+        std::fill(m_units.begin(), m_units.end(), Unit{});
+        m_knownZero = true;
+    }
+
+    // Whether every unit is known to be zero; false once anything may have
+    // written to the units (set, or the writable data() or units()).
+    bool knownZero() const { return m_knownZero; }
 
     int32_t rows() const { return m_rows; }
     int32_t columns() const { return m_columns; }
@@ -87,13 +96,21 @@ public:
     Unit get(MapUnit unit) const { return get(unit.row, unit.column); }
     // Nothing outside the array.
     void set(int32_t row, int32_t column, Unit value) {
-        if (contains(row, column)) m_units[offset(row, column)] = value;
+        if (!contains(row, column)) return;
+        m_units[offset(row, column)] = value;
+        m_knownZero = false;
     }
     void set(MapUnit unit, Unit value) { set(unit.row, unit.column, value); }
 
-    Unit* data() { return m_units.data(); }
+    Unit* data() {
+        m_knownZero = false;
+        return m_units.data();
+    }
     const Unit* data() const { return m_units.data(); }
-    MapUnits& units() { return m_units; }
+    MapUnits& units() {
+        m_knownZero = false;
+        return m_units;
+    }
     const MapUnits& units() const { return m_units; }
 
 private:
@@ -110,15 +127,18 @@ private:
         } catch (const std::bad_alloc&) {
             MapUnits(unitCount(0, 0)).swap(m_units);
             m_rows = m_columns = 0;
+            m_knownZero = true;
             return false;
         }
         m_rows = rows;
         m_columns = columns;
+        m_knownZero = true;
         return true;
     }
 
     int32_t m_rows = 0;
     int32_t m_columns = 0;
+    bool m_knownZero = true;
     MapUnits m_units;
 };
 

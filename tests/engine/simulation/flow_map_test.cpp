@@ -98,6 +98,26 @@ TEST(FlowMapArrays, SynchronisingCopiesTheTestWordsAndCopyingABitMovesOneBit) {
     EXPECT_EQ(modified.get(7, 8), 0b100100u);
 }
 
+TEST(FlowMapArrays, SynchronisingAClearedTestArrayClearsTheModifiedOneAndLaterWritesAreCopied) {
+    makeDiagram(2, 2);
+    placeCell({.rung = 1, .side = 1, .column = 1});
+    buildMap();
+    SETFLOWMAPTESTS(3, 4, 6);
+    SYNCHRONIZEFLOWMAPTESTS();
+    const tr10::state::MapGrid<uint32_t>& modified = tr10::sim::flowMaps().testsModified;
+    EXPECT_EQ(modified.get(3, 4), 6u);
+
+    RESETFLOWMAPTESTARRAY();
+    SYNCHRONIZEFLOWMAPTESTS();
+    EXPECT_EQ(modified.get(3, 4), 0u);
+
+    // Written directly, as the flood writes, after the reset.
+    tr10::state::MapGrid<uint32_t>& tests = tr10::sim::flowMaps().tests;
+    tests.data()[tests.offset(5, 6)] = 8;
+    SYNCHRONIZEFLOWMAPTESTS();
+    EXPECT_EQ(modified.get(5, 6), 8u);
+}
+
 // ---- Words -------------------------------------------------------------------------
 
 TEST(FlowWords, LastFlowBitIsTheHighestBitAboveBitZero) {
