@@ -1,6 +1,7 @@
 // Building the flow map, crossing marks, saved frames and fault codes, and
 // the power points of a cell, through the exports.
 
+#include "engine/state/flow_map_state.h"
 #include "outside/convert/tr10convert.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
@@ -8,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -163,6 +167,33 @@ TEST(FlowMapBuilder, AKeyPlacesOnlyItsCellsButEveryCrossing) {
     EXPECT_EQ(GETFLOWMAPFLAGVALUE(contact.first, contact.second), 0);
     const Unit wire = partUnit(1, 3, 0, 2);
     EXPECT_EQ(GETFLOWMAPFLAGVALUE(wire.first, wire.second), 1);
+}
+
+// A grid large enough to be built in blocks of columns, of every kind of
+// cell: wires, open and closed contacts, corner stubs, shortened lines,
+// vertical wires and hopped crossings.
+size_t digestOfMixedGrid() {
+    constexpr int32_t kSize = 300;
+    makeDiagram(kSize, kSize);
+    for (int32_t rung = 1; rung <= kSize; ++rung) {
+        for (int32_t column = 1; column <= kSize; ++column) {
+            const bool device = (rung * 7 + column) % 3 == 0;
+            placeCell({.rung = rung, .side = 1, .column = column, .symbolPointer = device ? kLoad : -1,
+                       .mapValue = (rung + column) % 2, .leftTopLine = (rung + column) % 5 == 0 ? 9 : 1,
+                       .stubs = (rung * 31 + column * 17) % 97 == 0 ? (rung + column) % 256 : 0});
+            if (column % 3 == 1) placeCell({.rung = rung, .side = 0, .column = column});
+            if (column % 3 == 1 && column > 1 && (rung + column) % 2 == 0) SETLADXOVER(rung, column - 1, 1);
+        }
+    }
+    SETXOVERSELECTIONS();
+    buildMap();
+    const tr10::state::MapGrid<uint8_t>& map = tr10::state::flowMaps().flowMap;
+    const std::string_view bytes(reinterpret_cast<const char*>(map.data()), map.units().size());
+    return std::hash<std::string_view>{}(bytes);
+}
+
+TEST(FlowMapBuilder, ALargeGridGivesTheMapOfTheCellByCellBuild) {
+    EXPECT_EQ(digestOfMixedGrid(), 231063978053033279u);
 }
 
 struct XoverCase {
