@@ -7,6 +7,7 @@
 #include "engine/state/table_access.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace tr10::model {
@@ -33,16 +34,18 @@ void forEachUsedCell(Visit visit) {
 // Calls visit(cell, rung, side, column) for every used cell in the order the
 // ladder index stores them (column by column, side 0 then 1, rung by rung),
 // which reads memory in order; for visits whose result does not depend on
-// the order. Nothing before the rung-usage table exists.
+// the order. Only columns firstColumn..lastColumn when given. Nothing before
+// the rung-usage table exists.
 template <class Visit>
-void forEachUsedCellInStorageOrder(Visit visit) {
+void forEachUsedCellInStorageOrder(Visit visit, int32_t firstColumn = 0, int32_t lastColumn = INT32_MAX) {
     const std::vector<state::RungUsage>& rungUsage = state::rungUsage();
     state::LadderIndex& ladder = state::ladderIndex();
     const state::RungUsage* area = state::recordAt(rungUsage, 0);
     if (!area) return;
     const int32_t top = std::max<int32_t>(area->first[0], 1);
     const int32_t bottom = std::min<int32_t>(area->last[0], static_cast<int32_t>(rungUsage.size()) - 1);
-    for (int32_t column = std::max<int32_t>(area->first[1], 0); column <= area->last[1]; ++column) {
+    const int32_t last = std::min<int32_t>(area->last[1], lastColumn);
+    for (int32_t column = std::max<int32_t>({area->first[1], 0, firstColumn}); column <= last; ++column) {
         for (int32_t side : {0, 1}) {
             for (int32_t rung = top; rung <= bottom; ++rung) {
                 const state::RungUsage& usage = rungUsage[static_cast<size_t>(rung)];

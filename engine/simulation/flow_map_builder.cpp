@@ -21,6 +21,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace tr10::sim {
 namespace {
@@ -117,7 +120,7 @@ PositionMask unitsOfCell(const LadIndexCellShort& cell) {
 // positions all lie inside the map is written through the array directly.
 class CellPlacer {
 public:
-    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map) {
+    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map), m_units(map.data()) {
         for (int32_t side : {0, 1}) {
             SideSteps& steps = m_sides[static_cast<size_t>(side)];
             for (int32_t bit = 0; bit < kPositionBits; ++bit) {
@@ -129,6 +132,12 @@ public:
                 steps.last = {std::max(steps.last.row, unit.row), std::max(steps.last.column, unit.column)};
             }
         }
+    }
+
+    // Writes only through the array's units, so blocks of cells that share no
+    // unit may be placed side by side.
+    void placeOrdinary(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) const {
+        setUnits(unitsOfCell(cell), rung, side, column);
     }
 
     void place(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
@@ -151,14 +160,14 @@ private:
 
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
-    void setUnits(PositionMask mask, int32_t rung, int32_t side, int32_t column) {
+    void setUnits(PositionMask mask, int32_t rung, int32_t side, int32_t column) const {
         if (mask == 0) return;
         const SideSteps& steps = m_sides[side == kHorizontalSide ? 1 : 0];
         const int32_t top = 8 * (rung - 1);
         const int32_t left = 8 * (column - 1);
         if (m_map.contains(top + steps.first.row, left + steps.first.column) &&
             m_map.contains(top + steps.last.row, left + steps.last.column)) {
-            uint8_t* corner = m_map.data() + m_map.offset(top, left);
+            uint8_t* corner = m_units + m_map.offset(top, left);
             for (; mask != 0; mask &= mask - 1) {
                 corner[steps.steps[static_cast<size_t>(std::countr_zero(mask))]] = state::kConductor;
             }
@@ -166,32 +175,99 @@ private:
         }
         for (; mask != 0; mask &= mask - 1) {
             const state::MapUnit unit = steps.units[static_cast<size_t>(std::countr_zero(mask))];
-            m_map.set(top + unit.row, left + unit.column, state::kConductor);
+            if (m_map.contains(top + unit.row, left + unit.column)) {
+                m_units[m_map.offset(top + unit.row, left + unit.column)] = state::kConductor;
+            }
         }
     }
 
-    state::MapGrid<uint8_t>& m_map;
+    const state::MapGrid<uint8_t>& m_map;
+    uint8_t* m_units;
     std::array<SideSteps, 2> m_sides{};
 };
 
 // The summary record of the rung-usage table; null before the table exists.
 const state::RungUsage* usedArea() { return recordAt(state::rungUsage(), 0); }
 
+// A block of columns whose cells one thread places.
+struct ColumnBlock {
+    int32_t first;
+    int32_t last;
+};
+
+// A used area of this many cells or more is placed by several threads.
+constexpr int64_t kCellsWorthThreads = int64_t{1} << 16;
+constexpr int32_t kMostThreads = 4;
+constexpr int32_t kFewestColumnsPerBlock = 8;
+
+// The used columns in one block, or on a large area in one per thread.
+std::vector<ColumnBlock> columnBlocks(const state::RungUsage& area) {
+    const int32_t first = std::max<int32_t>(area.first[1], 0);
+    const int32_t columns = area.last[1] - first + 1;
+    const int64_t cells = int64_t{std::max(area.last[0] - area.first[0] + 1, 0)} * std::max(columns, 0);
+    int32_t count = 1;
+    if (cells >= kCellsWorthThreads) {
+        const int32_t cores = static_cast<int32_t>(std::thread::hardware_concurrency());
+        count = std::clamp(std::min(cores, columns / kFewestColumnsPerBlock), 1, kMostThreads);
+    }
+    std::vector<ColumnBlock> blocks;
+    for (int32_t k = 0; k < count; ++k) {
+        blocks.push_back({first + columns * k / count, first + columns * (k + 1) / count - 1});
+    }
+    return blocks;
+}
+
+// Runs work(0) .. work(count - 1), each but the first on a thread of its own
+// where one can be started, and returns when all are done.
+template <class Work>
+void runSideBySide(size_t count, const Work& work) {
+    std::vector<std::thread> threads;
+    threads.reserve(count);
+    size_t started = 1;
+    try {
+        for (; started < count; ++started) threads.emplace_back(work, started);
+    } catch (const std::system_error&) {
+    }
+    for (size_t rest = started; rest < count; ++rest) work(rest);
+    work(0);
+    for (std::thread& thread : threads) thread.join();
+}
+
 // Ordinary cells only set units, so they are placed in the order that reads
-// the ladder index fastest. Multi-wire cells also open units, so where there
-// are any, the fixed order decides which write lands last: every cell is then
-// placed again in that order, which rewrites each unit the first walk set.
+// the ladder index fastest, on a large area in blocks of columns side by side.
+// Two blocks share no unit but the right grid points of the horizontal cells
+// in a block's last column, which the next block's vertical cells reach: those
+// cells are placed once the blocks are done. Multi-wire cells also open units,
+// so where there are any, the fixed order decides which write lands last:
+// every cell is then placed again in that order, which rewrites each unit the
+// first walk set.
 void placeUsedCells(int32_t key) {
-    state::MapGrid<uint8_t>& map = flowMaps().flowMap;
+    const state::RungUsage* area = usedArea();
+    if (!area) return;
     const auto keyed = [key](const LadIndexCellShort& cell) { return key == 0 || cell.symbolPointer == key; };
-    CellPlacer placer(map);
-    bool multiWire = false;
-    model::forEachUsedCellInStorageOrder([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        if (!keyed(cell)) return;
-        if (isMultiWire(cell)) multiWire = true;
-        else placer.place(cell, rung, side, column);
+    const auto ordinary = [&](const LadIndexCellShort& cell) { return keyed(cell) && !isMultiWire(cell); };
+    CellPlacer placer(flowMaps().flowMap);
+    const std::vector<ColumnBlock> blocks = columnBlocks(*area);
+    std::vector<uint8_t> multiWireIn(blocks.size(), 0);
+    runSideBySide(blocks.size(), [&](size_t b) {
+        const ColumnBlock block = blocks[b];
+        const bool leavesLastColumn = b + 1 < blocks.size();
+        model::forEachUsedCellInStorageOrder(
+            [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+                if (keyed(cell) && isMultiWire(cell)) multiWireIn[b] = 1;
+                if (!ordinary(cell) || (leavesLastColumn && side == kHorizontalSide && column == block.last)) return;
+                placer.placeOrdinary(cell, rung, side, column);
+            },
+            block.first, block.last);
     });
-    if (!multiWire) return;
+    for (size_t b = 0; b + 1 < blocks.size(); ++b) {
+        model::forEachUsedCellInStorageOrder(
+            [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+                if (side == kHorizontalSide && ordinary(cell)) placer.placeOrdinary(cell, rung, side, column);
+            },
+            blocks[b].last, blocks[b].last);
+    }
+    if (std::find(multiWireIn.begin(), multiWireIn.end(), 1) == multiWireIn.end()) return;
     model::forEachUsedCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (keyed(cell)) placer.place(cell, rung, side, column);
     });
