@@ -37,6 +37,13 @@ using PositionMask = uint64_t;
 constexpr PositionMask maskOf(CellPosition position) { return PositionMask{1} << (5 * position.x + position.y - 1); }
 constexpr CellPosition positionOfBit(int32_t bit) { return CellPosition{bit / 5, bit % 5 + 1}; }
 constexpr int32_t kPositionBits = 45;
+// The bit of position (x, 3) on the cell's line, and the mask of them all.
+constexpr int32_t lineBit(int32_t x) { return 5 * x + 2; }
+constexpr PositionMask kLineMask = [] {
+    PositionMask mask = 0;
+    for (int32_t x = 0; x <= 8; ++x) mask |= PositionMask{1} << lineBit(x);
+    return mask;
+}();
 
 // A corner stub of the stub byte: its test-spot unit, the unit that extends
 // it to the end of the cell unless it is shortened, and for the left/top
@@ -168,7 +175,14 @@ private:
         if (m_map.contains(top + steps.first.row, left + steps.first.column) &&
             m_map.contains(top + steps.last.row, left + steps.last.column)) {
             uint8_t* corner = m_units + m_map.offset(top, left);
-            for (; mask != 0; mask &= mask - 1) {
+            // Most cells set most units of their line: those are written in a
+            // fixed loop without branches, a unit the mask leaves out keeping
+            // its value.
+            for (int32_t x = 0; x <= 8; ++x) {
+                uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
+                unit = ((mask >> lineBit(x)) & 1) != 0 ? state::kConductor : unit;
+            }
+            for (mask &= ~kLineMask; mask != 0; mask &= mask - 1) {
                 corner[steps.steps[static_cast<size_t>(std::countr_zero(mask))]] = state::kConductor;
             }
             return;
