@@ -154,6 +154,12 @@ struct FlowWorkItem {
     uint32_t offset;
     uint8_t direction;
 };
+// The units a finished scan went over: from the first up to the end.
+struct FlowScanRun {
+    uint32_t first;
+    uint32_t end;
+    uint8_t direction;
+};
 
 // The storage of the join tree with which the shorted-area highlight proves
 // cuts needless (one tree at a time), kept between trees for its capacity.
@@ -192,7 +198,9 @@ struct FlowMapState {
     MapGrid<uint8_t> flowMap;          // FlowMapArray
     MapGrid<uint32_t> tests;           // FlowMapTestArray
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
-    std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
+    std::vector<FlowWorkItem> workList;  // kept between walks for its capacity, as are the next two
+    std::vector<FlowWorkItem> rowWorkList;
+    std::vector<FlowScanRun> scanRuns;
     JoinTreeStorage joinTree;
     ResetValues resetValues;           // LadIndexResetValues
     std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
