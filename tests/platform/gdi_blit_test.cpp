@@ -5,6 +5,7 @@
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,6 +153,8 @@ TEST_F(RepeatedWindowCopy, LeavesTheBlockEqualToTheBitmapWhateverWroteInBetween)
         {"the bitmap's image written directly", [&] { bitmap.image().setPixel(33, 17, qRgb(7, 7, 7)); }},
         {"the window written directly", [&] { window->setPixel(kLeft + 6, kTop + 6, qRgb(8, 8, 8)); }},
         {"the window drawn on", [&] { setPixel(windowDc, kLeft + 7, kTop + 2, rgb(5, 5, 5)); }},
+        {"the window painted on by Qt", [&] { QPainter(window.get()).fillRect(kLeft + 9, kTop + 9, 3, 2, Qt::red); }},
+        {"the bitmap painted on by Qt", [&] { QPainter(&bitmap.image()).fillRect(1, 20, 4, 3, Qt::blue); }},
         {"the window's image replaced", [&] { *window = window->copy(); window->fill(qRgb(4, 4, 4)); }},
         {"a part copied first, then a change", [&] {
              bitBlt(windowDc, kLeft + 2, kTop + 2, 5, 5, bitmap.dc, 2, 2, SRCCOPY);
