@@ -35,6 +35,23 @@ void combineRows(QImage& image, const Rect& area, const QImage& source, QPoint f
     }
 }
 
+// Combines the area of `image` with the source's pixels `shift` away. A plain
+// copy from a bitmap takes only what changed since the bitmap's last copy
+// of that block to this image.
+void copyRows(QImage& image, const Rect& area, const DeviceContext& source, Shift shift, uint32_t operation) {
+    const QImage& pixels = *targetImage(source);
+    const auto from = [&](const Rect& part) {
+        return QPoint(static_cast<int>(part.left - shift.x), static_cast<int>(part.top - shift.y));
+    };
+    Bitmap* bitmap = targetBitmap(source);
+    if (!bitmap || operation != SRCCOPY) {
+        combineRows(image, area, pixels, from(area), operation);
+        return;
+    }
+    bitmap->changes.copyBlock(pixels, image, area, shift,
+                              [&](const Rect& part) { combineRows(image, part, pixels, from(part), operation); });
+}
+
 } // namespace
 
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,
@@ -57,8 +74,9 @@ bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t hei
     const int32_t areaHeight = area.bottom - area.top;
     const QPoint from(static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY));
     QImage* image = targetImage(*target);
+    const WriteNote note(*target, area);
     if (image && image != sourceImage) {
-        combineRows(*image, area, *sourceImage, from, rasterOperation);
+        copyRows(*image, area, *origin, {shiftX, shiftY}, rasterOperation);
         return true;
     }
     // Copied out first, so that a copy within one bitmap may overlap itself.

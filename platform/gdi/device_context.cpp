@@ -125,9 +125,13 @@ Bitmap* selectedBitmap(Handle deviceContext) {
 
 QImage* targetImage(const DeviceContext& context) {
     if (context.surface) return context.surface.get();
-    if (context.page) return nullptr;
-    auto* bitmap = handles().find<Bitmap>(context.selected[slotOf(ObjectKind::Bitmap)]);
+    Bitmap* bitmap = targetBitmap(context);
     return bitmap ? &bitmap->image : nullptr;
+}
+
+Bitmap* targetBitmap(const DeviceContext& context) {
+    if (!drawsIntoBitmaps(context)) return nullptr;
+    return handles().find<Bitmap>(context.selected[slotOf(ObjectKind::Bitmap)]);
 }
 
 Rect deviceBounds(const DeviceContext& context) {

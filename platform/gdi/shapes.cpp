@@ -32,6 +32,7 @@ bool rasterise(DeviceContext& context, const Rect& bounds, int32_t rasterOp, con
     if (area.isEmpty()) return true;
     raster::Coverage coverage(area, context.brushOrigin);
     cover(coverage);
+    const WriteNote note(context, area);
     raster::paint(*image, coverage, colours, rasterOp);
     return true;
 }
@@ -172,6 +173,7 @@ ColorRef setPixel(Handle deviceContext, int32_t x, int32_t y, ColorRef colour) {
     if (context->page) {
         page::setPixel(*context, {x, y}, colour);
     } else {
+        const WriteNote note(*context, {x, y, x + 1, y + 1});
         targetImage(*context)->setPixel(x, y, toPixel(colour));
     }
     return colour & 0x00FFFFFFu;

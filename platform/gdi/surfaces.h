@@ -3,6 +3,7 @@
 // through handles includes device_context.h instead and parses no Qt.
 #pragma once
 
+#include "platform/gdi/changed_areas.h"
 #include "platform/gdi/device_context.h"
 
 #include <QColor>
@@ -21,6 +22,7 @@ public:
     explicit Bitmap(QImage picture) : image(std::move(picture)) {}
     ObjectKind kind() const override { return ObjectKind::Bitmap; }
     QImage image;
+    ChangedAreas changes;
 };
 
 class DeviceContext : public HandleObject {
@@ -60,6 +62,22 @@ Bitmap* selectedBitmap(Handle deviceContext);
 
 // The image a device context draws into; null for a page device context.
 QImage* targetImage(const DeviceContext& context);
+// The bitmap a device context draws into; null when it draws on a window's
+// surface or a page.
+Bitmap* targetBitmap(const DeviceContext& context);
+
+// Notes, for as long as it lives, a write inside `area` to the bitmap a
+// device context draws into, in the bitmap's changed areas.
+class WriteNote {
+public:
+    WriteNote(const DeviceContext& context, const Rect& area);
+    ~WriteNote();
+    WriteNote(const WriteNote&) = delete;
+    WriteNote& operator=(const WriteNote&) = delete;
+
+private:
+    Bitmap* m_bitmap;
+};
 
 // The whole surface of a device context, before clipping.
 Rect deviceBounds(const DeviceContext& context);

@@ -148,6 +148,7 @@ bool withTextPainter(DeviceContext& context, const std::optional<Rect>& bounds, 
     }
     QImage* image = targetImage(context);
     if (!image) return false;
+    const WriteNote note(context, area);
     QPainter painter(image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -2,8 +2,14 @@
 
 #include "platform/gdi/blit.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/shapes.h"
+#include "platform/gdi/text.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -83,6 +89,101 @@ TEST(GdiBlit, UnknownOperationsAndHandlesAreRefused) {
     EXPECT_FALSE(bitBlt(canvas.dc, 0, 0, 2, 2, 0, 1, 1, SRCCOPY));
     EXPECT_FALSE(bitBlt(0, 0, 0, 2, 2, canvas.dc, 1, 1, SRCCOPY));
     EXPECT_TRUE(bitBlt(canvas.dc, 0, 0, 0, 2, canvas.dc, 1, 1, SRCCOPY)) << "nothing to copy";
+}
+
+// A bitmap copied again and again to the same block of a window, as a pane
+// is: whatever wrote to either in between, each copy leaves the block equal
+// to the bitmap and the rest of the window as it was.
+class RepeatedWindowCopy : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 40;
+    static constexpr int kHeight = 30;
+    static constexpr int kLeft = 5;
+    static constexpr int kTop = 4;
+
+    void SetUp() override {
+        ensureGuiApplication();
+        paintPattern(bitmap.image());
+        window->fill(qRgb(1, 2, 3));
+    }
+    void TearDown() override { deleteDC(windowDc); }
+
+    void copyAndCheck(const char* step) {
+        SCOPED_TRACE(step);
+        const QImage before = window->copy();
+        ASSERT_TRUE(bitBlt(windowDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY));
+        for (int y = 0; y < window->height(); ++y) {
+            for (int x = 0; x < window->width(); ++x) {
+                const bool inBlock = x >= kLeft && x < kLeft + kWidth && y >= kTop && y < kTop + kHeight;
+                const QRgb expected = inBlock ? bitmap.image().pixel(x - kLeft, y - kTop) : before.pixel(x, y);
+                ASSERT_EQ(window->pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+
+    Canvas bitmap{kWidth, kHeight};
+    std::shared_ptr<QImage> window = std::make_shared<QImage>(52, 40, QImage::Format_RGB32);
+    Handle windowDc = createSurfaceDC(window);
+};
+
+TEST_F(RepeatedWindowCopy, LeavesTheBlockEqualToTheBitmapWhateverWroteInBetween) {
+    Canvas other(kWidth, kHeight, rgb(9, 90, 200));
+    auto otherWindow = std::make_shared<QImage>(52, 40, QImage::Format_RGB32);
+    const Handle otherWindowDc = createSurfaceDC(otherWindow);
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } steps[] = {
+        {"nothing yet", [] {}},
+        {"nothing changed", [] {}},
+        {"a line", [&] { moveToEx(bitmap.dc, 2, 3, nullptr); lineTo(bitmap.dc, 30, 12); }},
+        {"a filled box", [&] {
+             const Handle brush = createSolidBrush(rgb(200, 10, 10));
+             fillRect(bitmap.dc, {20, 20, 60, 26}, brush);
+             deleteObject(brush);
+         }},
+        {"two pixels far apart", [&] {
+             setPixel(bitmap.dc, 0, 29, rgb(1, 1, 1));
+             setPixel(bitmap.dc, 39, 0, rgb(2, 2, 2));
+         }},
+        {"text", [&] { textOut(bitmap.dc, 3, 8, "Ab"); }},
+        {"a flood", [&] { floodFill(bitmap.dc, 1, 1, rgb(0, 0, 0)); }},
+        {"a block from another bitmap", [&] { bitBlt(bitmap.dc, 10, 5, 8, 8, other.dc, 0, 0, SRCCOPY); }},
+        {"a block moved within the bitmap", [&] { bitBlt(bitmap.dc, 2, 2, 10, 10, bitmap.dc, 20, 15, SRCCOPY); }},
+        {"the bitmap's image written directly", [&] { bitmap.image().setPixel(33, 17, qRgb(7, 7, 7)); }},
+        {"the window written directly", [&] { window->setPixel(kLeft + 6, kTop + 6, qRgb(8, 8, 8)); }},
+        {"the window drawn on", [&] { setPixel(windowDc, kLeft + 7, kTop + 2, rgb(5, 5, 5)); }},
+        {"the window painted on by Qt", [&] { QPainter(window.get()).fillRect(kLeft + 9, kTop + 9, 3, 2, Qt::red); }},
+        {"the bitmap painted on by Qt", [&] { QPainter(&bitmap.image()).fillRect(1, 20, 4, 3, Qt::blue); }},
+        {"the window's image replaced", [&] { *window = window->copy(); window->fill(qRgb(4, 4, 4)); }},
+        {"a part copied first, then a change", [&] {
+             bitBlt(windowDc, kLeft + 2, kTop + 2, 5, 5, bitmap.dc, 2, 2, SRCCOPY);
+             setPixel(bitmap.dc, 30, 25, rgb(6, 6, 6));
+         }},
+        {"a part copied elsewhere first", [&] {
+             setPixel(bitmap.dc, 12, 12, rgb(3, 30, 3));
+             bitBlt(windowDc, 0, 0, 4, 4, bitmap.dc, 12, 10, SRCCOPY);
+         }},
+        {"copied to another window in between", [&] {
+             setPixel(bitmap.dc, 14, 14, rgb(30, 3, 3));
+             bitBlt(otherWindowDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY);
+             setPixel(bitmap.dc, 15, 15, rgb(3, 3, 30));
+         }},
+        {"copied under a clip in between", [&] {
+             const Handle region = createRectRgn(kLeft, kTop, kLeft + 10, kTop + 10);
+             selectClipRgn(windowDc, region);
+             deleteObject(region);
+             bitBlt(windowDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY);
+             selectClipRgn(windowDc, 0);
+             setPixel(bitmap.dc, 36, 26, rgb(9, 9, 9));
+             window->setPixel(kLeft + 30, kTop + 20, qRgb(1, 1, 1));
+         }},
+    };
+    for (const auto& step : steps) {
+        step.write();
+        copyAndCheck(step.name);
+    }
+    deleteDC(otherWindowDc);
 }
 
 } // namespace
