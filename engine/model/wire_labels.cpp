@@ -17,6 +17,7 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace tr10::model {
@@ -60,8 +61,6 @@ std::string_view separatorText(int32_t separator) {
     default: return "";
     }
 }
-
-std::string labelKey(std::string_view label) { return inCase(trimBlanks(label), true); }
 
 // The shown number of the rung-number symbol in the cell, nullopt when the
 // cell holds none.
@@ -205,29 +204,35 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
 
 namespace {
 
-uint32_t keyHash(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
+// FNV-1a over the capitals of the trimmed label, so labels that differ only
+// in case hash alike, without making an upper-case copy.
+uint32_t keyHash(std::string_view trimmed) {
+    uint32_t hash = 2166136261u;
+    for (char c : trimmed) hash = (hash ^ static_cast<uint8_t>(platform::text::upperCaseCp1252(c))) * 16777619u;
+    return hash ^ (hash >> 15);
+}
 
-// Whether the trimmed label has the key, without making the label's key.
-bool hasKey(std::string_view label, std::string_view key) {
-    return label.size() == key.size() &&
-           std::ranges::equal(label, key, {}, [](char c) { return platform::text::upperCaseCp1252(c); });
+// Whether two trimmed labels are equal without regard to case.
+bool sameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, [](char c) { return platform::text::upperCaseCp1252(c); },
+                                                      [](char c) { return platform::text::upperCaseCp1252(c); });
 }
 
 } // namespace
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels: no key to make
-    const std::string key = labelKey(label);
-    return m_slots[slotOf(key, keyHash(key))].position;
+    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
+    const std::string_view trimmed = trimBlanks(label);
+    return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
     if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
-    const std::string key = labelKey(label);
-    const uint32_t hash = keyHash(key);
-    Slot& slot = m_slots[slotOf(key, hash)];
+    const std::string_view trimmed = trimBlanks(label);
+    const uint32_t hash = keyHash(trimmed);
+    Slot& slot = m_slots[slotOf(trimmed, hash)];
     if (slot.position != 0) return slot.position;
-    m_labels += trimBlanks(label);
+    m_labels += trimmed;
     m_labelEnds.push_back(m_labels.size());
     slot = {hash, static_cast<int32_t>(m_labelEnds.size())};
     return slot.position;
@@ -246,16 +251,23 @@ std::string_view WireLabelList::labelAt(int32_t position) const {
 }
 
 // A slot whose hash matches compares the keys: they differ only rarely.
-size_t WireLabelList::slotOf(std::string_view key, uint32_t hash) const {
+size_t WireLabelList::slotOf(std::string_view trimmed, uint32_t hash) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = m_slots[k];
-        if (slot.position == 0 || (slot.hash == hash && hasKey(labelAt(slot.position), key))) return k;
+        if (slot.position == 0 || (slot.hash == hash && sameKey(labelAt(slot.position), trimmed))) return k;
     }
 }
 
-void WireLabelList::growIndex() {
-    std::vector<Slot> old(std::max<size_t>(16, 2 * m_slots.size()));
+void WireLabelList::growIndex() { rebuildIndex(std::max<size_t>(16, 2 * m_slots.size())); }
+
+void WireLabelList::reserve(size_t labels) {
+    m_labelEnds.reserve(labels);
+    if (labels > m_slots.size() / 2) rebuildIndex(std::bit_ceil(2 * labels));
+}
+
+void WireLabelList::rebuildIndex(size_t slots) {
+    std::vector<Slot, state::LargeTableAllocator<Slot>> old(slots);
     old.swap(m_slots);
     const size_t mask = m_slots.size() - 1;
     for (const Slot& slot : old) {

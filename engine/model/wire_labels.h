@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
+#include "engine/state/large_table_allocator.h"
 #include "engine/state/vocabulary.h"
 
 #include <algorithm>
@@ -57,6 +58,9 @@ public:
     bool addIfAbsent(std::string_view label);
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
+    // Makes room for this many labels in all, so that adding them does not
+    // rebuild the index on the way.
+    void reserve(size_t labels);
 
 private:
     // A slot of the open-addressed index: the key's hash and the label's
@@ -65,13 +69,16 @@ private:
         uint32_t hash = 0;
         int32_t position = 0;
     };
-    // The slot that holds the key, or the empty slot where it belongs.
-    size_t slotOf(std::string_view key, uint32_t hash) const;
+    // The slot that holds the trimmed label, or the empty slot where it belongs.
+    size_t slotOf(std::string_view trimmed, uint32_t hash) const;
     void growIndex();
+    void rebuildIndex(size_t slots);
 
     std::string m_labels;             // the trimmed labels in order
     std::vector<size_t> m_labelEnds;  // where each label ends in m_labels
-    std::vector<Slot> m_slots;       // a power of two, at most half full
+    // A power of two, at most half full; on huge pages when large, as its
+    // slots are read at random.
+    std::vector<Slot, state::LargeTableAllocator<Slot>> m_slots;
 };
 
 // The trimmed labels of the locked wire cells of the used area.

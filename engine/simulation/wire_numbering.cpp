@@ -87,8 +87,15 @@ public:
             m_columns = std::max(m_columns, static_cast<size_t>(at.column) + 1);
         }
         m_facts.resize(m_rungs * 2 * m_columns);
-        for (const GridCell& at : storedOrder) m_facts[*indexOf(at)] = factsOf(at);
+        for (const GridCell& at : storedOrder) {
+            const WireCellFacts facts = factsOf(at);
+            m_facts[*indexOf(at)] = facts;
+            m_ends += facts.end ? 1 : 0;
+        }
     }
+
+    // How many of the cells are ends of their wires.
+    size_t ends() const { return m_ends; }
 
     WireCellFacts at(const GridCell& cell) const {
         const std::optional<size_t> index = indexOf(cell);
@@ -114,6 +121,7 @@ private:
     }
 
     bool m_junctionEnds;
+    size_t m_ends = 0;
     size_t m_rungs = 0;
     size_t m_columns = 0;
     std::vector<WireCellFacts> m_facts;
@@ -156,6 +164,8 @@ public:
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
         const std::vector<GridCell> storedOrder = model::usedWireCells();
         m_cells.emplace(storedOrder, m_numbering.separate || m_numbering.labelJunctions);
+        // A labelled wire has an end or two: room for as many labels at once.
+        m_issued.reserve(m_cells->ends() / 2);
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(storedOrder, *m_cells);
         const std::vector<GridCell> cells = sortedIntoScanOrder(storedOrder);
