@@ -122,31 +122,6 @@ WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t b
     return kNotWireEnd;
 }
 
-// Calls visit(cell, at) for the wire cells of the used area (of the cells
-// forEachUsedCellOfSide visits) in the order the ladder index stores them,
-// which reads it fastest.
-template <class Visit>
-void forEachUsedWireCell(Visit visit) {
-    const std::vector<state::RungUsage>& usage = state::rungUsage();
-    state::LadderIndex& index = state::ladderIndex();
-    const int32_t top = std::max(topUsedRung(), 1);
-    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
-    int32_t lastColumn = 0;
-    for (int32_t rung = top; rung <= bottom; ++rung) {
-        for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
-    }
-    for (int32_t column = 1; column <= lastColumn; ++column) {
-        for (int32_t side : {0, 1}) {
-            for (int32_t rung = top; rung <= bottom; ++rung) {
-                const state::RungUsage& span = usage[static_cast<size_t>(rung)];
-                if (column < span.first[side] || column > span.last[side]) continue;
-                LadIndexCellShort* cell = index.cell(rung, side, column);
-                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
-            }
-        }
-    }
-}
-
 } // namespace
 
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value) {
@@ -292,12 +267,6 @@ WireLabelList lockedWireLabels() {
         if (!trimBlanks(text).empty()) list.add(text);
     });
     return list;
-}
-
-std::vector<GridCell> usedWireCells() {
-    std::vector<GridCell> cells;
-    forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) { cells.push_back(at); });
-    return cells;
 }
 
 RungNumberSymbols::RungNumberSymbols()

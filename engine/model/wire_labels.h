@@ -4,8 +4,11 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
+#include "engine/state/ladder_index.h"
 #include "engine/state/large_table_allocator.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/vocabulary.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -84,10 +87,31 @@ private:
 // The trimmed labels of the locked wire cells of the used area.
 WireLabelList lockedWireLabels();
 
-// The wire cells of the used area (of the cells forEachUsedCellOfSide
-// visits), column by column, each column's vertical cells before its
-// horizontal ones, each by rung: the order that reads the ladder index fastest.
-std::vector<GridCell> usedWireCells();
+// Calls visit(cell, at) for the wire cells of the used area (of the cells
+// forEachUsedCellOfSide visits) in the order the ladder index stores them,
+// which reads it fastest: column by column, each column's vertical cells
+// before its horizontal ones, each by rung.
+template <class Visit>
+void forEachUsedWireCell(Visit visit) {
+    const std::vector<state::RungUsage>& usage = state::rungUsage();
+    state::LadderIndex& index = state::ladderIndex();
+    const int32_t top = std::max(topUsedRung(), 1);
+    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
+    int32_t lastColumn = 0;
+    for (int32_t rung = top; rung <= bottom; ++rung) {
+        for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
+    }
+    for (int32_t column = 1; column <= lastColumn; ++column) {
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = top; rung <= bottom; ++rung) {
+                const state::RungUsage& span = usage[static_cast<size_t>(rung)];
+                if (column < span.first[side] || column > span.last[side]) continue;
+                LadIndexCellShort* cell = index.cell(rung, side, column);
+                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
+            }
+        }
+    }
+}
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
 
