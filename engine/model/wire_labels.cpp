@@ -8,9 +8,11 @@
 #include "engine/model/cell_maintenance.h"
 #include "engine/model/crossovers.h"
 #include "engine/model/rung_numbers.h"
+#include "engine/model/symbol_table.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/rung_usage.h"
+#include "engine/state/symbols.h"
 #include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/text/leading_number.h"
@@ -272,6 +274,7 @@ WireLabelList lockedWireLabels() {
 RungNumberSymbols::RungNumberSymbols()
     : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
       m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
+    if (!holdsClassType(state::symbols(), kRungNumberClassType)) return;
     // Rung by rung from the top, so both kinds of list come out ascending.
     for (int32_t side : {0, 1}) {
         forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
