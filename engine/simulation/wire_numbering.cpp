@@ -253,6 +253,7 @@ private:
         const std::optional<std::string> locked = lockedLabelOf(wire);
         std::string label;
         std::string* value = nullptr;
+        int32_t rungNumber = 0;
         int32_t ends = 0;
         for (size_t n = 0; n < wire.size(); ++n) {
             const GridCell at = cellOf(wire[n]);
@@ -260,7 +261,8 @@ private:
             if (facts.locked || !facts.end) continue;
             if (++ends == 1) {
                 value = valueFor(at.rung);
-                label = locked ? *locked : newLabel(*value, at);
+                rungNumber = rungNumberOf(at);
+                label = locked ? *locked : newLabel(*value, rungNumber);
             }
             writeLabel(at, label);
             if (m_numbering.separate && ends == 2) {
@@ -270,6 +272,9 @@ private:
         }
         if (ends == 0 || locked) return;
         *value = model::nextWireLabelValue(m_numbering.style.format, *value);
+        // The next wire mostly starts on the same rung: the index slot of its
+        // label is fetched while that wire is flooded.
+        m_issued.prefetch(model::wireLabelText(m_numbering.style, rungNumber, *value));
     }
 
     std::string* valueFor(int32_t rung) {
@@ -279,12 +284,15 @@ private:
                    : &m_diagramValue;
     }
 
+    // The rung number in the labels of a wire whose first end is the cell.
+    int32_t rungNumberOf(const GridCell& end) const {
+        return m_numbering.style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
+    }
+
     // The label of the value, stepping the value past every label that is
     // locked or already given; the label counts as given from then on.
-    std::string newLabel(std::string& value, const GridCell& end) {
+    std::string newLabel(std::string& value, int32_t rungNumber) {
         const model::WireLabelStyle& style = m_numbering.style;
-        const int32_t rungNumber =
-            style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
         std::string label = model::wireLabelText(style, rungNumber, value);
         while (m_locked.indexOf(label) != 0 || !claim(label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
