@@ -114,10 +114,13 @@ public:
     }
 
     WireCellFacts at(const GridCell& cell) const {
-        const bool inTable = static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
-        const uint8_t facts = inTable ? m_facts[indexOf(cell)] : 0;
+        const uint8_t facts = listedFacts(cell);
         return facts != 0 ? unpacked(facts) : factsOf(cell);
     }
+
+    // Whether the cell is one the table was made from: a wire cell, found
+    // here without reading the far larger ladder index.
+    bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
 
     // How many of the listed cells are ends of their wires.
     size_t ends() const { return m_ends; }
@@ -129,6 +132,11 @@ private:
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
         return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
+    }
+
+    uint8_t listedFacts(const GridCell& cell) const {
+        const bool inTable = static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
+        return inTable ? m_facts[indexOf(cell)] : 0;
     }
 
     static uint8_t packed(const WireCellFacts& facts) {
@@ -222,7 +230,6 @@ private:
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        const state::LadderIndex& cells = state::ladderIndex();
         // A centre unit's column is 3 modulo 4; with a row length that is a
         // multiple of 4, as the used map's is, so is its offset: the other
         // units are passed by without finding their row and column.
@@ -230,10 +237,16 @@ private:
         for (size_t offset : marked) {
             if (byOffset && offset % 4 != 3) continue;
             const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
-            const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
-            if (cell && cell->symbolPointer == kCellWire) wire.push_back(keyOf(*at));
+            if (at && isWireCell(*at)) wire.push_back(keyOf(*at));
         }
         std::sort(wire.begin(), wire.end());
+    }
+
+    // A listed cell is a wire cell; only another is looked up in the ladder index.
+    bool isWireCell(const GridCell& at) const {
+        if (m_cells->listed(at)) return true;
+        const LadIndexCellShort* cell = state::ladderIndex().cell(at.rung, at.side, at.column);
+        return cell && cell->symbolPointer == kCellWire;
     }
 
     // The first label held by a locked cell of the wire.
