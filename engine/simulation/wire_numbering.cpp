@@ -97,20 +97,21 @@ struct WireCellFacts {
 // cell not listed has 0 there, the end in bit 6, the lock in bit 7.
 class WireCellTable {
 public:
-    WireCellTable(const std::vector<CellKey>& storedOrder, bool junctionEnds, std::vector<uint8_t>& facts)
+    // Lists the used wire cells in the order the ladder index stores them,
+    // finding their facts in the same pass over the index.
+    WireCellTable(bool junctionEnds, std::vector<CellKey>& storedOrder, std::vector<uint8_t>& facts)
         : m_junctionEnds(junctionEnds), m_facts(facts) {
-        for (CellKey key : storedOrder) {
-            const GridCell at = cellOf(key);
-            m_rungs = std::max(m_rungs, static_cast<size_t>(at.rung) + 1);
-            m_columns = std::max(m_columns, static_cast<size_t>(at.column) + 1);
-        }
+        const state::LadderIndex& index = state::ladderIndex();
+        m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
+        m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
-        for (CellKey key : storedOrder) {
-            const GridCell at = cellOf(key);
+        storedOrder.clear();
+        model::forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) {
+            storedOrder.push_back(keyOf(at));
             const WireCellFacts facts = factsOf(at);
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
-        }
+        });
     }
 
     WireCellFacts at(const GridCell& cell) const {
@@ -197,10 +198,8 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        std::vector<CellKey>& storedOrder = m_lists.storedOrder;
-        storedOrder.clear();
-        model::forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) { storedOrder.push_back(keyOf(at)); });
-        m_cells.emplace(storedOrder, m_numbering.separate || m_numbering.labelJunctions, m_lists.cellFacts);
+        const std::vector<CellKey>& storedOrder = m_lists.storedOrder;
+        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts);
         // A labelled wire has an end or two: room for as many labels at once.
         m_issued.reserve(m_cells->ends() / 2);
         buildWireMap();
