@@ -243,6 +243,10 @@ void WireLabelList::prefetch(std::string_view label) const {
 void WireLabelList::growIndex() { rebuildIndex(std::max<size_t>(16, 2 * m_slots.size())); }
 
 void WireLabelList::reserve(size_t labels) {
+    // Room for the usual label of a prefix, a rung number and a value; a
+    // longer one grows the text as before.
+    constexpr size_t kUsualLabelLength = 12;
+    m_labels.reserve(labels * kUsualLabelLength);
     m_labelEnds.reserve(labels);
     if (labels > m_slots.size() / 2) rebuildIndex(std::bit_ceil(2 * labels));
 }
