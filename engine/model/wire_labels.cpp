@@ -19,7 +19,9 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <optional>
 
 namespace tr10::model {
@@ -127,20 +129,38 @@ WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t b
 } // namespace
 
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value) {
-    if (style.format < kWireLabelDecimal || style.format > kWireLabelRungUpperLetters) return {};
+    return WireLabelMaker(style).text(rungNumber, value);
+}
+
+WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.format) {
     const std::string_view separator = separatorText(style.separator);
-    std::string label(trimBlanks(style.prefix));
-    if (!label.empty()) label += separator;
-    if (style.format != kWireLabelDecimal) label += std::to_string(rungNumber);
-    const std::string_view trimmedValue = trimBlanks(value);
-    label += isLetterFormat(style.format) ? inCase(trimmedValue, style.format == kWireLabelRungUpperLetters)
-                                          : std::string(trimmedValue);
+    m_head = trimBlanks(style.prefix);
+    if (!m_head.empty()) m_head += separator;
     const std::string_view suffix = trimBlanks(style.suffix);
     if (!suffix.empty()) {
-        label += separator;
-        label += suffix;
+        m_tail = separator;
+        m_tail += suffix;
     }
-    return label;
+}
+
+const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
+    m_label.clear();
+    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) return m_label;
+    m_label += m_head;
+    if (m_format != kWireLabelDecimal) {
+        std::array<char, 12> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber);
+        m_label.append(digits.data(), written.ptr);
+    }
+    const std::string_view trimmedValue = trimBlanks(value);
+    if (isLetterFormat(m_format)) {
+        const bool upper = m_format == kWireLabelRungUpperLetters;
+        for (char c : trimmedValue) m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+    } else {
+        m_label += trimmedValue;
+    }
+    m_label += m_tail;
+    return m_label;
 }
 
 std::string firstWireLabelValue(int32_t format, std::string_view base) {

@@ -39,6 +39,22 @@ struct WireLabelStyle {
 // other format gives an empty label.
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value);
 
+// Makes the labels of one style (as wireLabelText does) with the trimmed
+// prefix and suffix and their separators found once, in a buffer that each
+// label reuses: a numbering makes a label or two per wire.
+class WireLabelMaker {
+public:
+    explicit WireLabelMaker(const WireLabelStyle& style);
+    // The label, valid until the next call.
+    const std::string& text(int32_t rungNumber, std::string_view value);
+
+private:
+    int32_t m_format;
+    std::string m_head;  // the prefix and a separator, or nothing
+    std::string m_tail;  // a separator and the suffix, or nothing
+    std::string m_label;
+};
+
 // The first value of a format: format 0 the trimmed base when its number is
 // above 1, else "1"; formats 1 to 3 the trimmed base, or "1", "a" or "A" when
 // it is empty (letters in the format's case).

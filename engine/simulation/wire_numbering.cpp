@@ -190,7 +190,10 @@ void buildWireMap() {
 class WireNumberer {
 public:
     explicit WireNumberer(const WireNumbering& numbering)
-        : m_numbering(numbering), m_locked(model::lockedWireLabels()), m_lists(flowMaps().wireNumbering) {}
+        : m_numbering(numbering),
+          m_labelMaker(numbering.style),
+          m_locked(model::lockedWireLabels()),
+          m_lists(flowMaps().wireNumbering) {}
 
     void run() {
         model::eraseWireLabels(false);
@@ -286,7 +289,7 @@ private:
         *value = model::nextWireLabelValue(m_numbering.style.format, *value);
         // The next wire mostly starts on the same rung: the index slot of its
         // label is fetched while that wire is flooded.
-        m_issued.prefetch(model::wireLabelText(m_numbering.style, rungNumber, *value));
+        m_issued.prefetch(m_labelMaker.text(rungNumber, *value));
     }
 
     std::string* valueFor(int32_t rung) {
@@ -305,7 +308,7 @@ private:
     // locked or already given; the label counts as given from then on.
     std::string newLabel(std::string& value, int32_t rungNumber) {
         const model::WireLabelStyle& style = m_numbering.style;
-        std::string label = model::wireLabelText(style, rungNumber, value);
+        std::string label = m_labelMaker.text(rungNumber, value);
         while (m_locked.indexOf(label) != 0 || !claim(label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
             if (next == value) {  // the number can grow no further
@@ -313,7 +316,7 @@ private:
                 break;
             }
             value = std::move(next);
-            label = model::wireLabelText(style, rungNumber, value);
+            label = m_labelMaker.text(rungNumber, value);
         }
         return label;
     }
@@ -332,6 +335,7 @@ private:
     }
 
     const WireNumbering& m_numbering;
+    model::WireLabelMaker m_labelMaker;
     model::WireLabelList m_locked;
     model::WireLabelList m_issued;
     std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
