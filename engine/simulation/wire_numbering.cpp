@@ -239,7 +239,11 @@ private:
         for (size_t offset : marked) {
             if (byOffset && offset % 4 != 3) continue;
             const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
-            if (at && isWireCell(*at)) wire.push_back(keyOf(*at));
+            if (!at || !isWireCell(*at)) continue;
+            wire.push_back(keyOf(*at));
+            // The record of an end is read to write its label: fetched now,
+            // while the wire is listed and its label made.
+            if (m_cells->at(*at).end) __builtin_prefetch(&cellAt(*at));
         }
         std::sort(wire.begin(), wire.end());
     }
