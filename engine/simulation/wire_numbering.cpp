@@ -35,6 +35,8 @@ LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cel
 // the keys sort in the order wires are numbered: every horizontal cell, then
 // every vertical one, each by rung, then column.
 using CellKey = uint32_t;
+using CellKeyList = state::WireNumberingStorage::GridList<CellKey>;
+using CellFactsList = state::WireNumberingStorage::GridList<uint8_t>;
 constexpr int kRungShift = 15;
 constexpr CellKey kVerticalKeyBit = CellKey{1} << 30;
 
@@ -52,8 +54,7 @@ GridCell cellOf(CellKey key) {
 // The stored order listed column by column, ascending, into the numbering
 // order: a counting sort by side and rung keeps each bucket's columns
 // ascending.
-void sortIntoScanOrder(const std::vector<CellKey>& storedOrder, std::vector<uint32_t>& starts,
-                       std::vector<CellKey>& cells) {
+void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
     const auto bucket = [](CellKey key) { return key >> kRungShift; };
     CellKey last = 0;
     for (CellKey key : storedOrder) last = std::max(last, bucket(key));
@@ -99,7 +100,7 @@ class WireCellTable {
 public:
     // Lists the used wire cells in the order the ladder index stores them,
     // finding their facts in the same pass over the index.
-    WireCellTable(bool junctionEnds, std::vector<CellKey>& storedOrder, std::vector<uint8_t>& facts)
+    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts)
         : m_junctionEnds(junctionEnds), m_facts(facts) {
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
@@ -155,7 +156,7 @@ private:
     }
 
     bool m_junctionEnds;
-    std::vector<uint8_t>& m_facts;
+    CellFactsList& m_facts;
     size_t m_ends = 0;
     size_t m_rungs = 0;
     size_t m_columns = 0;
@@ -163,7 +164,7 @@ private:
 
 // Disconnects each wire cell from the grid points where three lines meet or
 // a crossing joins its wires.
-void cutWiresAtJunctions(const std::vector<CellKey>& cells, const WireCellTable& table) {
+void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     for (CellKey key : cells) {
         const GridCell at = cellOf(key);
@@ -201,7 +202,7 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const std::vector<CellKey>& storedOrder = m_lists.storedOrder;
+        const CellKeyList& storedOrder = m_lists.storedOrder;
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts);
         // A labelled wire has an end or two: room for as many labels at once.
         m_issued.reserve(m_cells->ends() / 2);

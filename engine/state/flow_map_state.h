@@ -162,10 +162,15 @@ struct JoinTreeStorage {
 // a large diagram's lists take megabytes that the system would otherwise
 // hand out afresh, page by page, on every run. Wire cells are packed keys.
 struct WireNumberingStorage {
-    std::vector<uint32_t> storedOrder;   // the used wire cells as the ladder index stores them
-    std::vector<uint32_t> scanOrder;     // the same in the order wires are numbered
+    // A list with an entry per wire cell, on huge pages when large: a fresh
+    // one then takes far fewer page faults.
+    template <class Entry>
+    using GridList = std::vector<Entry, LargeTableAllocator<Entry>>;
+
+    GridList<uint32_t> storedOrder;      // the used wire cells as the ladder index stores them
+    GridList<uint32_t> scanOrder;        // the same in the order wires are numbered
     std::vector<uint32_t> bucketStarts;  // of the sort from one order to the other
-    std::vector<uint8_t> cellFacts;      // what the numbering asks of each wire cell
+    GridList<uint8_t> cellFacts;         // what the numbering asks of each wire cell
     std::vector<size_t> marked;          // the units a wire's flood reached
     std::vector<uint32_t> wire;          // the cells of the wire being labelled
     std::vector<uint32_t> leftOver;      // cells a wire left for the next
