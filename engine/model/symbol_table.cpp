@@ -68,8 +68,8 @@ const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellS
 }
 
 bool holdsClassType(const SymbolTable& table, int32_t classType) {
-    return table.size() > 1 && std::any_of(table.begin() + 1, table.end(),
-                                            [classType](const LadSymbolShort& symbol) { return symbol.classType == classType; });
+    const auto isOfType = [classType](const LadSymbolShort& symbol) { return symbol.classType == classType; };
+    return table.size() > 1 && std::any_of(table.begin() + 1, table.end(), isOfType);
 }
 
 bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProperties& properties) {

@@ -155,7 +155,9 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
     const std::string_view trimmedValue = trimBlanks(value);
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
-        for (char c : trimmedValue) m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+        for (char c : trimmedValue) {
+            m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+        }
     } else {
         m_label += trimmedValue;
     }
@@ -211,8 +213,8 @@ uint32_t keyHash(std::string_view trimmed) {
 
 // Whether two trimmed labels are equal without regard to case.
 bool sameKey(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::ranges::equal(a, b, {}, [](char c) { return platform::text::upperCaseCp1252(c); },
-                                                      [](char c) { return platform::text::upperCaseCp1252(c); });
+    const auto upper = [](char c) { return platform::text::upperCaseCp1252(c); };
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, upper, upper);
 }
 
 } // namespace

@@ -202,8 +202,8 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const CellKeyList& storedOrder = m_lists.storedOrder;
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts);
+        const CellKeyList& storedOrder = m_lists.storedOrder;
         // A labelled wire has an end or two: room for as many labels at once.
         m_issued.reserve(m_cells->ends() / 2);
         buildWireMap();
@@ -306,7 +306,8 @@ private:
 
     // The rung number in the labels of a wire whose first end is the cell.
     int32_t rungNumberOf(const GridCell& end) const {
-        return m_numbering.style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
+        if (m_numbering.style.format == model::kWireLabelDecimal) return 0;
+        return m_rungNumbers->numberFor(end.rung, end.column);
     }
 
     // The label of the value, stepping the value past every label that is
