@@ -233,13 +233,27 @@ private:
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
+        const size_t stride = tests.stride();
         // A centre unit's column is 3 modulo 4; with a row length that is a
         // multiple of 4, as the used map's is, so is its offset: the other
-        // units are passed by without finding their row and column.
-        const bool byOffset = tests.stride() % 4 == 0;
+        // units are passed by without finding their row and column. The flood
+        // marks a row's units one run at a time, so a row found serves the
+        // offsets that follow in it; only rows numbered a multiple of 4 hold
+        // centre units.
+        const bool byOffset = stride % 4 == 0;
+        state::MapUnit unit;
+        size_t rowStart = 0;
+        size_t rowEnd = 0;
         for (size_t offset : marked) {
             if (byOffset && offset % 4 != 3) continue;
-            const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
+            if (offset < rowStart || offset >= rowEnd) {
+                unit = tests.unitAt(offset);
+                rowStart = offset - static_cast<size_t>(unit.column);
+                rowEnd = rowStart + stride;
+            }
+            if (unit.row % 4 != 0) continue;
+            unit.column = static_cast<int32_t>(offset - rowStart);
+            const std::optional<GridCell> at = cellOfCentreUnit(unit);
             if (!at || !isWireCell(*at)) continue;
             wire.push_back(keyOf(*at));
             // The record of an end is read to write its label: fetched now,
