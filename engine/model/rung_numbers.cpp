@@ -135,6 +135,9 @@ int32_t cellClassType(int32_t rung, int32_t side, int32_t column) {
 }
 
 void generateRungNumbers() {
+    // Only cells holding a rung-number symbol change: without such a symbol
+    // there is no need to walk the grid.
+    if (!holdsClassType(state::symbols(), kRungNumberClassType)) return;
     setAllCellStatusOfClass(kRungNumberClassType, 0);
     const int32_t top = topUsedRung();
     const int32_t bottom = bottomUsedRung();

@@ -6,6 +6,7 @@
 #include "engine/model/stored_field.h"
 #include "engine/state/table_access.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -64,6 +65,11 @@ bool writeSymbol(SymbolTable& table, int32_t symbol, const LadSymbol& record) {
 
 const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellShort& cell) {
     return cell.symbolPointer > 0 ? recordAt(table, cell.symbolPointer) : nullptr;
+}
+
+bool holdsClassType(const SymbolTable& table, int32_t classType) {
+    const auto isOfType = [classType](const LadSymbolShort& symbol) { return symbol.classType == classType; };
+    return table.size() > 1 && std::any_of(table.begin() + 1, table.end(), isOfType);
 }
 
 bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProperties& properties) {

@@ -29,6 +29,10 @@ void setSymbolField(SymbolTable& table, int32_t symbol, SymbolField field, int32
 // and for a pointer past the table.
 const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellShort& cell);
 
+// Whether a symbol of the class type is in the table (from record 1, the
+// records cells can hold): when none is, no cell holds one.
+bool holdsClassType(const SymbolTable& table, int32_t classType);
+
 // The whole record in its long form; false outside the table.
 bool readSymbol(const SymbolTable& table, int32_t symbol, LadSymbol& record);
 bool writeSymbol(SymbolTable& table, int32_t symbol, const LadSymbol& record);

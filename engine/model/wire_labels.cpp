@@ -8,15 +8,20 @@
 #include "engine/model/cell_maintenance.h"
 #include "engine/model/crossovers.h"
 #include "engine/model/rung_numbers.h"
+#include "engine/model/symbol_table.h"
 #include "engine/model/text_tables.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/rung_usage.h"
+#include "engine/state/symbols.h"
 #include "engine/state/text_object_tables.h"
 #include "engine/state/vocabulary.h"
 #include "platform/text/leading_number.h"
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <optional>
 
 namespace tr10::model {
@@ -60,8 +65,6 @@ std::string_view separatorText(int32_t separator) {
     default: return "";
     }
 }
-
-std::string labelKey(std::string_view label) { return inCase(trimBlanks(label), true); }
 
 // The shown number of the rung-number symbol in the cell, nullopt when the
 // cell holds none.
@@ -123,48 +126,43 @@ WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t b
     return kNotWireEnd;
 }
 
-// Calls visit(cell, at) for the wire cells of the used area (of the cells
-// forEachUsedCellOfSide visits) in the order the ladder index stores them,
-// which reads it fastest.
-template <class Visit>
-void forEachUsedWireCell(Visit visit) {
-    const std::vector<state::RungUsage>& usage = state::rungUsage();
-    state::LadderIndex& index = state::ladderIndex();
-    const int32_t top = std::max(topUsedRung(), 1);
-    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
-    int32_t lastColumn = 0;
-    for (int32_t rung = top; rung <= bottom; ++rung) {
-        for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
-    }
-    for (int32_t column = 1; column <= lastColumn; ++column) {
-        for (int32_t side : {0, 1}) {
-            for (int32_t rung = top; rung <= bottom; ++rung) {
-                const state::RungUsage& span = usage[static_cast<size_t>(rung)];
-                if (column < span.first[side] || column > span.last[side]) continue;
-                LadIndexCellShort* cell = index.cell(rung, side, column);
-                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
-            }
-        }
-    }
-}
-
 } // namespace
 
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value) {
-    if (style.format < kWireLabelDecimal || style.format > kWireLabelRungUpperLetters) return {};
+    return WireLabelMaker(style).text(rungNumber, value);
+}
+
+WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.format) {
     const std::string_view separator = separatorText(style.separator);
-    std::string label(trimBlanks(style.prefix));
-    if (!label.empty()) label += separator;
-    if (style.format != kWireLabelDecimal) label += std::to_string(rungNumber);
-    const std::string_view trimmedValue = trimBlanks(value);
-    label += isLetterFormat(style.format) ? inCase(trimmedValue, style.format == kWireLabelRungUpperLetters)
-                                          : std::string(trimmedValue);
+    m_head = trimBlanks(style.prefix);
+    if (!m_head.empty()) m_head += separator;
     const std::string_view suffix = trimBlanks(style.suffix);
     if (!suffix.empty()) {
-        label += separator;
-        label += suffix;
+        m_tail = separator;
+        m_tail += suffix;
     }
-    return label;
+}
+
+const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
+    m_label.clear();
+    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) return m_label;
+    m_label += m_head;
+    if (m_format != kWireLabelDecimal) {
+        std::array<char, 12> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber);
+        m_label.append(digits.data(), written.ptr);
+    }
+    const std::string_view trimmedValue = trimBlanks(value);
+    if (isLetterFormat(m_format)) {
+        const bool upper = m_format == kWireLabelRungUpperLetters;
+        for (char c : trimmedValue) {
+            m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+        }
+    } else {
+        m_label += trimmedValue;
+    }
+    m_label += m_tail;
+    return m_label;
 }
 
 std::string firstWireLabelValue(int32_t format, std::string_view base) {
@@ -205,29 +203,35 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
 
 namespace {
 
-uint32_t keyHash(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
+// FNV-1a over the capitals of the trimmed label, so labels that differ only
+// in case hash alike, without making an upper-case copy.
+uint32_t keyHash(std::string_view trimmed) {
+    uint32_t hash = 2166136261u;
+    for (char c : trimmed) hash = (hash ^ static_cast<uint8_t>(platform::text::upperCaseCp1252(c))) * 16777619u;
+    return hash ^ (hash >> 15);
+}
 
-// Whether the trimmed label has the key, without making the label's key.
-bool hasKey(std::string_view label, std::string_view key) {
-    return label.size() == key.size() &&
-           std::ranges::equal(label, key, {}, [](char c) { return platform::text::upperCaseCp1252(c); });
+// Whether two trimmed labels are equal without regard to case.
+bool sameKey(std::string_view a, std::string_view b) {
+    const auto upper = [](char c) { return platform::text::upperCaseCp1252(c); };
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, upper, upper);
 }
 
 } // namespace
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels: no key to make
-    const std::string key = labelKey(label);
-    return m_slots[slotOf(key, keyHash(key))].position;
+    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
+    const std::string_view trimmed = trimBlanks(label);
+    return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
     if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
-    const std::string key = labelKey(label);
-    const uint32_t hash = keyHash(key);
-    Slot& slot = m_slots[slotOf(key, hash)];
+    const std::string_view trimmed = trimBlanks(label);
+    const uint32_t hash = keyHash(trimmed);
+    Slot& slot = m_slots[slotOf(trimmed, hash)];
     if (slot.position != 0) return slot.position;
-    m_labels += trimBlanks(label);
+    m_labels += trimmed;
     m_labelEnds.push_back(m_labels.size());
     slot = {hash, static_cast<int32_t>(m_labelEnds.size())};
     return slot.position;
@@ -246,16 +250,31 @@ std::string_view WireLabelList::labelAt(int32_t position) const {
 }
 
 // A slot whose hash matches compares the keys: they differ only rarely.
-size_t WireLabelList::slotOf(std::string_view key, uint32_t hash) const {
+size_t WireLabelList::slotOf(std::string_view trimmed, uint32_t hash) const {
     const size_t mask = m_slots.size() - 1;
     for (size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = m_slots[k];
-        if (slot.position == 0 || (slot.hash == hash && hasKey(labelAt(slot.position), key))) return k;
+        if (slot.position == 0 || (slot.hash == hash && sameKey(labelAt(slot.position), trimmed))) return k;
     }
 }
 
-void WireLabelList::growIndex() {
-    std::vector<Slot> old(std::max<size_t>(16, 2 * m_slots.size()));
+void WireLabelList::prefetch(std::string_view label) const {
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[keyHash(trimBlanks(label)) & (m_slots.size() - 1)]);
+}
+
+void WireLabelList::growIndex() { rebuildIndex(std::max<size_t>(16, 2 * m_slots.size())); }
+
+void WireLabelList::reserve(size_t labels) {
+    // Room for the usual label of a prefix, a rung number and a value; a
+    // longer one grows the text as before.
+    constexpr size_t kUsualLabelLength = 12;
+    m_labels.reserve(labels * kUsualLabelLength);
+    m_labelEnds.reserve(labels);
+    if (labels > m_slots.size() / 2) rebuildIndex(std::bit_ceil(2 * labels));
+}
+
+void WireLabelList::rebuildIndex(size_t slots) {
+    std::vector<Slot, state::LargeTableAllocator<Slot>> old(slots);
     old.swap(m_slots);
     const size_t mask = m_slots.size() - 1;
     for (const Slot& slot : old) {
@@ -282,15 +301,10 @@ WireLabelList lockedWireLabels() {
     return list;
 }
 
-std::vector<GridCell> usedWireCells() {
-    std::vector<GridCell> cells;
-    forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) { cells.push_back(at); });
-    return cells;
-}
-
 RungNumberSymbols::RungNumberSymbols()
     : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
       m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
+    if (!holdsClassType(state::symbols(), kRungNumberClassType)) return;
     // Rung by rung from the top, so both kinds of list come out ascending.
     for (int32_t side : {0, 1}) {
         forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {

@@ -4,7 +4,11 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
+#include "engine/state/ladder_index.h"
+#include "engine/state/large_table_allocator.h"
+#include "engine/state/rung_usage.h"
 #include "engine/state/vocabulary.h"
+#include "tr10/constants.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +39,22 @@ struct WireLabelStyle {
 // other format gives an empty label.
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value);
 
+// Makes the labels of one style (as wireLabelText does) with the trimmed
+// prefix and suffix and their separators found once, in a buffer that each
+// label reuses: a numbering makes a label or two per wire.
+class WireLabelMaker {
+public:
+    explicit WireLabelMaker(const WireLabelStyle& style);
+    // The label, valid until the next call.
+    const std::string& text(int32_t rungNumber, std::string_view value);
+
+private:
+    int32_t m_format;
+    std::string m_head;  // the prefix and a separator, or nothing
+    std::string m_tail;  // a separator and the suffix, or nothing
+    std::string m_label;
+};
+
 // The first value of a format: format 0 the trimmed base when its number is
 // above 1, else "1"; formats 1 to 3 the trimmed base, or "1", "a" or "A" when
 // it is empty (letters in the format's case).
@@ -57,6 +77,12 @@ public:
     bool addIfAbsent(std::string_view label);
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
+    // Makes room for this many labels in all, so that adding them does not
+    // rebuild the index on the way.
+    void reserve(size_t labels);
+    // Starts reading the index where the label belongs, for a look-up soon
+    // after; changes nothing.
+    void prefetch(std::string_view label) const;
 
 private:
     // A slot of the open-addressed index: the key's hash and the label's
@@ -65,22 +91,46 @@ private:
         uint32_t hash = 0;
         int32_t position = 0;
     };
-    // The slot that holds the key, or the empty slot where it belongs.
-    size_t slotOf(std::string_view key, uint32_t hash) const;
+    // The slot that holds the trimmed label, or the empty slot where it belongs.
+    size_t slotOf(std::string_view trimmed, uint32_t hash) const;
     void growIndex();
+    void rebuildIndex(size_t slots);
 
     std::string m_labels;             // the trimmed labels in order
     std::vector<size_t> m_labelEnds;  // where each label ends in m_labels
-    std::vector<Slot> m_slots;       // a power of two, at most half full
+    // A power of two, at most half full; on huge pages when large, as its
+    // slots are read at random.
+    std::vector<Slot, state::LargeTableAllocator<Slot>> m_slots;
 };
 
 // The trimmed labels of the locked wire cells of the used area.
 WireLabelList lockedWireLabels();
 
-// The wire cells of the used area (of the cells forEachUsedCellOfSide
-// visits), column by column, each column's vertical cells before its
-// horizontal ones, each by rung: the order that reads the ladder index fastest.
-std::vector<GridCell> usedWireCells();
+// Calls visit(cell, at) for the wire cells of the used area (of the cells
+// forEachUsedCellOfSide visits) in the order the ladder index stores them,
+// which reads it fastest: column by column, each column's vertical cells
+// before its horizontal ones, each by rung.
+template <class Visit>
+void forEachUsedWireCell(Visit visit) {
+    const std::vector<state::RungUsage>& usage = state::rungUsage();
+    state::LadderIndex& index = state::ladderIndex();
+    const int32_t top = std::max(topUsedRung(), 1);
+    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
+    int32_t lastColumn = 0;
+    for (int32_t rung = top; rung <= bottom; ++rung) {
+        for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
+    }
+    for (int32_t column = 1; column <= lastColumn; ++column) {
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = top; rung <= bottom; ++rung) {
+                const state::RungUsage& span = usage[static_cast<size_t>(rung)];
+                if (column < span.first[side] || column > span.last[side]) continue;
+                LadIndexCellShort* cell = index.cell(rung, side, column);
+                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
+            }
+        }
+    }
+}
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
 

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace tr10::sim {
@@ -32,22 +31,38 @@ constexpr int32_t kWireBit = 0;
 
 LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
 
-// The wire cells in the order wires are numbered: every horizontal cell, then
-// every vertical one, each by rung, then column. A counting sort by side and
-// rung keeps the columns of the cells, listed column by column, ascending.
-std::vector<GridCell> sortedIntoScanOrder(const std::vector<GridCell>& storedOrder) {
-    int32_t lastRung = 0;
-    for (const GridCell& at : storedOrder) lastRung = std::max(lastRung, at.rung);
-    const size_t rungs = static_cast<size_t>(lastRung) + 1;
-    const auto bucket = [rungs](const GridCell& at) {
-        return (at.side == kHorizontalSide ? 0 : rungs) + static_cast<size_t>(at.rung);
-    };
-    std::vector<size_t> starts(2 * rungs + 1, 0);
-    for (const GridCell& at : storedOrder) ++starts[bucket(at) + 1];
+// A wire cell packed in 32 bits (rungs and columns stay below 2^15) so that
+// the keys sort in the order wires are numbered: every horizontal cell, then
+// every vertical one, each by rung, then column.
+using CellKey = uint32_t;
+using CellKeyList = state::WireNumberingStorage::GridList<CellKey>;
+using CellFactsList = state::WireNumberingStorage::GridList<uint8_t>;
+constexpr int kRungShift = 15;
+constexpr CellKey kVerticalKeyBit = CellKey{1} << 30;
+
+CellKey keyOf(const GridCell& at) {
+    return (at.side == kHorizontalSide ? 0 : kVerticalKeyBit) | static_cast<CellKey>(at.rung) << kRungShift |
+           static_cast<CellKey>(at.column);
+}
+
+GridCell cellOf(CellKey key) {
+    constexpr CellKey kField = (CellKey{1} << kRungShift) - 1;
+    return {static_cast<int32_t>(key >> kRungShift & kField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
+            static_cast<int32_t>(key & kField)};
+}
+
+// The stored order listed column by column, ascending, into the numbering
+// order: a counting sort by side and rung keeps each bucket's columns
+// ascending.
+void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
+    const auto bucket = [](CellKey key) { return key >> kRungShift; };
+    CellKey last = 0;
+    for (CellKey key : storedOrder) last = std::max(last, bucket(key));
+    starts.assign(static_cast<size_t>(last) + 2, 0);
+    for (CellKey key : storedOrder) ++starts[bucket(key) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    std::vector<GridCell> cells(storedOrder.size());
-    for (const GridCell& at : storedOrder) cells[starts[bucket(at)]++] = at;
-    return cells;
+    cells.resize(storedOrder.size());
+    for (CellKey key : storedOrder) cells[starts[bucket(key)]++] = key;
 }
 
 // The crossover mark style at the grid point of a cell end, for the points
@@ -72,28 +87,45 @@ bool cutsAtJunction(int32_t lines, const GridCell& at, bool leftTop) {
 // change: found once, in the order the ladder index stores the cells, rather
 // than from scattered reads of the index for every cell of every wire.
 struct WireCellFacts {
-    uint8_t leftTopLines = 0;      // lines meeting at the left/top grid point
-    uint8_t rightBottomLines = 0;  // and at the right/bottom one
+    int32_t leftTopLines = 0;      // lines meeting at the left/top grid point
+    int32_t rightBottomLines = 0;  // and at the right/bottom one
     bool end = false;              // an end of its wire
     bool locked = false;           // its label is locked
-    bool found = false;            // false for a cell the table was not made from
 };
 
+// The facts of the listed cells, a byte each in a table laid out like the
+// ladder index: the line counts (0 to 4) plus 1 in bits 0-2 and 3-5, so a
+// cell not listed has 0 there, the end in bit 6, the lock in bit 7.
 class WireCellTable {
 public:
-    WireCellTable(const std::vector<GridCell>& storedOrder, bool junctionEnds) : m_junctionEnds(junctionEnds) {
-        for (const GridCell& at : storedOrder) {
-            m_rungs = std::max(m_rungs, static_cast<size_t>(at.rung) + 1);
-            m_columns = std::max(m_columns, static_cast<size_t>(at.column) + 1);
-        }
-        m_facts.resize(m_rungs * 2 * m_columns);
-        for (const GridCell& at : storedOrder) m_facts[*indexOf(at)] = factsOf(at);
+    // Lists the used wire cells in the order the ladder index stores them,
+    // finding their facts in the same pass over the index.
+    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts)
+        : m_junctionEnds(junctionEnds), m_facts(facts) {
+        const state::LadderIndex& index = state::ladderIndex();
+        m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
+        m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
+        m_facts.assign(m_rungs * 2 * m_columns, 0);
+        storedOrder.clear();
+        model::forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) {
+            storedOrder.push_back(keyOf(at));
+            const WireCellFacts facts = factsOf(at);
+            m_facts[indexOf(at)] = packed(facts);
+            m_ends += facts.end ? 1 : 0;
+        });
     }
 
     WireCellFacts at(const GridCell& cell) const {
-        const std::optional<size_t> index = indexOf(cell);
-        return index && m_facts[*index].found ? m_facts[*index] : factsOf(cell);
+        const uint8_t facts = listedFacts(cell);
+        return facts != 0 ? unpacked(facts) : factsOf(cell);
     }
+
+    // Whether the cell is one the table was made from: a wire cell, found
+    // here without reading the far larger ladder index.
+    bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
+
+    // How many of the listed cells are ends of their wires.
+    size_t ends() const { return m_ends; }
 
 private:
     WireCellFacts factsOf(const GridCell& at) const {
@@ -101,33 +133,46 @@ private:
         const int32_t rightBottom = geometry::linesAtRightBottomPoint(at.rung, at.side, at.column);
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
-        return {static_cast<uint8_t>(leftTop), static_cast<uint8_t>(rightBottom), kind != model::kNotWireEnd,
-                model::isWireCellLocked(at.rung, at.side, at.column), true};
+        return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
     }
 
-    std::optional<size_t> indexOf(const GridCell& at) const {
-        if (at.rung < 0 || at.side < 0 || at.side > 1 || at.column < 0) return std::nullopt;
-        const auto rung = static_cast<size_t>(at.rung);
-        const auto column = static_cast<size_t>(at.column);
-        if (rung >= m_rungs || column >= m_columns) return std::nullopt;
-        return (column * 2 + static_cast<size_t>(at.side)) * m_rungs + rung;
+    uint8_t listedFacts(const GridCell& cell) const {
+        const bool inTable = static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
+        return inTable ? m_facts[indexOf(cell)] : 0;
+    }
+
+    static uint8_t packed(const WireCellFacts& facts) {
+        return static_cast<uint8_t>((facts.leftTopLines + 1) | (facts.rightBottomLines + 1) << 3 |
+                                    (facts.end ? 0x40 : 0) | (facts.locked ? 0x80 : 0));
+    }
+    static WireCellFacts unpacked(uint8_t facts) {
+        return {(facts & 7) - 1, (facts >> 3 & 7) - 1, (facts & 0x40) != 0, (facts & 0x80) != 0};
+    }
+
+    // Only for a wire cell (rung and column from 0, side 0 or 1) within the table.
+    size_t indexOf(const GridCell& at) const {
+        return (static_cast<size_t>(at.column) * 2 + static_cast<size_t>(at.side)) * m_rungs +
+               static_cast<size_t>(at.rung);
     }
 
     bool m_junctionEnds;
+    CellFactsList& m_facts;
+    size_t m_ends = 0;
     size_t m_rungs = 0;
     size_t m_columns = 0;
-    std::vector<WireCellFacts> m_facts;
 };
 
 // Disconnects each wire cell from the grid points where three lines meet or
 // a crossing joins its wires.
-void cutWiresAtJunctions(const std::vector<GridCell>& cells, const WireCellTable& table) {
+void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
-    for (const GridCell& at : cells) {
-        if (cutsAtJunction(table.at(at).leftTopLines, at, true)) {
+    for (CellKey key : cells) {
+        const GridCell at = cellOf(key);
+        const WireCellFacts facts = table.at(at);
+        if (cutsAtJunction(facts.leftTopLines, at, true)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
-        if (cutsAtJunction(table.at(at).rightBottomLines, at, false)) {
+        if (cutsAtJunction(facts.rightBottomLines, at, false)) {
             map.set(*mapUnitOfPart(kMapRightBottomEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
     }
@@ -146,7 +191,10 @@ void buildWireMap() {
 class WireNumberer {
 public:
     explicit WireNumberer(const WireNumbering& numbering)
-        : m_numbering(numbering), m_locked(model::lockedWireLabels()) {}
+        : m_numbering(numbering),
+          m_labelMaker(numbering.style),
+          m_locked(model::lockedWireLabels()),
+          m_lists(flowMaps().wireNumbering) {}
 
     void run() {
         model::eraseWireLabels(false);
@@ -154,54 +202,79 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const std::vector<GridCell> storedOrder = model::usedWireCells();
-        m_cells.emplace(storedOrder, m_numbering.separate || m_numbering.labelJunctions);
+        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts);
+        const CellKeyList& storedOrder = m_lists.storedOrder;
+        // A labelled wire has an end or two: room for as many labels at once.
+        m_issued.reserve(m_cells->ends() / 2);
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(storedOrder, *m_cells);
-        const std::vector<GridCell> cells = sortedIntoScanOrder(storedOrder);
+        sortIntoScanOrder(storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
+        m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        for (const GridCell& at : cells) {
+        for (CellKey key : m_lists.scanOrder) {
+            const GridCell at = cellOf(key);
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
             if (!tests.contains(centre) || hasBit(tests.get(centre), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
-            labelWire(floodWire(centre));
+            floodWire(centre);
+            labelWire();
         }
     }
 
 private:
-    // The wire cells the flood from the centre unit reaches, in scan order,
-    // after the cells a previous wire left unvisited when its numbering
+    // Lists the wire cells the flood from the centre unit reaches, in scan
+    // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
-    std::vector<GridCell> floodWire(state::MapUnit centre) {
-        m_marked.clear();
-        floodPower(kWireBit, centre, m_marked);
-        std::vector<GridCell> wire;
-        wire.swap(m_leftOver);
+    void floodWire(state::MapUnit centre) {
+        std::vector<size_t>& marked = m_lists.marked;
+        marked.clear();
+        floodPower(kWireBit, centre, marked);
+        std::vector<CellKey>& wire = m_lists.wire;
+        wire.swap(m_lists.leftOver);
+        m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        const state::LadderIndex& cells = state::ladderIndex();
+        const size_t stride = tests.stride();
         // A centre unit's column is 3 modulo 4; with a row length that is a
         // multiple of 4, as the used map's is, so is its offset: the other
-        // units are passed by without finding their row and column.
-        const bool byOffset = tests.stride() % 4 == 0;
-        for (size_t offset : m_marked) {
+        // units are passed by without finding their row and column. The flood
+        // marks a row's units one run at a time, so a row found serves the
+        // offsets that follow in it; only rows numbered a multiple of 4 hold
+        // centre units.
+        const bool byOffset = stride % 4 == 0;
+        state::MapUnit unit;
+        size_t rowStart = 0;
+        size_t rowEnd = 0;
+        for (size_t offset : marked) {
             if (byOffset && offset % 4 != 3) continue;
-            const std::optional<GridCell> at = cellOfCentreUnit(tests.unitAt(offset));
-            const LadIndexCellShort* cell = at ? cells.cell(at->rung, at->side, at->column) : nullptr;
-            if (cell && cell->symbolPointer == kCellWire) wire.push_back(*at);
+            if (offset < rowStart || offset >= rowEnd) {
+                unit = tests.unitAt(offset);
+                rowStart = offset - static_cast<size_t>(unit.column);
+                rowEnd = rowStart + stride;
+            }
+            if (unit.row % 4 != 0) continue;
+            unit.column = static_cast<int32_t>(offset - rowStart);
+            const std::optional<GridCell> at = cellOfCentreUnit(unit);
+            if (!at || !isWireCell(*at)) continue;
+            wire.push_back(keyOf(*at));
+            // The record of an end is read to write its label: fetched now,
+            // while the wire is listed and its label made.
+            if (m_cells->at(*at).end) __builtin_prefetch(&cellAt(*at));
         }
-        std::sort(wire.begin(), wire.end(), inScanOrder);
-        return wire;
+        std::sort(wire.begin(), wire.end());
     }
 
-    // Horizontal cells before vertical ones, each by rung, then column.
-    static bool inScanOrder(const GridCell& a, const GridCell& b) {
-        return std::tuple(-a.side, a.rung, a.column) < std::tuple(-b.side, b.rung, b.column);
+    // A listed cell is a wire cell; only another is looked up in the ladder index.
+    bool isWireCell(const GridCell& at) const {
+        if (m_cells->listed(at)) return true;
+        const LadIndexCellShort* cell = state::ladderIndex().cell(at.rung, at.side, at.column);
+        return cell && cell->symbolPointer == kCellWire;
     }
 
     // The first label held by a locked cell of the wire.
-    std::optional<std::string> lockedLabelOf(const std::vector<GridCell>& wire) const {
+    std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
         const state::Texts& descriptions = state::textObjects().texts.descriptions;
-        for (const GridCell& at : wire) {
+        for (CellKey key : wire) {
+            const GridCell at = cellOf(key);
             if (!m_cells->at(at).locked) continue;
             const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
@@ -209,27 +282,33 @@ private:
         return std::nullopt;
     }
 
-    void labelWire(const std::vector<GridCell>& wire) {
+    void labelWire() {
+        const std::vector<CellKey>& wire = m_lists.wire;
         const std::optional<std::string> locked = lockedLabelOf(wire);
         std::string label;
         std::string* value = nullptr;
+        int32_t rungNumber = 0;
         int32_t ends = 0;
         for (size_t n = 0; n < wire.size(); ++n) {
-            const GridCell& at = wire[n];
+            const GridCell at = cellOf(wire[n]);
             const WireCellFacts facts = m_cells->at(at);
             if (facts.locked || !facts.end) continue;
             if (++ends == 1) {
                 value = valueFor(at.rung);
-                label = locked ? *locked : newLabel(*value, at);
+                rungNumber = rungNumberOf(at);
+                label = locked ? *locked : newLabel(*value, rungNumber);
             }
             writeLabel(at, label);
             if (m_numbering.separate && ends == 2) {
-                m_leftOver.assign(wire.begin() + static_cast<std::ptrdiff_t>(n) + 1, wire.end());
+                m_lists.leftOver.assign(wire.begin() + static_cast<std::ptrdiff_t>(n) + 1, wire.end());
                 break;
             }
         }
         if (ends == 0 || locked) return;
         *value = model::nextWireLabelValue(m_numbering.style.format, *value);
+        // The next wire mostly starts on the same rung: the index slot of its
+        // label is fetched while that wire is flooded.
+        m_issued.prefetch(m_labelMaker.text(rungNumber, *value));
     }
 
     std::string* valueFor(int32_t rung) {
@@ -239,13 +318,17 @@ private:
                    : &m_diagramValue;
     }
 
+    // The rung number in the labels of a wire whose first end is the cell.
+    int32_t rungNumberOf(const GridCell& end) const {
+        if (m_numbering.style.format == model::kWireLabelDecimal) return 0;
+        return m_rungNumbers->numberFor(end.rung, end.column);
+    }
+
     // The label of the value, stepping the value past every label that is
     // locked or already given; the label counts as given from then on.
-    std::string newLabel(std::string& value, const GridCell& end) {
+    std::string newLabel(std::string& value, int32_t rungNumber) {
         const model::WireLabelStyle& style = m_numbering.style;
-        const int32_t rungNumber =
-            style.format == model::kWireLabelDecimal ? 0 : m_rungNumbers->numberFor(end.rung, end.column);
-        std::string label = model::wireLabelText(style, rungNumber, value);
+        std::string label = m_labelMaker.text(rungNumber, value);
         while (m_locked.indexOf(label) != 0 || !claim(label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
             if (next == value) {  // the number can grow no further
@@ -253,7 +336,7 @@ private:
                 break;
             }
             value = std::move(next);
-            label = model::wireLabelText(style, rungNumber, value);
+            label = m_labelMaker.text(rungNumber, value);
         }
         return label;
     }
@@ -272,14 +355,14 @@ private:
     }
 
     const WireNumbering& m_numbering;
+    model::WireLabelMaker m_labelMaker;
     model::WireLabelList m_locked;
     model::WireLabelList m_issued;
     std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
+    state::WireNumberingStorage& m_lists;
     std::optional<WireCellTable> m_cells;                   // made once the labels are erased
     std::string m_diagramValue;
     std::vector<std::string> m_rungValues;
-    std::vector<size_t> m_marked;
-    std::vector<GridCell> m_leftOver;
 };
 
 } // namespace

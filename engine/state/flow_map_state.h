@@ -184,6 +184,24 @@ struct JoinTreeStorage {
     std::vector<JoinTreeFrame> stack;
 };
 
+// The wire numbering's working lists, kept between runs for their capacity:
+// a large diagram's lists take megabytes that the system would otherwise
+// hand out afresh, page by page, on every run. Wire cells are packed keys.
+struct WireNumberingStorage {
+    // A list with an entry per wire cell, on huge pages when large: a fresh
+    // one then takes far fewer page faults.
+    template <class Entry>
+    using GridList = std::vector<Entry, LargeTableAllocator<Entry>>;
+
+    GridList<uint32_t> storedOrder;      // the used wire cells as the ladder index stores them
+    GridList<uint32_t> scanOrder;        // the same in the order wires are numbered
+    std::vector<uint32_t> bucketStarts;  // of the sort from one order to the other
+    GridList<uint8_t> cellFacts;         // what the numbering asks of each wire cell
+    std::vector<size_t> marked;          // the units a wire's flood reached
+    std::vector<uint32_t> wire;          // the cells of the wire being labelled
+    std::vector<uint32_t> leftOver;      // cells a wire left for the next
+};
+
 // Frame and fault code of every cell of the used area, saved at power-on.
 // Entries (rung 0..rungs, side 0..1, column 0..columns), the rung varying
 // fastest; outside a run the single entry 0.
@@ -202,6 +220,7 @@ struct FlowMapState {
     std::vector<FlowWorkItem> rowWorkList;
     std::vector<FlowScanRun> scanRuns;
     JoinTreeStorage joinTree;
+    WireNumberingStorage wireNumbering;
     ResetValues resetValues;           // LadIndexResetValues
     std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
 };

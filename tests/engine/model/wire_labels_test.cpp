@@ -1,6 +1,7 @@
 // Wire labels on the grid through their exports: the end test, the rung
 // number of a wire end, erasing labels, listing them and counting locks.
 
+#include "engine/model/wire_labels.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
@@ -101,6 +102,24 @@ TEST(WireEnds, RungNumberOfAnEnd) {
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(4, 4), 4) << "none: the rung";
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(3, 5), 5) << "one showing 0 on its rung: the one above";
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(3, 4), 3) << "one showing 0 and none above: the rung";
+}
+
+// The list keeps every label's position across the index's growth and a
+// reserve made before, between or after the labels are added.
+TEST(WireLabelList, FindsEachLabelTrimmedAndCaseBlindWhateverItReserved) {
+    constexpr int32_t kLabels = 1000;
+    for (size_t reserved : {size_t{0}, size_t{kLabels}}) {
+        tr10::model::WireLabelList list;
+        list.reserve(reserved);
+        int32_t misplaced = 0;
+        for (int32_t n = 1; n <= kLabels; ++n) misplaced += list.add("w" + std::to_string(n)) != n;
+        list.reserve(4 * kLabels);
+        for (int32_t n = 1; n <= kLabels; ++n) misplaced += list.indexOf(" W" + std::to_string(n) + " ") != n;
+        EXPECT_EQ(misplaced, 0);
+        EXPECT_FALSE(list.addIfAbsent("W17 "));
+        EXPECT_EQ(list.indexOf("w1001"), 0);
+        EXPECT_EQ(list.labelAt(17), "w17");
+    }
 }
 
 class LabelledWires : public ::testing::Test {
