@@ -116,7 +116,25 @@ void markInAngleOrder(Coverage& coverage, std::vector<AnglePixel>& pixels, const
     std::sort(pixels.begin(), pixels.end(), [](const AnglePixel& a, const AnglePixel& b) {
         return a.angle != b.angle ? a.angle < b.angle : (a.y != b.y ? a.y < b.y : a.x < b.x);
     });
-    for (size_t i = 0; i < pixels.size(); ++i) coverage.mark(pixels[i].x, pixels[i].y, pattern.inkAt(static_cast<int64_t>(i)));
+    PenPattern::Steps steps = pattern.stepsFrom(0);
+    for (const AnglePixel& pixel : pixels) coverage.mark(pixel.x, pixel.y, steps.next());
+}
+
+// The pixels of one row of a round box: x0..x1, of which innerFirst..
+// innerLast (none when first > last) have box pixels on all four sides.
+struct BoxRow {
+    int64_t x0;
+    int64_t x1;
+    int64_t innerFirst;
+    int64_t innerLast;
+    bool hasInner() const { return innerFirst <= innerLast; }
+};
+
+BoxRow boxRow(const RoundBox& shape, int64_t y) {
+    const auto [x0, x1] = shape.row(y);
+    const auto above = shape.row(y - 1);
+    const auto below = shape.row(y + 1);
+    return {x0, x1, std::max({x0 + 1, above.first, below.first}), std::min({x1 - 1, above.second, below.second})};
 }
 
 // Calls visit(x0, x1, y, outlineOnly) for the pixel runs of a round box
@@ -127,20 +145,140 @@ void forEachRun(const RoundBox& shape, const Rect& area, Visit visit) {
     const int64_t first = std::max(area.top, box.top);
     const int64_t last = std::min<int64_t>(area.bottom, box.bottom) - 1;
     for (int64_t y = first; y <= last; ++y) {
-        const auto [x0, x1] = shape.row(y);
-        const auto above = shape.row(y - 1);
-        const auto below = shape.row(y + 1);
-        // A pixel is inner when the pixels on all four sides belong to the box.
-        const int64_t innerFirst = std::max({x0 + 1, above.first, below.first});
-        const int64_t innerLast = std::min({x1 - 1, above.second, below.second});
-        if (innerFirst > innerLast) {
-            visit(x0, x1, y, true);
+        const BoxRow row = boxRow(shape, y);
+        if (!row.hasInner()) {
+            visit(row.x0, row.x1, y, true);
             continue;
         }
-        visit(x0, innerFirst - 1, y, true);
-        visit(innerFirst, innerLast, y, false);
-        visit(innerLast + 1, x1, y, true);
+        visit(row.x0, row.innerFirst - 1, y, true);
+        visit(row.innerFirst, row.innerLast, y, false);
+        visit(row.innerLast + 1, row.x1, y, true);
     }
+}
+
+// An outline pixel of a round box with its offset from the box's centre,
+// doubled so that it is whole: to the right and upwards.
+struct OutlinePixel {
+    int64_t x;
+    int64_t y;
+    int64_t right;
+    int64_t up;
+};
+
+// Orders outline pixels by the angle of their offset scaled to the box,
+// atan2(up / half height, right / half width), ties by row, then column --
+// without computing the angle: the half of the turn decides first (atan2
+// gives -pi left of the centre on its row, -0 right of it), then within a
+// half the sign of the cross product. Only where two directions are too
+// close for the computed angles to be told apart that way are the angles
+// themselves compared, as the order was always defined by them.
+class AngleOrder {
+public:
+    explicit AngleOrder(const RoundBox& shape)
+        : m_centre(shape.centre()),
+          m_halfWidth(std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0)),
+          m_halfHeight(std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0)) {}
+
+    bool operator()(const OutlinePixel& a, const OutlinePixel& b) const {
+        const int halfA = half(a);
+        const int halfB = half(b);
+        if (halfA != halfB) return halfA < halfB;
+        if (halfA == kBelow || halfA == kAbove) {
+            const __int128 cross = __int128{a.right} * b.up - __int128{a.up} * b.right;
+            if (clearlyApart(a, b, cross)) return cross > 0;
+            const double angleA = angle(a);
+            const double angleB = angle(b);
+            if (angleA != angleB) return angleA < angleB;
+        }
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    }
+
+private:
+    static constexpr int kLeftOnCentreRow = 0;  // atan2 gives -pi
+    static constexpr int kBelow = 1;            // -pi < angle < 0
+    static constexpr int kRightOnCentreRow = 2;  // -0, also the centre itself
+    static constexpr int kAbove = 3;             // 0 < angle < pi
+
+    static int half(const OutlinePixel& pixel) {
+        if (pixel.up == 0) return pixel.right < 0 ? kLeftOnCentreRow : kRightOnCentreRow;
+        return pixel.up < 0 ? kBelow : kAbove;
+    }
+
+    double angle(const OutlinePixel& pixel) const {
+        return std::atan2(-(static_cast<double>(pixel.y) - m_centre.y()) / m_halfHeight,
+                          (static_cast<double>(pixel.x) - m_centre.x()) / m_halfWidth);
+    }
+
+    // Whether the scaled directions differ by far more than the rounding of
+    // computed angles (sin of the difference above 1e-12).
+    bool clearlyApart(const OutlinePixel& a, const OutlinePixel& b, __int128 cross) const {
+        const auto squaredLength = [&](const OutlinePixel& pixel) {
+            const double right = static_cast<double>(pixel.right) * m_halfHeight;
+            const double up = static_cast<double>(pixel.up) * m_halfWidth;
+            return right * right + up * up;
+        };
+        const double scaledCross = static_cast<double>(cross) * m_halfWidth * m_halfHeight;
+        return scaledCross * scaledCross > 1e-24 * squaredLength(a) * squaredLength(b);
+    }
+
+    QPointF m_centre;
+    double m_halfWidth;
+    double m_halfHeight;
+};
+
+// The outline pixels of a round box in the order of AngleOrder: the walk
+// goes quadrant by quadrant in rows and columns so that the angle mostly
+// rises already, and the insertion sort only mends the few steps where two
+// rows of a curve interleave.
+std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape) {
+    const Rect& box = shape.bounds();
+    const int64_t centreX2 = int64_t{box.left} + box.right - 1;
+    const int64_t centreY2 = int64_t{box.top} + box.bottom - 1;
+    std::vector<OutlinePixel> pixels;
+    // Appends the outline pixels of row y whose doubled offset to the right
+    // passes `keep`, from the left or from the right.
+    const auto appendRow = [&](int64_t y, bool fromLeft, auto keep) {
+        const BoxRow row = boxRow(shape, y);
+        const auto appendRun = [&](int64_t x0, int64_t x1) {
+            for (int64_t i = 0; i <= x1 - x0; ++i) {
+                const int64_t x = fromLeft ? x0 + i : x1 - i;
+                const int64_t right = 2 * x - centreX2;
+                if (keep(right)) pixels.push_back({x, y, right, centreY2 - 2 * y});
+            }
+        };
+        if (!row.hasInner()) {
+            appendRun(row.x0, row.x1);
+        } else if (fromLeft) {
+            appendRun(row.x0, row.innerFirst - 1);
+            appendRun(row.innerLast + 1, row.x1);
+        } else {
+            appendRun(row.innerLast + 1, row.x1);
+            appendRun(row.x0, row.innerFirst - 1);
+        }
+    };
+    const auto left = [](int64_t right) { return right < 0; };
+    const auto leftOrMiddle = [](int64_t right) { return right <= 0; };
+    const auto rightOrMiddle = [](int64_t right) { return right >= 0; };
+    const auto rightOnly = [](int64_t right) { return right > 0; };
+    const bool hasCentreRow = centreY2 % 2 == 0;
+    const int64_t centreRow = centreY2 / 2;
+    // The rows above the centre are top..lastAbove, those below firstBelow..bottom - 1.
+    const int64_t lastAbove = (centreY2 - 1) / 2;
+    const int64_t firstBelow = centreY2 / 2 + 1;
+    if (hasCentreRow) appendRow(centreRow, true, left);
+    for (int64_t y = firstBelow; y < box.bottom; ++y) appendRow(y, true, leftOrMiddle);
+    for (int64_t y = int64_t{box.bottom} - 1; y >= firstBelow; --y) appendRow(y, true, rightOnly);
+    if (hasCentreRow) appendRow(centreRow, true, rightOrMiddle);
+    for (int64_t y = lastAbove; y >= box.top; --y) appendRow(y, false, rightOrMiddle);
+    for (int64_t y = box.top; y <= lastAbove; ++y) appendRow(y, false, left);
+    const AngleOrder before(shape);
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        const OutlinePixel pixel = pixels[i];
+        size_t at = i;
+        for (; at > 0 && before(pixel, pixels[at - 1]); --at) pixels[at] = pixels[at - 1];
+        pixels[at] = pixel;
+    }
+    return pixels;
 }
 
 // The ink array of the last coverage, kept for the next one on this thread.
@@ -227,20 +365,22 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
     }
 }
 
-PenPattern::PenPattern(const Pen& pen, bool opaque) : m_opaque(opaque) {
+PenPattern::PenPattern(const Pen& pen, bool opaque) {
     std::vector<int> runs = pen.patternRuns();
     if (runs.empty()) runs = {1};
-    for (size_t run = 0; run < runs.size(); ++run) m_on.insert(m_on.end(), static_cast<size_t>(runs[run]), run % 2 == 0);
+    const Ink gap = opaque ? Ink::PenBackground : Ink::None;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        m_inks.insert(m_inks.end(), static_cast<size_t>(runs[run]), run % 2 == 0 ? Ink::Pen : gap);
+    }
 }
 
 bool PenPattern::isSolid() const {
-    return std::all_of(m_on.begin(), m_on.end(), [](bool on) { return on; });
+    return std::all_of(m_inks.begin(), m_inks.end(), [](Ink ink) { return ink == Ink::Pen; });
 }
 
-Ink PenPattern::inkAt(int64_t step) const {
-    const auto length = static_cast<int64_t>(m_on.size());
-    if (m_on[static_cast<size_t>(((step % length) + length) % length)]) return Ink::Pen;
-    return m_opaque ? Ink::PenBackground : Ink::None;
+PenPattern::Steps PenPattern::stepsFrom(int64_t step) const {
+    const auto length = static_cast<int64_t>(m_inks.size());
+    return Steps(m_inks, static_cast<size_t>(((step % length) + length) % length));
 }
 
 void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
@@ -258,12 +398,13 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     const Rect& area = coverage.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
+    PenPattern::Steps steps = pattern.stepsFrom(step + first);
     for (int64_t i = first; i <= last; ++i) {
         // The minor coordinate is the exact line's, rounded half away from the start.
         const auto across = static_cast<int64_t>((__int128{2} * i * minor + major) / (__int128{2} * major));
         const int64_t x = a.x + sx * (alongX ? i : across);
         const int64_t y = a.y + sy * (alongX ? across : i);
-        coverage.mark(x, y, pattern.inkAt(step + i));
+        coverage.mark(x, y, steps.next());
     }
     step += major;
 }
@@ -338,29 +479,20 @@ std::vector<QPointF> RoundBox::outline(double inset) const {
 }
 
 void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
-    std::vector<AnglePixel> outline;
-    const QPointF centre = shape.centre();
-    const double halfWidth = std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0);
-    const double halfHeight = std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0);
-    // The whole outline is ordered, also where it is clipped away, so that a
-    // patterned pen's dots lie where they lie whatever part is drawn. A solid
-    // pen inks every outline pixel alike, so it needs no order.
-    const bool solidPen = pen && pen->isSolid();
-    forEachRun(shape, pen ? shape.bounds() : coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    // A solid pen inks every outline pixel alike, so it needs no order.
+    const bool patterned = pen && !pen->isSolid();
+    forEachRun(shape, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
             if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
-            return;
-        }
-        if (solidPen) {
-            for (int64_t x = x0; x <= x1; ++x) coverage.mark(x, y, Ink::Pen);
-            return;
-        }
-        for (int64_t x = x0; x <= x1; ++x) {
-            const double angle = std::atan2(-(y - centre.y()) / halfHeight, (x - centre.x()) / halfWidth);
-            outline.push_back({angle, x, y});
+        } else if (!patterned) {
+            coverage.markSpan(y, x0, x1, Ink::Pen);
         }
     });
-    if (pen && !solidPen) markInAngleOrder(coverage, outline, *pen);
+    if (!patterned) return;
+    // The whole outline is ordered, also where it is clipped away, so that a
+    // patterned pen's dots lie where they lie whatever part is drawn.
+    PenPattern::Steps steps = pen->stepsFrom(0);
+    for (const OutlinePixel& pixel : outlineInAngleOrder(shape)) coverage.mark(pixel.x, pixel.y, steps.next());
 }
 
 double screenAngle(QPointF from, QPointF to) { return std::atan2(from.y() - to.y(), to.x() - from.x()); }
