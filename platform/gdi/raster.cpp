@@ -130,22 +130,47 @@ struct BoxRow {
     bool hasInner() const { return innerFirst <= innerLast; }
 };
 
-BoxRow boxRow(const RoundBox& shape, int64_t y) {
-    const auto [x0, x1] = shape.row(y);
-    const auto above = shape.row(y - 1);
-    const auto below = shape.row(y + 1);
-    return {x0, x1, std::max({x0 + 1, above.first, below.first}), std::min({x1 - 1, above.second, below.second})};
-}
+// The rows of a round box from `first` to `last`, each found once.
+class BoxRows {
+public:
+    BoxRows(const RoundBox& shape, int64_t first, int64_t last) : m_first(first) {
+        if (last < first) return;
+        m_rows.reserve(static_cast<size_t>(last - first + 1));
+        auto above = shape.row(first - 1);
+        auto here = shape.row(first);
+        for (int64_t y = first; y <= last; ++y) {
+            const auto below = shape.row(y + 1);
+            m_rows.push_back({here.first, here.second, std::max({here.first + 1, above.first, below.first}),
+                              std::min({here.second - 1, above.second, below.second})});
+            above = here;
+            here = below;
+        }
+    }
+
+    // The rows of the box within the rows of an area.
+    static BoxRows within(const RoundBox& shape, const Rect& area) {
+        return {shape, std::max(area.top, shape.bounds().top),
+                std::min<int64_t>(area.bottom, shape.bounds().bottom) - 1};
+    }
+
+    int64_t first() const { return m_first; }
+    int64_t last() const { return m_first + static_cast<int64_t>(m_rows.size()) - 1; }
+    const BoxRow& operator[](int64_t y) const { return m_rows[static_cast<size_t>(y - m_first)]; }
+
+private:
+    int64_t m_first;
+    std::vector<BoxRow> m_rows;
+};
 
 // Calls visit(x0, x1, y, outlineOnly) for the pixel runs of a round box
-// within the area: the runs of outline pixels and the run of inner pixels.
+// within the rows of the area: the runs of outline pixels and the run of
+// inner pixels.
 template <class Visit>
-void forEachRun(const RoundBox& shape, const Rect& area, Visit visit) {
-    const Rect& box = shape.bounds();
-    const int64_t first = std::max(area.top, box.top);
-    const int64_t last = std::min<int64_t>(area.bottom, box.bottom) - 1;
+void forEachRun(const BoxRows& rows, const Rect& area, Visit visit) {
+    const int64_t first = std::max<int64_t>(area.top, rows.first());
+    const int64_t last = std::min<int64_t>(int64_t{area.bottom} - 1, rows.last());
     for (int64_t y = first; y <= last; ++y) {
-        const BoxRow row = boxRow(shape, y);
+        const BoxRow& row = rows[y];
         if (!row.hasInner()) {
             visit(row.x0, row.x1, y, true);
             continue;
@@ -177,7 +202,14 @@ public:
     explicit AngleOrder(const RoundBox& shape)
         : m_centre(shape.centre()),
           m_halfWidth(std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0)),
-          m_halfHeight(std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0)) {}
+          m_halfHeight(std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0)) {
+        // Offsets are at most the box's size L, so directions of a whole
+        // cross product differ by a sine of at least (short / long half) /
+        // 2 L^2: in a box of ordinary size any cross product but 0 is clear.
+        const double size = 2.0 * std::max(m_halfWidth, m_halfHeight);
+        const double aspect = std::min(m_halfWidth, m_halfHeight) / std::max(m_halfWidth, m_halfHeight);
+        m_everyCrossClear = aspect / (2.0 * size * size) > kClearSine;
+    }
 
     bool operator()(const OutlinePixel& a, const OutlinePixel& b) const {
         const int halfA = half(a);
@@ -185,7 +217,7 @@ public:
         if (halfA != halfB) return halfA < halfB;
         if (halfA == kBelow || halfA == kAbove) {
             const __int128 cross = __int128{a.right} * b.up - __int128{a.up} * b.right;
-            if (clearlyApart(a, b, cross)) return cross > 0;
+            if (cross != 0 && (m_everyCrossClear || clearlyApart(a, b, cross))) return cross > 0;
             const double angleA = angle(a);
             const double angleB = angle(b);
             if (angleA != angleB) return angleA < angleB;
@@ -198,6 +230,8 @@ private:
     static constexpr int kBelow = 1;            // -pi < angle < 0
     static constexpr int kRightOnCentreRow = 2;  // -0, also the centre itself
     static constexpr int kAbove = 3;             // 0 < angle < pi
+    // Far above the rounding of computed angles, a few units of 1e-16.
+    static constexpr double kClearSine = 1e-12;
 
     static int half(const OutlinePixel& pixel) {
         if (pixel.up == 0) return pixel.right < 0 ? kLeftOnCentreRow : kRightOnCentreRow;
@@ -210,7 +244,7 @@ private:
     }
 
     // Whether the scaled directions differ by far more than the rounding of
-    // computed angles (sin of the difference above 1e-12).
+    // computed angles.
     bool clearlyApart(const OutlinePixel& a, const OutlinePixel& b, __int128 cross) const {
         const auto squaredLength = [&](const OutlinePixel& pixel) {
             const double right = static_cast<double>(pixel.right) * m_halfHeight;
@@ -218,19 +252,21 @@ private:
             return right * right + up * up;
         };
         const double scaledCross = static_cast<double>(cross) * m_halfWidth * m_halfHeight;
-        return scaledCross * scaledCross > 1e-24 * squaredLength(a) * squaredLength(b);
+        return scaledCross * scaledCross > kClearSine * kClearSine * squaredLength(a) * squaredLength(b);
     }
 
     QPointF m_centre;
     double m_halfWidth;
     double m_halfHeight;
+    bool m_everyCrossClear;
 };
 
 // The outline pixels of a round box in the order of AngleOrder: the walk
 // goes quadrant by quadrant in rows and columns so that the angle mostly
 // rises already, and the insertion sort only mends the few steps where two
 // rows of a curve interleave.
-std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape) {
+// `rows` holds all rows of the box.
+std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRows& rows) {
     const Rect& box = shape.bounds();
     const int64_t centreX2 = int64_t{box.left} + box.right - 1;
     const int64_t centreY2 = int64_t{box.top} + box.bottom - 1;
@@ -238,7 +274,7 @@ std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape) {
     // Appends the outline pixels of row y whose doubled offset to the right
     // passes `keep`, from the left or from the right.
     const auto appendRow = [&](int64_t y, bool fromLeft, auto keep) {
-        const BoxRow row = boxRow(shape, y);
+        const BoxRow& row = rows[y];
         const auto appendRun = [&](int64_t x0, int64_t x1) {
             for (int64_t i = 0; i <= x1 - x0; ++i) {
                 const int64_t x = fromLeft ? x0 + i : x1 - i;
@@ -398,13 +434,22 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     const Rect& area = coverage.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
+    // The minor coordinate is the exact line's, rounded half away from the
+    // start: (2 i minor + major) / (2 major), carried from step to step.
+    const int64_t denominator = 2 * major;
+    const __int128 numerator = __int128{2} * first * minor + major;
+    auto across = static_cast<int64_t>(numerator / denominator);
+    auto remainder = static_cast<int64_t>(numerator % denominator);
     PenPattern::Steps steps = pattern.stepsFrom(step + first);
     for (int64_t i = first; i <= last; ++i) {
-        // The minor coordinate is the exact line's, rounded half away from the start.
-        const auto across = static_cast<int64_t>((__int128{2} * i * minor + major) / (__int128{2} * major));
         const int64_t x = a.x + sx * (alongX ? i : across);
         const int64_t y = a.y + sy * (alongX ? across : i);
         coverage.mark(x, y, steps.next());
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++across;
+        }
     }
     step += major;
 }
@@ -481,7 +526,8 @@ std::vector<QPointF> RoundBox::outline(double inset) const {
 void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
     // A solid pen inks every outline pixel alike, so it needs no order.
     const bool patterned = pen && !pen->isSolid();
-    forEachRun(shape, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    const BoxRows rows = BoxRows::within(shape, patterned ? shape.bounds() : coverage.area());
+    forEachRun(rows, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
             if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
         } else if (!patterned) {
@@ -492,7 +538,7 @@ void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* 
     // The whole outline is ordered, also where it is clipped away, so that a
     // patterned pen's dots lie where they lie whatever part is drawn.
     PenPattern::Steps steps = pen->stepsFrom(0);
-    for (const OutlinePixel& pixel : outlineInAngleOrder(shape)) coverage.mark(pixel.x, pixel.y, steps.next());
+    for (const OutlinePixel& pixel : outlineInAngleOrder(shape, rows)) coverage.mark(pixel.x, pixel.y, steps.next());
 }
 
 double screenAngle(QPointF from, QPointF to) { return std::atan2(from.y() - to.y(), to.x() - from.x()); }
@@ -502,7 +548,7 @@ void strokeThinArc(Coverage& coverage, const RoundBox& ellipse, double start, do
     double sweep = wrapAngle(end - start);
     if (sweep == 0) sweep = kTwoPi;
     std::vector<AnglePixel> arc;
-    forEachRun(ellipse, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    forEachRun(BoxRows::within(ellipse, coverage.area()), coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun) return;
         for (int64_t x = std::max<int64_t>(x0, coverage.area().left); x <= std::min<int64_t>(x1, coverage.area().right - 1); ++x) {
             const double offset = wrapAngle(screenAngle(centre, QPointF(x, y)) - start);
