@@ -344,17 +344,24 @@ void Coverage::markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink) {
     markClipped(y, x0, x1, [ink](int64_t) { return ink; });
 }
 
+namespace {
+
+// The ink of each pixel of a hatched row, the hatch anchored at the origin.
+auto hatchInks(int64_t y, Point origin, bool opaque) {
+    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
+    const auto hatchY = static_cast<int32_t>(y) - origin.y;
+    return [=](int64_t x) { return Brush::isHatchPixel(static_cast<int32_t>(x) - origin.x, hatchY) ? Ink::Brush : gap; };
+}
+
+} // namespace
+
 void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque) {
     if (brush.fill == Brush::Fill::Hollow) return;
     if (brush.fill == Brush::Fill::Solid) {
         markSpan(y, x0, x1, Ink::Brush);
         return;
     }
-    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
-    const auto hatchY = static_cast<int32_t>(y) - m_brushOrigin.y;
-    markClipped(y, x0, x1, [&](int64_t x) {
-        return Brush::isHatchPixel(static_cast<int32_t>(x) - m_brushOrigin.x, hatchY) ? Ink::Brush : gap;
-    });
+    markClipped(y, x0, x1, hatchInks(y, m_brushOrigin, opaque));
 }
 
 namespace {
@@ -375,27 +382,88 @@ int32_t runEnd(const Ink* inks, int32_t i, int32_t width) {
 
 } // namespace
 
+namespace {
+
+// Writes inks into rows of an image: the ink's colour, or the pixels
+// inverted for R2_NOT; no ink leaves them.
+class InkWriter {
+public:
+    InkWriter(QImage& image, const Colours& colours, int32_t rasterOp)
+        : m_bits(image.bits()),  // detaches once, not once per row
+          m_bytesPerLine(image.bytesPerLine()),
+          m_byInk{0, colours.background, colours.brush, colours.background, colours.pen},
+          m_invert(rasterOp == R2_NOT) {}
+
+    QRgb* line(int64_t y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
+
+    // Pixels first..end-1 of a line; none when end <= first.
+    void write(QRgb* line, int64_t first, int64_t end, Ink ink) const {
+        if (ink == Ink::None || end <= first) return;
+        if (m_invert) {
+            for (int64_t x = first; x < end; ++x) line[x] = ~line[x] | 0xFF000000u;
+        } else {
+            std::fill(line + first, line + end, m_byInk[static_cast<size_t>(ink)]);
+        }
+    }
+
+private:
+    uchar* m_bits;
+    qsizetype m_bytesPerLine;
+    QRgb m_byInk[5];
+    bool m_invert;
+};
+
+// Paints straight into an image within an area, for primitives that cover
+// each pixel once: the same calls as on a Coverage, without its ink array.
+class ImagePainter {
+public:
+    ImagePainter(QImage& image, const Rect& area, Point brushOrigin, const Colours& colours, int32_t rasterOp)
+        : m_writer(image, colours, rasterOp), m_area(area), m_brushOrigin(brushOrigin) {}
+
+    const Rect& area() const { return m_area; }
+    void mark(int64_t x, int64_t y, Ink ink) {
+        if (x >= m_area.left && x < m_area.right && y >= m_area.top && y < m_area.bottom) {
+            m_writer.write(m_writer.line(y), x, x + 1, ink);
+        }
+    }
+    void markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink) {
+        if (y < m_area.top || y >= m_area.bottom) return;
+        m_writer.write(m_writer.line(y), std::max<int64_t>(x0, m_area.left), std::min<int64_t>(x1 + 1, m_area.right), ink);
+    }
+    void fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque) {
+        if (brush.fill == Brush::Fill::Hollow) return;
+        if (brush.fill == Brush::Fill::Solid) {
+            markSpan(y, x0, x1, Ink::Brush);
+            return;
+        }
+        if (y < m_area.top || y >= m_area.bottom) return;
+        const auto inkAt = hatchInks(y, m_brushOrigin, opaque);
+        QRgb* line = m_writer.line(y);
+        for (int64_t x = std::max<int64_t>(x0, m_area.left); x <= std::min<int64_t>(x1, m_area.right - 1); ++x) {
+            m_writer.write(line, x, x + 1, inkAt(x));
+        }
+    }
+
+private:
+    InkWriter m_writer;
+    Rect m_area;
+    Point m_brushOrigin;
+};
+
+} // namespace
+
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
-    const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
     if (area.isEmpty()) return;
     const int32_t width = area.right - area.left;
-    uchar* const bits = image.bits();  // detaches once, not once per row
-    const qsizetype bytesPerLine = image.bytesPerLine();
+    const InkWriter writer(image, colours, rasterOp);
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + area.left;
+        QRgb* line = writer.line(y) + area.left;
         const Ink* inks = coverage.row(y);
         // Run by run of one ink: a filled box is a few runs per row.
         for (int32_t i = 0; i < width;) {
-            const Ink ink = inks[i];
             const int32_t end = runEnd(inks, i, width);
-            if (ink != Ink::None) {
-                if (rasterOp == R2_NOT) {
-                    for (int32_t k = i; k < end; ++k) line[k] = ~line[k] | 0xFF000000u;
-                } else {
-                    std::fill(line + i, line + end, byInk[static_cast<size_t>(ink)]);
-                }
-            }
+            writer.write(line, i, end, inks[i]);
             i = end;
         }
     }
@@ -523,22 +591,39 @@ std::vector<QPointF> RoundBox::outline(double inset) const {
     return path;
 }
 
-void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
+namespace {
+
+// Marks the pixels of a round box on a Coverage or an ImagePainter.
+template <class Target>
+void traceRoundBox(Target& target, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
     // A solid pen inks every outline pixel alike, so it needs no order.
     const bool patterned = pen && !pen->isSolid();
-    const BoxRows rows = BoxRows::within(shape, patterned ? shape.bounds() : coverage.area());
-    forEachRun(rows, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    const BoxRows rows = BoxRows::within(shape, patterned ? shape.bounds() : target.area());
+    forEachRun(rows, target.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
-            if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
+            if (brush) target.fillSpan(y, x0, x1, *brush, opaque);
         } else if (!patterned) {
-            coverage.markSpan(y, x0, x1, Ink::Pen);
+            target.markSpan(y, x0, x1, Ink::Pen);
         }
     });
     if (!patterned) return;
     // The whole outline is ordered, also where it is clipped away, so that a
     // patterned pen's dots lie where they lie whatever part is drawn.
     PenPattern::Steps steps = pen->stepsFrom(0);
-    for (const OutlinePixel& pixel : outlineInAngleOrder(shape, rows)) coverage.mark(pixel.x, pixel.y, steps.next());
+    for (const OutlinePixel& pixel : outlineInAngleOrder(shape, rows)) target.mark(pixel.x, pixel.y, steps.next());
+}
+
+} // namespace
+
+void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
+    traceRoundBox(coverage, shape, pen, brush, opaque);
+}
+
+void paintRoundBox(QImage& image, const Rect& area, Point brushOrigin, const RoundBox& shape, const PenPattern* pen,
+                   const Brush* brush, bool opaque, const Colours& colours, int32_t rasterOp) {
+    if (area.isEmpty()) return;
+    ImagePainter painter(image, area, brushOrigin, colours, rasterOp);
+    traceRoundBox(painter, shape, pen, brush, opaque);
 }
 
 double screenAngle(QPointF from, QPointF to) { return std::atan2(from.y() - to.y(), to.x() - from.x()); }

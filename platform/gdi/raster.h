@@ -140,6 +140,12 @@ private:
 // around the centre.
 void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque);
 
+// The same pixels painted straight into the image within the area, with
+// the ink's colour or inverted for R2_NOT: a round box with a thin pen or
+// none covers each pixel once, so it needs no Coverage.
+void paintRoundBox(QImage& image, const Rect& area, Point brushOrigin, const RoundBox& shape, const PenPattern* pen,
+                   const Brush* brush, bool opaque, const Colours& colours, int32_t rasterOp);
+
 // Angles are counter-clockwise on the screen, in radians, 0 pointing right.
 double screenAngle(QPointF from, QPointF to);
 
