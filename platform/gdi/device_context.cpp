@@ -161,6 +161,11 @@ int32_t setROP2(Handle deviceContext, int32_t mode) {
     return std::exchange(context->rasterOp, mode);
 }
 
+int32_t getROP2(Handle deviceContext) {
+    const DeviceContext* context = findDeviceContext(deviceContext);
+    return context ? context->rasterOp : 0;
+}
+
 bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return false;
