@@ -271,6 +271,8 @@ std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRo
     const int64_t centreX2 = int64_t{box.left} + box.right - 1;
     const int64_t centreY2 = int64_t{box.top} + box.bottom - 1;
     std::vector<OutlinePixel> pixels;
+    // An outline has about as many pixels as the box's perimeter.
+    pixels.reserve(static_cast<size_t>(2 * (int64_t{box.right} - box.left + box.bottom - box.top) + 4));
     // Appends the outline pixels of row y whose doubled offset to the right
     // passes `keep`, from the left or from the right.
     const auto appendRow = [&](int64_t y, bool fromLeft, auto keep) {
