@@ -114,6 +114,20 @@ void drawHighlight(int32_t pane, const HighlightArea& highlight, int32_t hs, int
     drawCellHighlightFrame(pane, highlight, hs, vs);
 }
 
+// Whether erasing the whole pane paints every pixel the pass's background
+// erase would paint, with the same colour: it does unless a clip smaller
+// than the pane or an inverting mix mode on the back buffer holds it back.
+bool eraseCoversPass(int32_t pane) {
+    const Handle deviceContext = backBufferContext(pane);
+    const PaneRect area = paneArea(pane);
+    platform::gdi::Rect clip{};
+    if (platform::gdi::getROP2(deviceContext) != platform::gdi::R2_COPYPEN ||
+        platform::gdi::getClipBox(deviceContext, &clip) == platform::gdi::RGN_ERROR) {
+        return false;
+    }
+    return clip.left <= area.left && clip.top <= area.top && clip.right >= area.right && clip.bottom >= area.bottom;
+}
+
 } // namespace
 
 PaneScrolls paneScrolls(int32_t pane) {
@@ -171,11 +185,13 @@ void displayScreen(int32_t pane, bool refresh, const HighlightArea& highlight) {
     if (!scrolls.known || !visible) return;
     const int32_t hs = scrolls.horizontal;
     const int32_t vs = scrolls.vertical;
+    // The pass erases its background again only where this erase could not.
+    const bool eraseAgain = !eraseCoversPass(pane);
     eraseDisplay(pane);
     const PaneRect clip = paneArea(pane);
     recordVisibleRange(pane, hs, vs);
     const CellRange range{visible->firstRung, visible->lastRung, visible->firstColumn, visible->lastColumn};
-    displayDraw(backBufferContext(pane), {pane, range, true, clip, hs, vs, 0, 0, true}, highlight);
+    displayDraw(backBufferContext(pane), {pane, range, eraseAgain, clip, hs, vs, 0, 0, true}, highlight);
     if (refresh) copyBackBufferToWindow(pane);
 }
 

@@ -57,7 +57,8 @@ Handle registerDeviceContext(std::unique_ptr<DeviceContext> context) {
     for (size_t slot = 0; slot < kObjectKinds; ++slot) {
         const Handle initial = stockObject(static_cast<ObjectKind>(slot));
         context->selected[slot] = initial;
-        if (auto* object = handles().find<GdiObject>(initial)) ++object->selectedCount;
+        context->selectedObjects[slot] = handles().find<GdiObject>(initial);
+        if (GdiObject* object = context->selectedObjects[slot]) ++object->selectedCount;
     }
     return handles().add(std::move(context));
 }
@@ -90,9 +91,11 @@ Handle selectObject(Handle deviceContext, Handle object) {
     if (slot == object) return object;
     if (isBitmap && selecting->selectedCount > 0 && !selecting->stock) return 0;
     const Handle previous = slot;
-    if (auto* replaced = handles().find<GdiObject>(previous)) --replaced->selectedCount;
+    GdiObject*& selectedObject = context->selectedObjects[slotOf(selecting->kind())];
+    if (selectedObject) --selectedObject->selectedCount;
     ++selecting->selectedCount;
     slot = object;
+    selectedObject = selecting;
     return previous;
 }
 
@@ -104,8 +107,8 @@ Handle currentObject(Handle deviceContext, ObjectKind kind) {
 bool deleteDC(Handle deviceContext) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return false;
-    for (Handle selected : context->selected) {
-        if (auto* object = handles().find<GdiObject>(selected)) --object->selectedCount;
+    for (GdiObject* object : context->selectedObjects) {
+        if (object) --object->selectedCount;
     }
     return handles().remove(deviceContext);
 }
@@ -120,7 +123,7 @@ DeviceContext* findDeviceContext(Handle deviceContext) { return handles().find<D
 
 Bitmap* selectedBitmap(Handle deviceContext) {
     const DeviceContext* context = findDeviceContext(deviceContext);
-    return context ? handles().find<Bitmap>(context->selected[slotOf(ObjectKind::Bitmap)]) : nullptr;
+    return context ? static_cast<Bitmap*>(context->selectedObjects[slotOf(ObjectKind::Bitmap)]) : nullptr;
 }
 
 QImage* targetImage(const DeviceContext& context) {
@@ -131,7 +134,7 @@ QImage* targetImage(const DeviceContext& context) {
 
 Bitmap* targetBitmap(const DeviceContext& context) {
     if (!drawsIntoBitmaps(context)) return nullptr;
-    return handles().find<Bitmap>(context.selected[slotOf(ObjectKind::Bitmap)]);
+    return static_cast<Bitmap*>(context.selectedObjects[slotOf(ObjectKind::Bitmap)]);
 }
 
 Rect deviceBounds(const DeviceContext& context) {
@@ -163,6 +166,11 @@ int32_t setROP2(Handle deviceContext, int32_t mode) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context || (mode != R2_NOT && mode != R2_COPYPEN)) return 0;
     return std::exchange(context->rasterOp, mode);
+}
+
+int32_t getROP2(Handle deviceContext) {
+    const DeviceContext* context = findDeviceContext(deviceContext);
+    return context ? context->rasterOp : 0;
 }
 
 bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous) {

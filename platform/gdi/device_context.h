@@ -56,6 +56,9 @@ ColorRef setBkColor(Handle deviceContext, ColorRef colour);
 ColorRef setTextColor(Handle deviceContext, ColorRef colour);
 int32_t setROP2(Handle deviceContext, int32_t mode);
 
+// The mix mode of a device context; 0 when the handle is not valid.
+int32_t getROP2(Handle deviceContext);
+
 // Moves the current position, which lines start from; the old position goes
 // to *previous when it is given.
 bool moveToEx(Handle deviceContext, int32_t x, int32_t y, Point* previous);

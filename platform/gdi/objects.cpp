@@ -30,7 +30,7 @@ FontSpec systemFontSpec() {
 
 template <class Object>
 const Object& selected(const DeviceContext& context, ObjectKind kind) {
-    return *handles().find<Object>(context.selected[static_cast<size_t>(kind)]);
+    return static_cast<const Object&>(*context.selectedObjects[static_cast<size_t>(kind)]);
 }
 
 } // namespace

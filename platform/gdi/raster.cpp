@@ -116,31 +116,207 @@ void markInAngleOrder(Coverage& coverage, std::vector<AnglePixel>& pixels, const
     std::sort(pixels.begin(), pixels.end(), [](const AnglePixel& a, const AnglePixel& b) {
         return a.angle != b.angle ? a.angle < b.angle : (a.y != b.y ? a.y < b.y : a.x < b.x);
     });
-    for (size_t i = 0; i < pixels.size(); ++i) coverage.mark(pixels[i].x, pixels[i].y, pattern.inkAt(static_cast<int64_t>(i)));
+    PenPattern::Steps steps = pattern.stepsFrom(0);
+    for (const AnglePixel& pixel : pixels) coverage.mark(pixel.x, pixel.y, steps.next());
 }
 
+// The pixels of one row of a round box: x0..x1, of which innerFirst..
+// innerLast (none when first > last) have box pixels on all four sides.
+struct BoxRow {
+    int64_t x0;
+    int64_t x1;
+    int64_t innerFirst;
+    int64_t innerLast;
+    bool hasInner() const { return innerFirst <= innerLast; }
+};
+
+// The rows of a round box from `first` to `last`, each found once.
+class BoxRows {
+public:
+    BoxRows(const RoundBox& shape, int64_t first, int64_t last) : m_first(first) {
+        if (last < first) return;
+        m_rows.reserve(static_cast<size_t>(last - first + 1));
+        auto above = shape.row(first - 1);
+        auto here = shape.row(first);
+        for (int64_t y = first; y <= last; ++y) {
+            const auto below = shape.row(y + 1);
+            m_rows.push_back({here.first, here.second, std::max({here.first + 1, above.first, below.first}),
+                              std::min({here.second - 1, above.second, below.second})});
+            above = here;
+            here = below;
+        }
+    }
+
+    // The rows of the box within the rows of an area.
+    static BoxRows within(const RoundBox& shape, const Rect& area) {
+        return {shape, std::max(area.top, shape.bounds().top),
+                std::min<int64_t>(area.bottom, shape.bounds().bottom) - 1};
+    }
+
+    int64_t first() const { return m_first; }
+    int64_t last() const { return m_first + static_cast<int64_t>(m_rows.size()) - 1; }
+    const BoxRow& operator[](int64_t y) const { return m_rows[static_cast<size_t>(y - m_first)]; }
+
+private:
+    int64_t m_first;
+    std::vector<BoxRow> m_rows;
+};
+
 // Calls visit(x0, x1, y, outlineOnly) for the pixel runs of a round box
-// within the area: the runs of outline pixels and the run of inner pixels.
+// within the rows of the area: the runs of outline pixels and the run of
+// inner pixels.
 template <class Visit>
-void forEachRun(const RoundBox& shape, const Rect& area, Visit visit) {
-    const Rect& box = shape.bounds();
-    const int64_t first = std::max(area.top, box.top);
-    const int64_t last = std::min<int64_t>(area.bottom, box.bottom) - 1;
+void forEachRun(const BoxRows& rows, const Rect& area, Visit visit) {
+    const int64_t first = std::max<int64_t>(area.top, rows.first());
+    const int64_t last = std::min<int64_t>(int64_t{area.bottom} - 1, rows.last());
     for (int64_t y = first; y <= last; ++y) {
-        const auto [x0, x1] = shape.row(y);
-        const auto above = shape.row(y - 1);
-        const auto below = shape.row(y + 1);
-        // A pixel is inner when the pixels on all four sides belong to the box.
-        const int64_t innerFirst = std::max({x0 + 1, above.first, below.first});
-        const int64_t innerLast = std::min({x1 - 1, above.second, below.second});
-        if (innerFirst > innerLast) {
-            visit(x0, x1, y, true);
+        const BoxRow& row = rows[y];
+        if (!row.hasInner()) {
+            visit(row.x0, row.x1, y, true);
             continue;
         }
-        visit(x0, innerFirst - 1, y, true);
-        visit(innerFirst, innerLast, y, false);
-        visit(innerLast + 1, x1, y, true);
+        visit(row.x0, row.innerFirst - 1, y, true);
+        visit(row.innerFirst, row.innerLast, y, false);
+        visit(row.innerLast + 1, row.x1, y, true);
     }
+}
+
+// An outline pixel of a round box with its offset from the box's centre,
+// doubled so that it is whole: to the right and upwards.
+struct OutlinePixel {
+    int64_t x;
+    int64_t y;
+    int64_t right;
+    int64_t up;
+};
+
+// Orders outline pixels by the angle of their offset scaled to the box,
+// atan2(up / half height, right / half width), ties by row, then column --
+// without computing the angle: the half of the turn decides first (atan2
+// gives -pi left of the centre on its row, -0 right of it), then within a
+// half the sign of the cross product. Only where two directions are too
+// close for the computed angles to be told apart that way are the angles
+// themselves compared, as the order was always defined by them.
+class AngleOrder {
+public:
+    explicit AngleOrder(const RoundBox& shape)
+        : m_centre(shape.centre()),
+          m_halfWidth(std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0)),
+          m_halfHeight(std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0)) {
+        // Offsets are at most the box's size L, so directions of a whole
+        // cross product differ by a sine of at least (short / long half) /
+        // 2 L^2: in a box of ordinary size any cross product but 0 is clear.
+        const double size = 2.0 * std::max(m_halfWidth, m_halfHeight);
+        const double aspect = std::min(m_halfWidth, m_halfHeight) / std::max(m_halfWidth, m_halfHeight);
+        m_everyCrossClear = aspect / (2.0 * size * size) > kClearSine;
+    }
+
+    bool operator()(const OutlinePixel& a, const OutlinePixel& b) const {
+        const int halfA = half(a);
+        const int halfB = half(b);
+        if (halfA != halfB) return halfA < halfB;
+        if (halfA == kBelow || halfA == kAbove) {
+            const __int128 cross = __int128{a.right} * b.up - __int128{a.up} * b.right;
+            if (cross != 0 && (m_everyCrossClear || clearlyApart(a, b, cross))) return cross > 0;
+            const double angleA = angle(a);
+            const double angleB = angle(b);
+            if (angleA != angleB) return angleA < angleB;
+        }
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    }
+
+private:
+    static constexpr int kLeftOnCentreRow = 0;  // atan2 gives -pi
+    static constexpr int kBelow = 1;            // -pi < angle < 0
+    static constexpr int kRightOnCentreRow = 2;  // -0, also the centre itself
+    static constexpr int kAbove = 3;             // 0 < angle < pi
+    // Far above the rounding of computed angles, a few units of 1e-16.
+    static constexpr double kClearSine = 1e-12;
+
+    static int half(const OutlinePixel& pixel) {
+        if (pixel.up == 0) return pixel.right < 0 ? kLeftOnCentreRow : kRightOnCentreRow;
+        return pixel.up < 0 ? kBelow : kAbove;
+    }
+
+    double angle(const OutlinePixel& pixel) const {
+        return std::atan2(-(static_cast<double>(pixel.y) - m_centre.y()) / m_halfHeight,
+                          (static_cast<double>(pixel.x) - m_centre.x()) / m_halfWidth);
+    }
+
+    // Whether the scaled directions differ by far more than the rounding of
+    // computed angles.
+    bool clearlyApart(const OutlinePixel& a, const OutlinePixel& b, __int128 cross) const {
+        const auto squaredLength = [&](const OutlinePixel& pixel) {
+            const double right = static_cast<double>(pixel.right) * m_halfHeight;
+            const double up = static_cast<double>(pixel.up) * m_halfWidth;
+            return right * right + up * up;
+        };
+        const double scaledCross = static_cast<double>(cross) * m_halfWidth * m_halfHeight;
+        return scaledCross * scaledCross > kClearSine * kClearSine * squaredLength(a) * squaredLength(b);
+    }
+
+    QPointF m_centre;
+    double m_halfWidth;
+    double m_halfHeight;
+    bool m_everyCrossClear;
+};
+
+// The outline pixels of a round box in the order of AngleOrder: the walk
+// goes quadrant by quadrant in rows and columns so that the angle mostly
+// rises already, and the insertion sort only mends the few steps where two
+// rows of a curve interleave.
+// `rows` holds all rows of the box.
+std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRows& rows) {
+    const Rect& box = shape.bounds();
+    const int64_t centreX2 = int64_t{box.left} + box.right - 1;
+    const int64_t centreY2 = int64_t{box.top} + box.bottom - 1;
+    std::vector<OutlinePixel> pixels;
+    // An outline has about as many pixels as the box's perimeter.
+    pixels.reserve(static_cast<size_t>(2 * (int64_t{box.right} - box.left + box.bottom - box.top) + 4));
+    // Appends the outline pixels of row y whose doubled offset to the right
+    // passes `keep`, from the left or from the right.
+    const auto appendRow = [&](int64_t y, bool fromLeft, auto keep) {
+        const BoxRow& row = rows[y];
+        const auto appendRun = [&](int64_t x0, int64_t x1) {
+            for (int64_t i = 0; i <= x1 - x0; ++i) {
+                const int64_t x = fromLeft ? x0 + i : x1 - i;
+                const int64_t right = 2 * x - centreX2;
+                if (keep(right)) pixels.push_back({x, y, right, centreY2 - 2 * y});
+            }
+        };
+        if (!row.hasInner()) {
+            appendRun(row.x0, row.x1);
+        } else if (fromLeft) {
+            appendRun(row.x0, row.innerFirst - 1);
+            appendRun(row.innerLast + 1, row.x1);
+        } else {
+            appendRun(row.innerLast + 1, row.x1);
+            appendRun(row.x0, row.innerFirst - 1);
+        }
+    };
+    const auto left = [](int64_t right) { return right < 0; };
+    const auto leftOrMiddle = [](int64_t right) { return right <= 0; };
+    const auto rightOrMiddle = [](int64_t right) { return right >= 0; };
+    const auto rightOnly = [](int64_t right) { return right > 0; };
+    const bool hasCentreRow = centreY2 % 2 == 0;
+    const int64_t centreRow = centreY2 / 2;
+    // The rows above the centre are top..lastAbove, those below firstBelow..bottom - 1.
+    const int64_t lastAbove = (centreY2 - 1) / 2;
+    const int64_t firstBelow = centreY2 / 2 + 1;
+    if (hasCentreRow) appendRow(centreRow, true, left);
+    for (int64_t y = firstBelow; y < box.bottom; ++y) appendRow(y, true, leftOrMiddle);
+    for (int64_t y = int64_t{box.bottom} - 1; y >= firstBelow; --y) appendRow(y, true, rightOnly);
+    if (hasCentreRow) appendRow(centreRow, true, rightOrMiddle);
+    for (int64_t y = lastAbove; y >= box.top; --y) appendRow(y, false, rightOrMiddle);
+    for (int64_t y = box.top; y <= lastAbove; ++y) appendRow(y, false, left);
+    const AngleOrder before(shape);
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        const OutlinePixel pixel = pixels[i];
+        size_t at = i;
+        for (; at > 0 && before(pixel, pixels[at - 1]); --at) pixels[at] = pixels[at - 1];
+        pixels[at] = pixel;
+    }
+    return pixels;
 }
 
 // The ink array of the last coverage, kept for the next one on this thread.
@@ -170,17 +346,24 @@ void Coverage::markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink) {
     markClipped(y, x0, x1, [ink](int64_t) { return ink; });
 }
 
+namespace {
+
+// The ink of each pixel of a hatched row, the hatch anchored at the origin.
+auto hatchInks(int64_t y, Point origin, bool opaque) {
+    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
+    const auto hatchY = static_cast<int32_t>(y) - origin.y;
+    return [=](int64_t x) { return Brush::isHatchPixel(static_cast<int32_t>(x) - origin.x, hatchY) ? Ink::Brush : gap; };
+}
+
+} // namespace
+
 void Coverage::fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque) {
     if (brush.fill == Brush::Fill::Hollow) return;
     if (brush.fill == Brush::Fill::Solid) {
         markSpan(y, x0, x1, Ink::Brush);
         return;
     }
-    const Ink gap = opaque ? Ink::BrushBackground : Ink::None;
-    const auto hatchY = static_cast<int32_t>(y) - m_brushOrigin.y;
-    markClipped(y, x0, x1, [&](int64_t x) {
-        return Brush::isHatchPixel(static_cast<int32_t>(x) - m_brushOrigin.x, hatchY) ? Ink::Brush : gap;
-    });
+    markClipped(y, x0, x1, hatchInks(y, m_brushOrigin, opaque));
 }
 
 namespace {
@@ -201,46 +384,109 @@ int32_t runEnd(const Ink* inks, int32_t i, int32_t width) {
 
 } // namespace
 
+namespace {
+
+// Writes inks into rows of an image: the ink's colour, or the pixels
+// inverted for R2_NOT; no ink leaves them.
+class InkWriter {
+public:
+    InkWriter(QImage& image, const Colours& colours, int32_t rasterOp)
+        : m_bits(image.bits()),  // detaches once, not once per row
+          m_bytesPerLine(image.bytesPerLine()),
+          m_byInk{0, colours.background, colours.brush, colours.background, colours.pen},
+          m_invert(rasterOp == R2_NOT) {}
+
+    QRgb* line(int64_t y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
+
+    // Pixels first..end-1 of a line; none when end <= first.
+    void write(QRgb* line, int64_t first, int64_t end, Ink ink) const {
+        if (ink == Ink::None || end <= first) return;
+        if (m_invert) {
+            for (int64_t x = first; x < end; ++x) line[x] = ~line[x] | 0xFF000000u;
+        } else {
+            std::fill(line + first, line + end, m_byInk[static_cast<size_t>(ink)]);
+        }
+    }
+
+private:
+    uchar* m_bits;
+    qsizetype m_bytesPerLine;
+    QRgb m_byInk[5];
+    bool m_invert;
+};
+
+// Paints straight into an image within an area, for primitives that cover
+// each pixel once: the same calls as on a Coverage, without its ink array.
+class ImagePainter {
+public:
+    ImagePainter(QImage& image, const Rect& area, Point brushOrigin, const Colours& colours, int32_t rasterOp)
+        : m_writer(image, colours, rasterOp), m_area(area), m_brushOrigin(brushOrigin) {}
+
+    const Rect& area() const { return m_area; }
+    void mark(int64_t x, int64_t y, Ink ink) {
+        if (x >= m_area.left && x < m_area.right && y >= m_area.top && y < m_area.bottom) {
+            m_writer.write(m_writer.line(y), x, x + 1, ink);
+        }
+    }
+    void markSpan(int64_t y, int64_t x0, int64_t x1, Ink ink) {
+        if (y < m_area.top || y >= m_area.bottom) return;
+        m_writer.write(m_writer.line(y), std::max<int64_t>(x0, m_area.left), std::min<int64_t>(x1 + 1, m_area.right), ink);
+    }
+    void fillSpan(int64_t y, int64_t x0, int64_t x1, const Brush& brush, bool opaque) {
+        if (brush.fill == Brush::Fill::Hollow) return;
+        if (brush.fill == Brush::Fill::Solid) {
+            markSpan(y, x0, x1, Ink::Brush);
+            return;
+        }
+        if (y < m_area.top || y >= m_area.bottom) return;
+        const auto inkAt = hatchInks(y, m_brushOrigin, opaque);
+        QRgb* line = m_writer.line(y);
+        for (int64_t x = std::max<int64_t>(x0, m_area.left); x <= std::min<int64_t>(x1, m_area.right - 1); ++x) {
+            m_writer.write(line, x, x + 1, inkAt(x));
+        }
+    }
+
+private:
+    InkWriter m_writer;
+    Rect m_area;
+    Point m_brushOrigin;
+};
+
+} // namespace
+
 void paint(QImage& image, const Coverage& coverage, const Colours& colours, int32_t rasterOp) {
     const Rect& area = coverage.area();
-    const QRgb byInk[] = {0, colours.background, colours.brush, colours.background, colours.pen};
     if (area.isEmpty()) return;
     const int32_t width = area.right - area.left;
-    uchar* const bits = image.bits();  // detaches once, not once per row
-    const qsizetype bytesPerLine = image.bytesPerLine();
+    const InkWriter writer(image, colours, rasterOp);
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + area.left;
+        QRgb* line = writer.line(y) + area.left;
         const Ink* inks = coverage.row(y);
         // Run by run of one ink: a filled box is a few runs per row.
         for (int32_t i = 0; i < width;) {
-            const Ink ink = inks[i];
             const int32_t end = runEnd(inks, i, width);
-            if (ink != Ink::None) {
-                if (rasterOp == R2_NOT) {
-                    for (int32_t k = i; k < end; ++k) line[k] = ~line[k] | 0xFF000000u;
-                } else {
-                    std::fill(line + i, line + end, byInk[static_cast<size_t>(ink)]);
-                }
-            }
+            writer.write(line, i, end, inks[i]);
             i = end;
         }
     }
 }
 
-PenPattern::PenPattern(const Pen& pen, bool opaque) : m_opaque(opaque) {
+PenPattern::PenPattern(const Pen& pen, bool opaque) {
     std::vector<int> runs = pen.patternRuns();
     if (runs.empty()) runs = {1};
-    for (size_t run = 0; run < runs.size(); ++run) m_on.insert(m_on.end(), static_cast<size_t>(runs[run]), run % 2 == 0);
+    const Ink gap = opaque ? Ink::PenBackground : Ink::None;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        m_inks.insert(m_inks.end(), static_cast<size_t>(runs[run]), run % 2 == 0 ? Ink::Pen : gap);
+    }
 }
 
 bool PenPattern::isSolid() const {
-    return std::all_of(m_on.begin(), m_on.end(), [](bool on) { return on; });
+    return std::all_of(m_inks.begin(), m_inks.end(), [](Ink ink) { return ink == Ink::Pen; });
 }
 
-Ink PenPattern::inkAt(int64_t step) const {
-    const auto length = static_cast<int64_t>(m_on.size());
-    if (m_on[static_cast<size_t>(((step % length) + length) % length)]) return Ink::Pen;
-    return m_opaque ? Ink::PenBackground : Ink::None;
+PenPattern::Steps PenPattern::stepsFrom(int64_t step) const {
+    const auto length = static_cast<int64_t>(m_inks.size());
+    return Steps(m_inks, static_cast<size_t>(((step % length) + length) % length));
 }
 
 void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
@@ -258,12 +504,22 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     const Rect& area = coverage.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
+    // The minor coordinate is the exact line's, rounded half away from the
+    // start: (2 i minor + major) / (2 major), carried from step to step.
+    const int64_t denominator = 2 * major;
+    const __int128 numerator = __int128{2} * first * minor + major;
+    auto across = static_cast<int64_t>(numerator / denominator);
+    auto remainder = static_cast<int64_t>(numerator % denominator);
+    PenPattern::Steps steps = pattern.stepsFrom(step + first);
     for (int64_t i = first; i <= last; ++i) {
-        // The minor coordinate is the exact line's, rounded half away from the start.
-        const auto across = static_cast<int64_t>((__int128{2} * i * minor + major) / (__int128{2} * major));
         const int64_t x = a.x + sx * (alongX ? i : across);
         const int64_t y = a.y + sy * (alongX ? across : i);
-        coverage.mark(x, y, pattern.inkAt(step + i));
+        coverage.mark(x, y, steps.next());
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++across;
+        }
     }
     step += major;
 }
@@ -337,30 +593,39 @@ std::vector<QPointF> RoundBox::outline(double inset) const {
     return path;
 }
 
-void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
-    std::vector<AnglePixel> outline;
-    const QPointF centre = shape.centre();
-    const double halfWidth = std::max(0.5, (static_cast<double>(shape.bounds().right) - shape.bounds().left) / 2.0);
-    const double halfHeight = std::max(0.5, (static_cast<double>(shape.bounds().bottom) - shape.bounds().top) / 2.0);
-    // The whole outline is ordered, also where it is clipped away, so that a
-    // patterned pen's dots lie where they lie whatever part is drawn. A solid
-    // pen inks every outline pixel alike, so it needs no order.
-    const bool solidPen = pen && pen->isSolid();
-    forEachRun(shape, pen ? shape.bounds() : coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+namespace {
+
+// Marks the pixels of a round box on a Coverage or an ImagePainter.
+template <class Target>
+void traceRoundBox(Target& target, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
+    // A solid pen inks every outline pixel alike, so it needs no order.
+    const bool patterned = pen && !pen->isSolid();
+    const BoxRows rows = BoxRows::within(shape, patterned ? shape.bounds() : target.area());
+    forEachRun(rows, target.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun || !pen) {
-            if (brush) coverage.fillSpan(y, x0, x1, *brush, opaque);
-            return;
-        }
-        if (solidPen) {
-            for (int64_t x = x0; x <= x1; ++x) coverage.mark(x, y, Ink::Pen);
-            return;
-        }
-        for (int64_t x = x0; x <= x1; ++x) {
-            const double angle = std::atan2(-(y - centre.y()) / halfHeight, (x - centre.x()) / halfWidth);
-            outline.push_back({angle, x, y});
+            if (brush) target.fillSpan(y, x0, x1, *brush, opaque);
+        } else if (!patterned) {
+            target.markSpan(y, x0, x1, Ink::Pen);
         }
     });
-    if (pen && !solidPen) markInAngleOrder(coverage, outline, *pen);
+    if (!patterned) return;
+    // The whole outline is ordered, also where it is clipped away, so that a
+    // patterned pen's dots lie where they lie whatever part is drawn.
+    PenPattern::Steps steps = pen->stepsFrom(0);
+    for (const OutlinePixel& pixel : outlineInAngleOrder(shape, rows)) target.mark(pixel.x, pixel.y, steps.next());
+}
+
+} // namespace
+
+void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque) {
+    traceRoundBox(coverage, shape, pen, brush, opaque);
+}
+
+void paintRoundBox(QImage& image, const Rect& area, Point brushOrigin, const RoundBox& shape, const PenPattern* pen,
+                   const Brush* brush, bool opaque, const Colours& colours, int32_t rasterOp) {
+    if (area.isEmpty()) return;
+    ImagePainter painter(image, area, brushOrigin, colours, rasterOp);
+    traceRoundBox(painter, shape, pen, brush, opaque);
 }
 
 double screenAngle(QPointF from, QPointF to) { return std::atan2(from.y() - to.y(), to.x() - from.x()); }
@@ -370,7 +635,7 @@ void strokeThinArc(Coverage& coverage, const RoundBox& ellipse, double start, do
     double sweep = wrapAngle(end - start);
     if (sweep == 0) sweep = kTwoPi;
     std::vector<AnglePixel> arc;
-    forEachRun(ellipse, coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
+    forEachRun(BoxRows::within(ellipse, coverage.area()), coverage.area(), [&](int64_t x0, int64_t x1, int64_t y, bool outlineRun) {
         if (!outlineRun) return;
         for (int64_t x = std::max<int64_t>(x0, coverage.area().left); x <= std::min<int64_t>(x1, coverage.area().right - 1); ++x) {
             const double offset = wrapAngle(screenAngle(centre, QPointF(x, y)) - start);

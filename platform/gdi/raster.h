@@ -76,14 +76,30 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
 // across the segments of one primitive. Wide pens draw solid.
 class PenPattern {
 public:
+    // The inks of successive steps, without a division per step.
+    class Steps {
+    public:
+        Ink next() {
+            const Ink ink = (*m_inks)[m_phase];
+            if (++m_phase == m_inks->size()) m_phase = 0;
+            return ink;
+        }
+
+    private:
+        friend class PenPattern;
+        Steps(const std::vector<Ink>& inks, size_t phase) : m_inks(&inks), m_phase(phase) {}
+        const std::vector<Ink>* m_inks;
+        size_t m_phase;
+    };
+
     PenPattern(const Pen& pen, bool opaque);
-    Ink inkAt(int64_t step) const;
+    // The inks from the given step on (steps before 0 continue the pattern backwards).
+    Steps stepsFrom(int64_t step) const;
     // Every step draws the pen: where the steps fall does not matter.
     bool isSolid() const;
 
 private:
-    std::vector<bool> m_on;  // one entry per pixel of the repeating pattern
-    bool m_opaque;
+    std::vector<Ink> m_inks;  // one entry per pixel of the repeating pattern
 };
 
 // A one-pixel line from a towards b without b itself; `step` counts the
@@ -123,6 +139,12 @@ private:
 // `pen` null the whole box is brush; a patterned pen runs counter-clockwise
 // around the centre.
 void coverRoundBox(Coverage& coverage, const RoundBox& shape, const PenPattern* pen, const Brush* brush, bool opaque);
+
+// The same pixels painted straight into the image within the area, with
+// the ink's colour or inverted for R2_NOT: a round box with a thin pen or
+// none covers each pixel once, so it needs no Coverage.
+void paintRoundBox(QImage& image, const Rect& area, Point brushOrigin, const RoundBox& shape, const PenPattern* pen,
+                   const Brush* brush, bool opaque, const Colours& colours, int32_t rasterOp);
 
 // Angles are counter-clockwise on the screen, in radians, 0 pointing right.
 double screenAngle(QPointF from, QPointF to);

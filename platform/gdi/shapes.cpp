@@ -9,6 +9,7 @@
 #include "platform/gdi/surfaces.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform::gdi {
@@ -21,20 +22,29 @@ raster::Colours coloursOf(const DeviceContext& context) {
 
 bool isOpaque(const DeviceContext& context) { return context.backgroundMode == OPAQUE; }
 
+// Runs `draw(image, area)` over the part of a primitive's bounds that can
+// be drawn on.
+template <class Draw>
+bool drawWithin(DeviceContext& context, const Rect& bounds, Draw draw) {
+    QImage* image = targetImage(context);
+    if (!image) return false;
+    const Rect area = intersect(drawableArea(context), bounds);
+    if (area.isEmpty()) return true;
+    const WriteNote note(context, area);
+    draw(*image, area);
+    return true;
+}
+
 // Runs a raster primitive over the part of its bounds that can be drawn on:
 // `cover` marks the pixels, which are then painted with the mix mode.
 template <class Cover>
 bool rasterise(DeviceContext& context, const Rect& bounds, int32_t rasterOp, const raster::Colours& colours,
                Cover cover) {
-    QImage* image = targetImage(context);
-    if (!image) return false;
-    const Rect area = intersect(drawableArea(context), bounds);
-    if (area.isEmpty()) return true;
-    raster::Coverage coverage(area, context.brushOrigin);
-    cover(coverage);
-    const WriteNote note(context, area);
-    raster::paint(*image, coverage, colours, rasterOp);
-    return true;
+    return drawWithin(context, bounds, [&](QImage& image, const Rect& area) {
+        raster::Coverage coverage(area, context.brushOrigin);
+        cover(coverage);
+        raster::paint(image, coverage, colours, rasterOp);
+    });
 }
 
 // The box around the points, widened by what a pen adds around its path.
@@ -100,15 +110,20 @@ bool drawRoundBox(Handle deviceContext, const Rect& box, int32_t cornerWidth, in
         page::drawShape(*context, shape.outline(), shape.outline(0.0));
         return true;
     }
-    return rasterise(*context, widened(box, penMargin(pen)), context->rasterOp, coloursOf(*context), [&](raster::Coverage& coverage) {
-        const bool opaque = isOpaque(*context);
-        if (pen.isNull() || pen.isWide()) {
+    const bool opaque = isOpaque(*context);
+    const Rect bounds = widened(box, penMargin(pen));
+    if (pen.isWide()) {
+        // The pen's stroke lies over part of the brush: a coverage decides.
+        return rasterise(*context, bounds, context->rasterOp, coloursOf(*context), [&](raster::Coverage& coverage) {
             raster::coverRoundBox(coverage, shape, nullptr, &brush, opaque);
-            if (pen.isWide()) raster::strokeWidePath(coverage, shape.outline(), pen.width);
-            return;
-        }
-        const raster::PenPattern pattern(pen, opaque);
-        raster::coverRoundBox(coverage, shape, &pattern, &brush, opaque);
+            raster::strokeWidePath(coverage, shape.outline(), pen.width);
+        });
+    }
+    return drawWithin(*context, bounds, [&](QImage& image, const Rect& area) {
+        const std::optional<raster::PenPattern> pattern =
+            pen.isNull() ? std::nullopt : std::optional<raster::PenPattern>(std::in_place, pen, opaque);
+        raster::paintRoundBox(image, area, context->brushOrigin, shape, pattern ? &*pattern : nullptr, &brush, opaque,
+                              coloursOf(*context), context->rasterOp);
     });
 }
 

@@ -32,6 +32,9 @@ public:
 
     // The handle of the object of each kind currently selected.
     std::array<Handle, kObjectKinds> selected{};
+    // The objects behind those handles: a selected object cannot be
+    // deleted, so the pointers stay valid while they are selected.
+    std::array<GdiObject*, kObjectKinds> selectedObjects{};
     int32_t backgroundMode = OPAQUE;
     ColorRef backgroundColour = rgb(255, 255, 255);
     ColorRef textColour = rgb(0, 0, 0);

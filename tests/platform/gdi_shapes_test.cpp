@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -491,6 +492,83 @@ TEST(GdiFloodFill, FillsUpToTheBorderColourAndTheClip) {
         EXPECT_EQ(floodFill(canvas.dc, flood.start.x, flood.start.y, kBlack), flood.fills);
         EXPECT_EQ(canvas.pixelsOf(kRed), flood.filled);
         EXPECT_EQ(canvas.pixelsOf(kBlack), boundaryOf(box(2, 2, 15, 15)));
+    }
+}
+
+// Patterned outlines, arcs and lines of many sizes, some cut by a clip and
+// the canvas edges, opaque and transparent: each canvas's digest was taken
+// from the straightforward rasteriser that ordered outline pixels by atan2
+// and looked up the pattern step by step, so the fast one must match it.
+struct PatternedCase {
+    int32_t penStyle;
+    int32_t backgroundMode;
+    bool clipped;
+    size_t expectedDigest;
+};
+
+void drawPatternedShapes(Handle dc) {
+    for (int32_t w = 1; w <= 16; ++w) {
+        for (int32_t h = 1; h <= 11; ++h) {
+            const int32_t x = (w - 1) * 20 - 3;
+            const int32_t y = (h - 1) * 14 - 2;
+            switch ((w + h) % 3) {
+            case 0: rectangle(dc, x, y, x + w, y + h); break;
+            case 1: ellipse(dc, x, y, x + w, y + h); break;
+            default: roundRect(dc, x, y, x + w, y + h, w / 2 + 1, h - 1); break;
+            }
+        }
+    }
+    rectangle(dc, 5, 160, 317, 197);
+    rectangle(dc, -9, 150, 40, 251);
+    ellipse(dc, 30, 152, 301, 238);
+    ellipse(dc, 250, 120, 341, 263);
+    roundRect(dc, 60, 165, 200, 230, 40, 25);
+    roundRect(dc, 210, 170, 290, 236, 81, 9);
+    arc(dc, 100, 60, 220, 150, 220, 100, 100, 61);
+    arc(dc, 40, 40, 91, 81, 60, 90, 90, 40);
+    arc(dc, 230, 30, 300, 95, 265, 30, 265, 30);
+    const Point centre{160, 120};
+    for (int32_t i = 0; i < 24; ++i) {
+        const double angle = i * 0.2618 + 0.05;
+        moveToEx(dc, centre.x, centre.y, nullptr);
+        lineTo(dc, centre.x + static_cast<int32_t>(std::lround(std::cos(angle) * (90 + i * 7))),
+               centre.y + static_cast<int32_t>(std::lround(std::sin(angle) * (70 + i * 5))));
+    }
+    const Point path[] = {{3, 235}, {317, 200}, {300, 238}, {-20, 5}, {150, -30}};
+    polyline(dc, path);
+}
+
+size_t digestOfCanvas(const QImage& image) {
+    const std::string_view bytes(reinterpret_cast<const char*>(image.constBits()),
+                                 static_cast<size_t>(image.sizeInBytes()));
+    return std::hash<std::string_view>{}(bytes);
+}
+
+TEST(GdiShapes, PatternedOutlinesArcsAndLinesKeepTheirRecordedPixels) {
+    const PatternedCase cases[] = {
+        {PS_DOT, TRANSPARENT, false, 8759065564593445845ull},
+        {PS_DOT, OPAQUE, true, 14803255748120996291ull},
+        {PS_DASH, OPAQUE, false, 12737088594236821285ull},
+        {PS_DASH, TRANSPARENT, true, 16006687777510579581ull},
+        {PS_DASHDOT, TRANSPARENT, false, 7495912921632233046ull},
+        {PS_DASHDOT, OPAQUE, true, 14735784292121022455ull},
+        {PS_DASHDOTDOT, OPAQUE, false, 9242283578885483837ull},
+        {PS_DASHDOTDOT, TRANSPARENT, true, 16058652656501881965ull},
+    };
+    for (const PatternedCase& patterned : cases) {
+        SCOPED_TRACE(patterned.penStyle * 10 + patterned.backgroundMode + (patterned.clipped ? 100 : 0));
+        Canvas canvas(320, 240);
+        setBkMode(canvas.dc, patterned.backgroundMode);
+        setBkColor(canvas.dc, kGreen);
+        if (patterned.clipped) {
+            const Handle region = createRectRgn(37, 21, 283, 219);
+            selectClipRgn(canvas.dc, region);
+            deleteObject(region);
+        }
+        Selected pen(canvas.dc, createPen(patterned.penStyle, 1, kRed));
+        Selected brush(canvas.dc, createSolidBrush(kBlack));
+        drawPatternedShapes(canvas.dc);
+        EXPECT_EQ(digestOfCanvas(canvas.image()), patterned.expectedDigest);
     }
 }
 

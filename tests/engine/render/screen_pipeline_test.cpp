@@ -4,6 +4,8 @@
 // cell range and the copies of the back buffer to the window.
 
 #include "platform/gdi/basics.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/region.h"
 #include "tests/support/diagram_fixture.h"
 #include "tr10.h"
 
@@ -224,6 +226,48 @@ TEST_F(ScreenPicture, ErasingTheBackgroundFillsTheCellRangeWidenedForTextsAndLin
         for (int x = expected.left; x <= expected.right; ++x) filled.insert({x, y});
     }
     EXPECT_EQ(diagram.pixelsOf(screenEntry(29)), filled);
+}
+
+// A whole picture erases the pane first; the pass erases its background
+// again unless that first erase already painted it, and a back buffer left
+// with a clip smaller than the pane or the inverting mix mode keeps the
+// first erase from doing so: the picture is then the erase and the pass
+// with its own erase, as always.
+TEST_F(ScreenPicture, AWholePictureErasesThePassBackgroundAgainWhereTheFirstEraseWasHeldBack) {
+    namespace gdi = platform::gdi;
+    const int32_t dc = diagram.bufferContext();
+    const struct {
+        const char* name;
+        bool smallClip;
+        int32_t mixMode;
+    } states[] = {{"as left by a pass", false, gdi::R2_COPYPEN},
+                  {"clipped to a corner", true, gdi::R2_COPYPEN},
+                  {"inverting", false, gdi::R2_NOT}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        const auto prepare = [&] {
+            diagram.buffer().fill(gdi::toPixel(kRed));
+            SETCLIPAREATOFULL(0);
+            if (state.smallClip) {
+                const int32_t region = gdi::createRectRgn(0, 0, 30, 20);
+                gdi::selectClipRgn(dc, region);
+                gdi::deleteObject(region);
+            }
+            gdi::setROP2(dc, state.mixMode);
+        };
+        prepare();
+        DISPLAYSCREEN(0, 0, &none);
+        const QImage whole = diagram.buffer().copy();
+        DisplayStartStop range{};
+        GETDISPLAYSTARTSTOPSTRUCTURE(0, &range);
+        prepare();
+        ERASEDISPLAY(0);
+        const PaneRect pane = diagram.paneRect();
+        DISPLAYDRAW(dc, 0, range.firstRung, range.lastRung, range.firstColumn, range.lastColumn, 1, &pane, 0, 0,
+                    &none, 0, 0, 1);
+        gdi::setROP2(dc, gdi::R2_COPYPEN);
+        EXPECT_EQ(whole, diagram.buffer());
+    }
 }
 
 } // namespace
