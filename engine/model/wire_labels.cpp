@@ -204,11 +204,17 @@ std::string nextWireLabelValue(int32_t format, std::string_view value) {
 namespace {
 
 // FNV-1a over the capitals of the trimmed label, so labels that differ only
-// in case hash alike, without making an upper-case copy.
+// in case hash alike, without making an upper-case copy. The last capital is
+// added after the mixing: labels that differ only in it, as a numbering's
+// running values 1 to 9 or a to z on one rung do, get neighbouring slots of
+// the index and share its cache lines instead of missing one each.
 uint32_t keyHash(std::string_view trimmed) {
+    const auto capital = [](char c) { return static_cast<uint8_t>(platform::text::upperCaseCp1252(c)); };
     uint32_t hash = 2166136261u;
-    for (char c : trimmed) hash = (hash ^ static_cast<uint8_t>(platform::text::upperCaseCp1252(c))) * 16777619u;
-    return hash ^ (hash >> 15);
+    const std::string_view head = trimmed.substr(0, trimmed.empty() ? 0 : trimmed.size() - 1);
+    for (char c : head) hash = (hash ^ capital(c)) * 16777619u;
+    hash ^= hash >> 15;
+    return trimmed.empty() ? hash : hash + capital(trimmed.back());
 }
 
 // Whether two trimmed labels are equal without regard to case.
