@@ -135,13 +135,16 @@ inline std::optional<model::GridCell> cellOfCentreUnit(state::MapUnit unit) {
     // The centre {4, 3} lies at row 8r, column 8c - 1 of a horizontal cell and
     // at row 8r - 4, column 8c - 5 of a vertical one; no other unit of either
     // kind of cell falls on those residues.
+    // The fields are worked out apart and put together once: a cell written
+    // field by field and then copied whole stalls the copy on every unit.
     const int32_t row = unit.row;
     const int32_t column = unit.column;
-    std::optional<model::GridCell> cell;
-    if (row % 8 == 0 && column % 8 == 7) cell = model::GridCell{row / 8, kHorizontalSide, (column + 1) / 8};
-    else if (row % 8 == 4 && column % 8 == 3) cell = model::GridCell{(row + 4) / 8, 0, (column + 5) / 8};
-    if (!cell || cell->rung < 1 || cell->column < 1) return std::nullopt;
-    return cell;
+    const bool horizontal = row % 8 == 0 && column % 8 == 7;
+    if (!horizontal && !(row % 8 == 4 && column % 8 == 3)) return std::nullopt;
+    const int32_t rung = horizontal ? row / 8 : (row + 4) / 8;
+    const int32_t cellColumn = horizontal ? (column + 1) / 8 : (column + 5) / 8;
+    if (rung < 1 || cellColumn < 1) return std::nullopt;
+    return model::GridCell{rung, horizontal ? kHorizontalSide : 0, cellColumn};
 }
 
 // ---- Cells ----------------------------------------------------------------------
