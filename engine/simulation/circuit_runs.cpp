@@ -146,8 +146,10 @@ int32_t classFrames(const LadIndexCellShort& cell) {
 
 } // namespace
 
+// Each cell's value depends on that cell alone: the cells are visited in the
+// order the ladder index stores them, which reads it in order.
 void setAllInitialMapValues(int32_t key) {
-    model::forEachUsedCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    model::forEachUsedCellInStorageOrder([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (cell.symbolPointer == kCellEmpty || (key != 0 && cell.symbolPointer != key)) return;
         setInitialMapValue(cell, rung, side, column);
     });
