@@ -213,10 +213,14 @@ public:
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (CellKey key : m_lists.scanOrder) {
             const GridCell at = cellOf(key);
+            // Row and column apart: a unit put together for the test alone
+            // went through memory, a stall on every cell.
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
-            if (!tests.contains(centre) || hasBit(tests.get(centre), kWireBit)) continue;
+            const int32_t row = centre.row;
+            const int32_t column = centre.column;
+            if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
-            floodWire(centre);
+            floodWire({row, column});
             labelWire();
         }
     }
