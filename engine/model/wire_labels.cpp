@@ -264,10 +264,6 @@ size_t WireLabelList::slotOf(std::string_view trimmed, uint32_t hash) const {
     }
 }
 
-void WireLabelList::prefetch(std::string_view label) const {
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[keyHash(trimBlanks(label)) & (m_slots.size() - 1)]);
-}
-
 void WireLabelList::growIndex() { rebuildIndex(std::max<size_t>(16, 2 * m_slots.size())); }
 
 void WireLabelList::reserve(size_t labels) {

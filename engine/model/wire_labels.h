@@ -80,9 +80,6 @@ public:
     // Makes room for this many labels in all, so that adding them does not
     // rebuild the index on the way.
     void reserve(size_t labels);
-    // Starts reading the index where the label belongs, for a look-up soon
-    // after; changes nothing.
-    void prefetch(std::string_view label) const;
 
 private:
     // A slot of the open-addressed index: the key's hash and the label's

@@ -310,9 +310,6 @@ private:
         }
         if (ends == 0 || locked) return;
         *value = model::nextWireLabelValue(m_numbering.style.format, *value);
-        // The next wire mostly starts on the same rung: the index slot of its
-        // label is fetched while that wire is flooded.
-        m_issued.prefetch(m_labelMaker.text(rungNumber, *value));
     }
 
     std::string* valueFor(int32_t rung) {
