@@ -27,7 +27,10 @@ enum class WindowKind { ListBox, Label, EditControl, PictureBox, TopLevel, Butto
 // the engine comes to need them.
 class Window : public HandleObject {
 public:
-    explicit Window(WindowKind kind) : m_kind(kind) {}
+    static constexpr HandleFamily kFamily = HandleFamily::Window;
+    using FamilyBase = Window;
+
+    explicit Window(WindowKind kind) : HandleObject(kFamily), m_kind(kind) {}
     virtual ~Window() = default;
     WindowKind kind() const { return m_kind; }
 
