@@ -53,7 +53,7 @@ int32_t readText(const QString& path, std::string& text) {
 }
 
 void replaceLines(platform::user::Window& list, const std::vector<std::string>& lines) {
-    while (!list.lines().empty()) list.deleteLine(static_cast<int32_t>(list.lines().size()) - 1);
+    while (list.lineCount() > 0) list.deleteLine(static_cast<int32_t>(list.lineCount()) - 1);
     for (const std::string& line : lines) list.insertLine(-1, line);
 }
 

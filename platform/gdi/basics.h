@@ -66,6 +66,10 @@ constexpr size_t kObjectKinds = 4;
 
 class GdiObject : public HandleObject {
 public:
+    static constexpr HandleFamily kFamily = HandleFamily::DrawingObject;
+    using FamilyBase = GdiObject;
+
+    GdiObject() : HandleObject(kFamily) {}
     virtual ObjectKind kind() const = 0;
     // Number of device contexts this object is selected into.
     int selectedCount = 0;

@@ -39,7 +39,7 @@ Rect intersect(const Rect& a, const Rect& b) {
     return common.isEmpty() ? Rect{} : common;
 }
 
-DeviceContext::DeviceContext() = default;
+DeviceContext::DeviceContext() : HandleObject(kFamily) {}
 DeviceContext::~DeviceContext() = default;
 
 Handle stockObject(ObjectKind kind) {

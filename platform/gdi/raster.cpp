@@ -322,6 +322,9 @@ std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRo
 // The ink array of the last coverage, kept for the next one on this thread.
 thread_local std::vector<Ink> t_spareInks;
 
+// The all-clear reached marks of the last flood fill on this thread.
+thread_local std::vector<uint8_t> t_spareFloodMarks;
+
 } // namespace
 
 Coverage::Coverage(const Rect& area, Point brushOrigin)
@@ -669,17 +672,30 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
     };
     if (!contains(start.x, start.y)) return {};
+    // Every surface here is 32-bit; anything else is read as QImage::pixel reads it.
+    const bool rgb32 = image.format() == QImage::Format_RGB32;
+    const QImage pixels = rgb32 || image.format() == QImage::Format_ARGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32);
+    const uchar* const bits = pixels.constBits();
+    const auto bytesPerLine = static_cast<size_t>(pixels.bytesPerLine());
+    const QRgb opaque = rgb32 ? 0xFF000000u : 0;
+    const auto pixelAt = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const QRgb*>(bits + static_cast<size_t>(y) * bytesPerLine)[x] | opaque;
+    };
     const auto width = static_cast<size_t>(area.right - area.left);
-    std::vector<bool> reached(width * static_cast<size_t>(area.bottom - area.top), false);
+    // Taken from the spare while the flood runs and handed back cleared, so
+    // a flood costs what it reaches, not what the area holds.
+    std::vector<uint8_t> reached = std::move(t_spareFloodMarks);
+    reached.resize(std::max(reached.size(), width * static_cast<size_t>(area.bottom - area.top)));
     const auto index = [&](int32_t x, int32_t y) {
         return static_cast<size_t>(y - area.top) * width + static_cast<size_t>(x - area.left);
     };
     const auto fillable = [&](int32_t x, int32_t y) {
-        return contains(x, y) && !reached[index(x, y)] && image.pixel(x, y) != border;
+        return contains(x, y) && !reached[index(x, y)] && pixelAt(x, y) != border;
     };
-    if (!fillable(start.x, start.y)) return {};
-    // Scan-line flood: each work item grows into a whole run of its row.
     std::vector<Span> spans;
+    // Scan-line flood: each work item grows into a whole run of its row.
     std::vector<Point> work{start};
     while (!work.empty()) {
         const Point seed = work.back();
@@ -689,7 +705,7 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         int32_t right = seed.x;
         while (fillable(left - 1, seed.y)) --left;
         while (fillable(right + 1, seed.y)) ++right;
-        for (int32_t x = left; x <= right; ++x) reached[index(x, seed.y)] = true;
+        std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(left, seed.y)), right - left + 1, 1);
         spans.push_back({seed.y, left, right});
         for (const int32_t y : {seed.y - 1, seed.y + 1}) {
             bool inRun = false;
@@ -700,6 +716,10 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
             }
         }
     }
+    for (const Span& span : spans) {
+        std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(span.x0, span.y)), span.x1 - span.x0 + 1, 0);
+    }
+    t_spareFloodMarks = std::move(reached);
     return spans;
 }
 

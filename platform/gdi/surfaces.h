@@ -27,6 +27,9 @@ public:
 
 class DeviceContext : public HandleObject {
 public:
+    static constexpr HandleFamily kFamily = HandleFamily::DeviceContext;
+    using FamilyBase = DeviceContext;
+
     DeviceContext();
     ~DeviceContext() override;
 

@@ -5,15 +5,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace platform {
 
 using Handle = int32_t;
 
+// The branches of objects that look-ups tell apart by a tag instead of a
+// run-time cast. A branch's base class names its tag as kFamily and itself
+// as FamilyBase; Other is for the rest.
+enum class HandleFamily : uint8_t { Other, Window, DeviceContext, DrawingObject };
+
 class HandleObject {
 public:
+    explicit HandleObject(HandleFamily family = HandleFamily::Other) : m_family(family) {}
     virtual ~HandleObject() = default;
+    HandleFamily family() const { return m_family; }
+
+private:
+    HandleFamily m_family;
 };
 
 class HandleRegistry {
@@ -25,7 +37,15 @@ public:
     template <class T>
     T* find(Handle handle) const {
         const auto it = m_objects.find(handle);
-        return it == m_objects.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+        if (it == m_objects.end()) return nullptr;
+        HandleObject* object = it->second.get();
+        if constexpr (requires { T::kFamily; }) {
+            if (object->family() != T::kFamily) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::FamilyBase>) return static_cast<T*>(object);
+        }
+        // Most look-ups name the object's own class, which a type comparison settles.
+        if (typeid(*object) == typeid(T)) return static_cast<T*>(object);
+        return dynamic_cast<T*>(object);
     }
 
     // Destroys the object; false when the handle is unknown.

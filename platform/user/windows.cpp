@@ -19,13 +19,23 @@ int32_t Window::insertLine(int32_t index, const std::string& line) {
     if (index == -1) index = static_cast<int32_t>(m_lines.size());
     if (index < 0 || static_cast<size_t>(index) > m_lines.size()) return -1;
     m_lines.insert(m_lines.begin() + index, line);
+    m_linesChanged = true;
     return index;
 }
 
 bool Window::deleteLine(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= m_lines.size()) return false;
     m_lines.erase(m_lines.begin() + index);
+    m_linesChanged = true;
     return true;
+}
+
+const std::vector<std::string>& Window::lines() const {
+    if (m_linesChanged) {
+        m_gatheredLines.assign(m_lines.begin(), m_lines.end());
+        m_linesChanged = false;
+    }
+    return m_gatheredLines;
 }
 
 Handle registerWindow(std::unique_ptr<Window> window) {
@@ -42,7 +52,7 @@ bool unregisterWindow(Handle window) {
 
 int32_t listBoxLineCount(Handle window) {
     const Window* listBox = findListBox(window);
-    return listBox ? static_cast<int32_t>(listBox->lines().size()) : 0;
+    return listBox ? static_cast<int32_t>(listBox->lineCount()) : 0;
 }
 
 int32_t listBoxInsertLine(Handle window, int32_t index, const std::string& line) {

@@ -6,6 +6,7 @@
 #include "platform/handles/handle_registry.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ enum class WindowKind { ListBox, Label, EditControl, PictureBox, TopLevel, Butto
 // the engine comes to need them.
 class Window : public HandleObject {
 public:
-    explicit Window(WindowKind kind) : m_kind(kind) {}
+    static constexpr HandleFamily kFamily = HandleFamily::Window;
+    using FamilyBase = Window;
+
+    explicit Window(WindowKind kind) : HandleObject(kFamily), m_kind(kind) {}
     virtual ~Window() = default;
     WindowKind kind() const { return m_kind; }
 
@@ -45,7 +49,9 @@ public:
     virtual int32_t insertLine(int32_t index, const std::string& line);
     // Removes line `index`; false when there is no such line.
     virtual bool deleteLine(int32_t index);
-    const std::vector<std::string>& lines() const { return m_lines; }
+    // The lines top to bottom, gathered when asked for after a change.
+    const std::vector<std::string>& lines() const;
+    size_t lineCount() const { return m_lines.size(); }
 
     // Where the window's client area starts on the screen; a program control
     // overrides this to report where it is shown.
@@ -57,7 +63,10 @@ private:
     ScreenOrigin m_clientOrigin;
     Handle m_font = 0;
     std::string m_text;
-    std::vector<std::string> m_lines;
+    // A log adds each line at the top: a deque takes it there without moving the rest.
+    std::deque<std::string> m_lines;
+    mutable std::vector<std::string> m_gatheredLines;
+    mutable bool m_linesChanged = false;
 };
 
 // Takes ownership and returns the window's new non-zero id; 0 for no window.
