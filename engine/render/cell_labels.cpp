@@ -159,7 +159,8 @@ void drawRungNumber(Handle deviceContext, int32_t pane, const PaneRect& box, int
     const int32_t points = geometry::zoomed(zoomOf(pane), settings.rungNumberFontSize);
     ScopedSelection font(deviceContext, createFontOf("Arial", -mulDiv(points, 96, 72)));
     ScopedTextColour colour(deviceContext, schemeColour(textRow(print), kRungNumberEntry));
-    const std::string text = (number > 0 ? " " : "") + std::to_string(number);
+    std::string text = std::to_string(number);
+    if (number > 0) text.insert(text.begin(), ' ');
     const uint32_t alignment = settings.rungNumberJustification == kRightJustified ? DT_RIGHT : DT_LEFT;
     Rect area{box.left - 8, box.top, box.right + 2, box.bottom};
     drawText(deviceContext, text, &area, DT_SINGLELINE | DT_VCENTER | alignment);
