@@ -154,12 +154,6 @@ struct FlowWorkItem {
     uint32_t offset;
     uint8_t direction;
 };
-// The units a finished scan went over: from the first up to the end.
-struct FlowScanRun {
-    uint32_t first;
-    uint32_t end;
-    uint8_t direction;
-};
 
 // The storage of the join tree with which the shorted-area highlight proves
 // cuts needless (one tree at a time), kept between trees for its capacity.
@@ -216,9 +210,7 @@ struct FlowMapState {
     MapGrid<uint8_t> flowMap;          // FlowMapArray
     MapGrid<uint32_t> tests;           // FlowMapTestArray
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
-    std::vector<FlowWorkItem> workList;  // kept between walks for its capacity, as are the next two
-    std::vector<FlowWorkItem> rowWorkList;
-    std::vector<FlowScanRun> scanRuns;
+    std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
     JoinTreeStorage joinTree;
     WireNumberingStorage wireNumbering;
     ResetValues resetValues;           // LadIndexResetValues

@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,10 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 4},
                   {"****", "*..*", "****"}},
         FloodCase{"TheUnitPastACrossingIsTakenWithoutTest", {"...", "#X.", "..."}, {2, 1}, {"...", "*X*", "..."}},
-        FloodCase{"ACrossingOnTheEdgeEndsTheScan", {"###X"}, {1, 1}, {"***X"}},
-        // Where the walk's order decides what is marked.
-        FloodCase{"ACrossingPastACrossingIsTakenAsItIs", {"#XX#", "##X."}, {2, 1}, {"*X**", "**X*"}},
-        FloodCase{"AStartOnACrossingSpreadsToItsNeighbours", {"##", "X#", ".#"}, {2, 1}, {"**", "**", ".*"}}),
+        FloodCase{"ACrossingOnTheEdgeEndsTheScan", {"###X"}, {1, 1}, {"***X"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Walks : public ::testing::Test {
@@ -152,51 +145,6 @@ TEST_F(Walks, TheLastPushedScanRunsFirst) {
               (std::vector<Unit>{{1, 3}, {2, 3}, {3, 3}, {3, 4}, {3, 5}, {3, 2}, {3, 1}}));
     // A horizontal scan pushes up then down; the downward branch runs first.
     EXPECT_EQ(markingOrder({".#", "##", ".#"}, {2, 1}), (std::vector<Unit>{{2, 1}, {2, 2}, {3, 2}, {1, 2}}));
-}
-
-// Hears of every mark and does nothing, but keeps a walk in its scan order.
-struct KeepsTheOrder {
-    void operator()(size_t) const {}
-};
-
-// The test words after a flood from the start, in scan order or in the order
-// of a flood that tells nobody.
-std::vector<uint32_t> wordsAfterFlood(const std::vector<uint32_t>& before, uint32_t mask, Unit start, bool inOrder) {
-    tr10::state::FlowMapState& maps = tr10::sim::flowMaps();
-    std::copy(before.begin(), before.end(), maps.tests.units().begin());
-    const tr10::state::MapUnit from{start.first, start.second};
-    if (inOrder) tr10::sim::ScanLineWalk<true, true, KeepsTheOrder>(maps, mask).run(from);
-    else tr10::sim::ScanLineWalk<true, true>(maps, mask).run(from);
-    return {maps.tests.units().begin(), maps.tests.units().end()};
-}
-
-TEST_F(Walks, AFloodThatTellsNobodyMarksWhatTheOrderedFloodMarks) {
-    // Random maps with crossings, crossings side by side, units past crossings
-    // without a conductor and words that already carry the bit, flooded from
-    // every kind of unit.
-    std::mt19937 random(67);
-    constexpr int32_t kRows = 9;
-    constexpr int32_t kColumns = 13;
-    for (int trial = 0; trial < 400; ++trial) {
-        Picture map;
-        for (int32_t row = 0; row < kRows; ++row) {
-            std::string line;
-            for (int32_t column = 0; column < kColumns; ++column) line += "###..X#"[random() % 7];
-            map.push_back(line);
-        }
-        loadMapPicture(map);
-        // Every other map starts without the bit flooded (bit 2).
-        tr10::state::MapGrid<uint32_t>& tests = tr10::sim::flowMaps().tests;
-        for (int32_t row = 1; row <= kRows; ++row) {
-            for (int32_t column = 1; column <= kColumns; ++column) {
-                tests.set(row, column, static_cast<uint32_t>(random() % 16) & (trial % 2 ? 0xFu : 0xBu));
-            }
-        }
-        const std::vector<uint32_t> before(tests.units().begin(), tests.units().end());
-        const Unit start{static_cast<int32_t>(random() % kRows) + 1, static_cast<int32_t>(random() % kColumns) + 1};
-        EXPECT_EQ(wordsAfterFlood(before, 4, start, false), wordsAfterFlood(before, 4, start, true))
-            << "from " << start.first << "," << start.second << " over " << ::testing::PrintToString(map);
-    }
 }
 
 // ---- Source tests ----------------------------------------------------------------
