@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 4},
                   {"****", "*..*", "****"}},
         FloodCase{"TheUnitPastACrossingIsTakenWithoutTest", {"...", "#X.", "..."}, {2, 1}, {"...", "*X*", "..."}},
-        FloodCase{"ACrossingOnTheEdgeEndsTheScan", {"###X"}, {1, 1}, {"***X"}}),
+        FloodCase{"ACrossingOnTheEdgeEndsTheScan", {"###X"}, {1, 1}, {"***X"}},
+        // Where the walk's order decides what is marked.
+        FloodCase{"ACrossingPastACrossingIsTakenAsItIs", {"#XX#", "##X."}, {2, 1}, {"*X**", "**X*"}},
+        FloodCase{"AStartOnACrossingSpreadsToItsNeighbours", {"##", "X#", ".#"}, {2, 1}, {"**", "**", ".*"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Walks : public ::testing::Test {
