@@ -139,7 +139,8 @@ std::string remainingTimeText(float seconds, bool belowOneSecond) {
     const long long hundredths = std::llround(static_cast<double>(seconds) * 100.0);
     const long long whole = hundredths / 100;
     const long long fraction = std::llabs(hundredths % 100);
-    std::string text = (hundredths < 0 ? "-" : "") + (whole != 0 ? std::to_string(std::llabs(whole)) : "");
+    std::string text = hundredths < 0 ? "-" : "";
+    if (whole != 0) text += std::to_string(std::llabs(whole));
     char decimals[4];
     std::snprintf(decimals, sizeof decimals, "%02lld", fraction);
     text += '.';
