@@ -8,6 +8,7 @@
 #include "platform/gdi/surfaces.h"
 #include "platform/user/windows.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace gdi = platform::gdi;
@@ -34,7 +35,7 @@ PictureBox::PictureBox(int32_t index, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_window = platform::user::registerWindow(std::make_unique<PictureBoxWindow>(*this));
     renewSurface();
-    m_deviceContext = gdi::createSurfaceDC(m_surface);
+    m_deviceContext = gdi::createSurfaceDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
 }
 
 PictureBox::~PictureBox() {
@@ -92,8 +93,22 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     renewSurfaceOnResize();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::showWritten(const gdi::Rect& area) {
+    const QRect written(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    if (m_painting) m_writtenWhilePainting += written;
+    else update(written);
+}
+
+// What the Paint event writes outside the area being painted is painted
+// next, since this paint can put only its own area on the screen.
+void PictureBox::paintEvent(QPaintEvent* event) {
+    m_painting = true;
     if (Paint) Paint(m_index);
+    m_painting = false;
     QPainter painter(this);
     painter.drawImage(0, 0, *m_surface);
+    painter.end();
+    const QRegion beyond = m_writtenWhilePainting - event->region();
+    m_writtenWhilePainting = QRegion();
+    if (!beyond.isEmpty()) update(beyond);
 }

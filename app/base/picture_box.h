@@ -2,9 +2,11 @@
 // device context draws into, registered as a window the engine can address.
 #pragma once
 
+#include "platform/gdi/basics.h"
 #include "platform/handles/handle_registry.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Drawing through the device context shows at once: the written area is
+    // painted on the event loop.
+    void showWritten(const platform::gdi::Rect& area);
     void renewSurface();
     // A new surface when the box's size has changed since the last.
     void renewSurfaceOnResize();
@@ -59,4 +64,7 @@ private:
     std::shared_ptr<QImage> m_surface;
     platform::Handle m_window = 0;
     platform::Handle m_deviceContext = 0;
+    // While the Paint event runs, what it writes is gathered here rather than asked to be painted.
+    bool m_painting = false;
+    QRegion m_writtenWhilePainting;
 };

@@ -58,6 +58,8 @@ struct Rect {
 
 // The common part of two rectangles; empty when they do not meet.
 Rect intersect(const Rect& a, const Rect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect unite(const Rect& a, const Rect& b);
 
 // Kinds of drawing object; the first kObjectKinds have a selection slot in
 // every device context.

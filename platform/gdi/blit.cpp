@@ -37,8 +37,8 @@ void combineRows(QImage& image, const Rect& area, const QImage& source, QPoint f
 
 // Combines the area of `image` with the source's pixels `shift` away. A plain
 // copy from a bitmap takes only what changed since the bitmap's last copy
-// of that block to this image.
-void copyRows(QImage& image, const Rect& area, const DeviceContext& source, Shift shift, uint32_t operation) {
+// of that block to this image. Returns the box around what was written.
+Rect copyRows(QImage& image, const Rect& area, const DeviceContext& source, Shift shift, uint32_t operation) {
     const QImage& pixels = *targetImage(source);
     const auto from = [&](const Rect& part) {
         return QPoint(static_cast<int>(part.left - shift.x), static_cast<int>(part.top - shift.y));
@@ -46,10 +46,14 @@ void copyRows(QImage& image, const Rect& area, const DeviceContext& source, Shif
     Bitmap* bitmap = targetBitmap(source);
     if (!bitmap || operation != SRCCOPY) {
         combineRows(image, area, pixels, from(area), operation);
-        return;
+        return area;
     }
-    bitmap->changes.copyBlock(pixels, image, area, shift,
-                              [&](const Rect& part) { combineRows(image, part, pixels, from(part), operation); });
+    Rect written;
+    bitmap->changes.copyBlock(pixels, image, area, shift, [&](const Rect& part) {
+        combineRows(image, part, pixels, from(part), operation);
+        written = unite(written, part);
+    });
+    return written;
 }
 
 } // namespace
@@ -74,9 +78,9 @@ bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t hei
     const int32_t areaHeight = area.bottom - area.top;
     const QPoint from(static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY));
     QImage* image = targetImage(*target);
-    const WriteNote note(*target, area);
+    WriteNote note(*target, area);
     if (image && image != sourceImage) {
-        copyRows(*image, area, *origin, {shiftX, shiftY}, rasterOperation);
+        note.writtenOnly(copyRows(*image, area, *origin, {shiftX, shiftY}, rasterOperation));
         return true;
     }
     // Copied out first, so that a copy within one bitmap may overlap itself.

@@ -75,12 +75,15 @@ void ChangedAreas::recordCopy(const QImage& image, const QImage& window, const R
     m_windowKey = window.cacheKey();
 }
 
-WriteNote::WriteNote(const DeviceContext& context, const Rect& area) : m_bitmap(targetBitmap(context)) {
+WriteNote::WriteNote(const DeviceContext& context, const Rect& area)
+    : m_bitmap(targetBitmap(context)),
+      m_surfaceContext(context.surface && context.surfaceWritten ? &context : nullptr), m_area(area) {
     if (m_bitmap) m_bitmap->changes.beforeWrite(m_bitmap->image, area);
 }
 
 WriteNote::~WriteNote() {
     if (m_bitmap) m_bitmap->changes.afterWrite(m_bitmap->image);
+    if (m_surfaceContext && !m_area.isEmpty()) m_surfaceContext->surfaceWritten(m_area);
 }
 
 } // namespace platform::gdi

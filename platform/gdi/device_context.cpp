@@ -39,6 +39,13 @@ Rect intersect(const Rect& a, const Rect& b) {
     return common.isEmpty() ? Rect{} : common;
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 DeviceContext::DeviceContext() : HandleObject(kFamily) {}
 DeviceContext::~DeviceContext() = default;
 
@@ -65,10 +72,11 @@ Handle registerDeviceContext(std::unique_ptr<DeviceContext> context) {
 
 Handle createCompatibleDC(Handle /*deviceContext*/) { return registerDeviceContext(std::make_unique<DeviceContext>()); }
 
-Handle createSurfaceDC(std::shared_ptr<QImage> surface) {
+Handle createSurfaceDC(std::shared_ptr<QImage> surface, std::function<void(const Rect&)> written) {
     if (!surface || surface->isNull() || surface->format() != QImage::Format_RGB32) return 0;
     auto context = std::make_unique<DeviceContext>();
     context->surface = std::move(surface);
+    context->surfaceWritten = std::move(written);
     return registerDeviceContext(std::move(context));
 }
 

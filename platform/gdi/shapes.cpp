@@ -227,11 +227,8 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border) {
     const std::vector<raster::Span> spans =
         raster::floodToBorder(drawableArea(*context), *image, {x, y}, toPixel(border));
     if (spans.empty()) return false;
-    Rect reach{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const raster::Span& span : spans) {
-        reach = {std::min(reach.left, span.x0), std::min(reach.top, span.y), std::max(reach.right, span.x1 + 1),
-                 std::max(reach.bottom, span.y + 1)};
-    }
+    Rect reach;
+    for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});
     const Brush& brush = selectedBrush(*context);
     const bool opaque = isOpaque(*context);
     rasterise(*context, reach, R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {

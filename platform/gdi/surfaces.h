@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -50,6 +51,9 @@ public:
     std::optional<Rect> clip;
     // The pixels of a window, shared with the window that shows them.
     std::shared_ptr<QImage> surface;
+    // Told after every write to the surface of the area written, so that the
+    // window puts it on the screen.
+    std::function<void(const Rect&)> surfaceWritten;
     // The painter open on the device of a page device context.
     std::unique_ptr<QPainter> page;
 };
@@ -58,8 +62,9 @@ public:
 Handle registerDeviceContext(std::unique_ptr<DeviceContext> context);
 
 // A device context that draws into a window's surface, a 32-bit image the
-// window shows; 0 for a null surface or one of another pixel format.
-Handle createSurfaceDC(std::shared_ptr<QImage> surface);
+// window shows, telling `written` of the area of every write; 0 for a null
+// surface or one of another pixel format.
+Handle createSurfaceDC(std::shared_ptr<QImage> surface, std::function<void(const Rect&)> written = {});
 
 DeviceContext* findDeviceContext(Handle deviceContext);
 
@@ -72,8 +77,9 @@ QImage* targetImage(const DeviceContext& context);
 // surface or a page.
 Bitmap* targetBitmap(const DeviceContext& context);
 
-// Notes, for as long as it lives, a write inside `area` to the bitmap a
-// device context draws into, in the bitmap's changed areas.
+// Notes a write inside `area` to what a device context draws into: for a
+// bitmap in its changed areas while the note lives, for a window's surface by
+// telling the window of the area when the note ends.
 class WriteNote {
 public:
     WriteNote(const DeviceContext& context, const Rect& area);
@@ -81,8 +87,14 @@ public:
     WriteNote(const WriteNote&) = delete;
     WriteNote& operator=(const WriteNote&) = delete;
 
+    // Only this part of the area was written after all (a copy that took
+    // only what had changed); an empty part means nothing was.
+    void writtenOnly(const Rect& part) { m_area = intersect(m_area, part); }
+
 private:
     Bitmap* m_bitmap;
+    const DeviceContext* m_surfaceContext;
+    Rect m_area;
 };
 
 // The whole surface of a device context, before clipping.

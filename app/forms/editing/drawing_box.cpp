@@ -17,7 +17,10 @@ DrawingBox::DrawingBox(const QString& name, QWidget* parent)
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Cls();
-    m_deviceContext = gdi::createSurfaceDC(m_surface);
+    // Drawing through the device context shows at once.
+    m_deviceContext = gdi::createSurfaceDC(m_surface, [this](const gdi::Rect& area) {
+        update(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    });
 }
 
 DrawingBox::~DrawingBox() { gdi::deleteDC(m_deviceContext); }

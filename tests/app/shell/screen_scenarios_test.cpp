@@ -1,0 +1,406 @@
+// The main editing scenarios on a real X server with input from the server:
+// after each step the pane's pixels as the server holds them must be what
+// the program drew for the window, and that must be the pane's buffer.
+
+#include "app/base/input_filter.h"
+#include "app/base/program_state.h"
+#include "app/editing/drawing_tools.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmSplashScreen.h"
+#include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/shell/startup.h"
+#include "platform/gdi/surfaces.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/input_state.h"
+#include "platform/user/message_box.h"
+#include "tests/support/run_tree.h"
+#include "tests/support/widget_application.h"
+#include "tests/support/x_server_input.h"
+#include "tr10.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using shell::Program;
+using testing_support::XServerInput;
+
+constexpr int kLeft = 1;
+constexpr int32_t kSymbolArea = 1;
+// How long the program gets to take in a step's input and show its effect.
+constexpr int kStepMilliseconds = 250;
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Where two pictures of the same size differ, inside the compared pixels.
+struct Difference {
+    int pixels = 0;
+    QRect bounds;
+};
+
+class ScreenScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb" && qgetenv("QT_QPA_PLATFORM") != "xcb") {
+            GTEST_SKIP() << "needs a real X server and QT_QPA_PLATFORM=xcb";
+        }
+        testing_support::ensureWidgetApplication();
+        if (!m_input.connected()) GTEST_SKIP() << "no X server with the test extension";
+        static bool filterInstalled = false;
+        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
+        filterInstalled = true;
+        const QProcessEnvironment environment = m_tree.environment();
+        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
+            m_savedEnvironment.emplace_back(name, qgetenv(name));
+            qputenv(name, environment.value(name).toLocal8Bit());
+        }
+        platform::kernel::useSystemClock();
+        Program().reset();
+        Program().seams.EndProgram = [] { throw shell::StartupEnded(); };
+        Program().seams.OpenWebAddress = [](const QString&) { return 0; };
+        m_messages.answerNext(platform::user::IDNO);
+        shell::StartProgram();
+        ASSERT_NE(Program().windows.MainWindow, nullptr);
+        // The pointer starts away from the window, so no hover tip covers the pane.
+        m_input.moveTo({0, 0});
+        wait(kStepMilliseconds);
+        m_before = screenOfPane();
+    }
+    void TearDown() override {
+        platform::user::resetInputState();
+        delete Program().windows.MainWindow;
+        delete Program().windows.SplashWindow;
+        Program().reset();
+        for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
+    }
+
+    frmMain& window() const { return *Program().windows.MainWindow; }
+    PictureBox* pane() const { return window().picwindow[0]; }
+
+    static void wait(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Runs the steps one after another on the event loop, each after the
+    // previous step's pause, so that a step can act while the program is
+    // inside a loop of its own (a drag, a band) as well as outside.
+    void play(std::deque<std::function<void()>> steps) {
+        QEventLoop loop;
+        std::function<void()> next;
+        next = [&] {
+            if (steps.empty()) {
+                loop.quit();
+                return;
+            }
+            const std::function<void()> step = std::move(steps.front());
+            steps.pop_front();
+            step();
+            QTimer::singleShot(kStepMilliseconds, &loop, next);
+        };
+        QTimer::singleShot(0, &loop, next);
+        loop.exec();
+        wait(kStepMilliseconds);
+    }
+
+    QPoint global(QWidget* widget, QPoint point) const { return widget->mapToGlobal(point); }
+    std::function<void()> moveTo(QWidget* widget, QPoint point) {
+        return [this, widget, point] { m_input.moveTo(global(widget, point)); };
+    }
+    std::function<void()> button(bool down) {
+        return [this, down] { m_input.button(kLeft, down); };
+    }
+    // The keys pressed in order, then (a step later, as a user holds them)
+    // released in the reverse order.
+    void addChord(std::deque<std::function<void()>>& steps, std::initializer_list<const char*> keys) {
+        const std::vector<const char*> held(keys);
+        steps.push_back([this, held] {
+            for (const char* key : held) m_input.key(key, true);
+        });
+        steps.push_back([this, held] {
+            for (auto it = held.rbegin(); it != held.rend(); ++it) m_input.key(*it, false);
+        });
+    }
+    void typeChord(std::initializer_list<const char*> keys) {
+        std::deque<std::function<void()>> steps;
+        addChord(steps, keys);
+        play(std::move(steps));
+    }
+    // Pressed at one point, moved in a few steps to another and released.
+    void addDrag(std::deque<std::function<void()>>& steps, QWidget* widget, QPoint from, QPoint to) {
+        steps.push_back(moveTo(widget, from));
+        steps.push_back(button(true));
+        for (int n = 1; n <= 3; ++n) steps.push_back(moveTo(widget, from + (to - from) * n / 3));
+        steps.push_back(button(false));
+    }
+    void click(QWidget* widget, QPoint point) {
+        std::deque<std::function<void()>> steps{moveTo(widget, point), button(true), button(false)};
+        play(std::move(steps));
+    }
+
+    // The status bar's hover panels: rung, column and what lies under the pointer.
+    QString hoverText() const {
+        QStringList texts;
+        for (const int panel : {6, 7, 8}) texts << qobject_cast<const QLabel*>(window().pnlstatus[panel])->text();
+        return texts.join('|');
+    }
+
+    // The cell part of pane 0 at a point, as the engine finds it: rung, side, column, part.
+    std::array<int32_t, 4> partAt(QPoint point) const {
+        const QPoint screen = global(pane(), point);
+        platform::user::setCursorPosition({screen.x(), screen.y()});
+        std::array<int32_t, 4> part{};
+        PaneRect box{};
+        GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &part[0], &part[1], &part[2], &part[3], &box, 0, 0);
+        return part;
+    }
+    // The middle of a cell's symbol box in pane 0, checked to be over the box.
+    QPoint symbolMiddle(const std::array<int32_t, 3>& cell) const {
+        int32_t cells[12];
+        for (int32_t i = 0; i < 12; ++i) cells[i] = cell[static_cast<size_t>(i % 3)];
+        PanePoint topLeft{}, bottomRight{};
+        GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
+        const QPoint middle((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2);
+        EXPECT_EQ(partAt(middle), (std::array<int32_t, 4>{cell[0], cell[1], cell[2], kSymbolArea}))
+            << "the middle of the symbol box of cell " << cell[0] << "," << cell[1] << "," << cell[2];
+        return middle;
+    }
+    // A point of pane 0 over no part of any cell, near the given one.
+    QPoint emptyPointNear(QPoint near) const {
+        for (int reach = 2; reach < 60; reach += 2) {
+            for (const QPoint step : {QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)}) {
+                const QPoint point = near + step * reach;
+                if (pane()->rect().contains(point) && partAt(point)[3] == 0) return point;
+            }
+        }
+        ADD_FAILURE() << "no empty point near " << near.x() << "," << near.y();
+        return near;
+    }
+
+    // Pane 0 as the X server shows it.
+    QImage screenOfPane() const {
+        const QPoint origin = pane()->mapTo(&window(), QPoint(0, 0));
+        QScreen* screen = window().screen();
+        return rgb(screen->grabWindow(window().winId(), origin.x(), origin.y(), pane()->width(), pane()->height())
+                       .toImage());
+    }
+    // What the program last drew for pane 0's window, and the pane's buffer.
+    QImage surfaceOfPane() const { return rgb(pane()->Surface()); }
+    QImage bufferOfPane() const {
+        const platform::gdi::Bitmap* buffer = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc);
+        return buffer == nullptr ? QImage() : rgb(buffer->image);
+    }
+
+    // The parts of pane 0 that show the pane itself: those inside every
+    // widget it lies in, where no control stacked above it or window lies over
+    // it (a toolbar, a tool window, a tip, the symbol menu icon).
+    QRegion shownPartOfPane() const {
+        const QRect paneOnScreen(global(pane(), QPoint(0, 0)), pane()->size());
+        QRegion shown(paneOnScreen);
+        const auto cover = [&](const QWidget* widget) {
+            if (widget->isVisible()) shown -= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        for (const QWidget* child : pane()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) cover(child);
+        for (const QWidget* widget = pane(); !widget->isWindow(); widget = widget->parentWidget()) {
+            const QWidget* parent = widget->parentWidget();
+            shown &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+            const QObjectList& siblings = parent->children();
+            for (qsizetype n = siblings.indexOf(widget) + 1; n < siblings.size(); ++n) {
+                const auto* sibling = qobject_cast<const QWidget*>(siblings[n]);
+                if (sibling != nullptr && !sibling->isWindow()) cover(sibling);
+            }
+        }
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window() && other->isVisible()) shown -= other->frameGeometry();
+        }
+        return shown.translated(-paneOnScreen.topLeft());
+    }
+    static Difference differenceOf(const QImage& a, const QImage& b, const QRegion& compared) {
+        Difference found;
+        if (a.size() != b.size()) return {a.width() * a.height(), a.rect()};
+        for (const QRect& block : compared.intersected(a.rect())) {
+            for (int y = block.top(); y <= block.bottom(); ++y) {
+                const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+                const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+                for (int x = block.left(); x <= block.right(); ++x) {
+                    if ((rowA[x] & 0xFFFFFF) == (rowB[x] & 0xFFFFFF)) continue;
+                    ++found.pixels;
+                    found.bounds |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return found;
+    }
+    static std::string describe(const Difference& difference) {
+        const QRect& r = difference.bounds;
+        return std::to_string(difference.pixels) + " pixels in (" + std::to_string(r.left()) + "," +
+               std::to_string(r.top()) + ")-(" + std::to_string(r.right()) + "," + std::to_string(r.bottom()) + ")";
+    }
+    // Keeps the pictures of a failed step beside the test's output, to look at.
+    static void keep(const std::string& step, const QImage& screen, const QImage& expected) {
+        const QString folder = QDir::current().absoluteFilePath("screen-scenario-failures");
+        QDir().mkpath(folder);
+        const QString name = QString::fromStdString(step).replace(' ', '-');
+        screen.save(folder + "/" + name + "-screen.png");
+        expected.save(folder + "/" + name + "-expected.png");
+    }
+
+    // The step's effect is on the screen: the server shows what the program
+    // drew for the window, and (unless a band or an outline is being dragged,
+    // which is drawn on the window alone) that is the pane's buffer. Returns
+    // the screen's picture.
+    QImage expectScreenShowsPane(const std::string& step, bool bufferToo = true) {
+        const QRegion blocks = shownPartOfPane();
+        const QImage screen = screenOfPane();
+        const QImage drawn = surfaceOfPane();
+        const Difference stale = differenceOf(screen, drawn, blocks);
+        EXPECT_EQ(stale.pixels, 0) << step << ": the screen does not show what was drawn: " << describe(stale);
+        if (stale.pixels != 0) keep(step, screen, drawn);
+        if (bufferToo) {
+            const QImage buffer = bufferOfPane();
+            const Difference behind = differenceOf(drawn, buffer, blocks);
+            EXPECT_EQ(behind.pixels, 0) << step << ": the window was not given the buffer: " << describe(behind);
+            if (behind.pixels != 0) keep(step + "-buffer", drawn, buffer);
+        }
+        return screen;
+    }
+    // The pictures differ inside the area (pane pixels).
+    static void expectChangedIn(const std::string& step, const QImage& before, const QImage& after, QRect area) {
+        const Difference changed = differenceOf(before, after, QRegion(area));
+        EXPECT_GT(changed.pixels, 0) << step << ": nothing changed on the screen around " << area.x() << ","
+                                     << area.y();
+    }
+
+    testing_support::RunTree m_tree;
+    platform::user::MessageBoxRecorder m_messages;
+    XServerInput m_input;
+    QImage m_before;
+    std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
+};
+
+// Cells of the new diagram that are empty and wholly in view, away from the
+// edges where a drag scrolls the pane.
+constexpr std::array<int32_t, 3> kCell{3, 1, 4};
+constexpr std::array<int32_t, 3> kOtherCell{4, 1, 6};
+
+QRect around(QPoint point, int side) { return QRect(point - QPoint(side / 2, side / 2), QSize(side, side)); }
+
+TEST_F(ScreenScenarioTest, TheHoverTextFollowsThePointer) {
+    for (const std::array<int32_t, 3>& cell : {kCell, kOtherCell, kCell}) {
+        play({moveTo(pane(), symbolMiddle(cell))});
+        EXPECT_EQ(hoverText(), QString("%1|%2|Empty Cell").arg(cell[0]).arg(cell[2]));
+    }
+}
+
+TEST_F(ScreenScenarioTest, PlacingDeletingUndoAndRedoShowAtOnce) {
+    const QPoint cell = symbolMiddle(kCell);
+    click(pane(), cell);
+    ASSERT_GT(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "a click places the current symbol";
+    const QImage placed = expectScreenShowsPane("place");
+    expectChangedIn("place", m_before, placed, around(cell, 20));
+
+    // A band from the empty corner above the cell's left to past its right selects it.
+    std::deque<std::function<void()>> select;
+    addDrag(select, pane(), emptyPointNear(cell - QPoint(30, 30)), emptyPointNear(cell + QPoint(30, 30)));
+    play(std::move(select));
+    ASSERT_NE(Program().CurrentHighlightArea.set, 0) << "the band selected the cell";
+    const QImage selected = expectScreenShowsPane("select");
+    expectChangedIn("select", placed, selected, around(cell, 80));
+
+    typeChord({"Delete"});
+    ASSERT_EQ(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "the Delete key deletes the block";
+    const QImage deleted = expectScreenShowsPane("delete");
+    expectChangedIn("delete", selected, deleted, around(cell, 20));
+
+    typeChord({"Control_L", "z"});
+    ASSERT_GT(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "Ctrl+Z undoes the delete";
+    const QImage undone = expectScreenShowsPane("undo");
+    expectChangedIn("undo", deleted, undone, around(cell, 20));
+
+    typeChord({"Control_L", "q"});
+    ASSERT_EQ(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "Ctrl+Q redoes it";
+    const QImage redone = expectScreenShowsPane("redo");
+    expectChangedIn("redo", undone, redone, around(cell, 20));
+}
+
+TEST_F(ScreenScenarioTest, ABlockMovesOnTheScreenAndItsBandShowsWhileDragged) {
+    const QPoint from = symbolMiddle(kCell);
+    const QPoint to = symbolMiddle(kOtherCell);
+    click(pane(), from);
+    ASSERT_GT(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0);
+
+    // The selection band while the button is still down.
+    const QPoint bandStart = emptyPointNear(from - QPoint(30, 30));
+    const QPoint bandEnd = emptyPointNear(from + QPoint(30, 30));
+    QImage banding;
+    play({moveTo(pane(), bandStart), button(true), moveTo(pane(), (bandStart + bandEnd) / 2), moveTo(pane(), bandEnd),
+          [&] { banding = expectScreenShowsPane("band in progress", false); }, button(false)});
+    expectChangedIn("band in progress", expectScreenShowsPane("band released"), banding,
+                    QRect(bandStart, bandEnd).adjusted(-2, -2, 2, 2));
+    ASSERT_NE(Program().CurrentHighlightArea.set, 0);
+
+    // The block dragged from its cell to the other, its outline showing on the way.
+    QImage dragging;
+    play({moveTo(pane(), from), button(true), moveTo(pane(), (from + to) / 2), moveTo(pane(), to),
+          [&] { dragging = expectScreenShowsPane("block drag in progress", false); }, button(false)});
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "the block left its cell";
+    ASSERT_GT(GETLADINDEXSYMBOLPTR(kOtherCell[0], kOtherCell[1], kOtherCell[2]), 0) << "and reached the other";
+    const QImage moved = expectScreenShowsPane("block moved");
+    expectChangedIn("block moved", m_before, moved, around(to, 20));
+    expectChangedIn("block drag in progress", moved, dragging, around(to, 60));
+}
+
+TEST_F(ScreenScenarioTest, ScrollingAndZoomingShowAtOnce) {
+    QScrollBar* bar = window().VScrollWindow[0];
+    ASSERT_TRUE(bar->isVisible() && bar->maximum() > 0);
+    // The thumb sits just below the bar's up arrow while the value is 0.
+    const QPoint thumb(bar->width() / 2, bar->width() + 4);
+    std::deque<std::function<void()>> drag;
+    addDrag(drag, bar, thumb, thumb + QPoint(0, 40));
+    play(std::move(drag));
+    ASSERT_GT(bar->value(), 0) << "the thumb was dragged";
+    const QImage scrolled = expectScreenShowsPane("scroll thumb drag");
+    expectChangedIn("scroll thumb drag", m_before, scrolled, pane()->rect());
+
+    QToolButton* zoomOut = window().cmdZoomOut[0];
+    click(zoomOut, zoomOut->rect().center());
+    EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.9f);
+    const QImage zoomed = expectScreenShowsPane("zoom out");
+    expectChangedIn("zoom out", scrolled, zoomed, pane()->rect());
+}
+
+TEST_F(ScreenScenarioTest, ANewRectangleShowsAtOnce) {
+    RibbonButton* tool = window().ribDrawingTool[static_cast<size_t>(editing::ToolButtonFromKind(tr10::kObjectRectangle))];
+    click(tool, tool->rect().center());
+    const QPoint corner = symbolMiddle(kCell);
+    const QPoint opposite = symbolMiddle(kOtherCell);
+    std::deque<std::function<void()>> draw;
+    addDrag(draw, pane(), corner, opposite);
+    play(std::move(draw));
+    ASSERT_EQ(GETUBDRAWINGOBJECTS(0), 1) << "the drag made a rectangle";
+    const QImage drawn = expectScreenShowsPane("new rectangle");
+    expectChangedIn("new rectangle", m_before, drawn, QRect(corner, QSize(3, opposite.y() - corner.y())));
+}
+
+} // namespace
+
