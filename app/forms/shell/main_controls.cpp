@@ -241,6 +241,8 @@ void frmMain::createDiagramArea(QWidget* client) {
             named(new QComboBox(picZoomPercent[n]), QStringLiteral("ZoomPercentComboBox(%1)").arg(n));
         ZoomPercentComboBox[n]->setEditable(true);
         ZoomPercentComboBox[n]->setInsertPolicy(QComboBox::NoInsert);
+        // What is typed stays as typed: no list entry completes it.
+        ZoomPercentComboBox[n]->setCompleter(nullptr);
         ZoomPercentComboBox[n]->setToolTip("Zoom Level");
         for (int32_t percent = 100; percent >= 10; percent -= 10) {
             ZoomPercentComboBox[n]->addItem(QString("%1%").arg(percent));

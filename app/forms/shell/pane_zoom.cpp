@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
@@ -46,7 +45,8 @@ PaneZoom::PaneZoom(frmMain& window) : m_window(window) {
                 [this, pane] { ZoomDiagram(pane, kZoomStep, false, 1, false, false, false); });
         connect(window.ZoomPercentComboBox[pane], &QComboBox::activated, this,
                 [this, pane](int index) { zoomComboClick(pane, index); });
-        HandleEvents(window.ZoomPercentComboBox[pane]->lineEdit(), this,
+        // The combo has the focus and hands keys to its text box directly, so they are taken at the combo.
+        HandleEvents(window.ZoomPercentComboBox[pane], this,
                      [this, pane](QEvent* event) { return zoomComboEvent(pane, event); });
     }
 }
@@ -60,6 +60,10 @@ float PaneZoom::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t com
     UpdateZoomControls(pane, 0, z);
     if (z == GETSCREENZOOMVALUE(pane)) return 0.0f;
     m_window.VScrollWindowTag[pane] = m_window.HScrollWindowTag[pane] = "1";
+    // The cells in view before the zoom: a bar that the new ranges shorten
+    // scrolls the pane at the new zoom and records another range.
+    DisplayStartStop shown{};
+    GETDISPLAYSTARTSTOPSTRUCTURE(pane, &shown);
     const float previous = SETSCREENZOOMVALUE(pane, z);
     if (comboTag >= 0) ShowZoomValue(pane, comboTag);
     editing::SyncHighlightWithSelectedObject(pane);
@@ -69,7 +73,7 @@ float PaneZoom::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t com
     shell::ClearDiagramWindows();
     if (!noRedraw) shell::CopyBackBufferToWindow(pane);
     shell::ResizeDiagramWindows(false, keepRanges, false);
-    if (!keepView) recentrePane(pane, step, absolute);
+    if (!keepView) recentrePane(pane, shown, step, absolute);
     m_window.VScrollWindowTag[pane] = m_window.HScrollWindowTag[pane] = "";
     if (!noRedraw) shell::RedrawDiagram();
     return previous;
@@ -77,15 +81,13 @@ float PaneZoom::ZoomDiagram(int32_t pane, float zoom, bool absolute, int32_t com
 
 // Centres the middle cell of the range that was visible before the zoom.
 // Zooming out of a pane at 0 leaves it at 0.
-void PaneZoom::recentrePane(int32_t pane, float step, bool absolute) {
+void PaneZoom::recentrePane(int32_t pane, const DisplayStartStop& shown, float step, bool absolute) {
     DisplayStructure display{};
     SymbolSizeStructure sizes{};
-    DisplayStartStop range{};
     GETDLLDISPLAYSTRUCTURE(&display, pane);
     GETDLLSYMBOLSIZESTRUCTURE(&sizes, pane);
-    GETDISPLAYSTARTSTOPSTRUCTURE(pane, &range);
-    const int32_t column = range.firstColumn + (range.lastColumn - range.firstColumn) / 2;
-    const int32_t rung = range.firstRung + (range.lastRung - range.firstRung) / 2;
+    const int32_t column = shown.firstColumn + (shown.lastColumn - shown.firstColumn) / 2;
+    const int32_t rung = shown.firstRung + (shown.lastRung - shown.firstRung) / 2;
     const PictureBox* picture = m_window.picwindow[pane];
     QScrollBar* horizontal = m_window.HScrollWindow[pane];
     QScrollBar* vertical = m_window.VScrollWindow[pane];

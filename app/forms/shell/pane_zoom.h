@@ -2,6 +2,8 @@
 // that keeps the middle of the visible area in the middle.
 #pragma once
 
+#include "tr10.h"
+
 #include <QObject>
 #include <cstdint>
 
@@ -22,7 +24,7 @@ public:
     void ShowZoomValue(int32_t pane, int32_t tag);
 
 private:
-    void recentrePane(int32_t pane, float step, bool absolute);
+    void recentrePane(int32_t pane, const DisplayStartStop& shown, float step, bool absolute);
     void zoomComboClick(int32_t pane, int32_t index);
     bool zoomComboEvent(int32_t pane, QEvent* event);
     bool zoomComboKeyPress(int32_t pane, QKeyEvent* event);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -14,8 +15,9 @@ using testing_support::MainWindowTest;
 
 class PaneZoomTest : public MainWindowTest {
 protected:
+    // Keys as the window system delivers them: to the combo, which has the focus.
     void type(int32_t pane, const QString& keys) const {
-        QLineEdit* edit = m_window->ZoomPercentComboBox[pane]->lineEdit();
+        QComboBox* edit = m_window->ZoomPercentComboBox[pane];
         for (const QChar key : keys) {
             const int code = key == QChar(13) ? static_cast<int>(Qt::Key_Return) : key.toUpper().unicode();
             QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
@@ -41,7 +43,7 @@ TEST_F(PaneZoomTest, TypedPercentagesAreClampedAndShown) {
     type(0, "%a7");
     EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), "7") << "letters and a leading % are swallowed";
     QFocusEvent lost(QEvent::FocusOut);
-    QApplication::sendEvent(m_window->ZoomPercentComboBox[0]->lineEdit(), &lost);
+    QApplication::sendEvent(m_window->ZoomPercentComboBox[0], &lost);
     EXPECT_EQ(m_window->ZoomPercentComboBox[0]->currentText(), "40%") << "losing the focus restores the text";
 }
 
@@ -103,6 +105,55 @@ TEST_F(PaneZoomTest, ZoomingInRecentresAndZoomingOutAtZeroStaysThere) {
     }
     EXPECT_EQ(GETDLLHSCROLL(0), horizontal->value()) << "the engine holds the new offsets";
     EXPECT_TRUE(m_window->HScrollWindowTag[0].isEmpty());
+}
+
+// Zooming out from the right end shortens the horizontal range, which scrolls
+// the pane before it is recentred; the middle rung must still be the one seen before.
+TEST_F(PaneZoomTest, ZoomingOutKeepsTheMiddleOfWhatWasSeenWhenABarIsShortened) {
+    shell::Program().flags.ScreenReady = true;
+    QScrollBar* horizontal = m_window->HScrollWindow[0];
+    QScrollBar* vertical = m_window->VScrollWindow[0];
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum() / 2);
+    shell::RedrawDiagram();
+    DisplayStartStop before{};
+    GETDISPLAYSTARTSTOPSTRUCTURE(0, &before);
+    const int32_t rung = before.firstRung + (before.lastRung - before.firstRung) / 2;
+    QComboBox* combo = m_window->ZoomPercentComboBox[0];
+    const int index = combo->findText("60%");
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    ASSERT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.6f);
+    ASSERT_GT(vertical->value(), 0);
+    ASSERT_LT(vertical->value(), vertical->maximum());
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    GETDLLDISPLAYSTRUCTURE(&display, 0);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    PaneRect box{};
+    GETSYMBOLBOXXY(&display, &sizes, rung, 0, 1, &box, GETDLLHSCROLL(0), GETDLLVSCROLL(0));
+    EXPECT_NEAR(box.top + GETDISPLAYCELLSIZEY(0) / 2, m_window->picwindow[0]->height() / 2, 1);
+}
+
+TEST_F(PaneZoomTest, KeysTypedIntoTheFocusedBoxAreFilteredAndReturnShowsTheZoom) {
+    QComboBox* combo = m_window->ZoomPercentComboBox[0];
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    combo->lineEdit()->selectAll();
+    // Keys reach the widget with the focus, as the window system delivers them.
+    QTest::keyClicks(QApplication::focusWidget(), "4x0%+");
+    EXPECT_EQ(combo->currentText(), "40%") << "only digits and a % after them are taken";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.4f);
+    EXPECT_EQ(combo->currentText(), "40%");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.1f);
+    EXPECT_EQ(combo->currentText(), "10%") << "the zoom in force";
 }
 
 } // namespace
