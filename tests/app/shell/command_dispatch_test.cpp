@@ -224,7 +224,7 @@ TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
     EXPECT_EQ(choose(101), Calls{}) << "a diagram without a password logs in at once";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "You have successfully logged into this project.");
-    EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
+    EXPECT_EQ(m_messages.requests()[0].caption, "The Trellisande");
     EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
     // The password window is closed with its close box.
     ACCESSPASSWORD(1, 1, "secret");
