@@ -9,7 +9,8 @@
 
 namespace shell {
 
-inline constexpr char kDefaultMessageTitle[] = "The Trelisande";
+// The program's name as every caption that names the program spells it.
+inline constexpr char kDefaultMessageTitle[] = "The Trellisande";
 
 // Line breaks: messages separate their paragraphs with CrLf2.
 inline constexpr char CrLf[] = "\r\n";
@@ -17,7 +18,7 @@ inline constexpr char CrLf2[] = "\r\n\r\n";
 inline constexpr char CrLf3[] = "\r\n\r\n\r\n";
 
 // Shows the prompt with the style's buttons and icon and returns the code of
-// the button that answered. An empty title becomes "The Trelisande". With a
+// the button that answered. An empty title becomes kDefaultMessageTitle. With a
 // check text the skinned box shows a check box that starts at checkValue, and
 // checkState, when given, receives its final state; where no check box was
 // shown it keeps its value.

@@ -12,7 +12,9 @@ namespace shell {
 // existing document goes to the desktop's handler; an existing executable
 // file is started with the parameters split into arguments as a command line
 // quotes them. With wait set, a started program is waited for while window
-// events go on. 0 when the target was handed over, else -1.
+// events go on. 0 when the target was handed over, else -1; where xdg-open
+// launches addresses, a web address counts as handed over only when its exit
+// code says a program took it.
 int32_t ShellOpen(const QString& target, const QString& parameters = {}, bool wait = false);
 
 // ShellOpen of a trimmed web address, or the program's web-address seam when

@@ -1,10 +1,10 @@
 // The Help menus of the diagram and the documents: the index, the download
 // wizard, the support e-mail, the maker's web pages and the About box.
 
-#include "app/base/desktop.h"
 #include "app/base/options_commands.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/documents_pending.h"
+#include "app/shell/address_opening.h"
 #include "app/shell/command_dispatch.h"
 
 namespace shell {
@@ -16,13 +16,12 @@ void help(const CommandItem&) {
 }
 
 void emailSupport(const CommandItem&) {
-    const QString address = documents::LookupSupportEmail(kSupportAddressKey, kDefaultSupportAddress);
-    OpenUrl("mailto:" + address + "?body=" + "&subject=" + "Support%20Inquiry");
+    OpenSupportMail(documents::LookupSupportEmail(kSupportAddressKey, kDefaultSupportAddress));
 }
 
 template <const char* Address>
 void webPage(const CommandItem&) {
-    OpenUrl(Address);
+    OpenWebPage(Address);
 }
 
 constexpr CommandRow kHelpMenuRows[] = {

@@ -8,7 +8,6 @@
 #include "app/base/color_schemes.h"
 #include "app/base/command_line.h"
 #include "app/base/command_states.h"
-#include "app/base/desktop.h"
 #include "app/base/diagram_spacing.h"
 #include "app/base/events.h"
 #include "app/base/file_helpers.h"
@@ -48,6 +47,7 @@
 #include "app/projects/grid_windows.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"
+#include "app/shell/address_opening.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"
 #include "app/shell/startup_checks.h"
@@ -531,7 +531,7 @@ void offerLearningCenter() {
                   MB_YESNOCANCEL | MB_ICONASTERISK, "Trellisande Learning Center WEB Site");
     if (answer != IDYES && answer != IDNO) return;
     WriteINIValue(general, section, "Result", "1");
-    if (answer == IDYES) OpenUrl(kLearningCenterAddress);
+    if (answer == IDYES) OpenWebPage(kLearningCenterAddress);
 }
 
 [[noreturn]] void failStartUp(const QString& description) {

@@ -13,15 +13,15 @@ TEST(MessageBoxRecorder, RecordsRequestsAndAnswersFromTheScriptThenWithTheDefaul
     recorder.answerNext(IDNO);
     recorder.answerNext(IDCANCEL);
 
-    EXPECT_EQ(showMessageBox("Save the changes?", "The Trelisande", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
-    EXPECT_EQ(showMessageBox("Save the changes?", "The Trelisande", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(showMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(showMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL), IDCANCEL);
     EXPECT_EQ(showMessageBox("Overwrite?", "The Trellisande", MB_YESNO | MB_DEFBUTTON2), IDNO);
     EXPECT_EQ(showMessageBox("Done.", "The Trellisande", MB_OK), IDOK);
 
     ASSERT_EQ(recorder.requests().size(), 4u);
     const MessageBoxRequest& first = recorder.requests().front();
     EXPECT_EQ(first.text, "Save the changes?");
-    EXPECT_EQ(first.caption, "The Trelisande");
+    EXPECT_EQ(first.caption, "The Trellisande");
     EXPECT_EQ(first.style, MB_YESNOCANCEL | MB_ICONQUESTION);
     EXPECT_EQ(recorder.requests().back().text, "Done.");
 }
@@ -91,7 +91,7 @@ TEST(MessageBoxRecorder, CarriesTheCheckBoxAndAnswersItsStateWhenScripted) {
     MessageBoxRecorder recorder;
     recorder.answerNext(IDOK, 1);
     recorder.answerNext(IDOK);
-    const MessageBoxRequest request{"Tip of the day", "The Trelisande", MB_OK, "Do not show again", 0};
+    const MessageBoxRequest request{"Tip of the day", "The Trellisande", MB_OK, "Do not show again", 0};
 
     EXPECT_EQ(showMessageBox(request).checkState, 1);
     EXPECT_EQ(showMessageBox(request).checkState, std::nullopt) << "no check box answered";

@@ -48,7 +48,6 @@ constexpr int32_t kMediumZoomWindow = 1;
 constexpr int32_t kLargeZoomWindow = 2;
 constexpr char kConverterSection[] = "Export Converter";
 constexpr char kConverterKey[] = "Path";
-constexpr char kSetupMessageTitle[] = "The Trelisande";
 
 // Crossover pictures: the engine's mark styles drawn large.
 constexpr int32_t kPlainCrossing = 0;
@@ -279,7 +278,7 @@ void frmSetup::Command4_Click() {
 
 void frmSetup::Text2_LostFocus() {
     if (numberBoxValue(Text2) < kFewestMinutes) {
-        shell::AppMsgBox("Valid numbers are 1 to 99", platform::user::MB_ICONASTERISK, kSetupMessageTitle);
+        shell::AppMsgBox("Valid numbers are 1 to 99", platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
         Text2->setText(QString::number(kFewestMinutes));
         Text2->setFocus();
         Text2->selectAll();
@@ -297,7 +296,7 @@ void frmSetup::takeSnapGridValue(int32_t index) {
     QLineEdit* box = Text1[static_cast<size_t>(index)];
     const int32_t value = numberBoxValue(box);
     if (value < kFewestGridSteps || value > kMostGridSteps) {
-        shell::AppMsgBox("Valid numbers are 2 to 50", platform::user::MB_ICONASTERISK, kSetupMessageTitle);
+        shell::AppMsgBox("Valid numbers are 2 to 50", platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
         box->setText(QString::number(value < kFewestGridSteps ? kFewestGridSteps : kMostGridSteps));
         box->setFocus();
         box->selectAll();

@@ -46,7 +46,6 @@ constexpr int kScrollSide = 17;
 constexpr double kTwipsPerPixel = 15.0;
 constexpr char kPageCountText[] = "< Page Count >";
 constexpr char kLegendFilter[] = "Legend Files [*.LEG]|*.LEG";
-constexpr char kMessageTitle[] = "The Trelisande";
 
 QFont legendFont(const QStringList& fonts, const DrawingObject& object) {
     const int32_t index = object.values[4];
@@ -238,7 +237,7 @@ void frmDiagramOptions::BuildLegendView() {
     Picture1[1]->update();
     if (tooManyPictures) {
         shell::AppMsgBox("This legend has more than nine pictures. Only the first nine are shown and kept.",
-                         platform::user::MB_ICONASTERISK, legendui::kMessageTitle);
+                         platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
     }
 }
 
@@ -403,7 +402,7 @@ void frmDiagramOptions::LoadLegendInDiagramProcedure(const QString& folder, cons
     projects::LegendEditorState read;
     const QString error = projects::ReadLegendFile(shell::CombinePath(folder, name), read);
     if (!error.isEmpty()) {
-        shell::AppMsgBox(error, platform::user::MB_ICONEXCLAMATION, legendui::kMessageTitle);
+        shell::AppMsgBox(error, platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
         return;
     }
     UnloadTextPanels();
@@ -464,7 +463,7 @@ void frmDiagramOptions::saveLegendAs() {
     const QString error = projects::WriteLegendFile(shell::CombinePath(browser->PRV_RetPath, browser->PRV_RetName), state);
     m_legend.objects = state.objects;
     for (BitmapObject& bitmap : state.pictures) shell::FreeObjectBuffer(bitmap);
-    if (!error.isEmpty()) shell::AppMsgBox(error, platform::user::MB_ICONEXCLAMATION, legendui::kMessageTitle);
+    if (!error.isEmpty()) shell::AppMsgBox(error, platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
 }
 
 void frmDiagramOptions::clearPicture() {

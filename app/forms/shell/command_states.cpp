@@ -5,9 +5,11 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/command_states.h"
+#include "app/base/menus.h"
 #include "app/documents/document_text.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/command_inputs.h"
@@ -200,6 +202,7 @@ void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     const bool locked = diagramLocked();
     const bool design = !running;
     const bool open = design && !locked;
+    updateMenuSet();
     updateLayerButtons(locked, design, resetLayers);
     const CommandBar& bar = *m_window.commandbarMainMenu;
     bar.enable(kEditMenu, open);
@@ -210,6 +213,15 @@ void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     updateSecondPaneToolbar();
     updateDocumentButtonBar();
     m_window.documentCommandStates().UpdateLabelToolbarCommands();
+}
+
+// The shown view's menus as its document's permission and the label template
+// now allow: a diagram opened or made, or new permissions, may change them.
+void CommandStates::updateMenuSet() {
+    const int32_t view = Program().views.MainView;
+    shell::ShowMenuSetForView(view);
+    // The menu set hides the wire labels' View menu; it follows their template.
+    if (view == shell::kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(view - 1);
 }
 
 void CommandStates::updateLayerButtons(bool locked, bool design, int32_t resetLayers) {

@@ -30,6 +30,7 @@ public:
     void EnableDrawingToolButtons(bool enabled);
 
 private:
+    void updateMenuSet();
     void updateLayerButtons(bool locked, bool design, int32_t resetLayers);
     void updateMainControls(bool open, bool design);
     void updateViewTabs();

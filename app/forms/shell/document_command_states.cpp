@@ -95,7 +95,7 @@ void DocumentCommandStates::UpdateDocumentEditMenu(int32_t kind) {
 
 void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
     const documents::DocumentText* document = text(kind);
-    if (document == nullptr) return;
+    if (document == nullptr || kind != Program().views.CurrentDocumentKind) return;
     const CommandBar& items = bar(m_window);
     if (kind == kWireLabels && !LabelTemplateChosen()) {
         items.show(shell::kDocumentViewMenu, false);

@@ -24,6 +24,8 @@ public:
     // labels, 2 workbook, 3 notes; below 0 the diagram is shown).
     void UpdateDocumentFileMenu(int32_t kind);
     void UpdateDocumentEditMenu(int32_t kind);
+    // The View menu belongs to the shown document: for any other kind this
+    // does nothing, so that no other view gains or loses the menu.
     void UpdateDocumentMenuCommands(int32_t kind);
     void UpdateLabelMenuCommands();
     void UpdateDocumentInsertMenu(int32_t kind);

@@ -2,6 +2,7 @@
 
 #include "app/forms/shell/frmAbout.h"
 
+#include "app/base/app_message_box.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
@@ -108,8 +109,8 @@ void frmAbout::Setup(int32_t kind) {
     const int32_t belowFrame = PixelsToTwips(SSFrame1->geometry().bottom() + 1) + kButtonBelowFrame;
     const int32_t fromBottom = PixelsToTwips(height() - Command1->height()) - kButtonBottomMargin;
     Command1->move(Command1->x(), TwipsToPixels(std::max(fromBottom, belowFrame)));
-    setWindowTitle(QStringLiteral("About The Trelisande"));
-    SSPanel1[0]->setText("The Trellisande, Version " + shell::ProgramVersionText());
+    setWindowTitle(QString("About ") + shell::kDefaultMessageTitle);
+    SSPanel1[0]->setText(QString(shell::kDefaultMessageTitle) + ", Version " + shell::ProgramVersionText());
     SSPanel1[4]->setText(EngineVersionText(shell::Program().startUp.EngineVersion));
 }
 

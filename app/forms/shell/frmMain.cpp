@@ -4,6 +4,7 @@
 #include "app/editing/snap_grid.h"
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/program_version.h"
@@ -152,7 +153,9 @@ frmMain::~frmMain() {
     if (windows.SimulationLogList == m_simulationLogWindow->handle()) windows.SimulationLogList = 0;
 }
 
-void frmMain::SetMainCaptions() { setWindowTitle("The Trellisande, Version " + shell::ProgramVersionText()); }
+void frmMain::SetMainCaptions() {
+    setWindowTitle(QString(shell::kDefaultMessageTitle) + ", Version " + shell::ProgramVersionText());
+}
 
 void frmMain::BuildMenu() {
     BuildMainMenu(*commandbarMainMenu);

@@ -3,7 +3,6 @@
 
 #include "app/forms/shell/split_panes.h"
 
-#include "app/base/menus.h"
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
@@ -151,11 +150,9 @@ void SplitPanes::ShowMainView(int32_t view) {
         shown[view - 1]->show();
         if (view != 2) shown[view - 1]->setFocus();
     }
-    shell::ShowMenuSetForView(view);
-    // The menu set hides the wire labels' View menu; it follows their template.
-    if (view == shell::kWireLabelsView) m_window.documentCommandStates().UpdateDocumentMenuCommands(kind);
     m_window.documentCommandStates().UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);
+    // Also shows the view's menu set.
     m_window.commandStates().UpdateCommandStates(-1, 0);
 }
 

@@ -26,18 +26,25 @@ public Q_SLOTS:
 
 class ShellOpenTest : public ::testing::Test {
 protected:
+    // Programs are looked for in the test's folder only: xdg-open is there
+    // when a test puts it there.
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(folder.path()));
     }
     void TearDown() override {
+        qputenv("PATH", m_path);
         for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
     }
 
-    // A program that writes each of its arguments on a line of the file.
-    std::string recorderScript(const std::string& output) {
-        const std::string script = folder.file("record.sh");
-        testing_support::writeBytes(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + output + "'\n");
+    // A program that writes each of its arguments on a line of the file and
+    // ends with the exit code.
+    std::string recorderScript(const std::string& name, const std::string& output, int exitCode = 0) {
+        const std::string script = folder.file(name);
+        testing_support::writeBytes(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + output +
+                                                "'\nexit " + std::to_string(exitCode) + "\n");
         QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return script;
     }
@@ -45,14 +52,36 @@ protected:
     static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file"};
     UrlCatcher catcher;
     TemporaryFolder folder;
+
+private:
+    QByteArray m_path;
 };
 
+// Without xdg-open the desktop services' own answer holds.
 TEST_F(ShellOpenTest, WebAddressesGoToTheDesktopAsCheckedUrls) {
     EXPECT_EQ(OpenUrl("  https://example.com/help?topic=1  "), 0);
     EXPECT_EQ(ShellOpen("mailto:support@example.com"), 0);
     ASSERT_EQ(catcher.opened.size(), 2);
     EXPECT_EQ(catcher.opened[0], QUrl("https://example.com/help?topic=1"));
     EXPECT_EQ(catcher.opened[1].scheme(), "mailto");
+}
+
+// xdg-open's exit codes: 0 a program took the address, 3 none was found for
+// it, 4 the program failed.
+TEST_F(ShellOpenTest, WhereXdgOpenLaunchesAddressesItsExitCodeDecides) {
+    const struct {
+        int exitCode;
+        int32_t result;
+    } rows[] = {{0, 0}, {3, -1}, {4, -1}};
+    const std::string output = folder.file("launched.txt");
+    for (const auto& row : rows) {
+        recorderScript("xdg-open", output, row.exitCode);
+        EXPECT_EQ(OpenUrl("  mailto:support@example.com?body=&subject=Support%20Inquiry  "), row.result) << row.exitCode;
+        EXPECT_EQ(testing_support::readBytes(output), "mailto:support@example.com?body=&subject=Support%20Inquiry\n");
+        EXPECT_EQ(ShellOpen("https://example.com/help?topic=1"), row.result) << row.exitCode;
+        EXPECT_EQ(testing_support::readBytes(output), "https://example.com/help?topic=1\n");
+    }
+    EXPECT_TRUE(catcher.opened.isEmpty()) << "xdg-open had them all";
 }
 
 TEST_F(ShellOpenTest, DocumentsGoToTheDesktopAsFileUrls) {
@@ -72,7 +101,7 @@ TEST_F(ShellOpenTest, WhatIsNotThereIsNotHandedOver) {
 
 TEST_F(ShellOpenTest, ProgramsGetTheirParametersAsArgumentsNotAsAShellLine) {
     const std::string output = folder.file("arguments.txt");
-    const std::string script = recorderScript(output);
+    const std::string script = recorderScript("record.sh", output);
     const std::string injected = folder.file("injected");
     const QString parameters = QString::fromStdString("\"two words\" ; touch " + injected + " $HOME");
     EXPECT_EQ(ShellOpen(QString::fromStdString(script), parameters, true), 0);

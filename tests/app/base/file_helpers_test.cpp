@@ -169,7 +169,7 @@ TEST_F(CopyWithPrompt, EachAnswerGivesItsResult) {
     EXPECT_EQ(question.text, "The file '" + folder.file("target") +
                                  "' already exists. Do you wish to overwrite the existing file?");
     EXPECT_EQ(question.style, MB_YESNOTOALLCANCEL | MB_ICONQUESTION);
-    EXPECT_EQ(question.caption, "The Trelisande");
+    EXPECT_EQ(question.caption, "The Trellisande");
 }
 
 TEST_F(CopyWithPrompt, ARememberedAnswerIsGivenWithoutAsking) {

@@ -155,7 +155,7 @@ TEST_F(InitializeGlobalsTest, AWrongCheckValueOrDamagedFileEndsTheProgram) {
         EXPECT_EQ(messages.requests()[0].text,
                   "Error reading file '" + path() + "'. Unable to continue without this file.");
         EXPECT_EQ(messages.requests()[0].style, MB_OK | MB_ICONHAND);
-        EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+        EXPECT_EQ(messages.requests()[0].caption, "The Trellisande");
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(BlockSelectionTest, PartOfATransformerOrOfAMultiCellSymbolIsRefusedAndNot
         if (c.message.empty()) continue;
         EXPECT_EQ(m_messages.requests().back().text, c.message) << c.name;
         EXPECT_EQ(m_messages.requests().back().style, MB_OK | MB_ICONASTERISK) << c.name;
-        EXPECT_EQ(m_messages.requests().back().caption, "The Trelisande") << c.name;
+        EXPECT_EQ(m_messages.requests().back().caption, "The Trellisande") << c.name;
     }
     // Through the panes: the dispatch clears a refused band.
     clearBlock();

@@ -280,7 +280,7 @@ TEST_F(DrawingCreationTest, AFullTableRefusesWithAMessageAndKeepsTheTool) {
     EXPECT_EQ(GETUBDRAWINGOBJECTS(0), 10000);
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "The maximum number of drawing objects has been reached.");
-    EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
+    EXPECT_EQ(m_messages.requests()[0].caption, "The Trellisande");
     EXPECT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectRectangle);
 }
 

@@ -144,7 +144,7 @@ TEST_F(RungColumnEditingTest, InsertRefusalsShowTheirMessageAndChangeNothing) {
         ASSERT_EQ(messages.requests().size(), 1u) << c.name;
         EXPECT_EQ(messages.requests()[0].text, c.message) << c.name;
         EXPECT_EQ(messages.requests()[0].style, kRefusalStyle) << c.name;
-        EXPECT_EQ(messages.requests()[0].caption, "The Trelisande") << c.name;
+        EXPECT_EQ(messages.requests()[0].caption, "The Trellisande") << c.name;
         EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "") << c.name;
     }
 }

@@ -115,7 +115,7 @@ TEST_F(SymbolDeletingTest, AParentAsksWithTheWordsOfItsClassAndNoChangesNothing)
         ASSERT_EQ(messages.requests().size(), 1u) << c.name;
         EXPECT_EQ(messages.requests()[0].text, c.question) << c.name;
         EXPECT_EQ(messages.requests()[0].style, kQuestionStyle) << c.name;
-        EXPECT_EQ(messages.requests()[0].caption, "The Trelisande") << c.name;
+        EXPECT_EQ(messages.requests()[0].caption, "The Trellisande") << c.name;
         EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "") << c.name;
 
         messages.answerNext(IDYES);

@@ -183,7 +183,7 @@ TEST_F(AutosaveTest, TheRecoveryAsksAboutTheCopyAndOpensItUntitled) {
         projects::RecoverAutosaveCopy();
         ASSERT_EQ(m_messages.requests().size(), asked + 1) << m_messages.requests().back().text;
         EXPECT_EQ(m_messages.requests()[asked].text, question);
-        EXPECT_EQ(m_messages.requests()[asked].caption, "The Trelisande");
+        EXPECT_EQ(m_messages.requests()[asked].caption, "The Trellisande");
         EXPECT_EQ(m_messages.requests()[asked].style, MB_YESNO | MB_ICONASTERISK | MB_DEFBUTTON2);
     }
     EXPECT_EQ(testing_support::tableDifference(saved, diagramWithoutFlags()), "");

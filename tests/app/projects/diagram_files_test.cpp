@@ -248,7 +248,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
         ASSERT_EQ(messages.requests().size(), 1u);
         EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
         EXPECT_EQ(messages.requests()[0].style, MB_ICONEXCLAMATION);
-        EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+        EXPECT_EQ(messages.requests()[0].caption, "The Trellisande");
         EXPECT_EQ(testing_support::tableDifference(before, savedDiagramTables()), "");
         EXPECT_EQ(document(0).toPlainText(), mainText);
         EXPECT_EQ(title().text(), "plant.lad");

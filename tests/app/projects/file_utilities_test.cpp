@@ -66,7 +66,7 @@ TEST_F(CopyFileBytesTest, AFailedWriteWithErrorsShownIsRetriedOrEnded) {
     EXPECT_EQ(error, 0);
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].text, "Device I/O error");
-    EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+    EXPECT_EQ(messages.requests()[0].caption, "The Trellisande");
     EXPECT_EQ(messages.requests()[0].style, platform::user::MB_RETRYCANCEL | platform::user::MB_ICONEXCLAMATION);
 
     messages.answerNext(platform::user::IDCANCEL);

@@ -234,7 +234,7 @@ TEST_F(LegendFileTest, ALegendThatCannotBeLoadedIsToldAndDroppedFromTheTemplate)
             for (size_t n = 0; n < c.texts.size(); ++n) {
                 EXPECT_EQ(QString::fromStdString(messages.requests()[n].text), c.texts[n]);
                 EXPECT_EQ(messages.requests()[n].style, c.style);
-                EXPECT_EQ(messages.requests()[n].caption, "The Trelisande");
+                EXPECT_EQ(messages.requests()[n].caption, "The Trellisande");
             }
             EXPECT_EQ(GETUBLEGENDOBJECTS(), 0) << "nothing was stored";
         }

@@ -119,7 +119,7 @@ TEST_F(MultiCellDataFilesTest, EachStatusGivesItsMessageAndResult) {
         ASSERT_EQ(m_messages.requests().size() - before, 1u) << c.name;
         EXPECT_EQ(m_messages.requests().back().text, c.message) << c.name;
         EXPECT_EQ(m_messages.requests().back().style, c.style) << c.name;
-        EXPECT_EQ(m_messages.requests().back().caption, "The Trelisande") << c.name;
+        EXPECT_EQ(m_messages.requests().back().caption, "The Trellisande") << c.name;
         EXPECT_EQ(symbol, 0) << c.name;
         EXPECT_EQ(GETUBMULTICELLSYMBOLS(), 0) << c.name;
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << c.name;

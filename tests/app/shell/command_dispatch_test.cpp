@@ -47,7 +47,7 @@ protected:
         if (HasFatalFailure()) return;
         Program().seams.OpenWebAddress = [this](const QString& address) {
             m_opened.append(address);
-            return 0;
+            return m_openResult;
         };
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
@@ -76,6 +76,7 @@ protected:
 
     platform::user::MessageBoxRecorder m_messages;
     QStringList m_opened;
+    int32_t m_openResult = 0;  // what the desktop answers: 0 opened, -1 could not
 };
 
 TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
@@ -224,7 +225,7 @@ TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {
     EXPECT_EQ(choose(101), Calls{}) << "a diagram without a password logs in at once";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "You have successfully logged into this project.");
-    EXPECT_EQ(m_messages.requests()[0].caption, "The Trelisande");
+    EXPECT_EQ(m_messages.requests()[0].caption, "The Trellisande");
     EXPECT_EQ(m_messages.requests()[0].style, platform::user::MB_ICONASTERISK);
     // The password window is closed with its close box.
     ACCESSPASSWORD(1, 1, "secret");
@@ -329,6 +330,37 @@ TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {
     EXPECT_EQ(m_opened, (QStringList{"mailto:" + QString(kDefaultSupportAddress) + "?body=&subject=Support%20Inquiry",
                                      kLearningCenterAddress, kHomePageAddress}));
     EXPECT_EQ(PendingCalls().size(), 0u) << "the web pages go straight to the desktop";
+    EXPECT_TRUE(m_messages.requests().empty()) << "what opened needs no word";
+}
+
+TEST_F(CommandDispatchTest, AnAddressTheSystemCannotOpenIsGivenToTheUser) {
+    m_openResult = -1;
+    const struct {
+        int32_t id;
+        std::string address;
+        std::string text;
+    } rows[] = {
+        {222, kDefaultSupportAddress,
+         "No e-mail program could be started to write to VEK Software Technical Support.\r\n\r\n"
+         "Please send your e-mail to support@example.com with the subject \"Support Inquiry\"."},
+        {1242, kDefaultSupportAddress, ""},  // the documents' Help menu: the same message
+        {225, kVersionHistoryAddress,
+         "No web browser could be started to show the page.\r\n\r\n"
+         "Please open https://www.example.com/vek-software/trellisande/version-history in your web browser."},
+        {1244, kHomePageAddress, ""},
+    };
+    for (const auto& row : rows) {
+        const size_t before = m_messages.requests().size();
+        choose(row.id);
+        ASSERT_EQ(m_messages.requests().size(), before + 1) << row.id;
+        const platform::user::MessageBoxRequest& told = m_messages.requests().back();
+        EXPECT_NE(told.text.find(row.address), std::string::npos) << row.id << ": " << told.text;
+        if (!row.text.empty()) {
+            EXPECT_EQ(told.text, row.text) << row.id;
+        }
+        EXPECT_EQ(told.caption, "The Trellisande") << row.id;
+        EXPECT_EQ(told.style, platform::user::MB_ICONASTERISK) << row.id;
+    }
 }
 
 TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {

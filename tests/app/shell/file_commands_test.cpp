@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionAnswersByTheUsersChoiceAndTheSave) {
             EXPECT_EQ(messages.requests()[0].text,
                       "The current diagram has changed. Would you like to save the changes?");
             EXPECT_EQ(messages.requests()[0].style, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-            EXPECT_EQ(messages.requests()[0].caption, "The Trelisande");
+            EXPECT_EQ(messages.requests()[0].caption, "The Trellisande");
         }
         if (saveFails) {
             EXPECT_EQ(messages.requests()[1].caption, "Save Diagram");

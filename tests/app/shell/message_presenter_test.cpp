@@ -113,7 +113,7 @@ TEST_P(ProgramMessages, AnEmptyTitleBecomesTheProgramsNameAndABlankOneStays) {
     const auto readCaption = [&caption](QDialog& box) { caption = box.windowTitle(); };
     whenShown(clickButton(0), readCaption);
     shell::AppMsgBox("Message", MB_OK, "");
-    EXPECT_EQ(caption, "The Trelisande");
+    EXPECT_EQ(caption, "The Trellisande");
     whenShown(clickButton(0), readCaption);
     shell::AppMsgBox("Message", MB_OK, "   ");
     EXPECT_EQ(caption, GetParam() == Box::Skinned ? "" : "   ") << "only the skinned box trims the title";

@@ -115,7 +115,7 @@ TEST_F(SetupWindowTest, SnapGridValuesAreHeldToTwoToFiftyWithTheirMessage) {
         ASSERT_EQ(m_messages.requests().size() - before, c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(m_messages.requests().back().text, "Valid numbers are 2 to 50");
-            EXPECT_EQ(m_messages.requests().back().caption, "The Trelisande");
+            EXPECT_EQ(m_messages.requests().back().caption, "The Trellisande");
         }
     }
     window.Text1[1]->setText("3");

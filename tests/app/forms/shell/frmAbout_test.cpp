@@ -48,7 +48,7 @@ TEST_F(AboutTest, EngineVersionTextKeepsTheLastTwoDigitsUnlessTheyAreZero) {
 TEST_F(AboutTest, SetupForTheHelpMenuFillsAndShowsTheTexts) {
     frmAbout about;
     about.Setup(0);
-    EXPECT_EQ(about.windowTitle(), "About The Trelisande");
+    EXPECT_EQ(about.windowTitle(), "About The Trellisande");
     EXPECT_EQ(panel(about, 0)->text(), "The Trellisande, Version 10.4.4");
     EXPECT_EQ(panel(about, 4)->text(), "DLL Version 10.43");
     about.show();

@@ -135,7 +135,7 @@ TEST_F(SpacingBarTest, AStepPastTheSizeLimitIsRefusedOnceWhileTheOtherWayStillWo
         QTest::mousePress(button(c.refused), Qt::LeftButton);
         ASSERT_EQ(m_messages.requests().size(), asked + 1);
         EXPECT_EQ(m_messages.requests()[asked].text, c.message);
-        EXPECT_EQ(m_messages.requests()[asked].caption, "The Trelisande");
+        EXPECT_EQ(m_messages.requests()[asked].caption, "The Trellisande");
         EXPECT_EQ(m_messages.requests()[asked].style, platform::user::MB_ICONASTERISK);
         EXPECT_FALSE(timer().isActive());
         const SymbolSizeStructure sizesAfter = referenceSizes();

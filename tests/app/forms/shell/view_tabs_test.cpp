@@ -1,17 +1,26 @@
 #include "app/forms/shell/view_tabs.h"
 
+#include "app/base/command_states.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/new_diagram.h"
+#include "tests/support/program_window.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -83,6 +92,94 @@ TEST_F(ViewTabsTest, TheWireLabelSheetIsBuiltOncePerDiagramWhenThereAreLabels) {
     m_window->TabToolbar->setCurrentIndex(2);
     EXPECT_EQ(builds(), 2) << "built already";
     EXPECT_EQ(std::count(PendingCalls().begin(), PendingCalls().end(), "BuildWireLabelDocument(\"\", 1, 1, true)"), 2);
+}
+
+// The real main window, its tabs chosen with the mouse, over new diagrams made
+// with and without a wire-label template.
+class ViewTabMenusTest : public testing_support::ProgramWindowTest {
+protected:
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        Program().ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+        m_window->BuildMenu();
+        m_window->ShowMainView(0);
+        activate();
+    }
+
+    void clickTab(int32_t index) const {
+        QTabBar* tabs = m_window->TabToolbar;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+    // The titles of the menus the bar shows, in their order.
+    std::string shownMenus() const {
+        QStringList titles;
+        for (const QAction* item : m_window->MenuBar->actions()) {
+            if (item->isVisible()) titles << item->text();
+        }
+        return titles.join(", ").toStdString();
+    }
+    static void newDiagramWithLabelTemplate(const std::string& name) {
+        char (&templateName)[sizeof LabelDocument::name] = Program().CurrentProjectTemplate.documents.wireLabels.name;
+        std::memset(templateName, ' ', sizeof templateName);
+        std::memcpy(templateName, name.data(), name.size());
+        projects::NewDiagram(false, false);
+    }
+};
+
+TEST_F(ViewTabMenusTest, EachTabShowsItsOwnMenusWhereverTheDiagramWasMade) {
+    const std::string diagram = "&File, &Edit, &View, Powe&r On, &Options, Electrical &Components, &Draw, &Tools, &Help";
+    const std::string text = "&File, &Edit, &View, &Insert, &Format, &Table, &Help";
+    const std::string labelsWithTemplate = "&File, &View, &Label, &Help";
+    const std::string labelsWithoutTemplate = "&File, &Label, &Help";
+    // Each row goes on from the diagram of the row before it.
+    const struct {
+        const char* name;
+        std::string labelTemplate;
+        int32_t madeInView;
+    } rows[] = {
+        {"a template, made in the ladder view", "Avery 5160", 0},
+        {"no template, made in the main document", "", 1},
+        {"a template, made in the wire labels", "Avery 5160", 2},
+        {"no template, made in the wire labels", "", 2},
+        {"a template, made in the notes", "Avery 5160", 4},
+    };
+    for (const auto& row : rows) {
+        clickTab(row.madeInView);
+        newDiagramWithLabelTemplate(row.labelTemplate);
+        const std::string& labels = row.labelTemplate.empty() ? labelsWithoutTemplate : labelsWithTemplate;
+        const std::array<std::string, 5> expected = {diagram, text, labels, text, text};
+        EXPECT_EQ(shownMenus(), expected[static_cast<size_t>(row.madeInView)]) << row.name << ", as made";
+        for (const int32_t view : {0, 1, 2, 3, 4, 0}) {
+            clickTab(view);
+            ASSERT_EQ(Program().views.MainView, view) << row.name;
+            EXPECT_EQ(shownMenus(), expected[static_cast<size_t>(view)]) << row.name << ", view " << view;
+        }
+    }
+}
+
+TEST_F(ViewTabMenusTest, ThePermissionsGivenWhileADocumentIsShownDecideItsMenus) {
+    constexpr int32_t kEditable = 0;
+    constexpr int32_t kViewOnly = 1;
+    const struct {
+        int32_t view;
+        int32_t permission;
+        const char* shown;
+    } rows[] = {
+        {1, kViewOnly, "&File, &View, &Help"},
+        {1, kEditable, "&File, &Edit, &View, &Insert, &Format, &Table, &Help"},
+        {2, kViewOnly, "&File, &View, &Help"},
+        {2, kEditable, "&File, &View, &Label, &Help"},
+        {3, kViewOnly, "&File, &View, &Help"},
+    };
+    newDiagramWithLabelTemplate("Avery 5160");
+    for (const auto& row : rows) {
+        clickTab(row.view);
+        ACCESSPERMISSIONFLAG(1, 1 + row.view, row.permission);
+        // What the project options do once they have written the permissions.
+        UpdateCommandStates(-1, 0);
+        EXPECT_EQ(shownMenus(), row.shown) << "view " << row.view << ", permission " << row.permission;
+    }
 }
 
 } // namespace
