@@ -150,11 +150,12 @@ void frmLoad::setButtonCaptions(const QString& okCaption, const QString& cancelC
     Command1[1]->setText(cancelCaption);
 }
 
-// The folder tree renames folders, and the file list files, in place when the user's own operations are allowed.
+// The folder tree renames folders, and the file list files, in place when the
+// user's own operations are allowed; only F2 starts it, so that a click on the
+// selected folder never does.
 void frmLoad::setUserActions(bool allowed) {
     m_folders->setReadOnly(!allowed);
-    Dir1->setEditTriggers(allowed ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                                  : QAbstractItemView::NoEditTriggers);
+    Dir1->setEditTriggers(allowed ? QAbstractItemView::EditKeyPressed : QAbstractItemView::NoEditTriggers);
     File1->SetUserActions(allowed);
 }
 

@@ -238,6 +238,38 @@ TEST_F(BrowserTest, SavedNamesGetTheExtensionTheSetupAsks) {
     }
 }
 
+// A click on the selected folder or file only selects it; F2 renames it.
+TEST_F(BrowserTest, OnlyF2StartsARenameInTheLists) {
+    addFile("sub/ABC.LAD");
+    frmLoad browser;
+    run(browser, 2, [this](frmLoad& shown) {
+        const auto* folders = static_cast<QFileSystemModel*>(shown.Dir1->model());
+        const QModelIndex sub = folders->index(m_files + "/sub");
+        shown.Dir1->setCurrentIndex(sub);
+        shown.Dir1->scrollTo(sub);
+        shown.File1->SetSelected(0, true);
+        QAbstractItemView* files = shown.File1->ShownView();
+        files->setCurrentIndex(files->model()->index(0, 0));
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(shown.Dir1), files}) {
+            const QPoint selected = view->visualRect(view->currentIndex()).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, selected);
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
+            QTest::keyClick(view, Qt::Key_F2);
+            EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QTest::keyClick(shown.Dir1, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "renamed");
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(shown.isVisible());
+    });
+    EXPECT_TRUE(QDir(m_files + "/renamed").exists());
+    EXPECT_FALSE(QDir(m_files + "/sub").exists());
+}
+
 TEST_F(BrowserTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
     addFile("plan.TPL");
     platform::user::MessageBoxRecorder messages;
