@@ -111,9 +111,9 @@ void FileListView::SetView(int32_t view) {
     m_stack->setCurrentWidget(m_icons);
 }
 
+// F2 renames; a click on the selected file only selects it.
 void FileListView::SetUserActions(bool allowed) {
-    const auto triggers = allowed ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                                  : QAbstractItemView::NoEditTriggers;
+    const auto triggers = allowed ? QAbstractItemView::EditKeyPressed : QAbstractItemView::NoEditTriggers;
     m_icons->setEditTriggers(triggers);
     m_details->setEditTriggers(triggers);
 }

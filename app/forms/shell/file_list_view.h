@@ -2,7 +2,7 @@
 // pattern (without regard to case, in name order), listed at once when the
 // folder or the pattern changes, in one of five views: 0 large icons, 1
 // details, 2 small icons, 3 list, 4 thumbnails. With the user's own
-// operations allowed a file is renamed in place.
+// operations allowed F2 renames a file in place.
 #pragma once
 
 #include <QItemSelectionModel>

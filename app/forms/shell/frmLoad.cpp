@@ -1,10 +1,11 @@
 // The file browser's behaviour: its setups, the file types, completion of a
-// typed name, the OK rules and the results.
+// typed name, the OK rules, reading a typed name or path, and the results.
 
 #include "app/forms/shell/frmLoad.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/browser_setups.h"
+#include "app/base/browser_typed_names.h"
 #include "app/base/fonts.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -150,11 +151,12 @@ void frmLoad::setButtonCaptions(const QString& okCaption, const QString& cancelC
     Command1[1]->setText(cancelCaption);
 }
 
-// The folder tree renames folders, and the file list files, in place when the user's own operations are allowed.
+// The folder tree renames folders, and the file list files, in place when the
+// user's own operations are allowed; only F2 starts it, so that a click on the
+// selected folder never does.
 void frmLoad::setUserActions(bool allowed) {
     m_folders->setReadOnly(!allowed);
-    Dir1->setEditTriggers(allowed ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                                  : QAbstractItemView::NoEditTriggers);
+    Dir1->setEditTriggers(allowed ? QAbstractItemView::EditKeyPressed : QAbstractItemView::NoEditTriggers);
     File1->SetUserActions(allowed);
 }
 
@@ -242,14 +244,11 @@ bool frmLoad::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// A typed name is checked when OK is pressed, so any name will do here: a
+// file needs no selection in the list, since the name may lie elsewhere.
 bool frmLoad::okAllowed() const {
     if (m_displayMode == shell::kBrowserFoldersOnly) return Dir1->currentIndex().isValid();
-    const QString name = txtFileName->text();
-    const bool emptyAllowed = m_canReturnEmpty && name.isEmpty();
-    if ((m_flags & shell::kBrowserFileMustExist) != 0) {
-        return (File1->SelectedCount() > 0 && !name.trimmed().isEmpty()) || emptyAllowed;
-    }
-    return !name.trimmed().isEmpty() || m_canReturnEmpty;
+    return !txtFileName->text().trimmed().isEmpty() || m_canReturnEmpty;
 }
 
 void frmLoad::updateOkState() { Command1[0]->setEnabled(okAllowed()); }
@@ -264,27 +263,86 @@ void frmLoad::Command1_Click(int32_t index) {
 
 void frmLoad::acceptChoice() {
     if (!okAllowed()) return;
-    const QString folder = SelectedFolder();
     if (m_displayMode == shell::kBrowserFoldersOnly) {
-        PRV_RetPath = folder;
+        PRV_RetPath = SelectedFolder();
         accept();
         return;
     }
-    QString name = txtFileName->text();
-    if ((m_flags & shell::kBrowserFileMustExist) != 0) {
-        // A name that completes to none of the files stays as typed.
-        if (const QString completion = completeName(name); !completion.isEmpty()) name = completion;
-    }
-    name = shell::BrowserNameWithExtension(name, PRV_DefaultExt, m_mustUseDefaultExt);
-    const QString path = shell::CombinePath(folder, name);
-    if ((m_flags & shell::kBrowserAskOverwrite) != 0 && !name.isEmpty() && QFileInfo(path).isFile() &&
+    const std::optional<shell::TypedBrowserName> chosen = chosenFile();
+    if (!chosen) return;
+    const QString path = shell::CombinePath(chosen->folder, chosen->name);
+    if ((m_flags & shell::kBrowserAskOverwrite) != 0 && !chosen->name.isEmpty() && QFileInfo(path).isFile() &&
         !overwriteConfirmed(path)) {
         return;
     }
-    PRV_RetName = name;
-    PRV_RetPath = folder;
+    PRV_RetName = chosen->name;
+    PRV_RetPath = chosen->folder;
     PRV_RetFileFormatIndex = comboFileType->currentIndex();
     accept();
+}
+
+// The file the name box names; none when the browser stays open, showing a
+// typed folder or having said why the name cannot be used.
+std::optional<shell::TypedBrowserName> frmLoad::chosenFile() {
+    if (txtFileName->text().trimmed().isEmpty()) {
+        return shell::TypedBrowserName{shell::TypedBrowserName::kFile, SelectedFolder(), {}};
+    }
+    const shell::TypedBrowserName chosen = typedTarget();
+    if (const QString refusal = refusalOf(chosen); !refusal.isEmpty()) {
+        shell::AppMsgBox(refusal, MB_ICONEXCLAMATION);
+    } else if (chosen.kind == shell::TypedBrowserName::kFolder) {
+        showTypedFolder(chosen.folder);
+    } else {
+        return chosen;
+    }
+    return std::nullopt;
+}
+
+// The folder or file of the typed name, which may hold folders relative to
+// the shown one: a bare name in an open dialog completed from the listed
+// files, a file's name with the extension the setup adds.
+shell::TypedBrowserName frmLoad::typedTarget() {
+    QString typed = txtFileName->text().trimmed();
+    if (opensFiles() && !typed.contains(QLatin1Char('/'))) {
+        // A bare name that completes to none of the listed files stays as typed.
+        if (const QString completion = completeName(typed); !completion.isEmpty()) typed = completion;
+    }
+    shell::TypedBrowserName target = shell::ResolveTypedBrowserName(typed, SelectedFolder());
+    if (target.kind == shell::TypedBrowserName::kFile) {
+        target.name = shell::ExistingFileName(
+            target.folder, shell::BrowserNameWithExtension(target.name, PRV_DefaultExt, m_mustUseDefaultExt));
+    }
+    return target;
+}
+
+// Why the typed folder or file cannot be used; "" when it can.
+QString frmLoad::refusalOf(const shell::TypedBrowserName& chosen) const {
+    if (!QFileInfo(chosen.folder).isDir()) return "The folder '" + chosen.folder + "' does not exist.";
+    if (chosen.kind == shell::TypedBrowserName::kFolder || !opensFiles()) return {};
+    const QString path = shell::CombinePath(chosen.folder, chosen.name);
+    if (!QFileInfo(path).isFile()) return "The file '" + path + "' could not be found.";
+    if (!ofChosenType(chosen.name)) {
+        return "The file '" + path + "' is not of the type \"" + comboFileType->currentText() + "\".";
+    }
+    return {};
+}
+
+bool frmLoad::opensFiles() const { return (m_flags & shell::kBrowserFileMustExist) != 0; }
+
+// Every name is of a type without an extension and of "All Files".
+bool frmLoad::ofChosenType(const QString& name) const {
+    const int32_t index = comboFileType->currentIndex();
+    if (index < 0 || index >= m_extensions.size()) return true;
+    const QString& extension = m_extensions[index];
+    return extension.isEmpty() || extension == QLatin1String("*") ||
+           name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
+}
+
+// A typed folder is opened in the tree and listed, ready for a name.
+void frmLoad::showTypedFolder(const QString& folder) {
+    openFolder(folder);
+    replaceName(QString());
+    updateOkState();
 }
 
 bool frmLoad::overwriteConfirmed(const QString& path) const {

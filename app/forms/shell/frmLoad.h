@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/base/blocked_tool_windows.h"
+#include "app/base/browser_typed_names.h"
 #include "app/base/file_browser.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class BrowserDividerDrag;
 class FileListView;
@@ -101,6 +103,12 @@ private:
     void updateOkState();
     bool okAllowed() const;
     void acceptChoice();
+    std::optional<shell::TypedBrowserName> chosenFile();
+    shell::TypedBrowserName typedTarget();
+    QString refusalOf(const shell::TypedBrowserName& chosen) const;
+    bool opensFiles() const;
+    bool ofChosenType(const QString& name) const;
+    void showTypedFolder(const QString& folder);
     bool overwriteConfirmed(const QString& path) const;
     void finishUnload();
 

@@ -5,10 +5,13 @@
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/forms/projects/frmNewProject.h"
+#include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/project_template_file.h"
+#include "app/shell/program_file_browser.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
@@ -16,9 +19,12 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLineEdit>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QFile>
 #include <QLabel>
@@ -184,6 +190,37 @@ TEST_F(FileCommandsTest, OpeningAProjectAsksFirstThenChoosesInTheBrowser) {
     FileMenuCommand(1);
     ASSERT_EQ(m_messages.requests().size(), 2u) << "after the question, the open's own: the file is not there";
     EXPECT_EQ(m_messages.requests()[1].text, "The file '/e/plant.lad' could not be found.");
+}
+
+// The program's own browser between the File menu and the diagram file: a
+// path typed into its name box is where Save As writes and what Open reads.
+TEST_F(FileCommandsTest, SaveAsAndOpenUseThePathTypedIntoTheBrowser) {
+    InstallProgramFileBrowser();
+    const QString elsewhere = QString::fromStdString(m_root.file("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", QString::fromStdString(m_root.path()), ""};
+    const auto typeAndPress = [](const QString& typed) {
+        return [typed](frmLoad& browser) {
+            browser.txtFileName->clear();
+            QTest::keyClicks(browser.txtFileName, typed);
+            QTest::mouseClick(browser.Command1[0], Qt::LeftButton);
+        };
+    };
+    testing_support::ModalScript script;
+    script.then<frmLoad>(typeAndPress(elsewhere + "/test1.lad"));
+    FileMenuCommand(4);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(m_messages.requests().empty());
+    ASSERT_TRUE(QFile::exists(elsewhere + "/test1.lad"));
+    EXPECT_EQ(Program().session.CurrentDiagramPath, elsewhere + "/test1.lad");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kDiagramFiles].folder, elsewhere);
+
+    Program().session.CurrentDiagramPath.clear();
+    script.then<frmLoad>(typeAndPress(elsewhere + "/test1"));
+    FileMenuCommand(1);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(m_messages.requests().empty());
+    EXPECT_EQ(Program().session.CurrentDiagramPath, elsewhere + "/test1.lad") << "the diagram extension is added";
 }
 
 TEST_F(FileCommandsTest, ExitClosesTheMainWindowAndUnknownCodesDoNothing) {

@@ -238,8 +238,129 @@ TEST_F(BrowserTest, SavedNamesGetTheExtensionTheSetupAsks) {
     }
 }
 
+// A name typed into the box and the OK button pressed: the browser returns
+// the file the name points at, shows the folder it names, or stays open and
+// says why the name cannot be used.
+TEST_F(BrowserTest, ATypedNameIsAFileAFolderToShowOrARefusalWithItsReason) {
+    const QString home = QString::fromStdString(m_root.file("home"));
+    QDir().mkpath(home);
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    addFile("ABC.LAD");
+    addFile("sub/deep.lad");
+    addFile("sub/notes.txt");
+    const QString sub = m_files + "/sub";
+    enum Outcome { kReturned, kShown, kRefused };
+    const struct {
+        const char* name;
+        int32_t setup;
+        int type;  // the entry chosen in the type list
+        QString typed;
+        Outcome outcome;
+        QString folder;   // returned or shown
+        QString result;   // the returned name, or the message
+    } rows[] = {
+        {"save: a full path", 1, 0, sub + "/test1.lad", kReturned, sub, "test1.lad"},
+        {"save: a full path without extension", 1, 0, sub + "/test1", kReturned, sub, "test1.LAD"},
+        {"save: a relative name with a folder", 1, 0, "sub/test1", kReturned, sub, "test1.LAD"},
+        {"save: a dotted folder, the extension on the name", 1, 0, "sub/../sub/./test1", kReturned, sub,
+         "test1.LAD"},
+        {"save: in the home folder", 1, 0, "~/test1.lad", kReturned, home, "test1.lad"},
+        {"save: a folder", 1, 0, "sub", kShown, sub, {}},
+        {"save: a folder with its slash", 1, 0, " sub/ ", kShown, sub, {}},
+        {"save: the home folder", 1, 0, "~", kShown, home, {}},
+        {"save: a folder that is not there", 1, 0, "nowhere/test1", kRefused, {},
+         "The folder '" + m_files + "/nowhere' does not exist."},
+        {"save: a missing folder typed as one", 1, 0, "nowhere/", kRefused, {},
+         "The folder '" + m_files + "/nowhere' does not exist."},
+        {"save: nothing typed", 1, 0, "", kShown, m_files, {}},
+        {"open: a bare name completed", 2, 0, "ab", kReturned, m_files, "ABC.LAD"},
+        {"open: a full path", 2, 0, sub + "/deep.lad", kReturned, sub, "deep.lad"},
+        {"open: without extension, in another case", 2, 0, "sub/Deep", kReturned, sub, "deep.lad"},
+        {"open: a file of another type with all files chosen", 2, 1, "sub/notes.txt", kReturned, sub, "notes.txt"},
+        {"open: a folder", 2, 0, sub, kShown, sub, {}},
+        {"open: a bare name of no file", 2, 0, "zz", kRefused, {},
+         "The file '" + m_files + "/zz.LAD' could not be found."},
+        {"open: no such file in a folder", 2, 0, "sub/none.lad", kRefused, {},
+         "The file '" + sub + "/none.lad' could not be found."},
+        {"open: a file of another type", 2, 0, "sub/notes.txt", kRefused, {},
+         "The file '" + sub + "/notes.txt' is not of the type \"Diagram Files [*.LAD]\"."},
+        {"open: a folder that is not there", 2, 0, "/nowhere-at-all/x.lad", kRefused, {},
+         "The folder '/nowhere-at-all' does not exist."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::user::MessageBoxRecorder messages;
+        frmLoad browser;
+        bool open = false;
+        QString shown;
+        QString box;
+        run(browser, row.setup, [&](frmLoad& dialog) {
+            chooseType(dialog, row.type);
+            dialog.txtFileName->clear();
+            type(dialog, row.typed);
+            QTest::mouseClick(dialog.Command1[0], Qt::LeftButton);
+            open = dialog.isVisible();
+            shown = dialog.File1->Folder();
+            box = dialog.txtFileName->text();
+            EXPECT_EQ(dialog.SelectedFolder(), shown);
+        });
+        EXPECT_EQ(open, row.outcome != kReturned);
+        if (row.outcome == kReturned) {
+            EXPECT_FALSE(browser.PRV_Cancel);
+            EXPECT_EQ(browser.PRV_RetPath, row.folder);
+            EXPECT_EQ(browser.PRV_RetName, row.result);
+        } else if (row.outcome == kShown) {
+            EXPECT_EQ(shown, row.folder);
+            EXPECT_EQ(box, "");
+        } else {
+            EXPECT_EQ(shown, m_files) << "the folder shown stays";
+            EXPECT_EQ(box, row.typed) << "the name stays for the user to mend";
+        }
+        EXPECT_EQ(messages.requests().size(), row.outcome == kRefused ? 1u : 0u);
+        if (row.outcome == kRefused && !messages.requests().empty()) {
+            EXPECT_EQ(messages.requests()[0].text, row.result.toStdString());
+            EXPECT_EQ(messages.requests()[0].style, platform::user::MB_ICONEXCLAMATION);
+        }
+    }
+    qputenv("HOME", realHome);
+}
+
+// A click on the selected folder or file only selects it; F2 renames it.
+TEST_F(BrowserTest, OnlyF2StartsARenameInTheLists) {
+    addFile("sub/ABC.LAD");
+    frmLoad browser;
+    run(browser, 2, [this](frmLoad& shown) {
+        const auto* folders = static_cast<QFileSystemModel*>(shown.Dir1->model());
+        const QModelIndex sub = folders->index(m_files + "/sub");
+        shown.Dir1->setCurrentIndex(sub);
+        shown.Dir1->scrollTo(sub);
+        shown.File1->SetSelected(0, true);
+        QAbstractItemView* files = shown.File1->ShownView();
+        files->setCurrentIndex(files->model()->index(0, 0));
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(shown.Dir1), files}) {
+            const QPoint selected = view->visualRect(view->currentIndex()).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, selected);
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
+            QTest::keyClick(view, Qt::Key_F2);
+            EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QTest::keyClick(shown.Dir1, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "renamed");
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(shown.isVisible());
+    });
+    EXPECT_TRUE(QDir(m_files + "/renamed").exists());
+    EXPECT_FALSE(QDir(m_files + "/sub").exists());
+}
+
+// The name typed, with its extension added, is the existing file's in another case.
 TEST_F(BrowserTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
-    addFile("plan.TPL");
+    addFile("plan.tpl");
     platform::user::MessageBoxRecorder messages;
     messages.answerNext(platform::user::IDNO);
     messages.answerNext(platform::user::IDYES);
@@ -252,10 +373,10 @@ TEST_F(BrowserTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
         shown.Command1_Click(0);
     });
     ASSERT_EQ(messages.requests().size(), 2u);
-    EXPECT_EQ(messages.requests()[0].text, "The file '" + (m_files + "/plan.TPL").toStdString() +
+    EXPECT_EQ(messages.requests()[0].text, "The file '" + (m_files + "/plan.tpl").toStdString() +
                                                "' already exists.\r\n\r\nDo you wish to overwrite this file?");
     EXPECT_EQ(messages.requests()[0].style, platform::user::MB_YESNO | platform::user::MB_ICONQUESTION);
-    EXPECT_EQ(browser.PRV_RetName, "plan.TPL");
+    EXPECT_EQ(browser.PRV_RetName, "plan.tpl");
 }
 
 TEST_F(BrowserTest, OkFollowsTheDialogsRule) {
@@ -276,8 +397,10 @@ TEST_F(BrowserTest, OkFollowsTheDialogsRule) {
         EXPECT_FALSE(shown.Command1[0]->isEnabled()) << "nothing typed";
         shown.txtFileName->setFocus();
         type(shown, "zz");
-        EXPECT_FALSE(shown.Command1[0]->isEnabled()) << "no file selected";
-        shown.txtFileName->clear();
+        EXPECT_TRUE(shown.Command1[0]->isEnabled()) << "a typed name needs no file selected in the list";
+        QTest::keyClick(shown.txtFileName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(shown.txtFileName, Qt::Key_Backspace);
+        EXPECT_FALSE(shown.Command1[0]->isEnabled());
         type(shown, "a");
         EXPECT_TRUE(shown.Command1[0]->isEnabled());
         shown.Command1_Click(0);
