@@ -174,6 +174,13 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_FALSE(border->isVisible());
 }
 
+// Scripted input reaches the program through the input-state filter, installed once per process.
+void installInputFilterOnce() {
+    static bool installed = false;
+    if (!installed) shell::installInputStateFilter(QCoreApplication::instance());
+    installed = true;
+}
+
 TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymbol) {
     m_messages.answerNext(IDNO);
     StartProgram();
@@ -187,9 +194,7 @@ TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymb
     EXPECT_TRUE(library.isVisible());
     const QImage before = Program().windows.MainWindow->picSymbol[0]->Surface().copy();
     const int32_t cell = library.PRV_GridCellBoxSize;
-    static bool filterInstalled = false;
-    if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-    filterInstalled = true;
+    installInputFilterOnce();
     testing_support::ScriptedInput input;
     input.play({{1, {}, library.Picture1, QPoint(cell + cell / 2, cell / 2), 2}});
     EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[2]) << "a click makes another symbol current";
@@ -247,9 +252,7 @@ TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStar
     const auto cell = uncoveredEmptyCell(window.picwindow[0]);
     ASSERT_TRUE(cell);
     const auto [rung, column] = cell->first;
-    static bool filterInstalled = false;
-    if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-    filterInstalled = true;
+    installInputFilterOnce();
     {
         testing_support::ScriptedInput input;
         input.play({{1, {}, window.picwindow[0], cell->second, 2}});
