@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace drawing_creation_test {
 
@@ -123,6 +124,37 @@ TEST_F(DrawingCreationTest, EachToolsObjectTakesItsRecordFromTheSettingsAnchored
         else Program().windows.TextBoxes->HideTextBoxes();
     }
     EXPECT_TRUE(optionsWindowShown()) << "for the selected new object";
+}
+
+// The points of a box's outline, corners included.
+std::vector<QPoint> outline(QPoint from, QPoint to) {
+    std::vector<QPoint> points;
+    for (int x = from.x(); x <= to.x(); ++x) points.insert(points.end(), {QPoint(x, from.y()), QPoint(x, to.y())});
+    for (int y = from.y(); y <= to.y(); ++y) points.insert(points.end(), {QPoint(from.x(), y), QPoint(to.x(), y)});
+    return points;
+}
+
+TEST_F(DrawingCreationTest, ARectangleWithTheStartUpSettingsIsUnlockedAndDrawnIntoThePanesBuffer) {
+    editing::SetInitialDrawingToolSettings();
+    // The solid one-pixel pen the global data file gives line style 0.
+    Program().tables.DrawingLineStyles[0] = {0, 1};
+    const QImage& buffer = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image;
+    const QPoint from(150, 120), to(260, 230);
+    const QImage before = buffer.copy();
+    draw(tr10::kObjectRectangle, from, to);
+    const DrawingObject record = last();
+    EXPECT_EQ(record.optionBits, 6) << "anchored and sized automatically, not locked";
+    EXPECT_EQ(record.status, 1);
+    const auto drawnAt = [&](const QImage& image) {
+        int changed = 0;
+        for (const QPoint& point : outline(from, to)) changed += image.pixel(point) != before.pixel(point) ? 1 : 0;
+        return changed;
+    };
+    const int points = static_cast<int>(outline(from, to).size());
+    EXPECT_EQ(drawnAt(buffer), points) << "the selected rectangle's frame";
+    SETDRAWINGOBJECTSTATUS(0, GETUBDRAWINGOBJECTS(0), 0);
+    shell::RedrawDiagram();
+    EXPECT_EQ(drawnAt(buffer), points) << "the rectangle in its line colour";
 }
 
 TEST_F(DrawingCreationTest, TheFilledTwinIsDrawnForFillOptionOne) {

@@ -7,9 +7,14 @@
 
 #include "app/base/diagram_spacing.h"
 #include "app/editing/assignments.h"
+#include "app/editing/diagram_size.h"
+#include "app/editing/rung_numbers.h"
+#include "app/projects/new_diagram.h"
+#include "app/projects/project_templates.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/new_diagram_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,48 @@ TEST_F(RungColumnEditingTest, AnInsertAtAMultiCellSymbolsFirstRungShiftsItAndLea
     EXPECT_TRUE(editing::InsertEmptyColumn(1));
     EXPECT_EQ(at(3, 1, 2), -1);
     EXPECT_EQ(at(3, 1, 1), 0);
+}
+
+TEST_F(RungColumnEditingTest, OnTheRungNumberTemplateAddedRungsLetAnInsertThroughAndTheNumbersMoveDown) {
+    // The shipped template numbers every rung down to the last, so the last rung is taken.
+    shell::ProgramState& program = Program();
+    const shell::ApplicationFolderPaths folders = program.ApplicationFolders;
+    program.ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+    program.ApplicationFolders.SoundLibraryFolder = testing_support::BuiltDataFolder() + "/Sound Effect Libraries";
+    projects::LoadProjectTemplate(PROJECT_TEMPLATE_FOLDER "/Single Phase With Rung Numbers.tpw");
+    ASSERT_EQ(program.CurrentProjectTemplate.grid.rungNumbers, 1);
+    projects::NewDiagram(false, false);
+    program.ApplicationFolders = folders;
+    const int32_t rungs = program.CurrentProjectTemplate.grid.rungs;
+    const int32_t number = at(1, 1, 1);
+    ASSERT_GT(number, 0);
+    for (const int32_t rung : {2, rungs}) ASSERT_EQ(at(rung, 1, 1), number) << rung;
+    // As start-up leaves the insertion window: drawing objects move with the cells.
+    Program().toolWindows.RungColumn.UpdateDrawingObjectPositions = true;
+
+    EXPECT_FALSE(editing::InsertEmptyRung(5));
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text,
+              "The diagram must contain at least one empty rung on the bottom of the diagram before an empty rung can "
+              "be inserted inside the diagram.");
+
+    // Diagram Size adds empty rungs at the bottom; the insert then goes through.
+    editing::ResizeDiagram(rungs + 3, program.CurrentProjectTemplate.grid.columns, {});
+    EXPECT_TRUE(rungEmpty(rungs + 1));
+    EXPECT_TRUE(editing::InsertEmptyRung(5));
+    EXPECT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(at(5, 1, 1), 0) << "the inserted rung is empty";
+    for (const int32_t rung : {4, 6, rungs + 1}) EXPECT_EQ(at(rung, 1, 1), number) << rung;
+    EXPECT_EQ(at(rungs + 2, 1, 1), 0);
+    // Automatic rung numbers show the rung they now stand on; a fill below rung 4 numbers the new rung only.
+    for (const int32_t rung : {6, rungs + 1}) {
+        float fixedNumber = -1;
+        GETLADINDEXPROPERTY1(rung, 1, 1, &fixedNumber);
+        EXPECT_EQ(fixedNumber, 0.0f) << rung;
+    }
+    editing::FillRungNumbersBelow(4, 1, 1);
+    EXPECT_EQ(at(5, 1, 1), number);
+    EXPECT_EQ(at(rungs + 2, 1, 1), 0) << "the fill stops at the next numbered rung";
 }
 
 TEST_F(RungColumnEditingTest, DrawingObjectsCountAndMoveOnlyWithTheSetting) {

@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/input_poll.h"
 #include "app/editing/symbol_placing.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
@@ -40,9 +41,11 @@
 #include <QTest>
 #include <csignal>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -171,6 +174,13 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_FALSE(border->isVisible());
 }
 
+// Scripted input reaches the program through the input-state filter, installed once per process.
+void installInputFilterOnce() {
+    static bool installed = false;
+    if (!installed) shell::installInputStateFilter(QCoreApplication::instance());
+    installed = true;
+}
+
 TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymbol) {
     m_messages.answerNext(IDNO);
     StartProgram();
@@ -184,9 +194,7 @@ TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymb
     EXPECT_TRUE(library.isVisible());
     const QImage before = Program().windows.MainWindow->picSymbol[0]->Surface().copy();
     const int32_t cell = library.PRV_GridCellBoxSize;
-    static bool filterInstalled = false;
-    if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-    filterInstalled = true;
+    installInputFilterOnce();
     testing_support::ScriptedInput input;
     input.play({{1, {}, library.Picture1, QPoint(cell + cell / 2, cell / 2), 2}});
     EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[2]) << "a click makes another symbol current";
@@ -204,6 +212,58 @@ TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymb
     EXPECT_EQ(field(symbol.name, sizeof symbol.name),
               shell::LibraryEntryName(library.LibraryIndexEntries[static_cast<size_t>(library.LibrarySelection[0])]));
     EXPECT_EQ(field(symbol.libraryName, sizeof symbol.libraryName), "Default Library");
+}
+
+// The middle of the symbol box of an empty rung cell of pane 0 that no other window covers.
+std::optional<std::pair<std::array<int32_t, 2>, QPoint>> uncoveredEmptyCell(QWidget* pane) {
+    DisplayStructure display{};
+    SymbolSizeStructure sizes{};
+    GETDLLDISPLAYSTRUCTURE(&display, 0);
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    const int32_t half = GETSYMBOLSIZE(0) / 2;
+    for (int32_t rung = 2; rung <= 8; ++rung) {
+        for (int32_t column = 1; column <= 8; ++column) {
+            const QPoint point(GETSYMBOLLC(&display, &sizes, column, 1) + half,
+                               GETSYMBOLUR(&display, &sizes, rung, 1) + half);
+            if (GETLADINDEXSYMBOLPTR(rung, 1, column) != 0 || !pane->rect().contains(point)) continue;
+            if (QApplication::widgetAt(pane->mapToGlobal(point)) == pane) return std::pair{std::array{rung, column}, point};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStartUpSelects) {
+    WriteINIValue(m_tree.documentsFolder() + "/Program Files/Trellisande.ini", "Windows", "Symbol Library", "True");
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmMain& window = *Program().windows.MainWindow;
+    frmSymbolLibrary& library = *Program().windows.SymbolLibraryWindow;
+    ASSERT_TRUE(library.isVisible());
+    const int32_t current = library.LibrarySelection[0];
+    ASSERT_GT(current, 0);
+    const QString shown = library.lblSymbolName->text();
+    EXPECT_EQ(shown, shell::LibraryEntryName(library.LibraryIndexEntries[static_cast<size_t>(current)]));
+    EXPECT_TRUE(library.picSelectionFrame->isVisible()) << "the frame marks the current symbol's cell";
+    // The click activates the main window and focuses the pane, as the window system does.
+    window.Timer2[0]->stop();
+    window.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    window.picwindow[0]->setFocus();
+    const auto cell = uncoveredEmptyCell(window.picwindow[0]);
+    ASSERT_TRUE(cell);
+    const auto [rung, column] = cell->first;
+    installInputFilterOnce();
+    {
+        testing_support::ScriptedInput input;
+        input.play({{1, {}, window.picwindow[0], cell->second, 2}});
+        for (int tick = 0; tick < 10 && !input.done(); ++tick) editing::TrackDiagramMouse();
+        editing::TrackDiagramMouse();
+    }
+    const int32_t placed = GETLADINDEXSYMBOLPTR(rung, 1, column);
+    ASSERT_GT(placed, 0);
+    LadSymbol symbol{};
+    GETLADSYMBOLSTRUCTURE(placed, &symbol);
+    EXPECT_EQ(QString::fromLatin1(symbol.name, sizeof symbol.name).trimmed(), shown);
 }
 
 TEST_F(StartProgramTest, TheLibraryComesBackAtItsSavedZoom) {
