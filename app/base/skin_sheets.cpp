@@ -52,9 +52,14 @@ QString skinSheet() {
     return turned + sheet.mid(from);
 }
 
+// Polishing a widget again under a style sheet gives a widget that inherited
+// its font at its first polish the application's font instead of its
+// window's; the sheets set no font, so the widget keeps the one it had.
 void repolish(QWidget* widget) {
+    const QFont font = widget->font();
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    widget->setFont(font);
     widget->update();
 }
 
@@ -82,6 +87,16 @@ std::vector<QWidget*> undress(QWidget* widget) {
     return undressed;
 }
 
+// A widget whose font is its own before its first polish under a sheet keeps
+// it through every later polish, so each widget of a window about to wear the
+// sheet takes the font it inherits as its own.
+void ownInheritedFonts(QWidget* window) {
+    visitWindowTree(window, [](QWidget* inner) {
+        if (!inner->testAttribute(Qt::WA_SetFont)) inner->setFont(inner->font());
+        return true;
+    });
+}
+
 } // namespace
 
 void DressInSkin(QWidget* window, const QString& element) {
@@ -102,6 +117,7 @@ void DressInSkin(QWidget* window, const QString& element) {
     });
     window->setProperty(kWearsSheetProperty, true);
     if (!alreadyDressed) {
+        ownInheritedFonts(window);
         window->setStyleSheet(skinSheet());
         return;
     }
