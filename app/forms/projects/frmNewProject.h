@@ -127,6 +127,7 @@ private:
     void buildLabelsPage();
     void buildButtons();
     void layOut();
+    void layOutTabs(int32_t rowWidth);
     void layOutSettingsPage();
     void layOutPathBar(QWidget* page, QLabel* label, QLineEdit* box, const std::vector<QPushButton*>& buttons,
                        int32_t rightGap);
