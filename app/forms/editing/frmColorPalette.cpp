@@ -2,6 +2,7 @@
 
 #include "app/forms/editing/frmColorPalette.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -46,6 +47,7 @@ frmColorPalette::frmColorPalette() : PlacedSymbolDialog("frmColorPalette", "Colo
     for (int32_t i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     connect(Picture1, &DrawingBox::MouseDown, this, &frmColorPalette::Picture1_MouseDown);
     connect(Picture1, &DrawingBox::MouseUp, this, [this] { SetPalette(); });
     FinishLoad();
