@@ -152,6 +152,11 @@ void frmNewProject::resizeEvent(QResizeEvent* event) {
     enforceSizeRule();
 }
 
+void frmNewProject::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) layOut();
+}
+
 void frmNewProject::layOut() {
     const int32_t width = shell::PixelsToTwips(this->width());
     const int32_t height = shell::PixelsToTwips(this->height());

@@ -87,6 +87,7 @@ struct WindowCase {
     std::function<void(WindowTextsTest&, const WindowTextsTest::Check&)> show;
 };
 
+constexpr int32_t kOtherHue = 40;
 const shell::PaletteLayout kPowerPalette = PowerFlowPaletteLayout(15, 15, 24);
 
 // Each window of the program with what it shows when a user opens it.
@@ -259,22 +260,30 @@ std::vector<WindowCase> windowCases() {
     };
 }
 
+void expectWholeTexts(QWidget& window, const char* when) {
+    for (const QString& cut : testing_support::CutControlTexts(&window)) ADD_FAILURE() << when << cut.toStdString();
+}
+
 TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWhole) {
     testing_support::TemporaryFolder temporary;
     Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
     for (const bool skinned : {false, true}) {
-      if (skinned) {
-          ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0);
-      }
-      for (const WindowCase& row : windowCases()) {
-        SCOPED_TRACE(std::string(row.name) + (skinned ? " in the skin" : " without a skin"));
-        bool checked = false;
-        row.show(*this, [&](QWidget& window) {
-            checked = true;
-            for (const QString& cut : testing_support::CutControlTexts(&window)) ADD_FAILURE() << cut.toStdString();
-        });
-        EXPECT_TRUE(checked) << row.name << " was not shown";
-      }
+        if (skinned) {
+            ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0) << "the shipped skin";
+        }
+        for (const WindowCase& row : windowCases()) {
+            SCOPED_TRACE(std::string(row.name) + (skinned ? " in the skin" : " without a skin"));
+            bool checked = false;
+            row.show(*this, [&](QWidget& window) {
+                checked = true;
+                expectWholeTexts(window, "");
+                if (!skinned) return;
+                // A hue chosen while the window is open dresses it in the sheets anew.
+                shell::ApplyHue(kOtherHue);
+                expectWholeTexts(window, "after a new hue: ");
+            });
+            EXPECT_TRUE(checked) << row.name << " was not shown";
+        }
     }
     Program().skin = shell::SkinState{};
 }
