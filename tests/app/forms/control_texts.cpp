@@ -162,7 +162,8 @@ QString cutBy(const QWidget* control, const QWidget* window, QRect drawn) {
          part = part->parentWidget()) {
         drawn.translate(part->pos());
         const QWidget* around = part->parentWidget();
-        if (!around->rect().contains(drawn)) return around->objectName().isEmpty() ? "its parent" : around->objectName();
+        if (around->rect().contains(drawn)) continue;
+        return around->objectName().isEmpty() ? QStringLiteral("its parent") : around->objectName();
     }
     return {};
 }

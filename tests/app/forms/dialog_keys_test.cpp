@@ -114,6 +114,7 @@ public:
     }
 
     testing_support::TemporaryFolder m_files;
+    // Any message box answers at once, so that none waits for a user.
     platform::user::MessageBoxRecorder m_messages;
 };
 
@@ -144,7 +145,8 @@ struct DialogCase {
 constexpr int32_t kInsertRungUndo = 4;
 
 std::vector<DialogCase> dialogCases() {
-    static bool flag = false;
+    // What the last window answered, read before its opener released it.
+    static bool answered = false;
     return {
         {"frmSymbolConnectingLines",
          [](T&, const Act& act) {
@@ -235,11 +237,11 @@ std::vector<DialogCase> dialogCases() {
              T::whileModal(
                  [] {
                      const projects::EnteredValue entered = projects::AskForValue(0, 0, 0, 3, 0);
-                     flag = !entered.canceled && entered.value == 250;
+                     answered = !entered.canceled && entered.value == 250;
                  },
                  act);
          },
-         [](QWidget& window) { static_cast<frmGetValues&>(window).Text1->setText("250"); }, [] { return flag; }},
+         [](QWidget& window) { static_cast<frmGetValues&>(window).Text1->setText("250"); }, [] { return answered; }},
         {"frmSetRungNumber",
          [](T&, const Act& act) {
              SETLADINDEXPROPERTY1(2, 1, 1, 0);
@@ -258,10 +260,10 @@ std::vector<DialogCase> dialogCases() {
         {"frmPassword",
          [](T&, const Act& act) {
              ACCESSPASSWORD(1, 1, "Secret");
-             T::whileModal([] { flag = projects::AskDiagramPassword(0); }, act);
+             T::whileModal([] { answered = projects::AskDiagramPassword(0); }, act);
              ACCESSPASSWORD(1, 1, "");
          },
-         [](QWidget& window) { static_cast<frmPassword&>(window).Text1->setText("secret"); }, [] { return flag; }},
+         [](QWidget& window) { static_cast<frmPassword&>(window).Text1->setText("secret"); }, [] { return answered; }},
         {"frmProjectOptions",
          [](T&, const Act& act) {
              ACCESSOWNERINFORMATION(1, "");
@@ -290,55 +292,55 @@ std::vector<DialogCase> dialogCases() {
                  [](frmNewProjectPageOptions& window) {
                      window.Setup(0, 12240, 15840, 0, 1440, 1440, 1440, 1440, 2);
                      QObject::connect(&window, &QDialog::finished, [&window] {
-                         flag = !window.PRV_Cancel && window.PRV_LeftMargin == 720;
+                         answered = !window.PRV_Cancel && window.PRV_LeftMargin == 720;
                      });
                  },
                  act);
          },
          [](QWidget& window) { static_cast<frmNewProjectPageOptions&>(window).ctnLeftMargin->setValue(0.5); },
-         [] { return flag; }},
+         [] { return answered; }},
         {"frmNewProject",
          [](T&, const Act& act) {
              T::execNew<frmNewProject>(
                  [](frmNewProject& window) {
                      QObject::connect(&window, &QDialog::finished, [&window] {
-                         flag = !window.PRV_Cancel && !window.PRV_RetPath.isEmpty();
+                         answered = !window.PRV_Cancel && !window.PRV_RetPath.isEmpty();
                      });
                  },
                  act);
          },
-         nullptr, [] { return flag; }, 1, false, false},
+         nullptr, [] { return answered; }, 1, false, false},
         {"frmLoad",
          [](T& test, const Act& act) {
              frmLoad browser;
              QString folder = QString::fromStdString(test.m_files.path());
              T::whileModal([&] { browser.Setup(0, 1, folder, "", false, false); }, act);
-             flag = !browser.PRV_Cancel && browser.PRV_RetName.startsWith("Plan");
+             answered = !browser.PRV_Cancel && browser.PRV_RetName.startsWith("Plan");
          },
          [](QWidget& window) { QTest::keyClicks(static_cast<frmLoad&>(window).txtFileName, "Plan"); },
-         [] { return flag; }},
+         [] { return answered; }},
         {"frmMsgBox",
          [](T&, const Act& act) {
              T::execNew<frmMsgBox>(
                  [](frmMsgBox& window) {
                      window.Setup("Go on?", platform::user::MB_OKCANCEL, "Question", "", 0);
                      QObject::connect(&window, &QDialog::finished,
-                                      [&window] { flag = window.PRV_ButtonClicked == platform::user::IDOK; });
+                                      [&window] { answered = window.PRV_ButtonClicked == platform::user::IDOK; });
                  },
                  act);
          },
-         nullptr, [] { return flag; }},
+         nullptr, [] { return answered; }},
         {"frmAbout",
          [](T&, const Act& act) {
-             flag = false;
+             answered = false;
              T::execNew<frmAbout>(
                  [](frmAbout& window) {
                      window.Setup(0);
-                     QObject::connect(&window, &QDialog::accepted, [] { flag = true; });
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
                  },
                  act);
          },
-         nullptr, [] { return flag; }, 1, true, true, true},
+         nullptr, [] { return answered; }, 1, true, true, true},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();

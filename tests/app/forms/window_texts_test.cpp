@@ -221,8 +221,8 @@ std::vector<WindowCase> windowCases() {
         {"frmXfmrWireStyles",
          [](T&, const T::Check& check) {
              const std::array<int32_t, 3> cell = T::placeTransformer();
-             T::showNew<frmXfmrWireStyles>([cell](frmXfmrWireStyles& window) { window.Setup(cell[0], cell[1], cell[2]); },
-                                           check);
+             T::showNew<frmXfmrWireStyles>(
+                 [cell](frmXfmrWireStyles& window) { window.Setup(cell[0], cell[1], cell[2]); }, check);
          }},
         {"frmXfmrConnectionLabels",
          [](T&, const T::Check& check) {
