@@ -8,7 +8,6 @@
 #include "app/base/twips.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 using shell::TwipsToPixels;
@@ -79,13 +78,4 @@ bool FormDialog::event(QEvent* event) {
 void FormDialog::closeEvent(QCloseEvent* event) {
     if (isVisible()) QueryUnloadByCloseBox();
     QDialog::closeEvent(event);
-}
-
-// Escape does not close these windows: only Ok, Cancel and the close box do.
-void FormDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -40,7 +40,6 @@ protected:
     void done(int result) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Paints a widget's background in a colour (0x00BBGGRR).

@@ -11,10 +11,13 @@
 #include "outside/convert/tr10convert.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -52,9 +55,24 @@ QString skinSheet() {
     return turned + sheet.mid(from);
 }
 
+// Polishing a widget again under a style sheet gives a widget that inherited
+// its font at its first polish the application's font instead of its
+// window's. The sheets set no font, so the widget and those inside it keep
+// the fonts they had before the restyle.
+void keepingFonts(QWidget* root, const std::function<void()>& restyle) {
+    std::vector<std::pair<QPointer<QWidget>, QFont>> fonts{{root, root->font()}};
+    for (QWidget* inner : root->findChildren<QWidget*>()) fonts.emplace_back(inner, inner->font());
+    restyle();
+    for (const auto& [widget, font] : fonts) {
+        if (widget && widget->font() != font) widget->setFont(font);
+    }
+}
+
 void repolish(QWidget* widget) {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    keepingFonts(widget, [widget] {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    });
     widget->update();
 }
 
@@ -82,6 +100,16 @@ std::vector<QWidget*> undress(QWidget* widget) {
     return undressed;
 }
 
+// A widget whose font is its own before its first polish under a sheet keeps
+// it through every later polish, so each widget of a window about to wear the
+// sheet takes the font it inherits as its own.
+void ownInheritedFonts(QWidget* window) {
+    visitWindowTree(window, [](QWidget* inner) {
+        if (!inner->testAttribute(Qt::WA_SetFont)) inner->setFont(inner->font());
+        return true;
+    });
+}
+
 } // namespace
 
 void DressInSkin(QWidget* window, const QString& element) {
@@ -102,7 +130,8 @@ void DressInSkin(QWidget* window, const QString& element) {
     });
     window->setProperty(kWearsSheetProperty, true);
     if (!alreadyDressed) {
-        window->setStyleSheet(skinSheet());
+        ownInheritedFonts(window);
+        keepingFonts(window, [window] { window->setStyleSheet(skinSheet()); });
         return;
     }
     for (QWidget* widget : dressed) repolish(widget);
@@ -113,7 +142,9 @@ void SetSkinSheetsHue(int32_t hue) {
     if (!Program().skin.Skin) return;
     const QString sheet = skinSheet();
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->property(kWearsSheetProperty).toBool()) widget->setStyleSheet(sheet);
+        if (widget->property(kWearsSheetProperty).toBool()) {
+            keepingFonts(widget, [widget, &sheet] { widget->setStyleSheet(sheet); });
+        }
     }
 }
 
@@ -132,7 +163,7 @@ void UnskinWindow(QWidget* window) {
     const std::vector<QWidget*> undressed = undress(window);
     if (window->property(kWearsSheetProperty).toBool()) {
         window->setProperty(kWearsSheetProperty, QVariant());
-        window->setStyleSheet(QString());
+        keepingFonts(window, [window] { window->setStyleSheet(QString()); });
         return;
     }
     for (QWidget* widget : undressed) repolish(widget);

@@ -2,6 +2,7 @@
 
 #include "app/forms/editing/frmColorPalette.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int32_t kLightOrange = 0xC0E0FF;  // RGB(255, 224, 192)
 constexpr int32_t kPowerPointCellPixels = 24;
+// Twips between the panels and the swatches to their right.
+constexpr int32_t kSwatchGap = 75;
 
 } // namespace
 
@@ -35,6 +38,8 @@ frmColorPalette::frmColorPalette() : PlacedSymbolDialog("frmColorPalette", "Colo
     Label1[0] = MakeSwatch("Label1(0)", 1320, 480, 870, 195, Picture2);
     Label1[1] = MakeSwatch("Label1(1)", 1320, 810, 870, 195, Picture2);
     Label1[1]->setEnabled(false);
+    // Both swatches stand in one column right of the wider "Current Color:" panel.
+    for (QLabel* swatch : Label1) PlaceBeside(swatch, SSPanel1[1], kSwatchGap);
     Picture1 = new DrawingBox("Picture1", Picture2);
     Picture1->setGeometry(TwipsRect(225, 1155, 3135, 885));
     Command1[0] = MakeButton("Command1(0)", "Ok", 225, 2280, 1350, 375, Picture2);
@@ -42,6 +47,7 @@ frmColorPalette::frmColorPalette() : PlacedSymbolDialog("frmColorPalette", "Colo
     for (int32_t i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     connect(Picture1, &DrawingBox::MouseDown, this, &frmColorPalette::Picture1_MouseDown);
     connect(Picture1, &DrawingBox::MouseUp, this, [this] { SetPalette(); });
     FinishLoad();

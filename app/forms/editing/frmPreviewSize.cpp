@@ -2,6 +2,7 @@
 
 #include "app/forms/editing/frmPreviewSize.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
@@ -132,6 +133,7 @@ frmPreviewSize::frmPreviewSize()
     Command1[0] = MakeButton("Command1_0", "Ok", 1005, 3795, 1395, 435, this);
     Command1[1] = MakeButton("Command1_1", "Cancel", 2760, 3795, 1395, 435, this);
     for (int32_t i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     shell::CenterFormOnScreen(this);
     DiagramSize size{};

@@ -4,6 +4,7 @@
 
 #include "app/forms/editing/frmSymbolConnectingLines.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
@@ -142,6 +143,7 @@ frmSymbolConnectingLines::frmSymbolConnectingLines()
     for (int32_t i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     layOut();
 }

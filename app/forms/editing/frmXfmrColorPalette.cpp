@@ -2,6 +2,7 @@
 
 #include "app/forms/editing/frmXfmrColorPalette.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int32_t kPaletteGrey = 0xC0C0C0;
 constexpr int32_t kTransformerCellPixels = 12;
 constexpr int32_t kThreeTerminalSecondary = 6;
+// Twips between the panels and the swatches to their right.
+constexpr int32_t kTerminalSwatchGap = 105;
 
 } // namespace
 
@@ -47,6 +50,7 @@ frmXfmrColorPalette::frmXfmrColorPalette()
     for (int32_t i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     shell::CenterFormOnScreen(this);
 }
@@ -64,6 +68,8 @@ void frmXfmrColorPalette::makeTerminalFrame(int32_t i) {
     Label1[i] = MakeSwatch("Label1" + index, 1230, 120, 570, 195, Picture3[i]);
     Label2[i] = MakeSwatch("Label2" + index, 1230, 450, 570, 195, Picture3[i]);
     Label2[i]->setEnabled(false);
+    // Both swatches stand in one column right of the wider "Current Color:" panel.
+    for (QLabel* swatch : {Label1[i], Label2[i]}) PlaceBeside(swatch, SSPanel1[i], kTerminalSwatchGap);
     Picture1[i] = new DrawingBox("Picture1" + index, Picture3[i]);
     Picture1[i]->SetBackColor(kPaletteGrey);
     Picture1[i]->setGeometry(TwipsRect(120, 750, 1680, 510));

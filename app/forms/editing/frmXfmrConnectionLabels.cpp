@@ -3,6 +3,7 @@
 
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -86,6 +87,7 @@ frmXfmrConnectionLabels::frmXfmrConnectionLabels()
     for (int32_t i = 0; i < 2; ++i) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     PRV_FormLoaded = 1;
     shell::CenterFormOnScreen(this);

@@ -3,8 +3,10 @@
 #include "app/forms/editing/placed_symbol_dialog.h"
 
 #include "app/base/program_state.h"
+#include "app/base/twips.h"
 
 #include <QLabel>
+#include <algorithm>
 
 int32_t ScreenSchemeColour(int32_t entry) { return shell::Program().ColorSchemes[0].colors[entry]; }
 
@@ -16,7 +18,14 @@ QLabel* PlacedSymbolDialog::MakePanel(const QString& name, const QString& captio
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->setIndent(2);
     panel->setGeometry(TwipsRect(left, top, width, height));
+    // Our faces are wider than the design's: the caption gets the room it needs.
+    panel->resize(std::max(panel->width(), panel->sizeHint().width()), panel->height());
     return panel;
+}
+
+void PlacedSymbolDialog::PlaceBeside(QWidget* swatch, const QWidget* panel, int32_t gapTwips) {
+    const int32_t left = panel->geometry().right() + 1 + shell::TwipsToPixels(gapTwips);
+    swatch->setGeometry(QRect(QPoint(left, swatch->y()), swatch->geometry().bottomRight()));
 }
 
 QLabel* PlacedSymbolDialog::MakeSwatch(const QString& name, int32_t left, int32_t top, int32_t width, int32_t height,

@@ -21,9 +21,12 @@ protected:
     // Command button 0 is Ok, 1 Cancel.
     void Command1_Click(int32_t index);
     void QueryUnloadByCloseBox() override { Form_Canceled = 1; }
-    // A raised panel with a caption, placed and sized in twips.
+    // A raised panel with a caption, placed and sized in twips, and wider
+    // when the caption needs it.
     static QLabel* MakePanel(const QString& name, const QString& caption, int32_t left, int32_t top, int32_t width,
                              int32_t height, QWidget* parent);
+    // Moves the swatch's left edge to the gap right of the panel, its right edge staying.
+    static void PlaceBeside(QWidget* swatch, const QWidget* panel, int32_t gapTwips);
     // A bordered swatch label, placed and sized in twips.
     static QLabel* MakeSwatch(const QString& name, int32_t left, int32_t top, int32_t width, int32_t height,
                               QWidget* parent);

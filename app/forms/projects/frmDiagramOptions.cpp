@@ -4,6 +4,7 @@
 
 #include "app/forms/projects/frmDiagramOptions.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/ini_values.h"
@@ -85,7 +86,7 @@ frmDiagramOptions::frmDiagramOptions()
     buildLegendPage();
     Command2[0] = MakeButton("Command2(0)", "Ok", 3000, 7275, 1215, 375, this);
     Command2[1] = MakeButton("Command2(1)", "Cancel", 4425, 7275, 1215, 375, this);
-    Command2[0]->setDefault(true);
+    shell::SetDialogKeyButtons(this, Command2[0], Command2[1]);
     for (int32_t index = 0; index < 2; ++index) {
         connect(Command2[static_cast<size_t>(index)], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }

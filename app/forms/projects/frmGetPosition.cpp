@@ -3,6 +3,7 @@
 #include "app/forms/projects/frmGetPosition.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
@@ -106,6 +107,7 @@ frmGetPosition::frmGetPosition(QWidget* owner)
     }
     connect(SSCheck1, &QCheckBox::clicked, this,
             [](bool checked) { get_position::choices().UpdateDrawingObjectPositions = checked; });
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     shell::CenterFormOnScreen(this);
 }

@@ -2,6 +2,7 @@
 
 #include "app/forms/projects/frmGetValues.h"
 
+#include "app/base/dialog_keys.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/projects/grid_windows.h"
@@ -72,6 +73,7 @@ frmGetValues::frmGetValues() : GridDialog("frmGetValues", QString(), kWindowWidt
         placeTwips(Command1[i], 0, 0, kButtonWidth, kButtonHeight);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     PRV_FormLoaded = 1;
 }

@@ -4,6 +4,7 @@
 #include "app/forms/projects/frmNewProject.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/events.h"
 #include "app/base/file_helpers.h"
 #include "app/base/fonts.h"
@@ -153,6 +154,9 @@ void frmNewProject::buildButtons() {
     connect(Command1[kFinish], &QPushButton::clicked, this, [this] { finish(); });
     connect(Command1[kSaveAs], &QPushButton::clicked, this, [this] { saveTemplateAs(); });
     connect(Command1[kDelete], &QPushButton::clicked, this, [this] { DeleteSelectedTemplate(); });
+    // The wizard has neither a default nor a cancel button: Return is left to
+    // its controls, and Escape closes it as its close box does.
+    shell::SetDialogKeyButtons(this, nullptr, nullptr);
 }
 
 void frmNewProject::FillTemplateList() {

@@ -105,6 +105,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void resizeEvent(QResizeEvent* event) override;
+    // A new skin or hue changes what the tabs need: they are laid out again.
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -127,6 +129,7 @@ private:
     void buildLabelsPage();
     void buildButtons();
     void layOut();
+    void layOutTabs(int32_t rowWidth);
     void layOutSettingsPage();
     void layOutPathBar(QWidget* page, QLabel* label, QLineEdit* box, const std::vector<QPushButton*>& buttons,
                        int32_t rightGap);

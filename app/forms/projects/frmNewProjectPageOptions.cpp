@@ -5,6 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/arrays.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
@@ -109,11 +110,11 @@ frmNewProjectPageOptions::frmNewProjectPageOptions(QWidget* owner) : QDialog(own
         Command1[i] = new QPushButton(i == 0 ? "Ok" : "Cancel", this);
         Command1[i]->setObjectName(QString("Command1(%1)").arg(i));
         Command1[i]->setAutoDefault(i == 0);
-        Command1[i]->setDefault(i == 0);
         Command1[i]->setGeometry(twips(buttonsLeft + i * (1200 + 450), kDialogHeight - 300 - 375, 1200, 375));
     }
     connect(Command1[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { reject(); });
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     connect(comboPaperStyles, &QComboBox::activated, this, [this](int index) { paperStyleChosen(index); });
     enableControls(false);
     shell::ReplaceFormFont(this, "MS Sans Serif", shell::Program().fonts.InterfaceFont);

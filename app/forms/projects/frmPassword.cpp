@@ -4,6 +4,7 @@
 #include "app/forms/projects/frmPassword.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
@@ -66,7 +67,7 @@ frmPassword::frmPassword() : FormDialog("frmPassword", "Password", kWidthTwips, 
     Label2[1]->setGeometry(TwipsRect(1260, 1960, 3900, 285));
     Command1[0] = MakeButton("Command1_0", "Ok", 0, 0, kPasswordButtonWidth, kPasswordButtonHeight, Picture1);
     Command1[1] = MakeButton("Command1_1", "Cancel", 0, 0, kPasswordButtonWidth, kPasswordButtonHeight, Picture1);
-    Command1[0]->setDefault(true);
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     Command1[0]->setEnabled(false);
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     for (int32_t index = 0; index < 2; ++index) {

@@ -7,6 +7,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/command_states.h"
 #include "app/base/diagram_state.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/forms/projects/option_page_strip.h"
@@ -91,7 +92,7 @@ frmProjectOptions::frmProjectOptions()
     Command2[1] = MakeButton("Command2_1", "Cancel", 0, 0, 1215, 375, this);
     Command2[0]->setGeometry(kOptionsWindowWidth / 2 - 81 - 10, kButtonsTop, 81, 25);
     Command2[1]->setGeometry(kOptionsWindowWidth / 2 + 10, kButtonsTop, 81, 25);
-    Command2[0]->setDefault(true);
+    shell::SetDialogKeyButtons(this, Command2[0], Command2[1]);
     for (int32_t index = 0; index < 2; ++index) {
         connect(Command2[static_cast<size_t>(index)], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }

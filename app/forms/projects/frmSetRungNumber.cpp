@@ -3,6 +3,7 @@
 #include "app/forms/projects/frmSetRungNumber.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/projects/grid_windows.h"
@@ -88,6 +89,7 @@ frmSetRungNumber::frmSetRungNumber() : GridDialog("frmSetRungNumber", "Rung Numb
     const int32_t size = cmbTextSize->findText(QString::number(GETRUNGNUMBERFONTSIZE()));
     cmbTextSize->setCurrentIndex(size);
     SSOption2[GETRUNGNUMBERJUSTIFICATION() != 0 ? 1 : 0]->setChecked(true);
+    shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     PRV_FormLoaded = 1;
 }

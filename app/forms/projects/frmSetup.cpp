@@ -7,6 +7,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/browser_setups.h"
 #include "app/base/color_schemes.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/file_browser.h"
 #include "app/base/form_helpers.h"
 #include "app/base/ini_values.h"
@@ -96,7 +97,7 @@ frmSetup::frmSetup() : FormDialog("frmSetup", "Environment Options", kSetupWidth
     buildColorsPage();
     Command2[0] = MakeButton("Command2(0)", "Ok", 3150, 7950, 1215, 375, this);
     Command2[1] = MakeButton("Command2(1)", "Cancel", 4500, 7950, 1215, 375, this);
-    Command2[0]->setDefault(true);
+    shell::SetDialogKeyButtons(this, Command2[0], Command2[1]);
     drawCrossoverPictures();
     FinishLoad();
     PRV_FormLoaded = true;

@@ -112,12 +112,3 @@ void GridDialog::closeEvent(QCloseEvent* event) {
     if (isVisible()) QueryUnloadByCloseBox();
     QDialog::closeEvent(event);
 }
-
-// Escape does not close these windows: only Ok, Cancel and the close box do.
-void GridDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -36,7 +36,6 @@ protected:
     void done(int result) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A number as the window's text gives it: the leading whole or decimal

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 using project_forms::twips;
 using shell::TwipsToPixels;
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int32_t kPageLeft = 300;
 constexpr int32_t kTabGap = 240;
+constexpr int32_t kMinTabGap = 45;
 constexpr int32_t kTabTop = 60;
 constexpr int32_t kTabHeight = 600;
 constexpr int32_t kWizardPageGap = 120;
@@ -150,13 +152,15 @@ void frmNewProject::resizeEvent(QResizeEvent* event) {
     enforceSizeRule();
 }
 
+void frmNewProject::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) layOut();
+}
+
 void frmNewProject::layOut() {
     const int32_t width = shell::PixelsToTwips(this->width());
     const int32_t height = shell::PixelsToTwips(this->height());
-    const int32_t tabWidth = (width - 645 - 5 * kTabGap) / kPages;
-    for (int32_t i = 0; i < kPages; ++i) {
-        ssoptPage[i]->setGeometry(twips(kPageLeft + i * (tabWidth + kTabGap), kTabTop, tabWidth, kTabHeight));
-    }
+    layOutTabs(width - 645);
     m_tabLine->setGeometry(twips(0, kTabTop + kTabHeight, width, 15));
     const int32_t pageTop = kTabTop + kTabHeight + kWizardPageGap;
     const int32_t buttonTop = height - kBottomGap - kWizardButtonHeight;
@@ -188,6 +192,23 @@ void frmNewProject::layOut() {
     picLabels[0]->setGeometry(preview);
     layOutPathBar(picPage[kLabelsPage], m_labelsPathLabel, txtLabelsFileName,
                   {cmdLabelsBrowse[0], cmdLabelsBrowse[1]}, 120);
+}
+
+// The tabs share the row, kTabGap apart; when our faces make a caption wider
+// than its share, every tab takes the widest caption's width and the gaps
+// shrink to what is left (never below kMinTabGap).
+void frmNewProject::layOutTabs(int32_t rowWidth) {
+    int32_t widest = 0;
+    for (const QToolButton* tab : ssoptPage) widest = std::max(widest, shell::PixelsToTwips(tab->sizeHint().width()));
+    int32_t tabWidth = (rowWidth - (kPages - 1) * kTabGap) / kPages;
+    int32_t gap = kTabGap;
+    if (tabWidth < widest) {
+        tabWidth = widest;
+        gap = std::max(kMinTabGap, (rowWidth - kPages * tabWidth) / (kPages - 1));
+    }
+    for (int32_t i = 0; i < kPages; ++i) {
+        ssoptPage[i]->setGeometry(twips(kPageLeft + i * (tabWidth + gap), kTabTop, tabWidth, kTabHeight));
+    }
 }
 
 // The bar at the page's bottom: the label, the path box stretching to the

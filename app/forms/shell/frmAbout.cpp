@@ -3,6 +3,7 @@
 #include "app/forms/shell/frmAbout.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
@@ -85,6 +86,8 @@ frmAbout::frmAbout(QWidget* parent)
     Command1->setGeometry(twipsRect(1995, 3285, 1635, 480));
     Command1->setFont(boldFont);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    // Ok is the window's only way out: Return and Escape both press it.
+    shell::SetDialogKeyButtons(this, Command1, Command1);
     shell::CenterFormOnScreen(this);
     // The window's load.
     shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), shell::Program().fonts.InterfaceFont);

@@ -1,0 +1,405 @@
+// Escape and Return in every dialog of the program, pressed on the control
+// that has the focus as a user presses them: Escape leaves the dialog as its
+// cancel button does, Return runs its default button's action.
+
+#include "app/base/diagram_spacing.h"
+#include "app/base/edit_commands.h"
+#include "app/editing/diagram_size.h"
+#include "app/editing/symbol_dialogs.h"
+#include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/frmColorPalette.h"
+#include "app/forms/editing/frmPreviewSize.h"
+#include "app/forms/editing/frmSymbolConnectingLines.h"
+#include "app/forms/editing/frmXfmrConnectionLabels.h"
+#include "app/forms/editing/frmXfmrWireStyles.h"
+#include "app/forms/editing/palette_box.h"
+#include "app/forms/projects/frmDiagramOptions.h"
+#include "app/forms/projects/frmGetPosition.h"
+#include "app/forms/projects/frmGetValues.h"
+#include "app/forms/projects/frmNewProject.h"
+#include "app/forms/projects/frmNewProjectPageOptions.h"
+#include "app/forms/projects/frmPassword.h"
+#include "app/forms/projects/frmProjectOptions.h"
+#include "app/forms/projects/frmSetRungNumber.h"
+#include "app/forms/projects/frmSetup.h"
+#include "app/forms/shell/frmAbout.h"
+#include "app/forms/shell/frmLoad.h"
+#include "app/forms/shell/frmMsgBox.h"
+#include "app/projects/diagram_password.h"
+#include "app/projects/grid_windows.h"
+#include "app/projects/options_windows.h"
+#include "app/editing/input_poll.h"
+#include "app/shell/tool_window_startup.h"
+#include "platform/user/message_box.h"
+#include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using shell::Program;
+using Act = std::function<void(QWidget&)>;
+
+class DialogKeysTest : public placed_symbol_fixture::PlacedSymbolDialogTest {
+public:
+    void SetUp() override {
+        PlacedSymbolDialogTest::SetUp();
+        auto& folders = Program().ApplicationFolders;
+        folders.MainIniFile = QString::fromStdString(m_files.file("Trellisande.ini"));
+        folders.DocumentsDataFolder = QString::fromStdString(m_files.path());
+        ACCESSDIAGRAMMODIFIEDFLAG(0);
+    }
+    void TearDown() override {
+        delete Program().windows.RungColumnWindow.data();
+        Program().toolWindows.GetPositionClosingMark = 0;
+        Program().toolWindows.RungColumn = {};
+        Program().windows.ToolWindowLoader = {};
+        Program().ApplicationFolders.MainIniFile.clear();
+        PlacedSymbolDialogTest::TearDown();
+    }
+
+    // Runs the modal opener and acts on its window once it is up.
+    static void whileModal(const std::function<void()>& opener, const Act& act) {
+        QTimer::singleShot(0, [act] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr) {
+                ADD_FAILURE() << "no modal window";
+                return;
+            }
+            act(*window);
+        });
+        opener();
+    }
+    template <class Window>
+    static void execNew(const std::function<void(Window&)>& setup, const Act& act) {
+        Window window;
+        setup(window);
+        whileModal([&window] { window.exec(); }, act);
+    }
+    // A three-phase transformer in rung cells; its middle cell.
+    static editing::CellPlace placeTransformer() {
+        int32_t rung = 0, column = 0;
+        EXPECT_EQ(SETXFMR(6, 0, 1, 2, 0, 2, 0, 0, &rung, &column), 0);
+        Xfmr transformer{};
+        ACCESSXFMRSTRUCTURE(1, &transformer, 0);
+        return {transformer.rung, transformer.side, transformer.column};
+    }
+    static int32_t rungs() {
+        DiagramSize size{};
+        GETDLLDIAGRAMSIZESTRUCTURE(&size);
+        return size.rungs;
+    }
+    static LadIndexCell cellAt(int32_t rung, int32_t side, int32_t column) {
+        LadIndexCell cell{};
+        GETLADINDEX(rung, side, column, &cell);
+        return cell;
+    }
+    static void choose(QComboBox& list, int32_t style) {
+        const int index = list.findData(style);
+        list.setCurrentIndex(index);
+        emit list.activated(index);
+    }
+
+    testing_support::TemporaryFolder m_files;
+    // Any message box answers at once, so that none waits for a user.
+    platform::user::MessageBoxRecorder m_messages;
+};
+
+using T = DialogKeysTest;
+
+// A dialog as a user opens it: what its default button's action leaves
+// behind tells whether it ran.
+struct DialogCase {
+    const char* name;
+    // Opens the window and acts on it while it is up.
+    std::function<void(T&, const Act&)> open;
+    // A change made in the window, which only its default button applies.
+    std::function<void(QWidget&)> edit;
+    std::function<bool()> applied;
+    // Returns on the focused control that reach the default button: a text
+    // box of some windows passes Return on to the next box first.
+    int returns = 1;
+    // A tool window stays open after its default button.
+    bool returnCloses = true;
+    // A window without a default button leaves Return to its controls.
+    bool hasDefault = true;
+    // A window whose only button is both.
+    bool escapeApplies = false;
+    // Whether the window was closed, or asked to close; unless given, whether it is hidden.
+    std::function<bool(QWidget&)> closed = nullptr;
+};
+
+constexpr int32_t kInsertRungUndo = 4;
+
+std::vector<DialogCase> dialogCases() {
+    // What the last window answered, read before its opener released it.
+    static bool answered = false;
+    return {
+        {"frmSymbolConnectingLines",
+         [](T&, const Act& act) {
+             LadIndexCell cell{};
+             cell.symbolPointer = -1;
+             cell.leftTopLine = 1;
+             cell.rightBottomLine = 1;
+             for (uint8_t i = 0; i < 6; ++i) cell.wireStyles[i] = static_cast<uint8_t>(i + 1);
+             SETLADINDEX(3, 1, 3, &cell);
+             T::whileModal([] { editing::ShowSymbolConnectingLines(3, 1, 3); }, act);
+         },
+         [](QWidget& window) { T::choose(*static_cast<frmSymbolConnectingLines&>(window).comboWireStyles[5], 9); },
+         [] { return T::cellAt(3, 1, 3).wireStyles[4] == 9; }},
+        {"frmXfmrWireStyles",
+         [](T&, const Act& act) {
+             SIZEXFMRARRAY(0);
+             const editing::CellPlace middle = T::placeTransformer();
+             T::markPane();
+             T::whileModal([middle] { editing::ShowXfmrWireStyles(middle.rung, middle.side, middle.column); }, act);
+         },
+         nullptr, [] { return T::paneRedrawn(); }},
+        {"frmXfmrConnectionLabels",
+         [](T&, const Act& act) {
+             SIZEXFMRARRAY(0);
+             const editing::CellPlace middle = T::placeTransformer();
+             T::whileModal([middle] { editing::ShowXfmrConnectionLabels(middle.rung, middle.side, middle.column); },
+                           act);
+         },
+         [](QWidget& window) {
+             auto& labels = static_cast<frmXfmrConnectionLabels&>(window);
+             for (int32_t i = 1; i <= 7; ++i) {
+                 if (labels.Text1[i]->isVisible()) labels.Text1[i]->setText("Q");
+             }
+         },
+         [] {
+             Xfmr transformer{};
+             ACCESSXFMRSTRUCTURE(1, &transformer, 0);
+             return transformer.terminalLabels[0][0] == 'Q';
+         },
+         8},
+        {"frmXfmrColorPalette",
+         [](T&, const Act& act) {
+             SIZEXFMRARRAY(0);
+             const editing::CellPlace middle = T::placeTransformer();
+             T::markPane();
+             T::whileModal([middle] { editing::SelectTransformerColor(middle.rung, middle.side, middle.column); }, act);
+         },
+         nullptr, [] { return T::paneRedrawn(); }},
+        {"frmColorPalette",
+         [](T&, const Act& act) {
+             int32_t rung = 0, column = 0;
+             SIZEPOWERPOINTARRAY(0);
+             ASSERT_EQ(SETPOWERPOINTS(1, 1, 1, 1, nullptr, 0, 0, &rung, &column), 0);
+             SETPOWERPOINTCOLORINDEX(1, 3);
+             PowerPoint point{};
+             GETPOWERPOINTSTRUCTURE(1, &point);
+             T::whileModal([point] { editing::SelectPowerPointColor(point.rung, point.side, point.column); }, act);
+         },
+         [](QWidget& window) {
+             // The palette's last cell, colour 15, at its bottom right.
+             auto& palette = static_cast<frmColorPalette&>(window);
+             QRect cell;
+             const shell::PaletteLayout layout = PowerFlowPaletteLayout(15, 15, 24);
+             for (int y = 0; y < palette.Picture1->height(); ++y) {
+                 for (int x = 0; x < palette.Picture1->width(); ++x) {
+                     if (shell::GetPaletteCellAtPoint(x, y, layout, cell) != 15) continue;
+                     QTest::mousePress(palette.Picture1, Qt::LeftButton, {}, cell.center());
+                     QTest::mouseRelease(palette.Picture1, Qt::LeftButton, {}, cell.center());
+                     return;
+                 }
+             }
+         },
+         [] {
+             PowerPoint point{};
+             GETPOWERPOINTSTRUCTURE(1, &point);
+             return point.colorIndex == 15;
+         }},
+        {"frmPreviewSize",
+         [](T&, const Act& act) {
+             ASSERT_EQ(shell::SetDiagramSize(20, 10), 0);
+             T::whileModal([] { editing::ShowDiagramSizeWindow(); }, act);
+         },
+         [](QWidget& window) { static_cast<frmPreviewSize&>(window).txtTotalRungs->setText("30"); },
+         [] { return T::rungs() == 30; },
+         3},
+        {"frmGetValues",
+         [](T&, const Act& act) {
+             T::whileModal(
+                 [] {
+                     const projects::EnteredValue entered = projects::AskForValue(0, 0, 0, 3, 0);
+                     answered = !entered.canceled && entered.value == 250;
+                 },
+                 act);
+         },
+         [](QWidget& window) { static_cast<frmGetValues&>(window).Text1->setText("250"); }, [] { return answered; }},
+        {"frmSetRungNumber",
+         [](T&, const Act& act) {
+             SETLADINDEXPROPERTY1(2, 1, 1, 0);
+             T::whileModal([] { projects::ShowSetRungNumber(2, 1, 1); }, act);
+         },
+         [](QWidget& window) {
+             auto& options = static_cast<frmSetRungNumber&>(window);
+             options.SSOption1[1]->click();
+             options.Text1->setText("12");
+         },
+         [] {
+             float value = 0;
+             GETLADINDEXPROPERTY1(2, 1, 1, &value);
+             return value == 12;
+         }},
+        {"frmPassword",
+         [](T&, const Act& act) {
+             ACCESSPASSWORD(1, 1, "Secret");
+             T::whileModal([] { answered = projects::AskDiagramPassword(0); }, act);
+             ACCESSPASSWORD(1, 1, "");
+         },
+         [](QWidget& window) { static_cast<frmPassword&>(window).Text1->setText("secret"); }, [] { return answered; }},
+        {"frmProjectOptions",
+         [](T&, const Act& act) {
+             ACCESSOWNERINFORMATION(1, "");
+             T::whileModal([] { projects::ShowProjectOptionsWindow(); }, act);
+         },
+         [](QWidget& window) { static_cast<frmProjectOptions&>(window).txtInformation->setPlainText("Owner"); },
+         [] { return QByteArray(ACCESSOWNERINFORMATION(0, nullptr)).startsWith("Owner"); }},
+        {"frmDiagramOptions",
+         [](T&, const Act& act) {
+             ACCESSDIAGRAMMODIFIEDFLAG(0);
+             T::whileModal([] { projects::ShowDiagramOptionsWindow(1); }, act);
+         },
+         [](QWidget& window) { static_cast<frmDiagramOptions&>(window).ribTextBold[1]->click(); },
+         [] { return ACCESSDIAGRAMMODIFIEDFLAG(2) == 1; }},
+        {"frmSetup",
+         [](T&, const Act& act) {
+             Program().Settings.autoSaveEnabled = -1;
+             const std::unique_ptr<QDialog> window = projects::LoadEnvironmentOptionsWindow();
+             T::whileModal([&window] { projects::ShowEnvironmentOptionsWindow(*window); }, act);
+         },
+         [](QWidget& window) { static_cast<frmSetup&>(window).chkAutoSaveEnabled->setChecked(false); },
+         [] { return Program().Settings.autoSaveEnabled == 0; }},
+        {"frmNewProjectPageOptions",
+         [](T&, const Act& act) {
+             T::execNew<frmNewProjectPageOptions>(
+                 [](frmNewProjectPageOptions& window) {
+                     window.Setup(0, 12240, 15840, 0, 1440, 1440, 1440, 1440, 2);
+                     QObject::connect(&window, &QDialog::finished, [&window] {
+                         answered = !window.PRV_Cancel && window.PRV_LeftMargin == 720;
+                     });
+                 },
+                 act);
+         },
+         [](QWidget& window) { static_cast<frmNewProjectPageOptions&>(window).ctnLeftMargin->setValue(0.5); },
+         [] { return answered; }},
+        {"frmNewProject",
+         [](T&, const Act& act) {
+             T::execNew<frmNewProject>(
+                 [](frmNewProject& window) {
+                     QObject::connect(&window, &QDialog::finished, [&window] {
+                         answered = !window.PRV_Cancel && !window.PRV_RetPath.isEmpty();
+                     });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, false, false},
+        {"frmLoad",
+         [](T& test, const Act& act) {
+             frmLoad browser;
+             QString folder = QString::fromStdString(test.m_files.path());
+             T::whileModal([&] { browser.Setup(0, 1, folder, "", false, false); }, act);
+             answered = !browser.PRV_Cancel && browser.PRV_RetName.startsWith("Plan");
+         },
+         [](QWidget& window) { QTest::keyClicks(static_cast<frmLoad&>(window).txtFileName, "Plan"); },
+         [] { return answered; }},
+        {"frmMsgBox",
+         [](T&, const Act& act) {
+             T::execNew<frmMsgBox>(
+                 [](frmMsgBox& window) {
+                     window.Setup("Go on?", platform::user::MB_OKCANCEL, "Question", "", 0);
+                     QObject::connect(&window, &QDialog::finished,
+                                      [&window] { answered = window.PRV_ButtonClicked == platform::user::IDOK; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }},
+        {"frmAbout",
+         [](T&, const Act& act) {
+             answered = false;
+             T::execNew<frmAbout>(
+                 [](frmAbout& window) {
+                     window.Setup(0);
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, true, true, true},
+        {"frmGetPosition",
+         [](T&, const Act& act) {
+             shell::InstallToolWindowLoaders();
+             ASSERT_EQ(shell::SetDiagramSize(20, 10), 0);
+             shell::EditMenuCommand(12, false);
+             QPointer<QWidget> window = Program().windows.RungColumnWindow.data();
+             ASSERT_NE(window, nullptr);
+             act(*window);
+             // The input poll unloads the window once its close was asked for.
+             editing::TrackDiagramMouse();
+             delete window.data();
+             Program().toolWindows.GetPositionClosingMark = 0;
+         },
+         [](QWidget& window) {
+             Program().tables.UndoCaptions.currentKind = 0;
+             static_cast<frmGetPosition&>(window).Text1->setText("1");
+         },
+         [] { return Program().tables.UndoCaptions.currentKind == kInsertRungUndo; }, 1, false, true, false,
+         [](QWidget&) { return Program().toolWindows.GetPositionClosingMark < 0; }},
+    };
+}
+
+// The focused control of the active window, or the window itself.
+QWidget* focusedControl(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "the window did not become active";
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr && focused->window() == &window ? focused : &window;
+}
+
+void press(QWidget& window, Qt::Key key, int times) {
+    for (int i = 0; i < times && window.isVisible(); ++i) {
+        QTest::keyClick(focusedControl(window), key);
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
+    for (const DialogCase& row : dialogCases()) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            const bool escape = key == Qt::Key_Escape;
+            SCOPED_TRACE(std::string(row.name) + (escape ? ", Escape" : ", Return"));
+            bool shown = false;
+            row.open(*this, [&](QWidget& window) {
+                shown = true;
+                if (row.edit) row.edit(window);
+                press(window, key, escape ? 1 : row.returns);
+                const bool closes = escape || row.returnCloses;
+                EXPECT_EQ(row.closed ? row.closed(window) : !window.isVisible(), closes)
+                    << row.name << (closes ? " stayed open" : " closed");
+                // A window left open is closed with its close box, which counts as Cancel.
+                if (qobject_cast<QDialog*>(&window) && window.isVisible() && window.isModal()) window.close();
+            });
+            EXPECT_TRUE(shown) << row.name << " was not shown";
+            const bool expected = escape ? row.escapeApplies : row.hasDefault;
+            EXPECT_EQ(row.applied(), expected)
+                << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
+        }
+    }
+}
+
+} // namespace
