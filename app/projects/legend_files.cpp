@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/base/scratch_picture.h"
 #include "app/projects/file_utilities.h"
+#include "platform/kernel/errors.h"
 #include "tr10.h"
 
 #include <QFile>

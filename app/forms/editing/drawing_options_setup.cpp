@@ -6,6 +6,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
 #include "app/forms/editing/selected_drawing_objects.h"
