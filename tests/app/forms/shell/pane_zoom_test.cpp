@@ -135,6 +135,34 @@ TEST_F(PaneZoomTest, ZoomingOutKeepsTheMiddleOfWhatWasSeenWhenABarIsShortened) {
     EXPECT_NEAR(box.top + GETDISPLAYCELLSIZEY(0) / 2, m_window->picwindow[0]->height() / 2, 1);
 }
 
+TEST_F(PaneZoomTest, TheBarsReachTheFirstAndLastCellsAtEveryZoom) {
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    QScrollBar* horizontal = m_window->HScrollWindow[0];
+    QScrollBar* vertical = m_window->VScrollWindow[0];
+    for (const float zoom : {1.0f, 0.5f, 0.1f}) {
+        m_window->ZoomDiagram(0, zoom, true, 1, false, false, false);
+        // What the pane's container shows: the pane less its overlap on every side.
+        const int32_t overlap = GETDISPLAYOVERLAPSIZE(0);
+        const QRect shown(overlap, overlap, m_window->picwindow[0]->width() - 2 * overlap,
+                          m_window->picwindow[0]->height() - 2 * overlap);
+        for (const bool toEnd : {false, true}) {
+            horizontal->setValue(toEnd ? horizontal->maximum() : 0);
+            vertical->setValue(toEnd ? vertical->maximum() : 0);
+            DisplayStructure display{};
+            SymbolSizeStructure sizes{};
+            GETDLLDISPLAYSTRUCTURE(&display, 0);
+            GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+            PaneRect box{};
+            GETSYMBOLBOXXY(&display, &sizes, toEnd ? size.rungs : 1, 1, toEnd ? size.columns : 1, &box,
+                           GETDLLHSCROLL(0), GETDLLVSCROLL(0));
+            EXPECT_TRUE(shown.contains(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom))))
+                << "zoom " << zoom << (toEnd ? ": the last" : ": the first") << " cell at " << box.left << ","
+                << box.top << " in " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        }
+    }
+}
+
 TEST_F(PaneZoomTest, KeysTypedIntoTheFocusedBoxAreFilteredAndReturnShowsTheZoom) {
     QComboBox* combo = m_window->ZoomPercentComboBox[0];
     m_window->show();
