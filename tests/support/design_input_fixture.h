@@ -14,6 +14,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/pane_cells.h"
 #include "tests/support/scripted_input.h"
 
 #include <QRect>
@@ -120,14 +121,7 @@ public:
         QPoint point;
     };
     // The part at the point of pane 0 with the cursor put there, as GETHOTAREA gives it.
-    std::array<int32_t, 4> partAt(QPoint point) const {
-        const QPoint screen = pane()->mapToGlobal(point);
-        platform::user::setCursorPosition({screen.x(), screen.y()});
-        std::array<int32_t, 4> part{};
-        PaneRect box{};
-        GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &part[0], &part[1], &part[2], &part[3], &box, 0, 0);
-        return part;
-    }
+    std::array<int32_t, 4> partAt(QPoint point) const { return PartAtPanePoint(*pane(), point); }
     // The box around the points of pane 0 where a whole scan saw a part of the cell,
     // widened a little; for a cell no scan has seen, its symbol box widened by
     // the lines and texts around it.
@@ -135,14 +129,8 @@ public:
         const QRect corner(0, 0, kSearchedSide, kSearchedSide);
         const auto seen = m_cellAreas.find(cell);
         if (seen != m_cellAreas.end()) return seen->second.adjusted(-4, -4, 4, 4).intersected(corner);
-        int32_t cells[12];
-        for (int32_t i = 0; i < 12; ++i) cells[i] = cell[static_cast<size_t>(i % 3)];
-        PanePoint topLeft{}, bottomRight{};
-        GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
         constexpr int kAround = 48;
-        return QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y))
-            .adjusted(-kAround, -kAround, kAround, kAround)
-            .intersected(corner);
+        return SymbolBoxOfCell(cell).adjusted(-kAround, -kAround, kAround, kAround).intersected(corner);
     }
     // The scan of findPart over one area of pane 0, every second point.
     std::optional<CellPart> scanForPart(int32_t hot, std::optional<std::array<int32_t, 3>> cell, QRect searched) const {

@@ -14,6 +14,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
+#include "tests/support/pane_cells.h"
 #include "tests/support/run_tree.h"
 #include "tests/support/widget_application.h"
 #include "tests/support/x_server_input.h"
@@ -165,22 +166,10 @@ protected:
         return texts.join('|');
     }
 
-    // The cell part of pane 0 at a point, as the engine finds it: rung, side, column, part.
-    std::array<int32_t, 4> partAt(QPoint point) const {
-        const QPoint screen = global(pane(), point);
-        platform::user::setCursorPosition({screen.x(), screen.y()});
-        std::array<int32_t, 4> part{};
-        PaneRect box{};
-        GETHOTAREA(static_cast<int32_t>(pane()->hWnd()), 0, 0, &part[0], &part[1], &part[2], &part[3], &box, 0, 0);
-        return part;
-    }
+    std::array<int32_t, 4> partAt(QPoint point) const { return testing_support::PartAtPanePoint(*pane(), point); }
     // The middle of a cell's symbol box in pane 0, checked to be over the box.
     QPoint symbolMiddle(const std::array<int32_t, 3>& cell) const {
-        int32_t cells[12];
-        for (int32_t i = 0; i < 12; ++i) cells[i] = cell[static_cast<size_t>(i % 3)];
-        PanePoint topLeft{}, bottomRight{};
-        GETCELLSBOUNDINGRECT(cells, &topLeft, &bottomRight);
-        const QPoint middle((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2);
+        const QPoint middle = testing_support::SymbolBoxOfCell(cell).center();
         EXPECT_EQ(partAt(middle), (std::array<int32_t, 4>{cell[0], cell[1], cell[2], kSymbolArea}))
             << "the middle of the symbol box of cell " << cell[0] << "," << cell[1] << "," << cell[2];
         return middle;
