@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,42 @@ TEST_F(RepeatedWindowCopy, LeavesTheBlockEqualToTheBitmapWhateverWroteInBetween)
         copyAndCheck(step.name);
     }
     deleteDC(otherWindowDc);
+}
+
+// A window is told of every write to its surface, so that it can show it: a
+// copy of the bitmap names the block, a copy after one change only that
+// change, a copy with nothing changed nothing, a write to a bitmap no window.
+TEST_F(RepeatedWindowCopy, TellsTheWindowWhatEachWriteToItsSurfaceChanged) {
+    std::vector<Rect> told;
+    const Handle watchedDc = createSurfaceDC(window, [&told](const Rect& area) { told.push_back(area); });
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        std::vector<Rect> expected;
+    } steps[] = {
+        {"the block copied", [&] { bitBlt(watchedDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY); },
+         {{kLeft, kTop, kLeft + kWidth, kTop + kHeight}}},
+        {"copied again unchanged", [&] { bitBlt(watchedDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY); },
+         {}},
+        {"copied after one pixel changed", [&] {
+             setPixel(bitmap.dc, 7, 3, rgb(1, 1, 1));
+             bitBlt(watchedDc, kLeft, kTop, kWidth, kHeight, bitmap.dc, 0, 0, SRCCOPY);
+         },
+         {{kLeft + 7, kTop + 3, kLeft + 8, kTop + 4}}},
+        {"a pixel set on the window", [&] { setPixel(watchedDc, 50, 39, rgb(2, 2, 2)); }, {{50, 39, 51, 40}}},
+        {"a box filled on the window, clipped by its edge", [&] {
+             const Handle brush = createSolidBrush(rgb(3, 3, 3));
+             fillRect(watchedDc, {48, 36, 60, 50}, brush);
+             deleteObject(brush);
+         },
+         {{48, 36, 52, 40}}},
+    };
+    for (const auto& step : steps) {
+        told.clear();
+        step.write();
+        EXPECT_EQ(told, step.expected) << step.name;
+    }
+    deleteDC(watchedDc);
 }
 
 } // namespace
