@@ -104,6 +104,7 @@ frmNewProject::frmNewProject(QWidget* owner) : QDialog(owner) {
     txtWorkbookFileName = m_documents[1].path;
     txtNotesFileName = m_documents[2].path;
     buildButtons();
+    m_built = true;
     resize(shell::TwipsToPixels(kOpenWidthTwips), shell::TwipsToPixels(kOpenHeightTwips));
     shell::ReplaceFormFont(this, "MS Sans Serif", Program().fonts.InterfaceFont);
     // The list in the interface font at 8 points, plain.

@@ -160,6 +160,8 @@ private:
     // The file "Save Template As..." wrote, for a Finish without a selected item.
     QString m_savedAsPath;
     std::array<DocumentPage, 3> m_documents;
+    // Every control has been made, so the window can be laid out.
+    bool m_built = false;
     std::array<QLabel*, 3> m_pathLabels{};
     QLabel* m_labelsPathLabel = nullptr;
     QButtonGroup* m_tabs = nullptr;

@@ -152,9 +152,11 @@ void frmNewProject::resizeEvent(QResizeEvent* event) {
     enforceSizeRule();
 }
 
+// A style change while the window is still being built (setting its flags
+// makes one) finds controls not yet made: the layout waits for them.
 void frmNewProject::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::StyleChange) layOut();
+    if (event->type() == QEvent::StyleChange && m_built) layOut();
 }
 
 void frmNewProject::layOut() {

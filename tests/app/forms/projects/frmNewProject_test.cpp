@@ -71,6 +71,18 @@ protected:
     MessageBoxRecorder m_messages;
 };
 
+// The program's main window wears the skin's style sheet, so the wizard made
+// over it changes its style while it is still being built.
+TEST_F(NewProjectTest, OpensOverAWindowWearingAStyleSheetWithItsTabsHoldingTheirCaptions) {
+    QWidget owner;
+    owner.setStyleSheet("QToolButton { padding: 3px 4px; }");
+    frmNewProject wizard(&owner);
+    wizard.show();
+    for (const QToolButton* tab : wizard.ssoptPage) {
+        EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString();
+    }
+}
+
 TEST_F(NewProjectTest, WithoutAFolderFinishWritesTheDefaultTemplate) {
     frmNewProject wizard;
     EXPECT_EQ(items(wizard), QStringList({"Default"}));
