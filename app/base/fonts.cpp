@@ -9,6 +9,7 @@
 #include "platform/gdi/text.h"
 #include "platform/text/cp1252.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
@@ -24,6 +25,8 @@ namespace {
 constexpr int32_t kLargestScalableSize = 40;
 constexpr int32_t kSmallestScalableSize = 6;
 constexpr int32_t kLargestBitmapSize = 18;
+// The point size the windows' design font has.
+constexpr double kDesignFontPoints = 8.25;
 
 bool sameName(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -157,6 +160,12 @@ int32_t FontTextHeight(const QString& fontName, float size, int32_t styleBits) {
     gdi::deleteObject(font);
     gdi::deleteDC(context);
     return extent.height;
+}
+
+void UseInterfaceFontByDefault(const QString& face) {
+    QFont font(face);
+    font.setPointSizeF(kDesignFontPoints);
+    QApplication::setFont(font);
 }
 
 } // namespace shell

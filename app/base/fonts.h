@@ -72,4 +72,10 @@ int32_t FontTextHeight(const QString& fontName, float size, int32_t styleBits);
 // name is empty or both are the same.
 void ReplaceFormFont(QWidget* window, const QString& oldName, const QString& newName);
 
+// Makes the face, at the size the windows are designed in, the font of every
+// control that comes to no font of its own: a window made over a window that
+// wears the skin's style sheet loses the font it would inherit, and then shows
+// this one rather than the desktop's.
+void UseInterfaceFontByDefault(const QString& face);
+
 } // namespace shell

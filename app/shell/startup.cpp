@@ -174,6 +174,7 @@ void chooseInterfaceFont() {
                       MB_OK | MB_ICONEXCLAMATION);
         }
     }
+    UseInterfaceFontByDefault(interfaceFont);
     UnloadSplash();
     if (noFontCheck) return;
     if (!IsFontFaceInstalled(QStringLiteral("Small Fonts"))) {
