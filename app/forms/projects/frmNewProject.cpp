@@ -38,8 +38,6 @@ namespace {
 
 constexpr int32_t kOpenWidthTwips = 11400;
 constexpr int32_t kOpenHeightTwips = 8580;
-constexpr int32_t kLeastWidth = 760;
-constexpr int32_t kLeastHeight = 572;
 constexpr char kLastTemplateKey[] = "Last Template Name";
 constexpr char kWizardCaption[] = "New Project Wizard";
 
@@ -112,6 +110,7 @@ frmNewProject::frmNewProject(QWidget* owner) : QDialog(owner) {
     listFont.setPointSize(8);
     ctlistTemplates->setFont(listFont);
     if (Program().skin.SkinLoaded) ApplySkin();
+    fitToCaptions();
     shell::CenterFormOnScreen(this);
 
     UpdateWizardButtons();

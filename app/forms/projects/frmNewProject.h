@@ -39,6 +39,9 @@ public:
     bool PRV_Cancel = false;
 
     static constexpr int32_t kPages = 6;
+    // The least size in pixels; wider where the captions need it.
+    static constexpr int32_t kLeastWidth = 760;
+    static constexpr int32_t kLeastHeight = 572;
     static constexpr int32_t kMainDocumentPage = 2;
     static constexpr int32_t kLabelsPage = 3;
     static constexpr int32_t kWorkbookPage = 4;
@@ -130,6 +133,9 @@ private:
     void buildButtons();
     void layOut();
     void layOutTabs(int32_t rowWidth);
+    void fitToCaptions();
+    int32_t widestTab() const;
+    int32_t wideButtonWidth() const;
     void layOutSettingsPage();
     void layOutPathBar(QWidget* page, QLabel* label, QLineEdit* box, const std::vector<QPushButton*>& buttons,
                        int32_t rightGap);

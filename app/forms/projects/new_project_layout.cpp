@@ -156,7 +156,30 @@ void frmNewProject::resizeEvent(QResizeEvent* event) {
 // makes one) finds controls not yet made: the layout waits for them.
 void frmNewProject::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::StyleChange && m_built) layOut();
+    if (!m_built || (event->type() != QEvent::StyleChange && event->type() != QEvent::FontChange)) return;
+    fitToCaptions();
+    layOut();
+}
+
+// The window is never narrower than its tabs and bottom buttons need to show
+// their captions whole, at the fonts in force.
+void frmNewProject::fitToCaptions() {
+    const int32_t tabs = kPages * widestTab() + (kPages - 1) * kMinTabGap + kPageLeft + kRightGap;
+    const int32_t buttons = kPageLeft + 3 * kWizardButtonWidth + 3 * kWizardButtonGap + 2 * wideButtonWidth() + 60 +
+                            kRightGap;
+    setMinimumWidth(std::max(kLeastWidth, TwipsToPixels(std::max(tabs, buttons))));
+}
+
+int32_t frmNewProject::widestTab() const {
+    int32_t widest = 0;
+    for (const QToolButton* tab : ssoptPage) widest = std::max(widest, shell::PixelsToTwips(tab->sizeHint().width()));
+    return widest;
+}
+
+// The template buttons at the right take the width of the wider caption.
+int32_t frmNewProject::wideButtonWidth() const {
+    return std::max({kWideButton, shell::PixelsToTwips(Command1[3]->sizeHint().width()),
+                     shell::PixelsToTwips(Command1[4]->sizeHint().width())});
 }
 
 void frmNewProject::layOut() {
@@ -176,8 +199,9 @@ void frmNewProject::layOut() {
         const int32_t left = kPageLeft + i * (kWizardButtonWidth + kWizardButtonGap);
         Command1[i]->setGeometry(twips(left, buttonTop, kWizardButtonWidth, kWizardButtonHeight));
     }
-    Command1[3]->setGeometry(twips(width - kRightGap - kWideButton, buttonTop, kWideButton, kWizardButtonHeight));
-    Command1[4]->setGeometry(twips(width - kRightGap - 2 * kWideButton - 60, buttonTop, kWideButton, kWizardButtonHeight));
+    const int32_t wide = wideButtonWidth();
+    Command1[3]->setGeometry(twips(width - kRightGap - wide, buttonTop, wide, kWizardButtonHeight));
+    Command1[4]->setGeometry(twips(width - kRightGap - 2 * wide - 60, buttonTop, wide, kWizardButtonHeight));
 
     const QRect below = twips(0, kPanelHeight + 60, pageWidth, pageHeight - kPanelHeight - 60);
     ctlistTemplates->setGeometry(below);
@@ -200,8 +224,7 @@ void frmNewProject::layOut() {
 // than its share, every tab takes the widest caption's width and the gaps
 // shrink to what is left (never below kMinTabGap).
 void frmNewProject::layOutTabs(int32_t rowWidth) {
-    int32_t widest = 0;
-    for (const QToolButton* tab : ssoptPage) widest = std::max(widest, shell::PixelsToTwips(tab->sizeHint().width()));
+    const int32_t widest = widestTab();
     int32_t tabWidth = (rowWidth - (kPages - 1) * kTabGap) / kPages;
     int32_t gap = kTabGap;
     if (tabWidth < widest) {
