@@ -1,7 +1,7 @@
 // Measures each shown text of a window against the room its control's style
 // gives it, and against the window parts around the control.
 
-#include "tests/app/forms/control_texts.h"
+#include "tests/support/control_texts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -33,7 +33,7 @@
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
 #include "tests/support/temporary_folder.h"
-#include "tests/app/forms/control_texts.h"
+#include "tests/support/control_texts.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 
 #include <QAbstractButton>

@@ -2,53 +2,33 @@
 // after each step the pane's pixels as the server holds them must be what
 // the program drew for the window, and that must be the pane's buffer.
 
-#include "app/base/input_filter.h"
 #include "app/base/program_state.h"
 #include "app/editing/drawing_tools.h"
-#include "app/forms/shell/frmMain.h"
-#include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/shell/startup.h"
 #include "platform/gdi/surfaces.h"
-#include "platform/kernel/clock.h"
-#include "platform/user/input_state.h"
-#include "platform/user/message_box.h"
 #include "tests/support/pane_cells.h"
-#include "tests/support/run_tree.h"
-#include "tests/support/widget_application.h"
-#include "tests/support/x_server_input.h"
+#include "tests/support/x_server_program.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <array>
-#include <deque>
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace {
 
 using shell::Program;
-using testing_support::XServerInput;
 
-constexpr int kLeft = 1;
 constexpr int32_t kSymbolArea = 1;
-// How long the program gets to take in a step's input and show its effect.
-constexpr int kStepMilliseconds = 250;
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -58,106 +38,15 @@ struct Difference {
     QRect bounds;
 };
 
-class ScreenScenarioTest : public ::testing::Test {
+class ScreenScenarioTest : public testing_support::XServerProgramTest {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb" && qgetenv("QT_QPA_PLATFORM") != "xcb") {
-            GTEST_SKIP() << "needs a real X server and QT_QPA_PLATFORM=xcb";
-        }
-        testing_support::ensureWidgetApplication();
-        if (!m_input.connected()) GTEST_SKIP() << "no X server with the test extension";
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
-        const QProcessEnvironment environment = m_tree.environment();
-        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
-            m_savedEnvironment.emplace_back(name, qgetenv(name));
-            qputenv(name, environment.value(name).toLocal8Bit());
-        }
-        platform::kernel::useSystemClock();
-        Program().reset();
-        Program().seams.EndProgram = [] { throw shell::StartupEnded(); };
-        Program().seams.OpenWebAddress = [](const QString&) { return 0; };
-        m_messages.answerNext(platform::user::IDNO);
-        shell::StartProgram();
-        ASSERT_NE(Program().windows.MainWindow, nullptr);
-        // The pointer starts away from the window, so no hover tip covers the pane.
-        m_input.moveTo({0, 0});
-        wait(kStepMilliseconds);
+        XServerProgramTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         m_before = screenOfPane();
     }
-    void TearDown() override {
-        platform::user::resetInputState();
-        delete Program().windows.MainWindow;
-        delete Program().windows.SplashWindow;
-        Program().reset();
-        for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
-    }
 
-    frmMain& window() const { return *Program().windows.MainWindow; }
     PictureBox* pane() const { return window().picwindow[0]; }
-
-    static void wait(int milliseconds) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-    // Runs the steps one after another on the event loop, each after the
-    // previous step's pause, so that a step can act while the program is
-    // inside a loop of its own (a drag, a band) as well as outside.
-    void play(std::deque<std::function<void()>> steps) {
-        QEventLoop loop;
-        std::function<void()> next;
-        next = [&] {
-            if (steps.empty()) {
-                loop.quit();
-                return;
-            }
-            const std::function<void()> step = std::move(steps.front());
-            steps.pop_front();
-            step();
-            QTimer::singleShot(kStepMilliseconds, &loop, next);
-        };
-        QTimer::singleShot(0, &loop, next);
-        loop.exec();
-        wait(kStepMilliseconds);
-    }
-
-    QPoint global(QWidget* widget, QPoint point) const { return widget->mapToGlobal(point); }
-    std::function<void()> moveTo(QWidget* widget, QPoint point) {
-        return [this, widget, point] { m_input.moveTo(global(widget, point)); };
-    }
-    std::function<void()> button(bool down) {
-        return [this, down] { m_input.button(kLeft, down); };
-    }
-    // The keys pressed in order, then (a step later, as a user holds them)
-    // released in the reverse order.
-    void addChord(std::deque<std::function<void()>>& steps, std::initializer_list<const char*> keys) {
-        const std::vector<const char*> held(keys);
-        steps.push_back([this, held] {
-            for (const char* key : held) m_input.key(key, true);
-        });
-        steps.push_back([this, held] {
-            for (auto it = held.rbegin(); it != held.rend(); ++it) m_input.key(*it, false);
-        });
-    }
-    void typeChord(std::initializer_list<const char*> keys) {
-        std::deque<std::function<void()>> steps;
-        addChord(steps, keys);
-        play(std::move(steps));
-    }
-    // Pressed at one point, moved in a few steps to another and released.
-    void addDrag(std::deque<std::function<void()>>& steps, QWidget* widget, QPoint from, QPoint to) {
-        steps.push_back(moveTo(widget, from));
-        steps.push_back(button(true));
-        for (int n = 1; n <= 3; ++n) steps.push_back(moveTo(widget, from + (to - from) * n / 3));
-        steps.push_back(button(false));
-    }
-    void click(QWidget* widget, QPoint point) {
-        std::deque<std::function<void()>> steps{moveTo(widget, point), button(true), button(false)};
-        play(std::move(steps));
-    }
 
     // The status bar's hover panels: rung, column and what lies under the pointer.
     QString hoverText() const {
@@ -280,11 +169,7 @@ protected:
                                      << area.y();
     }
 
-    testing_support::RunTree m_tree;
-    platform::user::MessageBoxRecorder m_messages;
-    XServerInput m_input;
     QImage m_before;
-    std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
 };
 
 // Cells of the new diagram that are empty and wholly in view, away from the
@@ -309,7 +194,7 @@ TEST_F(ScreenScenarioTest, PlacingDeletingUndoAndRedoShowAtOnce) {
     expectChangedIn("place", m_before, placed, around(cell, 20));
 
     // A band from the empty corner above the cell's left to past its right selects it.
-    std::deque<std::function<void()>> select;
+    Steps select;
     addDrag(select, pane(), emptyPointNear(cell - QPoint(30, 30)), emptyPointNear(cell + QPoint(30, 30)));
     play(std::move(select));
     ASSERT_NE(Program().CurrentHighlightArea.set, 0) << "the band selected the cell";
@@ -364,7 +249,7 @@ TEST_F(ScreenScenarioTest, ScrollingAndZoomingShowAtOnce) {
     ASSERT_TRUE(bar->isVisible() && bar->maximum() > 0);
     // The thumb sits just below the bar's up arrow while the value is 0.
     const QPoint thumb(bar->width() / 2, bar->width() + 4);
-    std::deque<std::function<void()>> drag;
+    Steps drag;
     addDrag(drag, bar, thumb, thumb + QPoint(0, 40));
     play(std::move(drag));
     ASSERT_GT(bar->value(), 0) << "the thumb was dragged";
@@ -383,7 +268,7 @@ TEST_F(ScreenScenarioTest, ANewRectangleShowsAtOnce) {
     click(tool, tool->rect().center());
     const QPoint corner = symbolMiddle(kCell);
     const QPoint opposite = symbolMiddle(kOtherCell);
-    std::deque<std::function<void()>> draw;
+    Steps draw;
     addDrag(draw, pane(), corner, opposite);
     play(std::move(draw));
     ASSERT_EQ(GETUBDRAWINGOBJECTS(0), 1) << "the drag made a rectangle";

@@ -1,0 +1,141 @@
+// The program started in this process on a real X server (Qt's xcb
+// platform) over a run tree of its own, and driven by input that the server
+// itself sends: steps played one after another on the event loop, so that a
+// step can act while the program runs a loop of its own (a drag, a band, a
+// modal window). The test program defines the run tree's folders.
+#pragma once
+
+#include "app/base/input_filter.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmSplashScreen.h"
+#include "app/shell/startup.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/input_state.h"
+#include "platform/user/message_box.h"
+#include "tests/support/run_tree.h"
+#include "tests/support/widget_application.h"
+#include "tests/support/x_server_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+class XServerProgramTest : public ::testing::Test {
+protected:
+    using Steps = std::deque<std::function<void()>>;
+    // How long the program gets to take in a step's input and show its effect.
+    static constexpr int kStepMilliseconds = 250;
+    static constexpr int kLeftButton = 1;
+
+    void SetUp() override {
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb") GTEST_SKIP() << "needs a real X server and QT_QPA_PLATFORM=xcb";
+        ensureWidgetApplication();
+        if (!m_input.connected()) GTEST_SKIP() << "no X server with the test extension";
+        static bool filterInstalled = false;
+        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
+        filterInstalled = true;
+        const QProcessEnvironment environment = m_tree.environment();
+        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
+            m_savedEnvironment.emplace_back(name, qgetenv(name));
+            qputenv(name, environment.value(name).toLocal8Bit());
+        }
+        platform::kernel::useSystemClock();
+        shell::Program().reset();
+        shell::Program().seams.EndProgram = [] { throw shell::StartupEnded(); };
+        shell::Program().seams.OpenWebAddress = [](const QString&) { return 0; };
+        // The learning centre's question at start.
+        m_messages.answerNext(platform::user::IDNO);
+        shell::StartProgram();
+        ASSERT_NE(shell::Program().windows.MainWindow, nullptr);
+        // The pointer starts away from the window, so no hover tip covers it.
+        m_input.moveTo({0, 0});
+        wait(kStepMilliseconds);
+    }
+    void TearDown() override {
+        platform::user::resetInputState();
+        delete shell::Program().windows.MainWindow;
+        delete shell::Program().windows.SplashWindow;
+        shell::Program().reset();
+        for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
+    }
+
+    frmMain& window() const { return *shell::Program().windows.MainWindow; }
+
+    static void wait(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Runs the steps one after another, each a step's pause after the last.
+    void play(Steps steps) {
+        QEventLoop loop;
+        std::function<void()> next;
+        next = [&] {
+            if (steps.empty()) {
+                loop.quit();
+                return;
+            }
+            const std::function<void()> step = std::move(steps.front());
+            steps.pop_front();
+            step();
+            QTimer::singleShot(kStepMilliseconds, &loop, next);
+        };
+        QTimer::singleShot(0, &loop, next);
+        loop.exec();
+        wait(kStepMilliseconds);
+    }
+
+    static QPoint global(QWidget* widget, QPoint point) { return widget->mapToGlobal(point); }
+    std::function<void()> moveTo(QWidget* widget, QPoint point) {
+        return [this, widget, point] { m_input.moveTo(global(widget, point)); };
+    }
+    std::function<void()> button(bool down) {
+        return [this, down] { m_input.button(kLeftButton, down); };
+    }
+    // The keys pressed in order, then (a step later, as a user holds them)
+    // released in the reverse order.
+    void addChord(Steps& steps, std::initializer_list<const char*> keys) {
+        const std::vector<const char*> held(keys);
+        steps.push_back([this, held] {
+            for (const char* key : held) m_input.key(key, true);
+        });
+        steps.push_back([this, held] {
+            for (auto it = held.rbegin(); it != held.rend(); ++it) m_input.key(*it, false);
+        });
+    }
+    void typeChord(std::initializer_list<const char*> keys) {
+        Steps steps;
+        addChord(steps, keys);
+        play(std::move(steps));
+    }
+    // Pressed at one point, moved in a few steps to another and released.
+    void addDrag(Steps& steps, QWidget* widget, QPoint from, QPoint to) {
+        steps.push_back(moveTo(widget, from));
+        steps.push_back(button(true));
+        for (int n = 1; n <= 3; ++n) steps.push_back(moveTo(widget, from + (to - from) * n / 3));
+        steps.push_back(button(false));
+    }
+    void click(QWidget* widget, QPoint point) { play({moveTo(widget, point), button(true), button(false)}); }
+
+    RunTree m_tree;
+    platform::user::MessageBoxRecorder m_messages;
+    XServerInput m_input;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
+};
+
+} // namespace testing_support
