@@ -44,8 +44,12 @@ class DiagramFileWindow;
 
 namespace shell {
 
+class CommandStateWindow;
 class DiagramPaneWindows;
+class DocumentCommandStateWindow;
+class SpacingBarWindow;
 class SymbolLibraryBrowser;
+class SymbolMenuIconWindow;
 class SymbolToolTip;
 class SymbolToolTipHost;
 
@@ -134,6 +138,13 @@ struct ProgramWindows {
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
     ToolWindowLoaders ToolWindowLoader;
+    // The main window's jobs as the lower layers reach them, each registered
+    // by the job while the window lives; null while unregistered.
+    CommandStateWindow* MainCommandStates = nullptr;
+    DocumentCommandStateWindow* MainDocumentStates = nullptr;
+    SpacingBarWindow* MainSpacingBar = nullptr;
+    SymbolMenuIconWindow* MainSymbolMenuIcon = nullptr;
+    ToolWindows* MainToolWindows = nullptr;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;
