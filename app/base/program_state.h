@@ -47,6 +47,7 @@ namespace shell {
 class CommandStateWindow;
 class DiagramPaneWindows;
 class DocumentCommandStateWindow;
+class ProgressWindowLoader;
 class SpacingBarWindow;
 class SymbolLibraryBrowser;
 class SymbolMenuIconWindow;
@@ -145,6 +146,9 @@ struct ProgramWindows {
     SpacingBarWindow* MainSpacingBar = nullptr;
     SymbolMenuIconWindow* MainSymbolMenuIcon = nullptr;
     ToolWindows* MainToolWindows = nullptr;
+    // The progress window's loader and the subsystems' window ports, made and
+    // registered at start-up and kept here; empty while unregistered.
+    std::shared_ptr<ProgressWindowLoader> ProgressWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;
