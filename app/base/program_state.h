@@ -38,6 +38,10 @@ class PictureBox;
 class QLabel;
 class QWidget;
 
+namespace editing {
+class EditingWindowPort;
+}
+
 namespace projects {
 class DiagramFileWindow;
 }
@@ -149,6 +153,7 @@ struct ProgramWindows {
     // The progress window's loader and the subsystems' window ports, made and
     // registered at start-up and kept here; empty while unregistered.
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
+    std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;

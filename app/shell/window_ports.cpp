@@ -2,12 +2,14 @@
 
 #include "app/shell/window_ports.h"
 
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/shell/frmStatusBar.h"
 
 namespace shell {
 
 void RegisterWindowPorts() {
     RegisterProgressWindows();
+    editing::RegisterEditingWindows();
 }
 
 } // namespace shell
