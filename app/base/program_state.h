@@ -44,6 +44,7 @@ class EditingWindowPort;
 
 namespace projects {
 class DiagramFileWindow;
+class ProjectsWindowPort;
 }
 
 namespace shell {
@@ -154,6 +155,7 @@ struct ProgramWindows {
     // registered at start-up and kept here; empty while unregistered.
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
+    std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;

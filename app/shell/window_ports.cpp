@@ -3,6 +3,7 @@
 #include "app/shell/window_ports.h"
 
 #include "app/forms/editing/editing_windows.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/forms/shell/frmStatusBar.h"
 
 namespace shell {
@@ -10,6 +11,7 @@ namespace shell {
 void RegisterWindowPorts() {
     RegisterProgressWindows();
     editing::RegisterEditingWindows();
+    projects::RegisterProjectsWindows();
 }
 
 } // namespace shell
