@@ -8,6 +8,29 @@
 
 namespace shell {
 
+// The diagram's states as the main window's command states work them out;
+// registered by them while the window lives.
+class CommandStateWindow {
+public:
+    virtual ~CommandStateWindow() = default;
+    virtual void UpdateCommandStates(int32_t mode, int32_t resetLayers) = 0;
+    virtual void UpdateSplitCommands() = 0;
+    virtual void EnableDrawingToolButtons(bool enabled) = 0;
+};
+
+// The documents' states as the main window's document command states work
+// them out; registered by them while the window lives.
+class DocumentCommandStateWindow {
+public:
+    virtual ~DocumentCommandStateWindow() = default;
+    virtual void UpdateDocumentCommandButtons(int32_t documentKind) = 0;
+    virtual void UpdateDocumentFormatCommands(int32_t documentKind, bool enableHeaderFooterButton) = 0;
+    virtual void UpdateDocumentMenuCommands(int32_t documentKind) = 0;
+    virtual void UpdateLabelToolbarCommands() = 0;
+};
+
+// The routines below do nothing while no main window is there.
+
 // Refreshes the menus, toolbars and view tabs. Mode -1 reads the power state
 // from the engine (settling a stopped switch at off or disabled), 0..2 assumes
 // that state; reset layers -1 also resets the layer buttons.

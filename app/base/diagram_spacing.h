@@ -1,18 +1,25 @@
-// The diagram's cell spacing and size: the engine's 100 % geometry and text
-// layouts for a spacing, the size of its tables, and how the main window's
-// toolbar shows both. The main window's spacing bar carries these out; without
-// the window the engine is still changed and nothing is shown.
+// The diagram's cell spacing and size as the main window's toolbar shows them,
+// and the size of the engine's tables. The main window's spacing bar shows
+// them while it lives; without the window the engine is still changed and
+// nothing is shown.
 #pragma once
 
 #include <cstdint>
 
 namespace shell {
 
-// The spacing in pixels at 100 %, each clamped to 15..115: 0 when applied;
-// -1, with the engine unchanged, when the diagram would grow past the size
-// limit (the message says which way). Shows the zoom values when asked. It
-// does not redraw.
-int32_t SetDiagramSpacing(int32_t horizontal, int32_t vertical, bool showZoom);
+// What the spacing bar shows; registered by it while the main window lives.
+class SpacingBarWindow {
+public:
+    virtual ~SpacingBarWindow() = default;
+    virtual void ShowDiagramSpacingX() = 0;
+    virtual void ShowDiagramSpacingY() = 0;
+    virtual void ShowSpacingTextLayout() = 0;
+    virtual void ShowDiagramSize() = 0;
+    // The spacing buttons' tool tips for the spacing in pixels.
+    virtual void ShowSpacingTips(int32_t horizontal, int32_t vertical) = 0;
+};
+
 // The spacing labels from the engine's 100 % sizes, and the text-layout
 // choice (selected without acting on it).
 void ShowDiagramSpacingX();

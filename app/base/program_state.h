@@ -38,14 +38,24 @@ class PictureBox;
 class QLabel;
 class QWidget;
 
+namespace editing {
+class EditingWindowPort;
+}
+
 namespace projects {
 class DiagramFileWindow;
+class ProjectsWindowPort;
 }
 
 namespace shell {
 
+class CommandStateWindow;
 class DiagramPaneWindows;
+class DocumentCommandStateWindow;
+class ProgressWindowLoader;
+class SpacingBarWindow;
 class SymbolLibraryBrowser;
+class SymbolMenuIconWindow;
 class SymbolToolTip;
 class SymbolToolTipHost;
 
@@ -134,6 +144,18 @@ struct ProgramWindows {
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
     ToolWindowLoaders ToolWindowLoader;
+    // The main window's jobs as the lower layers reach them, each registered
+    // by the job while the window lives; null while unregistered.
+    CommandStateWindow* MainCommandStates = nullptr;
+    DocumentCommandStateWindow* MainDocumentStates = nullptr;
+    SpacingBarWindow* MainSpacingBar = nullptr;
+    SymbolMenuIconWindow* MainSymbolMenuIcon = nullptr;
+    ToolWindows* MainToolWindows = nullptr;
+    // The progress window's loader and the subsystems' window ports, made and
+    // registered at start-up and kept here; empty while unregistered.
+    std::shared_ptr<ProgressWindowLoader> ProgressWindows;
+    std::shared_ptr<editing::EditingWindowPort> EditingWindows;
+    std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;

@@ -1,10 +1,36 @@
-// What every progress window does the same way: skin colours and the progress callback.
+// What every progress window does the same way: skin colours and the progress
+// callback; and loading one through the registered loader.
 
 #include "app/base/progress_window.h"
 
 #include "app/base/program_state.h"
 
 namespace shell {
+
+namespace {
+
+// What long work reports to while no window can show it.
+class UnshownProgressWindow : public ProgressWindow {
+public:
+    void SetStyle(int32_t) override {}
+    void SetWidth(int32_t) override {}
+    void SetCaption(const QString&) override {}
+    void SetTextColor(int32_t) override {}
+    void SetFillColor(int32_t) override {}
+    void SetBackColor(int32_t) override {}
+    void SetCurrentValue(float, float) override {}
+    void CenterForm(QWidget*) override {}
+    void SetFormVisible(bool, int32_t, QWidget*) override {}
+    void ShowWithoutActivation() override {}
+};
+
+} // namespace
+
+std::unique_ptr<ProgressWindow> LoadProgressWindow() {
+    ProgressWindowLoader* loader = Program().windows.ProgressWindows.get();
+    if (loader == nullptr) return std::make_unique<UnshownProgressWindow>();
+    return loader->LoadProgressWindow();
+}
 
 void ProgressWindow::UseSkinColors() {
     const SkinState& skin = Program().skin;

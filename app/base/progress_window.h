@@ -50,7 +50,15 @@ public:
     ProgressCallback Progress();
 };
 
-// A new progress window, hidden, its value and last drawn percent -1. Dropping it unloads it.
+// Loads the program's progress windows; registered at start-up.
+class ProgressWindowLoader {
+public:
+    virtual ~ProgressWindowLoader() = default;
+    virtual std::unique_ptr<ProgressWindow> LoadProgressWindow() = 0;
+};
+
+// A new progress window, hidden, its value and last drawn percent -1. Dropping
+// it unloads it. While no loader is registered, a window that shows nothing.
 std::unique_ptr<ProgressWindow> LoadProgressWindow();
 
 } // namespace shell

@@ -7,6 +7,19 @@
 
 namespace shell {
 
+// The icon as the main window shows it; registered by the window's icon job while the window lives.
+class SymbolMenuIconWindow {
+public:
+    virtual ~SymbolMenuIconWindow() = default;
+    virtual void HideSymbolMenuIcon() = 0;
+    virtual void StartSymbolMenuIconHideDelay() = 0;
+    virtual void StopSymbolMenuIconHideTimers() = 0;
+    virtual void PlaceSymbolMenuIcon(int32_t x, int32_t y) = 0;
+    virtual int32_t SymbolMenuIconHeight() const = 0;
+};
+
+// The routines below do nothing while no main window is there.
+
 // Stops the icon's three timers and hides the icon and its shadow.
 void HideSymbolMenuIcon();
 // The pointer came to another cell part: the showing timer (2) and the

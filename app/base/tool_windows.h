@@ -84,6 +84,21 @@ struct ToolWindowState {
     SuspendedToolWindows Suspended;
 };
 
+// The tool windows as the main window shows and places them; registered by
+// its tool-window job while the window lives.
+class ToolWindows {
+public:
+    virtual ~ToolWindows() = default;
+    virtual void ShowSymbolLibrary(bool show) = 0;
+    virtual void ShowPanelButtons(bool show) = 0;
+    virtual void ShowVolumeControls(bool show) = 0;
+    virtual void PlaceSymbolLibraryWindow(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
+    virtual void CloseGetPosition() = 0;
+    virtual void SetupVistrelControl() = 0;
+};
+
+// The routines below do nothing while no main window is there.
+
 // Show or hide a tool window, keeping the View menu's caption and the
 // window's saved visible flag. A step that fails does not stop the next.
 void ShowSymbolLibrary(bool show);

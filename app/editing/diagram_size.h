@@ -26,7 +26,7 @@ bool CheckDiagramSize(SizeDimension dimension, int32_t value);
 void ResizeDiagram(int32_t rungs, int32_t columns, const shell::ProgressCallback& progress);
 
 // The Diagram Size window (frmPreviewSize), modal; it applies its own
-// changes. The window defines it.
+// changes. Opened through the editing window port.
 void ShowDiagramSizeWindow();
 
 } // namespace editing

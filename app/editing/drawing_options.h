@@ -1,6 +1,7 @@
 // The Drawing Tool Options window as start-up and the drawing-layer editing
 // reach it: loaded hidden at start-up, placed, set up once, then filled for
-// the active tool or the selection each time either changes.
+// the active tool or the selection each time either changes. Each routine
+// goes through the editing window port.
 #pragma once
 
 #include <cstdint>

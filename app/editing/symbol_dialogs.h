@@ -3,7 +3,7 @@
 // styles, connection labels and power-flow colours of a transformer, and the
 // power-flow colour of a power point. Each shows its window modally and
 // stores what Ok chose; a stored change marks the diagram modified and
-// clears undo and redo.
+// clears undo and redo. Each opens through the editing window port.
 #pragma once
 
 #include <cstdint>

@@ -44,6 +44,7 @@ int32_t DocumentPermission(int32_t document, int32_t value);
 bool AskDiagramPassword(int32_t mode);
 
 // The window frmProjectOptions, modal; Ok applies its settings to the diagram.
+// Both windows open through the projects window port.
 void ShowProjectOptionsWindow();
 // The context-help topic of the window's page 1..3.
 void ShowProjectOptionsHelp(int32_t page);

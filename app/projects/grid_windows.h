@@ -1,7 +1,7 @@
 // The small grid windows: the rung-number options of a rung-number symbol,
 // the value entry for a counter's number and the rung and column insertion
-// window. The windows define their openers; the stores are the projects
-// subsystem's.
+// window. The openers go through the projects window port; the stores are
+// the projects subsystem's.
 #pragma once
 
 #include "app/base/tool_windows.h"

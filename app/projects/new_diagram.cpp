@@ -21,6 +21,7 @@
 #include "app/editing/paste_reader.h"
 #include "app/editing/symbol_placing.h"
 #include "app/editing/undo_redo.h"
+#include "app/projects/cell_spacing.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/legend_file.h"
 #include "app/projects/project_template_checks.h"
@@ -214,7 +215,7 @@ void buildGrid(const ProjectTemplateGrid& grid) {
     ResetDiagramData();
     shell::SetDiagramSize(grid.rungs, grid.columns);
     setDefaultTextStyles();
-    shell::SetDiagramSpacing(spacingPixels(grid.horizontalSpacing), spacingPixels(grid.verticalSpacing), false);
+    SetDiagramSpacing(spacingPixels(grid.horizontalSpacing), spacingPixels(grid.verticalSpacing), false);
     if (paneWindows() != nullptr) shell::ResizeDiagramWindows(false, false, true);
 }
 

@@ -1,5 +1,6 @@
 // The options windows of the diagram and the program as the shell opens them:
-// Ladder Diagram Options (frmDiagramOptions) and Environment Options (frmSetup).
+// Ladder Diagram Options (frmDiagramOptions) and Environment Options
+// (frmSetup), through the projects window port.
 #pragma once
 
 #include <QDialog>

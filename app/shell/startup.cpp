@@ -54,6 +54,7 @@
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/tool_window_startup.h"
+#include "app/shell/window_ports.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/library_loading.h"
 #include "app/symbols/symbols_pending.h"
@@ -573,6 +574,7 @@ void tolerant(const std::function<void()>& steps) {
 } // namespace
 
 void StartProgram() {
+    RegisterWindowPorts();
     checkScreen();
     FillOsVersion();
     findFolders();

@@ -9,6 +9,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "app/shell/startup.h"
+#include "app/shell/window_ports.h"
 #include "platform/user/message_box.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -42,6 +43,7 @@ protected:
         shell::Program().flags.MainWindowReady = false;
         shell::Program().flags.StartingUp = false;
         shell::Program().Settings = shell::ProgramSettings{};
+        shell::RegisterWindowPorts();
         // Undo snapshots and other temporary files go to a folder of the test's own.
         shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_windowTempFolder.path());
         m_window = std::make_unique<frmMain>();

@@ -4,6 +4,7 @@
 
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/shell/window_ports.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -22,6 +23,7 @@ protected:
         ensureWidgetApplication();
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         shell::Program().reset();
+        shell::RegisterWindowPorts();
         // Undo snapshots and other temporary files go to a folder of the test's own.
         shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_programTempFolder.path());
         testing_support::BuildNewDiagram();

@@ -5,6 +5,7 @@
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/editing/drawing_options.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
 
 #include <QApplication>
@@ -21,13 +22,13 @@ frmDrawingToolOptions* optionsWindow() {
 
 } // namespace
 
-void LoadDrawingOptionsWindow() {
+void EditingWindows::LoadDrawingOptionsWindow() {
     if (optionsWindow() != nullptr) return;
     shell::DiagramInputWindow* main = Program().windows.InputWindow;
     Program().windows.DrawingOptionsWindow = new frmDrawingToolOptions(main != nullptr ? main->MainWindowWidget() : nullptr);
 }
 
-void PlaceDrawingOptionsWindow() {
+void EditingWindows::PlaceDrawingOptionsWindow() {
     frmDrawingToolOptions* window = optionsWindow();
     if (window == nullptr) return;
     const shell::ToolWindowPlace place = Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow];
@@ -36,11 +37,12 @@ void PlaceDrawingOptionsWindow() {
     window->LayoutOptionsScrollArea(1);
 }
 
-void InitializeDrawingOptionsWindow() {
+void EditingWindows::InitializeDrawingOptionsWindow() {
     if (frmDrawingToolOptions* window = optionsWindow()) window->InitializeFormAndControls();
 }
 
-void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize) {
+void EditingWindows::DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid,
+                                              int32_t autoAdjustSize) {
     frmDrawingToolOptions* window = optionsWindow();
     if (window == nullptr) return;
     shell::ToolWindowPlace& place = Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow];

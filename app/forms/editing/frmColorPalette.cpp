@@ -10,8 +10,8 @@
 #include "app/base/twips.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/placed_symbol_edits.h"
-#include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/palette_box.h"
 #include "tr10.h"
 
@@ -92,7 +92,7 @@ void frmColorPalette::Picture1_MouseDown(int32_t x, int32_t y) {
 
 namespace editing {
 
-void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) {
+void EditingWindows::SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) {
     int32_t entry = 0, set = 0, terminal = 0;
     GETPOWERPOINTNUMBER(rung, side, column, &entry, &set, &terminal);
     if (entry <= 0) return;

@@ -10,6 +10,7 @@
 #include "app/base/twips.h"
 #include "app/base/wait_pointer.h"
 #include "app/editing/diagram_size.h"
+#include "app/forms/editing/editing_windows.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -257,7 +258,7 @@ void frmPreviewSize::Resize() {
 
 namespace editing {
 
-void ShowDiagramSizeWindow() {
+void EditingWindows::ShowDiagramSizeWindow() {
     frmPreviewSize window;
     window.exec();
 }

@@ -10,8 +10,8 @@
 #include "app/base/skins.h"
 #include "app/base/wire_style_lists.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/line_shape.h"
 #include "tr10.h"
 
@@ -345,7 +345,7 @@ void frmSymbolConnectingLines::Command1_Click(int32_t index) {
 
 namespace editing {
 
-void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) {
+void EditingWindows::ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) {
     frmSymbolConnectingLines window;
     window.Setup(rung, side, column);
     window.exec();

@@ -10,8 +10,8 @@
 #include "app/base/twips.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/placed_symbol_edits.h"
-#include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/palette_box.h"
 #include "app/forms/editing/transformer_pictures.h"
 #include "tr10.h"
@@ -142,7 +142,7 @@ void frmXfmrColorPalette::Picture1_MouseDown(int32_t i, int32_t x, int32_t y) {
 
 namespace editing {
 
-void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) {
+void EditingWindows::SelectTransformerColor(int32_t rung, int32_t side, int32_t column) {
     const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
     if (!placed) return;
     const Xfmr& transformer = placed->record;

@@ -10,8 +10,8 @@
 #include "app/base/standard_colors.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/placed_symbol_edits.h"
-#include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/transformer_pictures.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -162,7 +162,7 @@ void frmXfmrConnectionLabels::Text1_Enter(int32_t i) {
 
 namespace editing {
 
-void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) {
+void EditingWindows::ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) {
     const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
     if (!placed) return;
     const Xfmr& transformer = placed->record;

@@ -12,8 +12,8 @@
 #include "app/base/wire_style_lists.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/placed_symbol_edits.h"
-#include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
+#include "app/forms/editing/editing_windows.h"
 #include "app/forms/editing/transformer_pictures.h"
 
 #include <QComboBox>
@@ -230,7 +230,7 @@ void frmXfmrWireStyles::done(int result) {
 
 namespace editing {
 
-void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) {
+void EditingWindows::ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) {
     const std::optional<PlacedTransformer> placed = TransformerOfCell({rung, side, column});
     if (!placed) return;
     const Xfmr& transformer = placed->record;

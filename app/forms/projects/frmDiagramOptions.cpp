@@ -13,6 +13,7 @@
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/forms/projects/font_item_delegate.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/option_effects.h"
@@ -297,7 +298,7 @@ void frmDiagramOptions::done(int result) {
 
 namespace projects {
 
-void ShowDiagramOptionsWindow(int32_t page) {
+void ProjectsWindows::ShowDiagramOptionsWindow(int32_t page) {
     frmDiagramOptions window;
     // The window opens on "Fonts"; choosing it again is no click.
     if (page == kLegendPage) {

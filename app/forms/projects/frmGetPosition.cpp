@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/forms/projects/grid_dialog.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/grid_windows.h"
 #include "platform/user/windows.h"
 #include "tr10.h"
@@ -199,7 +200,7 @@ void frmGetPosition::Command1_Click(int32_t index) {
 
 namespace projects {
 
-shell::LoadedToolWindow LoadGetPositionWindow(QWidget* owner) {
+shell::LoadedToolWindow ProjectsWindows::LoadGetPositionWindow(QWidget* owner) {
     auto* window = new frmGetPosition(owner);
     window->Setup();
     return {window, static_cast<int32_t>(window->hWnd())};

@@ -5,6 +5,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/grid_windows.h"
 #include "tr10.h"
 
@@ -146,7 +147,8 @@ void frmGetValues::done(int result) {
 
 namespace projects {
 
-EnteredValue AskForValue(int32_t rung, int32_t side, int32_t column, int32_t setupType, int32_t entryType) {
+EnteredValue ProjectsWindows::AskForValue(int32_t rung, int32_t side, int32_t column, int32_t setupType,
+                                          int32_t entryType) {
     frmGetValues window;
     window.Setup(rung, side, column, setupType, entryType);
     window.exec();

@@ -8,6 +8,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_password.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -124,7 +125,7 @@ void frmPassword::Command1_Click(int32_t index) {
 
 namespace projects {
 
-bool AskDiagramPassword(int32_t mode) {
+bool ProjectsWindows::AskDiagramPassword(int32_t mode) {
     frmPassword window;
     window.Setup(mode);
     shell::CenterFormOnScreen(&window);

@@ -11,6 +11,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/forms/projects/option_page_strip.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_password.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -364,7 +365,7 @@ void frmProjectOptions::done(int result) {
 
 namespace projects {
 
-void ShowProjectOptionsWindow() {
+void ProjectsWindows::ShowProjectOptionsWindow() {
     frmProjectOptions window;
     shell::CenterFormOnScreen(&window);
     window.exec();

@@ -6,6 +6,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/projects/grid_windows.h"
 #include "tr10.h"
 
@@ -171,7 +172,7 @@ void frmSetRungNumber::Command1_Click(int32_t index) {
 
 namespace projects {
 
-void ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) {
+void ProjectsWindows::ShowSetRungNumber(int32_t rung, int32_t side, int32_t column) {
     frmSetRungNumber window;
     window.Setup(rung, side, column);
     window.exec();

@@ -16,6 +16,7 @@
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/base/tool_windows.h"
+#include "app/forms/projects/projects_windows.h"
 #include "app/forms/projects/spin_button.h"
 #include "app/projects/option_effects.h"
 #include "app/projects/options_windows.h"
@@ -465,9 +466,9 @@ void frmSetup::done(int result) {
 
 namespace projects {
 
-std::unique_ptr<QDialog> LoadEnvironmentOptionsWindow() { return std::make_unique<frmSetup>(); }
+std::unique_ptr<QDialog> ProjectsWindows::LoadEnvironmentOptionsWindow() { return std::make_unique<frmSetup>(); }
 
-void ShowEnvironmentOptionsWindow(QDialog& window) {
+void ProjectsWindows::ShowEnvironmentOptionsWindow(QDialog& window) {
     shell::CenterFormOnScreen(&window);
     window.exec();
 }

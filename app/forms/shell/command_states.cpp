@@ -4,7 +4,6 @@
 #include "app/forms/shell/command_states.h"
 
 #include "app/base/command_bar.h"
-#include "app/base/command_states.h"
 #include "app/base/menus.h"
 #include "app/documents/document_text.h"
 #include "app/base/program_state.h"
@@ -93,6 +92,11 @@ int32_t documentKindOfTab(const QString& caption) {
 
 CommandStates::CommandStates(frmMain& window) : m_window(window) {
     connect(window.commandbarMainMenu, &CommandBar::popup, this, [this](int32_t menuId) { InitPopup(menuId); });
+    Program().windows.MainCommandStates = this;
+}
+
+CommandStates::~CommandStates() {
+    if (Program().windows.MainCommandStates == this) Program().windows.MainCommandStates = nullptr;
 }
 
 void CommandStates::InitPopup(int32_t menuId) {
@@ -354,20 +358,3 @@ void CommandStates::EnableDrawingToolButtons(bool enabled) {
     }
     m_window.commandbarMainMenu->enable(kDrawMenu, enabled);
 }
-
-// The routines the rest of the program calls reach the main window's states.
-namespace shell {
-
-void UpdateCommandStates(int32_t mode, int32_t resetLayers) {
-    if (frmMain* window = Program().windows.MainWindow) window->commandStates().UpdateCommandStates(mode, resetLayers);
-}
-
-void UpdateSplitCommands() {
-    if (frmMain* window = Program().windows.MainWindow) window->commandStates().UpdateSplitCommands();
-}
-
-void EnableDrawingToolButtons(bool enabled) {
-    if (frmMain* window = Program().windows.MainWindow) window->commandStates().EnableDrawingToolButtons(enabled);
-}
-
-} // namespace shell

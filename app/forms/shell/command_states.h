@@ -4,15 +4,18 @@
 // nothing is kept between calls.
 #pragma once
 
+#include "app/base/command_states.h"
+
 #include <QObject>
 #include <cstdint>
 
 class frmMain;
 
-class CommandStates : public QObject {
+class CommandStates : public QObject, public shell::CommandStateWindow {
 public:
-    // Refreshes each menu of the main command bar as it opens.
+    // Refreshes each menu of the main command bar as it opens; registered while it lives.
     explicit CommandStates(frmMain& window);
+    ~CommandStates() override;
 
     // A menu of the main command bar is about to open.
     void InitPopup(int32_t menuId);
@@ -24,10 +27,10 @@ public:
     // Mode -1 reads the power state from the engine (and settles the switch
     // at off or disabled), 0..2 assumes that state; reset layers -1 also
     // resets the layer buttons. A switch that is on or tripped is never changed.
-    void UpdateCommandStates(int32_t mode, int32_t resetLayers);
-    void UpdateSplitCommands();
+    void UpdateCommandStates(int32_t mode, int32_t resetLayers) override;
+    void UpdateSplitCommands() override;
     // Releases the eight drawing-tool buttons and enables them and the Draw menu alike.
-    void EnableDrawingToolButtons(bool enabled);
+    void EnableDrawingToolButtons(bool enabled) override;
 
 private:
     void updateMenuSet();

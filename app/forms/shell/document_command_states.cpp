@@ -3,7 +3,6 @@
 #include "app/forms/shell/document_command_states.h"
 
 #include "app/base/command_bar.h"
-#include "app/base/command_states.h"
 #include "app/base/menus.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
@@ -30,7 +29,13 @@ const CommandBar& bar(const frmMain& window) { return *window.commandbarMainMenu
 
 } // namespace
 
-DocumentCommandStates::DocumentCommandStates(frmMain& window) : m_window(window) {}
+DocumentCommandStates::DocumentCommandStates(frmMain& window) : m_window(window) {
+    Program().windows.MainDocumentStates = this;
+}
+
+DocumentCommandStates::~DocumentCommandStates() {
+    if (Program().windows.MainDocumentStates == this) Program().windows.MainDocumentStates = nullptr;
+}
 
 void DocumentCommandStates::setDocumentSource(std::function<documents::DocumentText*(int32_t kind)> source) {
     m_source = std::move(source);
@@ -212,30 +217,3 @@ void DocumentCommandStates::UpdateDocumentCommandButtons(int32_t kind) {
     UpdateDocumentClipboardCommands(kind);
     UpdateDocumentFormatCommands(kind, false);
 }
-
-// The routines the rest of the program calls reach the main window's states.
-namespace shell {
-
-void UpdateDocumentCommandButtons(int32_t documentKind) {
-    if (frmMain* window = Program().windows.MainWindow) {
-        window->documentCommandStates().UpdateDocumentCommandButtons(documentKind);
-    }
-}
-
-void UpdateDocumentFormatCommands(int32_t documentKind, bool enableHeaderFooterButton) {
-    if (frmMain* window = Program().windows.MainWindow) {
-        window->documentCommandStates().UpdateDocumentFormatCommands(documentKind, enableHeaderFooterButton);
-    }
-}
-
-void UpdateDocumentMenuCommands(int32_t documentKind) {
-    if (frmMain* window = Program().windows.MainWindow) {
-        window->documentCommandStates().UpdateDocumentMenuCommands(documentKind);
-    }
-}
-
-void UpdateLabelToolbarCommands() {
-    if (frmMain* window = Program().windows.MainWindow) window->documentCommandStates().UpdateLabelToolbarCommands();
-}
-
-} // namespace shell

@@ -6,7 +6,6 @@
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
-#include "app/base/tool_windows.h"
 #include "app/base/twips.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/in_place_text_boxes.h"
@@ -67,6 +66,11 @@ FloatingToolWindows::FloatingToolWindows(frmMain& window) : m_window(window) {
     const WindowFinder find = [this](platform::Handle handle) { return findWindow(static_cast<int32_t>(handle)); };
     window.VistrelV101->FindWindow = find;
     window.LupexaV101->FindWindow = find;
+    Program().windows.MainToolWindows = this;
+}
+
+FloatingToolWindows::~FloatingToolWindows() {
+    if (Program().windows.MainToolWindows == this) Program().windows.MainToolWindows = nullptr;
 }
 
 QWidget* FloatingToolWindows::findWindow(int32_t handle) const {
@@ -225,36 +229,3 @@ void FloatingToolWindows::StartMagnifierPointer() {
     m_window.LupexaV101->SetActive(true);
     m_window.LupexaV101->Refresh();
 }
-
-// The operations as the rest of the program calls them.
-namespace shell {
-
-namespace {
-
-FloatingToolWindows* toolWindows() {
-    frmMain* window = Program().windows.MainWindow;
-    return window != nullptr ? &window->toolWindows() : nullptr;
-}
-
-} // namespace
-
-void ShowSymbolLibrary(bool show) {
-    if (FloatingToolWindows* windows = toolWindows()) windows->ShowSymbolLibrary(show);
-}
-void ShowPanelButtons(bool show) {
-    if (FloatingToolWindows* windows = toolWindows()) windows->ShowPanelButtons(show);
-}
-void ShowVolumeControls(bool show) {
-    if (FloatingToolWindows* windows = toolWindows()) windows->ShowVolumeControls(show);
-}
-void PlaceSymbolLibraryWindow(int32_t left, int32_t top, int32_t width, int32_t height) {
-    if (FloatingToolWindows* windows = toolWindows()) windows->PlaceSymbolLibraryWindow(left, top, width, height);
-}
-void CloseGetPosition() {
-    if (FloatingToolWindows* windows = toolWindows()) windows->CloseGetPosition();
-}
-void SetupVistrelControl() {
-    if (FloatingToolWindows* windows = toolWindows()) windows->SetupVistrelControl();
-}
-
-} // namespace shell

@@ -5,25 +5,30 @@
 // setting up the zoom window VistrelV101 and the magnifier LupexaV101.
 #pragma once
 
+#include "app/base/tool_windows.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
 class frmMain;
 
-class FloatingToolWindows {
+class FloatingToolWindows : public shell::ToolWindows {
 public:
     // Makes the zoom window (owned by the main window, hidden) and the
-    // magnifier in pnlToolBar(6).
+    // magnifier in pnlToolBar(6); registered while it lives.
     explicit FloatingToolWindows(frmMain& window);
+    ~FloatingToolWindows() override;
+    FloatingToolWindows(const FloatingToolWindows&) = delete;
+    FloatingToolWindows& operator=(const FloatingToolWindows&) = delete;
 
-    void ShowSymbolLibrary(bool show);
-    void ShowPanelButtons(bool show);
-    void ShowVolumeControls(bool show);
+    void ShowSymbolLibrary(bool show) override;
+    void ShowPanelButtons(bool show) override;
+    void ShowVolumeControls(bool show) override;
     void SetDrawingToolOptionsWindowVisible(int32_t visible);
-    void PlaceSymbolLibraryWindow(int32_t left, int32_t top, int32_t width, int32_t height);
-    void CloseGetPosition();
-    void SetupVistrelControl();
+    void PlaceSymbolLibraryWindow(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    void CloseGetPosition() override;
+    void SetupVistrelControl() override;
     // The magnifier placed, coloured and given the panes and their boxes,
     // still inactive; started at the end of start-up.
     void SetUpMagnifierPointer();

@@ -180,8 +180,20 @@ void frmStatusBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) shell::ResetSymbolToolTip();
 }
 
+namespace {
+
+// Each progress window the program asks for is a new frmStatusBar.
+class StatusBarLoader : public shell::ProgressWindowLoader {
+public:
+    std::unique_ptr<shell::ProgressWindow> LoadProgressWindow() override { return std::make_unique<frmStatusBar>(); }
+};
+
+} // namespace
+
 namespace shell {
 
-std::unique_ptr<ProgressWindow> LoadProgressWindow() { return std::make_unique<frmStatusBar>(); }
+void RegisterProgressWindows() {
+    Program().windows.ProgressWindows = std::make_shared<StatusBarLoader>();
+}
 
 } // namespace shell

@@ -52,3 +52,10 @@ private:
     int32_t m_fillColor;
     int32_t m_backColor;
 };
+
+namespace shell {
+
+// Makes frmStatusBar the program's progress window; start-up calls it.
+void RegisterProgressWindows();
+
+} // namespace shell

@@ -3,16 +3,19 @@
 // list, with the repeat timer; and the diagram's size in the top row.
 #pragma once
 
+#include "app/base/diagram_spacing.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
 
 class frmMain;
 
-class SpacingBar : public QObject {
+class SpacingBar : public QObject, public shell::SpacingBarWindow {
 public:
-    // Connects the buttons, the timer and the list.
+    // Connects the buttons, the timer and the list; registered while it lives.
     explicit SpacingBar(frmMain& window);
+    ~SpacingBar() override;
 
     // Buttons 1 horizontal +1, 2 horizontal -1, 3 vertical +1, 4 vertical -1.
     void ribDiagramSpacing_MouseDown(int32_t index);
@@ -20,12 +23,11 @@ public:
     void timerSizeGrid_Timer();
     void comboDiagramSpacingTextLayout_Click(int32_t index);
 
-    void ShowDiagramSpacingX();
-    void ShowDiagramSpacingY();
-    void ShowSpacingTextLayout();
-    void ShowDiagramSize();
-    // The buttons' tool tips for the spacing in pixels.
-    void ShowSpacingTips(int32_t horizontal, int32_t vertical);
+    void ShowDiagramSpacingX() override;
+    void ShowDiagramSpacingY() override;
+    void ShowSpacingTextLayout() override;
+    void ShowDiagramSize() override;
+    void ShowSpacingTips(int32_t horizontal, int32_t vertical) override;
 
     // The repeat timer's tag: the button's number, after "0" until its first step.
     const QString& timerSizeGridTag() const { return m_timerTag; }

@@ -5,7 +5,6 @@
 #include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
-#include "app/base/symbol_menu_icon.h"
 #include "app/base/twips.h"
 #include "app/editing/context_menus.h"
 #include "app/editing/editing_pending.h"
@@ -62,6 +61,11 @@ SymbolMenuIcon::SymbolMenuIcon(frmMain& window) : m_window(window) {
         connect(window.timerSymbolPopupIcons[n], &QTimer::timeout, this, [this, n] { timerSymbolPopupIcons_Timer(n); });
     }
     window.picSymbolPopupIcons[kIcon]->installEventFilter(this);
+    Program().windows.MainSymbolMenuIcon = this;
+}
+
+SymbolMenuIcon::~SymbolMenuIcon() {
+    if (Program().windows.MainSymbolMenuIcon == this) Program().windows.MainSymbolMenuIcon = nullptr;
 }
 
 bool SymbolMenuIcon::eventFilter(QObject* watched, QEvent* event) {
@@ -74,7 +78,7 @@ bool SymbolMenuIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void SymbolMenuIcon::timerSymbolPopupIcons_Timer(int32_t index) {
     if (index != kShowTimer) {
-        Hide();
+        HideSymbolMenuIcon();
         return;
     }
     m_window.timerSymbolPopupIcons[kShowTimer]->stop();
@@ -87,7 +91,7 @@ void SymbolMenuIcon::timerSymbolPopupIcons_Timer(int32_t index) {
     m_window.timerSymbolPopupIcons[kHideTimer]->start();
 }
 
-void SymbolMenuIcon::Hide() {
+void SymbolMenuIcon::HideSymbolMenuIcon() {
     for (QTimer* timer : m_window.timerSymbolPopupIcons) timer->stop();
     for (QLabel* picture : m_window.picSymbolPopupIcons) picture->hide();
 }
@@ -99,7 +103,7 @@ void SymbolMenuIcon::picSymbolPopupIcons_MouseDown(int32_t, Qt::MouseButton butt
     LadIndexCell whole{};
     GETLADINDEX(cell.rung, cell.side, cell.column, &whole);
     const std::optional<LadIndexCellShort> packed = shell::PackLadderCell(whole);
-    Hide();
+    HideSymbolMenuIcon();
     QCoreApplication::processEvents();
     if (packed && packed->symbolPointer != 0) openMenu(cell, *packed);
 }
@@ -117,40 +121,25 @@ void SymbolMenuIcon::openMenu(const shell::HoverCell& cell, const LadIndexCellSh
                                   packed, info.frame, info.classType, info.symbolClass);
 }
 
-namespace shell {
-
-void HideSymbolMenuIcon() {
-    if (frmMain* window = Program().windows.MainWindow) window->symbolMenuIcon().Hide();
+void SymbolMenuIcon::StartSymbolMenuIconHideDelay() {
+    m_window.timerSymbolPopupIcons[kHideTimer]->stop();
+    m_window.timerSymbolPopupIcons[kShowTimer]->stop();
+    m_window.timerSymbolPopupIcons[kLeaveTimer]->start();
 }
 
-void StartSymbolMenuIconHideDelay() {
-    frmMain* window = Program().windows.MainWindow;
-    if (window == nullptr) return;
-    window->timerSymbolPopupIcons[kHideTimer]->stop();
-    window->timerSymbolPopupIcons[kShowTimer]->stop();
-    window->timerSymbolPopupIcons[kLeaveTimer]->start();
+void SymbolMenuIcon::StopSymbolMenuIconHideTimers() {
+    m_window.timerSymbolPopupIcons[kHideTimer]->stop();
+    m_window.timerSymbolPopupIcons[kLeaveTimer]->stop();
 }
 
-void StopSymbolMenuIconHideTimers() {
-    frmMain* window = Program().windows.MainWindow;
-    if (window == nullptr) return;
-    window->timerSymbolPopupIcons[kHideTimer]->stop();
-    window->timerSymbolPopupIcons[kLeaveTimer]->stop();
-}
-
-void PlaceSymbolMenuIcon(int32_t x, int32_t y) {
-    frmMain* window = Program().windows.MainWindow;
-    if (window == nullptr) return;
-    QLabel* icon = window->picSymbolPopupIcons[kIcon];
+void SymbolMenuIcon::PlaceSymbolMenuIcon(int32_t x, int32_t y) {
+    QLabel* icon = m_window.picSymbolPopupIcons[kIcon];
     icon->adjustSize();
     icon->move(TwipsToPixels(x), TwipsToPixels(y));
-    window->picSymbolPopupIcons[kShadow]->setGeometry(QRect(icon->pos() + QPoint(2, 2), icon->size()));
-    window->timerSymbolPopupIcons[kShowTimer]->start();
+    m_window.picSymbolPopupIcons[kShadow]->setGeometry(QRect(icon->pos() + QPoint(2, 2), icon->size()));
+    m_window.timerSymbolPopupIcons[kShowTimer]->start();
 }
 
-int32_t SymbolMenuIconHeight() {
-    const frmMain* window = Program().windows.MainWindow;
-    return window == nullptr ? 0 : PixelsToTwips(window->picSymbolPopupIcons[kIcon]->height());
+int32_t SymbolMenuIcon::SymbolMenuIconHeight() const {
+    return PixelsToTwips(m_window.picSymbolPopupIcons[kIcon]->height());
 }
-
-} // namespace shell

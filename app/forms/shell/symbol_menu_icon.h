@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/cell_records.h"
+#include "app/base/symbol_menu_icon.h"
 #include "tr10.h"
 
 #include <QObject>
@@ -20,17 +21,21 @@ class frmMain;
 int32_t SymbolIconMenuKind(int32_t classType, int32_t symbolNumber, int32_t areaCode, int32_t side,
                            bool partOfTransformer);
 
-class SymbolMenuIcon : public QObject {
+class SymbolMenuIcon : public QObject, public shell::SymbolMenuIconWindow {
 public:
-    // Connects the three timers and watches presses on the icon.
+    // Connects the three timers and watches presses on the icon; registered while it lives.
     explicit SymbolMenuIcon(frmMain& window);
+    ~SymbolMenuIcon() override;
 
     // 2 shows the icon over its shadow and starts timer 0; 0 and 1 hide it.
     void timerSymbolPopupIcons_Timer(int32_t index);
     // A left press opens the menu of the icon's cell; the input poll pauses meanwhile.
     void picSymbolPopupIcons_MouseDown(int32_t index, Qt::MouseButton button);
-    // Stops the three timers and hides the icon and its shadow.
-    void Hide();
+    void HideSymbolMenuIcon() override;
+    void StartSymbolMenuIconHideDelay() override;
+    void StopSymbolMenuIconHideTimers() override;
+    void PlaceSymbolMenuIcon(int32_t x, int32_t y) override;
+    int32_t SymbolMenuIconHeight() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

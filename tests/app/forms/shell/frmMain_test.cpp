@@ -1,5 +1,10 @@
 #include "app/forms/shell/frmMain.h"
 
+#include "app/base/command_states.h"
+#include "app/base/diagram_spacing.h"
+#include "app/base/symbol_menu_icon.h"
+#include "app/base/tool_windows.h"
+#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/windows.h"
 #include "tests/support/widget_application.h"
@@ -7,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -39,6 +46,26 @@ TEST(frmMain, PanesAreRegisteredPictureBoxesUnderTheirNames) {
     EXPECT_TRUE(window.picwindow[0]->isVisibleTo(&window));
     EXPECT_FALSE(window.picwindow[1]->isVisibleTo(&window));
     EXPECT_GT(window.pictureWindow(0)->scaleWidth, 400) << "pane 0 fills the client area";
+}
+
+// The rest of the program reaches the window's jobs while the window lives;
+// once it is gone, their routines do nothing.
+TEST(frmMain, ItsJobsAreReachedOnlyWhileItLives) {
+    testing_support::ensureWidgetApplication();
+    auto window = std::make_unique<frmMain>();
+    shell::PlaceSymbolMenuIcon(150, 150);
+    EXPECT_TRUE(window->timerSymbolPopupIcons[2]->isActive()) << "the icon's showing timer";
+    EXPECT_GT(shell::SymbolMenuIconHeight(), 0);
+    shell::EnableDrawingToolButtons(false);
+    EXPECT_FALSE(window->ribDrawingTool[1]->isEnabled());
+    window.reset();
+    EXPECT_EQ(shell::SymbolMenuIconHeight(), 0);
+    shell::PlaceSymbolMenuIcon(150, 150);
+    shell::EnableDrawingToolButtons(true);
+    shell::UpdateCommandStates(-1, -1);
+    shell::UpdateLabelToolbarCommands();
+    shell::ShowDiagramSize();
+    shell::ShowSymbolLibrary(true);
 }
 
 } // namespace

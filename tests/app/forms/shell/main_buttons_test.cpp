@@ -5,6 +5,7 @@
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/shell/window_ports.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
@@ -29,6 +30,7 @@ protected:
         testing_support::ensureWidgetApplication();
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         Program().reset();
+        RegisterWindowPorts();
         m_window = std::make_unique<frmMain>();
         m_window->show();
         ClearPendingCalls();

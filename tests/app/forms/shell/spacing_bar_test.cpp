@@ -5,6 +5,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/cell_spacing.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/user/message_box.h"
@@ -21,6 +22,7 @@
 namespace spacing_bar_test {
 
 using namespace shell;
+using projects::SetDiagramSpacing;
 using Calls = std::vector<std::string>;
 
 constexpr QRgb kMarker = 0xFF123456;

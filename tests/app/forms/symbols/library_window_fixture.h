@@ -11,6 +11,7 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_edit.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/shell/window_ports.h"
 #include "platform/gdi/basics.h"
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
@@ -44,6 +45,7 @@ protected:
         if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
         filterInstalled = true;
         platform::user::resetInputState();
+        shell::RegisterWindowPorts();
         library_tests::startEngine();
         shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"", folder(), ""};
         shell::Program().ApplicationFolders.MainIniFile = m_place.path("main.ini");

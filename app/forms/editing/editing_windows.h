@@ -1,0 +1,26 @@
+// The editing windows as the editing subsystem opens them: its window port,
+// each method defined beside the window it opens.
+#pragma once
+
+#include "app/editing/editing_window_port.h"
+
+namespace editing {
+
+class EditingWindows : public EditingWindowPort {
+public:
+    void ShowDiagramSizeWindow() override;
+    void LoadDrawingOptionsWindow() override;
+    void PlaceDrawingOptionsWindow() override;
+    void InitializeDrawingOptionsWindow() override;
+    void DrawingToolOptionsWindow(DrawingOptionsAction action, int32_t lockToGrid, int32_t autoAdjustSize) override;
+    void ShowSymbolConnectingLines(int32_t rung, int32_t side, int32_t column) override;
+    void ShowXfmrWireStyles(int32_t rung, int32_t side, int32_t column) override;
+    void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) override;
+    void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) override;
+    void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) override;
+};
+
+// Makes these windows the editing subsystem's window port; start-up calls it.
+void RegisterEditingWindows();
+
+} // namespace editing

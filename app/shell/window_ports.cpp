@@ -1,0 +1,17 @@
+// Registers the windows' ports at start-up.
+
+#include "app/shell/window_ports.h"
+
+#include "app/forms/editing/editing_windows.h"
+#include "app/forms/projects/projects_windows.h"
+#include "app/forms/shell/frmStatusBar.h"
+
+namespace shell {
+
+void RegisterWindowPorts() {
+    RegisterProgressWindows();
+    editing::RegisterEditingWindows();
+    projects::RegisterProjectsWindows();
+}
+
+} // namespace shell

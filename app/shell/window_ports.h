@@ -1,0 +1,10 @@
+// The ports through which the lower layers open the program's windows,
+// registered once at start-up: the progress window's loader and the
+// subsystems' window ports.
+#pragma once
+
+namespace shell {
+
+void RegisterWindowPorts();
+
+} // namespace shell
