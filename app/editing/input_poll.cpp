@@ -13,6 +13,7 @@
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/tool_windows.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/diagram_clip.h"
 #include "app/editing/edit_locks.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
@@ -23,7 +24,6 @@
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
 #include "app/projects/autosave.h"
-#include "app/projects/diagram_clip.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -160,7 +160,7 @@ void handOnPress(Tick& tick) {
     shell::HideSymbolMenuIcon();
     SETLASTWINDOWUSEDINDEX(tick.pane);
     if (Program().session.DiagramClipMode) {
-        projects::GrabDiagramClip(tick.pane);
+        GrabDiagramClip(tick.pane);
     } else if (tick.resize) {
         if (EditLocked(kDrawingLayer)) WaitForRelease();
         else DrawingLayerMouseDown(tick.pane, tick.code, tick.point, tick.button, tick.code);
