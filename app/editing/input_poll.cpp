@@ -20,10 +20,10 @@
 #include "app/editing/hover_info.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/object_selection.h"
+#include "app/editing/project_services.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
-#include "app/projects/autosave.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -188,7 +188,8 @@ void followRest(const Tick& tick) {
 void housekeeping() {
     if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->CheckForUpdate();
     if (Program().toolWindows.GetPositionClosingMark < 0) shell::CloseGetPosition();
-    if (Program().Settings.autoSaveEnabled != 0) projects::AutoSaveIfDue();
+    const ProjectServices* projects = Program().links.Projects;
+    if (projects != nullptr && Program().Settings.autoSaveEnabled != 0) projects->AutoSaveIfDue();
 }
 
 // Step 6: with a tool active the tool gets every tick, and nothing else runs.

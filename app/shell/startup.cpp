@@ -53,6 +53,7 @@
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/splash_window.h"
+#include "app/shell/subsystem_links.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/library_loading.h"
@@ -573,6 +574,7 @@ void tolerant(const std::function<void()>& steps) {
 } // namespace
 
 void StartProgram() {
+    RegisterSubsystemLinks();
     checkScreen();
     FillOsVersion();
     findFolders();
