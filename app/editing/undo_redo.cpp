@@ -6,10 +6,10 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/diagram_load.h"
-#include "app/base/diagram_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/editing/edit_step.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -73,8 +73,9 @@ void loadSnapshot(const QString& path) {
     for (const QString& document : documents) {
         if (!document.isEmpty()) QFile::remove(document);
     }
-    // The diagram changed, so a close still asks to save it.
-    if (status == 0) shell::SetDiagramModified();
+    // The diagram changed, so a close still asks to save it; undo and redo
+    // keep the levels their caller set.
+    if (status == 0) EditStep::UndoUntouched().Changed();
 }
 
 const QString& captionOf(int32_t action, int32_t redo) {
