@@ -188,8 +188,8 @@ void followRest(const Tick& tick) {
 void housekeeping() {
     if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->CheckForUpdate();
     if (Program().toolWindows.GetPositionClosingMark < 0) shell::CloseGetPosition();
-    const ProjectServices* projects = Program().links.Projects;
-    if (projects != nullptr && Program().Settings.autoSaveEnabled != 0) projects->AutoSaveIfDue();
+    const ProjectServices* services = Program().links.Projects;
+    if (services != nullptr && Program().Settings.autoSaveEnabled != 0) services->AutoSaveIfDue();
 }
 
 // Step 6: with a tool active the tool gets every tick, and nothing else runs.

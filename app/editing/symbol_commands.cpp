@@ -361,12 +361,12 @@ void SetCellProperty1(int32_t rung, int32_t side, int32_t column, float value) {
 }
 
 void ShowCounterValueDialog(int32_t rung, int32_t side, int32_t column) {
-    const ProjectServices* projects = Program().links.Projects;
-    if (projects == nullptr) return;
+    const ProjectServices* services = Program().links.Projects;
+    if (services == nullptr) return;
     LadSymbol symbol{};
     GETLADSYMBOLSTRUCTURE(GETLADINDEXSYMBOLPTR(rung, side, column), &symbol);
     const int32_t setupType = symbol.propertyWords[kCountsDownOption] != 0 ? kCountDownSetup : kCountUpSetup;
-    const std::optional<int32_t> entered = projects->AskForValue(rung, side, column, setupType, kDigitsOnly);
+    const std::optional<int32_t> entered = services->AskForValue(rung, side, column, setupType, kDigitsOnly);
     if (entered) SetCellProperty1(rung, side, column, static_cast<float>(*entered));
 }
 
