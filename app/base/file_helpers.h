@@ -1,6 +1,6 @@
 // File helpers that report failure as a FileErrorResult instead of throwing:
 // existence tests, creating and deleting, renaming, unique temporary names
-// and copying with the overwrite question.
+// and copying with the overwrite question; and the text of an error number.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,9 @@ struct FileErrorResult {
     int32_t number = 0;
     QString description;  // empty on success
 };
+
+// The description of a run-time error number ("Error n" for one without).
+QString ErrorDescription(int32_t error);
 
 bool IsExistingFile(const QString& path);
 bool DirectoryExists(const QString& path);

@@ -46,6 +46,12 @@ namespace projects {
 class DiagramFileWindow;
 class ProjectsWindowPort;
 }
+namespace editing {
+class ProjectServices;
+}
+namespace symbols {
+class LibraryCellFilling;
+}
 
 namespace shell {
 
@@ -240,6 +246,14 @@ struct HoverMemory {
     int32_t PaneUnderMouse = -1;
 };
 
+// What a lower subsystem reaches of a higher one: each an interface the lower
+// one declares and the higher one implements and registers at start-up; null
+// while unregistered.
+struct SubsystemLinks {
+    const editing::ProjectServices* Projects = nullptr;
+    const symbols::LibraryCellFilling* CellFilling = nullptr;
+};
+
 struct ProgramState {
     ApplicationFolderPaths ApplicationFolders;
     ProgramSettings Settings;
@@ -276,6 +290,7 @@ struct ProgramState {
     // the library browser offers Paste by it.
     bool LibraryCopyDataFlag = false;
     ProgramSeams seams;
+    SubsystemLinks links;
 
     // Everything back to its value before start-up; windows are not closed.
     void reset();

@@ -5,7 +5,7 @@
 #include "app/editing/assignments.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/diagram_state.h"
+#include "app/editing/edit_step.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,7 +135,8 @@ void RemoveFromAssignment(int32_t rung, int32_t side, int32_t column) {
     GETLADINDEX(rung, side, column, &child);
     if (child.assignmentPointer >= 0) return;
     const int32_t k = -child.assignmentPointer;
-    shell::SetDiagramModified();
+    // Part of its caller's edit, which decides about undo.
+    EditStep::UndoUntouched().Changed();
     int32_t parent[3] = {};
     if (GETPARENTPOSITIONFROMPTR(k, 0, parent) == 1) {
         std::vector<LadAssignment> records = DetachAssignmentGroup(parent[0], parent[1], parent[2]);

@@ -75,10 +75,10 @@ CellPointers pointersOf(const LadIndexCellShort& c) {
     return {c.symbolPointer, {c.descriptionText, c.leftTopTerminalIdText, c.rightBottomTerminalIdText},
             c.assignmentPointer, c.secondAssignmentPointer};
 }
-CellPointers pointersOf(const projects::CellVersion13& c) {
+CellPointers pointersOf(const shell::CellVersion13& c) {
     return {c.symbol, {c.description, c.terminalIds[0], c.terminalIds[1]}, c.assignment, 0};
 }
-CellPointers pointersOf(const projects::CellVersion10& c) {
+CellPointers pointersOf(const shell::CellVersion10& c) {
     return {c.symbol, {c.description, c.terminalIds[0], c.terminalIds[1]}, c.assignment, 0};
 }
 
@@ -167,9 +167,9 @@ void readCellBlock(ByteCursor& in, float version, CellBlock& b) {
     if (version >= kCurrentFormsFrom) {
         b.cells = readCells<LadIndexCellShort>(in, b);
     } else if (version > kOldestVersion) {
-        b.cells13 = readCells<projects::CellVersion13>(in, b);
+        b.cells13 = readCells<shell::CellVersion13>(in, b);
     } else {
-        b.cells10 = readCells<projects::CellVersion10>(in, b);
+        b.cells10 = readCells<shell::CellVersion10>(in, b);
     }
     b.symbols = in.readCounted<LadSymbolShort>();
     b.drawRanges = in.readCounted<RangePair>();
@@ -191,8 +191,8 @@ void readCellBlock(ByteCursor& in, float version, CellBlock& b) {
     if (version > kOldestVersion) {
         b.transformers = in.readCounted<TransformerRecord>();
     } else {
-        for (const projects::TransformerVersion10& old : in.readCounted<projects::TransformerVersion10>()) {
-            b.transformers.push_back(FirstCellRecord(projects::ConvertLegacyTransformer(old)));
+        for (const shell::TransformerVersion10& old : in.readCounted<shell::TransformerVersion10>()) {
+            b.transformers.push_back(FirstCellRecord(shell::ConvertLegacyTransformer(old)));
         }
     }
     b.secondaryColours = in.readColumns<kSecondaryColours>(b.transformers.size());

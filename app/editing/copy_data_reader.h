@@ -6,7 +6,7 @@
 
 #include "app/base/record_packers.h"
 #include "app/editing/copy_data_format.h"
-#include "app/projects/version_one_records.h"
+#include "app/base/version_one_records.h"
 #include "tr10.h"
 
 #include <array>
@@ -46,8 +46,8 @@ struct CellBlock {
     BlockShape shape;
     // (C + 1) x 2 x (R + 1) cells in the version's form; one vector is filled.
     std::vector<LadIndexCellShort> cells;
-    std::vector<projects::CellVersion13> cells13;
-    std::vector<projects::CellVersion10> cells10;
+    std::vector<shell::CellVersion13> cells13;
+    std::vector<shell::CellVersion10> cells10;
     std::vector<LadSymbolShort> symbols;
     std::vector<RangePair> drawRanges;
     std::vector<SymbolDrawShort> draws;

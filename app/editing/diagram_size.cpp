@@ -6,7 +6,7 @@
 #include "app/base/diagram_spacing.h"
 #include "app/base/pane_buffers.h"
 #include "app/editing/edit_step.h"
-#include "app/projects/new_diagram.h"
+#include "app/editing/full_size_zoom.h"
 #include "tr10.h"
 
 #include <QString>
@@ -174,7 +174,7 @@ void ResizeDiagram(int32_t rungs, int32_t columns, const shell::ProgressCallback
     if (rungs < 1 || columns < 1 || rungs > kLargestCount || columns > kLargestCount) return;
     const DiagramSize old = diagram_size::currentSize();
     EditStep step;
-    const std::array<float, 2> zooms = projects::ZoomPanesToFullSize(true);
+    const std::array<float, 2> zooms = ZoomPanesToFullSize(true);
     diagram_size::GridCopy copy(std::min<int32_t>(rungs, old.rungs), std::min<int32_t>(columns, old.columns),
                                 progress);
     copy.read();
@@ -184,7 +184,7 @@ void ResizeDiagram(int32_t rungs, int32_t columns, const shell::ProgressCallback
     diagram_size::storeSize(rungs, columns);
     SETDISPLAYSTRUCTURE(0, 1);
     SETDISPLAYSTRUCTURE(1, 1);
-    projects::RestorePaneZooms(zooms);
+    RestorePaneZooms(zooms);
     diagram_size::layOutPanes();
     if (rungs != old.rungs || columns != old.columns) step.Changed();
 }

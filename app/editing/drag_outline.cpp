@@ -7,6 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/move_step.h"
+#include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 
 #include <QWidget>

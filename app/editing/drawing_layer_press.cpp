@@ -4,7 +4,6 @@
 #include "app/editing/drawing_layer_press.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/diagram_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
@@ -238,11 +237,10 @@ void dragSelection(int32_t pane, int32_t hitCode, QPoint& point, int32_t handle)
             WaitForRelease();
             return;
         }
-        if (DragDrawingObjects(pane, selected, point, snapping) == 1) shell::SetDiagramModified();
+        DragDrawingObjects(pane, selected, point, snapping);
         return;
     }
-    EditStep step;
-    if (DragResizeHandle(pane, selected, handle, snapping, GETSCREENZOOMVALUE(pane)) == 1) step.Changed();
+    DragResizeHandle(pane, selected, handle, snapping, GETSCREENZOOMVALUE(pane));
 }
 
 } // namespace drawing_press

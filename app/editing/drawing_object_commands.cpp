@@ -2,7 +2,6 @@
 
 #include "app/editing/drawing_object_commands.h"
 
-#include "app/base/diagram_state.h"
 #include "app/base/global_tables.h"
 #include "app/base/key_state.h"
 #include "app/base/pane_buffers.h"
@@ -208,7 +207,8 @@ void DeleteSelectedDrawingObjects() {
     DELETEHIGHLIGHTEDDRAWOBJECTS();
     ShowDrawingToolOptions(0, -1, -1);
     SetCrosshairCursor();
-    if (deleting) shell::SetDiagramModified();
+    // The Delete command around it took the undo point.
+    if (deleting) EditStep::UndoUntouched().Changed();
 }
 
 void BringDrawingObjectsToFront() { drawing_objects::reorder(MOVEHIGHLIGHTEDDRAWINGOBJECTTOTOP); }

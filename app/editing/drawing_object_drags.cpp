@@ -295,7 +295,8 @@ public:
         Program().windows.InputWindow->SetZoomWindowMember(kZoomSecondPointSet, 0);
         shell::RedrawDiagram();
         m_changed = after != before;
-        if (m_changed) shell::SetDiagramModified();
+        // A resize cannot be undone.
+        if (m_changed) EditStep().Changed();
         Program().designInput.DrawingObjectResizing = false;
     }
 

@@ -8,13 +8,21 @@
 
 namespace editing {
 
-EditStep::EditStep(int32_t undoKind) : m_undoKind(undoKind) { SaveUndoSnapshot(undoKind); }
+EditStep::EditStep(int32_t undoKind) : m_follow(Follow::Autosave) { SaveUndoSnapshot(undoKind); }
+
+EditStep EditStep::UndoUntouched() { return EditStep(Follow::Autosave); }
+
+EditStep EditStep::UndoAndAutosaveUntouched() { return EditStep(Follow::Nothing); }
 
 void EditStep::Changed() {
     if (m_changed) return;
     m_changed = true;
+    if (m_follow == Follow::Nothing) {
+        ACCESSDIAGRAMMODIFIEDFLAG(1);
+        return;
+    }
     shell::SetDiagramModified();
-    if (!m_undoKind) DisableUndoRedo();
+    if (m_follow == Follow::AutosaveAndClearUndo) DisableUndoRedo();
 }
 
 void EditStep::CellsChanged(std::initializer_list<RungSide> changed) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 
 namespace editing {
 
@@ -21,12 +20,19 @@ public:
     // An undoable edit of the kind: the whole diagram is saved as its undo
     // point now, before anything changes.
     explicit EditStep(int32_t undoKind);
+    // A change that leaves undo and redo as they are: part of an edit whose
+    // caller took the undo point or clears undo, undo and redo bringing back
+    // a snapshot, or a change undo does not take back.
+    static EditStep UndoUntouched();
+    // As UndoUntouched, and the autosave is not told either: only the flag
+    // that a save asks about is set.
+    static EditStep UndoAndAutosaveUntouched();
     EditStep(const EditStep&) = delete;
     EditStep& operator=(const EditStep&) = delete;
 
     // The edit changed the diagram: it is marked modified, and an edit
     // without an undo point clears undo and redo, whose snapshots no longer
-    // fit. Only the first report acts.
+    // fit, unless it leaves them untouched. Only the first report acts.
     void Changed();
     // Cells of the rung sides changed: as Changed, then the rung usage of
     // each and the picture items of the multi-cell symbols are renewed.
@@ -34,7 +40,11 @@ public:
     bool HasChanged() const { return m_changed; }
 
 private:
-    std::optional<int32_t> m_undoKind;
+    // What a change does besides setting the flag a save asks about.
+    enum class Follow { AutosaveAndClearUndo, Autosave, Nothing };
+    explicit EditStep(Follow follow) : m_follow(follow) {}
+
+    Follow m_follow = Follow::AutosaveAndClearUndo;
     bool m_changed = false;
 };
 

@@ -13,17 +13,17 @@
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/tool_windows.h"
 #include "app/editing/block_selection.h"
+#include "app/editing/diagram_clip.h"
 #include "app/editing/edit_locks.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/object_selection.h"
+#include "app/editing/project_services.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/text_edits.h"
-#include "app/projects/autosave.h"
-#include "app/projects/diagram_clip.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -160,7 +160,7 @@ void handOnPress(Tick& tick) {
     shell::HideSymbolMenuIcon();
     SETLASTWINDOWUSEDINDEX(tick.pane);
     if (Program().session.DiagramClipMode) {
-        projects::GrabDiagramClip(tick.pane);
+        GrabDiagramClip(tick.pane);
     } else if (tick.resize) {
         if (EditLocked(kDrawingLayer)) WaitForRelease();
         else DrawingLayerMouseDown(tick.pane, tick.code, tick.point, tick.button, tick.code);
@@ -188,7 +188,8 @@ void followRest(const Tick& tick) {
 void housekeeping() {
     if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->CheckForUpdate();
     if (Program().toolWindows.GetPositionClosingMark < 0) shell::CloseGetPosition();
-    if (Program().Settings.autoSaveEnabled != 0) projects::AutoSaveIfDue();
+    const ProjectServices* services = Program().links.Projects;
+    if (services != nullptr && Program().Settings.autoSaveEnabled != 0) services->AutoSaveIfDue();
 }
 
 // Step 6: with a tool active the tool gets every tick, and nothing else runs.

@@ -8,7 +8,6 @@
 #include "app/editing/drawing_tools.h"
 #include "app/editing/mouse_down.h"
 
-#include "app/base/diagram_state.h"
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -109,12 +108,12 @@ bool gridLayerEditable() { return layerEditable(GETGLBDISPLAYGRIDLAYER(), GETGLB
 
 void showOptionsWindow() { ShowDrawingToolOptions(1, -1, -1); }
 
-// Moves the selection from the object; a completed move changes the diagram.
+// Moves the selection from the object; a completed move is its own undoable edit.
 void moveObjects(const Press& press, int32_t object) {
     SetHotAreaPointer(paneWindow().DiagramPicture(press.pane), kPointerMove);
     if (Program().views.SplitMode != 0) shell::RedrawDiagram();
     QPoint point = press.point;
-    if (DragDrawingObjects(press.pane, object, point, GETSNAPGRIDENABLED()) == 1) shell::SetDiagramModified();
+    DragDrawingObjects(press.pane, object, point, GETSNAPGRIDENABLED());
 }
 
 void pressOnGroup(const Press& press, int32_t container) {

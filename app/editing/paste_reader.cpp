@@ -29,7 +29,7 @@
 #include "app/editing/symbol_placing.h"
 #include "app/editing/text_edits.h"
 #include "app/editing/wires.h"
-#include "app/projects/version_one_upgrades.h"
+#include "app/base/version_one_upgrades.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/text.h"
@@ -178,8 +178,8 @@ std::vector<LadIndexCellShort> currentCells(const CellBlock& block) {
     for (size_t n = 0; n < cells.size(); ++n) {
         const int32_t symbol = block.cells10.empty() ? block.cells13[n].symbol : block.cells10[n].symbol;
         const int32_t symbolClass = symbol > 0 ? block.symbols[static_cast<size_t>(symbol)].symbolClass : 0;
-        cells[n] = block.cells10.empty() ? projects::UpgradeCellFromVersion13(block.cells13[n], symbolClass)
-                                         : projects::UpgradeCellFromVersion10(block.cells10[n], symbolClass);
+        cells[n] = block.cells10.empty() ? shell::UpgradeCellFromVersion13(block.cells13[n], symbolClass)
+                                         : shell::UpgradeCellFromVersion10(block.cells10[n], symbolClass);
         SymbolLineCode lineCode{};
         GETSYMBOLLINECODESTRUCTURE(&lineCode, cells[n].lineCode);
         const auto side = static_cast<int32_t>((n / static_cast<size_t>(block.shape.columns + 1)) % 2);

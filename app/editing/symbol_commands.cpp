@@ -18,10 +18,10 @@
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/orientation.h"
+#include "app/editing/project_services.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/editing/text_edits.h"
-#include "app/projects/grid_windows.h"
 #include "app/simulation/symbol_windows_pending.h"
 #include "outside/convert/tr10convert.h"
 
@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace editing {
 
@@ -360,11 +361,13 @@ void SetCellProperty1(int32_t rung, int32_t side, int32_t column, float value) {
 }
 
 void ShowCounterValueDialog(int32_t rung, int32_t side, int32_t column) {
+    const ProjectServices* services = Program().links.Projects;
+    if (services == nullptr) return;
     LadSymbol symbol{};
     GETLADSYMBOLSTRUCTURE(GETLADINDEXSYMBOLPTR(rung, side, column), &symbol);
     const int32_t setupType = symbol.propertyWords[kCountsDownOption] != 0 ? kCountDownSetup : kCountUpSetup;
-    const projects::EnteredValue entered = projects::AskForValue(rung, side, column, setupType, kDigitsOnly);
-    if (!entered.canceled) SetCellProperty1(rung, side, column, static_cast<float>(entered.value));
+    const std::optional<int32_t> entered = services->AskForValue(rung, side, column, setupType, kDigitsOnly);
+    if (entered) SetCellProperty1(rung, side, column, static_cast<float>(*entered));
 }
 
 } // namespace editing

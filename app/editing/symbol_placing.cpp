@@ -3,7 +3,6 @@
 
 #include "app/editing/symbol_placing.h"
 
-#include "app/base/diagram_state.h"
 #include "app/base/global_tables.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
@@ -11,6 +10,7 @@
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/base/symbol_library_index.h"
+#include "app/editing/edit_step.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/cp1252.h"
 
@@ -208,7 +208,8 @@ void PlaceSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol, int
         SETSYMBOLLINESHORTBITS(rung, side, column);
         SETADJOININGSYMBOLLINESHORTBITS(rung, side, column);
     }
-    shell::SetDiagramModified();
+    // Part of its caller's edit, which decides about undo.
+    EditStep::UndoUntouched().Changed();
 }
 
 }  // namespace editing

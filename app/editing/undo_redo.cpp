@@ -5,11 +5,11 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
-#include "app/base/diagram_state.h"
+#include "app/base/diagram_load.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
-#include "app/projects/diagram_files.h"
+#include "app/editing/edit_step.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -68,14 +68,14 @@ void loadSnapshot(const QString& path) {
     int32_t status = 0;
     std::array<QString, 4> documents;
     QString errorText;
-    projects::LoadDiagramFile(path, kind, 0, documents[0], documents[1], documents[2], documents[3], status,
-                              errorText);
+    shell::LoadDiagramFile(path, kind, 0, documents[0], documents[1], documents[2], documents[3], status, errorText);
     // The documents beside the diagram stay as they are.
     for (const QString& document : documents) {
         if (!document.isEmpty()) QFile::remove(document);
     }
-    // The diagram changed, so a close still asks to save it.
-    if (status == 0) shell::SetDiagramModified();
+    // The diagram changed, so a close still asks to save it; undo and redo
+    // keep the levels their caller set.
+    if (status == 0) EditStep::UndoUntouched().Changed();
 }
 
 const QString& captionOf(int32_t action, int32_t redo) {

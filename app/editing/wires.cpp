@@ -2,7 +2,6 @@
 
 #include "app/editing/wires.h"
 
-#include "app/base/diagram_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/edit_step.h"
@@ -139,7 +138,8 @@ void SetCellLines(int32_t rung, int32_t side, int32_t column, int32_t setShortBi
         static_cast<uint8_t>(current ? GetSelectedWireStyle() : rightBottomStyle);
     SETLADINDEX(rung, side, column, &cell);
     if (setShortBits != 0) SETSYMBOLLINESHORTBITS(rung, side, column);
-    shell::SetDiagramModified();
+    // Part of its caller's edit, which decides about undo.
+    EditStep::UndoUntouched().Changed();
 }
 
 void FillLineLeft(int32_t end, int32_t rung, int32_t, int32_t column) {

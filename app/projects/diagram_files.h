@@ -16,13 +16,6 @@ class QWidget;
 
 namespace projects {
 
-// Reads the diagram file into the engine. The documents' paths come back
-// trimmed ("" where the file has none); on a non-zero status its message is
-// shown and 0 is returned, else the file's format version. The engine then
-// leaves its diagram as it was.
-float LoadDiagramFile(const QString& path, int32_t& kind, int32_t reserved, QString& mainDocument,
-                      QString& labelDocument, QString& workbook, QString& notes, int32_t& status, QString& errorText);
-
 // Opens the diagram file in place of the current diagram and brings the main
 // window into line with it. A file the engine refuses leaves everything as it
 // was but for its message.

@@ -3,6 +3,7 @@
 #include "app/projects/file_utilities.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "platform/kernel/chunked_copy.h"
 #include "platform/kernel/errors.h"
@@ -16,7 +17,7 @@ namespace kernel = platform::kernel;
 using platform::user::IDRETRY;
 
 bool askRetry(int32_t error) {
-    return shell::AppMsgBox(ErrorDescription(error), platform::user::MB_RETRYCANCEL | platform::user::MB_ICONEXCLAMATION) == IDRETRY;
+    return shell::AppMsgBox(shell::ErrorDescription(error), platform::user::MB_RETRYCANCEL | platform::user::MB_ICONEXCLAMATION) == IDRETRY;
 }
 
 int32_t copyWholeFile(const QString& sourcePath, const QString& targetPath, bool showErrors) {
@@ -45,11 +46,6 @@ void CopyBitmapFile(int32_t& errorNumber, const QString& sourcePath, const QStri
                          platform::user::MB_ICONEXCLAMATION);
     }
     errorNumber = -1;
-}
-
-QString ErrorDescription(int32_t error) {
-    const std::string_view text = kernel::runtimeErrorText(error);
-    return text.empty() ? QStringLiteral("Error %1").arg(error) : QString::fromUtf8(text);
 }
 
 QString GetExportFileName(int32_t n) { return n > 0 ? QStringLiteral("Export_%1.vdf").arg(n) : QString(); }

@@ -20,9 +20,6 @@ void CopyFileBytes(int32_t& errorNumber, platform::kernel::FileHandle source, pl
 // failure, when the target keeps what it held.
 void CopyBitmapFile(int32_t& errorNumber, const QString& sourcePath, const QString& targetPath, bool showErrors);
 
-// The description of a run-time error number ("Error n" for one without).
-QString ErrorDescription(int32_t error);
-
 // "Export_" & n & ".vdf" for n above 0, else "".
 QString GetExportFileName(int32_t n);
 // n for a path whose base name is "Export_" and a number of at least 1

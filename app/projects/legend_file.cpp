@@ -3,10 +3,10 @@
 #include "app/projects/legend_file.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/picture_files.h"
 #include "app/base/scratch_picture.h"
-#include "app/projects/file_utilities.h"
 #include "app/projects/legend_files.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"
@@ -61,7 +61,7 @@ QString headerErrorText(int32_t error, const QString& path) {
         return "The path specified for the legend file is not valid.";
     }
     return "The following error has occured while trying to load the legend file " + path.toUpper() + ":     " +
-           shell::CrLf2 + ErrorDescription(error);
+           shell::CrLf2 + shell::ErrorDescription(error);
 }
 
 void reportAccessError(int32_t error, const QString& path) {
@@ -204,7 +204,7 @@ QString ReadLegendFile(const QString& path, LegendEditorState& state) {
     if (!shell::cFileIO().FileExists(trimmed)) return "The file does not exist.";
     kernel::ScopedFile file;
     const LegendFileRead read = readLegendBytes(file, trimmed);
-    if (read.error != 0) return ErrorDescription(read.error);
+    if (read.error != 0) return shell::ErrorDescription(read.error);
     const LegendParse parse = ParseLegendFile(read.bytes);
     switch (parse.status) {
     case LegendParseStatus::NotALegendFile:
@@ -212,7 +212,7 @@ QString ReadLegendFile(const QString& path, LegendEditorState& state) {
     case LegendParseStatus::NewerVersion:
         return kNewerVersionText;
     case LegendParseStatus::Damaged:
-        return ErrorDescription(parse.error);
+        return shell::ErrorDescription(parse.error);
     case LegendParseStatus::Read:
         break;
     }
@@ -222,9 +222,9 @@ QString ReadLegendFile(const QString& path, LegendEditorState& state) {
 
 QString WriteLegendFile(const QString& path, LegendEditorState& state) {
     const std::optional<std::string> bytes = LegendFileBytes(contentsOfEditorState(state));
-    if (!bytes) return ErrorDescription(kernel::kOverflow);
+    if (!bytes) return shell::ErrorDescription(kernel::kOverflow);
     const int32_t error = writeWhole(path.trimmed(), *bytes);
-    return error == 0 ? QString() : ErrorDescription(error);
+    return error == 0 ? QString() : shell::ErrorDescription(error);
 }
 
 } // namespace projects

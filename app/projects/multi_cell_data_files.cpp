@@ -4,10 +4,10 @@
 #include "app/projects/multi_cell_data_files.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/diagram_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/status_texts.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -54,7 +54,8 @@ int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int3
         LOADMULTICELLSYMBOLDATAFILE(path.c_str(), kind, rung, column, &symbol, &symbolRung, &symbolColumn);
     shell::RedrawDiagram();
     switch (status) {
-    case multi_cell_data_files::kInserted: shell::SetDiagramModified(); return 1;
+    // The insert command around it took the undo point.
+    case multi_cell_data_files::kInserted: editing::EditStep::UndoUntouched().Changed(); return 1;
     case multi_cell_data_files::kNoRoom:
         shell::AppMsgBox("The diagram does not have enough available space to add this item. Use the 'Change "
                          "Diagram Size' feature found in the 'Options' menu to increase the size of you diagram.",

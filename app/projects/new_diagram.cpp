@@ -17,6 +17,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
+#include "app/editing/full_size_zoom.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/paste_reader.h"
 #include "app/editing/symbol_placing.h"
@@ -39,7 +40,6 @@ namespace projects {
 namespace {
 
 constexpr float kTextPoints = 8.0f;
-constexpr float kSmallestZoom = 0.1f;
 constexpr int32_t kSmallestSpacing = 15;
 constexpr float kDiagramFileVersion = 1.08f;
 constexpr int32_t kNewDiagramHelpItem = 27;
@@ -52,14 +52,6 @@ shell::DiagramPaneWindows* paneWindows() { return shell::CurrentDiagramPaneWindo
 QWidget* mainWindowWidget() {
     shell::DiagramInputWindow* window = shell::Program().windows.InputWindow;
     return window == nullptr ? nullptr : window->MainWindowWidget();
-}
-
-void setZoom(int32_t pane, float zoom) {
-    if (shell::DiagramPaneWindows* windows = paneWindows()) {
-        windows->zoomPane(pane, zoom);
-    } else {
-        SETSCREENZOOMVALUE(pane, zoom);
-    }
 }
 
 // Descriptions, wire numbers and terminal ids in the default diagram font,
@@ -248,24 +240,6 @@ void finishDiagram(const ProjectTemplate& projectTemplate) {
 
 } // namespace
 
-std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo) {
-    std::array<float, 2> zooms{};
-    for (int32_t pane = 0; pane <= 1; ++pane) {
-        zooms[pane] = GETSCREENZOOMVALUE(pane);
-        const bool shown = pane == 0 || hiddenPaneToo || shell::Program().views.SplitMode != 0;
-        if (shown && zooms[pane] < 1.0f) setZoom(pane, 1.0f);
-    }
-    return zooms;
-}
-
-// A pane never zoomed yet (below the smallest zoom) stays at 100 %.
-void RestorePaneZooms(const std::array<float, 2>& zooms) {
-    for (int32_t pane = 0; pane <= 1; ++pane) {
-        const bool zoomedOut = zooms[pane] >= kSmallestZoom && zooms[pane] < 1.0f;
-        if (zoomedOut && GETSCREENZOOMVALUE(pane) != zooms[pane]) setZoom(pane, zooms[pane]);
-    }
-}
-
 void SetLayerDefaults() {
     SETGLBDISPLAYGRIDLAYER(1);
     SETGLBDISPLAYOUTLINES();
@@ -277,7 +251,7 @@ void SetLayerDefaults() {
 void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, bool askToSave) {
     if (askToSave && shell::PromptSaveChanges() == -1) return;
     const shell::WaitPointer hourglass;
-    const std::array<float, 2> zooms = ZoomPanesToFullSize(false);
+    const std::array<float, 2> zooms = editing::ZoomPanesToFullSize(false);
     clearSelections(title);
     buildGrid(projectTemplate.grid);
     placeStartingSymbols(projectTemplate.grid);
@@ -286,7 +260,7 @@ void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, b
     loadLegend(projectTemplate.documents);
     setUpDocuments(projectTemplate.documents);
     finishDiagram(projectTemplate);
-    RestorePaneZooms(zooms);
+    editing::RestorePaneZooms(zooms);
 }
 
 void NewDiagram(bool askToSave, bool redraw) {

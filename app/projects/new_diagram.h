@@ -7,7 +7,6 @@
 #include "app/base/project_template.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 namespace projects {
@@ -27,13 +26,6 @@ void ResetDrawingTextStyle();
 // Loads the file into document 0..3's text control by its extension: 0
 // loaded, -2 an unsupported type, -1 a failed load; each failure reported.
 int32_t LoadDocumentFile(int32_t documentKind, const QString& path);
-
-// Work on the grid's full-size geometry runs at 100 %: pane 0, and pane 1
-// while split or when hiddenPaneToo, go to 100 % as the zoom controls set
-// it; the zooms before are returned, and the panes zoomed out before go
-// back to them.
-std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo);
-void RestorePaneZooms(const std::array<float, 2>& zooms);
 
 // Grid and drawing layers shown and unlocked, page outlines on.
 void SetLayerDefaults();

@@ -2,10 +2,8 @@
 
 #include "app/projects/option_effects.h"
 
-#include "app/base/diagram_state.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/undo_redo.h"
 #include "app/simulation/simulation_pending.h"
 #include "tr10.h"
 
@@ -29,9 +27,8 @@ void ShowPowerSwitchLook() {
 
 void RefreshSymbolPictures() { editing::RefreshMultiCellSymbolPictures(); }
 
-void EndEditStepWithChange() {
-    shell::SetDiagramModified();
-    editing::DisableUndoRedo();
-}
+void EndEditStepWithChange() { editing::EditStep().Changed(); }
+
+void EndEditStepKeepingUndo() { editing::EditStep::UndoUntouched().Changed(); }
 
 } // namespace projects

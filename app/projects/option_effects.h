@@ -21,5 +21,8 @@ void RefreshSymbolPictures();
 // A change of the diagram outside any undo step: the diagram is marked
 // modified (the autosave sees it) and undo and redo end.
 void EndEditStepWithChange();
+// A change undo does not take back (the diagram's protection): the diagram
+// is marked modified (the autosave sees it); undo and redo stay.
+void EndEditStepKeepingUndo();
 
 } // namespace projects

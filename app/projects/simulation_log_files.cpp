@@ -5,14 +5,15 @@
 #include "app/base/app_message_box.h"
 #include "app/base/events.h"
 #include "app/base/file_browser.h"
+#include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
-#include "app/projects/file_utilities.h"
 #include "app/projects/simulation_log_text.h"
 #include "platform/kernel/errors.h"
+#include "platform/kernel/files.h"
 #include "platform/user/windows.h"
 #include "tr10.h"
 
@@ -33,7 +34,7 @@ constexpr int64_t kLongestLogFile = int64_t{64} << 20;
 platform::user::Window* logList() { return platform::user::findWindow(shell::Program().windows.SimulationLogList); }
 
 void reportLogError(int32_t error, const char* action) {
-    shell::AppMsgBox("The error '" + ErrorDescription(error) + "' has occured while trying to " + action +
+    shell::AppMsgBox("The error '" + shell::ErrorDescription(error) + "' has occured while trying to " + action +
                          " the simulation log file.",
                      platform::user::MB_ICONEXCLAMATION);
 }

@@ -13,7 +13,12 @@ namespace projects {
 namespace version_one {
 
 using shell::ByteCursor;
+using shell::CellVersion10;
 using shell::DamagedFile;
+using shell::PanelButtonVersion101;
+using shell::PanelButtonVersion101Slots;
+using shell::PanelButtonVersion101Tail;
+using shell::TransformerVersion10;
 
 constexpr int16_t kDiagramKind = 1;
 constexpr float kCheckValue = 12345.543f;

@@ -3,7 +3,7 @@
 // changes the diagram.
 #pragma once
 
-#include "app/projects/version_one_records.h"
+#include "app/base/version_one_records.h"
 #include "tr10.h"
 
 #include <array>
@@ -24,8 +24,8 @@ struct VersionOneDiagram {
     uint8_t crossoverConnection = 0;
     uint8_t crossoverNoConnection = 0;
     std::vector<PowerPointShort> powerPoints;
-    std::vector<TransformerVersion10> transformers;
-    std::vector<CellVersion10> cells;  // 2 x R x C, by LegacyCellIndex
+    std::vector<shell::TransformerVersion10> transformers;
+    std::vector<shell::CellVersion10> cells;  // 2 x R x C, by LegacyCellIndex
     std::vector<RangePair> drawRanges;
     std::vector<SymbolDrawShort> draws;
     std::vector<LadSymbolShort> symbols;
@@ -34,7 +34,7 @@ struct VersionOneDiagram {
     std::vector<RangePair> assignmentRanges;
     std::vector<CommonPointShort> commonPoints;
     std::vector<RangePair> commonPointRanges;
-    std::vector<PanelButtonVersion101> panelButtons;  // 20 above version 1.0, else none
+    std::vector<shell::PanelButtonVersion101> panelButtons;  // 20 above version 1.0, else none
     std::vector<std::string> descriptions;
     std::vector<std::string> wireIds;
     std::vector<std::string> terminalIds;
@@ -43,8 +43,8 @@ struct VersionOneDiagram {
     std::vector<std::string> drawingTexts;
     std::vector<std::string> fontNames;
 
-    const CellVersion10& cell(int32_t rung, int32_t side, int32_t column) const {
-        return cells[static_cast<size_t>(LegacyCellIndex(rung, side, column, columns) - 1)];
+    const shell::CellVersion10& cell(int32_t rung, int32_t side, int32_t column) const {
+        return cells[static_cast<size_t>(shell::LegacyCellIndex(rung, side, column, columns) - 1)];
     }
 };
 

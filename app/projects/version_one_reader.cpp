@@ -15,7 +15,7 @@
 #include "app/editing/symbol_placing.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/version_one_file.h"
-#include "app/projects/version_one_upgrades.h"
+#include "app/base/version_one_upgrades.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"
 
@@ -106,8 +106,8 @@ void setSources(const VersionOneDiagram& d) {
         SETPOWERPOINTSTRUCTURE(n, &point);
     });
     SIZEXFMRARRAY(static_cast<int32_t>(d.transformers.size()));
-    storeEach(d.transformers, [](int32_t n, const TransformerVersion10& old) {
-        Xfmr transformer = shell::UnpackTransformer(ConvertLegacyTransformer(old));
+    storeEach(d.transformers, [](int32_t n, const shell::TransformerVersion10& old) {
+        Xfmr transformer = shell::UnpackTransformer(shell::ConvertLegacyTransformer(old));
         ACCESSXFMRSTRUCTURE(n, &transformer, 1);
     });
 }
@@ -146,11 +146,11 @@ int32_t classOf(const VersionOneDiagram& d, int32_t symbol) {
 }
 
 void setCell(const VersionOneDiagram& d, int32_t rung, int32_t side, int32_t column) {
-    CellVersion10 old = d.cell(rung, side, column);
+    shell::CellVersion10 old = d.cell(rung, side, column);
     if (old.symbol == 4) old.rotation = 1;
     const int32_t symbol = renumbered(old.symbol);
     old.symbol = static_cast<int16_t>(symbol);
-    LadIndexCellShort cell = UpgradeCellFromVersion10(old, classOf(d, symbol));
+    LadIndexCellShort cell = shell::UpgradeCellFromVersion10(old, classOf(d, symbol));
     if (ISCELLPARTOFXFMR(symbol) != 0) cell.lineCode = 0;
     for (uint8_t* line : {&cell.leftTopLine, &cell.rightBottomLine}) {
         if ((*line & kLineBits24) == kLineBits24) *line = 1;
@@ -193,7 +193,8 @@ void setRelations(const VersionOneDiagram& d) {
 void setPanelButtons(const VersionOneDiagram& d) {
     SIZEPANELBUTTONASSIGNMENTARRAY(kLastPanelButton);
     for (size_t n = 0; n < d.panelButtons.size(); ++n) {
-        const PanelButtonStructure button = shell::UnpackPanelButton(UpgradePanelButtonFromVersion101(d.panelButtons[n]));
+        const PanelButtonStructure button =
+            shell::UnpackPanelButton(shell::UpgradePanelButtonFromVersion101(d.panelButtons[n]));
         SETPANELBUTTONSTRUCTURE(static_cast<int32_t>(n), &button);
     }
 }

@@ -53,6 +53,7 @@
 #include "app/shell/startup_checks.h"
 #include "app/shell/startup_first_diagram.h"
 #include "app/shell/splash_window.h"
+#include "app/shell/subsystem_links.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/shell/window_ports.h"
 #include "app/simulation/simulation_pending.h"
@@ -575,6 +576,7 @@ void tolerant(const std::function<void()>& steps) {
 
 void StartProgram() {
     RegisterWindowPorts();
+    RegisterSubsystemLinks();
     checkScreen();
     FillOsVersion();
     findFolders();

@@ -5,7 +5,7 @@
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_index.h"
-#include "app/projects/library_list.h"
+#include "app/symbols/library_list.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -86,8 +86,8 @@ std::vector<DrawingObjectShort> FrameObjects(const std::vector<DrawingObjectShor
 }
 
 void ListLibraryDescriptions(QComboBox* list, bool warnDuplicates) {
-    projects::LoadSymbolLibraryList(list, shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].folder,
-                                    kListByDescription, warnDuplicates);
+    LoadSymbolLibraryList(list, shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].folder,
+                          kListByDescription, warnDuplicates);
 }
 
 void ForgetLibraryPictures(LibraryBrowserState& state) {

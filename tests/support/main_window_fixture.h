@@ -10,6 +10,7 @@
 #include "tests/support/new_diagram_fixture.h"
 #include "app/shell/startup.h"
 #include "app/shell/window_ports.h"
+#include "app/shell/subsystem_links.h"
 #include "platform/user/message_box.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         ensureWidgetApplication();
         LIBMAIN(0, 1, 0);
+        shell::RegisterSubsystemLinks();
         shell::DefaultColorScheme();
         SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
         shell::Program().fonts.DiagramDefaultFont = "Arial";

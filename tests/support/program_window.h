@@ -5,6 +5,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/window_ports.h"
+#include "app/shell/subsystem_links.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -24,6 +25,7 @@ protected:
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         shell::Program().reset();
         shell::RegisterWindowPorts();
+        shell::RegisterSubsystemLinks();
         // Undo snapshots and other temporary files go to a folder of the test's own.
         shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_programTempFolder.path());
         testing_support::BuildNewDiagram();
@@ -35,6 +37,7 @@ protected:
     void TearDown() override {
         m_window.reset();
         shell::Program().reset();
+        shell::RegisterSubsystemLinks();
     }
 
     // Shows the window and makes it the active one, so that its shortcuts work.

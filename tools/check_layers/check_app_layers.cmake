@@ -1,8 +1,9 @@
 # Checks that the program's folders form layers. Run as a script:
 #   cmake -DAPP=<app folder> -P check_app_layers.cmake
 # - base/ includes only base;
-# - a subsystem (editing, projects, simulation, symbols, output, documents)
-#   includes base and the subsystems' headers, never a window or the shell;
+# - the subsystems come in one order (the list below): each includes base,
+#   itself and the subsystems before it, never a later one (that would close
+#   a cycle between subsystems), a window or the shell;
 # - the windows of a subsystem, forms/<subsystem>/, include base, their own
 #   subsystem and their own folder; the shell's windows, forms/shell/, base,
 #   every subsystem and their own folder, never the shell itself;
@@ -11,7 +12,8 @@
 # include of an engine folder is refused everywhere, as is one of a folder
 # that is no layer. Every refused include is reported and the check fails.
 cmake_minimum_required(VERSION 3.25)
-set(subsystems editing projects simulation symbols output documents)
+# The subsystems in their order, lowest first.
+set(subsystems symbols simulation documents output editing projects)
 
 if(NOT IS_DIRECTORY "${APP}")
   message(FATAL_ERROR "No program folder at '${APP}'")
@@ -46,7 +48,9 @@ function(may_include from to result)
   elseif(from STREQUAL "shell" OR to STREQUAL "base" OR to STREQUAL from)
     set(allowed TRUE)
   elseif(from IN_LIST subsystems)
-    if(to IN_LIST subsystems)
+    list(FIND subsystems "${from}" own_place)
+    list(FIND subsystems "${to}" their_place)
+    if(their_place GREATER_EQUAL 0 AND their_place LESS own_place)
       set(allowed TRUE)
     endif()
   elseif(from STREQUAL "forms/shell")
@@ -73,11 +77,17 @@ foreach(source ${sources})
   foreach(line ${includes})
     string(STRIP "${line}" line)
     set(allowed FALSE)
+    set(theirs "")
     if(line MATCHES "\"app/([^\"]*)\"" AND NOT own STREQUAL "")
       layer_of("${CMAKE_MATCH_1}" theirs)
       may_include("${own}" "${theirs}" allowed)
     endif()
-    if(NOT allowed)
+    if(allowed)
+      continue()
+    endif()
+    if(own IN_LIST subsystems AND theirs IN_LIST subsystems)
+      list(APPEND violations "  ${source}: ${line} (a subsystem cycle: ${theirs} comes after ${own})")
+    else()
       list(APPEND violations "  ${source}: ${line}")
     endif()
   endforeach()

@@ -6,13 +6,13 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_states.h"
-#include "app/base/diagram_state.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/forms/projects/option_page_strip.h"
 #include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_password.h"
+#include "app/projects/option_effects.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -352,7 +352,7 @@ void frmProjectOptions::SetupApply() {
             ACCESSPERMISSIONFLAG(1, projects::kPasswordRequiredSlot, 0);
         }
     }
-    if (m_changed) shell::SetDiagramModified();
+    if (m_changed) projects::EndEditStepKeepingUndo();
     shell::UpdateCommandStates(-1, 0);
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/forms/shell/in_place_text_boxes.h"
 
-#include "app/base/diagram_state.h"
 #include "app/base/key_state.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -133,7 +133,8 @@ void InPlaceTextEditing::HideTextBoxes() {
 
 void InPlaceTextEditing::Text1_GotFocus(int32_t box) { Program().textEdits.FocusedTextBox = box; }
 
-void InPlaceTextEditing::Text1_KeyPress(int32_t) { shell::SetDiagramModified(); }
+// Typing marks the diagram modified at once; the commit decides about undo.
+void InPlaceTextEditing::Text1_KeyPress(int32_t) { editing::EditStep::UndoUntouched().Changed(); }
 
 void InPlaceTextEditing::Text1_LostFocus(int32_t box) {
     Program().textEdits.FocusedTextBox = -1;

@@ -86,7 +86,7 @@ void SpacingBar::timerSizeGrid_Timer() {
 void SpacingBar::comboDiagramSpacingTextLayout_Click(int32_t index) {
     if (index < 0 || m_window.comboDiagramSpacingTextLayout->Tag == kProgramChange) return;
     ACCESSDIAGRAMSPACINGTEXTLAYOUTTYPE(1, index);
-    ACCESSDIAGRAMMODIFIEDFLAG(1);
+    editing::EditStep::UndoAndAutosaveUntouched().Changed();
     shell::RedrawDiagram();
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
 
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ protected:
         Program().ApplicationFolders.TempFolder = QString::fromStdString(m_temp.path());
         Program().tables.UndoCaptions.currentKind = kEarlierKind;
         ACCESSDIAGRAMMODIFIEDFLAG(0);
+        RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
     }
     void TearDown() override {
         ACCESSDIAGRAMMODIFIEDFLAG(0);
@@ -30,36 +30,63 @@ protected:
         Program().tables.UndoCaptions.currentKind = 0;
     }
     static constexpr int32_t kEarlierKind = 5;
+    static constexpr int32_t kUndoKind = 7;
     testing_support::TemporaryFolder m_temp;
 };
 
 TEST_F(EditStepTest, TheUndoPointIsSavedWhereTheEditStartsAndAChangeIsFollowedUpOnce) {
+    enum class Step { Undoable, WithoutUndo, UndoUntouched, UndoAndAutosaveUntouched };
     struct Case {
         const char* name;
-        std::optional<int32_t> undoKind;
+        Step step;
         int changes;
         int32_t undoKindAfter;
         int32_t modified;
+        int32_t autosaveModified;
     };
     const Case cases[] = {
-        {"undoable, changed", 7, 2, 7, 1},
-        {"undoable, nothing changed", 7, 0, 7, 0},
-        {"without undo, changed", std::nullopt, 2, 0, 1},
-        {"without undo, nothing changed", std::nullopt, 0, kEarlierKind, 0},
+        {"undoable, changed", Step::Undoable, 2, kUndoKind, 1, 1},
+        {"undoable, nothing changed", Step::Undoable, 0, kUndoKind, 0, 0},
+        {"without undo, changed", Step::WithoutUndo, 2, 0, 1, 1},
+        {"without undo, nothing changed", Step::WithoutUndo, 0, kEarlierKind, 0, 0},
+        {"undo untouched, changed", Step::UndoUntouched, 2, kEarlierKind, 1, 1},
+        {"undo untouched, nothing changed", Step::UndoUntouched, 0, kEarlierKind, 0, 0},
+        {"undo and autosave untouched, changed", Step::UndoAndAutosaveUntouched, 2, kEarlierKind, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();
         QFile::remove(QString::fromStdString(m_temp.file("Undo_Dat.Tmp")));
-        {
-            std::optional<editing::EditStep> step;
-            if (c.undoKind) step.emplace(*c.undoKind); else step.emplace();
-            for (int n = 0; n < c.changes; ++n) step->Changed();
-            EXPECT_EQ(step->HasChanged(), c.changes > 0) << c.name;
+        const auto report = [&c](editing::EditStep& step) {
+            for (int n = 0; n < c.changes; ++n) step.Changed();
+            EXPECT_EQ(step.HasChanged(), c.changes > 0) << c.name;
+        };
+        switch (c.step) {
+        case Step::Undoable: {
+            editing::EditStep step(kUndoKind);
+            report(step);
+            break;
+        }
+        case Step::WithoutUndo: {
+            editing::EditStep step;
+            report(step);
+            break;
+        }
+        case Step::UndoUntouched: {
+            editing::EditStep step = editing::EditStep::UndoUntouched();
+            report(step);
+            break;
+        }
+        case Step::UndoAndAutosaveUntouched: {
+            editing::EditStep step = editing::EditStep::UndoAndAutosaveUntouched();
+            report(step);
+            break;
+        }
         }
         EXPECT_EQ(Program().tables.UndoCaptions.currentKind, c.undoKindAfter) << c.name;
-        EXPECT_EQ(QFile::exists(QString::fromStdString(m_temp.file("Undo_Dat.Tmp"))), c.undoKind.has_value())
+        EXPECT_EQ(QFile::exists(QString::fromStdString(m_temp.file("Undo_Dat.Tmp"))), c.step == Step::Undoable)
             << c.name << ": the snapshot is taken before any change";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), c.modified) << c.name;
+        EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), c.autosaveModified) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/projects/autosave.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/diagram_load.h"
 #include "app/base/diagram_state.h"
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
@@ -117,8 +118,8 @@ TEST_F(AutosaveTest, ACopyIsWrittenOnlyAfterTheDelayOfAChangedDiagramWithThePowe
     int32_t kind = 0, status = 0;
     projects::DocumentTempFiles documents;
     QString error;
-    EXPECT_GT(projects::LoadDiagramFile(kept, kind, 0, documents[0], documents[1], documents[2], documents[3],
-                                        status, error),
+    EXPECT_GT(shell::LoadDiagramFile(kept, kind, 0, documents[0], documents[1], documents[2], documents[3], status,
+                                     error),
               0.0f);
     EXPECT_EQ(testing_support::tableDifference(saved, diagramWithoutFlags()), "");
 }

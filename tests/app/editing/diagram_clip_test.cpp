@@ -1,7 +1,7 @@
 // The diagram clip through the real main window: the File command arms it,
 // a drag in a zoomed and scrolled pane saves the band's back-buffer pixels.
 
-#include "app/projects/diagram_clip.h"
+#include "app/editing/diagram_clip.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/picture_files.h"
@@ -57,7 +57,7 @@ protected:
         const QImage pressed = backBuffer().copy(QRect(from, to)).convertToFormat(QImage::Format_RGB32);
         // The press the poll hands on (the poll's own tests follow it there).
         play({{1, {}, pane(), from, 2}, {1, {}, pane(), to, 4}, {0, {}, pane(), to, 2}});
-        projects::GrabDiagramClip(0);
+        editing::GrabDiagramClip(0);
         return pressed;
     }
 

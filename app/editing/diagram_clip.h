@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace projects {
+namespace editing {
 
 // The press in pane 0 or 1 that takes the clip: the band, the file browser
 // and the save; the tool windows the clip mode hid come back.
@@ -18,4 +18,4 @@ void GrabDiagramClip(int32_t pane);
 void SaveClipBitmap(int32_t& errorNumber, QString& errorText, const QString& path, int32_t pane, int32_t x1,
                     int32_t y1, int32_t x2, int32_t y2);
 
-} // namespace projects
+} // namespace editing

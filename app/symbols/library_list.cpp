@@ -1,6 +1,6 @@
 // Listing a folder's symbol libraries for the library browser's list.
 
-#include "app/projects/library_list.h"
+#include "app/symbols/library_list.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/data_file_title.h"
@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QSet>
 
-namespace projects {
+namespace symbols {
 namespace {
 
 // Twips left out of each half of the list when both texts are shown.
@@ -60,4 +60,4 @@ void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode
     QApplication::restoreOverrideCursor();
 }
 
-} // namespace projects
+} // namespace symbols

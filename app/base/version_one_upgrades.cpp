@@ -1,8 +1,8 @@
 // Moving the fields of the old cell forms into the stored cell of today.
 
-#include "app/projects/version_one_upgrades.h"
+#include "app/base/version_one_upgrades.h"
 
-namespace projects {
+namespace shell {
 namespace upgrades {
 
 constexpr uint8_t kOldRotated = 255;
@@ -45,4 +45,4 @@ LadIndexCellShort UpgradeCellFromVersion13(const CellVersion13& old, int32_t sym
     return upgrades::movedFields(old, symbolClass);
 }
 
-} // namespace projects
+} // namespace shell

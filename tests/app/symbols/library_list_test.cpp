@@ -1,4 +1,4 @@
-#include "app/projects/library_list.h"
+#include "app/symbols/library_list.h"
 
 #include "app/base/program_state.h"
 #include "platform/user/message_box.h"
@@ -40,24 +40,24 @@ protected:
 
 TEST_F(SymbolLibraryList, ListsTheLibrariesOfTheFolderInEachDisplayMode) {
     QString path = folder();
-    projects::LoadSymbolLibraryList(m_list.get(), path, 2, true);
+    symbols::LoadSymbolLibraryList(m_list.get(), path, 2, true);
     EXPECT_EQ(items(), (QStringList{"Single", "Twin", "Twin"})) << "the invalid file is left out";
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text,
               "There are two or more libraries being loaded that have the same name of TWIN. Having the same name "
               "may cause the symbols to be displayed incorrectly. Use the RENAME LIBRARY feature in the FILE menu of "
               "the symbol library to rename one or more of the libraries.");
-    projects::LoadSymbolLibraryList(m_list.get(), path, 1, false);
+    symbols::LoadSymbolLibraryList(m_list.get(), path, 1, false);
     EXPECT_EQ(items(), (QStringList{"TWIN2.SLB", "one.slb", "twin.slb"}));
     EXPECT_EQ(m_messages.requests().size(), 1u) << "no warning when it is off";
-    projects::LoadSymbolLibraryList(m_list.get(), path, 0, false);
+    symbols::LoadSymbolLibraryList(m_list.get(), path, 0, false);
     EXPECT_EQ(items(), (QStringList{"TWIN2.SLB [Twin]", "one.slb [Single]", "twin.slb [Twin]"}));
 }
 
 TEST_F(SymbolLibraryList, AnEmptyFolderIsTheSymbolLibrariesFolder) {
     shell::Program().ApplicationFolders.SymbolLibrariesFolder = folder();
     QString path;
-    projects::LoadSymbolLibraryList(m_list.get(), path, 2, false);
+    symbols::LoadSymbolLibraryList(m_list.get(), path, 2, false);
     EXPECT_EQ(path, folder());
     EXPECT_EQ(m_list->count(), 3);
     shell::Program().ApplicationFolders.SymbolLibrariesFolder.clear();

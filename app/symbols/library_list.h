@@ -6,7 +6,7 @@
 
 class QComboBox;
 
-namespace projects {
+namespace symbols {
 
 // Fills the list with the "*.slb" files of the folder (any case) that are
 // symbol libraries, in the file system's order: display mode 1 shows file
@@ -15,4 +15,4 @@ namespace projects {
 // duplicate warning on, a title seen before is reported once per repeat.
 void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates);
 
-} // namespace projects
+} // namespace symbols

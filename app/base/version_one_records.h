@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace projects {
+namespace shell {
 
 #pragma pack(push, 1)
 // The cell of version-1 diagrams and of version-1.0 copy data (33 bytes).
@@ -101,4 +101,4 @@ PanelButtonStructureShort UpgradePanelButtonFromVersion101(const PanelButtonVers
 // side 0 before side 1.
 int64_t LegacyCellIndex(int32_t rung, int32_t side, int32_t column, int32_t columns);
 
-}  // namespace projects
+}  // namespace shell

@@ -1,12 +1,12 @@
 // The conversions of old records that need nothing of the engine.
 
-#include "app/projects/version_one_records.h"
+#include "app/base/version_one_records.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-namespace projects {
+namespace shell {
 
 XfmrShort ConvertLegacyTransformer(const TransformerVersion10& old) {
     XfmrShort transformer{};
@@ -37,4 +37,4 @@ int64_t LegacyCellIndex(int32_t rung, int32_t side, int32_t column, int32_t colu
     return ((int64_t{rung} - 1) * columns + column) * 2 + side - 1;
 }
 
-}  // namespace projects
+}  // namespace shell

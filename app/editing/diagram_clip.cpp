@@ -1,11 +1,12 @@
-// Grabbing a diagram clip and saving it as a bitmap file.
+// The diagram clip's press mode: the band the press stretches, saved as a bitmap file.
 
-#include "app/projects/diagram_clip.h"
+#include "app/editing/diagram_clip.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
 #include "app/base/file_browser.h"
+#include "app/base/file_helpers.h"
 #include "app/base/global_tables.h"
 #include "app/base/key_state.h"
 #include "app/base/paths.h"
@@ -15,14 +16,13 @@
 #include "app/base/status_texts.h"
 #include "app/editing/rubber_band.h"
 #include "app/editing/symbol_commands.h"
-#include "app/projects/file_utilities.h"
 #include "platform/gdi/basics.h"
 #include "platform/kernel/errors.h"
 
 #include <QWidget>
 #include <algorithm>
 
-namespace projects {
+namespace editing {
 namespace {
 
 using shell::Program;
@@ -41,7 +41,7 @@ PaneRect trackClipBand(int32_t pane, shell::DiagramInputWindow& window) {
     const QPoint start = picture->mapFromGlobal(shell::CursorAndWindowUnderIt().screen);
     const int32_t overlap = GETDISPLAYOVERLAPSIZE(pane);
     PanePoint first{}, second{};
-    editing::TrackRubberBand(pane, kNoSnap, start, kNoAutoScroll, overlap, overlap, picture->width() - overlap - 1,
+    TrackRubberBand(pane, kNoSnap, start, kNoAutoScroll, overlap, overlap, picture->width() - overlap - 1,
                              picture->height() - overlap - 1, first, second);
     const QPoint scroll = window.PaneScroll(pane);
     first = {first.x - scroll.x(), first.y - scroll.y()};
@@ -88,7 +88,7 @@ void GrabDiagramClip(int32_t pane) {
         const PaneRect band = trackClipBand(pane, *window);
         if (band.right != band.left && band.bottom != band.top) saveClipThroughBrowser(pane, band);
     }
-    editing::EndDiagramClipMode();
+    EndDiagramClipMode();
 }
 
 void SaveClipBitmap(int32_t& errorNumber, QString& errorText, const QString& path, int32_t pane, int32_t x1,
@@ -106,7 +106,7 @@ void SaveClipBitmap(int32_t& errorNumber, QString& errorText, const QString& pat
     }
     if (error == kernel::kNoError) return;
     errorNumber = error;
-    errorText = ErrorDescription(error);
+    errorText = shell::ErrorDescription(error);
 }
 
-} // namespace projects
+} // namespace editing

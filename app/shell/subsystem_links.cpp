@@ -1,0 +1,15 @@
+// Registering the subsystems' upward links in the program state.
+
+#include "app/shell/subsystem_links.h"
+
+#include "app/editing/library_cell_filling.h"
+#include "app/projects/editing_services.h"
+
+namespace shell {
+
+void RegisterSubsystemLinks() {
+    projects::RegisterEditingServices();
+    editing::RegisterLibraryCellFilling();
+}
+
+} // namespace shell

@@ -1,0 +1,3 @@
+#include "app/projects/services.h"
+#include "app/editing/tools.h"
+#include "app/documents/pages.h"
