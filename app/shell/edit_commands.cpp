@@ -60,7 +60,7 @@ enum class Clipboard { Cut, Copy, Paste };
 
 frmMain* editedWindow() { return Program().windows.MainWindow; }
 
-QString copyDataPath() { return CombinePath(Program().ApplicationFolders.TempFolder, kCopyDataFileName); }
+QString copyDataPath() { return CombinePath(Program().ApplicationFolders.TempFolder, editing::kCopyDataFileName); }
 
 void focusFirstPane() {
     if (frmMain* window = editedWindow()) window->picwindow[0]->setFocus();

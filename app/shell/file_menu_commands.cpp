@@ -50,7 +50,7 @@ void printPreview(const CommandItem&) {
 // A recent diagram replaces the current one only once its changes are dealt with.
 template <int32_t Slot>
 void openRecentDiagram(const CommandItem&) {
-    if (PromptSaveChanges() == -1) return;
+    if (projects::PromptSaveChanges() == -1) return;
     projects::OpenDiagram(Program().Settings.recentDiagrams[Slot]);
 }
 

@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_windows.h"
+#include "app/editing/copy_commands.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
@@ -123,7 +124,7 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
 TEST_F(EditCommandsTest, CopyOnTheToolbarWritesTheBlockAndCutInTheMenuAlsoDeletesItAsOneEdit) {
     testing_support::TemporaryFolder temporary;
     Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
-    const std::string copyData = temporary.file(kCopyDataFileName);
+    const std::string copyData = temporary.file(editing::kCopyDataFileName);
     highlightWire();
     QToolButton* copyButton = m_window->ribToolBar[14];
     copyButton->setEnabled(true);
