@@ -5,6 +5,7 @@
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/shell/command_dispatch.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
@@ -30,6 +31,8 @@ protected:
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         Program().reset();
         m_window = std::make_unique<frmMain>();
+        // The buttons fire their commands through the window's bar, which the dispatch listens to.
+        ConnectMainCommands(*m_window);
         m_window->show();
         ClearPendingCalls();
     }
