@@ -3,10 +3,8 @@
 // menus. The cell commands work on the cell under the mouse when the menu
 // was opened; the area commands on the highlighted block.
 
-#include "app/base/edit_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/base/view_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
@@ -23,6 +21,8 @@
 #include "app/projects/grid_windows.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"
+#include "app/shell/edit_commands.h"
+#include "app/shell/view_commands.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
 

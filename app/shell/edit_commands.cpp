@@ -2,7 +2,7 @@
 // that has the focus, else to the diagram; the rest of the Edit menu, the
 // group toggle, templates, and the rungs-and-columns window.
 
-#include "app/base/edit_commands.h"
+#include "app/shell/edit_commands.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/diagram_state.h"

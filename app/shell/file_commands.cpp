@@ -1,8 +1,8 @@
 // The File menu's commands: opening and saving through the projects
-// subsystem, export, printing and printer set-up, the wire-label page, the
-// question that guards the diagram, new projects and the two reports.
+// subsystem, export, printing and printer set-up, the wire-label page, new
+// projects and the two reports.
 
-#include "app/base/file_commands.h"
+#include "app/shell/file_commands.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_bar.h"

@@ -2,13 +2,13 @@
 // menu.
 
 #include "app/base/command_bar.h"
-#include "app/base/options_commands.h"
 #include "app/base/program_state.h"
-#include "app/base/view_commands.h"
 #include "app/base/view_state.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
+#include "app/shell/view_commands.h"
 #include "app/simulation/simulation_pending.h"
 
 #include <QAction>

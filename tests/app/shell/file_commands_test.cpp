@@ -1,4 +1,4 @@
-#include "app/base/file_commands.h"
+#include "app/shell/file_commands.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/paths.h"

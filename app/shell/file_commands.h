@@ -1,9 +1,7 @@
 // The File menu's commands of the diagram and document views, the two
-// reports, the start of a new project and the question that guards every
-// command replacing the current diagram.
+// reports and the start of a new project, as the command rows run them.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 namespace shell {
