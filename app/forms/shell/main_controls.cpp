@@ -56,13 +56,18 @@ constexpr std::array<PanelSize, 14> kBandPanels = {{
     {5, 1395, 255},
 }};
 
-constexpr std::array<const char*, 5> kSecondPaneTips = {
-    "Display The Diagram", "Display The Active Help", "Display The Simulation Log", "Display The Workbook",
-    "Display The Notes"};
-std::array<QIcon, 5> secondPaneIcons() {
-    return {SymbolIcon("Control Relay Coil"), ThemeIcon("help-contents"), ThemeIcon("view-list-text"),
-            ThemeIcon("x-office-document"), ThemeIcon("view-pim-notes")};
-}
+// The second pane's buttons left to right, each showing one view in the pane.
+struct SecondPaneButton {
+    const char* tip;
+    ButtonPicture picture;
+};
+constexpr std::array<SecondPaneButton, 5> kSecondPaneButtons = {{
+    {"Display The Diagram", {ButtonPicture::Kind::Symbol, "Control Relay Coil"}},
+    {"Display The Active Help", {ButtonPicture::Kind::Theme, "help-contents"}},
+    {"Display The Simulation Log", {ButtonPicture::Kind::Theme, "view-list-text"}},
+    {"Display The Workbook", {ButtonPicture::Kind::Theme, "x-office-document"}},
+    {"Display The Notes", {ButtonPicture::Kind::Theme, "view-pim-notes"}},
+}};
 constexpr int32_t kZoomButtonSide = 255;
 constexpr int32_t kSymbolPictureSide = 35;  // pixels
 constexpr int32_t kSymbolPictureTop = 165;  // twips
@@ -173,10 +178,11 @@ void frmMain::createDocumentBars(QWidget* client) {
 void frmMain::createDiagramArea(QWidget* client) {
     WindowDivider = makePanel(client, "WindowDivider", 135, 135);
     pnlToolBarSecondWindow = makePanel(client, "pnlToolBarSecondWindow", 6000, 450);
-    const std::array<QIcon, 5> icons = secondPaneIcons();
     for (int32_t n = 0; n < 5; ++n) {
         const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
-        ribToolbarSecondWindow[n] = makeToolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], icons[n]);
+        const SecondPaneButton& button = kSecondPaneButtons[static_cast<size_t>(n)];
+        ribToolbarSecondWindow[n] =
+            makeToolButton(pnlToolBarSecondWindow, name, button.tip, PictureIcon(button.picture));
         ribToolbarSecondWindow[n]->setCheckable(true);
         ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
                                                TwipsToPixels(360));
