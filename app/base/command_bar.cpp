@@ -167,6 +167,8 @@ void CommandBar::fireShortcut(char letter) {
     if (enabled) emit commandFired({id, QString(), parameterOf(item)});
 }
 
+void CommandBar::fireCommand(int32_t id, const QString& parameter) { emit commandFired({id, QString(), parameter}); }
+
 int32_t CommandBar::addTab(const QString& name, const QString& caption, const QString& toolTip) {
     if (m_tabBar == nullptr) return -1;
     const int index = m_tabBar->addTab(caption);

@@ -1,7 +1,9 @@
 // The command-bar control: a menu bar of menus, submenus and commands, each
 // known only by its numeric id, a tab toolbar and Ctrl+letter shortcuts. The
 // windows hold one; the program finds its items by id to change captions and
-// states, and hears which item fired.
+// states, and hears which item fired. The window's other controls (toolbar
+// buttons, tool windows) fire their command ids through it too, so that every
+// command reaches the one dispatch that listens to the bar.
 #pragma once
 
 #include <QObject>
@@ -18,7 +20,7 @@ class QTabBar;
 class QWidget;
 
 // The item that fired a command: its id, caption and parameter. A shortcut
-// fires with an empty caption.
+// and a control outside the menus fire with an empty caption.
 struct CommandItem {
     int32_t id = 0;
     QString caption;
@@ -69,6 +71,13 @@ public:
     // replaces its old one.
     void bindKey(char letter, int32_t id);
     int32_t boundId(char letter) const;
+
+    // Fires an id for a control outside the menus (a toolbar button, a tool
+    // window's command) as a shortcut fires it, without a caption, whether
+    // the bar holds an item of the id or not; the control has its own
+    // enabled state. The parameter carries what the control asks for beyond
+    // what the menu item of the id does.
+    void fireCommand(int32_t id, const QString& parameter = {});
 
     // The tab toolbar: a tab with its name, caption and tool tip at the end; -1 on a bar without tabs.
     int32_t addTab(const QString& name, const QString& caption, const QString& toolTip);

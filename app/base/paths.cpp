@@ -1,7 +1,9 @@
-// Path and file-name helpers over "/"-separated paths.
+// Path and file-name helpers over "/"-separated paths, and where a
+// project's bare document names lead.
 
 #include "app/base/paths.h"
 
+#include "app/base/program_state.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
@@ -90,6 +92,12 @@ QString MakeShortName(QString& description) {
 QString DigitBeforeExtension(const QString& text) {
     const char16_t code = text.size() >= 5 ? text.at(text.size() - 5).unicode() : u'0';
     return QString::number(code >= '0' && code <= '9' ? code - '0' : 0);
+}
+
+QString ResolveProjectFilePath(const QString& text) {
+    const QString name = text.trimmed();
+    if (name.isEmpty() || !FolderPartOfPath(name).isEmpty()) return name;
+    return CombinePath(Program().ApplicationFolders.DocumentsDataFolder, "Documents/" + name);
 }
 
 } // namespace shell

@@ -57,4 +57,8 @@ QString MakeShortName(QString& description);
 // number it reads as: "0" for anything else.
 QString DigitBeforeExtension(const QString& text);
 
+// A document's file name for a project: a bare name goes into the documents
+// data folder's "Documents"; anything else is returned trimmed.
+QString ResolveProjectFilePath(const QString& text);
+
 } // namespace shell

@@ -30,6 +30,7 @@
 #include <vector>
 
 class CommandBar;
+struct CommandItem;
 class frmMain;
 class frmPopupMenu;
 class frmSplashScreen;
@@ -188,6 +189,9 @@ struct ProgramSeams {
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.
     std::function<void()> EndProcess;
+    // Runs a command of the main dispatch with the item that fired it; tests
+    // replace it to record which commands ran without running them.
+    std::function<void(void (*command)(const CommandItem&), const CommandItem& item)> RunMainCommand;
 };
 
 // The answers that placeholders of windows still to be built give where a

@@ -5,7 +5,6 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/design_input.h"
-#include "app/base/edit_commands.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/editing/copy_data_writer.h"
@@ -42,7 +41,7 @@ int32_t CopyHighlightedItems() {
     if (Program().CurrentHighlightArea.set == 0 && !copying::objectSelectedOrGrouped()) return 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetCopyDataKind(0);
-    const QString path = shell::CombinePath(Program().ApplicationFolders.TempFolder, shell::kCopyDataFileName);
+    const QString path = shell::CombinePath(Program().ApplicationFolders.TempFolder, kCopyDataFileName);
     const int32_t result = CopyAreaToFile(path, Program().tables.FileKindHeaders[shell::kDiagramCopyDataFile]);
     if (result > 0) SetCopyDataKind(result);
     QApplication::restoreOverrideCursor();

@@ -8,6 +8,9 @@
 
 namespace editing {
 
+// The copy-data file in the temporary folder that copy writes and paste reads.
+inline constexpr char kCopyDataFileName[] = "COPYDATA.TMP";
+
 // Copies the highlighted block and the selected drawing objects into the
 // copy-data file of the temporary folder; the new CopyDataKind (0 when
 // nothing was copied or the copy failed).

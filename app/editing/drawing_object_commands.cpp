@@ -227,4 +227,14 @@ void RefreshDrawingToolOptions(int32_t show) {
     DrawingToolOptionsWindow(show != 0 ? DrawingOptionsAction::SetUp : DrawingOptionsAction::Hide, -1, -1);
 }
 
+void ToggleSelectionGroup() {
+    const int32_t group = ISONLYONEGROUPHIGHLIGHTED();
+    if (group > 0) {
+        DELETEGROUPNUMBER(group);
+    } else if (const int32_t unused = GETUNUSEDGROUPNUMBER(); unused > 0) {
+        SETGROUPNUMBERS(unused);
+    }
+    shell::RedrawDiagram();
+}
+
 }  // namespace editing

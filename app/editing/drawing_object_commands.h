@@ -1,6 +1,6 @@
 // Commands on the selected drawing objects of the diagram's drawing layer:
-// nudging and resizing them by a step, their order, deleting them, and the
-// Drawing Tool Options window that shows them.
+// nudging and resizing them by a step, their order, deleting them, grouping
+// them, and the Drawing Tool Options window that shows them.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ void DeleteSelectedDrawingObjects();
 // diagram or the drawing layer is locked.
 void BringDrawingObjectsToFront();
 void SendDrawingObjectsToBack();
+// The group toggle: when the selection is one group, that group loses its
+// number; any other selection becomes a new group. Then a redraw.
+void ToggleSelectionGroup();
 // Shows the Drawing Tool Options window for the selection or the tool (show
 // non-zero, no cells highlighted), else hides it; -1 takes either option
 // from the selection or the tool.

@@ -5,7 +5,6 @@
 #include "app/projects/autosave.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_commands.h"
 #include "app/base/file_helpers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -102,7 +101,7 @@ void AutoSaveIfDue() {
 }
 
 void RecoverAutosaveCopy() {
-    if (shell::PromptSaveChanges() == -1) return;
+    if (PromptSaveChanges() == -1) return;
     const QString path = tempFile(kAutosaveCopyName);
     if (!QFile::exists(path)) return;
     if (loadAccepted()) OpenDiagram(path);

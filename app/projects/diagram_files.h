@@ -35,6 +35,9 @@ int32_t WriteDiagramFile(const QString& path, const DocumentTempFiles& documents
 // Saves the diagram as folder/name, asking for both in the file browser when
 // either is empty; true when the diagram was NOT saved.
 bool SaveCurrentDiagram(const QString& folder, const QString& name);
+// Asks to save the changes of a modified diagram: 0 nothing to save or "No",
+// 1 saved, -1 "Cancel" or the save failed. Callers stop on -1.
+int32_t PromptSaveChanges();
 
 // The font repair after a load: font-table entries whose font is not
 // installed take the default diagram font; the three text styles are checked

@@ -1,6 +1,7 @@
 // Saving the diagram with its documents: the question before an older file
 // is written in the current format, the file browser when the diagram has no
-// name yet, the engine's save, and the title, path and recent files after it.
+// name yet, the engine's save, and the title, path and recent files after it;
+// and the question to save that guards every command replacing the diagram.
 
 #include "app/base/app_message_box.h"
 #include "app/base/file_browser.h"
@@ -36,6 +37,7 @@ constexpr int32_t kSaveDiagramSetup = 1;
 constexpr int32_t kSavingFileText = 5;
 constexpr int32_t kSaveErrorTextBlanks = 250;
 constexpr int32_t kDocumentCount = 4;
+constexpr int32_t kReadModifiedFlag = 2;
 
 struct ChosenFile {
     QString folder;
@@ -149,6 +151,18 @@ bool SaveCurrentDiagram(const QString& folder, const QString& name) {
     }
     startAutosaveInterval();
     return notSaved;
+}
+
+int32_t PromptSaveChanges() {
+    namespace user = platform::user;
+    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return 0;
+    const int32_t answer = shell::AppMsgBox("The current diagram has changed. Would you like to save the changes?",
+                                            user::MB_YESNOCANCEL | user::MB_ICONEXCLAMATION,
+                                            shell::kDefaultMessageTitle);
+    if (answer == user::IDNO) return 0;
+    if (answer != user::IDYES) return -1;
+    const shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
+    return SaveCurrentDiagram(slot.folder, slot.name) ? -1 : 1;
 }
 
 } // namespace projects

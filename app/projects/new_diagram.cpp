@@ -6,7 +6,6 @@
 #include "app/base/command_states.h"
 #include "app/base/design_input.h"
 #include "app/base/diagram_spacing.h"
-#include "app/base/file_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -249,7 +248,7 @@ void SetLayerDefaults() {
 }
 
 void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, bool askToSave) {
-    if (askToSave && shell::PromptSaveChanges() == -1) return;
+    if (askToSave && PromptSaveChanges() == -1) return;
     const shell::WaitPointer hourglass;
     const std::array<float, 2> zooms = editing::ZoomPanesToFullSize(false);
     clearSelections(title);
@@ -264,7 +263,7 @@ void InitializeDiagram(ProjectTemplate& projectTemplate, const QString& title, b
 }
 
 void NewDiagram(bool askToSave, bool redraw) {
-    if (askToSave && shell::PromptSaveChanges() == -1) return;
+    if (askToSave && PromptSaveChanges() == -1) return;
     shell::ProgramState& program = shell::Program();
     program.flags.PaintSuspended = true;
     QWidget* window = mainWindowWidget();

@@ -4,8 +4,8 @@
 #include "app/projects/project_wizard.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_commands.h"
 #include "app/base/ini_values.h"
+#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
 #include "app/documents/document_files.h"

@@ -2,6 +2,7 @@
 
 #include "app/shell/command_dispatch.h"
 
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 
 #include <algorithm>
@@ -19,8 +20,20 @@ const CommandRow* FindCommand(int32_t id) {
     return nullptr;
 }
 
+int32_t ParameterValueOr(const CommandItem& item, int32_t fallback) {
+    bool named = false;
+    const int32_t value = item.parameter.toInt(&named);
+    return named ? value : fallback;
+}
+
 void Execute(const CommandItem& item) {
-    if (const CommandRow* row = FindCommand(item.id)) row->run(item);
+    const CommandRow* row = FindCommand(item.id);
+    if (row == nullptr) return;
+    if (const auto& seam = Program().seams.RunMainCommand) {
+        seam(row->run, item);
+    } else {
+        row->run(item);
+    }
 }
 
 void ConnectMainCommands(frmMain& window) {

@@ -1,11 +1,11 @@
 // The Electrical Components, Draw and Tools menus: power sources, modules,
 // drawing tools and the two reports.
 
-#include "app/base/edit_commands.h"
-#include "app/base/file_commands.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/edit_commands.h"
+#include "app/shell/file_commands.h"
 
 namespace shell {
 namespace {

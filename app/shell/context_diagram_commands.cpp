@@ -1,12 +1,13 @@
 // The diagram's context menus: the connecting-line, cell, transformer,
 // power-point, highlighted-area, empty-area, rung-number and contact-location
 // menus. The cell commands work on the cell under the mouse when the menu
-// was opened; the area commands on the highlighted block.
+// was opened; the area commands on the highlighted block; the items that do
+// a main command (the clipboard, templates, splits) fire its id through the
+// main dispatch.
 
-#include "app/base/edit_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/base/view_commands.h"
+#include "app/base/view_state.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
@@ -117,16 +118,6 @@ void wireColours(const CommandItem&, const frmPopupMenu& menu) {
     }
 }
 
-template <int32_t Code>
-void editCommand(const CommandItem&, const frmPopupMenu&) {
-    EditMenuCommand(Code, false);
-}
-
-template <int32_t Code>
-void viewCommand(const CommandItem&, const frmPopupMenu&) {
-    ViewCommand(Code);
-}
-
 void unselect(const CommandItem&, const frmPopupMenu&) { UnselectAndRedraw(); }
 
 template <int32_t Dashed>
@@ -137,10 +128,24 @@ void areaLineStyle(const CommandItem&, const frmPopupMenu&) {
     RedrawDiagram();
 }
 
-// The same command as the main menu's item of the id, with the chosen item.
+// An item that does what a main command does fires that command's id
+// through the main dispatch, without a caption as a control outside the main
+// menus does.
 template <int32_t MainId>
-void asMainCommand(const CommandItem& item, const frmPopupMenu&) {
-    if (const CommandRow* row = FindCommand(MainId)) row->run(item);
+void asMainCommand(const CommandItem&, const frmPopupMenu&) {
+    Execute({MainId, QString(), QString()});
+}
+
+// The generated wire-style items hand on their wire style.
+template <int32_t MainId>
+void asMainCommandWithStyle(const CommandItem& item, const frmPopupMenu&) {
+    Execute({MainId, QString(), item.parameter});
+}
+
+// The split items name the split mode they want, whatever the current one.
+template <int32_t MainId, int32_t SplitMode>
+void split(const CommandItem&, const frmPopupMenu&) {
+    Execute({MainId, QString(), QString::number(SplitMode)});
 }
 
 void printArea(const CommandItem&, const frmPopupMenu&) {
@@ -179,22 +184,22 @@ constexpr ContextRow kDiagramMenuRows[] = {
     {122, onCell<SelectTransformerColor>},
     {123, onCell<ShowXfmrConnectionLabels>},
     {124, onCell<DeleteTransformer>},
-    {131, editCommand<2>},
-    {132, editCommand<3>},
-    {133, editCommand<5>},
+    {131, asMainCommand<129>},
+    {132, asMainCommand<130>},
+    {133, asMainCommand<132>},
     {134, unselect},
     {135, areaLineStyle<0>},
     {136, areaLineStyle<1>},
-    {138, editCommand<15>},
+    {138, asMainCommand<137>},
     {139, printArea},
-    {142, asMainCommand<140>},
+    {142, asMainCommandWithStyle<140>},
     {145, asMainCommand<143>},
     {146, asMainCommand<144>},
-    {151, editCommand<4>},
-    {152, editCommand<14>},
-    {153, viewCommand<10>},
-    {154, viewCommand<1>},
-    {155, viewCommand<0>},
+    {151, asMainCommand<131>},
+    {152, asMainCommand<136>},
+    {153, split<146, 0>},
+    {154, split<147, kOneAboveTheOther>},
+    {155, split<146, kSideBySide>},
     {161, onCell<projects::ShowSetRungNumber>},
     {162, onCell<FillWithRungNumbers>},
     {163, onCellRedrawn<ConfirmDeleteSymbol>},
@@ -205,8 +210,8 @@ constexpr ContextRow kDiagramMenuRows[] = {
     {184, onCell<SelectPowerPointColor>},
     {185, wireColours},
     {186, onCell<RemovePowerPointSet>},
-    {191, editCommand<2>},
-    {192, editCommand<3>},
+    {191, asMainCommand<129>},
+    {192, asMainCommand<130>},
 };
 
 } // namespace

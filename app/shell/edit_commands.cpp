@@ -2,7 +2,7 @@
 // that has the focus, else to the diagram; the rest of the Edit menu, the
 // group toggle, templates, and the rungs-and-columns window.
 
-#include "app/base/edit_commands.h"
+#include "app/shell/edit_commands.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/diagram_state.h"
@@ -60,7 +60,7 @@ enum class Clipboard { Cut, Copy, Paste };
 
 frmMain* editedWindow() { return Program().windows.MainWindow; }
 
-QString copyDataPath() { return CombinePath(Program().ApplicationFolders.TempFolder, kCopyDataFileName); }
+QString copyDataPath() { return CombinePath(Program().ApplicationFolders.TempFolder, editing::kCopyDataFileName); }
 
 void focusFirstPane() {
     if (frmMain* window = editedWindow()) window->picwindow[0]->setFocus();
@@ -146,17 +146,6 @@ void insertTemplate() {
     editing::InsertTemplate(status, browser->PRV_RetPath, browser->PRV_RetName, 0, 0, kInsertTemplateMode);
 }
 
-// One highlighted group loses its number; any other selection becomes a new group.
-void toggleGroup() {
-    const int32_t group = ISONLYONEGROUPHIGHLIGHTED();
-    if (group > 0) {
-        DELETEGROUPNUMBER(group);
-    } else if (const int32_t unused = GETUNUSEDGROUPNUMBER(); unused > 0) {
-        SETGROUPNUMBERS(unused);
-    }
-    RedrawDiagram();
-}
-
 using EditAction = void (*)();
 
 constexpr std::array<std::pair<int32_t, EditAction>, 13> kEditActions = {{
@@ -172,7 +161,7 @@ constexpr std::array<std::pair<int32_t, EditAction>, 13> kEditActions = {{
     {13, SelectAllCommand},
     {14, insertTemplate},
     {15, SaveTemplateCommand},
-    {17, toggleGroup},
+    {17, editing::ToggleSelectionGroup},
 }};
 
 void enableCutAndCopyButtons() {

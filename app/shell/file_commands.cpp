@@ -1,8 +1,8 @@
 // The File menu's commands: opening and saving through the projects
-// subsystem, export, printing and printer set-up, the wire-label page, the
-// question that guards the diagram, new projects and the two reports.
+// subsystem, export, printing and printer set-up, the wire-label page, new
+// projects and the two reports.
 
-#include "app/base/file_commands.h"
+#include "app/shell/file_commands.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_bar.h"
@@ -41,7 +41,6 @@ namespace {
 using namespace platform::user;
 
 constexpr int32_t kLoadProjectSetup = 2;
-constexpr int32_t kReadModifiedFlag = 2;
 constexpr int32_t kTechnicalReportCommand = 210;
 constexpr int32_t kGeneralReportCommand = 211;
 
@@ -202,15 +201,6 @@ void DocumentFileCommand(int32_t code) {
     }
 }
 
-int32_t PromptSaveChanges() {
-    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return 0;
-    const int32_t answer = AppMsgBox("The current diagram has changed. Would you like to save the changes?",
-                                     MB_YESNOCANCEL | MB_ICONEXCLAMATION, kDefaultMessageTitle);
-    if (answer == IDNO) return 0;
-    if (answer != IDYES) return -1;
-    return projects::SaveCurrentDiagram(diagramSlot().folder, diagramSlot().name) ? -1 : 1;
-}
-
 void NewProjectCommand(int32_t useWizard) {
     const int32_t answer = AppMsgBox("Are you sure you want to start a new project?",
                                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, kDefaultMessageTitle);
@@ -227,7 +217,7 @@ void NewProjectCommand(int32_t useWizard) {
 
 void OpenProjectCommand() {
     ProcessPendingEvents();
-    if (PromptSaveChanges() == -1) return;
+    if (projects::PromptSaveChanges() == -1) return;
     RecentFile& slot = diagramSlot();
     const std::unique_ptr<FileBrowser> browser = LoadFileBrowser();
     browser->Setup(kNoOwnerHandle, kLoadProjectSetup, slot.folder, slot.name, true, false);
@@ -249,12 +239,6 @@ void PrintReportCommand(int32_t code) {
     } catch (const std::exception&) {
     }
     enableReports(true);
-}
-
-QString ResolveProjectFilePath(const QString& text) {
-    const QString name = text.trimmed();
-    if (name.isEmpty() || !FolderPartOfPath(name).isEmpty()) return name;
-    return CombinePath(Program().ApplicationFolders.DocumentsDataFolder, "Documents/" + name);
 }
 
 } // namespace shell

@@ -3,7 +3,6 @@
 // clip, the recent diagrams and exit.
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_commands.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
@@ -14,6 +13,7 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/file_commands.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -50,7 +50,7 @@ void printPreview(const CommandItem&) {
 // A recent diagram replaces the current one only once its changes are dealt with.
 template <int32_t Slot>
 void openRecentDiagram(const CommandItem&) {
-    if (PromptSaveChanges() == -1) return;
+    if (projects::PromptSaveChanges() == -1) return;
     projects::OpenDiagram(Program().Settings.recentDiagrams[Slot]);
 }
 

@@ -1,11 +1,11 @@
 // The Help menus of the diagram and the documents: the index, the download
 // wizard, the support e-mail, the maker's web pages and the About box.
 
-#include "app/base/options_commands.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/documents_pending.h"
 #include "app/shell/address_opening.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
 
 namespace shell {
 namespace {

@@ -1,7 +1,7 @@
 // The Insert commands: power point sets and transformers placed by the
 // engine near the first visible cell, and modules read from their data files.
 
-#include "app/base/edit_commands.h"
+#include "app/shell/edit_commands.h"
 
 #include "app/base/events.h"
 #include "app/base/file_browser.h"

@@ -2,7 +2,7 @@
 // subsystem that owns the setting and gives the focus back to the main
 // window; Help's commands ignore their errors and wait for the mouse release.
 
-#include "app/base/options_commands.h"
+#include "app/shell/options_commands.h"
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_bar.h"

@@ -2,13 +2,13 @@
 // let the user select.
 
 #include "app/base/app_message_box.h"
-#include "app/base/edit_commands.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
+#include "app/shell/edit_commands.h"
 #include "tr10.h"
 
 #include <array>

@@ -3,11 +3,11 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/tool_windows.h"
-#include "app/base/view_commands.h"
 #include "app/base/view_state.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/shell/view_commands.h"
 #include "tr10.h"
 
 namespace shell {

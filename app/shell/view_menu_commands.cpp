@@ -2,22 +2,26 @@
 // menu.
 
 #include "app/base/command_bar.h"
-#include "app/base/options_commands.h"
 #include "app/base/program_state.h"
-#include "app/base/view_commands.h"
 #include "app/base/view_state.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
+#include "app/shell/view_commands.h"
 #include "app/simulation/simulation_pending.h"
 
 #include <QAction>
 #include <QLabel>
+#include <array>
 
 namespace shell {
 namespace {
 
 constexpr int32_t kSoundEffectsItem = 160;
+constexpr int32_t kFontsPage = 1;
+// The view command that gives each split mode: one pane, side by side, one above the other.
+constexpr std::array<int32_t, 3> kSplitCommands = {10, 0, 1};
 
 template <int32_t Code>
 void view(const CommandItem&) {
@@ -29,14 +33,24 @@ void options(const CommandItem&) {
     OptionsMenuCommand(Code);
 }
 
+// The menu items choose the split by the current one; a toolbar button or a
+// context item names the split mode it wants in its parameter.
+void splitTo(const CommandItem& item, int32_t chosenByMenu) {
+    const int32_t mode = ParameterValueOr(item, chosenByMenu);
+    if (mode >= 0 && mode < static_cast<int32_t>(kSplitCommands.size())) ViewCommand(kSplitCommands[mode]);
+}
+
 // "Split Screen Vertically" joins split panes, else splits them side by side.
-void splitVertically(const CommandItem&) { ViewCommand(Program().views.SplitMode != 0 ? 10 : 0); }
+void splitVertically(const CommandItem& item) { splitTo(item, Program().views.SplitMode != 0 ? 0 : kSideBySide); }
 
 // "Split Screen Horizontally" splits side by side when they lie one above the
 // other, else one above the other.
-void splitHorizontally(const CommandItem&) {
-    ViewCommand(Program().views.SplitMode == kOneAboveTheOther ? 0 : 1);
+void splitHorizontally(const CommandItem& item) {
+    splitTo(item, Program().views.SplitMode == kOneAboveTheOther ? kSideBySide : kOneAboveTheOther);
 }
+
+// The options open on their "Fonts" page, or on the page a toolbar button names.
+void diagramOptions(const CommandItem& item) { ShowDiagramOptions(ParameterValueOr(item, kFontsPage)); }
 
 // Only while the power switch can be used.
 void power(const CommandItem&) {
@@ -64,7 +78,7 @@ constexpr CommandRow kViewMenuRows[] = {
     {152, view<6>},
     {153, view<7>},
     {155, options<0>},
-    {156, options<1>},
+    {156, diagramOptions},
     {157, options<2>},
     {158, options<6>},
     {159, options<4>},

@@ -2,7 +2,7 @@
 // Size and next/previous buttons, which repeat while held, the Order buttons,
 // the command rows and the lighting of the row or button under the mouse.
 
-#include "app/base/edit_commands.h"
+#include "app/base/command_bar.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 
 namespace {
 
@@ -32,12 +33,13 @@ constexpr float kFastRepeat = 0.01F;
 constexpr float kNextObjectRepeat = 0.25F;
 constexpr int32_t kPressedRowColour = 8;
 constexpr int32_t kLitRowColour = 1;
-constexpr int32_t kCutCommand = 2;
-constexpr int32_t kCopyCommand = 3;
-constexpr int32_t kPasteCommand = 4;
-constexpr int32_t kDeleteCommand = 5;
-constexpr int32_t kToFrontCommand = 6;
-constexpr int32_t kToBackCommand = 9;
+// The main command each command row fires: cut, copy, paste, delete, save as template.
+constexpr std::array<int32_t, 5> kRowCommands = {129, 130, 131, 132, 137};
+
+// The rows fire through the main window's command bar, as its toolbar does.
+void fireRowCommand(int32_t row) {
+    if (CommandBar* bar = Program().windows.MainMenu) bar->fireCommand(kRowCommands[static_cast<size_t>(row)]);
+}
 
 // A press that acts at once and then, while the left button stays down,
 // again after the delay and at every interval from then on, on the engine's
@@ -128,7 +130,7 @@ void frmDrawingToolOptions::selectionButtonPressed(QToolButton* button) {
             editing::SelectNextDrawingObject(n, chkVisible->isChecked() ? 1 : 0, chkTextboxes->isChecked() ? 1 : 0);
         });
     } else if (const int32_t z = indexOf(ribZorder, button); z >= 0) {
-        shell::EditMenuCommand(z == 0 ? kToFrontCommand : kToBackCommand, false);
+        z == 0 ? editing::BringDrawingObjectsToFront() : editing::SendDrawingObjectsToBack();
         editing::WaitForRelease();
         button->setDown(false);
     }
@@ -144,15 +146,15 @@ void frmDrawingToolOptions::commandRowPressed(int32_t row) {
     switch (row) {
     case 0:
     case 1:
-        shell::EditMenuCommand(row == 0 ? kCutCommand : kCopyCommand, false);
+        fireRowCommand(row);
         SetPasteMenuEnable();
         break;
-    case 2: shell::EditMenuCommand(kPasteCommand, false); break;
-    case 3: shell::EditMenuCommand(kDeleteCommand, false); break;
+    case 2:
+    case 3: fireRowCommand(row); break;
     default:
         commandRowReleased(row);
         setEnabled(false);
-        shell::SaveTemplateCommand();
+        fireRowCommand(row);
         setEnabled(true);
         break;
     }

@@ -4,12 +4,12 @@
 // selected objects is an edit of the diagram: it marks it modified and
 // clears undo and redo; a tool's settings are no part of the diagram.
 
-#include "app/base/edit_commands.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
+#include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
@@ -267,7 +267,7 @@ void frmDrawingToolOptions::groupChanged() {
     }
     enableAutoAdjust();
     editing::EditStep step;
-    shell::EditMenuCommand(17, false);
+    editing::ToggleSelectionGroup();
     step.Changed();
 }
 

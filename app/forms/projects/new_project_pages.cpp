@@ -5,7 +5,6 @@
 
 #include "app/base/browser_setups.h"
 #include "app/base/file_browser.h"
-#include "app/base/file_commands.h"
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"

@@ -1,12 +1,10 @@
-// The main toolbar's commands and the current-symbol clicks.
+// The main toolbar's buttons as data, the commands their presses fire and
+// the current-symbol clicks.
 
 #include "app/forms/shell/main_buttons.h"
 
-#include "app/base/edit_commands.h"
+#include "app/base/command_bar.h"
 #include "app/base/event_handler.h"
-#include "app/base/file_commands.h"
-#include "app/base/options_commands.h"
-#include "app/base/view_commands.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
@@ -17,37 +15,51 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <array>
 
 namespace {
 
-constexpr int32_t kMainToolbarHelp = 6;  // the help-topic kind of a main toolbar button
+using Picture = ButtonPicture::Kind;
 
-// What each button runs, by its index.
-constexpr std::array<void (*)(), 16> kButtonCommands = {
-    [] { shell::ShowDiagramOptions(2); },        // 0 "Edit Legend"
-    [] { shell::ViewCommand(3); },               // 1 "Display Panel Buttons"
-    [] { shell::FileMenuCommand(9); },           // 2 "Print Diagram"
-    [] { shell::ViewCommand(4); },               // 3 "Display Symbol Library"
-    [] { shell::NewProjectCommand(0); },         // 4 "Start A New Project Using Default Settings"
-    [] { shell::FileMenuCommand(1); },           // 5 "Open New Project"
-    [] { shell::FileMenuCommand(5); },           // 6 "Save Current Project"
-    [] { shell::ViewCommand(10); },              // 7 "Unsplit Screen"
-    [] { shell::ViewCommand(1); },               // 8 "Split Screen Horizontally"
-    [] { shell::ViewCommand(0); },               // 9 "Split Screen Vertically"
-    [] { shell::EditMenuCommand(2, false); },    // 10 "Cut Highlighted Area"
-    [] { shell::EditMenuCommand(4, false); },    // 11 "Paste"
-    [] { shell::ViewCommand(2); },               // 12 "Display Sound Effect Volume Controls"
-    [] { shell::NewProjectCommand(-1); },        // 13 "Start A New Project Using The Project Wizard"
-    [] { shell::EditMenuCommand(3, false); },    // 14 "Copy Highlighted Area"
-    [] { shell::HelpMenuCommand(2); },           // 15 "Start Internet Download Wizard"
+constexpr int32_t kMainToolbarHelp = 6;  // the help-topic kind of a main toolbar button
+constexpr int32_t kSymbolLibraryCommand = 148;
+
+// The split buttons name the split mode they want (0 one pane, 1 side by side,
+// 2 one above the other), whatever the current one; "Edit Legend" opens the
+// ladder diagram options on their "Legend" page (2).
+constexpr MainToolbarButton kMainToolbarButtons[] = {
+    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, 96},
+    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, 97},
+    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, 98},
+    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, 100},
+    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, 106},
+    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, 129},
+    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, 130},
+    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, 131},
+    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, 146, "0"},
+    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, 147, "2"},
+    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, 146, "1"},
+    {-1, 4170, "Reference Boxes", {Picture::ReferenceBoxes}, 0},
+    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, kSymbolLibraryCommand},
+    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, 149},
+    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, 156, "2"},
+    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, 150},
+    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, 221},
 };
+
+const MainToolbarButton* buttonOf(int32_t index) {
+    for (const MainToolbarButton& button : kMainToolbarButtons) {
+        if (button.index == index) return &button;
+    }
+    return nullptr;
+}
 
 bool isLeftClick(QEvent* event) {
     return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 } // namespace
+
+std::span<const MainToolbarButton> MainToolbarButtons() { return kMainToolbarButtons; }
 
 MainButtons::MainButtons(frmMain& window) : m_window(window) {
     for (int32_t index = 0; index < static_cast<int32_t>(window.ribToolBar.size()); ++index) {
@@ -66,9 +78,10 @@ MainButtons::MainButtons(frmMain& window) : m_window(window) {
 }
 
 void MainButtons::ribToolBar_MouseDown(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(kButtonCommands.size())) return;
+    const MainToolbarButton* entry = index >= 0 ? buttonOf(index) : nullptr;
+    if (entry == nullptr) return;
     QCoreApplication::processEvents();
-    kButtonCommands[static_cast<size_t>(index)]();
+    m_window.commandbarMainMenu->fireCommand(entry->command, QString::fromLatin1(entry->parameter));
     QCoreApplication::processEvents();
     // Turning the button off and back on clears its pressed look.
     QToolButton* button = m_window.ribToolBar[index];
@@ -85,5 +98,5 @@ void MainButtons::ribToolBar_MouseUp(int32_t index) {
 }
 
 void MainButtons::picSymbol_Click(int32_t index) {
-    if (index == 0 && command_inputs::PowerIdle()) shell::ViewCommand(4);
+    if (index == 0 && command_inputs::PowerIdle()) m_window.commandbarMainMenu->fireCommand(kSymbolLibraryCommand);
 }

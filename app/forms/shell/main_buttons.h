@@ -1,12 +1,34 @@
 // The main toolbar's sixteen buttons and the current-symbol panel: a press
-// runs the button's command, shows its help topic and leaves the button up;
-// a click on the current symbol opens or closes the symbol library.
+// fires the button's command id through the window's command bar, shows its
+// help topic and leaves the button up; a click on the current symbol fires
+// the symbol library's command.
 #pragma once
+
+#include "app/forms/shell/toolbar_icons.h"
 
 #include <QObject>
 #include <cstdint>
+#include <span>
 
 class frmMain;
+
+// A button of the main toolbar as data: its index in ribToolBar (-1 the
+// reference-box button), left edge in twips, tool tip, picture, and the
+// command id it fires with the parameter that names what the button asks
+// beyond the menu item of that id ("": nothing more). The reference-box
+// button fires no id (0): it is a toggle whose own Click acts, as the
+// menu's "Reference Boxes" item presses it.
+struct MainToolbarButton {
+    int32_t index;
+    int32_t left;
+    const char* tip;
+    ButtonPicture picture;
+    int32_t command;
+    const char* parameter = "";
+};
+
+// The buttons left to right.
+std::span<const MainToolbarButton> MainToolbarButtons();
 
 class MainButtons : public QObject {
 public:

@@ -9,6 +9,7 @@
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/made_controls.h"
+#include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/toolbar_icons.h"
 
@@ -28,33 +29,6 @@ namespace {
 
 using shell::TwipsToPixels;
 
-// The main buttons of row 2 left to right: index (-1 the reference-box
-// button), left edge in twips, tool tip and icon.
-struct MainButton {
-    int32_t index;
-    int32_t left;
-    const char* tip;
-    QIcon (*icon)();
-};
-constexpr std::array<MainButton, 17> kMainButtons = {{
-    {4, 45, "Start A New Project Using Default Settings", [] { return ThemeIcon("document-new"); }},
-    {13, 420, "Start A New Project Using The Project Wizard", [] { return ThemeIcon("tools-wizard"); }},
-    {5, 795, "Open New Project", [] { return ThemeIcon("document-open"); }},
-    {6, 1170, "Save Current Project", [] { return ThemeIcon("document-save"); }},
-    {2, 1545, "Print Diagram", [] { return ThemeIcon("document-print"); }},
-    {10, 1920, "Cut Highlighted Area", [] { return ThemeIcon("edit-cut"); }},
-    {14, 2295, "Copy Highlighted Area", [] { return ThemeIcon("edit-copy"); }},
-    {11, 2670, "Paste", [] { return ThemeIcon("edit-paste"); }},
-    {7, 3045, "Unsplit Screen", [] { return ThemeIcon("view-fullscreen"); }},
-    {8, 3420, "Split Screen Horizontally", [] { return ThemeIcon("view-split-top-bottom"); }},
-    {9, 3795, "Split Screen Vertically", [] { return ThemeIcon("view-split-left-right"); }},
-    {-1, 4170, "Reference Boxes", [] { return ReferenceBoxesIcon(); }},
-    {3, 4560, "Display Symbol Library", [] { return SymbolIcon("Normally Open Contact"); }},
-    {1, 4935, "Display Panel Buttons", [] { return SymbolIcon("Start Push Button"); }},
-    {0, 5310, "Edit Legend", [] { return ThemeIcon("view-list-details"); }},
-    {12, 5685, "Display Sound Effect Volume Controls", [] { return ThemeIcon("audio-volume-high"); }},
-    {15, 6060, "Start Internet Download Wizard", [] { return ThemeIcon("edit-download"); }},
-}};
 constexpr int32_t kMainButtonSide = 375;
 constexpr int32_t kMenuIconSide = 15;  // pixels
 constexpr int32_t kMainButtonTop = 30;
@@ -82,13 +56,18 @@ constexpr std::array<PanelSize, 14> kBandPanels = {{
     {5, 1395, 255},
 }};
 
-constexpr std::array<const char*, 5> kSecondPaneTips = {
-    "Display The Diagram", "Display The Active Help", "Display The Simulation Log", "Display The Workbook",
-    "Display The Notes"};
-std::array<QIcon, 5> secondPaneIcons() {
-    return {SymbolIcon("Control Relay Coil"), ThemeIcon("help-contents"), ThemeIcon("view-list-text"),
-            ThemeIcon("x-office-document"), ThemeIcon("view-pim-notes")};
-}
+// The second pane's buttons left to right, each showing one view in the pane.
+struct SecondPaneButton {
+    const char* tip;
+    ButtonPicture picture;
+};
+constexpr std::array<SecondPaneButton, 5> kSecondPaneButtons = {{
+    {"Display The Diagram", {ButtonPicture::Kind::Symbol, "Control Relay Coil"}},
+    {"Display The Active Help", {ButtonPicture::Kind::Theme, "help-contents"}},
+    {"Display The Simulation Log", {ButtonPicture::Kind::Theme, "view-list-text"}},
+    {"Display The Workbook", {ButtonPicture::Kind::Theme, "x-office-document"}},
+    {"Display The Notes", {ButtonPicture::Kind::Theme, "view-pim-notes"}},
+}};
 constexpr int32_t kZoomButtonSide = 255;
 constexpr int32_t kSymbolPictureSide = 35;  // pixels
 constexpr int32_t kSymbolPictureTop = 165;  // twips
@@ -121,13 +100,13 @@ void frmMain::createBand(QWidget* client) {
     }
     for (const int32_t index : {3, 5}) pnlToolBar[index]->setFrameShadow(QFrame::Sunken);
     for (const int32_t index : {6, 8}) pnlToolBar[index]->setToolTip("Currently Selected Symbol");
-    for (const MainButton& button : kMainButtons) {
+    for (const MainToolbarButton& button : MainToolbarButtons()) {
         const QString name = button.index < 0 ? QStringLiteral("ribReferenceBoxes")
                                               : QStringLiteral("ribToolBar(%1)").arg(button.index);
         QToolButton* made = button.index < 0 ? new RibbonButton(0, pnlToolBar[12]) : new QToolButton(pnlToolBar[12]);
         made->setObjectName(name);
         made->setToolTip(button.tip);
-        made->setIcon(button.icon());
+        made->setIcon(PictureIcon(button.picture));
         made->setAutoRaise(true);
         // Each waits for the handler that connects and enables it.
         made->setEnabled(false);
@@ -199,10 +178,11 @@ void frmMain::createDocumentBars(QWidget* client) {
 void frmMain::createDiagramArea(QWidget* client) {
     WindowDivider = makePanel(client, "WindowDivider", 135, 135);
     pnlToolBarSecondWindow = makePanel(client, "pnlToolBarSecondWindow", 6000, 450);
-    const std::array<QIcon, 5> icons = secondPaneIcons();
     for (int32_t n = 0; n < 5; ++n) {
         const QString name = QStringLiteral("ribToolbarSecondWindow(%1)").arg(n);
-        ribToolbarSecondWindow[n] = makeToolButton(pnlToolBarSecondWindow, name, kSecondPaneTips[n], icons[n]);
+        const SecondPaneButton& button = kSecondPaneButtons[static_cast<size_t>(n)];
+        ribToolbarSecondWindow[n] =
+            makeToolButton(pnlToolBarSecondWindow, name, button.tip, PictureIcon(button.picture));
         ribToolbarSecondWindow[n]->setCheckable(true);
         ribToolbarSecondWindow[n]->setGeometry(TwipsToPixels(75 + 375 * n), TwipsToPixels(45), TwipsToPixels(375),
                                                TwipsToPixels(360));

@@ -5,7 +5,6 @@
 // the engine's bitmaps and ends the process, each step ignoring its own failure.
 
 #include "app/base/events.h"
-#include "app/base/file_commands.h"
 #include "app/base/form_helpers.h"
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pane_buffers.h"
@@ -17,6 +16,7 @@
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/autosave.h"
+#include "app/projects/diagram_files.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"
@@ -148,7 +148,7 @@ void frmMain::QueryUnload(bool& cancel, int32_t) {
     if (Program().session.DiagramClipMode) editing::EndDiagramClipMode();
     const int32_t power = GETGLBPOWERSWITCH();
     if (power == kPowerOn || power == kPowerTripped) simulation::PowerSwitchImage_MouseDown(0, 0, 0, 0, 0);
-    if (shell::PromptSaveChanges() == -1) cancel = true;
+    if (projects::PromptSaveChanges() == -1) cancel = true;
 }
 
 void frmMain::Unload(bool&) {

@@ -75,70 +75,73 @@ void divider(QWidget* panel, int32_t left) {
     }
 }
 
+using Picture = ButtonPicture::Kind;
+
 struct PlacedButton {
     int32_t index;
     int32_t left;
     const char* tip;
-    QIcon (*icon)();
+    ButtonPicture picture;
 };
 
 constexpr PlacedButton kDrawingTools[] = {
-    {1, 30, "Line", [] { return DrawingToolIcon(tr10::kObjectLine); }},
-    {2, 390, "Circle", [] { return DrawingToolIcon(tr10::kObjectCircle); }},
-    {3, 750, "Ellipse", [] { return DrawingToolIcon(tr10::kObjectEllipse); }},
-    {4, 1110, "Square Box", [] { return DrawingToolIcon(tr10::kObjectSquareBox); }},
-    {5, 1470, "Rectangle", [] { return DrawingToolIcon(tr10::kObjectRectangle); }},
-    {6, 1830, "Rounded Square Box", [] { return DrawingToolIcon(tr10::kObjectRoundedSquareBox); }},
-    {7, 2190, "Rounded Rectangle", [] { return DrawingToolIcon(tr10::kObjectRoundedRectangle); }},
-    {8, 2550, "Text Box", [] { return DrawingToolIcon(tr10::kObjectTextBox); }},
+    {1, 30, "Line", {Picture::DrawingTool, "", tr10::kObjectLine}},
+    {2, 390, "Circle", {Picture::DrawingTool, "", tr10::kObjectCircle}},
+    {3, 750, "Ellipse", {Picture::DrawingTool, "", tr10::kObjectEllipse}},
+    {4, 1110, "Square Box", {Picture::DrawingTool, "", tr10::kObjectSquareBox}},
+    {5, 1470, "Rectangle", {Picture::DrawingTool, "", tr10::kObjectRectangle}},
+    {6, 1830, "Rounded Square Box", {Picture::DrawingTool, "", tr10::kObjectRoundedSquareBox}},
+    {7, 2190, "Rounded Rectangle", {Picture::DrawingTool, "", tr10::kObjectRoundedRectangle}},
+    {8, 2550, "Text Box", {Picture::DrawingTool, "", tr10::kObjectTextBox}},
 };
 
 constexpr PlacedButton kLayerButtons[] = {
-    {0, 30, "Grid Layer Visibility", [] { return LayerIcon(0); }},
-    {1, 405, "Grid Layer Lock", [] { return LayerIcon(1); }},
-    {2, 765, "Drawing Layer Visibility", [] { return LayerIcon(2); }},
-    {3, 1140, "Drawing Layer Lock", [] { return LayerIcon(3); }},
+    {0, 30, "Grid Layer Visibility", {Picture::Layer, "", 0}},
+    {1, 405, "Grid Layer Lock", {Picture::Layer, "", 1}},
+    {2, 765, "Drawing Layer Visibility", {Picture::Layer, "", 2}},
+    {3, 1140, "Drawing Layer Lock", {Picture::Layer, "", 3}},
 };
 
 constexpr PlacedButton kWireButtons[] = {
-    {3, 3765, "Clear All UNLOCKED Wire Numbers", [] { return ThemeIcon("edit-clear"); }},
-    {0, 4140, "Clear All LOCKED and UNLOCKED Wire Numbers", [] { return ThemeIcon("edit-clear-all"); }},
-    {1, 4515, "Generate Wire Numbers", [] { return ThemeIcon("format-list-ordered"); }},
+    {3, 3765, "Clear All UNLOCKED Wire Numbers", {Picture::Theme, "edit-clear"}},
+    {0, 4140, "Clear All LOCKED and UNLOCKED Wire Numbers", {Picture::Theme, "edit-clear-all"}},
+    {1, 4515, "Generate Wire Numbers", {Picture::Theme, "format-list-ordered"}},
 };
 
 constexpr PlacedButton kSpacingButtons[] = {
-    {1, 75, "Increase The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, true); }},
-    {2, 450, "Decrease The Diagrams Horizontal Spacing", [] { return SpacingIcon(false, false); }},
-    {3, 1470, "Increase The Diagrams Vertical Spacing", [] { return SpacingIcon(true, true); }},
-    {4, 1845, "Decrease The Diagrams Vertical Spacing", [] { return SpacingIcon(true, false); }},
+    {1, 75, "Increase The Diagrams Horizontal Spacing", {Picture::Spacing, "", ButtonPicture::kWider}},
+    {2, 450, "Decrease The Diagrams Horizontal Spacing", {Picture::Spacing, "", 0}},
+    {3, 1470, "Increase The Diagrams Vertical Spacing",
+     {Picture::Spacing, "", ButtonPicture::kDown | ButtonPicture::kWider}},
+    {4, 1845, "Decrease The Diagrams Vertical Spacing", {Picture::Spacing, "", ButtonPicture::kDown}},
 };
 
 // The document toolbar's buttons left to right; indexes 5, 9 and 10 do not exist.
 constexpr PlacedButton kDocumentButtons[] = {
-    {6, 0, "Undo", [] { return ThemeIcon("edit-undo"); }},
-    {7, 0, "Redo", [] { return ThemeIcon("edit-redo"); }},
-    {1, 0, "Cut", [] { return ThemeIcon("edit-cut"); }},
-    {3, 0, "Copy", [] { return ThemeIcon("edit-copy"); }},
-    {4, 0, "Paste", [] { return ThemeIcon("edit-paste"); }},
-    {8, 0, "Print", [] { return ThemeIcon("document-print"); }},
-    {2, 0, "Find/Replace", [] { return ThemeIcon("edit-find-replace"); }},
-    {11, 0, "Insert A Hyperlink", [] { return ThemeIcon("insert-link"); }},
-    {12, 0, "Insert An Image", [] { return ThemeIcon("insert-image"); }},
-    {13, 0, "Insert A Text Frame", [] { return ThemeIcon("insert-text-frame"); }},
-    {14, 0, "Insert A Text File", [] { return ThemeIcon("document-import"); }},
-    {19, 0, "Display The Header And Footer Areas", [] { return ThemeIcon("view-pages-overview"); }},
-    {15, 0, "Set The Header And Footer Properties", [] { return ThemeIcon("document-properties"); }},
-    {16, 0, "Switch Between The Header And Footer On This Page", [] { return ThemeIcon("go-down"); }},
-    {17, 0, "Goto The First Page Header Or Footer", [] { return ThemeIcon("go-first"); }},
-    {18, 0, "Goto The Second Page Header Or Footer", [] { return ThemeIcon("go-next"); }},
+    {6, 0, "Undo", {Picture::Theme, "edit-undo"}},
+    {7, 0, "Redo", {Picture::Theme, "edit-redo"}},
+    {1, 0, "Cut", {Picture::Theme, "edit-cut"}},
+    {3, 0, "Copy", {Picture::Theme, "edit-copy"}},
+    {4, 0, "Paste", {Picture::Theme, "edit-paste"}},
+    {8, 0, "Print", {Picture::Theme, "document-print"}},
+    {2, 0, "Find/Replace", {Picture::Theme, "edit-find-replace"}},
+    {11, 0, "Insert A Hyperlink", {Picture::Theme, "insert-link"}},
+    {12, 0, "Insert An Image", {Picture::Theme, "insert-image"}},
+    {13, 0, "Insert A Text Frame", {Picture::Theme, "insert-text-frame"}},
+    {14, 0, "Insert A Text File", {Picture::Theme, "document-import"}},
+    {19, 0, "Display The Header And Footer Areas", {Picture::Theme, "view-pages-overview"}},
+    {15, 0, "Set The Header And Footer Properties", {Picture::Theme, "document-properties"}},
+    {16, 0, "Switch Between The Header And Footer On This Page", {Picture::Theme, "go-down"}},
+    {17, 0, "Goto The First Page Header Or Footer", {Picture::Theme, "go-first"}},
+    {18, 0, "Goto The Second Page Header Or Footer", {Picture::Theme, "go-next"}},
 };
 
 // The label toolbar's buttons left to right.
 constexpr PlacedButton kLabelButtons[] = {
-    {0, 0, "Print The Labels", [] { return ThemeIcon("document-print"); }},
-    {3, 0, "Apply Wire Numbers To Labels", [] { return ThemeIcon("format-list-ordered"); }},
-    {1, 0, "Wire Label Template Setup", [] { return ThemeIcon("document-edit"); }},
-    {2, 0, "Remove The Wire Label Template", [] { return ThemeIcon("edit-delete"); }},
+    {0, 0, "Print The Labels", {Picture::Theme, "document-print"}},
+    {3, 0, "Apply Wire Numbers To Labels", {Picture::Theme, "format-list-ordered"}},
+    {1, 0, "Wire Label Template Setup", {Picture::Theme, "document-edit"}},
+    {2, 0, "Remove The Wire Label Template", {Picture::Theme, "edit-delete"}},
 };
 
 } // namespace
@@ -150,7 +153,8 @@ void frmMain::createToolbarButtons() {
                                                    "ribDrawingLayerVisible", "ribDrawingLayerLock"};
     for (const PlacedButton& button : kLayerButtons) {
         *layers[button.index] =
-            ribbon(pnlToolBar[17], layerNames[button.index], button.index, button.left, button.tip, button.icon());
+            ribbon(pnlToolBar[17], layerNames[button.index], button.index, button.left, button.tip,
+                   PictureIcon(button.picture));
     }
     // Both layers and the reference boxes show in a new diagram; start-up
     // releases the button of a layer an opened diagram hides.
@@ -159,7 +163,7 @@ void frmMain::createToolbarButtons() {
     ribReferenceBoxes->setChecked(true);
     for (const PlacedButton& tool : kDrawingTools) {
         ribDrawingTool[tool.index] = ribbon(pnlToolBar[13], QStringLiteral("ribDrawingTool(%1)").arg(tool.index),
-                                            tool.index, tool.left, tool.tip, tool.icon());
+                                            tool.index, tool.left, tool.tip, PictureIcon(tool.picture));
     }
     QFrame* wires = pnlToolBar[14];
     ribLineStyle[0] = ribbon(wires, "ribLineStyle(0)", 0, 30, "Draw Solid Connecting Wires", WireIcon(false));
@@ -169,7 +173,7 @@ void frmMain::createToolbarButtons() {
     comboWireStyles = list(wires, "comboWireStyles", 1335, kWireListWidth, "The Current Wire Type Being Used");
     for (const PlacedButton& button : kWireButtons) {
         ribWires[button.index] = pressButton(wires, QStringLiteral("ribWires(%1)").arg(button.index), button.left,
-                                             button.tip, button.icon());
+                                             button.tip, PictureIcon(button.picture));
     }
 }
 
@@ -177,7 +181,8 @@ void frmMain::createSpacingBar() {
     QFrame* bar = pnlToolBar[15];
     for (const PlacedButton& button : kSpacingButtons) {
         ribDiagramSpacing[button.index] = pressButton(bar, QStringLiteral("ribDiagramSpacing(%1)").arg(button.index),
-                                                      button.left, button.tip, button.icon(), kSpacingButtonWidth);
+                                                      button.left, button.tip, PictureIcon(button.picture),
+                                                      kSpacingButtonWidth);
     }
     lblDiagramSpacingX = named(new QLabel(bar), "lblDiagramSpacingX");
     lblDiagramSpacingY = named(new QLabel(bar), "lblDiagramSpacingY");
@@ -207,7 +212,7 @@ void frmMain::createDocumentToolbars() {
     for (const PlacedButton& button : kDocumentButtons) {
         QToolButton* made = pressButton(ssDocumentToolbar,
                                         QStringLiteral("ribDocumentToolbar(%1)").arg(button.index), left, button.tip,
-                                        button.icon());
+                                        PictureIcon(button.picture));
         made->setCheckable(true);
         connect(made, &QToolButton::clicked, this,
                 [index = button.index](bool pressed) { documents::ribDocumentToolbar_Click(index, pressed); });
@@ -217,7 +222,7 @@ void frmMain::createDocumentToolbars() {
     left = kToolbarLeft;
     for (const PlacedButton& button : kLabelButtons) {
         QToolButton* made = pressButton(ssLabelToolbar, QStringLiteral("ribLabelToolbar(%1)").arg(button.index),
-                                        left, button.tip, button.icon());
+                                        left, button.tip, PictureIcon(button.picture));
         connect(made, &QToolButton::clicked, this,
                 [index = button.index] { documents::ribLabelToolbar_Click(index, true); });
         ribLabelToolbar[button.index] = made;

@@ -215,6 +215,20 @@ QIcon ReferenceBoxesIcon() {
     });
 }
 
+QIcon PictureIcon(const ButtonPicture& picture) {
+    using Kind = ButtonPicture::Kind;
+    const int32_t value = picture.value;
+    switch (picture.kind) {
+    case Kind::Theme: return ThemeIcon(picture.name);
+    case Kind::Symbol: return SymbolIcon(QString::fromLatin1(picture.name));
+    case Kind::ReferenceBoxes: return ReferenceBoxesIcon();
+    case Kind::Layer: return LayerIcon(value);
+    case Kind::DrawingTool: return DrawingToolIcon(value);
+    case Kind::Spacing: return SpacingIcon((value & ButtonPicture::kDown) != 0, (value & ButtonPicture::kWider) != 0);
+    }
+    return {};
+}
+
 QIcon DrawingToolIcon(int32_t objectKind) {
     const bool square = objectKind == tr10::kObjectSquareBox || objectKind == tr10::kObjectCircle ||
                         objectKind == tr10::kObjectRoundedSquareBox;

@@ -3,7 +3,6 @@
 
 #include "app/editing/copy_data_writer.h"
 
-#include "app/base/edit_commands.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/editing/assignments.h"
@@ -90,7 +89,7 @@ protected:
         change(cell);
         SETLADINDEX(at[0], at[1], at[2], &cell);
     }
-    std::string copyDataPath() const { return m_folder.file(shell::kCopyDataFileName); }
+    std::string copyDataPath() const { return m_folder.file(editing::kCopyDataFileName); }
     CopyDataFile copied() const { return readCopyData(fileContents(copyDataPath())); }
 
     // The file's cell at a diagram cell of the block.
@@ -390,7 +389,7 @@ TEST_F(CopyDataWriterTest, AFileThatCannotBeReplacedAsksToRetryAndCancelLeavesNo
     EXPECT_EQ(m_messages.requests()[0].style, static_cast<uint32_t>(MB_RETRYCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(Program().session.CopyDataKind, 0);
     EXPECT_FALSE(m_window->ribToolBar[11]->isEnabled()) << "nothing to paste";
-    EXPECT_EQ(m_folder.entries(), std::set<std::string>{shell::kCopyDataFileName}) << "no temporary left behind";
+    EXPECT_EQ(m_folder.entries(), std::set<std::string>{editing::kCopyDataFileName}) << "no temporary left behind";
 
     int asked = 0;
     platform::user::setMessageBoxPresenter([&](const MessageBoxRequest&) {

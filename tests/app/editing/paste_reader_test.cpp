@@ -6,7 +6,6 @@
 #include "app/editing/paste_reader.h"
 
 #include "app/base/command_bar.h"
-#include "app/base/edit_commands.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/fonts.h"
 #include "app/base/pending_calls.h"
@@ -120,7 +119,7 @@ protected:
         ASSERT_TRUE(editing::SelectCellBlock(firstRung, 1, firstColumn, lastRung, 1, lastColumn));
     }
     void command(int32_t id) { m_window->commandbarMainMenu->find(id)->trigger(); }
-    std::string copyDataPath() const { return m_folder.file(shell::kCopyDataFileName); }
+    std::string copyDataPath() const { return m_folder.file(editing::kCopyDataFileName); }
 
     // Rung 2: a coil, its contact with texts, a selector; rung 3: two common
     // points around the selector's partner.

@@ -3,7 +3,6 @@
 // cancel button does, Return runs its default button's action.
 
 #include "app/base/diagram_spacing.h"
-#include "app/base/edit_commands.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
@@ -29,6 +28,7 @@
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
 #include "app/editing/input_poll.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"

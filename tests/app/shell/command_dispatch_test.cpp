@@ -6,11 +6,14 @@
 #include "app/base/program_state.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -20,7 +23,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextList>
@@ -29,8 +34,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 namespace {
@@ -88,6 +95,88 @@ TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
         Execute({id, "x", ""});
         EXPECT_TRUE(PendingCalls().empty()) << id;
     }
+}
+
+// What fires each id: every command item of the menus (the generated
+// wire-style items of 138 among them), the Ctrl shortcuts of every view, the
+// main toolbar's buttons and the current-symbol picture.
+TEST_F(CommandDispatchTest, EveryIdThatIsFiredHasARowAndEveryRowIsFired) {
+    std::map<int32_t, std::string> fired;
+    // Opening the Edit menu fills "Change The Wire Color" with the diagram's named wire styles.
+    ACCESSDIAGRAMWIRESTYLEARRAY(1, 1);
+    DiagramWireStyle control{};
+    std::copy_n("Control", 7, control.name);
+    ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, 1, &control);
+    emit bar().popup(2);
+    // The bar's own items ("Power On" stands on it), then each menu's.
+    std::vector<QList<QAction*>> lists = {m_window->MenuBar->actions()};
+    while (!lists.empty()) {
+        const QList<QAction*> items = lists.back();
+        lists.pop_back();
+        for (QAction* item : items) {
+            if (item->menu() != nullptr) {
+                lists.push_back(item->menu()->actions());
+            } else if (!item->isSeparator()) {
+                fired.emplace(item->data().toInt(), "the menu item " + item->text().toStdString());
+            }
+        }
+    }
+    ASSERT_EQ(fired.count(140), 1u) << "the generated wire-style items";
+    for (int32_t view = 0; view <= kNotesView; ++view) {
+        ShowMenuSetForView(view);
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const int32_t id = bar().boundId(letter);
+            if (id != 0) fired.emplace(id, "Ctrl+" + std::string(1, letter) + " in view " + std::to_string(view));
+        }
+    }
+    ShowMenuSetForView(0);
+    for (const MainToolbarButton& button : MainToolbarButtons()) {
+        if (button.command != 0) fired.emplace(button.command, button.tip);
+    }
+    std::vector<int32_t> clicked;
+    Program().seams.RunMainCommand = [&clicked](auto, const CommandItem& item) { clicked.push_back(item.id); };
+    QTest::mouseClick(m_window->picSymbol[0], Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(clicked.size(), 1u) << "the current symbol fires a command";
+    fired.emplace(clicked[0], "the current symbol");
+
+    for (const auto& [id, source] : fired) EXPECT_NE(FindCommand(id), nullptr) << id << " fired by " << source;
+    const std::array<std::span<const CommandRow>, 6> groups = {FileMenuRows(),      EditMenuRows(), ViewMenuRows(),
+                                                               ComponentMenuRows(), HelpMenuRows(), DocumentMenuRows()};
+    for (const std::span<const CommandRow> rows : groups) {
+        for (const CommandRow& row : rows) EXPECT_EQ(fired.count(row.id), 1u) << "nothing fires " << row.id;
+    }
+}
+
+// The split buttons ask for their split whatever the current one is, where
+// the menu items of their ids choose by it; "Edit Legend" opens the options
+// on the Legend page, where its menu item opens them on the Fonts page.
+TEST_F(CommandDispatchTest, TheSplitAndLegendButtonsAskForMoreThanTheirMenuItems) {
+    const struct {
+        int32_t button;
+        int32_t before;
+        int32_t after;
+    } cases[] = {{7, 0, 0}, {7, 1, 0}, {7, 2, 0}, {8, 0, 2}, {8, 2, 2}, {9, 0, 1}, {9, 1, 1}, {9, 2, 1}};
+    for (const auto& c : cases) {
+        m_window->SetSplitMode(c.before);
+        QToolButton* button = m_window->ribToolBar[c.button];
+        button->setEnabled(true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(Program().views.SplitMode, c.after) << "button " << c.button << " from " << c.before;
+    }
+    m_window->SetSplitMode(0);
+    testing_support::ModalScript script;
+    script.then<frmDiagramOptions>([](frmDiagramOptions& window) {
+        EXPECT_TRUE(window.Picture3[2]->isVisible()) << "the Legend page";
+        window.Command2[1]->click();
+    });
+    script.then<frmDiagramOptions>([](frmDiagramOptions& window) {
+        EXPECT_TRUE(window.Picture3[1]->isVisible()) << "the Fonts page";
+        window.Command2[1]->click();
+    });
+    m_window->ribToolBar[0]->setEnabled(true);
+    QTest::mouseClick(m_window->ribToolBar[0], Qt::LeftButton);
+    choose(156);
+    EXPECT_EQ(script.shown(), 2);
 }
 
 // The tool-window items show their hidden windows.

@@ -8,6 +8,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/shell/command_dispatch.h"
 #include "platform/user/input_state.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/diagram_builder.h"
@@ -218,6 +219,36 @@ TEST_F(ContextDispatchTest, TheWireNumberLabelsLockToggles) {
     EXPECT_EQ(cellAt(2, 1, 3).flags & 1, 1);
     choose(12);
     EXPECT_EQ(cellAt(2, 1, 3).flags & 1, 0);
+}
+
+// The items that do a main command run that command's row, as no main menu
+// item fires it (without a caption), with the split mode they want or the
+// wire style they stand for.
+TEST_F(ContextDispatchTest, TheItemsOfMainCommandsRunTheirRows) {
+    std::vector<std::pair<void (*)(const CommandItem&), CommandItem>> runs;
+    Program().seams.RunMainCommand = [&runs](void (*row)(const CommandItem&), const CommandItem& item) {
+        runs.emplace_back(row, item);
+    };
+    const struct {
+        int32_t id;
+        int32_t mainId;
+        QString parameter;
+    } rows[] = {
+        {131, 129, ""}, {132, 130, ""}, {133, 132, ""}, {138, 137, ""}, {142, 140, "7"},
+        {145, 143, ""}, {146, 144, ""}, {151, 131, ""}, {152, 136, ""}, {153, 146, "0"},
+        {154, 147, "2"}, {155, 146, "1"}, {191, 129, ""}, {192, 130, ""},
+    };
+    for (const auto& row : rows) {
+        runs.clear();
+        choose(row.id, row.id == 142 ? row.parameter : QString());
+        const CommandRow* main = FindCommand(row.mainId);
+        ASSERT_NE(main, nullptr) << row.mainId;
+        ASSERT_EQ(runs.size(), 1u) << row.id;
+        EXPECT_EQ(runs[0].first, main->run) << row.id;
+        EXPECT_EQ(runs[0].second.id, row.mainId) << row.id;
+        EXPECT_EQ(runs[0].second.parameter, row.parameter) << row.id;
+        EXPECT_TRUE(runs[0].second.caption.isEmpty()) << row.id;
+    }
 }
 
 TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {

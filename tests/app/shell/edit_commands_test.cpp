@@ -1,19 +1,20 @@
-#include "app/base/edit_commands.h"
+#include "app/shell/edit_commands.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/desktop.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/form_helpers.h"
-#include "app/base/options_commands.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_windows.h"
+#include "app/editing/copy_commands.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
@@ -123,7 +124,7 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
 TEST_F(EditCommandsTest, CopyOnTheToolbarWritesTheBlockAndCutInTheMenuAlsoDeletesItAsOneEdit) {
     testing_support::TemporaryFolder temporary;
     Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
-    const std::string copyData = temporary.file(kCopyDataFileName);
+    const std::string copyData = temporary.file(editing::kCopyDataFileName);
     highlightWire();
     QToolButton* copyButton = m_window->ribToolBar[14];
     copyButton->setEnabled(true);

@@ -1,12 +1,14 @@
-#include "app/base/file_commands.h"
+#include "app/shell/file_commands.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/paths.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/diagram_files.h"
 #include "app/projects/project_template_file.h"
 #include "app/shell/program_file_browser.h"
 #include "platform/text/cp1252.h"
@@ -92,7 +94,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionAnswersByTheUsersChoiceAndTheSave) {
         Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", row.folderExists ? folder : "/d", ""};
         ACCESSDIAGRAMMODIFIEDFLAG(row.modified ? 1 : 0);
         if (row.answer != 0) messages.answerNext(row.answer);
-        EXPECT_EQ(PromptSaveChanges(), row.result);
+        EXPECT_EQ(projects::PromptSaveChanges(), row.result);
         const bool saveFails = row.answer == IDYES && !row.folderExists;
         ASSERT_EQ(messages.requests().size(), (row.modified ? 1u : 0u) + (saveFails ? 1u : 0u));
         if (row.modified) {

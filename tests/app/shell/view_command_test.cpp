@@ -1,4 +1,4 @@
-#include "app/base/view_commands.h"
+#include "app/shell/view_commands.h"
 
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"

@@ -11,6 +11,7 @@
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
 #include "app/forms/editing/selected_drawing_objects.h"
+#include "app/shell/command_dispatch.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 
 namespace {
 
@@ -346,6 +348,36 @@ TEST_F(DrawingToolOptionsTest, PasteRowFollowsTheCopyAndIsOffUnderATool) {
     window().Setup(-1, -1);
     EXPECT_FALSE(window().ribMenu[2]->isEnabled());
     EXPECT_FALSE(window().pnlMenu[2]->isEnabled());
+}
+
+// The command rows fire cut, copy, paste, delete and save as template
+// through the main window's command bar, as no menu item does (without a
+// caption); the Order buttons reorder the selection themselves.
+TEST_F(DrawingToolOptionsTest, TheCommandRowsFireTheirMainCommandsAndTheOrderButtonsReorder) {
+    shell::ConnectMainCommands(*m_window);
+    std::vector<std::pair<void (*)(const CommandItem&), CommandItem>> runs;
+    Program().seams.RunMainCommand = [&runs](void (*row)(const CommandItem&), const CommandItem& item) {
+        runs.emplace_back(row, item);
+    };
+    addDrawingObject(kRectangle, 10, 10, 60, 40);
+    const int32_t front = addDrawingObject(kRectangle, 80, 10, 120, 40);
+    select(front, 1);
+    Program().session.CopyDataKind = 1;
+    window().Setup(-1, -1);
+    const std::array<int32_t, 5> commands = {129, 130, 131, 132, 137};
+    for (size_t row = 0; row < commands.size(); ++row) {
+        runs.clear();
+        play({{1, {}, window().pnlMenu[row], window().pnlMenu[row]->rect().center(), 1}});
+        ASSERT_EQ(runs.size(), 1u) << row;
+        EXPECT_EQ(runs[0].first, shell::FindCommand(commands[row])->run) << row;
+        EXPECT_EQ(runs[0].second.id, commands[row]) << row;
+        EXPECT_TRUE(runs[0].second.caption.isEmpty()) << row;
+    }
+    runs.clear();
+    const int32_t left = objectValue(front, 0);
+    play({{1, {}, window().ribZorder[1], window().ribZorder[1]->rect().center(), 1}});
+    EXPECT_EQ(objectValue(1, 0), left) << "the selection is drawn first";
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(DrawingToolOptionsTest, TheWidthIsFixedTheCloseBoxHidesAndTheScrollBarCoversTheOverflow) {

@@ -6,7 +6,7 @@
 #include "app/forms/projects/frmGetPosition.h"
 
 #include "app/base/diagram_spacing.h"
-#include "app/base/edit_commands.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/tool_window_startup.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"

@@ -5,12 +5,14 @@
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/shell/command_dispatch.h"
 #include "app/shell/window_ports.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +34,8 @@ protected:
         Program().reset();
         RegisterWindowPorts();
         m_window = std::make_unique<frmMain>();
+        // The buttons fire their commands through the window's bar, which the dispatch listens to.
+        ConnectMainCommands(*m_window);
         m_window->show();
         ClearPendingCalls();
     }
@@ -77,6 +81,39 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;
     }
+}
+
+// A press on each button runs the command row that the menu item of its id
+// runs, as no menu item fires it (without a caption) and with what the button
+// asks for beyond that item; so does a click on the current symbol.
+TEST_F(MainButtonsTest, EachButtonRunsTheRowOfTheMenuItemOfItsId) {
+    m_window->BuildMenu();
+    struct Run {
+        void (*row)(const CommandItem&);
+        CommandItem item;
+    };
+    std::vector<Run> runs;
+    Program().seams.RunMainCommand = [&runs](void (*row)(const CommandItem&), const CommandItem& item) {
+        runs.push_back({row, item});
+    };
+    const auto pressAndChooseItsItem = [this, &runs](QWidget* control, int32_t id) {
+        runs.clear();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QAction* item = m_window->commandbarMainMenu->find(id);
+        if (item != nullptr) item->trigger();
+        return item != nullptr && runs.size() == 2 && runs[0].row == runs[1].row && runs[0].item.id == id &&
+               runs[0].item.caption.isEmpty() && !runs[1].item.caption.isEmpty();
+    };
+    for (const MainToolbarButton& button : MainToolbarButtons()) {
+        // The reference-box button is a toggle whose own Click acts; its menu item presses it.
+        if (button.index < 0) continue;
+        QToolButton* control = m_window->ribToolBar[button.index];
+        ASSERT_TRUE(control->isEnabled()) << button.tip;
+        EXPECT_TRUE(pressAndChooseItsItem(control, button.command)) << button.tip;
+        EXPECT_EQ(runs.front().item.parameter, button.parameter) << button.tip;
+    }
+    SETGLBPOWERSWITCH(0);
+    EXPECT_TRUE(pressAndChooseItsItem(m_window->picSymbol[0], 148)) << "the current symbol and Display Symbol Library";
 }
 
 TEST_F(MainButtonsTest, TheCurrentSymbolOpensTheLibraryOnlyWhileThePowerIsOffOrDisabled) {

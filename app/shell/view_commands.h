@@ -1,5 +1,5 @@
-// The View commands the menus, the main buttons and the context menus share:
-// split modes, tool windows and layers.
+// The View commands that the View menu's rows run, with the commands the
+// toolbar and the context menus fire: split modes, tool windows and layers.
 #pragma once
 
 #include <cstdint>

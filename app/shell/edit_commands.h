@@ -6,9 +6,6 @@
 
 namespace shell {
 
-// The copy-data file in the temporary folder that copy writes and paste reads.
-inline constexpr char kCopyDataFileName[] = "COPYDATA.TMP";
-
 // An Edit command: 0 undo, 1 redo, 2 cut, 3 copy, 4 paste, 5 delete, 6 move
 // to top, 9 move to bottom, 12 rungs and columns, 13 select or unselect, 14
 // insert and 15 save a diagram template, 17 group or ungroup; other codes do

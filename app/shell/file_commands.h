@@ -1,9 +1,7 @@
 // The File menu's commands of the diagram and document views, the two
-// reports, the start of a new project and the question that guards every
-// command replacing the current diagram.
+// reports and the start of a new project, as the command rows run them.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 namespace shell {
@@ -23,11 +21,5 @@ void NewProjectCommand(int32_t useWizard);
 void OpenProjectCommand();
 // 0 the technical report, 1 the general report, on the default printer.
 void PrintReportCommand(int32_t code);
-// Asks to save the changes of a modified diagram: 0 nothing to save or "No",
-// 1 saved, -1 "Cancel" or the save failed. Callers stop on -1.
-int32_t PromptSaveChanges();
-// A document's file name for a project: a bare name goes into the documents
-// data folder's "Documents"; anything else is returned trimmed.
-QString ResolveProjectFilePath(const QString& text);
 
 } // namespace shell
