@@ -3,6 +3,6 @@
 # layer calls but only a higher layer defines is then an undefined symbol, and
 # the build fails naming it.
 function(trellisande_layer_link_check layer)
-  add_executable(${layer}_link_check EXCLUDE_FROM_ALL ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/layer_link_check_main.cpp)
+  add_executable(${layer}_link_check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/layer_link_check_main.cpp)
   target_link_libraries(${layer}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
 endfunction()
