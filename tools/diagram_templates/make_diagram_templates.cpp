@@ -5,17 +5,15 @@
 
 #include "app/base/file_kind_headers.h"
 #include "app/base/program_state.h"
-#include "app/base/symbol_library_extract.h"
 #include "app/editing/assignments.h"
 #include "app/editing/copy_data_writer.h"
+#include "tools/diagram_templates/block_building.h"
 #include "tr10.h"
 
 #include <nlohmann/json.hpp>
 
-#include <QString>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +23,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int32_t kRungSide = 1;
-constexpr int32_t kFirstCell = 1;
 constexpr int32_t kSystemSymbols = 6;  // the power point's and the transformers'
 constexpr int32_t kContactClass = 24;
 
@@ -48,39 +45,14 @@ void startDiagram(int32_t rungs, int32_t columns) {
     SIZELADASSIGNMENTPTRSARRAY(0, 0);
 }
 
-void placeSymbol(int32_t rung, int32_t column, int32_t symbol) {
-    SETLADINDEXSYMBOLPTR(rung, kRungSide, column, symbol);
-    SETLADINDEXLTLINE(rung, kRungSide, column, 1);
-    SETLADINDEXRBLINE(rung, kRungSide, column, 1);
-    SETLADINDEXENABLED(rung, kRungSide, column, 1);
-}
-
-// The library's symbols, each read into the diagram once.
-class LibrarySymbols {
-public:
-    explicit LibrarySymbols(QString library) : m_library(std::move(library)) {}
-    int32_t symbol(int32_t number) {
-        if (const auto found = m_read.find(number); found != m_read.end()) return found->second;
-        int32_t index = 0;
-        if (shell::ExtractLibrarySymbol(m_library, number, index) != 0) {
-            throw failure("symbol " + std::to_string(number) + " of the library cannot be read");
-        }
-        return m_read[number] = index;
-    }
-
-private:
-    QString m_library;
-    std::map<int32_t, int32_t> m_read;
-};
-
-void placeCell(const json& cell, LibrarySymbols& symbols) {
+void placeCell(const json& cell, tool_diagrams::LibrarySymbols& symbols) {
     const int32_t rung = whole(cell, "rung");
     const int32_t column = whole(cell, "column");
     if (cell["symbol"] == "wire") {
-        placeSymbol(rung, column, tr10::kCellWire);
+        tool_diagrams::PlaceSymbol(rung, column, tr10::kCellWire);
         return;
     }
-    placeSymbol(rung, column, symbols.symbol(whole(cell, "symbol")));
+    tool_diagrams::PlaceSymbol(rung, column, symbols.symbol(whole(cell, "symbol")));
 }
 
 void assignContacts(const json& cell) {
@@ -93,27 +65,13 @@ void assignContacts(const json& cell) {
     editing::CreateAssignments(whole(cell, "rung"), kRungSide, whole(cell, "column"), children);
 }
 
-// The whole diagram's rungs 1.. and columns 1.. of the block, side 1 only.
-HighlightArea blockOf(int32_t rungs, int32_t columns) {
-    HighlightArea area{};
-    area.set = 1;
-    area.firstRung = area.firstColumn = kFirstCell;
-    area.firstSide = kRungSide;
-    area.width = area.side1CellsPerRow = columns;
-    area.height = area.rows = rungs;
-    for (int32_t rung = 1; rung <= rungs; ++rung) {
-        for (int32_t column = 1; column <= columns; ++column) SETLADINDEXHIGHLIGHT(rung, kRungSide, column, 1);
-    }
-    return area;
-}
-
-void writeTemplate(const json& entry, LibrarySymbols& symbols, const std::string& folder) {
+void writeTemplate(const json& entry, tool_diagrams::LibrarySymbols& symbols, const std::string& folder) {
     const int32_t rungs = whole(entry, "rungs");
     const int32_t columns = whole(entry, "columns");
     startDiagram(rungs, columns);
     for (const json& cell : entry.at("cells")) placeCell(cell, symbols);
     for (const json& cell : entry.at("cells")) assignContacts(cell);
-    shell::Program().CurrentHighlightArea = blockOf(rungs, columns);
+    shell::Program().CurrentHighlightArea = tool_diagrams::HighlightBlock(rungs, columns);
     const std::string path = folder + "/" + entry.at("file").get<std::string>();
     const int32_t result =
         editing::CopyAreaToFile(QString::fromStdString(path), shell::FileKindHeaderOf(shell::kTemplateFile));
@@ -133,7 +91,7 @@ int main(int argc, char** argv) {
         const json templates = json::parse(source).at("templates");
         if (LOADDLLDATAFILE(argv[2]) != 1) throw failure("the engine data file cannot be read");
         for (const json& entry : templates) {
-            LibrarySymbols symbols(QString::fromLocal8Bit(argv[3]));
+            tool_diagrams::LibrarySymbols symbols(QString::fromLocal8Bit(argv[3]));
             writeTemplate(entry, symbols, argv[4]);
         }
     } catch (const std::exception& error) {
