@@ -1,7 +1,8 @@
 // Test support: writes diagram files of the oldest formats 1.0 and 1.01
 // from a description, written out here from the file's layout: the counts,
 // the 33-byte cells in their legacy order, the 9-byte transformers and the
-// old panel buttons with their labels of any length.
+// old panel buttons with their labels of any length; and the sample file
+// that the reader's tests and the fuzz target's seeds start from.
 #pragma once
 
 #include "tr10/records.h"
@@ -181,6 +182,63 @@ inline std::string writeVersionOneDiagram(OldDiagramContents d) {
     out.texts(d.drawingTexts);
     out.texts(d.fontNames);
     return out.data();
+}
+
+namespace version_one_detail {
+
+inline constexpr int32_t kVersionOneContactClass = 24;
+
+inline LadSymbolShort oldSymbol(int32_t number) {
+    LadSymbolShort symbol{};
+    std::memset(symbol.libraryName, ' ', sizeof(symbol.libraryName));
+    std::memset(symbol.name, ' ', sizeof(symbol.name));
+    const std::string name = "Old " + std::to_string(number);
+    std::memcpy(symbol.name, name.data(), name.size());
+    symbol.classType = 10;
+    symbol.symbolClass = kVersionOneContactClass;
+    return symbol;
+}
+
+} // namespace version_one_detail
+
+// Old symbols 4 and 7 and the kept numbers 1, 2, 3 and 5; a transformer whose
+// middle cell has two wire ids and a wire after it with a third; a coil with
+// a child; old panel buttons, one with a label longer than 60 characters.
+inline OldDiagramContents sampleVersionOneDiagram(float version) {
+    OldDiagramContents d;
+    d.version = version;
+    for (int32_t n = 1; n <= 8; ++n) d.symbols.push_back(version_one_detail::oldSymbol(n));
+    const struct {
+        int rung, column, symbol;
+    } placed[] = {{1, 1, 4}, {1, 2, 7}, {1, 3, 1}, {1, 4, 2}, {3, 1, 6}, {3, 2, 8}, {3, 3, 3}};
+    for (const auto& p : placed) d.cell(p.rung, 1, p.column).symbol = static_cast<int16_t>(p.symbol);
+    OldDiagramCell& middle = d.cell(2, 0, 2);
+    middle.symbol = 5;
+    middle.wireIds[0] = 1;
+    middle.wireIds[1] = 2;
+    OldDiagramCell& wire = d.cell(2, 1, 3);
+    wire.symbol = -1;
+    wire.leftTopLine = 0x14;  // bits 2 and 4
+    wire.rightBottomLine = 1;
+    wire.wireIds[0] = 3;
+    d.wireIds = {"W1", "W2", "W3"};
+    d.transformers.push_back({2, 0, 2, 4, 0, 1, 0});
+    d.cell(3, 1, 1).assignment = 1;
+    d.cell(3, 1, 2).assignment = -1;
+    d.assignments.push_back(LadAssignmentShort{3, 1, 2, version_one_detail::kVersionOneContactClass, 0, {}, 0, 0});
+    d.assignmentRanges.push_back({1, 1});
+    d.descriptions = {"Pump"};
+    d.cell(3, 1, 1).description = 1;
+    d.panelButtons[0].label = "Start";
+    d.panelButtons[0].rungs[0] = 3;
+    d.panelButtons[0].sides[0] = 1;
+    d.panelButtons[0].columns[0] = 1;
+    d.panelButtons[0].actionCount = 1;
+    d.panelButtons[1].label = std::string(70, 'L');
+    d.fontNames = {"Arial"};
+    d.descriptionStyle.font = 1;
+    d.descriptionStyle.size = 8.0f;
+    return d;
 }
 
 } // namespace testing_support

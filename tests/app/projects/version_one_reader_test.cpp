@@ -32,58 +32,7 @@ using shell::Program;
 using namespace platform::user;
 using testing_support::OldDiagramContents;
 
-constexpr int32_t kContactClass = 24;
-
-LadSymbolShort oldSymbol(int32_t number) {
-    LadSymbolShort symbol{};
-    std::memset(symbol.libraryName, ' ', sizeof(symbol.libraryName));
-    std::memset(symbol.name, ' ', sizeof(symbol.name));
-    const std::string name = "Old " + std::to_string(number);
-    std::memcpy(symbol.name, name.data(), name.size());
-    symbol.classType = 10;
-    symbol.symbolClass = kContactClass;
-    return symbol;
-}
-
-// Old symbols 4 and 7 and the kept numbers 1, 2, 3 and 5; a transformer whose
-// middle cell has two wire ids and a wire after it with a third; a coil with
-// a child; old panel buttons, one with a label longer than 60 characters.
-OldDiagramContents sampleDiagram(float version) {
-    OldDiagramContents d;
-    d.version = version;
-    for (int32_t n = 1; n <= 8; ++n) d.symbols.push_back(oldSymbol(n));
-    const struct {
-        int rung, column, symbol;
-    } placed[] = {{1, 1, 4}, {1, 2, 7}, {1, 3, 1}, {1, 4, 2}, {3, 1, 6}, {3, 2, 8}, {3, 3, 3}};
-    for (const auto& p : placed) d.cell(p.rung, 1, p.column).symbol = static_cast<int16_t>(p.symbol);
-    testing_support::OldDiagramCell& middle = d.cell(2, 0, 2);
-    middle.symbol = 5;
-    middle.wireIds[0] = 1;
-    middle.wireIds[1] = 2;
-    testing_support::OldDiagramCell& wire = d.cell(2, 1, 3);
-    wire.symbol = -1;
-    wire.leftTopLine = 0x14;  // bits 2 and 4
-    wire.rightBottomLine = 1;
-    wire.wireIds[0] = 3;
-    d.wireIds = {"W1", "W2", "W3"};
-    d.transformers.push_back({2, 0, 2, 4, 0, 1, 0});
-    d.cell(3, 1, 1).assignment = 1;
-    d.cell(3, 1, 2).assignment = -1;
-    d.assignments.push_back(LadAssignmentShort{3, 1, 2, kContactClass, 0, {}, 0, 0});
-    d.assignmentRanges.push_back({1, 1});
-    d.descriptions = {"Pump"};
-    d.cell(3, 1, 1).description = 1;
-    d.panelButtons[0].label = "Start";
-    d.panelButtons[0].rungs[0] = 3;
-    d.panelButtons[0].sides[0] = 1;
-    d.panelButtons[0].columns[0] = 1;
-    d.panelButtons[0].actionCount = 1;
-    d.panelButtons[1].label = std::string(70, 'L');
-    d.fontNames = {"Arial"};
-    d.descriptionStyle.font = 1;
-    d.descriptionStyle.size = 8.0f;
-    return d;
-}
+using testing_support::sampleVersionOneDiagram;
 
 class VersionOneReaderTest : public testing_support::DesignInputTest {
 protected:
@@ -122,7 +71,7 @@ protected:
 };
 
 TEST_F(VersionOneReaderTest, AVersionOneFileIsReadWithItsSymbolsRenumberedAndItsRecordsUpgraded) {
-    const QString path = write("old.lad", testing_support::writeVersionOneDiagram(sampleDiagram(1.01f)));
+    const QString path = write("old.lad", testing_support::writeVersionOneDiagram(sampleVersionOneDiagram(1.01f)));
     int32_t status = -1;
     MessageBoxRecorder messages;
     EXPECT_EQ(projects::ReadVersion1Diagram(status, path), 1);
@@ -173,7 +122,7 @@ TEST_F(VersionOneReaderTest, AVersionOneFileIsReadWithItsSymbolsRenumberedAndIts
 }
 
 TEST_F(VersionOneReaderTest, AVersionOnePointZeroFileHasNoPanelButtons) {
-    const QString path = write("oldest.lad", testing_support::writeVersionOneDiagram(sampleDiagram(1.0f)));
+    const QString path = write("oldest.lad", testing_support::writeVersionOneDiagram(sampleVersionOneDiagram(1.0f)));
     int32_t status = -1;
     EXPECT_EQ(projects::ReadVersion1Diagram(status, path), 1);
     EXPECT_EQ(status, 0);
@@ -183,8 +132,8 @@ TEST_F(VersionOneReaderTest, AVersionOnePointZeroFileHasNoPanelButtons) {
 
 // Each refused file: its status and message, and the diagram as it was.
 TEST_F(VersionOneReaderTest, RefusedFilesGiveTheirStatusAndChangeNothing) {
-    const std::string intact = testing_support::writeVersionOneDiagram(sampleDiagram(1.01f));
-    OldDiagramContents kind2 = sampleDiagram(1.01f), otherCheck = kind2, noRungs = kind2;
+    const std::string intact = testing_support::writeVersionOneDiagram(sampleVersionOneDiagram(1.01f));
+    OldDiagramContents kind2 = sampleVersionOneDiagram(1.01f), otherCheck = kind2, noRungs = kind2;
     kind2.kind = 2;
     otherCheck.checkValue = 12345.5f;
     noRungs.rungs = 0;
@@ -237,7 +186,7 @@ TEST_F(VersionOneReaderTest, OpeningAVersionOneFileReplacesEverythingALaterForma
     ACCESSLABELDOCUMENT(1, &sheet);
     ACCESSDIAGRAMWIRESTYLEARRAY(1, 3);
 
-    const QString path = write("old.lad", testing_support::writeVersionOneDiagram(sampleDiagram(1.01f)));
+    const QString path = write("old.lad", testing_support::writeVersionOneDiagram(sampleVersionOneDiagram(1.01f)));
     MessageBoxRecorder messages;
     projects::OpenDiagram(path);
     for (const auto& request : messages.requests()) ADD_FAILURE() << request.text;
@@ -292,7 +241,7 @@ std::string patchedAt(std::string bytes, size_t offset, Value value) {
 }
 
 TEST_F(DamagedVersionOneCorpus, EveryCutCountAndReferenceIsRefusedWithoutAChange) {
-    const OldDiagramContents contents = sampleDiagram(1.01f);
+    const OldDiagramContents contents = sampleVersionOneDiagram(1.01f);
     const std::string intact = testing_support::writeVersionOneDiagram(contents);
     const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
     // Every byte through the header, the counts and the first records, then every fourth.
