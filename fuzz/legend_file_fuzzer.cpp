@@ -1,8 +1,8 @@
 // libFuzzer target: every input is read as a legend file. Whatever the bytes,
 // the parser must refuse them or give a legend that the writer turns into
 // bytes which read back as the same legend; it must never crash or read
-// outside them, which the sanitizers built into the fuzzer catch. Seed it
-// with the build's shipped legends (build/documents/Legends).
+// outside them, which the sanitizers built into the fuzzer catch. Its seeds
+// are a shipped legend and a small one with pictures.
 
 #include "app/projects/legend_file_format.h"
 

@@ -2,8 +2,8 @@
 // multi-cell symbol data file of each kind, into a small grid with the 100 %
 // geometry. Whatever the bytes, the loader must answer with a result and
 // never crash or reach outside its tables; the address and undefined-
-// behaviour sanitizers built into the fuzzer catch the second. Seed it with
-// the build's generated data files (build/data/*/*.?IO).
+// behaviour sanitizers built into the fuzzer catch the second. Its seeds are
+// the build's generated data files of the four kinds.
 
 #include "tr10.h"
 

@@ -1,8 +1,8 @@
 // libFuzzer target: every input is read as a project template file. Whatever
 // the bytes, the reader must refuse them or give a record that the writer
 // turns back into exactly those bytes; it must never crash or read outside
-// them, which the sanitizers built into the fuzzer catch. Seed it with the
-// build's shipped templates (build/documents/Project Wizard Templates).
+// them, which the sanitizers built into the fuzzer catch. Its seeds are the
+// build's shipped templates.
 
 #include "app/projects/project_template_file.h"
 
