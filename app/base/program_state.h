@@ -49,6 +49,7 @@ class ProjectsWindowPort;
 }
 namespace editing {
 class ProjectServices;
+class SymbolSettingWindows;
 }
 namespace symbols {
 class LibraryCellFilling;
@@ -256,6 +257,7 @@ struct HoverMemory {
 struct SubsystemLinks {
     const editing::ProjectServices* Projects = nullptr;
     const symbols::LibraryCellFilling* CellFilling = nullptr;
+    const editing::SymbolSettingWindows* SymbolSettings = nullptr;
 };
 
 struct ProgramState {

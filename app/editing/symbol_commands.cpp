@@ -4,6 +4,7 @@
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
+#include "app/editing/symbol_setting_windows.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/pane_buffers.h"
@@ -22,7 +23,6 @@
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/editing/text_edits.h"
-#include "app/simulation/symbol_windows_pending.h"
 #include "outside/convert/tr10convert.h"
 
 #include <QWidget>
@@ -172,8 +172,10 @@ void editDescription(const SymbolCommand& c) {
 }
 
 void chooseSoundEffect(const SymbolCommand& c) {
-    const simulation::SoundEffectChoice choice =
-        simulation::SelectSoundEffect(c.classType, GETLADINDEXSOUNDEFFECTINDEX(c.rung, c.side, c.column));
+    const SymbolSettingWindows* windows = Program().links.SymbolSettings;
+    if (windows == nullptr) return;
+    const SoundEffectChoice choice =
+        windows->SelectSoundEffect(c.classType, GETLADINDEXSOUNDEFFECTINDEX(c.rung, c.side, c.column));
     if (choice.canceled) return;
     EditStep step;
     SETLADINDEXSOUNDEFFECTINDEX(c.rung, c.side, c.column, choice.channel);
@@ -342,15 +344,21 @@ void SuspendToolWindows(int32_t mode) {
 
 void OpenAssignmentDialog(int32_t rung, int32_t side, int32_t column, int32_t classType, int32_t symbolClass,
                           int32_t setType) {
-    simulation::ShowAssignmentWindow(rung, side, column, classType, symbolClass, setType);
+    if (const SymbolSettingWindows* windows = Program().links.SymbolSettings) {
+        windows->ShowAssignmentWindow(rung, side, column, classType, symbolClass, setType);
+    }
 }
 
 void OpenDelaySettingDialog(int32_t setupType, int32_t rung, int32_t side, int32_t column) {
-    simulation::ShowDelaySettingWindow(setupType, rung, side, column);
+    if (const SymbolSettingWindows* windows = Program().links.SymbolSettings) {
+        windows->ShowDelaySettingWindow(setupType, rung, side, column);
+    }
 }
 
 void OpenMPContactLogicDialog(int32_t rung, int32_t side, int32_t column, int32_t frame) {
-    simulation::ShowMPContactLogicWindow(rung, side, column);
+    if (const SymbolSettingWindows* windows = Program().links.SymbolSettings) {
+        windows->ShowMPContactLogicWindow(rung, side, column);
+    }
     updateMultiPositionContacts(rung, side, column, frame);
 }
 

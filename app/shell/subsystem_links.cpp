@@ -4,12 +4,14 @@
 
 #include "app/editing/library_cell_filling.h"
 #include "app/projects/editing_services.h"
+#include "app/simulation/symbol_windows_pending.h"
 
 namespace shell {
 
 void RegisterSubsystemLinks() {
     projects::RegisterEditingServices();
     editing::RegisterLibraryCellFilling();
+    simulation::RegisterSymbolSettingWindows();
 }
 
 } // namespace shell

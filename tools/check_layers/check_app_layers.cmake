@@ -13,7 +13,7 @@
 # that is no layer. Every refused include is reported and the check fails.
 cmake_minimum_required(VERSION 3.25)
 # The subsystems in their order, lowest first.
-set(subsystems symbols simulation documents output editing projects)
+set(subsystems symbols documents output editing simulation projects)
 
 if(NOT IS_DIRECTORY "${APP}")
   message(FATAL_ERROR "No program folder at '${APP}'")
