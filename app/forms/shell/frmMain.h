@@ -35,6 +35,7 @@ class MainSkin;
 class PaneScrolling;
 class PaneZoom;
 class PictureBox;
+class PowerSwitchControls;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -299,4 +300,5 @@ private:
     std::unique_ptr<SpacingBar> m_spacingBar;
     std::unique_ptr<DiagramInput> m_diagramInput;
     std::unique_ptr<DiagramFileViews> m_diagramFiles;
+    std::unique_ptr<PowerSwitchControls> m_powerSwitch;
 };
