@@ -15,26 +15,26 @@
 namespace simulation {
 namespace {
 
-PanelButtonStructure panelButton(int32_t button) {
+PanelButtonStructure panelButtonRecord(int32_t button) {
     PanelButtonStructure record{};
     GETPANELBUTTONSTRUCTURE(button, &record);
     return record;
 }
 
-QString trimmedLabel(const PanelButtonStructure& record) {
+QString trimmedPanelButtonLabel(const PanelButtonStructure& record) {
     return platform::text::fromCp1252(std::string(record.label, strnlen(record.label, sizeof record.label)))
         .trimmed();
 }
 
-SimulationWindowPort* simulationWindows() { return shell::Program().windows.SimulationWindows.get(); }
+SimulationWindowPort* simulationWindowPort() { return shell::Program().windows.SimulationWindows.get(); }
 
 } // namespace
 
-bool PanelButtonHasActions(int32_t button) { return panelButton(button).actionCount > 0; }
+bool PanelButtonHasActions(int32_t button) { return panelButtonRecord(button).actionCount > 0; }
 
 QString PanelButtonCaption(int32_t button) {
-    const PanelButtonStructure record = panelButton(button);
-    const QString label = trimmedLabel(record);
+    const PanelButtonStructure record = panelButtonRecord(button);
+    const QString label = trimmedPanelButtonLabel(record);
     if (!label.isEmpty()) return label;
     if (record.actionCount > 0) return "[No Button Label Set]";
     return QString("(Panel Button %1)").arg(button + 1);
@@ -49,11 +49,11 @@ int32_t PanelButtonRowsShown(int32_t mode) {
 }
 
 void RefreshPanelButtonLabels() {
-    shell::CallPort<&SimulationWindowPort::RefreshPanelButtonLabels>(simulationWindows());
+    shell::CallPort<&SimulationWindowPort::RefreshPanelButtonLabels>(simulationWindowPort());
 }
 
 void SetPanelButtonsDisplayMode(int32_t mode) {
-    shell::CallPort<&SimulationWindowPort::SetPanelButtonsDisplayMode>(simulationWindows(), mode);
+    shell::CallPort<&SimulationWindowPort::SetPanelButtonsDisplayMode>(simulationWindowPort(), mode);
 }
 
 void ResetPanelButtonPresses() {

@@ -22,29 +22,32 @@ namespace {
 
 using simulation::kPanelButtonsPerRow;
 
-constexpr int32_t kButtonWidth = 1770;
-constexpr int32_t kButtonHeight = 435;
+constexpr int32_t kPanelButtonWidth = 1770;
+constexpr int32_t kPanelButtonHeight = 435;
 // The window's client reaches this far below its lowest row shown.
-constexpr int32_t kBottomMargin = 15;
-constexpr char kDesignFont[] = "MS Sans Serif";
+constexpr int32_t kPanelButtonsBottomMargin = 15;
+constexpr char kPanelButtonsDesignFont[] = "MS Sans Serif";
 
-QPushButton* makeButton(QWidget* window, int32_t n) {
+QPushButton* makePanelButton(QWidget* window, int32_t n) {
     auto* button = new QPushButton(window);
     button->setObjectName(QString("pnlPanelButton(%1)").arg(n));
-    button->setGeometry(TwipsRect(n % kPanelButtonsPerRow * kButtonWidth, n / kPanelButtonsPerRow * kButtonHeight,
-                                  kButtonWidth, kButtonHeight));
+    const int32_t left = n % kPanelButtonsPerRow * kPanelButtonWidth;
+    const int32_t top = n / kPanelButtonsPerRow * kPanelButtonHeight;
+    button->setGeometry(TwipsRect(left, top, kPanelButtonWidth, kPanelButtonHeight));
     return button;
 }
 
 // The mode that fits the power switch as it is: a window loaded while the
 // circuit runs, or after the breaker tripped, shows only the buttons that act.
-int32_t modeOfPowerSwitch() {
+int32_t panelModeOfPowerSwitch() {
     const int32_t state = GETGLBPOWERSWITCH();
     const bool running = state == tr10::kPowerOn || state == tr10::kPowerTripped;
     return running ? simulation::kPanelButtonsWithActions : simulation::kAllPanelButtons;
 }
 
-frmPanelButtons* loadedWindow() { return qobject_cast<frmPanelButtons*>(shell::Program().windows.PanelButtonsWindow); }
+frmPanelButtons* loadedPanelButtons() {
+    return qobject_cast<frmPanelButtons*>(shell::Program().windows.PanelButtonsWindow);
+}
 
 } // namespace
 
@@ -53,16 +56,16 @@ frmPanelButtons::frmPanelButtons(QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmPanelButtons");
     setWindowTitle("Panel Buttons");
-    QFont designFont{QString(kDesignFont)};
+    QFont designFont{QString(kPanelButtonsDesignFont)};
     designFont.setPointSizeF(8.25);
     setFont(designFont);
     m_handle = platform::user::registerWindow(
         std::make_unique<platform::user::Window>(platform::user::WindowKind::TopLevel));
-    for (int32_t n = 0; n < shell::kPanelButtonCount; ++n) pnlPanelButton[n] = makeButton(this, n);
-    m_presses = new PanelButtonPresses(*this, pnlPanelButton);
-    shell::ReplaceFormFont(this, kDesignFont, shell::Program().fonts.InterfaceFont);
+    for (int32_t n = 0; n < shell::kPanelButtonCount; ++n) pnlPanelButton[n] = makePanelButton(this, n);
+    new PanelButtonPresses(*this, pnlPanelButton);  // owned by the window
+    shell::ReplaceFormFont(this, kPanelButtonsDesignFont, shell::Program().fonts.InterfaceFont);
     if (shell::Program().skin.SkinLoaded) ApplySkin();
-    SetDisplayMode(modeOfPowerSwitch());
+    SetDisplayMode(panelModeOfPowerSwitch());
 }
 
 frmPanelButtons::~frmPanelButtons() {
@@ -76,8 +79,8 @@ void frmPanelButtons::SetDisplayMode(int32_t mode) {
         pnlPanelButton[n]->setVisible(shown);
     }
     const int32_t rows = simulation::PanelButtonRowsShown(mode);
-    setFixedSize(shell::TwipsToPixels(kPanelButtonsPerRow * kButtonWidth),
-                 shell::TwipsToPixels(rows * kButtonHeight + kBottomMargin));
+    setFixedSize(shell::TwipsToPixels(kPanelButtonsPerRow * kPanelButtonWidth),
+                 shell::TwipsToPixels(rows * kPanelButtonHeight + kPanelButtonsBottomMargin));
 }
 
 void frmPanelButtons::RefreshLabels() {
@@ -102,11 +105,11 @@ void frmPanelButtons::closeEvent(QCloseEvent* event) {
 namespace simulation {
 
 void SimulationWindows::RefreshPanelButtonLabels() {
-    if (frmPanelButtons* window = loadedWindow()) window->RefreshLabels();
+    if (frmPanelButtons* window = loadedPanelButtons()) window->RefreshLabels();
 }
 
 void SimulationWindows::SetPanelButtonsDisplayMode(int32_t mode) {
-    if (frmPanelButtons* window = loadedWindow()) window->SetDisplayMode(mode);
+    if (frmPanelButtons* window = loadedPanelButtons()) window->SetDisplayMode(mode);
 }
 
 } // namespace simulation

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 
-class PanelButtonPresses;
 class QPushButton;
 
 class frmPanelButtons : public QWidget, public shell::SkinColouredWindow {
@@ -43,5 +42,4 @@ protected:
 
 private:
     platform::Handle m_handle = 0;
-    PanelButtonPresses* m_presses = nullptr;
 };

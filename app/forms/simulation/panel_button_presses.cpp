@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int32_t kBusy = 1;
+constexpr int32_t kPanelButtonBusyFlag = 1;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void PanelButtonPresses::press(int32_t button) {
     const int32_t state = GETGLBPOWERSWITCH();
     if (state == tr10::kPowerTripped) return;
     if (state == tr10::kPowerOn && !simulation::PanelButtonHasActions(button)) return;
-    busy.fill(kBusy);
+    busy.fill(kPanelButtonBusyFlag);
     if (state == tr10::kPowerOn) {
         simulation::StartPanelButtonRun(button);
         return;

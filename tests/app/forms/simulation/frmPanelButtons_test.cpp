@@ -19,7 +19,8 @@
 #include <cstring>
 #include <set>
 
-namespace {
+// A namespace of its own: the target compiles its test files in batches.
+namespace panel_buttons_window_test {
 
 using shell::PendingCalls;
 using shell::Program;
@@ -290,4 +291,4 @@ TEST_F(PanelButtonsWindowTest, TheWindowWithThePowerOffAndOn) {
     EXPECT_EQ(m_panel->grab().size(), QSize(kClientWidth, clientHeight(2)));
 }
 
-} // namespace
+} // namespace panel_buttons_window_test
