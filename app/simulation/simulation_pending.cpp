@@ -18,9 +18,6 @@ void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
 void RefreshPanelButtonLabels() { NotePendingCall("RefreshPanelButtonLabels"); }
 void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
 void LoadSoundEffectChannels() { NotePendingCall("LoadSoundEffectChannels"); }
-void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter) {
-    NotePendingCall("OperateSymbolUnderMouse", pane, cursor.x(), cursor.y(), button, shift, pressCounter);
-}
 void SetPanelButtonsDisplayMode(int32_t mode) { NotePendingCall("SetPanelButtonsDisplayMode", mode); }
 
 void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels) {
