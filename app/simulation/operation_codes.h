@@ -39,6 +39,17 @@ enum ClassGroup : int32_t {
     kContactTypes = 11,
 };
 
+// The action of a panel-button slot: for switches and contacts, for
+// multi-position control heads, for push-button control heads.
+enum PanelActionCode : int32_t {
+    kToggle = 0,
+    kDeactivate = 1,
+    kActivate = 2,
+    kPreviousPosition = 1,
+    kNextPosition = 2,
+    kPressButton = 2,
+};
+
 // Bit 0 of a cell's state: energised.
 constexpr int32_t kEnergisedBit = 1 << 0;
 

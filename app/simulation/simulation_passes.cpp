@@ -14,6 +14,7 @@
 #include "app/simulation/held_presses.h"
 #include "app/simulation/main_breaker.h"
 #include "app/simulation/operation_codes.h"
+#include "app/simulation/panel_button_runs.h"
 #include "app/simulation/pass_holds.h"
 #include "app/simulation/symbol_operation.h"
 #include "tr10.h"
@@ -86,8 +87,11 @@ void enterLoop(int32_t state) {
     givePanesToEngine();
 }
 
-// A press is held only while the power is on.
-void dropHolds() { DropHeldPress(); }
+// A press held and a panel-button run last only while the power is on.
+void dropHolds() {
+    DropHeldPress();
+    EndPanelButtonRun();
+}
 
 void endPasses(int32_t state) {
     dropHolds();
@@ -179,6 +183,7 @@ void SimulationRunLoop() {
     TestCircuit();
     const int32_t button = GETMOUSEBUTTON();
     FollowHeldPress(button);
+    FollowPanelButtonRun(button);
     leaveClipModeOnEscape();
     if (button != 0) {
         operateUnderMouse(loop, button);
