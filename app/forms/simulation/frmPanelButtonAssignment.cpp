@@ -128,8 +128,9 @@ void frmPanelButtonAssignment::buildSymbolFrame() {
         control->setEnabled(false);
     }
     connect(ctList1[0], &QListWidget::currentRowChanged, this, [this](int row) { chooseSymbolRow(row); });
+    // A double click adds the row's action chosen in the combo.
     connect(ctList1[0], &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        chooseSymbolRow(ctList1[0]->row(item));
+        ctList1[0]->setCurrentItem(item);
         addAction();
     });
     connect(cmdAddActions, &QPushButton::clicked, this, [this] { addAction(); });
