@@ -135,7 +135,13 @@ protected:
         run([&window] { window->exec(); });
         return window;
     }
-    void then(std::function<void(Editor&)> step) { m_script->then<Editor>(std::move(step)); }
+    // A step on the editor once it is the active window, as the user finds it.
+    void then(std::function<void(Editor&)> step) {
+        m_script->then<Editor>([step = std::move(step)](Editor& editor) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            step(editor);
+        });
+    }
 
     static void clickRow(QListWidget* list, int row) {
         QListWidgetItem* item = list->item(row);
