@@ -3,6 +3,7 @@
 #include "app/simulation/panel_action_rows.h"
 
 #include "app/base/program_state.h"
+#include "app/documents/documents_pending.h"
 #include "app/simulation/panel_buttons.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/cp1252.h"
@@ -132,6 +133,10 @@ QStringList StoredActionRows(const PanelButtonStructure& record) {
         if (symbolRow) rows << ActionRowText(*symbolRow, PanelActionName(classType, record.actionCodes[s]));
     }
     return rows;
+}
+
+QStringList ActionLinkRows(const QString& linkData) {
+    return StoredActionRows(documents::ParseActionLinkText(linkData));
 }
 
 int32_t ClassTypeOfRow(const QString& row) {

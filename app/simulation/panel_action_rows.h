@@ -46,6 +46,8 @@ QString ActionRowText(const QString& symbolRow, const QString& actionName);
 // The rows of a record's stored actions whose target cell still holds a
 // symbol of the recorded class type; the others are dropped.
 QStringList StoredActionRows(const PanelButtonStructure& record);
+// The same for the actions of an action link's data.
+QStringList ActionLinkRows(const QString& linkData);
 
 // The class type that the row's first line names (compared without regard
 // to case with the class-type names), 0 for none.

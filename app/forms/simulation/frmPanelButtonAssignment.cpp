@@ -6,7 +6,6 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/dialog_keys.h"
-#include "app/documents/documents_pending.h"
 #include "app/forms/simulation/opening_press_guard.h"
 #include "app/forms/simulation/panel_button_editor.h"
 #include "app/simulation/panel_button_store.h"
@@ -196,7 +195,7 @@ void frmPanelButtonAssignment::SetupPanelButton(int32_t button) {
     PanelButtonStructure record{};
     GETPANELBUTTONSTRUCTURE(button, &record);
     placeLabelAndText(QStringLiteral("Button Label:"), kButtonLabelLength, buttonLabelOf(record));
-    listStoredActions(record);
+    listActionRows(simulation::StoredActionRows(record));
 }
 
 void frmPanelButtonAssignment::SetupWorkbookAction(const QString& linkText, const QString& linkData) {
@@ -206,7 +205,7 @@ void frmPanelButtonAssignment::SetupWorkbookAction(const QString& linkText, cons
                             : QStringLiteral("New Workbook Simulation Action Link"));
     Command1[kDeleteLink]->setVisible(existing);
     placeLabelAndText(QStringLiteral("Link Text:"), kLinkTextLength, linkText.trimmed());
-    listStoredActions(documents::ParseActionLinkText(linkData));
+    listActionRows(simulation::ActionLinkRows(linkData));
 }
 
 void frmPanelButtonAssignment::placeLabelAndText(const QString& caption, int32_t maxLength, const QString& text) {
@@ -217,9 +216,9 @@ void frmPanelButtonAssignment::placeLabelAndText(const QString& caption, int32_t
     layOut();
 }
 
-void frmPanelButtonAssignment::listStoredActions(const PanelButtonStructure& record) {
+void frmPanelButtonAssignment::listActionRows(const QStringList& rows) {
     ctList1[1]->clear();
-    ctList1[1]->addItems(simulation::StoredActionRows(record));
+    ctList1[1]->addItems(rows);
     updateListButtons();
 }
 

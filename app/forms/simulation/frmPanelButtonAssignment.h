@@ -7,6 +7,7 @@
 #include "app/simulation/panel_action_rows.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -74,7 +75,7 @@ private:
     void buildButtons();
     void hookKeys();
     void fillSymbolList();
-    void listStoredActions(const PanelButtonStructure& record);
+    void listActionRows(const QStringList& rows);
     void placeLabelAndText(const QString& caption, int32_t maxLength, const QString& text);
 
     void chooseSymbolRow(int32_t row);
