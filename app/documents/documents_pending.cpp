@@ -102,4 +102,9 @@ void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int
     NotePendingCall("SendActionLinkToWorkbook", classType, rung, side, column, mode);
 }
 
+PanelButtonStructure ParseActionLinkText(const QString& linkData) {
+    NotePendingCall("ParseActionLinkText", linkData);
+    return PanelButtonStructure{};
+}
+
 } // namespace documents

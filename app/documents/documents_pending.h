@@ -68,6 +68,9 @@ void SetDocumentActionLinkText(int32_t documentKind, const DocumentActionLink& l
 void ShowLabelTemplateName(const QString& name);
 // Sends the symbol's action link to the workbook: mode 0 toggle, 1 deactivate, 2 activate.
 void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode);
+// The actions of a simulation action link's data, slot by slot from 1.
+// Pending: an empty record (no actions, no label).
+PanelButtonStructure ParseActionLinkText(const QString& linkData);
 void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);

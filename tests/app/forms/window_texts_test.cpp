@@ -28,6 +28,7 @@
 #include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/shell/frmStatusBar.h"
 #include "app/forms/shell/frmToolTip.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/forms/simulation/frmPanelButtons.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
 #include "app/base/skins.h"
@@ -105,6 +106,18 @@ std::vector<WindowCase> windowCases() {
         {"frmPanelButtons",
          [](T& test, const T::Check& check) {
              frmPanelButtons window(&test.mainWindow());
+             T::showOwned(window, check);
+         }},
+        {"frmPanelButtonAssignment for a panel button",
+         [](T& test, const T::Check& check) {
+             frmPanelButtonAssignment window(&test.mainWindow());
+             window.SetupPanelButton(0);
+             T::showOwned(window, check);
+         }},
+        {"frmPanelButtonAssignment for an action link",
+         [](T& test, const T::Check& check) {
+             frmPanelButtonAssignment window(&test.mainWindow());
+             window.SetupWorkbookAction("Start", "[SIMULATIONACTION_LINK],,,,,10,1,1,1,0");
              T::showOwned(window, check);
          }},
         {"frmSoundEffectsVolume",

@@ -7,11 +7,13 @@
 
 #include "app/base/form_helpers.h"
 #include "app/base/twips.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/panel_button_display.h"
 #include "app/simulation/simulation_passes.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
+#include "tests/support/modal_script.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -166,20 +168,21 @@ TEST_F(PanelButtonsWindowTest, ThePowerSwitchChoosesTheButtonsAndRowsShown) {
 // nothing after a trip, and never for the right or middle button.
 TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
     setButton(0, "Start", 1);
+    setButton(6, "Spare", 0);
     enum Press { kLeft, kSpace, kRight, kMiddle };
     const struct {
         const char* name;
         int32_t state;
         Press press;
         int32_t button;
-        const char* editorCall;  // "" for none
+        const char* editedLabel;  // "" for no editor
         bool runs;
     } cases[] = {
-        {"off, left on a button without actions", tr10::kPowerOff, kLeft, 6, "EditPanelButton(6)", false},
-        {"off, the space bar", tr10::kPowerOff, kSpace, 6, "EditPanelButton(6)", false},
+        {"off, left on a button without actions", tr10::kPowerOff, kLeft, 6, "Spare", false},
+        {"off, the space bar", tr10::kPowerOff, kSpace, 6, "Spare", false},
         {"off, right", tr10::kPowerOff, kRight, 0, "", false},
         {"off, middle", tr10::kPowerOff, kMiddle, 0, "", false},
-        {"disabled, left", tr10::kPowerDisabled, kLeft, 0, "EditPanelButton(0)", false},
+        {"disabled, left", tr10::kPowerDisabled, kLeft, 0, "Start", false},
         {"on, left", tr10::kPowerOn, kLeft, 0, "", true},
         {"on, the space bar", tr10::kPowerOn, kSpace, 0, "", true},
         {"on, right", tr10::kPowerOn, kRight, 0, "", false},
@@ -195,12 +198,16 @@ TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
             switchPower();
         }
         Program().powerRun.PanelButtonBusy = {};
-        shell::ClearPendingCalls();
         // No click of an earlier case is still latched for the passes to read.
         platform::user::resetInputState();
+        QString edited;
         bool busyWhileEditing = false;
-        shell::ReactToPendingCall(std::string("EditPanelButton(") + std::to_string(c.button) + ")",
-                                  [&busyWhileEditing] { busyWhileEditing = allBusy(1); });
+        testing_support::ModalScript script;
+        script.then<frmPanelButtonAssignment>([&](frmPanelButtonAssignment& editor) {
+            edited = editor.Text1->text();
+            busyWhileEditing = allBusy(1);
+            editor.Command1[1]->click();
+        });
         const int32_t frameBefore = cell(kContact).frame;
         QPushButton* pressed = button(c.button);
         switch (c.press) {
@@ -210,14 +217,11 @@ TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
         case kMiddle: QTest::mouseClick(pressed, Qt::MiddleButton); break;
         }
         if (c.state == tr10::kPowerOn) simulation::SimulationPass();
-        const std::vector<std::string> expected =
-            *c.editorCall != 0 ? std::vector<std::string>{c.editorCall} : std::vector<std::string>{};
-        EXPECT_EQ(PendingCalls(), expected);
+        EXPECT_EQ(edited, c.editedLabel) << "the editor opened for the pressed button";
+        EXPECT_EQ(busyWhileEditing, *c.editedLabel != 0) << "busy while editing";
         EXPECT_EQ(cell(kContact).frame != frameBefore, c.runs) << "the button's action toggles the contact";
         EXPECT_TRUE(allBusy(0));
-        EXPECT_EQ(busyWhileEditing, *c.editorCall != 0) << "busy while editing";
         EXPECT_FALSE(pressed->isDown());
-        Program().pendingCalls.reactions.clear();
     }
 }
 
@@ -226,9 +230,16 @@ TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
 TEST_F(PanelButtonsWindowTest, APressWhileAButtonsWorkRunsIsIgnored) {
     setButton(0, "Start", 1);
     setButton(1, "Stop", 1);
-    shell::ReactToPendingCall("EditPanelButton(4)", [this] { QTest::mouseClick(button(5), Qt::LeftButton); });
+    int32_t editorsOpened = 0;
+    testing_support::ModalScript script;
+    script.then<frmPanelButtonAssignment>([&](frmPanelButtonAssignment& editor) {
+        ++editorsOpened;
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        editor.Command1[1]->click();
+    });
     QTest::mouseClick(button(4), Qt::LeftButton);
-    EXPECT_EQ(PendingCalls(), std::vector<std::string>{"EditPanelButton(4)"});
+    EXPECT_EQ(editorsOpened, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the press on button 5 opened no second editor";
     EXPECT_TRUE(allBusy(0));
 
     switchPower();
