@@ -17,7 +17,6 @@ void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
 void ShowPowerColour(int32_t state) { NotePendingCall("ShowPowerColour", state); }
 void ShowPowerSwitch(int32_t state) { NotePendingCall("ShowPowerSwitch", state); }
 void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
-void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
 void RefreshPanelButtonLabels() { NotePendingCall("RefreshPanelButtonLabels"); }
 void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
 void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y) {

@@ -19,8 +19,6 @@ void ResetSoundEffectChannels();
 void ShowPowerColour(int32_t state);
 void ShowPowerSwitch(int32_t state);
 void EnablePowerSwitchPicture();
-// Gives the engine the simulation log's list and status panel.
-void GiveLogWindowsToEngine();
 // Sets the captions of the 20 panel buttons from the engine's panel-button records.
 void RefreshPanelButtonLabels();
 // Refreshes the open sound-volume window from the channel records.
