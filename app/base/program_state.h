@@ -12,6 +12,7 @@
 #include "app/base/in_place_text.h"
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pending_calls.h"
+#include "app/base/power_run_memory.h"
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
@@ -46,6 +47,10 @@ class EditingWindowPort;
 namespace projects {
 class DiagramFileWindow;
 class ProjectsWindowPort;
+}
+namespace simulation {
+class PowerSwitchWindow;
+class SimulationPasses;
 }
 namespace editing {
 class ProjectServices;
@@ -153,6 +158,8 @@ struct ProgramWindows {
     projects::DiagramFileWindow* DiagramFiles = nullptr;
     // The symbol library as the main window shows it, registered by the window.
     SymbolLibraryTool* SymbolLibrary = nullptr;
+    // The main window as the power switch reaches it, registered by the window's power-switch job.
+    simulation::PowerSwitchWindow* PowerSwitch = nullptr;
     ToolWindowLoaders ToolWindowLoader;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
@@ -294,6 +301,10 @@ struct ProgramState {
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
     PendingWindowAnswers pendingWindows;
+    // What a power-on leaves for the power-off, and the passes of the
+    // simulation while the power is on (made at the first power-on).
+    PowerRunMemory powerRun;
+    std::shared_ptr<simulation::SimulationPasses> simulationPasses;
     // Set by every successful copy of library symbols to a copy-data file;
     // the library browser offers Paste by it.
     bool LibraryCopyDataFlag = false;

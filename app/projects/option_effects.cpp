@@ -4,7 +4,7 @@
 
 #include "app/documents/documents_pending.h"
 #include "app/editing/edit_step.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/power_switch.h"
 #include "tr10.h"
 
 namespace projects {
@@ -22,7 +22,7 @@ void ShowOptionsPageHelp(int32_t helpKind, int32_t page) {
 void ShowPowerIndicatorLook() { simulation::ShowPowerColour(kPowerSwitchOff); }
 
 void ShowPowerSwitchLook() {
-    simulation::ShowPowerSwitch(GETGLBDISPLAYGRIDLAYER() != 0 ? kPowerSwitchOff : kPowerSwitchDisabled);
+    simulation::ShowPowerSwitchState(GETGLBDISPLAYGRIDLAYER() != 0 ? kPowerSwitchOff : kPowerSwitchDisabled);
 }
 
 void RefreshSymbolPictures() { editing::RefreshMultiCellSymbolPictures(); }

@@ -57,6 +57,7 @@
 #include "app/shell/subsystem_links.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/shell/window_ports.h"
+#include "app/simulation/power_switch.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/library_loading.h"
 #include "app/symbols/symbols_pending.h"
@@ -354,7 +355,7 @@ void setUpSubsystems() {
     mainWindow().SetSplitMode(Program().views.SplitMode);
     GiveFormatTextBoxesToEngine();
     projects::ClearDiagramModified();
-    simulation::ShowPowerSwitch(tr10::kPowerDisabled);
+    simulation::ShowPowerSwitchState(tr10::kPowerDisabled);
     simulation::ShowPowerColour(tr10::kPowerDisabled);
     editing::SetInitialDrawingToolSettings();
 }

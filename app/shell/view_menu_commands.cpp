@@ -9,7 +9,7 @@
 #include "app/shell/command_dispatch.h"
 #include "app/shell/options_commands.h"
 #include "app/shell/view_commands.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/power_sequences.h"
 
 #include <QAction>
 #include <QLabel>

@@ -14,14 +14,13 @@ bool InitSoundEffects() {
 }
 
 void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
-void ShowPowerColour(int32_t state) { NotePendingCall("ShowPowerColour", state); }
-void ShowPowerSwitch(int32_t state) { NotePendingCall("ShowPowerSwitch", state); }
-void EnablePowerSwitchPicture() { NotePendingCall("EnablePowerSwitchPicture"); }
 void RefreshPanelButtonLabels() { NotePendingCall("RefreshPanelButtonLabels"); }
 void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
-void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y) {
-    NotePendingCall("PowerSwitchImage_MouseDown", index, button, shift, x, y);
+void LoadSoundEffectChannels() { NotePendingCall("LoadSoundEffectChannels"); }
+void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter) {
+    NotePendingCall("OperateSymbolUnderMouse", pane, cursor.x(), cursor.y(), button, shift, pressCounter);
 }
+void SetPanelButtonsDisplayMode(int32_t mode) { NotePendingCall("SetPanelButtonsDisplayMode", mode); }
 
 void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels) {
     NotePendingCall("SetSoundEffectChannels", static_cast<int32_t>(channels.size()));

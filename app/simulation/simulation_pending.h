@@ -5,6 +5,7 @@
 
 #include "tr10se.h"
 
+#include <QPoint>
 #include <array>
 #include <cstdint>
 
@@ -15,16 +16,20 @@ namespace simulation {
 bool InitSoundEffects();
 // Resets the 20 sound-effect channels.
 void ResetSoundEffectChannels();
-// Shows the power switch in the state (0 off, 3 disabled) and its colour.
-void ShowPowerColour(int32_t state);
-void ShowPowerSwitch(int32_t state);
-void EnablePowerSwitchPicture();
 // Sets the captions of the 20 panel buttons from the engine's panel-button records.
 void RefreshPanelButtonLabels();
 // Refreshes the open sound-volume window from the channel records.
 void UpdateVolumeControlSettings();
-// The power switch picture pressed: switches the simulation on or off.
-void PowerSwitchImage_MouseDown(int32_t index, int32_t button, int32_t shift, int32_t x, int32_t y);
+// Loads the diagram's sound-effect channels into the sound library before a
+// power-on, with its own progress window while sound effects are on.
+void LoadSoundEffectChannels();
+// Operates the symbol under a press while the power is on: the pane (-1 for
+// none), the cursor on the screen, the button (1 left, 2 right, 3 middle),
+// Shift (1 held) and the press counter it updates (0 a press not yet handled,
+// 1 handled again on each pass, 2 handled).
+void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter);
+// The panel buttons window shows all 20 buttons (mode 0) or only those with actions (1).
+void SetPanelButtonsDisplayMode(int32_t mode);
 
 // What a new diagram hands the simulation front end. Pending: each only
 // notes its call; the sound library keeps its channels.

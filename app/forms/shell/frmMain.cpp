@@ -29,6 +29,7 @@
 #include "app/forms/shell/pane_scrolling.h"
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/power_switch_controls.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/shell/spacing_bar.h"
 #include "app/forms/shell/split_panes.h"
@@ -138,6 +139,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_diagramInput = std::make_unique<DiagramInput>(*this);
     m_diagramFiles = std::make_unique<DiagramFileViews>(*this);
     m_simulationLog = std::make_unique<SimulationLogPane>(*this);
+    m_powerSwitch = std::make_unique<PowerSwitchControls>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

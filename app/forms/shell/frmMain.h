@@ -36,6 +36,7 @@ class MainSkin;
 class PaneScrolling;
 class PaneZoom;
 class PictureBox;
+class PowerSwitchControls;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -308,4 +309,5 @@ private:
     std::unique_ptr<SpacingBar> m_spacingBar;
     std::unique_ptr<DiagramInput> m_diagramInput;
     std::unique_ptr<DiagramFileViews> m_diagramFiles;
+    std::unique_ptr<PowerSwitchControls> m_powerSwitch;
 };

@@ -17,7 +17,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/power_sequences.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"
 

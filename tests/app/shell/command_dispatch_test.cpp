@@ -404,8 +404,13 @@ TEST_F(CommandDispatchTest, PowerAndSoundEffectsActOnlyWhileTheyMay) {
     Program().textEdits.SymbolTextEdit = {1, 0, 0, 0, 2, 1, 3, shell::kDescriptionText, {}, {}};
     m_window->Text1[0]->setEnabled(true);
     m_window->Text1[0]->setPlainText("K1");
-    EXPECT_EQ(choose(3), (Calls{"PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"}));
+    choose(3);
+    EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOn);
     EXPECT_GT(GETLADINDEXDESCRIPTIONPTR(2, 1, 3), 0) << "stored before";
+    // The switch takes the next press once the events of the power-on are handled.
+    QCoreApplication::sendPostedEvents();
+    choose(3);
+    EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff);
     ClearPendingCalls();
     CommandBar::setEnabled(bar().find(160), false);
     Execute({160, "Sound Effects Enabled", ""});

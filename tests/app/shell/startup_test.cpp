@@ -371,11 +371,15 @@ TEST_F(StartProgramTest, LearningCenterAnswersDecideWhetherItAsksAgain) {
 }
 
 TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
-    // The layers go off as the command states settle the power switch, just before the check.
-    ReactToPendingCall("ShowPowerSwitch(0)", [] {
-        SETGLBDISPLAYGRIDLAYER(0);
-        SETGLBDISPLAYDRAWINGLAYER(0);
-    });
+    // The layers go off at the events let run once the settings are in, just before the check.
+    const std::function<void()> moveClock = Program().seams.ProcessEvents;
+    Program().seams.ProcessEvents = [moveClock] {
+        if (Program().flags.SettingsLoaded) {
+            SETGLBDISPLAYGRIDLAYER(0);
+            SETGLBDISPLAYDRAWINGLAYER(0);
+        }
+        moveClock();
+    };
     m_messages.answerNext(IDNO);
     StartProgram();
     ASSERT_GE(m_messages.requests().size(), 1u);

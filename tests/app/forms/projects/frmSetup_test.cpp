@@ -10,6 +10,7 @@
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/forms/projects/spin_button.h"
+#include "app/forms/shell/power_switch_pictures.h"
 #include "app/projects/options_windows.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/modal_script.h"
@@ -260,7 +261,9 @@ TEST_F(SetupWindowTest, OkWritesTheConverterPathAtOnceAndTheRestToMemory) {
     EXPECT_EQ(settings.autoSaveEnabled, 0);
     EXPECT_EQ(settings.zoomWindowDisplaySize, 2);
     EXPECT_EQ(settings.powerLabelType, -1);
-    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"ShowActiveHelpTopic(5700)", "ShowPowerSwitch(0)"}));
+    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"ShowActiveHelpTopic(5700)"}));
+    EXPECT_EQ(m_window->PowerSwitchImage->pixmap().toImage(), PowerSwitchPicture(17).toImage())
+        << "the switch shows the \"I/O\" labels at once";
 }
 
 TEST_F(SetupWindowTest, FewerCrossoverMarksLowerTheStoredMarksAndEndTheEditStep) {

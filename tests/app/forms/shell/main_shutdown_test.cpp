@@ -2,6 +2,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/simulation/power_switch.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/message_box.h"
 #include "tests/support/program_window.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -61,19 +63,24 @@ TEST_F(MainShutdownTest, AnUnchangedDiagramClosesAskingNothingAndLeavesNothingBe
 }
 
 TEST_F(MainShutdownTest, ThePowerGoesOffBeforeTheQuestionAndCancelKeepsTheProgram) {
-    SETGLBPOWERSWITCH(1);
+    simulation::EnablePowerSwitchPicture();
+    QTest::mouseClick(m_window->PowerSwitchImage, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(GETGLBPOWERSWITCH(), 1);
     ACCESSDIAGRAMMODIFIEDFLAG(1);
-    ReactToPendingCall("PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)",
+    ClearPendingCalls();
+    // The power-off's last step shows the switch's help topic for state 0.
+    ReactToPendingCall("ShowActiveHelpTopic(3780)",
                        [this] { EXPECT_TRUE(m_messages.requests().empty()) << "the power goes off first"; });
     m_messages.answerNext(IDCANCEL);
     EXPECT_FALSE(closeWindow());
-    EXPECT_EQ(PendingCalls(), Calls{"PowerSwitchImage_MouseDown(0, 0, 0, 0, 0)"});
+    EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
+    EXPECT_EQ(PendingCalls(), Calls{"ShowActiveHelpTopic(3780)"});
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "The current diagram has changed. Would you like to save the changes?");
     EXPECT_EQ(m_ended, 0);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(QDir(m_temp).exists());
-    SETGLBPOWERSWITCH(0);
 }
 
 TEST_F(MainShutdownTest, TheCloseWaitsForTheAutosaveAndWritesTheLoadedSettings) {
