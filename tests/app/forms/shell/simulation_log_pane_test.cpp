@@ -1,14 +1,14 @@
 // The simulation log pane through its real toolbar on the main window: the
-// items by id, the settings written at once, the clear question, the running
-// log's status and times, the log's maximum and the list's place under the
-// toolbar.
+// items by id, the settings written at once, the clear question, the log's
+// maximum and the list's place under the toolbar. How the log runs with the
+// power on is proved with the power switch (simulation_log_test.cpp).
 
 #include "app/forms/shell/simulation_log_pane.h"
 
 #include "app/base/ini_values.h"
 #include "app/base/settings.h"
 #include "app/forms/projects/frmGetValues.h"
-#include "platform/kernel/clock.h"
+#include "app/simulation/log_lines.h"
 #include "platform/user/windows.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_script.h"
@@ -38,12 +38,6 @@ using platform::user::IDYES;
 using shell::Program;
 using Lines = std::vector<std::string>;
 
-constexpr int32_t kNoComponent = -1;
-constexpr float kNow = -1.0f;
-constexpr int32_t kPressed = 6;
-constexpr int32_t kCircuitEnergized = 8;
-constexpr int32_t kCircuitDeEnergized = 9;
-
 class SimulationLogPaneTest : public testing_support::MainWindowTest {
 protected:
     void SetUp() override {
@@ -54,10 +48,8 @@ protected:
         SETLOGMAXLINES(100);
         SETGLBPOWERSWITCH(tr10::kPowerOff);
         SETLOGENABLED(0);
-        platform::kernel::useManualClock(0, {8, 0, 0, 0});
     }
     void TearDown() override {
-        platform::kernel::useSystemClock();
         Program().ApplicationFolders.MainIniFile.clear();
         Program().seams.LoadFileBrowser = nullptr;
         SETLOGHWNDS(0, 0);
@@ -81,7 +73,9 @@ protected:
         }
         return shown;
     }
-    static void addLine(int32_t event, int32_t withTimes = 0) { ADDLINETOLOG(kNoComponent, event, 0, withTimes, kNow); }
+    static void addLine(int32_t event) {
+        ADDLINETOLOG(simulation::kNoComponent, event, 0, simulation::kWithoutTimes, simulation::kNow);
+    }
     static void addListLine(const std::string& line) {
         platform::user::listBoxInsertLine(Program().windows.SimulationLogList, 0, line);
     }
@@ -89,12 +83,6 @@ protected:
     static void logging() {
         SETGLBPOWERSWITCH(tr10::kPowerOn);
         SETLOGENABLED(-1);
-    }
-    // The power on as the power-on leaves the log: logging as "Start " says, the log's clock from now.
-    static void powerOn() {
-        SETGLBPOWERSWITCH(tr10::kPowerOn);
-        SETLOGENABLED(Program().Settings.simulationLogEnabled);
-        RESETLOGTIMER();
     }
 
     // "Set Log Size..." answered in the value entry window: the text typed, then Ok or Cancel.
@@ -165,7 +153,7 @@ TEST_F(SimulationLogPaneTest, ClearAsksAndOnlyYesEmptiesTheList) {
     EXPECT_TRUE(lines().empty());
     EXPECT_EQ(m_window->listSimulationLog->count(), 0);
     logging();
-    addLine(kCircuitEnergized);
+    addLine(simulation::kCircuitEnergizedEvent);
     EXPECT_EQ(shownLines(), Lines{"Circuit Energized"}) << "the engine writes into the emptied list";
 }
 
@@ -185,35 +173,12 @@ TEST_F(SimulationLogPaneTest, SetLogSizeTakesTheEnteredValueAtLeastOne) {
     EXPECT_EQ(Program().Settings.logMaxLines, 1);
     // The engine counts the lines before it adds one: a maximum of 1 keeps two lines.
     logging();
-    for (const int32_t event : {kCircuitEnergized, kCircuitDeEnergized,
-                                kCircuitEnergized}) {
+    for (const int32_t event : {simulation::kCircuitEnergizedEvent, simulation::kCircuitDeEnergizedEvent,
+                                simulation::kCircuitEnergizedEvent}) {
         addLine(event);
     }
     EXPECT_EQ(shownLines(), (Lines{"Circuit Energized", "Circuit DeEnergized"})) << "the newest two";
     EXPECT_EQ(shownLines(), lines());
-}
-
-TEST_F(SimulationLogPaneTest, StopAndStartWhileRunningPauseAndResumeWithTimesFromPowerOn) {
-    powerOn();
-    EXPECT_EQ(status(), "Log Is Running");
-    platform::kernel::advanceManualClock(1000);
-    addLine(kCircuitEnergized, 1);
-    click(7);
-    EXPECT_EQ(stored("Simulation Log", "Enabled"), "0") << "written at once";
-    EXPECT_EQ(Program().Settings.simulationLogEnabled, 0);
-    EXPECT_TRUE(checked(7) && !checked(6));
-    EXPECT_EQ(status(), "Log Is Paused");
-    platform::kernel::advanceManualClock(2000);
-    addLine(kPressed, 1);
-    EXPECT_EQ(lines().size(), 1u) << "nothing is logged while paused";
-    click(6);
-    EXPECT_EQ(stored("Simulation Log", "Enabled"), "-1");
-    EXPECT_TRUE(checked(6) && !checked(7));
-    EXPECT_EQ(status(), "Log Is Running");
-    platform::kernel::advanceManualClock(1500);
-    addLine(kPressed, 1);
-    ASSERT_EQ(lines().size(), 2u);
-    EXPECT_EQ(lines()[0], "Pressed, h0:m0:s4.50 / h0:m0:s3.50") << "the times still count from the power-on";
 }
 
 TEST_F(SimulationLogPaneTest, WithThePowerOffStartAndStopOnlyChangeTheSetting) {
@@ -227,7 +192,7 @@ TEST_F(SimulationLogPaneTest, WithThePowerOffStartAndStopOnlyChangeTheSetting) {
         EXPECT_EQ(Program().Settings.simulationLogEnabled, -1) << state;
         EXPECT_TRUE(checked(6) && !checked(7)) << state;
         EXPECT_EQ(status(), "Power Is Off - Log is Paused") << state;
-        addLine(kCircuitEnergized);
+        addLine(simulation::kCircuitEnergizedEvent);
         EXPECT_TRUE(lines().empty()) << state << ": logging begins at the next power-on";
     }
 }
@@ -272,7 +237,7 @@ TEST_F(SimulationLogPaneTest, TheListStaysUnderTheToolbarAsThePaneIsSized) {
     QFrame* logPane = m_window->picSimulationLog;
     ASSERT_TRUE(logPane->isVisible());
     logging();
-    addLine(kCircuitEnergized);
+    addLine(simulation::kCircuitEnergizedEvent);
     for (const QSize size : {QSize(420, 260), QSize(180, 90), QSize(600, 400)}) {
         logPane->resize(size);
         const QRect bar = m_window->ctToolBarSimulationLog->geometry();
