@@ -51,6 +51,7 @@ class ProjectsWindowPort;
 namespace simulation {
 class PowerSwitchWindow;
 class SimulationPasses;
+class SimulationWindowPort;
 }
 namespace editing {
 class ProjectServices;
@@ -173,6 +174,7 @@ struct ProgramWindows {
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
+    std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;

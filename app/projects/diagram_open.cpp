@@ -25,6 +25,7 @@
 #include "app/projects/legend_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/version_one_reader.h"
+#include "app/simulation/panel_button_display.h"
 #include "app/simulation/simulation_pending.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/cp1252.h"

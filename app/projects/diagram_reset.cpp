@@ -8,7 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
 #include "app/projects/legend_files.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/panel_button_display.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 

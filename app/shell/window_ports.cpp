@@ -5,6 +5,7 @@
 #include "app/forms/editing/editing_windows.h"
 #include "app/forms/projects/projects_windows.h"
 #include "app/forms/shell/frmStatusBar.h"
+#include "app/forms/simulation/simulation_windows.h"
 
 namespace shell {
 
@@ -12,6 +13,7 @@ void RegisterWindowPorts() {
     RegisterProgressWindows();
     editing::RegisterEditingWindows();
     projects::RegisterProjectsWindows();
+    simulation::RegisterSimulationWindows();
 }
 
 } // namespace shell

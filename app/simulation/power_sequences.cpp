@@ -16,6 +16,7 @@
 #include "app/editing/text_edits.h"
 #include "app/simulation/log_lines.h"
 #include "app/simulation/main_breaker.h"
+#include "app/simulation/panel_button_display.h"
 #include "app/simulation/power_switch.h"
 #include "app/simulation/power_switch_window.h"
 #include "app/simulation/screen_cursor.h"
@@ -36,8 +37,6 @@ using shell::Program;
 constexpr int32_t kDesignStatus = 0;
 constexpr int32_t kEnergisedStatus = 1;
 constexpr int32_t kCompilingStatus = 6;
-constexpr int32_t kAllButtons = 0;
-constexpr int32_t kButtonsWithActions = 1;
 constexpr int32_t kContactLocationType = 13;
 constexpr int32_t kProgressStyle = 1;
 constexpr int32_t kProgressWidth = 6000;
@@ -151,7 +150,7 @@ void compileCircuit(shell::ProgressWindow& progress) {
 
 void powerOn() {
     shell::SetStatusText(kCompilingStatus);
-    setPanelButtonsMode(kButtonsWithActions);
+    setPanelButtonsMode(kPanelButtonsWithActions);
     hideToolWindows();
     LoadSoundEffectChannels();
     CallPort<&PowerSwitchWindow::SetPanePointersToArrow>(PowerWindow());
@@ -188,7 +187,7 @@ void powerOff() {
     ShowPowerCommandAndSwitch(tr10::kPowerOff);
     shell::SetStatusText(kDesignStatus);
     shell::UpdateCommandStates(tr10::kPowerOff, 0);
-    setPanelButtonsMode(kAllButtons);
+    setPanelButtonsMode(kAllPanelButtons);
     RESETLADINDEXRESETVALUES();
     RESETLOADSTATUSTOOFF(diagramRungs(), diagramColumns());
     showToolWindowsAgain();

@@ -16,8 +16,6 @@ namespace simulation {
 bool InitSoundEffects();
 // Resets the 20 sound-effect channels.
 void ResetSoundEffectChannels();
-// Sets the captions of the 20 panel buttons from the engine's panel-button records.
-void RefreshPanelButtonLabels();
 // Refreshes the open sound-volume window from the channel records.
 void UpdateVolumeControlSettings();
 // Loads the diagram's sound-effect channels into the sound library before a
@@ -28,14 +26,10 @@ void LoadSoundEffectChannels();
 // Shift (1 held) and the press counter it updates (0 a press not yet handled,
 // 1 handled again on each pass, 2 handled).
 void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter);
-// The panel buttons window shows all 20 buttons (mode 0) or only those with actions (1).
-void SetPanelButtonsDisplayMode(int32_t mode);
 
 // What a new diagram hands the simulation front end. Pending: each only
 // notes its call; the sound library keeps its channels.
 // Gives the sound library channels 1 to 20 (element 0 is channel 1).
 void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels);
-// The panel buttons' page back to button 0 and their 20 press flags cleared.
-void ResetPanelButtonPresses();
 
 } // namespace simulation

@@ -12,7 +12,7 @@
 #include "app/forms/shell/magnifier_control.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/zoom_window_control.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/panel_button_display.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

@@ -6,6 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/projects/new_diagram.h"
+#include "app/simulation/simulation_window_port.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -264,6 +266,22 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
     }
 }
 
+// A panel buttons window whose captions fail once, as a fault of the program
+// would make them: only the open's refresh fails, and the new diagram that
+// replaces the half-opened one refreshes them again.
+class FailingPanelButtonLabels : public simulation::SimulationWindowPort {
+public:
+    void RefreshPanelButtonLabels() override {
+        if (m_failed) return;
+        m_failed = true;
+        throw std::runtime_error("boom");
+    }
+    void SetPanelButtonsDisplayMode(int32_t) override {}
+
+private:
+    bool m_failed = false;
+};
+
 // What the engine read is dropped for a new diagram, which starts without the
 // save question: a Yes would write the half-opened diagram over its own file.
 TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSaveQuestion) {
@@ -275,13 +293,13 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
     const struct {
         const char* name;
         QString path;
-        std::string throwingStep;
+        bool failingStep;
         QString message;  // "" for none
     } cases[] = {
-        {"a refused password", file("locked.lad"), "", ""},
-        {"a damaged version-1.01 file", file("one.lad"), "",
+        {"a refused password", file("locked.lad"), false, ""},
+        {"a damaged version-1.01 file", file("one.lad"), false,
          "An unknown error has occured while accessing the file " + file("one.lad").toUpper() + "."},
-        {"a failing step", file("plant.lad"), "RefreshPanelButtonLabels",
+        {"a failing step", file("plant.lad"), true,
          "The following error has occurred while trying to load the diagram:\r\n\r\nboom.\r\n\r\nThe file could "
          "not be loaded."},
     };
@@ -295,18 +313,12 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         SCOPED_TRACE(c.name);
         haveOpenDiagram();
         MessageBoxRecorder messages;
-        if (!c.throwingStep.empty()) {
-            // Only the open's call fails; the new diagram that replaces it makes the same call.
-            shell::ReactToPendingCall(c.throwingStep, [thrown = false]() mutable {
-                if (thrown) return;
-                thrown = true;
-                throw std::runtime_error("boom");
-            });
-        }
+        const std::shared_ptr<simulation::SimulationWindowPort> panelWindows = Program().windows.SimulationWindows;
+        if (c.failingStep) Program().windows.SimulationWindows = std::make_shared<FailingPanelButtonLabels>();
         shell::ClearPendingCalls();
         Program().tables.UndoCaptions.currentKind = 2;
         projects::OpenDiagram(c.path);
-        if (!c.throwingStep.empty()) shell::ReactToPendingCall(c.throwingStep, nullptr);
+        Program().windows.SimulationWindows = panelWindows;
         ASSERT_EQ(messages.requests().size(), c.message.isEmpty() ? 0u : 1u);
         if (!c.message.isEmpty()) {
             EXPECT_EQ(messages.requests()[0].text, c.message.toStdString());
@@ -316,7 +328,7 @@ TEST_F(DiagramFilesTest, AHalfOpenedDiagramThatMustGiveWayIsReplacedWithoutTheSa
         EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "undo and redo are cleared";
         EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
         EXPECT_TRUE(m_window->isEnabled());
-        if (c.throwingStep.empty()) {
+        if (!c.failingStep) {
             EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "");
         }
     }

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -106,9 +107,13 @@ TEST_F(FloatingToolWindowsTest, TheLibraryShowsWithItsHoverTimerAndHidesWithItsT
     EXPECT_FALSE(m_library->Timer1->isActive());
 }
 
-TEST_F(FloatingToolWindowsTest, PanelButtonsLoadOnceAndKeepTheirPlace) {
+TEST_F(FloatingToolWindowsTest, PanelButtonsLoadOnceWithTheirCaptionsAndKeepTheirPlace) {
     Program().tables.ToolWindowPlacement[shell::kPanelButtonsWindow].left = 1500;
     Program().tables.ToolWindowPlacement[shell::kPanelButtonsWindow].top = 3000;
+    PanelButtonStructure pump{};
+    std::fill(std::begin(pump.label), std::end(pump.label), ' ');
+    std::copy_n("Start Pump", 10, pump.label);
+    SETPANELBUTTONSTRUCTURE(2, &pump);
     shell::ShowPanelButtons(true);
     QWidget* window = shell::LoadedForm("frmPanelButtons");
     ASSERT_NE(window, nullptr);
@@ -122,8 +127,7 @@ TEST_F(FloatingToolWindowsTest, PanelButtonsLoadOnceAndKeepTheirPlace) {
     shell::ShowPanelButtons(true);
     EXPECT_EQ(shell::LoadedForm("frmPanelButtons"), window);
     EXPECT_EQ(window->pos(), QPoint(150, 250));
-    EXPECT_EQ(noted("frmPanelButtons.Load"), 1);
-    EXPECT_EQ(noted("RefreshPanelButtonLabels"), 1);
+    EXPECT_EQ(window->findChild<QPushButton*>("pnlPanelButton(2)")->text(), "Start Pump");
 }
 
 TEST_F(FloatingToolWindowsTest, TheVolumeWindowIsLoadedAndSetUpAgainAfterEachHide) {
