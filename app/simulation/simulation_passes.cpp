@@ -11,8 +11,12 @@
 #include "app/editing/diagram_clip.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/symbol_commands.h"
+#include "app/simulation/held_presses.h"
 #include "app/simulation/main_breaker.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/operation_codes.h"
+#include "app/simulation/panel_button_runs.h"
+#include "app/simulation/pass_holds.h"
+#include "app/simulation/symbol_operation.h"
 #include "tr10.h"
 
 #include <QTimer>
@@ -46,6 +50,7 @@ public:
     // The loop the passes run: the power-switch state it runs in, 0 for none.
     int32_t mode = tr10::kPowerOff;
     LoopPlace loop;
+    PassHolds holds;
     bool inPass = false;
 };
 
@@ -54,7 +59,6 @@ namespace {
 using shell::Program;
 
 constexpr int32_t kPowerSwitchHelp = 13;
-constexpr int32_t kHandledPress = 2;
 constexpr int32_t kShowEmptyCells = 1;
 
 SimulationPasses& passes() {
@@ -83,7 +87,14 @@ void enterLoop(int32_t state) {
     givePanesToEngine();
 }
 
+// A press held and a panel-button run last only while the power is on.
+void dropHolds() {
+    DropHeldPress();
+    EndPanelButtonRun();
+}
+
 void endPasses(int32_t state) {
+    dropHolds();
     SimulationPasses& kept = passes();
     kept.timer.stop();
     kept.mode = tr10::kPowerOff;
@@ -171,6 +182,8 @@ void SimulationRunLoop() {
     findPane(loop);
     TestCircuit();
     const int32_t button = GETMOUSEBUTTON();
+    FollowHeldPress(button);
+    FollowPanelButtonRun(button);
     leaveClipModeOnEscape();
     if (button != 0) {
         operateUnderMouse(loop, button);
@@ -181,6 +194,7 @@ void SimulationRunLoop() {
 }
 
 void TrippedLoop() {
+    dropHolds();
     LoopPlace& loop = passes().loop;
     findPane(loop);
     const int32_t button = GETMOUSEBUTTON();
@@ -188,6 +202,8 @@ void TrippedLoop() {
     if (button != 0) grabClip(loop);
     else followHover(loop);
 }
+
+PassHolds& CurrentPassHolds() { return passes().holds; }
 
 void DropSimulationPasses() { Program().simulationPasses.reset(); }
 

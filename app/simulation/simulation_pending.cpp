@@ -16,9 +16,6 @@ bool InitSoundEffects() {
 void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
 void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
 void LoadSoundEffectChannels() { NotePendingCall("LoadSoundEffectChannels"); }
-void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter) {
-    NotePendingCall("OperateSymbolUnderMouse", pane, cursor.x(), cursor.y(), button, shift, pressCounter);
-}
 
 void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels) {
     NotePendingCall("SetSoundEffectChannels", static_cast<int32_t>(channels.size()));

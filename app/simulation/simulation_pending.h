@@ -5,7 +5,6 @@
 
 #include "tr10se.h"
 
-#include <QPoint>
 #include <array>
 #include <cstdint>
 
@@ -21,11 +20,6 @@ void UpdateVolumeControlSettings();
 // Loads the diagram's sound-effect channels into the sound library before a
 // power-on, with its own progress window while sound effects are on.
 void LoadSoundEffectChannels();
-// Operates the symbol under a press while the power is on: the pane (-1 for
-// none), the cursor on the screen, the button (1 left, 2 right, 3 middle),
-// Shift (1 held) and the press counter it updates (0 a press not yet handled,
-// 1 handled again on each pass, 2 handled).
-void OperateSymbolUnderMouse(int32_t pane, QPoint cursor, int32_t button, int32_t shift, int32_t& pressCounter);
 
 // What a new diagram hands the simulation front end. Pending: each only
 // notes its call; the sound library keeps its channels.

@@ -97,8 +97,17 @@ protected:
             if (GETLADINDEXSYMBOLPTR(rung, 1, column) == 0) putWire(rung, 1, column);
         }
     }
-    // A new diagram of its own size, the supply atop the rails of column lines 1 and 5.
-    void buildLadder() {
+    // The supply atop the rails of column lines 1 and 5, the rails down to the last rung.
+    static void putSupplyAndRails(int32_t rungs) {
+        ASSERT_EQ(putPowerPoints({1, 0, 1}, {1, 0, kColumns}), 0);
+        for (const int32_t column : {1, kColumns}) {
+            SETLADINDEXLTLINE(1, 0, column, 0);
+            for (int32_t rung = 2; rung <= rungs; ++rung) putWire(rung, 0, column);
+        }
+    }
+    // A new diagram of its own size with the ladder above; a fixture of other
+    // symbols builds its own.
+    virtual void buildLadder() {
         ASSERT_EQ(shell::SetDiagramSize(kRungs, kColumns), 0);
         const int32_t normallyOpen = librarySymbol(1);
         const int32_t normallyClosed = librarySymbol(2);
@@ -106,11 +115,7 @@ protected:
         const int32_t lamp = librarySymbol(24);
         const int32_t relay = librarySymbol(35);
         const int32_t timer = librarySymbol(37);
-        ASSERT_EQ(putPowerPoints({1, 0, 1}, {1, 0, kColumns}), 0);
-        for (const int32_t column : {1, kColumns}) {
-            SETLADINDEXLTLINE(1, 0, column, 0);
-            for (int32_t rung = 2; rung <= kRungs; ++rung) putWire(rung, 0, column);
-        }
+        putSupplyAndRails(kRungs);
         put(kContact, normallyClosed, "S1");
         put(kRelay, relay, "CR");
         put({2, 1, 1}, normallyOpen, "CR");

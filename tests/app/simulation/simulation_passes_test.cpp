@@ -44,18 +44,21 @@ TEST_F(SimulationPassesTest, APressOperatesTheSymbolUnderItOnlyWhileThePowerIsOn
     switchOn();
     holdButtonOver(kRelay);
     simulation::SimulationPass();
-    EXPECT_EQ(count("OperateSymbolUnderMouse(0, "), 1);
+    EXPECT_EQ(cell(kRelay).faultCode, tr10::kDefectOpen) << "a left press opens the coil";
     platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
 
     m_messages.answerNext(platform::user::IDNO);
     platform::kernel::advanceManualClock(5100);
     simulation::SimulationPass();
     ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerTripped);
-    shell::ClearPendingCalls();
+    simulation::SimulationPass();
     holdButtonOver(kRelay);
     simulation::SimulationPass();
+    platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
     simulation::SimulationPass();
-    EXPECT_EQ(count("OperateSymbolUnderMouse"), 0) << "a tripped circuit takes no clicks";
+    holdButtonOver(kRelay);
+    simulation::SimulationPass();
+    EXPECT_EQ(cell(kRelay).faultCode, tr10::kDefectOpen) << "a tripped circuit takes no clicks";
     EXPECT_TRUE(passesRunning());
 }
 

@@ -1,12 +1,13 @@
 // The class tests of the helper library agree with the symbol-class
-// catalogue for every class and class type, and the drawing-object kind tests
-// follow the twin table.
+// catalogue for every class and class type and give the fixed answers the
+// program relies on; the drawing-object kind tests follow the twin table.
 
 #include "outside/convert/tr10convert.h"
 #include "tools/catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -86,43 +87,102 @@ TEST_F(ClassTests, NumbersOutsideTheTablesAreNothing) {
     }
 }
 
+// The value a bit helper leaves in a drawing object's flags byte, passed on
+// its own, with the bytes around it: the neighbours must come back as 0xFF.
+uint32_t flagsByteAfter(void (*change)(void*, int32_t), uint8_t flags, int32_t bit) {
+    std::array<uint8_t, 3> record{0xFF, flags, 0xFF};
+    change(&record[1], bit);
+    return static_cast<uint32_t>(record[0]) << 16 | static_cast<uint32_t>(record[1]) << 8 | record[2];
+}
+
+// What ROTATEPOINT makes of a point of the 0..30 symbol box, as x * 100 + y.
+int32_t turnedInSymbolBox(int32_t direction, int16_t x, int16_t y) {
+    ROTATEPOINT(direction, &x, &y, 0, 0, 30, 30);
+    return x * 100 + y;
+}
+
+// The corners SETBOXXYORDER leaves when the callers pass no further outputs,
+// as left, top, right, bottom in two digits each.
+int32_t orderedWithoutSize(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    SETBOXXYORDER(&left, &top, &right, &bottom, nullptr, nullptr);
+    return ((left * 100 + top) * 100 + right) * 100 + bottom;
+}
+
 // Answers that the simulation and the program's windows rely on, whatever
 // else the catalogue says.
 TEST_F(ClassTests, BehaviourFixedAnswers) {
     struct Case {
         const char* name;
         int32_t answer;
+        int32_t expected = 1;
     };
+    const int32_t bit31 = static_cast<int32_t>(0x80000000u);
     const Case cases[] = {
         {"NC switch 2 closed at rest", ISCONTACTCLOSED(0, 2, 1, 1, 1)},
         {"NO switch 3 closed when operated", ISCONTACTCLOSED(1, 3, 1, 1, 1)},
         {"NC contact 23 closed at rest", ISCONTACTCLOSED(0, 23, 1, 1, 1)},
         {"NO contact 24 closed when operated", ISCONTACTCLOSED(1, 24, 1, 1, 1)},
         {"head 44 closed in its first position", ISCONTACTCLOSED(0, 44, 1, 1, 1)},
-        {"push-button heads are contacts", ISANYTYPEOFCONTACTCLASSTYPE(14, 31)},
+        {"NC push-button heads are contacts", ISANYTYPEOFCONTACTCLASSTYPE(14, 31)},
+        {"NO push-button heads are contacts", ISANYTYPEOFCONTACTCLASSTYPE(14, 32)},
         {"coils are loads", ISALOADCLASS(7)},
         {"motors are loads", ISALOADCLASS(18)},
         {"counters are loads", ISALOADCLASS(20)},
         {"phase monitors are loads", ISALOADCLASS(21)},
         {"lamps are loads", ISALOADCLASS(4)},
-        {"group 2 holds the load types", ISSYMBOLACLASSOF(2, 3)},
-        {"group 3 holds the multi-position heads", ISSYMBOLACLASSOF(3, 37)},
-        {"group 4 is class type 19", ISSYMBOLACLASSOF(4, 19)},
-        {"group 5 holds the push-button heads", ISSYMBOLACLASSOF(5, 32)},
-        {"group 6 is class type 14", ISSYMBOLACLASSOF(6, 14)},
+        {"group 2 holds horns", ISSYMBOLACLASSOF(2, 3)},
+        {"group 2 holds lamps", ISSYMBOLACLASSOF(2, 4)},
+        {"group 2 holds two-wire coils", ISSYMBOLACLASSOF(2, 7)},
+        {"group 2 holds three-wire coils", ISSYMBOLACLASSOF(2, 8)},
+        {"group 2 holds four-wire coils", ISSYMBOLACLASSOF(2, 9)},
+        {"group 2 holds motors", ISSYMBOLACLASSOF(2, 18)},
+        {"group 2 holds no switch", ISSYMBOLACLASSOF(2, 2), 0},
+        {"group 2 holds no contact", ISSYMBOLACLASSOF(2, 10), 0},
+        {"group 2 holds no push-button head", ISSYMBOLACLASSOF(2, 14), 0},
+        {"group 2 holds no selector head", ISSYMBOLACLASSOF(2, 19), 0},
         {"group 7 holds switch 28 with its styles", ISSYMBOLACLASSOF(7, 28)},
-        {"group 8 is class type 2", ISSYMBOLACLASSOF(8, 2)},
-        {"group 11 is class type 10", ISSYMBOLACLASSOF(11, 10)},
         {"group 12 holds NC contact 23", ISSYMBOLACLASSOF(12, 23)},
         {"group 13 holds motor 35", ISSYMBOLACLASSOF(13, 35)},
         {"group 14 holds relay 61", ISSYMBOLACLASSOF(14, 61)},
         {"group 22 holds phase monitor 65", ISSYMBOLACLASSOF(22, 65)},
+        {"NO contact 24 is not normally closed", ISSYMBOLACLASSOF(12, 24), 0},
+        {"switch 2 has no style options", ISSYMBOLACLASSOF(7, 2), 0},
         {"27 switches by its paths", ISAMULTIPLECONTACTSWITCHCLASS(27)},
         {"switches lock", ISALOCKABLECONTACT(2)},
+        {"contacts lock", ISALOCKABLECONTACT(10)},
+        {"push-button heads lock", ISALOCKABLECONTACT(14)},
+        {"bit 31 examined is exactly 1", EXAMINEBIT(&bit31, 31)},
+        {"SETBIT on a flags byte", static_cast<int32_t>(flagsByteAfter(SETBIT, 0x00, 3)), 0xFF08FF},
+        {"CLEARBIT on a flags byte", static_cast<int32_t>(flagsByteAfter(CLEARBIT, 0x0F, 0)), 0xFF0EFF},
+        {"TOGGLEBIT on a flags byte", static_cast<int32_t>(flagsByteAfter(TOGGLEBIT, 0x05, 1)), 0xFF07FF},
+        {"ROTATEPOINT 0 turns the top left to the top right", turnedInSymbolBox(tr10convert::kClockwise, 0, 0), 3000},
+        {"ROTATEPOINT 1 turns the top right back", turnedInSymbolBox(tr10convert::kCounterClockwise, 30, 0), 0},
+        {"SETBOXXYORDER without the further outputs", orderedWithoutSize(30, 25, 4, 2), 4023025},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.answer, 1) << c.name;
-    EXPECT_EQ(ISSYMBOLACLASSOF(12, 24), 0) << "NO contact 24 is not normally closed";
-    EXPECT_EQ(ISSYMBOLACLASSOF(7, 2), 0) << "switch 2 has no style options";
+    for (const Case& c : cases) EXPECT_EQ(c.answer, c.expected) << c.name;
+}
+
+// The groups by which the panel buttons, their editor and the operation of
+// symbols tell the kinds apart: each holds exactly these.
+TEST_F(ClassTests, KindGroupsHoldExactlyTheirMembers) {
+    struct Group {
+        int32_t group;
+        int32_t last;
+        bool (*holds)(int32_t);
+    };
+    const Group groups[] = {
+        {4, catalogue::kLastClassType, [](int32_t type) { return type == 19; }},
+        {6, catalogue::kLastClassType, [](int32_t type) { return type == 14; }},
+        {8, catalogue::kLastClassType, [](int32_t type) { return type == 2; }},
+        {11, catalogue::kLastClassType, [](int32_t type) { return type == 10; }},
+        {3, catalogue::kLastClass, [](int32_t symbolClass) { return symbolClass >= 37 && symbolClass <= 44; }},
+        {5, catalogue::kLastClass, [](int32_t symbolClass) { return symbolClass == 31 || symbolClass == 32; }},
+    };
+    for (const Group& g : groups) {
+        for (int32_t value = 0; value <= g.last; ++value) {
+            EXPECT_EQ(ISSYMBOLACLASSOF(g.group, value), g.holds(value) ? 1 : 0) << "group " << g.group << ", " << value;
+        }
+    }
 }
 
 TEST(DrawingObjectKinds, TwinsFilledAndProportionalKinds) {

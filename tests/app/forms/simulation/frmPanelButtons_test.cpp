@@ -10,6 +10,7 @@
 #include "app/projects/new_diagram.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/panel_button_display.h"
+#include "app/simulation/simulation_passes.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
 
 #include <QDir>
@@ -160,8 +161,9 @@ TEST_F(PanelButtonsWindowTest, ThePowerSwitchChoosesTheButtonsAndRowsShown) {
 }
 
 // A press by the power switch's state: the editor with the power off or the
-// switch disabled, the button's run with the power on, nothing after a trip,
-// and never for the right or middle button.
+// switch disabled, the button's run with the power on (its action toggles the
+// contact and the busy flags clear on the first pass with no button down),
+// nothing after a trip, and never for the right or middle button.
 TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
     setButton(0, "Start", 1);
     enum Press { kLeft, kSpace, kRight, kMiddle };
@@ -170,29 +172,36 @@ TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
         int32_t state;
         Press press;
         int32_t button;
-        const char* call;  // "" for none
-        int32_t busyAfter;
+        const char* editorCall;  // "" for none
+        bool runs;
     } cases[] = {
-        {"off, left on a button without actions", tr10::kPowerOff, kLeft, 6, "EditPanelButton(6)", 0},
-        {"off, the space bar", tr10::kPowerOff, kSpace, 6, "EditPanelButton(6)", 0},
-        {"off, right", tr10::kPowerOff, kRight, 0, "", 0},
-        {"off, middle", tr10::kPowerOff, kMiddle, 0, "", 0},
-        {"disabled, left", tr10::kPowerDisabled, kLeft, 0, "EditPanelButton(0)", 0},
-        {"on, left", tr10::kPowerOn, kLeft, 0, "StartPanelButtonRun(0)", 1},
-        {"on, the space bar", tr10::kPowerOn, kSpace, 0, "StartPanelButtonRun(0)", 1},
-        {"on, right", tr10::kPowerOn, kRight, 0, "", 0},
-        {"on, middle", tr10::kPowerOn, kMiddle, 0, "", 0},
-        {"on, left on a button without actions", tr10::kPowerOn, kLeft, 6, "", 0},
-        {"tripped, left", tr10::kPowerTripped, kLeft, 0, "", 0},
+        {"off, left on a button without actions", tr10::kPowerOff, kLeft, 6, "EditPanelButton(6)", false},
+        {"off, the space bar", tr10::kPowerOff, kSpace, 6, "EditPanelButton(6)", false},
+        {"off, right", tr10::kPowerOff, kRight, 0, "", false},
+        {"off, middle", tr10::kPowerOff, kMiddle, 0, "", false},
+        {"disabled, left", tr10::kPowerDisabled, kLeft, 0, "EditPanelButton(0)", false},
+        {"on, left", tr10::kPowerOn, kLeft, 0, "", true},
+        {"on, the space bar", tr10::kPowerOn, kSpace, 0, "", true},
+        {"on, right", tr10::kPowerOn, kRight, 0, "", false},
+        {"on, middle", tr10::kPowerOn, kMiddle, 0, "", false},
+        {"on, left on a button without actions", tr10::kPowerOn, kLeft, 6, "", false},
+        {"tripped, left", tr10::kPowerTripped, kLeft, 0, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SETGLBPOWERSWITCH(c.state);
+        if (c.state != tr10::kPowerOn) SETGLBPOWERSWITCH(c.state);
+        else if (GETGLBPOWERSWITCH() != tr10::kPowerOn) {
+            SETGLBPOWERSWITCH(tr10::kPowerOff);
+            switchPower();
+        }
         Program().powerRun.PanelButtonBusy = {};
         shell::ClearPendingCalls();
+        // No click of an earlier case is still latched for the passes to read.
+        platform::user::resetInputState();
         bool busyWhileEditing = false;
         shell::ReactToPendingCall(std::string("EditPanelButton(") + std::to_string(c.button) + ")",
                                   [&busyWhileEditing] { busyWhileEditing = allBusy(1); });
+        const int32_t frameBefore = cell(kContact).frame;
         QPushButton* pressed = button(c.button);
         switch (c.press) {
         case kLeft: QTest::mouseClick(pressed, Qt::LeftButton); break;
@@ -200,11 +209,13 @@ TEST_F(PanelButtonsWindowTest, APressEditsOrRunsTheButtonByThePowerState) {
         case kRight: QTest::mouseClick(pressed, Qt::RightButton); break;
         case kMiddle: QTest::mouseClick(pressed, Qt::MiddleButton); break;
         }
+        if (c.state == tr10::kPowerOn) simulation::SimulationPass();
         const std::vector<std::string> expected =
-            *c.call != 0 ? std::vector<std::string>{c.call} : std::vector<std::string>{};
+            *c.editorCall != 0 ? std::vector<std::string>{c.editorCall} : std::vector<std::string>{};
         EXPECT_EQ(PendingCalls(), expected);
-        EXPECT_TRUE(allBusy(c.busyAfter));
-        EXPECT_EQ(busyWhileEditing, std::string(c.call).rfind("EditPanelButton", 0) == 0) << "busy while editing";
+        EXPECT_EQ(cell(kContact).frame != frameBefore, c.runs) << "the button's action toggles the contact";
+        EXPECT_TRUE(allBusy(0));
+        EXPECT_EQ(busyWhileEditing, *c.editorCall != 0) << "busy while editing";
         EXPECT_FALSE(pressed->isDown());
         Program().pendingCalls.reactions.clear();
     }
@@ -221,15 +232,23 @@ TEST_F(PanelButtonsWindowTest, APressWhileAButtonsWorkRunsIsIgnored) {
     EXPECT_TRUE(allBusy(0));
 
     switchPower();
-    shell::ClearPendingCalls();
-    QTest::mouseClick(button(0), Qt::LeftButton);
+    platform::user::resetInputState();
+    const int32_t frameBefore = cell(kContact).frame;
+    // The run waits for its pass while the flags keep the other presses out.
+    Program().powerRun.PanelButtonBusy.fill(1);
     QTest::mouseClick(button(0), Qt::LeftButton);
     QTest::keyClick(button(1), Qt::Key_Space);
-    EXPECT_EQ(PendingCalls(), std::vector<std::string>{"StartPanelButtonRun(0)"});
-    // The run clears the flags when it ends; the next press starts another.
+    EXPECT_EQ(cell(kContact).frame, frameBefore) << "both presses ignored";
     Program().powerRun.PanelButtonBusy = {};
+    QTest::mouseClick(button(0), Qt::LeftButton);
     QTest::mouseClick(button(1), Qt::LeftButton);
-    EXPECT_EQ(noted("StartPanelButtonRun(1)"), 1);
+    EXPECT_NE(cell(kContact).frame, frameBefore) << "the first press toggled, the second came while it was busy";
+    // The first pass still reads the ignored press; the next finds no button down.
+    simulation::SimulationPass();
+    simulation::SimulationPass();
+    EXPECT_TRUE(allBusy(0)) << "the run ended on the pass with no button down";
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    EXPECT_EQ(cell(kContact).frame, frameBefore) << "the next press starts another run";
 }
 
 TEST_F(PanelButtonsWindowTest, TheCloseBoxOnlyHidesTheWindow) {
