@@ -36,4 +36,10 @@ ListBoxWindow::ListBoxWindow(QListWidget& list)
 
 ListBoxWindow::~ListBoxWindow() { platform::user::unregisterWindow(m_handle); }
 
+void EmptyListBox(platform::Handle window) {
+    for (int32_t line = platform::user::listBoxLineCount(window) - 1; line >= 0; --line) {
+        platform::user::listBoxDeleteLine(window, line);
+    }
+}
+
 } // namespace shell

@@ -22,4 +22,7 @@ private:
     platform::Handle m_handle = 0;
 };
 
+// Removes every line of a registered list box; an id that is no list box is left alone.
+void EmptyListBox(platform::Handle window);
+
 } // namespace shell

@@ -147,8 +147,10 @@ struct ProgramWindows {
     QLabel* StatusPanel = nullptr;
     // The main window's hidden scratch picture picwindow(2), registered by the window.
     PictureBox* ScratchPicture = nullptr;
-    // The list-box window of the main window's simulation log, 0 while unregistered.
+    // The list-box window of the main window's simulation log and the label
+    // window of its status panel, 0 while unregistered.
     int32_t SimulationLogList = 0;
+    int32_t SimulationLogStatus = 0;
     // The main window's in-place text boxes, registered by the window.
     InPlaceTextBoxes* TextBoxes = nullptr;
     // The main window as the design-mode poll reads it, registered by the window.

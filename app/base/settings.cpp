@@ -110,6 +110,14 @@ int32_t snapGridHeight() { return GETSNAPGRIDVALUE(1, 1.0f); }
 
 void showOutlines(int32_t flag) { flag != 0 ? SETGLBDISPLAYOUTLINES() : RESETGLBDISPLAYOUTLINES(); }
 
+// The engine's maximum may grow past the program's copy when a longer log
+// is loaded; the copy is what is kept.
+void setLogMaxLines(int32_t lines) {
+    Program().Settings.logMaxLines = lines;
+    SETLOGMAXLINES(lines);
+}
+int32_t logMaxLines() { return Program().Settings.logMaxLines; }
+
 QString screenSchemeName() { return SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(); }
 
 // ---- The table ----------------------------------------------------------------
@@ -189,7 +197,7 @@ const SettingKey kSettingKeys[] = {
      placement(kVolumeWindow, &W::width)},
     {kLoad, kMain, "Windows", {"Volume Height", N, screenHeightLess<0>, PixelsToTwips(84), screenHeightLess<150>},
      placement(kVolumeWindow, &W::height)},
-    {kLoad, kMain, "Log", {"Max Lines", N, 5000, 1, 99999}, &P::logMaxLines},
+    {kLoad, kMain, "Log", {"Max Lines", N, 5000, 1, 99999}, IntAccessor{setLogMaxLines, logMaxLines}},
     {kLoad, kMain, "Symbol Library", {"Zoom Level", N, 1, 0.2, 1}, &P::symbolLibraryZoom},
     {kLoad, kMain, "Symbol Library", {"Library Name", T, "Default Library"},
      RecentFileField{kSymbolLibraryFiles, &RecentFile::extra}},
@@ -258,8 +266,8 @@ struct KeyName {
     const char* key;
 };
 
-// What SaveSettings writes, in its order; "Last Style" and "Simulation Log"
-// are only read.
+// What SaveSettings writes, in its order; "Last Style" is only read, and
+// "Simulation Log" is written by the log's toolbar as it changes.
 const KeyName kWriteOrder[] = {
     {"Main Form", "State"},
     {"Main Form", "Left"},
@@ -408,10 +416,12 @@ void ReadDocumentViewModes() {
 }
 
 void SaveSettings() {
-    for (const KeyName& name : kWriteOrder) {
-        const SettingKey& key = settingKey(name);
-        writeKey(filePath(key.file), key.section, key.rule.key, placeOf(key.target));
-    }
+    for (const KeyName& name : kWriteOrder) SaveSetting(name.section, name.key);
+}
+
+void SaveSetting(const char* section, const char* key) {
+    const SettingKey& setting = settingKey({section, key});
+    writeKey(filePath(setting.file), setting.section, setting.rule.key, placeOf(setting.target));
 }
 
 QString ReadSoundLibraryName() {

@@ -89,6 +89,10 @@ void ReadDocumentViewModes();
 // written is left alone.
 void SaveSettings();
 
+// Writes one key of the settings from where the program keeps its value, at
+// once: the keys the windows store as they change.
+void SaveSetting(const char* section, const char* key);
+
 // The sound library last chosen in the sound-effect browser, "" when none.
 QString ReadSoundLibraryName();
 void WriteSoundLibraryName(const QString& name);

@@ -8,6 +8,7 @@
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/global_tables.h"
+#include "app/base/list_box_window.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
@@ -53,9 +54,9 @@ int32_t readText(const QString& path, std::string& text) {
     return kernel::readFile(file.handle(), text.data(), length);
 }
 
-void replaceLines(platform::user::Window& list, const std::vector<std::string>& lines) {
-    while (list.lineCount() > 0) list.deleteLine(static_cast<int32_t>(list.lineCount()) - 1);
-    for (const std::string& line : lines) list.insertLine(-1, line);
+void replaceLines(platform::Handle list, const std::vector<std::string>& lines) {
+    shell::EmptyListBox(list);
+    for (const std::string& line : lines) platform::user::listBoxInsertLine(list, -1, line);
 }
 
 // The path chosen in the file browser for the log, seeded with and kept in
@@ -93,7 +94,7 @@ int32_t WriteSimulationLogFile(const QString& path) {
 }
 
 int32_t ReadSimulationLogFile(const QString& path) {
-    platform::user::Window* list = logList();
+    const platform::user::Window* list = logList();
     std::string text;
     std::vector<std::string> lines;
     int32_t error = list == nullptr ? kernel::kIllegalFunctionCall : readText(path, text);
@@ -102,7 +103,7 @@ int32_t ReadSimulationLogFile(const QString& path) {
         reportLogError(error, "load");
         return error;
     }
-    replaceLines(*list, lines);
+    replaceLines(shell::Program().windows.SimulationLogList, lines);
     if (GETLOGMAXLINES() < static_cast<int32_t>(lines.size())) SETLOGMAXLINES(static_cast<int32_t>(lines.size()));
     return kernel::kNoError;
 }

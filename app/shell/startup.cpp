@@ -40,6 +40,7 @@
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/shell/frmToolTip.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/output_pending.h"
 #include "app/projects/autosave.h"
@@ -300,6 +301,7 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     PlaceFormatTextBox();
     LoadAllSettings();
     mainWindow().ribWireColors->setValue(programSettings().wireColorsButtonDown);
+    mainWindow().simulationLog().ShowLogSettings();
     projects::LoadProjectTemplate(QString());
     dividers = {programSettings().dividerLeft, programSettings().dividerTop};
     SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
@@ -328,7 +330,7 @@ void createCommandBarHandleLists() {
 }
 
 void setUpSubsystems() {
-    simulation::GiveLogWindowsToEngine();
+    SETLOGHWNDS(Program().windows.SimulationLogList, Program().windows.SimulationLogStatus);
     ReadDocumentViewModes();
     mainWindow().Documents->txMainDocument[0]->SetViewMode(programSettings().mainDocumentViewMode);
     mainWindow().Documents->txMainDocument[2]->SetViewMode(programSettings().workbookViewMode);

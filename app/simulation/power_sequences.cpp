@@ -4,6 +4,7 @@
 
 #include "app/base/command_states.h"
 #include "app/base/design_input.h"
+#include "app/base/list_box_window.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/port_call.h"
 #include "app/base/program_state.h"
@@ -21,7 +22,6 @@
 #include "app/simulation/screen_cursor.h"
 #include "app/simulation/simulation_passes.h"
 #include "app/simulation/simulation_pending.h"
-#include "platform/user/windows.h"
 #include "tr10.h"
 
 #include <QCoreApplication>
@@ -122,17 +122,10 @@ std::unique_ptr<shell::ProgressWindow> showCompilingProgress() {
     return progress;
 }
 
-void emptyLogList() {
-    const platform::Handle list = Program().windows.SimulationLogList;
-    for (int32_t count = platform::user::listBoxLineCount(list); count > 0; --count) {
-        platform::user::listBoxDeleteLine(list, count - 1);
-    }
-}
-
 // Step 14: the log starts afresh, its times counted from the power-on line.
 void startLog() {
     const shell::ProgramSettings& settings = Program().Settings;
-    if (settings.simulationLogClear != 0) emptyLogList();
+    if (settings.simulationLogClear != 0) shell::EmptyListBox(Program().windows.SimulationLogList);
     SETLOGENABLED(settings.simulationLogEnabled);
     ADDLINETOLOG(kNoComponent, kCircuitEnergizedEvent, 0, kWithoutTimes, kNow);
     RESETLOGTIMER();

@@ -14,7 +14,6 @@ bool InitSoundEffects() {
 }
 
 void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
-void GiveLogWindowsToEngine() { NotePendingCall("GiveLogWindowsToEngine"); }
 void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
 void LoadSoundEffectChannels() { NotePendingCall("LoadSoundEffectChannels"); }
 

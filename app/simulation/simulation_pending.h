@@ -15,8 +15,6 @@ namespace simulation {
 bool InitSoundEffects();
 // Resets the 20 sound-effect channels.
 void ResetSoundEffectChannels();
-// Gives the engine the simulation log's list and status panel.
-void GiveLogWindowsToEngine();
 // Refreshes the open sound-volume window from the channel records.
 void UpdateVolumeControlSettings();
 // Loads the diagram's sound-effect channels into the sound library before a

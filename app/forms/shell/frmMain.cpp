@@ -30,6 +30,7 @@
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/power_switch_controls.h"
+#include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/shell/spacing_bar.h"
 #include "app/forms/shell/split_panes.h"
 #include "app/forms/shell/symbol_menu_icon.h"
@@ -137,6 +138,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_spacingBar = std::make_unique<SpacingBar>(*this);
     m_diagramInput = std::make_unique<DiagramInput>(*this);
     m_diagramFiles = std::make_unique<DiagramFileViews>(*this);
+    m_simulationLog = std::make_unique<SimulationLogPane>(*this);
     m_powerSwitch = std::make_unique<PowerSwitchControls>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
@@ -144,6 +146,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     windows.StatusPanel = static_cast<QLabel*>(pnlstatus[1]);
     windows.ScratchPicture = picwindow[shell::kScratchPicture];
     windows.SimulationLogList = m_simulationLogWindow->handle();
+    windows.SimulationLogStatus = m_simulationLogStatusWindow->handle();
 }
 
 frmMain::~frmMain() {
@@ -153,6 +156,7 @@ frmMain::~frmMain() {
     if (windows.StatusPanel == pnlstatus[1]) windows.StatusPanel = nullptr;
     if (windows.ScratchPicture == picwindow[shell::kScratchPicture]) windows.ScratchPicture = nullptr;
     if (windows.SimulationLogList == m_simulationLogWindow->handle()) windows.SimulationLogList = 0;
+    if (windows.SimulationLogStatus == m_simulationLogStatusWindow->handle()) windows.SimulationLogStatus = 0;
 }
 
 void frmMain::SetMainCaptions() {

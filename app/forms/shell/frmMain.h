@@ -5,6 +5,7 @@
 // owns, reached through the window's own public names.
 #pragma once
 
+#include "app/base/label_window.h"
 #include "app/base/list_box_window.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/twips.h"
@@ -45,7 +46,9 @@ class QPlainTextEdit;
 class QScrollBar;
 class QTabBar;
 class QTimer;
+class QToolBar;
 class QToolButton;
+class SimulationLogPane;
 class SpacingBar;
 class SplitPanes;
 class SymbolMenuIcon;
@@ -129,7 +132,10 @@ public:
     std::array<QToolButton*, 5> ribToolbarSecondWindow{};
     std::array<QFrame*, 2> lineSecondWindow{};
     QLabel* lblToolbarSecondWindow = nullptr;
+    // The simulation log pane: its toolbar with the status panel at its end, and the list below.
     QFrame* picSimulationLog = nullptr;
+    QToolBar* ctToolBarSimulationLog = nullptr;
+    QLabel* pnlSimulationLogStatus = nullptr;
     QListWidget* listSimulationLog = nullptr;
     // Per pane: the zoom-out and zoom-in buttons and the zoom combo in its clipping box.
     std::array<QToolButton*, 2> cmdZoomOut{};
@@ -175,6 +181,7 @@ public:
     void SetDrawingToolOptionsWindowVisible(int32_t visible);
     SpacingBar& spacingBar() const { return *m_spacingBar; }
     WireToolbar& wireToolbar() const { return *m_wireToolbar; }
+    SimulationLogPane& simulationLog() const { return *m_simulationLog; }
     // The caption: "The Trellisande, Version " and the program's version.
     void SetMainCaptions();
     // The layer and reference-box buttons' tool tips from the engine's settings.
@@ -283,6 +290,8 @@ private:
     std::vector<QWidget*> m_panesHiddenForNewDiagram;
     std::unique_ptr<CommandStates> m_commandStates;
     std::unique_ptr<shell::ListBoxWindow> m_simulationLogWindow;
+    std::unique_ptr<shell::LabelWindow> m_simulationLogStatusWindow;
+    std::unique_ptr<SimulationLogPane> m_simulationLog;
     std::unique_ptr<DocumentCommandStates> m_documentCommandStates;
     std::unique_ptr<PaneScrolling> m_scrolling;
     std::unique_ptr<PaneZoom> m_zoom;

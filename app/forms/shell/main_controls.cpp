@@ -22,8 +22,8 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -200,12 +200,15 @@ void frmMain::createDiagramArea(QWidget* client) {
     picSimulationLog = named(new QFrame(client), "picSimulationLog");
     // Only the pane itself: its list and the list's scroll bars keep their own look.
     picSimulationLog->setStyleSheet("#picSimulationLog { background-color: #FFC080 }");
-    // The log list fills its pane; the engine writes the lines through its window handle.
+    // The engine writes the log's lines and its status through their window handles.
+    ctToolBarSimulationLog = named(new QToolBar(picSimulationLog), "ctToolBarSimulationLog");
+    ctToolBarSimulationLog->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pnlSimulationLogStatus = named(new QLabel(ctToolBarSimulationLog), "pnlSimulationLogStatus");
+    pnlSimulationLogStatus->setFrameShape(QFrame::Panel);
+    pnlSimulationLogStatus->setFrameShadow(QFrame::Sunken);
     listSimulationLog = named(new QListWidget(picSimulationLog), "listSimulationLog");
-    auto* logLayout = new QVBoxLayout(picSimulationLog);
-    logLayout->setContentsMargins(0, 0, 0, 0);
-    logLayout->addWidget(listSimulationLog);
     m_simulationLogWindow = std::make_unique<shell::ListBoxWindow>(*listSimulationLog);
+    m_simulationLogStatusWindow = std::make_unique<shell::LabelWindow>(*pnlSimulationLogStatus);
     Documents->picActiveHelp->setStyleSheet("background-color: #C0FFC0");
     for (int32_t n = 0; n < 2; ++n) {
         cmdZoomOut[n] = named(new QToolButton(client), QStringLiteral("cmdZoomOut(%1)").arg(n));

@@ -74,7 +74,7 @@ std::vector<QWidget*> MainSkin::SelfDrawingChildren() const {
         m_window.HScrollWindow[1],      documents.txActiveHelp,         documents.txMainDocument[0],
         documents.txMainDocument[1],    documents.txMainDocument[3],    documents.txMainDocument[2],
         documents.TXButtonBar1,         documents.TXStatusBar1,         documents.TXRuler1[0],
-        documents.TXRuler1[1]};
+        documents.TXRuler1[1],          m_window.ctToolBarSimulationLog};
     std::vector<QWidget*> present;
     for (QWidget* child : children) {
         if (child != nullptr) present.push_back(child);
@@ -122,7 +122,8 @@ void MainSkin::paintDocumentControls() {
     setBackColours(m_window.ribLabelToolbar, backColourOf(m_window.ssLabelToolbar));
     setBackColour(m_window.ssDocumentToolbar, general);
     setBackColours(m_window.ribDocumentToolbar, backColourOf(m_window.ssDocumentToolbar));
-    setBackColours(std::initializer_list<QWidget*>{m_window.picSimulationLog, m_window.picDocumentButtonBar,
+    setBackColours(std::initializer_list<QWidget*>{m_window.picSimulationLog, m_window.ctToolBarSimulationLog,
+                                                   m_window.pnlSimulationLogStatus, m_window.picDocumentButtonBar,
                                                    documents.TXButtonBar1, documents.TXStatusBar1},
                    general);
     setBackColours(documents.TXRuler1, general);

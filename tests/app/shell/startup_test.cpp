@@ -13,7 +13,9 @@
 #include "app/editing/symbol_placing.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
+#include "app/forms/projects/frmGetValues.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
@@ -21,6 +23,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/library_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
@@ -32,6 +35,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -291,6 +296,38 @@ TEST_F(StartProgramTest, TheToolbarsShowTheNewDiagramsSizeSpacingAndLayers) {
         << "a drop-down 500 pixels high";
 }
 
+TEST_F(StartProgramTest, TheLogsToolbarChoicesAndItsMaximumSurviveARestart) {
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmMain* window = Program().windows.MainWindow;
+    EXPECT_EQ(window->pnlSimulationLogStatus->text(), "Power Is Off - Log is Paused") << "the engine has the panel";
+    EXPECT_EQ(GETLOGMAXLINES(), 5000) << "the default maximum";
+    EXPECT_TRUE(window->simulationLog().item(6)->isChecked() && window->simulationLog().item(8)->isChecked());
+    window->simulationLog().item(7)->trigger();
+    window->simulationLog().item(8)->trigger();
+    testing_support::ModalScript script;
+    script.then<frmGetValues>([](frmGetValues& entry) {
+        entry.Text1->setText("120");
+        entry.Command1[0]->click();
+    });
+    window->simulationLog().item(5)->trigger();
+    ASSERT_TRUE(script.done());
+    // The shut-down writes the settings it keeps; the toolbar wrote its two already.
+    Program().seams.EndProcess = [] {};
+    bool cancel = false;
+    window->Unload(cancel);
+    reset();
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    const SimulationLogPane& pane = Program().windows.MainWindow->simulationLog();
+    EXPECT_TRUE(pane.item(7)->isChecked() && !pane.item(6)->isChecked()) << "\"Stop \" pressed";
+    EXPECT_FALSE(pane.item(8)->isChecked());
+    EXPECT_EQ(Program().Settings.simulationLogEnabled, 0);
+    EXPECT_EQ(Program().Settings.simulationLogClear, 0);
+    EXPECT_EQ(GETLOGMAXLINES(), 120);
+    EXPECT_EQ(Program().Settings.logMaxLines, 120);
+}
+
 TEST_F(StartProgramTest, ShowsTheSplashWhileLoadingAndUnloadsItBeforeTheWindowIsUsed) {
     bool splashShown = false;
     bool shownWithTheWindow = false;
@@ -353,7 +390,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"SizeSymbolEditorTables", "GiveLogWindowsToEngine", "ResetSoundEffectChannels"}) {
+    for (const char* step : {"SizeSymbolEditorTables", "ShowDocumentColours(-1)", "ResetSoundEffectChannels"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -3,8 +3,8 @@
 // closed contact feeding relay CR, a CR contact lighting lamp L1, timer TR1
 // (2 s on-delay) whose delayed contact lights lamp L2, and timer TR2 (5 s)
 // whose delayed contact shorts the supply. The symbols come from the shipped
-// Default Library, the log writes into the window's list, the clock is
-// manual, and the switch takes presses as start-up leaves it.
+// Default Library, the log writes into the window's list and status panel,
+// the clock is manual, and the switch takes presses as start-up leaves it.
 #pragma once
 
 #include "app/base/app_message_box.h"
@@ -53,7 +53,7 @@ protected:
         m_window->BuildMenu();
         platform::kernel::useManualClock(0, {12, 0, 0, 0});
         buildLadder();
-        SETLOGHWNDS(Program().windows.SimulationLogList, 0);
+        SETLOGHWNDS(Program().windows.SimulationLogList, Program().windows.SimulationLogStatus);
         SETLOGMAXLINES(500);
         simulation::SetPowerSwitch(tr10::kPowerOff);
         simulation::EnablePowerSwitchPicture();

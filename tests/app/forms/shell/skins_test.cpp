@@ -251,7 +251,8 @@ protected:
     std::vector<QWidget*> generalControls() const {
         return {m_window->pnlToolBar[0],  m_window->pnlToolBar[12],     m_window->pnlToolBar[16],
                 m_window->ribToolBar[1],  m_window->ribDrawingTool[1],
-                m_window->pnlstatus[1],   m_window->ssDocumentToolbar,  m_window->picDocumentButtonBar};
+                m_window->pnlstatus[1],   m_window->ssDocumentToolbar,  m_window->picDocumentButtonBar,
+                m_window->ctToolBarSimulationLog, m_window->pnlSimulationLogStatus};
     }
     std::vector<QWidget*> secondControls() const {
         return {m_window->WindowDivider, m_window->pnlToolBarSecondWindow, m_window->ribToolbarSecondWindow[2]};
