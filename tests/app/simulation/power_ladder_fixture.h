@@ -11,7 +11,6 @@
 #include "app/base/command_bar.h"
 #include "app/base/diagram_spacing.h"
 #include "app/base/standard_colors.h"
-#include "app/base/symbol_library_extract.h"
 #include "app/base/tool_windows.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/simulation/power_switch.h"
@@ -19,6 +18,7 @@
 #include "platform/user/windows.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/shipped_library_symbols.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,11 +71,7 @@ protected:
 
     // Symbol `entry` of the shipped Default Library read into the diagram.
     static int32_t librarySymbol(int32_t entry) {
-        int32_t index = 0;
-        EXPECT_EQ(shell::ExtractLibrarySymbol(QStringLiteral(SHIPPED_SYMBOL_LIBRARIES "/Default Library.SLB"), entry,
-                                              index),
-                  0);
-        return index;
+        return testing_support::DefaultLibrarySymbol(entry);
     }
     static void put(const Cell& at, int32_t symbol, const std::string& description = {}) {
         putSymbol(at.rung, at.side, at.column, symbol);

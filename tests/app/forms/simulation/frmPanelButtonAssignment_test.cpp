@@ -8,13 +8,13 @@
 #include "app/base/global_data_file.h"
 #include "app/base/ini_values.h"
 #include "app/base/pending_calls.h"
-#include "app/base/symbol_library_extract.h"
 #include "app/editing/undo_redo.h"
 #include "app/forms/simulation/panel_button_editor.h"
 #include "platform/user/input_state.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/shipped_library_symbols.h"
 
 #include <gmock/gmock.h>
 
@@ -97,11 +97,7 @@ protected:
         std::copy(contents.classTypes.begin(), contents.classTypes.end(), Program().tables.ClassTypeTable.begin());
     }
     static int32_t librarySymbol(int32_t entry) {
-        int32_t index = 0;
-        EXPECT_EQ(shell::ExtractLibrarySymbol(QStringLiteral(SHIPPED_SYMBOL_LIBRARIES "/Default Library.SLB"), entry,
-                                              index),
-                  0);
-        return index;
+        return testing_support::DefaultLibrarySymbol(entry);
     }
     static void put(const Cell& at, int32_t symbol, const std::string& description) {
         testing_support::putSymbol(at.rung, at.side, at.column, symbol);
