@@ -4,7 +4,7 @@
 
 #include "app/editing/library_cell_filling.h"
 #include "app/projects/editing_services.h"
-#include "app/simulation/symbol_windows_pending.h"
+#include "app/simulation/symbol_setting_windows.h"
 
 namespace shell {
 

@@ -15,6 +15,15 @@ public:
     // The panel buttons window; nothing while it is not loaded.
     virtual void RefreshPanelButtonLabels() = 0;
     virtual void SetPanelButtonsDisplayMode(int32_t mode) = 0;
+
+    // The windows a symbol command opens for one cell, each modal and storing
+    // what it sets itself: the assignment window (set type 0 assignment, 1
+    // switch group), the delay settings window and the multi-position contact
+    // logic window.
+    virtual void ShowAssignmentWindow(int32_t rung, int32_t side, int32_t column, int32_t classType,
+                                      int32_t symbolClass, int32_t setType) = 0;
+    virtual void ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) = 0;
+    virtual void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) = 0;
 };
 
 } // namespace simulation

@@ -10,6 +10,10 @@ class SimulationWindows : public SimulationWindowPort {
 public:
     void RefreshPanelButtonLabels() override;
     void SetPanelButtonsDisplayMode(int32_t mode) override;
+    void ShowAssignmentWindow(int32_t rung, int32_t side, int32_t column, int32_t classType, int32_t symbolClass,
+                              int32_t setType) override;
+    void ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) override;
+    void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) override;
 };
 
 // Makes these windows the simulation front end's window port; start-up calls it.

@@ -5,8 +5,8 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/simulation/simulation_windows.h"
 #include "app/projects/new_diagram.h"
-#include "app/simulation/simulation_window_port.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -269,14 +269,13 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
 // A panel buttons window whose captions fail once, as a fault of the program
 // would make them: only the open's refresh fails, and the new diagram that
 // replaces the half-opened one refreshes them again.
-class FailingPanelButtonLabels : public simulation::SimulationWindowPort {
+class FailingPanelButtonLabels : public simulation::SimulationWindows {
 public:
     void RefreshPanelButtonLabels() override {
         if (m_failed) return;
         m_failed = true;
         throw std::runtime_error("boom");
     }
-    void SetPanelButtonsDisplayMode(int32_t) override {}
 
 private:
     bool m_failed = false;
