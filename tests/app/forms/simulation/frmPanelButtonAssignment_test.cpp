@@ -352,8 +352,9 @@ TEST_F(PanelButtonEditorTest, CancelEscapeAndTheCloseBoxLeaveTheButtonAsItWas) {
         {"Escape", [](Editor& editor) { QTest::keyClick(editor.ctList1[1], Qt::Key_Escape); }},
         {"the close box", [](Editor& editor) { editor.close(); }},
     };
-    for (const auto& [way, close] : ways) {
-        SCOPED_TRACE(way);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const std::function<void(Editor&)>& close = way.second;
         then([&close](Editor& editor) {
             EXPECT_EQ(rows(editor.ctList1[1]),
                       (QStringList{actionRow(kContactRow, "Toggle"), actionRow(kSelectorRow, "Previous Position")}));
