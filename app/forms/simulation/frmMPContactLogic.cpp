@@ -170,9 +170,7 @@ void frmMPContactLogic::Setup(int32_t rung, int32_t side, int32_t column) {
 
 void frmMPContactLogic::SetItemButtons() {
     const bool selected = !ctList1->selectedItems().isEmpty();
-    for (QPushButton* button : Command2) {
-        if (button != nullptr) button->setEnabled(selected);
-    }
+    for (QPushButton* button : Command2) button->setEnabled(selected);
 }
 
 // The selected row's positions up to the first hidden column.

@@ -37,6 +37,7 @@ public:
     std::array<QPushButton*, 2> Command1{};
 
 protected:
+    // The close box is Cancel: nothing was stored.
     void QueryUnloadByCloseBox() override {}
     void done(int result) override;
 
