@@ -18,8 +18,4 @@ void SimulationWindows::ShowDelaySettingWindow(int32_t setupType, int32_t rung, 
     NotePendingCall("frmDelaySetting.Setup", setupType, rung, side, column);
 }
 
-void SimulationWindows::ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("frmMPContactLogic.Setup", rung, side, column);
-}
-
 } // namespace simulation

@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,20 +106,7 @@ protected:
     // Runs the opener while the script drives its windows; a window the
     // script leaves open, or one it never reaches, is cancelled, so that a
     // failing step never hangs.
-    void run(const std::function<void()>& opener) {
-        QTimer guard;
-        QElapsedTimer running;
-        running.start();
-        QObject::connect(&guard, &QTimer::timeout, [this, &running] {
-            auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (open == nullptr || (!m_script->done() && running.elapsed() < 20000)) return;
-            ADD_FAILURE() << "the editor was left open";
-            open->reject();
-        });
-        guard.start(100);
-        opener();
-        EXPECT_TRUE(m_script->done()) << "the script did not run to its end";
-    }
+    void run(const std::function<void()>& opener) { m_script->runGuarded(opener); }
     void editButton(int32_t button) {
         run([this, button] { EditPanelButton(button, m_window.get()); });
     }
