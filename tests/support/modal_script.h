@@ -1,6 +1,9 @@
 // Drives the modal windows a test opens: each step runs once on the next
-// modal window of its class that is active, from a timer, in order.
+// modal window of its class that is active, from a timer, in order; or one
+// action on the one window an opener shows.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -44,5 +47,25 @@ private:
     std::deque<std::function<bool(QWidget*)>> m_steps;
     int m_shown = 0;
 };
+
+// Runs the opener; the action drives the window of that class inside its
+// modal loop and must close it (a window left open is rejected, so that a
+// failing step never hangs).
+template <class Window>
+void WhileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        shown = true;
+        action(*window);
+        if (window->isVisible()) {
+            ADD_FAILURE() << "the window was left open";
+            window->reject();
+        }
+    });
+    opener();
+    EXPECT_TRUE(shown) << "no window was shown";
+}
 
 } // namespace testing_support
