@@ -7,16 +7,19 @@
 #include "app/base/form_dialog.h"
 #include "app/base/form_helpers.h"
 #include "app/base/key_state.h"
+#include "app/base/twips.h"
 #include "tr10.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 
-namespace {
+namespace time_entry {
 
 constexpr int kBoxLength = 2;
 constexpr size_t kHundredthsBox = 3;
@@ -25,7 +28,14 @@ constexpr size_t kHundredthsBox = 3;
 constexpr std::array<double, 3> kLargestEntry = {23, 59, 59};
 constexpr std::array<const char*, 3> kTooLarge = {"Maximum hours is 23", "Maximum minutes is 59",
                                                   "Maximum seconds is 59"};
-constexpr std::array<int32_t, 4> kBoxLeftTwips = {0, 555, 1110, 1665};
+constexpr int32_t kBoxWidthTwips = 405;
+constexpr int32_t kBoxTopTwips = 315;
+constexpr int32_t kBoxHeightTwips = 315;
+constexpr int32_t kHeaderHeightTwips = 255;
+constexpr int32_t kClearWidthTwips = 735;
+constexpr int32_t kClearHeightTwips = 375;
+// The header's text starts this far (pixels) inside its frame.
+constexpr int kHeaderIndent = 3;
 
 // Focus that comes and goes with the window's activation, or with a box's
 // own menu, is no entering or leaving of the box; only the window's first
@@ -48,7 +58,7 @@ bool typesNoCharacter(const QKeyEvent& key) {
     }
 }
 
-} // namespace
+} // namespace time_entry
 
 TimeEntryRow::TimeEntryRow(const QString& boxesName, const QString& headerName, const QString& clearName,
                            int32_t leftTwips, int32_t topTwips, QWidget* parent)
@@ -61,13 +71,12 @@ void TimeEntryRow::buildControls(const QString& boxesName, const QString& header
     Header = new QLabel(QStringLiteral("Hours     Min      Sec    100th's"), this);
     Header->setObjectName(headerName);
     Header->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Header->setGeometry(TwipsRect(0, 0, 2070, 255));
+    Header->setIndent(time_entry::kHeaderIndent);
     for (size_t i = 0; i < Boxes.size(); ++i) {
         Boxes[i] = new QLineEdit(QStringLiteral("0"), this);
         Boxes[i]->setObjectName(QStringLiteral("%1(%2)").arg(boxesName).arg(i));
-        Boxes[i]->setMaxLength(kBoxLength);
+        Boxes[i]->setMaxLength(time_entry::kBoxLength);
         Boxes[i]->setAlignment(Qt::AlignCenter);
-        Boxes[i]->setGeometry(TwipsRect(kBoxLeftTwips[i], 315, 405, 315));
         Boxes[i]->installEventFilter(this);
     }
     ClearButton = new QPushButton(QStringLiteral("Clear"), this);
@@ -76,7 +85,34 @@ void TimeEntryRow::buildControls(const QString& boxesName, const QString& header
     bold.setBold(true);
     ClearButton->setFont(bold);
     ClearButton->setAutoDefault(false);
-    ClearButton->setGeometry(TwipsRect(2190, 285, 735, 375));
+    placeControls();
+}
+
+void TimeEntryRow::placeControls() {
+    using namespace time_entry;
+    const QRect clear = TwipsRect(kWidthTwips - kClearWidthTwips, kBoxTopTwips - 30, kClearWidthTwips,
+                                  kClearHeightTwips);
+    ClearButton->setGeometry(clear);
+    const QString text = Header->text();
+    const QFontMetrics metrics(Header->font());
+    const int textLeft = Header->frameWidth() + kHeaderIndent;
+    const int headerWidth = std::min(textLeft * 2 + metrics.horizontalAdvance(text), clear.left() - 6);
+    Header->setGeometry(0, 0, headerWidth, shell::TwipsToPixels(kHeaderHeightTwips));
+    const int boxWidth = shell::TwipsToPixels(kBoxWidthTwips);
+    QRegularExpressionMatchIterator words = QRegularExpression(QStringLiteral("\\S+")).globalMatch(text);
+    for (QLineEdit* box : Boxes) {
+        if (!words.hasNext()) break;
+        const QRegularExpressionMatch word = words.next();
+        const int middle = textLeft + metrics.horizontalAdvance(text.left(word.capturedStart())) +
+                           metrics.horizontalAdvance(word.captured()) / 2;
+        const int left = std::clamp(middle - boxWidth / 2, 0, headerWidth - boxWidth);
+        box->setGeometry(left, shell::TwipsToPixels(kBoxTopTwips), boxWidth, shell::TwipsToPixels(kBoxHeightTwips));
+    }
+}
+
+void TimeEntryRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) placeControls();
+    QWidget::changeEvent(event);
 }
 
 void TimeEntryRow::ShowSeconds(float seconds) {
@@ -117,13 +153,13 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
     const auto box = static_cast<size_t>(found - Boxes.begin());
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (movesBetweenControls(event) || m_enteredBox != box) {
+        if (time_entry::movesBetweenControls(event) || m_enteredBox != box) {
             m_enteredBox = box;
             m_textOnEntry[box] = Boxes[box]->text();
         }
         return false;
     case QEvent::FocusOut:
-        if (!movesBetweenControls(event) || m_telling || !isVisible()) return false;
+        if (!time_entry::movesBetweenControls(event) || m_telling || !isVisible()) return false;
         // The box lets go of the focus first, so that a refusal's focus and
         // selection are not undone by its own handling afterwards.
         static_cast<QObject*>(watched)->event(event);
@@ -149,7 +185,7 @@ bool TimeEntryRow::keyDropped(size_t box, const QKeyEvent& key) {
         }
         return true;
     }
-    if (typesNoCharacter(key)) return false;
+    if (time_entry::typesNoCharacter(key)) return false;
     return shell::IsNumericEditKey(key.text().front().unicode()) == 0;
 }
 
@@ -160,14 +196,14 @@ bool TimeEntryRow::leaveBox(size_t box) {
         entry->setText(QStringLiteral("0"));
         return true;
     }
-    if (box == kHundredthsBox || value <= kLargestEntry[box]) return true;
+    if (box == time_entry::kHundredthsBox || value <= time_entry::kLargestEntry[box]) return true;
     refuse(box);
     return false;
 }
 
 void TimeEntryRow::refuse(size_t box) {
     m_telling = true;
-    shell::AppMsgBox(kTooLarge[box], platform::user::MB_OK | platform::user::MB_ICONASTERISK);
+    shell::AppMsgBox(time_entry::kTooLarge[box], platform::user::MB_OK | platform::user::MB_ICONASTERISK);
     m_telling = false;
     QLineEdit* entry = Boxes[box];
     entry->setText(m_textOnEntry[box]);

@@ -43,14 +43,19 @@ public:
     QLabel* Header = nullptr;
     QPushButton* ClearButton = nullptr;
 
-    static constexpr int32_t kWidthTwips = 2925;
+    // The room the row takes in its parent.
+    static constexpr int32_t kWidthTwips = 3240;
     static constexpr int32_t kHeightTwips = 690;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls(const QString& boxesName, const QString& headerName, const QString& clearName);
+    // Each box goes under its word of the header, wherever the row's font
+    // puts the word; Clear keeps to the row's right end.
+    void placeControls();
     bool keyDropped(size_t box, const QKeyEvent& key);
     // The leave check of a box: an empty, zero or negative entry becomes "0";
     // one above its limit is refused. False when refused.

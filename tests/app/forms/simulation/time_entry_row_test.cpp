@@ -18,7 +18,7 @@
 #include <array>
 #include <memory>
 
-namespace {
+namespace time_entry_row_test {
 
 using platform::user::MB_ICONASTERISK;
 using platform::user::MB_OK;
@@ -255,4 +255,4 @@ TEST_F(TimeEntryRowTest, TheFocusedBoxIsCheckedOnRequest) {
     EXPECT_TRUE(m_first->CheckFocusedBox());
 }
 
-} // namespace
+} // namespace time_entry_row_test
