@@ -14,10 +14,6 @@ void SimulationWindows::ShowAssignmentWindow(int32_t rung, int32_t side, int32_t
     NotePendingCall("frmAssignment.Setup", rung, side, column, classType, symbolClass, setType);
 }
 
-void SimulationWindows::ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("frmDelaySetting.Setup", setupType, rung, side, column);
-}
-
 void SimulationWindows::ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) {
     NotePendingCall("frmMPContactLogic.Setup", rung, side, column);
 }
