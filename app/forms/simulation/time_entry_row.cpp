@@ -157,6 +157,9 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
             m_enteredBox = box;
             m_textOnEntry[box] = Boxes[box]->text();
         }
+        // Given the focus by Enter, Clear or a refusal, the box's text is
+        // selected, so that typing replaces it as it does after Tab.
+        if (static_cast<const QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) Boxes[box]->selectAll();
         return false;
     case QEvent::FocusOut:
         if (!time_entry::movesBetweenControls(event) || m_telling || !isVisible()) return false;

@@ -183,6 +183,13 @@ TEST_F(TimeEntryRowTest, EnterWalksThroughBothRowsToOk) {
     EXPECT_EQ(walked, expected);
     EXPECT_TRUE(messages().empty());
 
+    m_second->Boxes[0]->setText("12");
+    m_first->Boxes[3]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_first->Boxes[3], Qt::Key_Return);
+    EXPECT_EQ(m_second->Boxes[0]->selectedText(), "12") << "the box Enter moves to has its text selected";
+    QTest::keyClicks(m_second->Boxes[0], "4");
+    EXPECT_EQ(m_second->Boxes[0]->text(), "4") << "typing replaces it";
+
     typeInto(m_second->Boxes[1], "75");
     QTest::keyClick(m_second->Boxes[1], Qt::Key_Return);
     ASSERT_EQ(messages().size(), 1u);
