@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -49,14 +51,32 @@ private:
 };
 
 // Runs the opener; the action drives the window of that class inside its
-// modal loop and must close it (a window left open is rejected, so that a
-// failing step never hangs).
+// modal loop and must close it. A window the action leaves open, or any modal
+// window still open when no window of the class came within the time, is
+// rejected, so that a failing step never hangs.
 template <class Window>
-void WhileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
+void WhileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action,
+                int mostMilliseconds = 20000) {
     bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window == nullptr) return;
+    QElapsedTimer waiting;
+    waiting.start();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* window = qobject_cast<Window*>(modal);
+        if (window == nullptr) {
+            if (modal != nullptr && waiting.elapsed() > mostMilliseconds) {
+                ADD_FAILURE() << "another window was shown";
+                watch.stop();
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+            }
+            return;
+        }
+        watch.stop();
         shown = true;
         action(*window);
         if (window->isVisible()) {
@@ -64,6 +84,7 @@ void WhileShown(const std::function<void()>& opener, const std::function<void(Wi
             window->reject();
         }
     });
+    watch.start(0);
     opener();
     EXPECT_TRUE(shown) << "no window was shown";
 }
