@@ -1,5 +1,6 @@
 // Drives the modal windows a test opens: each step runs once on the next
-// modal window of its class that is active, from a timer, in order.
+// modal window of its class that is active, from a timer, in order; or one
+// action on the one window an opener shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,5 +69,21 @@ private:
     std::deque<std::function<bool(QWidget*)>> m_steps;
     int m_shown = 0;
 };
+
+// Runs the opener; the action drives the window of that class inside its
+// modal loop and must close it. A window the action leaves open is rejected,
+// and so is any modal window still open when no window of the class came
+// within 20 s, so that a failing step never hangs.
+template <class Window>
+void WhileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
+    ModalScript script;
+    script.then<Window>([&action](Window& window) {
+        action(window);
+        if (!window.isVisible()) return;
+        ADD_FAILURE() << "the window was left open";
+        window.reject();
+    });
+    script.runGuarded(opener);
+}
 
 } // namespace testing_support

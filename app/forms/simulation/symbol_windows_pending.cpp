@@ -1,5 +1,4 @@
-// Pending: the windows of the symbol commands note their Setup calls and
-// show nothing.
+// Pending: the assignment window notes its Setup call and shows nothing.
 
 #include "app/forms/simulation/simulation_windows.h"
 
@@ -12,10 +11,6 @@ using shell::NotePendingCall;
 void SimulationWindows::ShowAssignmentWindow(int32_t rung, int32_t side, int32_t column, int32_t classType,
                                              int32_t symbolClass, int32_t setType) {
     NotePendingCall("frmAssignment.Setup", rung, side, column, classType, symbolClass, setType);
-}
-
-void SimulationWindows::ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) {
-    NotePendingCall("frmDelaySetting.Setup", setupType, rung, side, column);
 }
 
 } // namespace simulation

@@ -12,6 +12,7 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/modal_script.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -76,19 +76,7 @@ protected:
 
     // Opens the window and runs the action inside its modal loop; the action must close it.
     static void whileOpen(const std::function<void(frmPreviewSize&)>& action) {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<frmPreviewSize*>(QApplication::activeModalWidget());
-            if (window == nullptr) return;
-            shown = true;
-            action(*window);
-            if (window->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                window->reject();
-            }
-        });
-        editing::ShowDiagramSizeWindow();
-        EXPECT_TRUE(shown);
+        testing_support::WhileShown<frmPreviewSize>([] { editing::ShowDiagramSizeWindow(); }, action);
     }
     static void retype(QLineEdit* box, const QString& text) {
         box->setFocus();

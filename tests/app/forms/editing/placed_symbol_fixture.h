@@ -8,6 +8,7 @@
 #include "app/base/wire_style_lists.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/modal_script.h"
 #include "platform/gdi/shapes.h"
 
 #include <QApplication>
@@ -59,22 +60,10 @@ public:
     }
 
     // Runs the opener; the action drives the window of that class inside its
-    // modal loop and must close it (a window left open is cancelled).
+    // modal loop and must close it (a window left open is rejected).
     template <class Window>
     static void whileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (window == nullptr) return;
-            shown = true;
-            action(*window);
-            if (window->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                window->reject();
-            }
-        });
-        opener();
-        EXPECT_TRUE(shown) << "no window was shown";
+        testing_support::WhileShown<Window>(opener, action);
     }
     // Runs the opener and expects no window.
     static void withoutWindow(const std::function<void()>& opener) {

@@ -4,10 +4,9 @@
 
 #include "app/base/pending_calls.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/modal_script.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <functional>
 
 namespace grid_window_fixture {
@@ -26,19 +25,7 @@ protected:
     // modal loop and must close it (a window left open is rejected).
     template <class Window>
     static void whileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            if (window == nullptr) return;
-            shown = true;
-            action(*window);
-            if (window->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                window->reject();
-            }
-        });
-        opener();
-        EXPECT_TRUE(shown) << "no window was shown";
+        testing_support::WhileShown<Window>(opener, action);
     }
 };
 
