@@ -4,16 +4,15 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
+#include "app/simulation/cell_descriptions.h"
 #include "app/simulation/panel_buttons.h"
 #include "outside/convert/tr10convert.h"
-#include "platform/text/cp1252.h"
 #include "platform/text/leading_number.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace simulation {
 namespace {
@@ -39,19 +38,6 @@ std::optional<OperableKind> operableKindOf(int32_t classType) {
 
 QString classTypeName(int32_t classType) {
     return shell::Program().tables.ClassTypeTable[static_cast<size_t>(classType)].name.trimmed();
-}
-
-// The cell's description on one line: line breaks and double blanks taken out.
-QString oneLineDescription(int32_t rung, int32_t side, int32_t column) {
-    const int32_t index = GETLADINDEXDESCRIPTIONPTR(rung, side, column);
-    if (index <= 0) return {};
-    std::string buffer(static_cast<size_t>(std::max(GETDESCRIPTIONTEXTLENGTH(index), 0)), ' ');
-    GETDESCRIPTIONTEXT(index, buffer.data());
-    QString text = platform::text::fromCp1252(buffer);
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    text.remove(QLatin1String("  "));
-    return text.trimmed();
 }
 
 int32_t symbolClassTypeAt(int32_t rung, int32_t side, int32_t column) {
@@ -85,7 +71,7 @@ int32_t actionCodeNamed(const QString& name) {
 std::optional<QString> SymbolRowText(int32_t rung, int32_t side, int32_t column) {
     const std::optional<OperableKind> kind = operableKindOf(symbolClassTypeAt(rung, side, column));
     if (!kind) return std::nullopt;
-    QString description = oneLineDescription(rung, side, column);
+    QString description = OneLineDescription(rung, side, column);
     if (description.isEmpty()) description = QStringLiteral("<No Symbol Description>");
     return QStringList{classTypeName(kind->classType), description, QString::number(rung), QString::number(column),
                        side == 1 ? kHorizontal : "Vertical"}
