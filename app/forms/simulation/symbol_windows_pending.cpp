@@ -9,11 +9,6 @@ namespace simulation {
 
 using shell::NotePendingCall;
 
-void SimulationWindows::ShowAssignmentWindow(int32_t rung, int32_t side, int32_t column, int32_t classType,
-                                             int32_t symbolClass, int32_t setType) {
-    NotePendingCall("frmAssignment.Setup", rung, side, column, classType, symbolClass, setType);
-}
-
 void SimulationWindows::ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) {
     NotePendingCall("frmDelaySetting.Setup", setupType, rung, side, column);
 }
