@@ -30,16 +30,19 @@ int32_t findItem(const QStringList& items, const QString& text) {
 
 // The number at the start of a text, rounded to a whole number (halves to even); 0 when there is none.
 int32_t leadingNumber(const QString& text) {
-    const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch()) return 0;
-    const double value = std::nearbyint(match.captured(0).trimmed().toDouble());
+    const double value = std::nearbyint(TextValue(text));
     constexpr double kLowest = std::numeric_limits<int32_t>::min();
     constexpr double kHighest = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::clamp(value, kLowest, kHighest));
 }
 
 } // namespace
+
+double TextValue(const QString& text) {
+    const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
 
 void CenterFormOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

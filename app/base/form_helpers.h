@@ -27,6 +27,10 @@ bool FormIsLoaded(const QString& name);
 // in the window's font (at the shortest its first character and "...").
 QString FitTextToWidth(const QWidget* window, const QString& text, int32_t width);
 
+// A number as a text box gives it: the leading whole or decimal number of
+// the text, 0 for none ("" is 0).
+double TextValue(const QString& text);
+
 // Entries 1..count of values receive the items read as numbers (the number at
 // the start of each item, 0 when none), and count is returned; an empty list
 // gives -1 and values holding only entry 0.

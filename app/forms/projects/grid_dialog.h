@@ -5,6 +5,7 @@
 // only digits (and "-" where asked).
 #pragma once
 
+#include "app/base/form_helpers.h"
 #include "app/base/skins.h"
 
 #include <QDialog>
@@ -38,8 +39,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// A number as the window's text gives it: the leading whole or decimal
-// number of the text, 0 for none ("" is 0).
-double TextValue(const QString& text);
+using shell::TextValue;
 // Rounded to a whole number, halves to the even neighbour.
 int32_t RoundHalfEven(double value);

@@ -14,6 +14,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_library_symbols.h"
 
 #include <gmock/gmock.h>
@@ -29,10 +30,6 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
-#include <ostream>
-
-// Texts in failure messages as the user reads them.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
