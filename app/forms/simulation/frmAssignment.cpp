@@ -12,6 +12,7 @@
 #include "app/forms/simulation/assignment_row_delegate.h"
 #include "app/forms/simulation/simulation_windows.h"
 #include "app/forms/simulation/tab_rows.h"
+#include "app/forms/simulation/time_entry_row.h"
 #include "app/simulation/assignment_procedure.h"
 #include "app/simulation/cell_descriptions.h"
 
@@ -19,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,7 +58,11 @@ constexpr int32_t kReactionFrameHeight = 690;
 constexpr int32_t kOptionTop = 300;
 constexpr int32_t kOptionHeight = 285;
 constexpr int32_t kDelayFramesBelowTabs = 90;
-constexpr int32_t kDelayFrameHeight = 1620;
+constexpr int32_t kDelayFrameHeight = 1440;
+constexpr int32_t kDelayRowLeft = 240;
+constexpr int32_t kDelayRowTop = 300;
+constexpr int32_t kManualResetTop = 1050;
+constexpr int32_t kManualResetWidth = 2000;
 constexpr int32_t kButtonWidth = 1215;
 constexpr int32_t kButtonHeight = 375;
 constexpr int32_t kButtonGap = 240;
@@ -169,9 +175,23 @@ void frmAssignment::buildDelayFrames() {
         SSFrame1[n]->setObjectName(QStringLiteral("SSFrame1(%1)").arg(n));
         SSFrame1[n]->hide();
     }
+    ActivationDelay = new TimeEntryRow("Text1", "SSPanel1(4)", "Command1(3)", aw::kDelayRowLeft, aw::kDelayRowTop,
+                                       SSFrame1[aw::kActivationFrame]);
+    DeactivationDelay = new TimeEntryRow("Text2", "SSPanel1(3)", "Command1(4)", aw::kDelayRowLeft,
+                                         aw::kDelayRowTop, SSFrame1[aw::kDeactivationFrame]);
     SSCheck1 = new QCheckBox(QStringLiteral("Manual Reset"), SSFrame1[aw::kDeactivationFrame]);
     SSCheck1->setObjectName("SSCheck1");
+    aw::place(SSCheck1, aw::kDelayRowLeft, aw::kManualResetTop, aw::kManualResetWidth, aw::kOptionHeight);
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
+    connect(ActivationDelay->ClearButton, &QPushButton::clicked, this, [this] { ClearDelayProcedure(1); });
+    connect(DeactivationDelay->ClearButton, &QPushButton::clicked, this, [this] { ClearDelayProcedure(2); });
+    // Enter walks from the activation boxes to the deactivation boxes, then
+    // to Ok, or to the list while Ok waits for a row.
+    ActivationDelay->SetAfterLastBox([this] { DeactivationDelay->Boxes[0]->setFocus(); });
+    DeactivationDelay->SetAfterLastBox([this] {
+        QWidget* next = Command1[aw::kOk]->isEnabled() ? static_cast<QWidget*>(Command1[aw::kOk]) : List1[1];
+        next->setFocus();
+    });
 }
 
 void frmAssignment::buildButtons() {
@@ -188,6 +208,8 @@ void frmAssignment::Setup(int32_t rung, int32_t side, int32_t column, int32_t cl
                           int32_t setType) {
     m_child = {rung, side, column, classType, symbolClass, setType};
     m_relation = simulation::ReadChildRelation(m_child);
+    ActivationDelay->ShowSeconds(m_relation.delays.activation);
+    DeactivationDelay->ShowSeconds(m_relation.delays.deactivation);
     SSCheck1->setChecked(m_relation.delays.manualReset);
 }
 
@@ -336,6 +358,7 @@ void frmAssignment::showReactionFrameFor(int32_t tab, int32_t row, int32_t optio
 // only its boxes, header and Clear wait.
 void frmAssignment::enableDeactivationByManualReset() {
     SetDelayOffFrameEnableStatus(true);
+    DeactivationDelay->setEnabled(!SSCheck1->isChecked());
 }
 
 void frmAssignment::showCount() { SSPanel1[1]->setText(aw::countText(m_rows.size())); }
@@ -361,11 +384,19 @@ void frmAssignment::SetReactionTypeFrameEnableStatus(bool enabled, int32_t optio
     }
 }
 
-void frmAssignment::SetDelayOnFrameEnableStatus(bool enabled) { SSFrame1[aw::kActivationFrame]->setEnabled(enabled); }
+void frmAssignment::SetDelayOnFrameEnableStatus(bool enabled) {
+    SSFrame1[aw::kActivationFrame]->setEnabled(enabled);
+    ActivationDelay->setEnabled(enabled);
+}
 
 void frmAssignment::SetDelayOffFrameEnableStatus(bool enabled) {
     SSFrame1[aw::kDeactivationFrame]->setEnabled(enabled);
+    DeactivationDelay->setEnabled(enabled);
     SSCheck1->setEnabled(enabled);
+}
+
+void frmAssignment::ClearDelayProcedure(int32_t which) {
+    ::ClearDelayProcedure(which, *ActivationDelay, *DeactivationDelay);
 }
 
 void frmAssignment::SSTab1_Click(int32_t tab) {
@@ -398,14 +429,24 @@ void frmAssignment::SSOption1_Chosen(int32_t index) {
     if (row >= 0) m_rows[static_cast<size_t>(row)].option = index;
 }
 
-void frmAssignment::SSCheck1_Click() { enableDeactivationByManualReset(); }
+// Checked, the deactivation delay waits (its frame and the check box stay)
+// and the focus goes on to Ok; unchecked, its first box takes the focus.
+void frmAssignment::SSCheck1_Click() {
+    const bool manualReset = SSCheck1->isChecked();
+    DeactivationDelay->setEnabled(!manualReset);
+    if (!manualReset) {
+        DeactivationDelay->Boxes[0]->setFocus();
+    } else if (Command1[aw::kOk]->isEnabled() && Command1[aw::kOk]->isVisible()) {
+        Command1[aw::kOk]->setFocus();
+    }
+}
 
 void frmAssignment::AssignmentProcedure() {
     const int32_t row = selectedRow();
     if (row < 0) return;
     const AssignmentRow& chosen = m_rows[static_cast<size_t>(row)];
-    simulation::ReactionDelays delays;
-    delays.manualReset = SSCheck1->isChecked();
+    const simulation::ReactionDelays delays{ActivationDelay->Seconds(), DeactivationDelay->Seconds(),
+                                            SSCheck1->isChecked()};
     simulation::AssignmentProcedure(m_child, {chosen.cell, chosen.parentClass, chosen.option}, delays);
 }
 

@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class TabRows;
+class TimeEntryRow;
 
 class frmAssignment : public FormDialog {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     void SetDelayOnFrameEnableStatus(bool enabled);
     // The deactivation delay's frame, header, boxes, "Manual Reset" and Clear.
     void SetDelayOffFrameEnableStatus(bool enabled);
+    // 1 puts "0" in the four activation boxes and focuses the first; any
+    // other value does so with the deactivation boxes.
+    void ClearDelayProcedure(int32_t which);
     // Stores the selected row for the child.
     void AssignmentProcedure();
 
@@ -66,6 +70,11 @@ public:
     std::array<QGroupBox*, 3> SSFrame1{};
     std::array<QRadioButton*, 2> SSOption1{};
     QCheckBox* SSCheck1 = nullptr;
+    // The time entries of the delay frames: boxes Text1(0..3), header
+    // SSPanel1(4) and Clear Command1(3) before activation; Text2(0..3),
+    // SSPanel1(3) and Command1(4) before deactivation.
+    TimeEntryRow* ActivationDelay = nullptr;
+    TimeEntryRow* DeactivationDelay = nullptr;
     // 0 Ok, 1 Cancel.
     std::array<QPushButton*, 2> Command1{};
 
