@@ -258,6 +258,7 @@ void frmAssignment::SetTabRow(int32_t classType, int32_t setType) {
     SSPanel2[0]->setText(current.header);
     m_shownTab = openingTab(current.parentClass);
     SSTab1->SetTab(m_shownTab);
+    showReactionFrameOf(m_shownTab);
     layOutListArea(m_shownTab);
     SSTab1->setEnabled(true);
     LoadListBox(m_shownTab, setType);
@@ -266,6 +267,12 @@ void frmAssignment::SetTabRow(int32_t classType, int32_t setType) {
     const int32_t buttonsTop = m_tabSet->windowHeight - aw::kButtonsAboveBottom;
     aw::place(Command1[aw::kOk], width / 2 - aw::kButtonWidth - aw::kButtonGap / 2, buttonsTop, aw::kButtonWidth, aw::kButtonHeight);
     aw::place(Command1[aw::kCancel], width / 2 + aw::kButtonGap / 2, buttonsTop, aw::kButtonWidth, aw::kButtonHeight);
+}
+
+// The reaction-type frame of the tab's kind, hidden on tabs without one.
+void frmAssignment::showReactionFrameOf(int32_t tab) {
+    const ReactionFrame kind = tabAt(tab).reactionFrame;
+    SetReactionTypeFrameVisibleStatus(kind != ReactionFrame::kHidden, static_cast<int32_t>(kind));
 }
 
 // The row list's area for the tab, with the reaction-type frame under it
@@ -404,8 +411,7 @@ void frmAssignment::SSTab1_Click(int32_t tab) {
     m_shownTab = tab;
     Program().assignmentWindows.LastTabClicked = tab;
     List1[1]->clear();
-    const ReactionFrame kind = tabAt(tab).reactionFrame;
-    SetReactionTypeFrameVisibleStatus(kind != ReactionFrame::kHidden, static_cast<int32_t>(kind));
+    showReactionFrameOf(tab);
     layOutListArea(tab);
     LoadListBox(tab, simulation::kAssignmentSet);
 }

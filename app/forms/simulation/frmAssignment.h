@@ -91,6 +91,7 @@ private:
 
     const simulation::AssignmentTab& tabAt(int32_t tab) const;
     int32_t openingTab(int32_t parentClass) const;
+    void showReactionFrameOf(int32_t tab);
     void layOutListArea(int32_t tab);
     QString rowText(const simulation::AssignmentRow& row, const std::array<int32_t, 3>& widths) const;
     int32_t selectedRow() const;

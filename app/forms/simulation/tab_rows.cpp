@@ -35,10 +35,14 @@ QString TabRows::TabCaption(int32_t index) const {
     return index >= 0 && index < Tabs() ? m_captions[index] : QString();
 }
 
-// Tabs of a row share the width; the last of a row takes what division leaves.
+// Tabs of a row share the width; the last of a row takes what division
+// leaves. The row of the current tab stands last, against the page, the
+// others above it in their order.
 QRect TabRows::TabRect(int32_t index) const {
     if (index < 0 || index >= Tabs()) return {};
-    const int32_t row = index / m_perRow;
+    const int32_t currentRow = m_current / m_perRow;
+    const int32_t tabRow = index / m_perRow;
+    const int32_t row = tabRow == currentRow ? Rows() - 1 : tabRow - (tabRow > currentRow ? 1 : 0);
     const int32_t place = index % m_perRow;
     const int32_t left = width() * place / m_perRow;
     const int32_t right = width() * (place + 1) / m_perRow;
@@ -55,19 +59,33 @@ void TabRows::paintEvent(QPaintEvent*) {
         QStyleOptionTab tab;
         tab.initFrom(this);
         tab.rect = TabRect(index);
-        tab.text = m_captions[index];
         tab.shape = QTabBar::RoundedNorth;
         tab.position = QStyleOptionTab::Middle;
         tab.state.setFlag(QStyle::State_Selected, index == m_current);
         tab.state.setFlag(QStyle::State_HasFocus, index == m_current && hasFocus());
-        painter.drawControl(QStyle::CE_TabBarTab, tab);
+        painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+        drawCaption(painter, tab.rect, m_captions[index]);
     }
+}
+
+// A caption wider than its tab is drawn condensed, so that it stays whole.
+void TabRows::drawCaption(QPainter& painter, const QRect& tab, const QString& caption) const {
+    const QRect room = tab.adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
+    QFont face = font();
+    const int32_t wanted = QFontMetrics(face).horizontalAdvance(caption);
+    if (wanted > room.width()) face.setStretch(std::max(room.width() * 100 / wanted, kLeastStretch));
+    painter.setFont(face);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
 void TabRows::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // Choosing moves the rows: the tab under the press is found first.
     for (int32_t index = 0; index < Tabs(); ++index) {
-        if (TabRect(index).contains(event->position().toPoint())) choose(index);
+        if (!TabRect(index).contains(event->position().toPoint())) continue;
+        choose(index);
+        return;
     }
 }
 

@@ -1,10 +1,13 @@
 // A tab control whose tabs stand in rows of a fixed number (Qt's tab bar has
-// one row): the rows above a framed page, one current index for all of them.
+// one row): the rows above a framed page, one current index for all of them,
+// the current tab's row against the page as a multi-row tab control has it.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+
+class QPainter;
 
 class TabRows : public QWidget {
     Q_OBJECT
@@ -36,6 +39,10 @@ protected:
 
 private:
     void choose(int32_t index);
+    void drawCaption(QPainter& painter, const QRect& tab, const QString& caption) const;
+
+    static constexpr int32_t kCaptionMargin = 3;
+    static constexpr int32_t kLeastStretch = 70;
 
     QStringList m_captions;
     int32_t m_perRow = 1;

@@ -56,7 +56,7 @@ TEST_F(AssignmentWindowTest, EachKindOfChildGetsItsCaptionAndTabs) {
 }
 
 // Qt's tab bar has one row; the contact's ten tabs stand in two rows of five
-// under one current index.
+// under one current index, the current tab's row against the page.
 TEST_F(AssignmentWindowTest, ContactTabsStandInTwoRowsOfFive) {
     open(kContact, 0, {[](frmAssignment& window) {
              const TabRows& tabs = *window.SSTab1;
@@ -64,10 +64,13 @@ TEST_F(AssignmentWindowTest, ContactTabsStandInTwoRowsOfFive) {
              for (int32_t tab = 0; tab < 5; ++tab) {
                  EXPECT_EQ(tabs.TabRect(tab).top(), tabs.TabRect(0).top()) << tab;
                  EXPECT_EQ(tabs.TabRect(tab + 5).left(), tabs.TabRect(tab).left()) << tab;
-                 EXPECT_GT(tabs.TabRect(tab + 5).top(), tabs.TabRect(tab).bottom()) << tab;
+                 EXPECT_LT(tabs.TabRect(tab + 5).bottom(), tabs.TabRect(tab).top()) << tab;
              }
+             EXPECT_TRUE(window.SSFrame1[2]->isVisible());
+             EXPECT_FALSE(window.SSFrame1[2]->isEnabled());
              clickTab(window, 6);
              EXPECT_EQ(tabs.Tab(), 6);
+             EXPECT_GT(tabs.TabRect(6).top(), tabs.TabRect(1).bottom());
              EXPECT_EQ(window.SSFrame1[2]->title(), "Reaction Type");
              clickTab(window, 4);
              EXPECT_EQ(tabs.Tab(), 4);
