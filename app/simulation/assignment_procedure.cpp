@@ -8,11 +8,11 @@
 #include "app/base/app_message_box.h"
 #include "app/editing/assignments.h"
 #include "app/editing/edit_step.h"
-#include "app/simulation/cell_descriptions.h"
 #include "platform/user/message_box.h"
 #include "tr10.h"
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -177,13 +177,21 @@ bool addChild(const LadAssignment& record, const CellPosition& parent, EditStep&
     return true;
 }
 
+// Description entry n as stored (Windows-1252, line breaks kept); "" for none.
+std::string descriptionBytes(int32_t index) {
+    if (index <= 0) return {};
+    std::string text(static_cast<size_t>(std::max(GETDESCRIPTIONTEXTLENGTH(index), 0)), ' ');
+    GETDESCRIPTIONTEXT(index, text.data());
+    return text;
+}
+
 bool blank(const std::string& text) { return text.find_first_not_of(" \r\n") == std::string::npos; }
 
 // A contact without a description of its own (one with a description box)
 // gets a new entry holding its parent's text, not a shared one.
 void copyParentDescription(LadIndexCell& cell, const LadIndexCell& parent) {
-    if (cell.descriptionText < 0 || !blank(DescriptionBytes(cell.descriptionText))) return;
-    const std::string text = DescriptionBytes(parent.descriptionText);
+    if (cell.descriptionText < 0 || !blank(descriptionBytes(cell.descriptionText))) return;
+    const std::string text = descriptionBytes(parent.descriptionText);
     if (!blank(text)) cell.descriptionText = EDITELEMENTINDESCRIPTIONTEXTARRAY(0, text.c_str());
 }
 

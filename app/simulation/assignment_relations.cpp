@@ -2,7 +2,7 @@
 
 #include "app/simulation/assignment_relations.h"
 
-#include "app/simulation/cell_descriptions.h"
+#include "app/simulation/cell_description.h"
 #include "tr10.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "app/simulation/assignment_rows.h"
 
-#include "app/simulation/cell_descriptions.h"
+#include "app/simulation/cell_description.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 

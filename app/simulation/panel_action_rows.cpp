@@ -4,7 +4,7 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/documents_pending.h"
-#include "app/simulation/cell_descriptions.h"
+#include "app/simulation/cell_description.h"
 #include "app/simulation/panel_buttons.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/leading_number.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace simulation {
 namespace {

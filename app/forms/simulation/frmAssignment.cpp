@@ -14,7 +14,6 @@
 #include "app/forms/simulation/tab_rows.h"
 #include "app/forms/simulation/time_entry_row.h"
 #include "app/simulation/assignment_procedure.h"
-#include "app/simulation/cell_descriptions.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -313,7 +312,8 @@ void frmAssignment::LoadListBox(int32_t tab, int32_t setType) {
     m_loading = false;
 }
 
-// The three columns fitted to their widths, joined by "|", on one line.
+// The three columns fitted to their widths and joined by "|"; each is on one
+// line without double blanks already.
 QString frmAssignment::rowText(const AssignmentRow& row, const std::array<int32_t, 3>& widths) const {
     const QListWidget* list = List1[1];
     const auto fit = [list](const QString& text, int32_t width) {
@@ -322,7 +322,7 @@ QString frmAssignment::rowText(const AssignmentRow& row, const std::array<int32_
     const int32_t tailWidth = list->fontMetrics().horizontalAdvance(row.descriptionTail);
     const QString type = fit(row.type, widths[0]) + (row.current ? "* " : "");
     const QString description = fit(row.description, widths[1] - tailWidth) + row.descriptionTail;
-    return simulation::OnOneLine(type + "|" + description + "|" + fit(row.position, widths[2]));
+    return type + "|" + description + "|" + fit(row.position, widths[2]);
 }
 
 int32_t frmAssignment::selectedRow() const {
