@@ -2,7 +2,11 @@
 // modal window of its class that is active, from a timer, in order.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -26,6 +30,24 @@ public:
             return true;
         });
     }
+    // Runs the opener while the steps drive its windows. A modal window left
+    // open once the steps are over, or still open when they have not run to
+    // their end after 20 s, is a failure and is rejected, so that a failing
+    // step never hangs the test.
+    void runGuarded(const std::function<void()>& opener) {
+        QTimer guard;
+        QElapsedTimer running;
+        running.start();
+        QObject::connect(&guard, &QTimer::timeout, [this, &running] {
+            auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (open == nullptr || (!done() && running.elapsed() < kMostRunningMs)) return;
+            ADD_FAILURE() << "a window was left open";
+            open->reject();
+        });
+        guard.start(100);
+        opener();
+        EXPECT_TRUE(done()) << "the script did not run to its end";
+    }
     // How many steps have run.
     int shown() const { return m_shown; }
     bool done() const { return m_steps.empty(); }
@@ -39,6 +61,8 @@ private:
             ++m_shown;
         }
     }
+
+    static constexpr qint64 kMostRunningMs = 20000;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,8 +178,7 @@ public:
     }
 
     // Opens the window for the child as its symbol command does, while the
-    // steps drive it; a window a failing step leaves open is cancelled, so
-    // that no test hangs.
+    // steps drive it under the script's guard, so that no test hangs.
     void open(const Placed& child, int32_t setType, std::vector<std::function<void(frmAssignment&)>> steps) {
         for (auto& step : steps) {
             m_script->then<frmAssignment>([step = std::move(step)](frmAssignment& window) {
@@ -188,19 +186,10 @@ public:
                 step(window);
             });
         }
-        QTimer guard;
-        QElapsedTimer running;
-        running.start();
-        QObject::connect(&guard, &QTimer::timeout, [this, &running] {
-            auto* window = qobject_cast<frmAssignment*>(QApplication::activeModalWidget());
-            if (window == nullptr || (!m_script->done() && running.elapsed() < 20000)) return;
-            ADD_FAILURE() << "the window was left open";
-            window->reject();
+        m_script->runGuarded([&child, setType] {
+            editing::OpenAssignmentDialog(child.at.rung, child.at.side, child.at.column, child.classType,
+                                          child.symbolClass, setType);
         });
-        guard.start(100);
-        editing::OpenAssignmentDialog(child.at.rung, child.at.side, child.at.column, child.classType,
-                                      child.symbolClass, setType);
-        EXPECT_TRUE(m_script->done()) << "the window did not come up for every step";
     }
 
     // Steps of a user.
