@@ -55,7 +55,9 @@ const GroupKind kCommonPoints{
     GETLADINDEXASSIGNMENTPTR,
     DELETECOMMONPOINTGROUPMEMBER,
     GETCOMMONPOINTNEXTGROUPNUMBER,
-    [](const CellPosition& at, int32_t, int32_t group) { return editing::AddCommonPointMember(at[0], at[1], at[2], group); },
+    [](const CellPosition& at, int32_t, int32_t group) {
+        return editing::AddCommonPointMember(at[0], at[1], at[2], group);
+    },
     SORTCOMMONPOINTS,
     true,
 };

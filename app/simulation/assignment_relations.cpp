@@ -38,7 +38,8 @@ int32_t classAt(const CellPosition& cell) {
 ChildRelation ReadChildRelation(const AssignmentChild& child) {
     ChildRelation relation;
     if (child.isSwitchGrouping()) {
-        relation.parent = assignment_reading::firstMemberOfSwitchGroup(GETLADINDEXASSIGNMENT2PTR(child.rung, child.side, child.column));
+        const int32_t group = GETLADINDEXASSIGNMENT2PTR(child.rung, child.side, child.column);
+        relation.parent = assignment_reading::firstMemberOfSwitchGroup(group);
         return relation;
     }
     LadIndexCell cell{};
@@ -67,16 +68,17 @@ float StoredDeactivationDelay(const ReactionDelays& delays) {
 }
 
 CurrentAssignment ReadCurrentAssignment(const AssignmentChild& child, const ChildRelation& relation) {
+    using namespace assignment_reading;
     if (child.isCommonPoint()) {
-        return {"Group", assignment_reading::groupText(GETLADINDEXASSIGNMENTPTR(child.rung, child.side, child.column))};
+        return {"Group", groupText(GETLADINDEXASSIGNMENTPTR(child.rung, child.side, child.column))};
     }
     if (child.isSwitchGrouping()) {
-        return {"Group", assignment_reading::groupText(GETLADINDEXASSIGNMENT2PTR(child.rung, child.side, child.column))};
+        return {"Group", groupText(GETLADINDEXASSIGNMENT2PTR(child.rung, child.side, child.column))};
     }
     if (!relation.parent) return {"Type", "<No Assignment>"};
     const CellPosition& parent = *relation.parent;
     const QString description = OneLineDescription(parent[0], parent[1], parent[2]);
-    return {"Type", description.isEmpty() ? QStringLiteral("No Description") : description, assignment_reading::classAt(parent)};
+    return {"Type", description.isEmpty() ? QStringLiteral("No Description") : description, classAt(parent)};
 }
 
 } // namespace simulation

@@ -26,7 +26,8 @@ AssignmentRowDelegate::AssignmentRowDelegate(std::array<const QWidget*, 3> heade
 std::array<int32_t, 3> AssignmentRowDelegate::ColumnWidths() const {
     std::array<int32_t, 3> widths{};
     for (size_t n = 0; n < widths.size(); ++n) widths[n] = m_headers[n]->width();
-    if (m_list->count() > assignment_row_drawing::kRowsShownWithoutScrollBar) widths[2] -= assignment_row_drawing::kScrollBarWidth;
+    using namespace assignment_row_drawing;
+    if (m_list->count() > kRowsShownWithoutScrollBar) widths[2] -= kScrollBarWidth;
     return widths;
 }
 
@@ -38,13 +39,14 @@ QSize AssignmentRowDelegate::sizeHint(const QStyleOptionViewItem& option, const 
 // bracket's line passes behind it.
 void AssignmentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
+    using namespace assignment_row_drawing;
     const QString text = index.data().toString();
     const QStringList columns = text.split(QLatin1Char('|'));
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QColor back = selected ? assignment_row_drawing::standardColour(assignment_row_drawing::kDarkBlue) : option.palette.color(QPalette::Base);
+    const QColor back = selected ? standardColour(kDarkBlue) : option.palette.color(QPalette::Base);
     const QColor fore = selected                                ? option.palette.color(QPalette::HighlightedText)
-                        : text.contains(QLatin1String("[Overloaded]")) ? assignment_row_drawing::standardColour(assignment_row_drawing::kDarkRed)
-                                                                       : assignment_row_drawing::standardColour(assignment_row_drawing::kDarkBlue);
+                        : text.contains(QLatin1String("[Overloaded]")) ? standardColour(kDarkRed)
+                                                                       : standardColour(kDarkBlue);
     painter->save();
     painter->fillRect(option.rect, back);
     const std::array<int32_t, 3> widths = ColumnWidths();
@@ -77,7 +79,8 @@ void AssignmentRowDelegate::drawBracket(QPainter* painter, const QRect& row,
     const int32_t typeMiddle = row.left() + widths[0] / 2;
     const int32_t positionMiddle = row.left() + widths[0] + widths[1] + widths[2] / 2;
     const int32_t middle = row.top() + row.height() / 2;
-    painter->setPen(QPen(assignment_row_drawing::standardColour(assignment_row_drawing::kDarkRed), 1));
+    using namespace assignment_row_drawing;
+    painter->setPen(QPen(standardColour(kDarkRed), 1));
     const QPoint corners[] = {{typeMiddle, row.top()}, {typeMiddle, middle}, {positionMiddle, middle},
                               {positionMiddle, row.top()}};
     painter->drawPolyline(corners, 4);

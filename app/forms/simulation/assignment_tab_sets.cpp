@@ -40,10 +40,11 @@ constexpr std::array<AssignmentTabSet, 4> kTabSets{{
 } // namespace assignment_tab_table
 
 const AssignmentTabSet* AssignmentTabSetFor(int32_t childClassType, int32_t setType) {
-    const auto found = std::find_if(assignment_tab_table::kTabSets.begin(), assignment_tab_table::kTabSets.end(), [&](const AssignmentTabSet& set) {
+    const auto& sets = assignment_tab_table::kTabSets;
+    const auto found = std::find_if(sets.begin(), sets.end(), [&](const AssignmentTabSet& set) {
         return set.childClassType == childClassType && (set.setType == -1 || set.setType == setType);
     });
-    return found == assignment_tab_table::kTabSets.end() ? nullptr : &*found;
+    return found == sets.end() ? nullptr : &*found;
 }
 
 } // namespace simulation

@@ -231,28 +231,11 @@ int32_t frmAssignment::openingTab(int32_t parentClass) const {
 void frmAssignment::SetTabRow(int32_t classType, int32_t setType) {
     m_tabSet = simulation::AssignmentTabSetFor(classType, setType);
     if (m_tabSet == nullptr) return;
-    const int32_t width = kAssignmentWindowWidth - aw::kBorderWidth;
-    const int32_t height = m_tabSet->windowHeight - aw::kBorderHeight;
     setWindowTitle(m_tabSet->caption);
-    SetClientTwips(width, height);
-    QStringList captions;
-    for (const AssignmentTab& tab : m_tabSet->tabs) captions << tab.caption;
-    SSTab1->SetTabs(captions, kAssignmentTabsPerRow);
-    const int32_t tabWidth = kAssignmentWindowWidth - aw::kTabControlNarrower;
-    aw::place(SSTab1, (width - tabWidth) / 2, aw::kTabControlTop, tabWidth, m_tabSet->tabControlHeight);
-    SSTab1->SetTabHeight(shell::TwipsToPixels((m_tabSet->listTop - aw::kTabControlTop - aw::kTabPageTop) / SSTab1->Rows()));
-    aw::place(SSPanel1[0], aw::kMargin, aw::kPanelTop, aw::kCaptionPanelWidth, aw::kPanelHeight);
-    aw::place(SSPanel1[2], aw::kMargin + aw::kCaptionPanelWidth + aw::kMargin, aw::kPanelTop, aw::kCurrentPanelWidth, aw::kPanelHeight);
-    const int32_t countLeft = aw::kMargin * 3 + aw::kCaptionPanelWidth + aw::kCurrentPanelWidth;
-    aw::place(SSPanel1[1], countLeft, aw::kPanelTop, width - countLeft - aw::kMargin, aw::kPanelHeight);
-    const int32_t delayTop = aw::kTabControlTop + m_tabSet->tabControlHeight + aw::kDelayFramesBelowTabs;
-    const int32_t frameWidth = (tabWidth - aw::kMargin) / 2;
-    aw::place(SSFrame1[aw::kActivationFrame], shell::PixelsToTwips(SSTab1->x()), delayTop, frameWidth,
-               aw::kDelayFrameHeight);
-    aw::place(SSFrame1[aw::kDeactivationFrame], shell::PixelsToTwips(SSTab1->x()) + frameWidth + aw::kMargin, delayTop,
-               frameWidth, aw::kDelayFrameHeight);
-    for (size_t n : {aw::kDeactivationFrame, aw::kActivationFrame}) SSFrame1[n]->setVisible(m_tabSet->delayFramesShown);
-
+    SetClientTwips(clientWidth(), m_tabSet->windowHeight - aw::kBorderHeight);
+    layOutTabControl();
+    layOutPanelsAndButtons();
+    layOutDelayFrames();
     const simulation::CurrentAssignment current = simulation::ReadCurrentAssignment(m_child, m_relation);
     SSPanel2[0]->setText(current.header);
     m_shownTab = openingTab(current.parentClass);
@@ -261,11 +244,45 @@ void frmAssignment::SetTabRow(int32_t classType, int32_t setType) {
     layOutListArea(m_shownTab);
     SSTab1->setEnabled(true);
     LoadListBox(m_shownTab, setType);
-    SSPanel1[2]->setText(
-        shell::FitTextToWidth(SSPanel1[2], current.text, SSPanel1[2]->width() - 2 * SSPanel1[2]->frameWidth()));
-    const int32_t buttonsTop = m_tabSet->windowHeight - aw::kButtonsAboveBottom;
-    aw::place(Command1[aw::kOk], width / 2 - aw::kButtonWidth - aw::kButtonGap / 2, buttonsTop, aw::kButtonWidth, aw::kButtonHeight);
-    aw::place(Command1[aw::kCancel], width / 2 + aw::kButtonGap / 2, buttonsTop, aw::kButtonWidth, aw::kButtonHeight);
+    QLabel* shown = SSPanel1[2];
+    shown->setText(shell::FitTextToWidth(shown, current.text, shown->width() - 2 * shown->frameWidth()));
+}
+
+int32_t frmAssignment::clientWidth() { return kAssignmentWindowWidth - aw::kBorderWidth; }
+
+// The tabs of the set, the rows of tabs as high as the list area's top leaves them.
+void frmAssignment::layOutTabControl() {
+    QStringList captions;
+    for (const AssignmentTab& tab : m_tabSet->tabs) captions << tab.caption;
+    SSTab1->SetTabs(captions, kAssignmentTabsPerRow);
+    const int32_t width = kAssignmentWindowWidth - aw::kTabControlNarrower;
+    aw::place(SSTab1, (clientWidth() - width) / 2, aw::kTabControlTop, width, m_tabSet->tabControlHeight);
+    const int32_t tabsHeight = m_tabSet->listTop - aw::kTabControlTop - aw::kTabPageTop;
+    SSTab1->SetTabHeight(shell::TwipsToPixels(tabsHeight / SSTab1->Rows()));
+}
+
+// The current assignment across the top; Ok and Cancel a fixed height above the bottom.
+void frmAssignment::layOutPanelsAndButtons() {
+    using namespace assignment_window;
+    const int32_t width = clientWidth();
+    place(SSPanel1[0], kMargin, kPanelTop, kCaptionPanelWidth, kPanelHeight);
+    place(SSPanel1[2], kMargin * 2 + kCaptionPanelWidth, kPanelTop, kCurrentPanelWidth, kPanelHeight);
+    const int32_t countLeft = kMargin * 3 + kCaptionPanelWidth + kCurrentPanelWidth;
+    place(SSPanel1[1], countLeft, kPanelTop, width - countLeft - kMargin, kPanelHeight);
+    const int32_t buttonsTop = m_tabSet->windowHeight - kButtonsAboveBottom;
+    place(Command1[kOk], width / 2 - kButtonWidth - kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
+    place(Command1[kCancel], width / 2 + kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
+}
+
+// The two delay frames side by side under the tab control, where the set shows them.
+void frmAssignment::layOutDelayFrames() {
+    using namespace assignment_window;
+    const int32_t top = kTabControlTop + m_tabSet->tabControlHeight + kDelayFramesBelowTabs;
+    const int32_t left = shell::PixelsToTwips(SSTab1->x());
+    const int32_t width = (shell::PixelsToTwips(SSTab1->width()) - kMargin) / 2;
+    place(SSFrame1[kActivationFrame], left, top, width, kDelayFrameHeight);
+    place(SSFrame1[kDeactivationFrame], left + width + kMargin, top, width, kDelayFrameHeight);
+    for (size_t n : {kDeactivationFrame, kActivationFrame}) SSFrame1[n]->setVisible(m_tabSet->delayFramesShown);
 }
 
 // The reaction-type frame of the tab's kind, hidden on tabs without one.
@@ -277,21 +294,22 @@ void frmAssignment::showReactionFrameOf(int32_t tab) {
 // The row list's area for the tab, with the reaction-type frame under it
 // where the tab shows one.
 void frmAssignment::layOutListArea(int32_t tab) {
+    using namespace assignment_window;
     const bool withFrame = tabAt(tab).reactionFrame != ReactionFrame::kHidden;
     const int32_t height = withFrame ? m_tabSet->listHeightAboveFrame : m_tabSet->listHeight;
-    const int32_t left = shell::PixelsToTwips(SSTab1->x()) + aw::kListAreaInset;
-    const int32_t width = shell::PixelsToTwips(SSTab1->width()) - 2 * aw::kListAreaInset;
-    aw::place(Picture1, left, m_tabSet->listTop, width, height);
-    aw::place(SSPanel2[0], 0, 0, aw::kTypeColumnWidth, aw::kHeaderHeight);
-    aw::place(SSPanel2[1], aw::kTypeColumnWidth, 0, aw::kDescriptionColumnWidth, aw::kHeaderHeight);
-    aw::place(SSPanel2[2], aw::kTypeColumnWidth + aw::kDescriptionColumnWidth, 0,
-               width - aw::kTypeColumnWidth - aw::kDescriptionColumnWidth, aw::kHeaderHeight);
-    for (QListWidget* list : List1) aw::place(list, 0, aw::kHeaderHeight, width, height - aw::kHeaderHeight - aw::kListShorter);
-    const int32_t frameTop = m_tabSet->listTop + height + aw::kFrameBelowList;
-    aw::place(SSFrame1[aw::kReactionTypeFrame], left, frameTop, width, aw::kReactionFrameHeight);
-    const int32_t optionWidth = width / 2 - aw::kMargin * 2;
-    aw::place(SSOption1[0], aw::kMargin * 2, aw::kOptionTop, optionWidth, aw::kOptionHeight);
-    aw::place(SSOption1[1], width / 2, aw::kOptionTop, optionWidth, aw::kOptionHeight);
+    const int32_t left = shell::PixelsToTwips(SSTab1->x()) + kListAreaInset;
+    const int32_t width = shell::PixelsToTwips(SSTab1->width()) - 2 * kListAreaInset;
+    place(Picture1, left, m_tabSet->listTop, width, height);
+    place(SSPanel2[0], 0, 0, kTypeColumnWidth, kHeaderHeight);
+    place(SSPanel2[1], kTypeColumnWidth, 0, kDescriptionColumnWidth, kHeaderHeight);
+    place(SSPanel2[2], kTypeColumnWidth + kDescriptionColumnWidth, 0,
+               width - kTypeColumnWidth - kDescriptionColumnWidth, kHeaderHeight);
+    for (QListWidget* list : List1) place(list, 0, kHeaderHeight, width, height - kHeaderHeight - kListShorter);
+    const int32_t frameTop = m_tabSet->listTop + height + kFrameBelowList;
+    place(SSFrame1[kReactionTypeFrame], left, frameTop, width, kReactionFrameHeight);
+    const int32_t optionWidth = width / 2 - kMargin * 2;
+    place(SSOption1[0], kMargin * 2, kOptionTop, optionWidth, kOptionHeight);
+    place(SSOption1[1], width / 2, kOptionTop, optionWidth, kOptionHeight);
 }
 
 void frmAssignment::LoadListBox(int32_t tab, int32_t setType) {

@@ -89,6 +89,10 @@ private:
     void buildDelayFrames();
     void buildButtons();
 
+    static int32_t clientWidth();
+    void layOutTabControl();
+    void layOutPanelsAndButtons();
+    void layOutDelayFrames();
     const simulation::AssignmentTab& tabAt(int32_t tab) const;
     int32_t openingTab(int32_t parentClass) const;
     void showReactionFrameOf(int32_t tab);
