@@ -303,7 +303,7 @@ void frmAssignment::layOutListArea(int32_t tab) {
     place(SSPanel2[0], 0, 0, kTypeColumnWidth, kHeaderHeight);
     place(SSPanel2[1], kTypeColumnWidth, 0, kDescriptionColumnWidth, kHeaderHeight);
     place(SSPanel2[2], kTypeColumnWidth + kDescriptionColumnWidth, 0,
-               width - kTypeColumnWidth - kDescriptionColumnWidth, kHeaderHeight);
+          width - kTypeColumnWidth - kDescriptionColumnWidth, kHeaderHeight);
     for (QListWidget* list : List1) place(list, 0, kHeaderHeight, width, height - kHeaderHeight - kListShorter);
     const int32_t frameTop = m_tabSet->listTop + height + kFrameBelowList;
     place(SSFrame1[kReactionTypeFrame], left, frameTop, width, kReactionFrameHeight);
