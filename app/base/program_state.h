@@ -179,6 +179,8 @@ struct ProgramWindows {
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;
     QPointer<QWidget> PanelButtonsWindow;
+    // The contact assignment window while it is loaded; the context help reads it.
+    QPointer<QWidget> AssignmentWindow;
     // The handles of the main window's layer buttons: grid shown, grid
     // locked, drawing layer shown, drawing layer locked; 0 while unregistered.
     std::array<int32_t, 4> LayerButtonHandles{};
@@ -262,6 +264,12 @@ struct HoverMemory {
     int32_t PaneUnderMouse = -1;
 };
 
+// What the assignment windows keep across openings: the tab last clicked in
+// any of them, which an unassigned child opens on.
+struct AssignmentWindowMemory {
+    int32_t LastTabClicked = 0;
+};
+
 // What a lower subsystem reaches of a higher one: each an interface the lower
 // one declares and the higher one implements and registers at start-up; null
 // while unregistered.
@@ -286,6 +294,7 @@ struct ProgramState {
     DiagramSession session;
     MenuMemory menus;
     HoverMemory hover;
+    AssignmentWindowMemory assignmentWindows;
     DesignInputState designInput;
     InPlaceTextState textEdits;
     ToolWindowState toolWindows;
