@@ -327,8 +327,9 @@ TEST_F(DelaySettingTest, CancelEscapeAndTheCloseBoxStoreNothing) {
         {"Escape", [](Window& window) { QTest::keyClick(window.Text1[2], Qt::Key_Escape); }},
         {"the close box", [](Window& window) { window.close(); }},
     };
-    for (const auto& [way, close] : ways) {
-        SCOPED_TRACE(way);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const std::function<void(Window&)>& close = way.second;
         command(34, kTriggered, [&close](Window& window) {
             typeInto(window.Text1[2], "9");
             window.Command1[4]->click();

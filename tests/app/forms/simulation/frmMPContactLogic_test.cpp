@@ -289,8 +289,9 @@ TEST_F(MPContactLogicTest, CancelEscapeAndTheCloseBoxChangeNothing) {
         {"Escape", [](Window& window) { QTest::keyClick(window.ctList1, Qt::Key_Escape); }},
         {"the close box", [](Window& window) { window.close(); }},
     };
-    for (const auto& [way, close] : ways) {
-        SCOPED_TRACE(way);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const std::function<void(Window&)>& close = way.second;
         then([&close](Window& window) {
             clickRow(window, 1);
             window.Command2[1]->click();
