@@ -13,6 +13,7 @@
 #include "app/base/instance_temp_folder.h"
 #include "app/base/pending_calls.h"
 #include "app/base/power_run_memory.h"
+#include "app/base/print_options.h"
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
@@ -312,6 +313,8 @@ struct ProgramState {
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
     PendingWindowAnswers pendingWindows;
+    // The diagram print options and the print preview's keys.
+    PrintOptions printOptions;
     // What a power-on leaves for the power-off, and the passes of the
     // simulation while the power is on (made at the first power-on).
     PowerRunMemory powerRun;
