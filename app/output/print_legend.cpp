@@ -2,6 +2,7 @@
 
 #include "app/output/print_legend.h"
 
+#include "app/base/app_message_box.h"
 #include "app/output/print_borders.h"
 #include "tr10.h"
 
@@ -14,6 +15,8 @@ constexpr int32_t kReadSize = 0;
 constexpr int32_t kWidthMargin = 10;
 constexpr int32_t kHeightMargin = 30;
 constexpr int32_t kCornerGap = 5;
+constexpr char kTooLargeMessage[] = "The legend is too large for the selected page size. A larger page will need to "
+                                    "be selected before the legend can be included.";
 
 } // namespace print_legend
 
@@ -43,6 +46,15 @@ int32_t IsLegendTooLargeForPage(const PagePixels& page, const LegendBox& legend,
     if (page.width - LegendWidth(legend) - border < 1) bits |= 1;
     if (page.height - LegendHeight(legend) - border < 1) bits |= 2;
     return bits;
+}
+
+int32_t CheckLegendFitsPage(int32_t legendOption, const PagePixels& page, int32_t borderOption, int32_t borderType) {
+    if (legendOption == 0) return 0;
+    if (IsLegendTooLargeForPage(page, ReadLegendBox(), borderOption, GetPRVBorderCode(borderType)) == 0) {
+        return legendOption;
+    }
+    shell::AppMsgBox(print_legend::kTooLargeMessage, platform::user::MB_ICONASTERISK);
+    return 0;
 }
 
 } // namespace output

@@ -41,4 +41,9 @@ struct PagePixels {
 int32_t IsLegendTooLargeForPage(const PagePixels& page, const LegendBox& legend, int32_t borderFlag,
                                 int32_t borderCode);
 
+// The preview's legend check, after set-up and each change of scale, range
+// or options: a legend the page has no room for is reported and switched
+// off. Returns the legend option to keep; the INI file is not touched.
+int32_t CheckLegendFitsPage(int32_t legendOption, const PagePixels& page, int32_t borderOption, int32_t borderType);
+
 } // namespace output

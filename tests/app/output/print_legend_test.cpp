@@ -4,6 +4,7 @@
 #include "app/output/print_legend.h"
 
 #include "app/output/print_borders.h"
+#include "platform/user/message_box.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST_F(PrintLegendTest, APageWithoutAPixelBesideTheLegendIsTooSmall) {
     for (const auto& row : cases) {
         EXPECT_EQ(output::IsLegendTooLargeForPage(row.page, legend, row.borderFlag, code), row.bits) << row.name;
     }
+}
+
+TEST_F(PrintLegendTest, ALegendWithoutRoomIsReportedOnceAndSwitchedOff) {
+    platform::user::MessageBoxRecorder messages;
+    const output::PagePixels page{110 + 19, 500};
+    EXPECT_EQ(output::CheckLegendFitsPage(2, page, 0, 7), 2) << "no border: room to spare";
+    EXPECT_EQ(output::CheckLegendFitsPage(0, {1, 1}, 1, 7), 0) << "no legend: nothing to check";
+    EXPECT_TRUE(messages.requests().empty());
+
+    EXPECT_EQ(output::CheckLegendFitsPage(1, page, 1, 7), 0);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, "The legend is too large for the selected page size. A larger page will "
+                                           "need to be selected before the legend can be included.");
+    EXPECT_EQ(messages.requests()[0].style & 0xF0u, platform::user::MB_ICONASTERISK);
 }
 
 } // namespace print_legend_test
