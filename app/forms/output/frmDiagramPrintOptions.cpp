@@ -6,7 +6,6 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/picture_box.h"
 #include "app/base/print_options.h"
-#include "app/base/program_state.h"
 #include "app/output/print_borders.h"
 #include "tr10.h"
 
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <initializer_list>
 
 namespace print_options_dialog {
 
@@ -69,22 +69,32 @@ SamplePlace samplePlace(size_t n) {
     return {kSampleColumns[column], kFirstSampleTop + row * kSampleStep};
 }
 
-QRadioButton* makeOption(const QString& name, const QString& caption, int32_t left, int32_t top, int32_t width,
-                         QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    option->setGeometry(TwipsRect(left, top, width, kRowHeight));
-    return option;
-}
+// One option of a frame with its description under it (none for "None").
+struct OptionRow {
+    size_t value;
+    const char* caption;
+    int32_t top;
+    const char* description = nullptr;
+    int32_t descriptionHeight = 420;
+};
 
-QLabel* makeText(const QString& name, const QString& text, int32_t top, int32_t width, int32_t height,
-                 QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(TwipsRect(kTextIndent, top, width, height));
-    return label;
+// Places a frame's options and descriptions, named by the array and value.
+template <size_t N>
+void addOptions(const char* name, const std::initializer_list<OptionRow>& rows, int32_t width, QWidget* frame,
+                std::array<QRadioButton*, N>& options, std::array<QLabel*, N>& descriptions) {
+    for (const OptionRow& row : rows) {
+        auto* option = new QRadioButton(row.caption, frame);
+        option->setObjectName(QStringLiteral("opt%1(%2)").arg(name).arg(row.value));
+        option->setGeometry(TwipsRect(kOptionIndent, row.top, width, kRowHeight));
+        options[row.value] = option;
+        if (row.description == nullptr) continue;
+        auto* label = new QLabel(row.description, frame);
+        label->setObjectName(QStringLiteral("lbl%1(%2)").arg(name).arg(row.value));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(TwipsRect(kTextIndent, row.top + kRowHeight, width - kTextIndent, row.descriptionHeight));
+        descriptions[row.value] = label;
+    }
 }
 
 QGroupBox* makeFrame(const QString& name, const QString& caption, int32_t top, int32_t height, QWidget* parent) {
@@ -122,58 +132,47 @@ frmDiagramPrintOptions::frmDiagramPrintOptions()
 }
 
 void frmDiagramPrintOptions::buildPageUsage() {
-    QGroupBox* frame = form::makeFrame("fraOptions(0)", "Page Usage", form::kPageUsageTop, form::kPageUsageHeight, this);
+    QGroupBox* frame =
+        form::makeFrame("fraOptions(0)", "Page Usage", form::kPageUsageTop, form::kPageUsageHeight, this);
     fraOptions[form::kPageUsageFrame] = frame;
-    optPageUsage[shell::kCombinedPages] =
-        form::makeOption("optPageUsage(1)", "Combined Pages", form::kOptionIndent, 300, form::kTextWidth, frame);
-    lblPageUsage[shell::kCombinedPages] = form::makeText(
-        "lblPageUsage(1)", "The pages are printed so that they can be combined to create one large diagram.", 585,
-        form::kTextWidth, 420, frame);
-    optPageUsage[shell::kIndividualPages] =
-        form::makeOption("optPageUsage(0)", "Individual Pages", form::kOptionIndent, 1050, form::kTextWidth, frame);
-    lblPageUsage[shell::kIndividualPages] =
-        form::makeText("lblPageUsage(0)",
-                 "The pages are printed so that every column and rung will appear unclipped on at least one of the "
-                 "pages.",
-                 1335, form::kTextWidth, 420, frame);
+    form::addOptions("PageUsage",
+                     {{shell::kCombinedPages, "Combined Pages", 300,
+                       "The pages are printed so that they can be combined to create one large diagram."},
+                      {shell::kIndividualPages, "Individual Pages", 1050,
+                       "The pages are printed so that every column and rung will appear unclipped on at least one "
+                       "of the pages."}},
+                     form::kFrameWidth - form::kMargin, frame, optPageUsage, lblPageUsage);
     chkClipDrawing = new QCheckBox("Clip the printing on each page to rung/column area", frame);
     chkClipDrawing->setObjectName("chkClipDrawing");
     chkClipDrawing->setGeometry(TwipsRect(form::kTextIndent, 1845, form::kTextWidth, form::kRowHeight));
 }
 
 void frmDiagramPrintOptions::buildLegend() {
-    QGroupBox* frame = form::makeFrame("fraOptions(1)", form::kLegendCaption, form::kLegendTop, form::kLegendHeight, this);
+    QGroupBox* frame =
+        form::makeFrame("fraOptions(1)", form::kLegendCaption, form::kLegendTop, form::kLegendHeight, this);
     fraOptions[form::kLegendFrame] = frame;
-    optLegend[shell::kNoLegend] = form::makeOption("optLegend(0)", "None", form::kOptionIndent, 300, form::kTextWidth, frame);
-    optLegend[shell::kLegendBottomOfDiagram] =
-        form::makeOption("optLegend(1)", "Bottom Of Diagram", form::kOptionIndent, 645, form::kTextWidth, frame);
-    lblLegend[shell::kLegendBottomOfDiagram] =
-        form::makeText("lblLegend(1)",
-                 "The legend will appear on the bottom right side of the diagram. On a multiple page diagram this "
-                 "will be on the bottom right page.",
-                 930, form::kTextWidth, 420, frame);
-    optLegend[shell::kLegendEachPage] =
-        form::makeOption("optLegend(2)", "Each Page", form::kOptionIndent, 1410, form::kTextWidth, frame);
-    lblLegend[shell::kLegendEachPage] = form::makeText(
-        "lblLegend(2)", "The legend will appear on the bottom right side of each page.", 1695, form::kTextWidth, 420, frame);
+    form::addOptions("Legend",
+                     {{shell::kNoLegend, "None", 300},
+                      {shell::kLegendBottomOfDiagram, "Bottom Of Diagram", 645,
+                       "The legend will appear on the bottom right side of the diagram. On a multiple page diagram "
+                       "this will be on the bottom right page."},
+                      {shell::kLegendEachPage, "Each Page", 1410,
+                       "The legend will appear on the bottom right side of each page."}},
+                     form::kFrameWidth - form::kMargin, frame, optLegend, lblLegend);
 }
 
 void frmDiagramPrintOptions::buildBorder() {
     QGroupBox* frame = form::makeFrame("fraOptions(2)", "Border", form::kBorderTop, form::kBorderHeight, this);
     fraOptions[form::kBorderFrame] = frame;
-    optBorder[shell::kNoBorder] = form::makeOption("optBorder(0)", "None", form::kOptionIndent, 300, form::kBorderTextWidth, frame);
-    optBorder[shell::kBorderEntireDiagram] =
-        form::makeOption("optBorder(1)", "Border Entire Diagram", form::kOptionIndent, 645, form::kBorderTextWidth, frame);
-    lblBorder[shell::kBorderEntireDiagram] =
-        form::makeText("lblBorder(1)",
-                 "A border will be placed around the entire diagram. This option will only be available when "
-                 "COMBINED is selected in the PAGE USAGE section.",
-                 930, form::kBorderTextWidth - form::kTextIndent, 900, frame);
-    optBorder[shell::kBorderEachPage] =
-        form::makeOption("optBorder(2)", "Border Each Page", form::kOptionIndent, 1890, form::kBorderTextWidth, frame);
-    lblBorder[shell::kBorderEachPage] =
-        form::makeText("lblBorder(2)", "A border will be placed around each page in the diagram.", 2175,
-                 form::kBorderTextWidth - form::kTextIndent, 420, frame);
+    form::addOptions("Border",
+                     {{shell::kNoBorder, "None", 300},
+                      {shell::kBorderEntireDiagram, "Border Entire Diagram", 645,
+                       "A border will be placed around the entire diagram. This option will only be available when "
+                       "COMBINED is selected in the PAGE USAGE section.",
+                       900},
+                      {shell::kBorderEachPage, "Border Each Page", 1890,
+                       "A border will be placed around each page in the diagram."}},
+                     form::kBorderTextWidth, frame, optBorder, lblBorder);
     buildBorderStyles(frame);
 }
 
@@ -235,7 +234,6 @@ void frmDiagramPrintOptions::connectChoices() {
 
 void frmDiagramPrintOptions::Setup(int32_t pageUsage, int32_t clipDrawing, int32_t printLegend, int32_t printBorder,
                                    int32_t borderType) {
-    if (shell::Program().skin.SkinLoaded) ApplySkin();
     PRV_OptionsPageUsage = pageUsage;
     PRV_OptionsClipDrawing = clipDrawing;
     PRV_OptionsLegend = printLegend;

@@ -21,7 +21,7 @@ public:
     frmDiagramPrintOptions();
 
     // Stores the five values as the results, selects the controls from them
-    // and draws the border samples.
+    // and draws the border samples; the skin was applied when it loaded.
     void Setup(int32_t pageUsage, int32_t clipDrawing, int32_t printLegend, int32_t printBorder, int32_t borderType);
     // Selects the options and the check box from the results, then enables
     // the controls by the page usage and the diagram's legend.

@@ -12,6 +12,7 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmDiagramPrintOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -210,6 +211,11 @@ std::vector<WindowCase> windowCases() {
         {"frmPassword",
          [](T&, const T::Check& check) {
              T::showNew<frmPassword>([](frmPassword& window) { window.Setup(0); }, check);
+         }},
+        {"frmDiagramPrintOptions",
+         [](T&, const T::Check& check) {
+             T::showNew<frmDiagramPrintOptions>([](frmDiagramPrintOptions& window) { window.Setup(1, 0, 2, 1, 7); },
+                                                check);
          }},
         {"frmSetRungNumber",
          [](T&, const T::Check& check) {
