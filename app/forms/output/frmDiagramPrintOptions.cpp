@@ -216,18 +216,18 @@ void frmDiagramPrintOptions::buildButtons() {
 
 // Each click stores its index at once; a page usage click enables anew.
 void frmDiagramPrintOptions::connectChoices() {
-    const auto store = [this](auto& options, int32_t& result, bool enableAgain) {
+    const auto store = [this](auto& options, int32_t* result, bool enableAgain) {
         for (size_t i = 0; i < options.size(); ++i) {
-            connect(options[i], &QRadioButton::clicked, this, [this, &result, i, enableAgain] {
-                result = static_cast<int32_t>(i);
+            connect(options[i], &QRadioButton::clicked, this, [this, result, i, enableAgain] {
+                *result = static_cast<int32_t>(i);
                 if (enableAgain) applyEnablingRules();
             });
         }
     };
-    store(optPageUsage, PRV_OptionsPageUsage, true);
-    store(optLegend, PRV_OptionsLegend, false);
-    store(optBorder, PRV_OptionsBorder, false);
-    store(optBorderType, PRV_OptionsBorderType, false);
+    store(optPageUsage, &PRV_OptionsPageUsage, true);
+    store(optLegend, &PRV_OptionsLegend, false);
+    store(optBorder, &PRV_OptionsBorder, false);
+    store(optBorderType, &PRV_OptionsBorderType, false);
     connect(chkClipDrawing, &QCheckBox::clicked, this,
             [this](bool checked) { PRV_OptionsClipDrawing = checked ? 1 : 0; });
 }
