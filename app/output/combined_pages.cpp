@@ -32,7 +32,7 @@ Margins pageMargins(const PageRoom& room, float scale, int32_t row, int32_t colu
     }
     const bool lastPage = row == rows && column == columns;
     if (room.legendOption == 2 || (room.legendOption == 1 && lastPage)) {
-        margins.bottom += CLng(PerScale(room.legend(), scale));
+        margins.bottom += RoundHalfEven(PerScale(room.legend(), scale));
     }
     return margins;
 }
@@ -90,13 +90,13 @@ int32_t CombinedColumnCount(const PageGeometry& geometry, const PrintRange& rang
     const int32_t diagramWidth =
         geometry.totalWidth(range.lastColumn - range.firstColumn + 1) + (room.borderOption == 1 ? 2 * b : 0);
     const int32_t pageWidth = room.pageWidth - (room.borderOption == 2 ? 2 * b : 0);
-    return ceilingOf(CLng(static_cast<double>(diagramWidth) * static_cast<double>(scale)), pageWidth);
+    return ceilingOf(RoundHalfEven(static_cast<double>(diagramWidth) * static_cast<double>(scale)), pageWidth);
 }
 
 int32_t CombinedRowCount(const PageGeometry& geometry, const PrintRange& range, const PageRoom& room, float scale) {
     const int32_t b = room.b();
     const int32_t diagramHeight =
-        CLng(static_cast<double>(geometry.totalHeight(range.lastRung - range.firstRung + 1)) *
+        RoundHalfEven(static_cast<double>(geometry.totalHeight(range.lastRung - range.firstRung + 1)) *
              static_cast<double>(scale)) +
         (room.borderOption == 1 ? 2 * b : 0);
     const int32_t pageHeight =
@@ -110,8 +110,8 @@ int32_t CombinedRowCount(const PageGeometry& geometry, const PrintRange& range, 
 CombinedTile CombinedPageTile(const CellMeasures& cells, const PrintRange& range, const PageRoom& room,
                               float scale, int32_t row, int32_t column, int32_t rows, int32_t columns) {
     const int32_t b = room.b();
-    double x0 = CLng(PerScale(room.pageWidth * (column - 1.0), scale) + cells.cellWidth * (range.firstColumn - 1.0));
-    double y0 = CLng(PerScale(room.pageHeight * (row - 1.0), scale) + cells.cellHeight * (range.firstRung - 1.0));
+    double x0 = RoundHalfEven(PerScale(room.pageWidth * (column - 1.0), scale) + cells.cellWidth * (range.firstColumn - 1.0));
+    double y0 = RoundHalfEven(PerScale(room.pageHeight * (row - 1.0), scale) + cells.cellHeight * (range.firstRung - 1.0));
     if (room.borderOption == 2) {
         x0 -= PerScale((column - 1.0) * 2 * b, scale);
         y0 -= PerScale((row - 1.0) * 2 * b, scale);
@@ -119,10 +119,10 @@ CombinedTile CombinedPageTile(const CellMeasures& cells, const PrintRange& range
     if (room.legendOption == 2) y0 -= PerScale((row - 1.0) * room.legend(), scale);
     const Margins margins = pageMargins(room, scale, row, column, rows, columns);
     CombinedTile tile;
-    tile.xOffset = CLng(cells.overlap + x0 - PerScale(b, scale));
-    tile.yOffset = CLng(cells.overlap + y0 - PerScale(b, scale));
-    tile.clip = PaneRect{0, 0, CLng(PerScale(room.pageWidth, scale) - margins.left - margins.right),
-                         CLng(PerScale(room.pageHeight, scale) - margins.top - margins.bottom)};
+    tile.xOffset = RoundHalfEven(cells.overlap + x0 - PerScale(b, scale));
+    tile.yOffset = RoundHalfEven(cells.overlap + y0 - PerScale(b, scale));
+    tile.clip = PaneRect{0, 0, RoundHalfEven(PerScale(room.pageWidth, scale) - margins.left - margins.right),
+                         RoundHalfEven(PerScale(room.pageHeight, scale) - margins.top - margins.bottom)};
     return tile;
 }
 

@@ -96,13 +96,13 @@ void FitCellsOnPage(PageStartStop& p, PageStartStop& q, int32_t lastRung, int32_
 
 PageCut CutIndividualPages(const CellMeasures& cells, const PrintRange& range, const PageRoom& room, float scale) {
     const int32_t b = room.b();
-    const int32_t columnWidth = CLng(PerScale(room.pageWidth - (room.borderOption == 2 ? 2 * b : 0), scale));
-    const int32_t rowHeight = CLng(PerScale(room.pageHeight - (room.legendOption == 2 ? room.legend() : 0) -
+    const int32_t columnWidth = RoundHalfEven(PerScale(room.pageWidth - (room.borderOption == 2 ? 2 * b : 0), scale));
+    const int32_t rowHeight = RoundHalfEven(PerScale(room.pageHeight - (room.legendOption == 2 ? room.legend() : 0) -
                                                 (room.borderOption == 2 ? 2 * b : 0),
                                             scale));
     const std::vector<PageSides> columns =
-        cutStrip(cells, range, columnWidth, CLng(PerScale(room.pageHeight, scale)), PageStrip{});
-    const std::vector<PageSides> rows = cutStrip(cells, range, CLng(PerScale(room.pageWidth, scale)), rowHeight,
+        cutStrip(cells, range, columnWidth, RoundHalfEven(PerScale(room.pageHeight, scale)), PageStrip{});
+    const std::vector<PageSides> rows = cutStrip(cells, range, RoundHalfEven(PerScale(room.pageWidth, scale)), rowHeight,
                                                  PageStrip{&PageStartStop::firstRung, &PageStartStop::lastRung});
     PageCut cut;
     if (columns.empty() || rows.empty()) {

@@ -73,8 +73,8 @@ std::array<int32_t, 2> PageLayout::PagePixelSize(const PageStartStop& p, const P
     const auto columns = sidesSpan(p, q, &PageStartStop::firstColumn, &PageStartStop::lastColumn);
     const auto rungs = sidesSpan(p, q, &PageStartStop::firstRung, &PageStartStop::lastRung);
     const double s = scale;
-    return {CLng(spanPixels(columns[0], columns[1], cells.cellWidth) * s),
-            CLng(spanPixels(rungs[0], rungs[1], cells.cellHeight) * s)};
+    return {RoundHalfEven(spanPixels(columns[0], columns[1], cells.cellWidth) * s),
+            RoundHalfEven(spanPixels(rungs[0], rungs[1], cells.cellHeight) * s)};
 }
 
 PageStartStop EstimateCellRange(int32_t x, int32_t y, const PaneRect& rectangle, int32_t cellWidth,

@@ -67,7 +67,7 @@ inline constexpr int32_t kIndividualPages = 0;
 inline constexpr int32_t kCombinedPages = 1;
 
 // Rounds half to even, as the page arithmetic's conversions do.
-inline int32_t CLng(double value) {
+inline int32_t RoundHalfEven(double value) {
     const double rounded = std::nearbyint(value);
     if (!(rounded > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();

@@ -18,6 +18,13 @@ using testing_support::ChosenGeometry;
 // X 60, Y 40, Eu 15, El 15, Gl 20, Gr 20.
 const ChosenGeometry kGeometry;
 
+void expectRecord(const PageStartStop& got, const PageStartStop& want) {
+    EXPECT_EQ(got.firstRung, want.firstRung);
+    EXPECT_EQ(got.lastRung, want.lastRung);
+    EXPECT_EQ(got.firstColumn, want.firstColumn);
+    EXPECT_EQ(got.lastColumn, want.lastColumn);
+}
+
 struct FitCase {
     std::string name;
     PageStartStop p;
@@ -51,23 +58,12 @@ TEST(FitCellsOnPage, FillsEachSideWithWholeCells) {
         PageStartStop p = c.p;
         PageStartStop q = c.q;
         output::FitCellsOnPage(p, q, c.lastRung, c.lastColumn, c.width, c.height, kGeometry.cells);
-        for (const auto& [got, want] : {std::pair{p, c.expectedP}, std::pair{q, c.expectedQ}}) {
-            EXPECT_EQ(got.firstRung, want.firstRung);
-            EXPECT_EQ(got.lastRung, want.lastRung);
-            EXPECT_EQ(got.firstColumn, want.firstColumn);
-            EXPECT_EQ(got.lastColumn, want.lastColumn);
-        }
+        expectRecord(p, c.expectedP);
+        expectRecord(q, c.expectedQ);
     }
 }
 
 output::PageRoom pageOf(int32_t width, int32_t height) { return output::PageRoom{width, height, 0, 0, 0, 0}; }
-
-void expectRecord(const PageStartStop& got, const PageStartStop& want) {
-    EXPECT_EQ(got.firstRung, want.firstRung);
-    EXPECT_EQ(got.lastRung, want.lastRung);
-    EXPECT_EQ(got.firstColumn, want.firstColumn);
-    EXPECT_EQ(got.lastColumn, want.lastColumn);
-}
 
 TEST(IndividualPages, CutTheRangeIntoWholeCellsPerSide) {
     const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, pageOf(300, 200), 1.0f);
@@ -209,11 +205,11 @@ TEST(FitScale, IndividualDropsALegendThatLeavesNoRow) {
     EXPECT_FLOAT_EQ(output::FitScale(kGeometry, {1, 4, 1, 4}, room, output::kIndividualPages), 1.0f);
 }
 
-TEST(PageArithmetic, ClngRoundsHalfToEven) {
-    EXPECT_EQ(output::CLng(2.5), 2);
-    EXPECT_EQ(output::CLng(3.5), 4);
-    EXPECT_EQ(output::CLng(-2.5), -2);
-    EXPECT_EQ(output::CLng(2.51), 3);
+TEST(PageArithmetic, RoundsHalfToEven) {
+    EXPECT_EQ(output::RoundHalfEven(2.5), 2);
+    EXPECT_EQ(output::RoundHalfEven(3.5), 4);
+    EXPECT_EQ(output::RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(output::RoundHalfEven(2.51), 3);
 }
 
 } // namespace
