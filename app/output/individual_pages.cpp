@@ -62,19 +62,30 @@ PageSides nextStart(const PageSides& previous, const PrintRange& range, const Pa
     return next;
 }
 
+// A side that got nothing, or starts past the range's end (FitCellsOnPage
+// only caps its last cell).
+bool printsNothing(const PageStartStop& side, const PageStrip& strip) {
+    return side.*strip.last == -1 || side.*strip.last < side.*strip.first;
+}
+
 bool sameStarts(const PageSides& a, const PageSides& b, const PageStrip& strip) {
     return a[0].*strip.first == b[0].*strip.first && a[1].*strip.first == b[1].*strip.first;
 }
 
-// The pages of one strip; a page whose two sides both get nothing ends it.
-// Starts that repeat would cut the same page for ever, so they end it too.
+// The pages of one strip; a page whose two sides both print nothing ends it.
+// On a page too small for one side's cells that side restarts at 0; starts
+// that repeat, or more pages than twice the strip's cells, would cut for
+// ever, so they end it too.
 std::vector<PageSides> cutStrip(const CellMeasures& cells, const PrintRange& range, int32_t width, int32_t height,
                                 const PageStrip& strip) {
+    const bool across = strip.first == &PageStartStop::firstColumn;
+    const int32_t span = across ? range.lastColumn - range.firstColumn : range.lastRung - range.firstRung;
+    const size_t pageLimit = 2 * static_cast<size_t>(std::max(span, 0) + 2);
     std::vector<PageSides> pages;
     PageSides page = stripStart(range);
-    for (;;) {
+    while (pages.size() < pageLimit) {
         FitCellsOnPage(page[0], page[1], range.lastRung, range.lastColumn, width, height, cells);
-        if (page[0].*strip.last == -1 && page[1].*strip.last == -1) break;
+        if (printsNothing(page[0], strip) && printsNothing(page[1], strip)) break;
         pages.push_back(page);
         const PageSides next = nextStart(page, range, strip);
         if (sameStarts(next, page, strip)) break;

@@ -103,6 +103,18 @@ TEST(IndividualPages, NeverSplitACell) {
     }
 }
 
+TEST(IndividualPages, PageTooLowForARungLineStillEnds) {
+    // Side 1 needs 55 pixels of height, side 0 only 40.
+    const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, pageOf(300, 50), 1.0f);
+    ASSERT_EQ(cut.errCode, 0);
+    ASSERT_EQ(cut.table.rows, 1);
+    ASSERT_EQ(cut.table.columns, 2);
+    expectRecord(cut.table.at(1, 1)[0], {1, 1, 1, 5});
+    expectRecord(cut.table.at(1, 2)[0], {1, 1, 6, 8});
+    EXPECT_EQ(cut.table.at(1, 2)[1].lastRung, -1);
+    EXPECT_EQ(cut.table.at(1, 2)[1].lastColumn, -1);
+}
+
 TEST(IndividualPages, PageTooSmallForOneCellIsError3) {
     const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, pageOf(30, 200), 1.0f);
     EXPECT_EQ(cut.errCode, output::kNoPageFits);
