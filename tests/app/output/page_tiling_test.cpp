@@ -65,16 +65,37 @@ TEST(FitCellsOnPage, FillsEachSideWithWholeCells) {
 
 output::PageRoom pageOf(int32_t width, int32_t height) { return output::PageRoom{width, height, 0, 0, 0, 0}; }
 
+struct PageRecord {
+    int32_t row, column, side;
+    PageStartStop expected;
+};
+
+struct IndividualCase {
+    std::string name;
+    output::PageRoom room;
+    int32_t rows, columns;
+    std::vector<PageRecord> records;
+};
+
 TEST(IndividualPages, CutTheRangeIntoWholeCellsPerSide) {
-    const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, pageOf(300, 200), 1.0f);
-    ASSERT_EQ(cut.errCode, 0);
-    ASSERT_EQ(cut.table.rows, 2);
-    ASSERT_EQ(cut.table.columns, 2);
-    // Side 1 takes columns 1-4 then 5-8, side 0 1-5 then 6-8; rungs 1-4 / 1-5, then 5-6 / 6-6.
-    expectRecord(cut.table.at(1, 1)[1], {1, 4, 1, 4});
-    expectRecord(cut.table.at(1, 1)[0], {1, 5, 1, 5});
-    expectRecord(cut.table.at(2, 2)[1], {5, 6, 5, 8});
-    expectRecord(cut.table.at(2, 2)[0], {6, 6, 6, 8});
+    const std::vector<IndividualCase> cases = {
+        // Side 1 takes columns 1-4 then 5-8, side 0 1-5 then 6-8; rungs 1-4 / 1-5, then 5-6 / 6-6.
+        {"two by two", pageOf(300, 200), 2, 2,
+         {{1, 1, 1, {1, 4, 1, 4}}, {1, 1, 0, {1, 5, 1, 5}}, {2, 2, 1, {5, 6, 5, 8}}, {2, 2, 0, {6, 6, 6, 8}}}},
+        // Side 1 needs 55 pixels of height, side 0 only 40: side 1 prints nothing.
+        {"too low for a rung line's cell", pageOf(300, 50), 1, 2,
+         {{1, 1, 0, {1, 1, 1, 5}}, {1, 2, 0, {1, 1, 6, 8}}, {1, 2, 1, {1, -1, 0, -1}}}},
+    };
+    for (const IndividualCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, c.room, 1.0f);
+        ASSERT_EQ(cut.errCode, 0);
+        ASSERT_EQ(cut.table.rows, c.rows);
+        ASSERT_EQ(cut.table.columns, c.columns);
+        for (const PageRecord& record : c.records) {
+            expectRecord(cut.table.at(record.row, record.column)[static_cast<size_t>(record.side)], record.expected);
+        }
+    }
 }
 
 // Each side's page columns and rows follow on without a gap or a shared cell.
@@ -101,18 +122,6 @@ TEST(IndividualPages, NeverSplitACell) {
             EXPECT_EQ(nextRung, range.lastRung + 1);
         }
     }
-}
-
-TEST(IndividualPages, PageTooLowForARungLineStillEnds) {
-    // Side 1 needs 55 pixels of height, side 0 only 40.
-    const output::PageCut cut = output::CutIndividualPages(kGeometry.cells, {1, 6, 1, 8}, pageOf(300, 50), 1.0f);
-    ASSERT_EQ(cut.errCode, 0);
-    ASSERT_EQ(cut.table.rows, 1);
-    ASSERT_EQ(cut.table.columns, 2);
-    expectRecord(cut.table.at(1, 1)[0], {1, 1, 1, 5});
-    expectRecord(cut.table.at(1, 2)[0], {1, 1, 6, 8});
-    EXPECT_EQ(cut.table.at(1, 2)[1].lastRung, -1);
-    EXPECT_EQ(cut.table.at(1, 2)[1].lastColumn, -1);
 }
 
 TEST(IndividualPages, PageTooSmallForOneCellIsError3) {
