@@ -21,10 +21,8 @@ struct PrinterValues {
     int16_t copies = 1;
 };
 
-// The PDF printer's fixed page geometry: dots per inch and the unprintable
-// margin on every side in dots.
+// The PDF printer's dots per inch; its pages are printable to their edges.
 inline constexpr int kPdfResolution = 600;
-inline constexpr int kPdfMargin = 0;
 
 // The current printer's device name, "" while none is chosen. A printer
 // removed since it was chosen keeps its name.
