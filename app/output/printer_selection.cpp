@@ -7,6 +7,8 @@
 #include "platform/print/current_printer.h"
 #include "platform/print/printers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace output {
@@ -27,6 +29,12 @@ bool chooseFirstPrinter() {
     return !printers.empty() && print::choosePrinter(printers.front().deviceName);
 }
 
+// The driver's 16-bit value; one out of its range becomes the nearest end,
+// which the printer then refuses.
+int16_t narrow(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
 } // namespace
 
 QString InstalledPrinterNamed(const QString& name) {
@@ -37,12 +45,6 @@ QString InstalledPrinterNamed(const QString& name) {
     }
     return {};
 }
-
-namespace {
-
-int16_t narrow(int32_t value) { return static_cast<int16_t>(value); }
-
-} // namespace
 
 void FollowDefaultPrinter() { print::followDefault(DefaultPrinterName()); }
 

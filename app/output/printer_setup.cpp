@@ -119,10 +119,7 @@ bool ShowPrinterSetupDialog(shell::PrinterSettings& printer, QWidget* owner) {
 }
 
 bool RunPrinterSetupSequence(const QString& section, shell::PrinterSettings& printer, QWidget* owner) {
-    if (printer.name.isEmpty()) {
-        EnsureCurrentPrinter();
-        ReadCurrentPrinter(printer);
-    }
+    readDefaultWhenUnnamed(printer);
     if (!ShowPrinterSetupDialog(printer, owner)) return false;
     shell::WritePrinterSettings(section, printer);
     SelectSavedPrinter(printer);

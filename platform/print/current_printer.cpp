@@ -157,8 +157,9 @@ bool setPaperBin(int16_t value) {
 
 float twipsPerPixel() {
     if (!current().printer) return 0.0f;
-    const int resolution = current().printer->pdf ? kPdfResolution : QPrinter(QPrinter::HighResolution).resolution();
-    return 1440.0f / static_cast<float>(resolution);
+    const int resolution =
+        current().printer->pdf ? kPdfResolution : systemJobPrinter(current().printer->deviceName)->resolution();
+    return 1440.0f / static_cast<float>(std::max(resolution, 1));
 }
 
 Handle startDocument(const QString& jobTitle) {
