@@ -83,6 +83,14 @@ void SetDiagramPaneWindows(DiagramPaneWindows* windows) { Program().windows.Pane
 
 DiagramPaneWindows* CurrentDiagramPaneWindows() { return Program().windows.PaneWindows; }
 
+void ZoomDiagramPane(int32_t pane, float zoom) {
+    if (DiagramPaneWindows* windows = CurrentDiagramPaneWindows()) {
+        windows->zoomPane(pane, zoom);
+    } else {
+        SETSCREENZOOMVALUE(pane, zoom);
+    }
+}
+
 bool CreateBitmapObject(int32_t pane) {
     if (!isDiagramPane(pane)) return false;
     const std::optional<PictureWindow> box = pictureWindow(pane);

@@ -63,6 +63,9 @@ public:
 // The main window registers itself while it lives; null when there is none.
 void SetDiagramPaneWindows(DiagramPaneWindows* windows);
 DiagramPaneWindows* CurrentDiagramPaneWindows();
+// Sets the pane's zoom through the main window as its zoom controls do, or
+// in the engine alone while there is none; no redraw.
+void ZoomDiagramPane(int32_t pane, float zoom);
 
 // Makes the pane's buffer at the pane's size, hands it to the engine and
 // clears it. A buffer that cannot be made leaves the pane undrawn, says so

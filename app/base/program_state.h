@@ -61,12 +61,17 @@ class SymbolSettingWindows;
 namespace symbols {
 class LibraryCellFilling;
 }
+namespace output {
+class frmDiagramPrintPreview;
+class PrintSelectionClearing;
+}
 
 namespace shell {
 
 class CommandStateWindow;
 class DiagramPaneWindows;
 class DocumentCommandStateWindow;
+struct PrinterSettings;
 class ProgressWindowLoader;
 class SpacingBarWindow;
 class SymbolLibraryBrowser;
@@ -200,6 +205,11 @@ struct ProgramSeams {
     std::function<std::unique_ptr<FileBrowser>()> LoadFileBrowser;
     // The name of the system's default printer, "" for none.
     std::function<QString()> DefaultPrinterName;
+    // The printer-setup dialog over the owner, preset with the printer and
+    // values it shows; true, with the chosen ones in the record, when confirmed.
+    std::function<bool(PrinterSettings& values, QWidget* owner)> PrinterSetupDialog;
+    // Loads the diagram print preview; empty, the pending one.
+    std::function<std::unique_ptr<output::frmDiagramPrintPreview>()> LoadDiagramPrintPreview;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.
@@ -278,6 +288,7 @@ struct SubsystemLinks {
     const editing::ProjectServices* Projects = nullptr;
     const symbols::LibraryCellFilling* CellFilling = nullptr;
     const editing::SymbolSettingWindows* SymbolSettings = nullptr;
+    const output::PrintSelectionClearing* PrintSelection = nullptr;
 };
 
 struct ProgramState {

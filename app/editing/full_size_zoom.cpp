@@ -13,14 +13,6 @@ namespace {
 
 constexpr float kSmallestZoom = 0.1f;
 
-void setZoom(int32_t pane, float zoom) {
-    if (shell::DiagramPaneWindows* windows = shell::CurrentDiagramPaneWindows()) {
-        windows->zoomPane(pane, zoom);
-    } else {
-        SETSCREENZOOMVALUE(pane, zoom);
-    }
-}
-
 } // namespace
 
 std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo) {
@@ -28,7 +20,7 @@ std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo) {
     for (int32_t pane = 0; pane <= 1; ++pane) {
         zooms[pane] = GETSCREENZOOMVALUE(pane);
         const bool shown = pane == 0 || hiddenPaneToo || shell::Program().views.SplitMode != 0;
-        if (shown && zooms[pane] < 1.0f) setZoom(pane, 1.0f);
+        if (shown && zooms[pane] < 1.0f) shell::ZoomDiagramPane(pane, 1.0f);
     }
     return zooms;
 }
@@ -37,7 +29,7 @@ std::array<float, 2> ZoomPanesToFullSize(bool hiddenPaneToo) {
 void RestorePaneZooms(const std::array<float, 2>& zooms) {
     for (int32_t pane = 0; pane <= 1; ++pane) {
         const bool zoomedOut = zooms[pane] >= kSmallestZoom && zooms[pane] < 1.0f;
-        if (zoomedOut && GETSCREENZOOMVALUE(pane) != zooms[pane]) setZoom(pane, zooms[pane]);
+        if (zoomedOut && GETSCREENZOOMVALUE(pane) != zooms[pane]) shell::ZoomDiagramPane(pane, zooms[pane]);
     }
 }
 

@@ -5,21 +5,10 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 
-#include <QWidget>
 
 namespace output {
 
-void FollowDefaultPrinter() { shell::NotePendingCall("FollowDefaultPrinter"); }
-void PrintDiagram(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t firstColumn, int32_t lastColumn) {
-    shell::NotePendingCall("PrintDiagram", custom, firstRung, lastRung, firstColumn, lastColumn);
-}
-
 void ShowExportWindow() { shell::NotePendingCall("ShowExportWindow"); }
-
-bool ShowPrinterSetupDialog(shell::PrinterSettings& printer, QWidget* owner) {
-    shell::NotePendingCall("ShowPrinterSetupDialog", printer.name, owner);
-    return shell::PendingAnswer("ShowPrinterSetupDialog", 0) != 0;
-}
 
 void PrintDiagramTechnicalInformation() { shell::NotePendingCall("PrintDiagramTechnicalInformation"); }
 void PrintDiagramGeneralInformation() { shell::NotePendingCall("PrintDiagramGeneralInformation"); }

@@ -20,7 +20,7 @@
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
-#include "app/output/output_pending.h"
+#include "app/output/print_diagram.h"
 #include "app/projects/grid_windows.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/context_dispatch.h"

@@ -21,6 +21,8 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
 #include "app/output/output_pending.h"
+#include "app/output/print_diagram.h"
+#include "app/output/printer_setup.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"

@@ -42,7 +42,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
-#include "app/output/output_pending.h"
+#include "app/output/printer_selection.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/grid_windows.h"

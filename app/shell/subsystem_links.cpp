@@ -3,6 +3,7 @@
 #include "app/shell/subsystem_links.h"
 
 #include "app/editing/library_cell_filling.h"
+#include "app/editing/print_selection_clearing.h"
 #include "app/projects/editing_services.h"
 #include "app/simulation/symbol_setting_windows.h"
 
@@ -11,6 +12,7 @@ namespace shell {
 void RegisterSubsystemLinks() {
     projects::RegisterEditingServices();
     editing::RegisterLibraryCellFilling();
+    editing::RegisterPrintSelectionClearing();
     simulation::RegisterSymbolSettingWindows();
 }
 

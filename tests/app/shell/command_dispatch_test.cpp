@@ -3,6 +3,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/menus.h"
 #include "app/base/pending_calls.h"
+#include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
@@ -194,22 +195,26 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     showDocument(1);
     Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
     Program().seams.DefaultPrinterName = [] { return QString("Office"); };
+    Program().seams.PrinterSetupDialog = [](PrinterSettings&, QWidget* owner) {
+        NotePendingCall("PrinterSetupDialog", owner);
+        return false;
+    };
     const struct {
         int32_t id;
         std::string call;
     } rows[] = {
         {96, ""}, {97, ""}, {98, ""},
         {102, "ShowExportWindow"},
-        {104, ""}, {106, "PrintDiagram(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
-        {110, "ShowDocumentPrintPreview(3)"}, {117, "ShowPrinterSetupDialog(\"\", frmMain)"},
-        {121, "ShowPrinterSetupDialog(\"\", frmMain)"},
+        {104, ""}, {106, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
+        {110, "ShowDocumentPrintPreview(3)"}, {117, "PrinterSetupDialog(frmMain)"},
+        {121, "PrinterSetupDialog(frmMain)"},
         {133, ""}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
         {1087, ""}, {1105, "DocumentText.ShowPageSetupDialog"},
-        {1089, "PrintDiagram(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
-        {1100, "ShowPrinterSetupDialog(\"\", frmMain)"}, {1104, "ShowPrinterSetupDialog(\"\", frmMain)"},
+        {1089, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
+        {1100, "PrinterSetupDialog(frmMain)"}, {1104, "PrinterSetupDialog(frmMain)"},
         {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
         {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
         {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentText.ShowFindDialog"},
@@ -511,7 +516,7 @@ TEST_F(CommandDispatchTest, ShortcutsReachTheViewsCommandsOnlyWhileTheyAreOffere
     highlightTwoCells();
     CommandBar::setEnabled(bar().menuOf(2)->menuAction(), false);
     EXPECT_TRUE(pressCtrl(Qt::Key_X).empty()) << "its menu is disabled";
-    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"PrintDiagram(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";
+    EXPECT_EQ(pressCtrl(Qt::Key_P), (Calls{"frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"})) << "Ctrl+P prints the diagram";
     const size_t asked = m_messages.requests().size();
     pressCtrl(Qt::Key_L);
     EXPECT_EQ(m_messages.requests().size(), asked + 1) << "the login answers";

@@ -259,7 +259,11 @@ TEST_F(ContextDispatchTest, TheAreaItemsWorkOnTheHighlightedBlock) {
     area.firstColumn = 2;
     area.width = 4;
     area.height = 3;
-    EXPECT_EQ(choose(139), Calls{"PrintDiagram(1, 5, 7, 2, 5)"}) << "3 rungs by 4 columns from rung 5, column 2";
+    testing_support::putWire(7, 0, 5);
+    EXPECT_EQ(choose(139), Calls{"frmDiagramPrintPreview.Setup(1, 5, 7, 2, 5)"})
+        << "3 rungs by 4 columns from rung 5, column 2, on a diagram used to rung 7, column 5";
+    LadIndexCell empty{};
+    SETLADINDEX(7, 0, 5, &empty);
 
     LadIndexCell wire{};
     wire.symbolPointer = -1;

@@ -3,6 +3,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/paths.h"
 #include "app/base/pending_calls.h"
+#include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/forms/projects/frmNewProject.h"
@@ -243,13 +244,15 @@ TEST_F(FileCommandsTest, ExitClosesTheMainWindowAndUnknownCodesDoNothing) {
 TEST_F(FileCommandsTest, APrinterSetupWritesItsOwnSectionOnlyWhenConfirmed) {
     const char* const sections[] = {"Diagram Printer", "Document Printer", "Labels Printer", "Workbook Printer",
                                     "Notes Printer"};
+    bool confirm = false;
+    Program().seams.PrinterSetupDialog = [&confirm](PrinterSettings&, QWidget*) { return confirm; };
     for (int32_t code = 10; code <= 14; ++code) {
         SCOPED_TRACE(code);
         QFile::remove(Program().ApplicationFolders.MainIniFile);
-        SetPendingAnswer("ShowPrinterSetupDialog", 0);
+        confirm = false;
         FileMenuCommand(code);
         EXPECT_TRUE(iniBytes().isEmpty()) << "a cancelled dialog writes nothing";
-        SetPendingAnswer("ShowPrinterSetupDialog", 1);
+        confirm = true;
         FileMenuCommand(code);
         const QByteArray written = iniBytes();
         EXPECT_TRUE(written.contains(QByteArray("[") + sections[code - 10] + "]")) << written.toStdString();
@@ -257,7 +260,7 @@ TEST_F(FileCommandsTest, APrinterSetupWritesItsOwnSectionOnlyWhenConfirmed) {
             if (other == sections[code - 10]) continue;
             EXPECT_FALSE(written.contains(other)) << other;
         }
-        SetPendingAnswer("ShowPrinterSetupDialog", 0);
+        confirm = false;
         FileMenuCommand(code);
         EXPECT_EQ(iniBytes(), written) << "cancelled again, byte for byte";
     }

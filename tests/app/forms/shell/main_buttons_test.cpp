@@ -54,7 +54,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // Paste drops the drawing objects' selection; the clipboard is empty, so nothing is read.
     const Calls paste = {};
     const Calls commands[] = {
-        {"ShowActiveHelpTopic(5801)", "ShowActiveHelpTopic(5802)"}, {}, {"PrintDiagram(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {"ShowActiveHelpTopic(5801)", "ShowActiveHelpTopic(5802)"}, {}, {"frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
         {}, {"frmDownloadWizard.Show"},
     };
