@@ -9,6 +9,13 @@ if(TRELLISANDE_SANITIZE)
   # this build a good part of its compile and link time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-gline-tables-only)
+    # This tree links some fifty sanitized programs; lld links them several
+    # times faster than the default linker.
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld TRELLISANDE_HAS_LLD)
+    if(TRELLISANDE_HAS_LLD)
+      add_link_options(-fuse-ld=lld)
+    endif()
   endif()
 endif()
 
