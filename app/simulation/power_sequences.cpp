@@ -51,10 +51,6 @@ QWidget* mainWindowWidget() {
     return window != nullptr ? window->MainWindowWidget() : nullptr;
 }
 
-void setPanelButtonsMode(int32_t mode) {
-    if (Program().windows.PanelButtonsWindow != nullptr) SetPanelButtonsDisplayMode(mode);
-}
-
 QWidget* symbolLibraryWindow() {
     shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary;
     return library != nullptr ? library->LibraryWindow() : nullptr;
@@ -150,7 +146,7 @@ void compileCircuit(shell::ProgressWindow& progress) {
 
 void powerOn() {
     shell::SetStatusText(kCompilingStatus);
-    setPanelButtonsMode(kPanelButtonsWithActions);
+    SetPanelButtonsDisplayMode(kPanelButtonsWithActions);
     hideToolWindows();
     LoadSoundEffectChannels();
     CallPort<&PowerSwitchWindow::SetPanePointersToArrow>(PowerWindow());
@@ -187,7 +183,7 @@ void powerOff() {
     ShowPowerCommandAndSwitch(tr10::kPowerOff);
     shell::SetStatusText(kDesignStatus);
     shell::UpdateCommandStates(tr10::kPowerOff, 0);
-    setPanelButtonsMode(kAllPanelButtons);
+    SetPanelButtonsDisplayMode(kAllPanelButtons);
     RESETLADINDEXRESETVALUES();
     RESETLOADSTATUSTOOFF(diagramRungs(), diagramColumns());
     showToolWindowsAgain();
