@@ -10,12 +10,6 @@
 
 namespace editing {
 
-// The block's area and outline rectangles in the pane (diagram pixels,
-// right and bottom exclusive) from its first cell: the engine's first
-// highlighted cell with fromEngine non-zero, else the record's; with
-// withDescriptions the cells' description boxes count too. The outline
-// becomes the area, its extension and the move offsets 0.
-void CalcHighlightAreaGeometry(int32_t pane, HighlightArea& area, int32_t fromEngine, int32_t withDescriptions);
 // 2 when the point (client pixels, plus the scrolls) lies in the pane's
 // outline, 1 in its area, 0 elsewhere or while the pane is inactive; every
 // edge counts.

@@ -3,6 +3,7 @@
 #include "app/editing/object_selection.h"
 
 #include "app/base/design_input.h"
+#include "app/base/highlight_geometry.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
@@ -145,7 +146,7 @@ void FitHighlightAreaToObject(int32_t pane, HighlightArea& area, int32_t object)
 
 void SyncHighlightWithSelectedObject(int32_t pane) {
     HighlightArea& area = shell::Program().CurrentHighlightArea;
-    CalcHighlightAreaGeometry(pane, area, 1, 1);
+    shell::CalcHighlightAreaGeometry(pane, area, 1, 1);
     const int32_t object = object_selection::findObject(tr10::kObjectSelectedWithHandles);
     if (object == 0) return;
     SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(pane, object);

@@ -12,6 +12,7 @@
 #include "app/base/file_io.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
+#include "app/base/highlight_geometry.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -260,7 +261,7 @@ public:
         pasteCrossovers();
         m_area = {};
         GETHIGHLIGHTEDAREASIZE(0, &m_area);
-        for (const int32_t pane : {0, 1}) CalcHighlightAreaGeometry(pane, m_area, 1, 1);
+        for (const int32_t pane : {0, 1}) shell::CalcHighlightAreaGeometry(pane, m_area, 1, 1);
         m_area.set = 1;
         Program().CurrentHighlightArea = m_area;
         RefreshRungUsage(0, 0);

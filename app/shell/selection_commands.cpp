@@ -2,6 +2,7 @@
 // let the user select.
 
 #include "app/base/app_message_box.h"
+#include "app/base/highlight_geometry.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
@@ -65,8 +66,8 @@ bool selectUsedCells(int32_t selectedObjects) {
     // The band's right and bottom edges lie outside it; the box's are inside.
     if (SETCELLSINRUBBERBAND(0, &area, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1) == 0) return true;
     GETHIGHLIGHTEDAREASIZE(0, &area);
-    editing::CalcHighlightAreaGeometry(0, area, 1, 1);
-    editing::CalcHighlightAreaGeometry(1, area, 1, 1);
+    shell::CalcHighlightAreaGeometry(0, area, 1, 1);
+    shell::CalcHighlightAreaGeometry(1, area, 1, 1);
     if (selectedObjects > 0) fitHighlightToSelectedObject(area);
     return true;
 }

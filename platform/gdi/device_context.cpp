@@ -80,6 +80,12 @@ Handle createSurfaceDC(std::shared_ptr<QImage> surface, std::function<void(const
     return registerDeviceContext(std::move(context));
 }
 
+Handle createPictureDC(std::shared_ptr<QImage> surface, std::function<void(const Rect&)> written) {
+    const Handle handle = createSurfaceDC(std::move(surface), std::move(written));
+    if (DeviceContext* context = findDeviceContext(handle)) context->paintsAsPage = true;
+    return handle;
+}
+
 Handle createCompatibleBitmap(Handle /*deviceContext*/, int width, int height) {
     if (width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide) return 0;
     QImage picture(width, height, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/changed_areas.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/mapping.h"
 
 #include <QColor>
 #include <QImage>
@@ -56,6 +57,10 @@ public:
     std::function<void(const Rect&)> surfaceWritten;
     // The painter open on the device of a page device context.
     std::unique_ptr<QPainter> page;
+    // How logical units become device pixels; screen buffers ignore it.
+    Mapping mapping;
+    // A picture: a surface that is drawn on as a page is, and read as a surface.
+    bool paintsAsPage = false;
 };
 
 // Gives a new device context the stock objects and a handle.
@@ -65,6 +70,10 @@ Handle registerDeviceContext(std::unique_ptr<DeviceContext> context);
 // window shows, telling `written` of the area of every write; 0 for a null
 // surface or one of another pixel format.
 Handle createSurfaceDC(std::shared_ptr<QImage> surface, std::function<void(const Rect&)> written = {});
+
+// A device context over a picture: the same surface, drawn on as a page is
+// (mapping, clip and pens as on a page), and copied from as a surface is.
+Handle createPictureDC(std::shared_ptr<QImage> surface, std::function<void(const Rect&)> written = {});
 
 DeviceContext* findDeviceContext(Handle deviceContext);
 
