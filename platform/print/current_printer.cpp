@@ -162,6 +162,17 @@ float twipsPerPixel() {
     return 1440.0f / static_cast<float>(std::max(resolution, 1));
 }
 
+std::optional<PrintableArea> printableArea() {
+    const CurrentPrinter& state = current();
+    if (!state.printer) return std::nullopt;
+    const std::unique_ptr<QPrinter> printer =
+        state.printer->pdf ? pdfJobPrinter(QString()) : systemJobPrinter(state.printer->deviceName);
+    applyValues(*printer, state.values);
+    const int resolution = printer->resolution();
+    const QRect area = printer->pageLayout().paintRectPixels(resolution);
+    return PrintableArea{area.width(), area.height(), resolution, resolution};
+}
+
 Handle startDocument(const QString& jobTitle) {
     CurrentPrinter& state = current();
     if (!state.printer) return 0;

@@ -59,6 +59,17 @@ bool setCopies(int16_t value);
 // Twips per device dot of the current printer; 0 without one.
 float twipsPerPixel();
 
+// The part of the page the current printer can print on, in its dots, for
+// the current paper and orientation, with its dots per inch.
+struct PrintableArea {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t dotsPerInchX = 0;
+    int32_t dotsPerInchY = 0;
+};
+// None without a current printer.
+std::optional<PrintableArea> printableArea();
+
 // The job's page device context: the first page is open; 0 when the printer
 // cannot print. A PDF printer writes one new file per job into the folder
 // TRELLISANDE_PDF_FOLDER names (the documents folder by default).

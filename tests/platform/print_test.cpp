@@ -109,6 +109,23 @@ TEST_F(PrintTest, SettersRefuseWhatThePrinterCannotDo) {
     EXPECT_FLOAT_EQ(print::twipsPerPixel(), 1440.0f / print::kPdfResolution);
 }
 
+TEST_F(PrintTest, ThePrintableAreaFollowsThePaperAndTheOrientation) {
+    EXPECT_FALSE(print::printableArea()) << "no printer yet";
+    ASSERT_TRUE(print::choosePrinter(print::kPdfPrinterName));
+    ASSERT_TRUE(print::setPaperSize(kLetter));
+    const auto portrait = print::printableArea();
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->width, 8 * print::kPdfResolution + print::kPdfResolution / 2) << "8.5 inches, no margins";
+    EXPECT_EQ(portrait->height, 11 * print::kPdfResolution);
+    EXPECT_EQ(portrait->dotsPerInchX, print::kPdfResolution);
+    EXPECT_EQ(portrait->dotsPerInchY, print::kPdfResolution);
+    ASSERT_TRUE(print::setOrientation(2));
+    const auto landscape = print::printableArea();
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(landscape->width, portrait->height);
+    EXPECT_EQ(landscape->height, portrait->width);
+}
+
 TEST_F(PrintTest, EachPdfJobWritesAFileOfItsOwnWithThePrintersPaper) {
     ASSERT_TRUE(print::choosePrinter(print::kPdfPrinterName));
     print::setPaperSize(kA4);
