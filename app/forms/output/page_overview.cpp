@@ -204,6 +204,8 @@ void PageOverview::drawThumbnail(int32_t row, int32_t column) {
     const ThumbnailDrawing& draw = combined ? DrawCombinedThumbnail : DrawIndividualThumbnail;
     const platform::Handle single = picOverview[2]->hDC();
     if (draw) draw(single, row, column, m_pages.pageWidth(), m_pages.pageHeight(), 0, 0, m_pages.scale(), m_pages.zoom);
+    // A thumbnail of less than three pixels has no inside to show.
+    if (m_grid.width < 3 || m_grid.height < 3) return;
     m_pictures[static_cast<size_t>(pageIndex(row, column))] =
         picOverview[2]->Surface().copy(1, 1, m_grid.width - 2, m_grid.height - 2);
     showThumbnailPicture(row, column);

@@ -75,7 +75,7 @@ protected:
     PageOverview::ThumbnailDrawing drawing(bool combined) {
         return [this, combined](platform::Handle dc, int32_t row, int32_t column, int32_t width, int32_t height,
                                 int32_t left, int32_t top, float scale, float zoom) {
-            EXPECT_EQ(std::make_pair(width, height), std::make_pair(kPageWidth, kPageHeight));
+            EXPECT_EQ(std::make_pair(width, height), std::make_pair(m_pages.pageWidth(), m_pages.pageHeight()));
             EXPECT_EQ(std::make_pair(left, top), std::make_pair(0, 0));
             EXPECT_FLOAT_EQ(scale, 0.5f);
             EXPECT_FLOAT_EQ(zoom, m_pages.zoom);
@@ -279,6 +279,25 @@ TEST_F(PageOverviewTest, AutoFitZoomTakesTheFitOfTheWholeGridToTheFrame) {
         output::MakeThumbnailGrid(kPageWidth, kPageHeight, 0.6f, kIndividualPages, 3, 3);
     EXPECT_LE(fits.totalHeight, 150);
     EXPECT_LE(fits.totalWidth, 200);
+}
+
+TEST_F(PageOverviewTest, AnEmptyGridOrTinyPagesDrawOnlyWhatThereIs) {
+    open(kIndividualPages, 0, 0, {200, 150});
+    EXPECT_TRUE(m_draws.empty());
+    EXPECT_FALSE(m_overview->HScroll1->isVisible());
+    press({10, 10});
+    m_overview->ClearAllSelections();
+    EXPECT_EQ(m_countText, "(0) Pages Selected");
+
+    m_pages.layout.inputs().pageWidth = 2;
+    m_pages.layout.PRV_TotalRows = 2;
+    m_pages.layout.PRV_TotalCols = 2;
+    m_overview->ResizePageSelection(2, 2);
+    m_overview->SizeThumbnails();
+    m_overview->RedrawOverview();
+    press({1, 1});
+    EXPECT_EQ(m_draws.size(), 4u);
+    EXPECT_EQ(m_countText, "(3) Pages Selected");
 }
 
 TEST_F(PageOverviewTest, TheTipNamesThePageUnderTheMouseAQuarterSecondAfterItStopped) {
