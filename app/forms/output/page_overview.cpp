@@ -87,6 +87,7 @@ void PageOverview::buildControls() {
     }
     picCorner = po::named(new QWidget(picOverview[0]), "picCorner");
     picCorner->setFocusPolicy(Qt::StrongFocus);
+    picCorner->setAutoFillBackground(true);
     picCorner->hide();
     TipTimer = po::named(new QTimer(this), "TipTimer");
     TipTimer->setInterval(po::kTipDelay);
