@@ -33,6 +33,7 @@ struct CurrentPrinter {
     Job job;
     QString lastFile;
     uint32_t lastTick = 0;
+    std::vector<PrintJobRecord> log;
 };
 
 CurrentPrinter& current() {
@@ -186,6 +187,7 @@ Handle startDocument(const QString& jobTitle) {
     } else {
         job.printer = systemJobPrinter(state.printer->deviceName);
     }
+    state.log.push_back({state.lastTick, job.file});
     job.printer->setDocName(jobTitle);
     applyValues(*job.printer, state.values);
     job.context = gdi::createPageDC(*job.printer);
@@ -205,6 +207,7 @@ void abortDocument() { finishJob(false); }
 
 QString lastPdfFile() { return current().lastFile; }
 uint32_t lastJobStartTick() { return current().lastTick; }
+const std::vector<PrintJobRecord>& jobLog() { return current().log; }
 
 void resetCurrentPrinter() {
     finishJob(false);
