@@ -2,6 +2,7 @@
 
 #include "platform/gdi/region.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/surfaces.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ int32_t selectClipRgn(Handle deviceContext, Handle region) {
 int32_t getClipBox(Handle deviceContext, Rect* box) {
     const DeviceContext* context = findDeviceContext(deviceContext);
     if (!context || !box) return RGN_ERROR;
-    *box = drawableArea(*context);
+    *box = deviceScale(*context).logicalRect(drawableArea(*context));
     return box->isEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
