@@ -187,11 +187,14 @@ Handle startDocument(const QString& jobTitle) {
     } else {
         job.printer = systemJobPrinter(state.printer->deviceName);
     }
-    state.log.push_back({state.lastTick, job.file});
     job.printer->setDocName(jobTitle);
     applyValues(*job.printer, state.values);
     job.context = gdi::createPageDC(*job.printer);
-    if (job.context == 0) finishJob(false);
+    if (job.context == 0) {
+        finishJob(false);
+        return 0;
+    }
+    state.log.push_back({state.lastTick, job.file});
     return job.context;
 }
 

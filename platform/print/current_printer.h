@@ -83,7 +83,7 @@ void abortDocument();
 // The file the last PDF job wrote, and the tick at which it started.
 QString lastPdfFile();
 uint32_t lastJobStartTick();
-// Every job started since the printer was reset, oldest first: the tick it
+// Every job that started since the printer was reset, oldest first: the tick it
 // started at and the file a PDF job writes ("" for other printers).
 struct PrintJobRecord {
     uint32_t startTick = 0;
