@@ -6,6 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/base/wheel_windows.h"
+#include "app/forms/output/page_overview.h"
 #include "app/forms/output/preview_placement.h"
 
 #include <QGroupBox>
@@ -101,13 +102,13 @@ frmDiagramPrintPreview::frmDiagramPrintPreview()
     menuBar->setObjectName("menuBar");
     picBackground = new QWidget(this);
     picBackground->setObjectName("picBackground");
-    picOverview0 = new QWidget(picBackground);
-    picOverview0->setObjectName("picOverview(0)");
+    overview = new PageOverview(m_pages, picBackground);
     buildFrames();
     buildButtons();
     buildStatusPanel();
     buildMenus();
-    useStandInRoutines();
+    connectOverview();
+    connectPrinting();
     connectScale();
     connectRange();
     connectButtons();
@@ -248,7 +249,7 @@ void frmDiagramPrintPreview::layOutControls() {
         fraInfo[n]->move(TwipsRect(columnLeft, top, 0, 0).topLeft());
         top += layout::kFrameHeights[n] + layout::kFrameGap;
     }
-    picOverview0->setGeometry(TwipsRect(layout::kOverviewLeft, layout::kColumnTop,
+    overview->setGeometry(TwipsRect(layout::kOverviewLeft, layout::kColumnTop,
                                         columnLeft - layout::kOverviewLeft - layout::kColumnMargin,
                                         buttonsTop - layout::kOverviewAboveButtons - layout::kColumnTop));
     picPrintStatus->move((picBackground->width() - picPrintStatus->width()) / 2,
@@ -259,6 +260,7 @@ void frmDiagramPrintPreview::resizeEvent(QResizeEvent* event) {
     FormDialog::resizeEvent(event);
     layOutControls();
     rememberPlacement();
+    redrawOverview();
 }
 
 void frmDiagramPrintPreview::moveEvent(QMoveEvent* event) {

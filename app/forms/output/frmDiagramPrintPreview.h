@@ -7,6 +7,7 @@
 #include "app/base/printer_settings.h"
 #include "app/output/diagram_print_preview.h"
 #include "app/output/page_geometry.h"
+#include "app/output/page_printing.h"
 #include "app/output/preview_pages.h"
 
 #include <QString>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+class PageOverview;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -23,6 +25,13 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+
+// A number box takes digits and Backspace; other typed keys are dropped.
+void AcceptDigitsOnly(QLineEdit* box);
+// The n-th item of a menu, separators not counted.
+QAction* MenuItem(QMenu* menu, int32_t n);
+// The menu's first items each run the action with their number.
+void ConnectMenu(QMenu* menu, QObject* receiver, int32_t items, const std::function<void(int32_t)>& action);
 
 class frmDiagramPrintPreview : public FormDialog, public output::DiagramPrintPreview {
     Q_OBJECT
@@ -52,15 +61,8 @@ public:
     static QString ShowPageCountText(int32_t rows, int32_t columns);
     // Sets the print scale, raised to its least, and recomputes the pages.
     void SetPrintScale(float scale);
-    // Sets the thumbnail zoom within 0.1 .. 1, shows it and redraws the overview.
-    void SetZoom(float zoom);
-    void ShowZoomValue();
-    float AutoFitZoom();
-    void RedrawOverview();
     // The print command: the selected pages printed with the status panel up.
     void PrintCommand();
-    // The status line of the printing status panel.
-    void ShowPrintStatus(const QString& text);
 
     // The layout of the open preview: the page layout and all it shares.
     output::PreviewPages& Pages() { return m_pages; }
@@ -71,13 +73,11 @@ public:
     // The eight border codes, by border type.
     std::array<int32_t, 8> BorderCodes{};
 
-    // Where the print command prints the selected pages (0 done or
-    // cancelled, -1 a page failed) and where "Page Information..." opens.
-    std::function<int32_t(output::PreviewPages&)> PrintSelectedPages;
+    // Where "Page Information..." opens.
     std::function<void(QWidget* owner, const output::PreviewPages&)> ShowPageInformation;
 
-    // The overview: its frame picture with the thumbnails inside.
-    QWidget* picOverview0 = nullptr;
+    // The overview on the left: picOverview(0..2), HScroll1(1), VScroll1(1).
+    PageOverview* overview = nullptr;
     QWidget* picBackground = nullptr;
     std::array<QGroupBox*, 5> fraInfo{};  // Print Scale, Zoom, Pages Selected, Printer Settings, Print Range
     // Increase, Decrease.
@@ -126,7 +126,8 @@ private:
     void buildButtons();
     void buildStatusPanel();
     void buildMenus();
-    void useStandInRoutines();
+    void connectOverview();
+    void connectPrinting();
     void connectScale();
     void connectRange();
     void connectButtons();
@@ -139,16 +140,13 @@ private:
     void showPageSize();
     void leaveScaleBox();
     void chooseScaleItem(int32_t item);
-    void enterZoomBox();
     void chooseZoomItem(int32_t item);
     void leaveRangeBox(size_t box);
     void chooseRange(bool specific);
     void runPrinterSetup();
     void runPageOptions();
-    void selectAllPages(bool selected);
-    void resizeSelection(int32_t rows, int32_t columns);
-    int32_t countSelectedPages() const;
     void showSelectedPageCount();
+    void redrawOverview();
     void showPrinting(bool printing);
     void cancelPrinting();
     void showRangeBoxes();
@@ -158,7 +156,7 @@ private:
     output::PreviewPages m_pages{m_geometry};
     // The diagram printer as the preview chose it.
     shell::PrinterSettings m_printer;
-    bool m_printing = false;
+    output::PrintHooks m_printHooks;
     // The range boxes' texts when each got the focus.
     std::array<QString, 4> m_rangeTextOnFocus;
     bool m_placed = false;

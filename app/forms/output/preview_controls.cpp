@@ -1,5 +1,5 @@
-// The print preview's controls at work: the print scale and the thumbnail
-// zoom, the range options and boxes, the buttons and the menus.
+// The print preview's controls at work: the print scale, the range options
+// and boxes, the buttons and the menus.
 
 #include "app/forms/output/frmDiagramPrintPreview.h"
 
@@ -26,14 +26,15 @@ namespace preview_controls {
 
 constexpr float kScaleStep = 0.05f;
 constexpr float kMinimumScale = 0.05f;
-constexpr float kZoomStep = 0.1f;
-constexpr float kMinimumZoom = 0.1f;
 constexpr int32_t kSmallestPercent = 5;
-// The fixed scales and zooms of the two menus, after their first item.
-constexpr std::array<float, 5> kMenuValues = {1.0f, 0.75f, 0.5f, 0.25f, 0.1f};
+// The fixed scales of the menu, after its first item.
+constexpr std::array<float, 5> kMenuScales = {1.0f, 0.75f, 0.5f, 0.25f, 0.1f};
 
-// Digits and Backspace go into a number box; other typed keys are dropped.
-void acceptDigitsOnly(QLineEdit* box) {
+int32_t percentOf(float value) { return output::RoundHalfEven(100.0 * value); }
+
+} // namespace preview_controls
+
+void AcceptDigitsOnly(QLineEdit* box) {
     HandleEvents(box, box, [](QEvent* event) {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -43,10 +44,7 @@ void acceptDigitsOnly(QLineEdit* box) {
     });
 }
 
-int32_t percentOf(float value) { return output::RoundHalfEven(100.0 * value); }
-
-// The n-th item of a menu, separators not counted.
-QAction* menuItem(QMenu* menu, int32_t n) {
+QAction* MenuItem(QMenu* menu, int32_t n) {
     int32_t index = 0;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
@@ -55,20 +53,16 @@ QAction* menuItem(QMenu* menu, int32_t n) {
     return nullptr;
 }
 
-template <class Action>
-void connectMenu(QMenu* menu, QObject* receiver, int32_t items, const Action& action) {
+void ConnectMenu(QMenu* menu, QObject* receiver, int32_t items, const std::function<void(int32_t)>& action) {
     for (int32_t n = 0; n < items; ++n) {
-        QObject::connect(menuItem(menu, n), &QAction::triggered, receiver, [action, n] { action(n); });
+        QObject::connect(MenuItem(menu, n), &QAction::triggered, receiver, [action, n] { action(n); });
     }
 }
-
-} // namespace preview_controls
 
 namespace controls = preview_controls;
 
 void frmDiagramPrintPreview::connectScale() {
-    controls::acceptDigitsOnly(txtScale);
-    controls::acceptDigitsOnly(txtZoom);
+    AcceptDigitsOnly(txtScale);
     connect(cmdScale[0], &QToolButton::clicked, this, [this] {
         const float scale = m_pages.layout.inputs().scale;
         if (scale < PRV_MaxScale) SetPrintScale(std::min(scale + controls::kScaleStep, PRV_MaxScale));
@@ -79,16 +73,7 @@ void frmDiagramPrintPreview::connectScale() {
     });
     connect(txtScale, &QLineEdit::editingFinished, this, [this] { leaveScaleBox(); });
     connect(cmdFitToPage, &QPushButton::clicked, this, [this] { SetPrintScale(m_pages.layout.AutoFitScale()); });
-    controls::connectMenu(mnuTop[1], this, 8, [this](int32_t item) { chooseScaleItem(item); });
-    connect(cmdZoom[0], &QToolButton::clicked, this, [this] {
-        if (m_pages.zoom < 1.0f) SetZoom(m_pages.zoom + controls::kZoomStep);
-    });
-    connect(cmdZoom[1], &QToolButton::clicked, this, [this] {
-        if (m_pages.zoom > controls::kMinimumZoom) SetZoom(m_pages.zoom - controls::kZoomStep);
-    });
-    connect(txtZoom, &QLineEdit::returnPressed, this, [this] { enterZoomBox(); });
-    connect(cmdAutoFitZoom, &QPushButton::clicked, this, [this] { SetZoom(AutoFitZoom()); });
-    controls::connectMenu(mnuTop[2], this, 8, [this](int32_t item) { chooseZoomItem(item); });
+    ConnectMenu(mnuTop[1], this, 8, [this](int32_t item) { chooseScaleItem(item); });
 }
 
 void frmDiagramPrintPreview::SetPrintScale(float scale) {
@@ -101,7 +86,7 @@ void frmDiagramPrintPreview::chooseScaleItem(int32_t item) {
     if (item == 0) return SetPrintScale(m_pages.layout.AutoFitScale());
     if (item == 6) return SetPrintScale(std::min(scale + controls::kScaleStep, PRV_MaxScale));
     if (item == 7) return SetPrintScale(scale - controls::kScaleStep);
-    SetPrintScale(controls::kMenuValues[static_cast<size_t>(item - 1)]);
+    SetPrintScale(controls::kMenuScales[static_cast<size_t>(item - 1)]);
 }
 
 void frmDiagramPrintPreview::leaveScaleBox() {
@@ -118,7 +103,7 @@ void frmDiagramPrintPreview::RefreshAfterScaleChange() {
     ShowScaleValue();
     m_pages.layout.RecalculatePages();
     showSelectedPageCount();
-    RedrawOverview();
+    redrawOverview();
 }
 
 void frmDiagramPrintPreview::ShowScaleValue() {
@@ -131,33 +116,13 @@ void frmDiagramPrintPreview::ShowMaxScale() {
     if (shell::TextValue(txtScale->text()) > most) txtScale->setText(QString::number(most));
 }
 
-void frmDiagramPrintPreview::SetZoom(float zoom) {
-    m_pages.zoom = std::clamp(zoom, controls::kMinimumZoom, 1.0f);
-    ShowZoomValue();
-    RedrawOverview();
-}
-
-void frmDiagramPrintPreview::ShowZoomValue() { txtZoom->setText(QString::number(controls::percentOf(m_pages.zoom))); }
-
-void frmDiagramPrintPreview::enterZoomBox() {
-    const double typed = shell::TextValue(txtZoom->text().trimmed());
-    SetZoom(float(std::clamp(typed, double(controls::kSmallestPercent), 100.0) / 100.0));
-}
-
-void frmDiagramPrintPreview::chooseZoomItem(int32_t item) {
-    if (item == 0) return SetZoom(AutoFitZoom());
-    if (item == 6) return cmdZoom[0]->click();
-    if (item == 7) return cmdZoom[1]->click();
-    SetZoom(controls::kMenuValues[static_cast<size_t>(item - 1)]);
-}
-
 void frmDiagramPrintPreview::connectRange() {
     for (size_t n = 0; n < optRange.size(); ++n) {
         connect(optRange[n], &QRadioButton::clicked, this, [this, n] { chooseRange(n == 1); });
     }
     for (size_t n = 0; n < txtRange.size(); ++n) {
         QLineEdit* box = txtRange[n];
-        controls::acceptDigitsOnly(box);
+        AcceptDigitsOnly(box);
         HandleEvents(box, this, [this, n, box](QEvent* event) {
             if (event->type() == QEvent::FocusIn) m_rangeTextOnFocus[n] = box->text();
             return false;
@@ -197,13 +162,11 @@ void frmDiagramPrintPreview::connectButtons() {
     connect(cmdButton[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdButton[2], &QPushButton::clicked, this, [this] { runPrinterSetup(); });
     connect(cmdButton[3], &QPushButton::clicked, this, [this] { runPageOptions(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelPrinting(); });
-    controls::connectMenu(mnuTop[0], this, 2, [this](int32_t item) {
+    ConnectMenu(mnuTop[0], this, 2, [this](int32_t item) {
         if (item == 0) return runPrinterSetup();
         PrintCommand();
     });
-    controls::connectMenu(mnuTop[3], this, 2, [this](int32_t item) { selectAllPages(item == 0); });
-    controls::connectMenu(mnuTop[4], this, 1, [this](int32_t) {
+    ConnectMenu(mnuTop[4], this, 1, [this](int32_t) {
         if (ShowPageInformation) ShowPageInformation(this, m_pages);
     });
 }
@@ -215,7 +178,7 @@ void frmDiagramPrintPreview::runPrinterSetup() {
     showPageSize();
     m_pages.layout.RecalculatePages();
     showSelectedPageCount();
-    RedrawOverview();
+    redrawOverview();
     ShowPrinterInfo();
 }
 
@@ -223,19 +186,19 @@ void frmDiagramPrintPreview::runPageOptions() {
     shell::PrintOptions& options = shell::Program().printOptions;
     output::PageLayoutInputs& in = m_pages.layout.inputs();
     frmDiagramPrintOptions dialog;
-    dialog.Setup(in.pageUsage, options.ClipDrawing, in.legendOption, in.borderOption, options.BorderType);
+    dialog.Setup(in.pageUsage, m_pages.clipDrawing, in.legendOption, in.borderOption, m_pages.borderType);
     dialog.exec();
     if (dialog.PRV_OptionsCanceled != 0) return;
-    const std::array<int32_t, 5> before = {in.pageUsage, options.ClipDrawing, in.legendOption, in.borderOption,
-                                           options.BorderType};
+    const std::array<int32_t, 5> before = {in.pageUsage, m_pages.clipDrawing, in.legendOption, in.borderOption,
+                                           m_pages.borderType};
     const std::array<int32_t, 5> after = {dialog.PRV_OptionsPageUsage, dialog.PRV_OptionsClipDrawing,
                                           dialog.PRV_OptionsLegend, dialog.PRV_OptionsBorder,
                                           dialog.PRV_OptionsBorderType};
     in.pageUsage = options.PageUsage = after[0];
-    options.ClipDrawing = after[1];
+    m_pages.clipDrawing = options.ClipDrawing = after[1];
     in.legendOption = options.Legend = after[2];
     in.borderOption = options.Border = after[3];
-    options.BorderType = after[4];
+    m_pages.borderType = options.BorderType = after[4];
     shell::WritePrintOptions(shell::PrintOptionKeys::Choices);
     UpdateBorderWidth();
     if (before != after) RefreshAfterScaleChange();

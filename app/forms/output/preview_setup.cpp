@@ -12,6 +12,7 @@
 #include "app/base/twips.h"
 #include "app/base/wait_pointer.h"
 #include "app/base/wheel_windows.h"
+#include "app/forms/output/page_overview.h"
 #include "app/forms/output/preview_placement.h"
 #include "app/output/paper_names.h"
 #include "app/output/print_borders.h"
@@ -19,7 +20,10 @@
 #include "app/output/print_legend.h"
 #include "app/output/printer_selection.h"
 #include "app/output/printer_setup.h"
+#include "app/output/page_overview_layout.h"
+#include "app/output/page_selection.h"
 #include "app/output/printed_extent.h"
+#include "app/output/printer_resolution.h"
 #include "platform/print/current_printer.h"
 #include "platform/print/printers.h"
 #include "tr10.h"
@@ -130,11 +134,13 @@ void frmDiagramPrintPreview::readOptions(int32_t custom, int32_t firstRung, int3
     in.legendOption = options.Legend;
     in.borderOption = options.Border;
     m_pages.zoom = options.Zoom;
+    m_pages.clipDrawing = options.ClipDrawing;
+    m_pages.borderType = options.BorderType;
     in.specific = custom == 1;
     in.diagramRungs = GETUBLADINDEX(1);
     in.diagramColumns = GETUBLADINDEX(3);
     if (in.specific) {
-        options.ClipDrawing = 1;
+        m_pages.clipDrawing = 1;
         in.requested = output::PrintRange{firstRung, lastRung, firstColumn, lastColumn};
     } else {
         m_pages.layout.SetWholeDiagramRange();
@@ -160,12 +166,11 @@ int32_t frmDiagramPrintPreview::finishSetup(int32_t custom) {
     m_pages.layout.SetSpecificTextBoxValues();
     m_pages.layout.SetPRVStartEndValues();
     m_pages.layout.RecalculatePages();
-    if (std::count(m_pages.selection.flags.begin(), m_pages.selection.flags.end(), -1) == 0 &&
-        !m_pages.selection.flags.empty()) {
-        m_pages.selection.at(1, 1) = -1;
+    if (output::CountSelectedPages(m_pages.selection) == 0 && !m_pages.selection.flags.empty()) {
+        m_pages.selection.at(1, 1) = output::kPageSelected;
     }
     EnableRangeBoxes(custom == 1);
-    ShowZoomValue();
+    txtZoom->setText(QString::number(output::ZoomPercent(m_pages.zoom)));
     ShowScaleValue();
     GENERATERUNGNUMBERS();
     SETALLPROPERTY1(setup::kContactLocationClass, 0);
@@ -182,28 +187,25 @@ int32_t frmDiagramPrintPreview::finishSetup(int32_t custom) {
 
 int32_t frmDiagramPrintPreview::GetDiagramPrinterCaps() {
     output::PrinterResolution& printer = m_pages.printer;
-    const std::optional<platform::print::PrintableArea> area = platform::print::printableArea();
-    const float twipsPerDot = platform::print::twipsPerPixel();
-    if (!area || area->dotsPerInchX <= 0 || area->dotsPerInchY <= 0 || twipsPerDot <= 0.0f) {
-        const bool wasValid = printer.valid;
+    const bool wasValid = printer.valid;
+    const std::optional<output::PrinterResolution> read = output::ReadPrinterResolution();
+    if (!read) {
         printer.valid = false;
         return wasValid ? 1 : 0;
     }
-    const int32_t widthInches = output::RoundHalfEven(double(area->width) / area->dotsPerInchX);
-    const int32_t heightInches = output::RoundHalfEven(double(area->height) / area->dotsPerInchY);
-    const bool changed =
-        !printer.valid || widthInches != printer.widthInches || heightInches != printer.heightInches;
-    printer = {area->width, area->height, area->dotsPerInchX, area->dotsPerInchY, widthInches, heightInches, true};
-    m_pages.pixelRatio = float(shell::TwipsPerPixel) / twipsPerDot;
+    const bool changed = !wasValid || read->widthInches != printer.widthInches ||
+                         read->heightInches != printer.heightInches;
+    printer = *read;
+    m_pages.pixelRatio = output::PrinterPixelRatio(printer);
     return changed ? 1 : 0;
 }
 
 int32_t frmDiagramPrintPreview::PageWidthPixels() const {
-    return output::RoundHalfEven(m_pages.printer.printableWidth / m_pages.pixelRatio);
+    return output::PageSizeForPrinter(m_pages.printer, m_pages.pixelRatio).width;
 }
 
 int32_t frmDiagramPrintPreview::PageHeightPixels() const {
-    return output::RoundHalfEven(m_pages.printer.printableHeight / m_pages.pixelRatio);
+    return output::PageSizeForPrinter(m_pages.printer, m_pages.pixelRatio).height;
 }
 
 void frmDiagramPrintPreview::showPageSize() {
@@ -223,7 +225,7 @@ void frmDiagramPrintPreview::ShowPrinterInfo() {
 
 void frmDiagramPrintPreview::EnablePreviewControls(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{txtScale, cmdScale[0], cmdScale[1], optRange[0],
-                                                            optRange[1], picOverview0}) {
+                                                            optRange[1], overview->picOverview[1]}) {
         control->setEnabled(enabled);
     }
     for (QPushButton* button : cmdButton) button->setEnabled(enabled);
@@ -243,14 +245,14 @@ void frmDiagramPrintPreview::InitBorderCodes() {
 
 void frmDiagramPrintPreview::UpdateBorderWidth() {
     output::PageLayoutInputs& in = m_pages.layout.inputs();
-    const int32_t type = std::clamp(shell::Program().printOptions.BorderType, 0, output::kBorderTypes - 1);
+    const int32_t type = std::clamp(m_pages.borderType, 0, output::kBorderTypes - 1);
     in.borderWidth = in.borderOption == 0 ? 0 : output::PrintBorderWidth(BorderCodes[static_cast<size_t>(type)]);
 }
 
 void frmDiagramPrintPreview::CheckLegendFits() {
     output::PageLayoutInputs& in = m_pages.layout.inputs();
     in.legendOption = output::CheckLegendFitsPage(in.legendOption, {in.pageWidth, in.pageHeight}, in.borderOption,
-                                                  shell::Program().printOptions.BorderType);
+                                                  m_pages.borderType);
 }
 
 QString frmDiagramPrintPreview::ShowPageCountText(int32_t rows, int32_t columns) {

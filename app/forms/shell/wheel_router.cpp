@@ -98,13 +98,14 @@ void WheelRouter::AddWheelWindow(QWidget* window) {
     m_previewVertical = window->findChild<QScrollBar*>("VScroll1(1)");
     m_previewHorizontal = window->findChild<QScrollBar*>("HScroll1(1)");
     m_previewWatcher = std::make_unique<QObject>();
-    // The bars would scroll themselves by their own step: they scroll through the router alone.
     watchWheel(window, m_previewWatcher.get(), [this](const Notch& notch) {
         RouteMouseWheel(notch.under, notch.direction);
         return false;
     });
-    for (QScrollBar* bar : {m_previewVertical.data(), m_previewHorizontal.data()}) {
-        watchWheel(bar, m_previewWatcher.get(), [this](const Notch& notch) {
+    // The bars would scroll themselves by their own step: the overview scrolls through the router alone.
+    for (QWidget* scrolled : std::initializer_list<QWidget*>{m_previewFrame, m_previewPicture, m_previewVertical,
+                                                              m_previewHorizontal}) {
+        watchWheel(scrolled, m_previewWatcher.get(), [this](const Notch& notch) {
             RouteMouseWheel(notch.under, notch.direction);
             return true;
         });

@@ -10,12 +10,15 @@
 #include "app/base/print_options.h"
 #include "app/base/printer_settings.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/page_overview.h"
 #include "app/forms/output/preview_placement.h"
 #include "app/output/print_borders.h"
 #include "app/output/print_diagram.h"
+#include "platform/kernel/clock.h"
 #include "platform/print/current_printer.h"
 #include "platform/print/papers.h"
 #include "platform/print/printers.h"
+#include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
@@ -32,8 +35,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,9 +99,7 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, keys);
     }
-    static QAction* menuItem(Window& window, const char* name) {
-        return window.findChild<QAction*>(name);
-    }
+    static QAction* menuItem(Window& window, const char* name) { return window.findChild<QAction*>(name); }
     QString ini(const char* section, const char* key) const {
         return shell::ReadFixedINIText(shell::Program().ApplicationFolders.MainIniFile, section, key).trimmed();
     }
@@ -262,7 +265,7 @@ TEST_F(PrintPreviewTest, PrinterSetupConfirmedRenewsThePageSizeAndThePrinterPane
 TEST_F(PrintPreviewTest, ClosingWritesTheScaleZoomAndPlacementAndGivesPaneZeroItsZoomBack) {
     open([](Window& window) {
         window.SetPrintScale(0.5f);
-        window.SetZoom(0.3f);
+        window.overview->SetZoom(0.3f);
         window.move(130, 40);
         window.resize(800, 580);
         window.cmdButton[1]->click();
@@ -380,17 +383,26 @@ TEST_F(PrintPreviewTest, ADiagramOfDrawingObjectsAloneOpens) {
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
-TEST_F(PrintPreviewTest, PrintingShowsTheStatusPanelAndLeavesOnlyZoomAndCancelUsable) {
-    open([this](Window& window) {
-        menuItem(window, "mnuPagesItem(1)")->trigger();
+TEST_F(PrintPreviewTest, PrintingLeavesOnlyZoomAndCancelUsableAndCancelInTheFirstWaitPrintsNothing) {
+    setenv("TRELLISANDE_PDF_FOLDER", m_folder.path().c_str(), 1);
+    platform::kernel::useManualClock(1000, {1, 0, 0, 0});
+    int32_t passes = 0;
+    std::function<void()> duringWait;
+    shell::Program().seams.ProcessEvents = [&passes, &duringWait] {
+        ++passes;
+        if (duringWait) duringWait();
+        platform::kernel::advanceManualClock(100);
+    };
+    open([&](Window& window) {
+        MenuItem(window.mnuTop[3], 1)->trigger();
         window.cmdButton[0]->click();
         EXPECT_EQ(messageTexts(), std::vector<std::string>{"You don't have any pages selected for printing."});
+        EXPECT_TRUE(window.cmdButton[0]->isEnabled());
 
-        menuItem(window, "mnuPagesItem(0)")->trigger();
-        int32_t printed = 0;
-        window.PrintSelectedPages = [&window, &printed](output::PreviewPages& pages) {
-            ++printed;
-            EXPECT_TRUE(window.picPrintStatus->isVisible());
+        MenuItem(window.mnuTop[3], 0)->trigger();
+        duringWait = [&window, &passes] {
+            if (passes != 5) return;
+            EXPECT_TRUE(window.picPrintStatus->isVisibleTo(&window));
             for (QWidget* control : std::initializer_list<QWidget*>{window.txtScale, window.cmdButton[0],
                                                                     window.cmdButton[1], window.optRange[1]}) {
                 EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
@@ -398,25 +410,23 @@ TEST_F(PrintPreviewTest, PrintingShowsTheStatusPanelAndLeavesOnlyZoomAndCancelUs
             EXPECT_FALSE(window.mnuTop[1]->menuAction()->isEnabled());
             EXPECT_TRUE(window.txtZoom->isEnabled());
             EXPECT_TRUE(window.mnuTop[2]->menuAction()->isEnabled());
+            EXPECT_TRUE(window.cmdCancel->isEnabled());
             window.cmdCancel->click();
-            EXPECT_EQ(pages.cancel, -1);
             EXPECT_EQ(window.lblPrintStatus->text(), "Canceling printing...");
             EXPECT_FALSE(window.cmdCancel->isEnabled());
-            return 0;
         };
         window.cmdButton[0]->click();
-        EXPECT_EQ(printed, 1);
-        EXPECT_FALSE(window.picPrintStatus->isVisible());
-        EXPECT_TRUE(window.cmdButton[0]->isEnabled());
-
-        window.PrintSelectedPages = [](output::PreviewPages&) { return -1; };
-        menuItem(window, "mnuPrinterItem(1)")->trigger();
-        EXPECT_EQ(messageTexts().back(),
-                  "An error has occured while accessing the printer. Check to make sure the printer is ready.");
-        EXPECT_EQ(m_messages.requests().back().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_GE(passes, 5);
+        EXPECT_LT(passes, 40) << "the wait ends with the cancel, long before 4 s";
+        EXPECT_EQ(window.Pages().cancel, -1);
+        EXPECT_TRUE(print::jobLog().empty()) << "no job started";
+        EXPECT_FALSE(window.picPrintStatus->isVisibleTo(&window));
         EXPECT_TRUE(window.cmdButton[0]->isEnabled()) << "the controls come back";
         window.close();
     });
+    EXPECT_EQ(m_messages.requests().size(), 1u);
+    platform::kernel::useSystemClock();
+    unsetenv("TRELLISANDE_PDF_FOLDER");
 }
 
 TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
@@ -429,7 +439,7 @@ TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
                                    window.txtRange[3]->text()};
         EXPECT_EQ(boxes, (QStringList{"2", "20", "3", "7"})) << "the last rung lowered to the diagram's";
         EXPECT_EQ(layout.printRange().firstRung, 2);
-        EXPECT_EQ(shell::Program().printOptions.ClipDrawing, 1) << "a block clips its pages";
+        EXPECT_EQ(window.Pages().clipDrawing, 1) << "a block clips its pages";
 
         typeInto(window.txtRange[1], "12");
         window.txtRange[2]->setFocus();
@@ -440,6 +450,40 @@ TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
         EXPECT_FALSE(window.lblRange[1]->isEnabled());
         EXPECT_EQ(layout.printRange().firstRung, 1);
         EXPECT_EQ(layout.printRange().lastRung, 20);
+        window.close();
+    });
+}
+
+// One notch (+1 away from the user) sent to the widget with the cursor over it.
+void wheel(QWidget* over, int32_t direction) {
+    const QPoint at = over->mapToGlobal(QPoint(over->width() / 2, over->height() / 2));
+    platform::user::setCursorPosition({at.x(), at.y()});
+    QWheelEvent event(QPointF(over->width() / 2, over->height() / 2), QPointF(at), QPoint(),
+                      QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &event);
+}
+
+TEST_F(PrintPreviewTest, AWheelNotchOverTheOverviewMovesABarByItsLargeChange) {
+    testing_support::putWire(40, 0, 30);
+    open([](Window& window) {
+        window.overview->SetZoom(1.0f);
+        QScrollBar* vertical = window.overview->VScroll1;
+        QScrollBar* horizontal = window.overview->HScroll1;
+        ASSERT_TRUE(vertical->isVisible());
+        ASSERT_TRUE(horizontal->isVisible());
+        vertical->setValue(100);
+        horizontal->setValue(100);
+        wheel(window.overview->picOverview[1], -1);
+        EXPECT_EQ(vertical->value(), 125) << "a notch towards the user scrolls down";
+        wheel(vertical, 1);
+        wheel(vertical, 1);
+        EXPECT_EQ(vertical->value(), 75);
+        wheel(horizontal, -1);
+        EXPECT_EQ(horizontal->value(), 125);
+        EXPECT_EQ(vertical->value(), 75);
+        vertical->setValue(10);
+        wheel(window.overview->picOverview[1], 1);
+        EXPECT_EQ(vertical->value(), 0) << "kept within the bar";
         window.close();
     });
 }
