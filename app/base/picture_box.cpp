@@ -38,6 +38,11 @@ PictureBox::PictureBox(int32_t index, QWidget* parent)
     m_deviceContext = gdi::createSurfaceDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
 }
 
+void PictureBox::UsePictureDrawing() {
+    gdi::deleteDC(m_deviceContext);
+    m_deviceContext = gdi::createPictureDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
+}
+
 PictureBox::~PictureBox() {
     gdi::deleteDC(m_deviceContext);
     platform::user::unregisterWindow(m_window);

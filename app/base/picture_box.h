@@ -20,8 +20,13 @@ public:
 
     int32_t Index() const { return m_index; }
     platform::Handle hWnd() const { return m_window; }
-    // The device context that draws into the surface; it lives as long as the box.
+    // The device context that draws into the surface; it lives as long as the
+    // box, or until the box is switched to picture drawing.
     platform::Handle hDC() const { return m_deviceContext; }
+    // Draws through a picture device context from now on: as a page is drawn,
+    // following the mapping, for as long as the box lives (a resize renews
+    // the surface, not the device context). Ask hDC() anew after the switch.
+    void UsePictureDrawing();
     // The surface itself, for drawing with a QPainter; it shows at the next
     // paint. A box resized while hidden gets its new surface here already.
     QImage& Surface();

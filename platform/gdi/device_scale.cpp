@@ -34,7 +34,7 @@ Point DeviceScale::point(Point logical) const {
 Rect DeviceScale::rect(const Rect& logical) const {
     const Point a = point({logical.left, logical.top});
     const Point b = point({logical.right, logical.bottom});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return ordered(a.x, a.y, b.x, b.y);
 }
 
 int32_t DeviceScale::length(int32_t logical) const { return nearest(logical * factor()); }
@@ -47,7 +47,7 @@ Rect DeviceScale::logicalRect(const Rect& device) const {
     const int32_t right = toLogical(device.right, viewportOrigin.x, windowOrigin.x, x);
     const int32_t top = toLogical(device.top, viewportOrigin.y, windowOrigin.y, y);
     const int32_t bottom = toLogical(device.bottom, viewportOrigin.y, windowOrigin.y, y);
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return ordered(left, top, right, bottom);
 }
 
 double DeviceScale::factor() const { return std::min(std::abs(x), std::abs(y)); }

@@ -11,8 +11,7 @@
 namespace platform::gdi {
 
 Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    const Rect box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-    return handles().add(std::make_unique<Region>(box));
+    return handles().add(std::make_unique<Region>(ordered(left, top, right, bottom)));
 }
 
 int32_t selectClipRgn(Handle deviceContext, Handle region) {

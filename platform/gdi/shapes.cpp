@@ -99,10 +99,6 @@ bool strokePoints(DeviceContext& context, std::span<const Point> points) {
     });
 }
 
-Rect ordered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-}
-
 // Rectangles, round rectangles and ellipses: a round box outlined by the pen
 // and filled by the brush. Without `corners` the corners are the whole box
 // (an ellipse). A page or picture maps the box and the corners first.
