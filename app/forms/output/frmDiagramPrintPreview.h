@@ -73,9 +73,6 @@ public:
     // The eight border codes, by border type.
     std::array<int32_t, 8> BorderCodes{};
 
-    // Where "Page Information..." opens.
-    std::function<void(QWidget* owner, const output::PreviewPages&)> ShowPageInformation;
-
     // The overview on the left: picOverview(0..2), HScroll1(1), VScroll1(1).
     PageOverview* overview = nullptr;
     QWidget* picBackground = nullptr;

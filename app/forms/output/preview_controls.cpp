@@ -10,6 +10,7 @@
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmPageInfo.h"
 #include "app/output/printer_setup.h"
 
 #include <QAction>
@@ -167,7 +168,8 @@ void frmDiagramPrintPreview::connectButtons() {
         PrintCommand();
     });
     ConnectMenu(mnuTop[4], this, 1, [this](int32_t) {
-        if (ShowPageInformation) ShowPageInformation(this, m_pages);
+        ShowPageInformation(this, m_pages.pageWidth(), m_pages.pageHeight(), m_pages.printer.widthInches,
+                            m_pages.printer.heightInches);
     });
 }
 

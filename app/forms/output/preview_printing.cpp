@@ -1,27 +1,13 @@
 // The print command's window side: the status panel with "Cancel" shown and
-// the controls but the zoom disabled while the selected pages print; and the
-// page information window's opening.
+// the controls but the zoom disabled while the selected pages print.
 
 #include "app/forms/output/frmDiagramPrintPreview.h"
-
-#include "app/base/pending_calls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace preview_printing {
-
-// Until the page information window joins the preview: the call is noted.
-void notePageInformation(QWidget*, const output::PreviewPages& pages) {
-    shell::NotePendingCall("frmPageInfo.PrinterSetup", pages.pageWidth(), pages.pageHeight(),
-                           pages.printer.widthInches, pages.printer.heightInches);
-}
-
-} // namespace preview_printing
-
 void frmDiagramPrintPreview::connectPrinting() {
-    ShowPageInformation = preview_printing::notePageInformation;
     m_printHooks.status = [this](const QString& text) { lblPrintStatus->setText(text); };
     m_printHooks.enableControls = [this](bool enabled) {
         EnablePreviewControls(enabled);

@@ -7,6 +7,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
+#include "app/base/picture_box.h"
 #include "app/base/print_options.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
@@ -176,6 +177,7 @@ int32_t frmDiagramPrintPreview::finishSetup(int32_t custom) {
     SETALLPROPERTY1(setup::kContactLocationClass, 0);
     GENERATECONTACTLOCATIONS();
     showSelectedPageCount();
+    overview->picCorner->setFocus();
     optRange[custom == 1 ? 1 : 0]->setChecked(true);
     in.requested.lastRung = std::min(in.requested.lastRung, in.lastRung);
     in.requested.lastColumn = std::min(in.requested.lastColumn, in.lastColumn);

@@ -10,6 +10,7 @@
 #include "app/base/print_options.h"
 #include "app/base/printer_settings.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/page_overview.h"
 #include "app/forms/output/preview_placement.h"
 #include "app/output/print_borders.h"
@@ -484,6 +485,19 @@ TEST_F(PrintPreviewTest, AWheelNotchOverTheOverviewMovesABarByItsLargeChange) {
         vertical->setValue(10);
         wheel(window.overview->picOverview[1], 1);
         EXPECT_EQ(vertical->value(), 0) << "kept within the bar";
+        window.close();
+    });
+}
+
+TEST_F(PrintPreviewTest, PageInformationShowsThePrintersWholeInches) {
+    open([](Window& window) {
+        ModalScript information;
+        information.then<frmPageInfo>([](frmPageInfo& shown) {
+            EXPECT_EQ(shown.SheetText[1], "8.0 X 12.0 Inches");
+            shown.Command1->click();
+        });
+        MenuItem(window.mnuTop[4], 0)->trigger();
+        EXPECT_TRUE(information.done());
         window.close();
     });
 }
