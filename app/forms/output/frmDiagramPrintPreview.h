@@ -26,12 +26,16 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+namespace print_preview {
+
 // A number box takes digits and Backspace; other typed keys are dropped.
 void AcceptDigitsOnly(QLineEdit* box);
 // The n-th item of a menu, separators not counted.
 QAction* MenuItem(QMenu* menu, int32_t n);
 // The menu's first items each run the action with their number.
 void ConnectMenu(QMenu* menu, QObject* receiver, int32_t items, const std::function<void(int32_t)>& action);
+
+} // namespace print_preview
 
 class frmDiagramPrintPreview : public FormDialog, public output::DiagramPrintPreview {
     Q_OBJECT

@@ -35,6 +35,8 @@ int32_t percentOf(float value) { return output::RoundHalfEven(100.0 * value); }
 
 } // namespace preview_controls
 
+namespace print_preview {
+
 void AcceptDigitsOnly(QLineEdit* box) {
     HandleEvents(box, box, [](QEvent* event) {
         if (event->type() != QEvent::KeyPress) return false;
@@ -59,6 +61,11 @@ void ConnectMenu(QMenu* menu, QObject* receiver, int32_t items, const std::funct
         QObject::connect(MenuItem(menu, n), &QAction::triggered, receiver, [action, n] { action(n); });
     }
 }
+
+} // namespace print_preview
+
+using print_preview::AcceptDigitsOnly;
+using print_preview::ConnectMenu;
 
 namespace controls = preview_controls;
 

@@ -21,6 +21,9 @@ constexpr std::array<float, 5> kMenuZooms = {1.0f, 0.75f, 0.5f, 0.25f, 0.1f};
 
 } // namespace preview_overview
 
+using print_preview::AcceptDigitsOnly;
+using print_preview::ConnectMenu;
+
 void frmDiagramPrintPreview::connectOverview() {
     output::PreviewPages& pages = m_pages;
     overview->DrawIndividualThumbnail = [&pages](platform::Handle dc, int32_t row, int32_t column, int32_t width,

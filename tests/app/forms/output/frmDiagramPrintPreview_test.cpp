@@ -50,6 +50,7 @@ namespace print = platform::print;
 using platform::user::MB_ICONASTERISK;
 using platform::user::MB_ICONEXCLAMATION;
 using platform::user::MB_OK;
+using print_preview::MenuItem;
 using testing_support::ModalScript;
 using testing_support::WhileShown;
 using Window = frmDiagramPrintPreview;
