@@ -83,9 +83,15 @@ protected:
         for (const char* name : names) print::addPdfPrinter(name, {kA4});
     }
 
-    // Prints the whole diagram; the action drives the preview and must close it.
-    static void open(const std::function<void(Window&)>& action) {
-        WhileShown<Window>([] { output::PrintDiagram(0, 0, 0, 0, 0); }, action);
+    // Prints the whole diagram, or the block; the action drives the active
+    // preview, so that focus moves as a user's would, and must close it.
+    static void open(const std::function<void(Window&)>& action, std::array<int32_t, 5> range = {}) {
+        WhileShown<Window>([range] { output::PrintDiagram(range[0], range[1], range[2], range[3], range[4]); },
+                           [&action](Window& window) {
+                               window.activateWindow();
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                               action(window);
+                           });
     }
     // Prints the whole diagram where no preview may open.
     static void openNothing() {
@@ -189,6 +195,28 @@ TEST_F(PrintPreviewTest, TheScaleControlsKeepTheScaleWithinItsLimits) {
         window.cmdButton[1]->click();
     });
     EXPECT_TRUE(m_messages.requests().empty());
+}
+
+TEST_F(PrintPreviewTest, TheZoomBoxActsOnEnterOnlyAndTheZoomMenuStepsTheOverview) {
+    open([](Window& window) {
+        const float& zoom = window.Pages().zoom;
+        typeInto(window.txtZoom, "70");
+        window.txtScale->setFocus();
+        EXPECT_FLOAT_EQ(zoom, 0.5f) << "leaving the zoom box does nothing";
+        typeInto(window.txtZoom, "3");
+        QTest::keyClick(window.txtZoom, Qt::Key_Return);
+        EXPECT_FLOAT_EQ(zoom, 0.1f) << "3 becomes 5, then 10 %";
+        EXPECT_EQ(window.txtZoom->text(), "10");
+        MenuItem(window.mnuTop[2], 6)->trigger();
+        window.cmdZoom[0]->click();
+        EXPECT_NEAR(zoom, 0.3f, 1e-6);
+        MenuItem(window.mnuTop[2], 2)->trigger();
+        EXPECT_FLOAT_EQ(zoom, 0.75f);
+        EXPECT_EQ(window.txtZoom->text(), "75");
+        window.cmdAutoFitZoom->click();
+        EXPECT_FLOAT_EQ(zoom, window.overview->AutoFitZoom());
+        window.close();
+    });
 }
 
 TEST_F(PrintPreviewTest, ASmallerScaleCutsIntoMorePagesAndSelectsTheNewOnes) {
@@ -433,7 +461,7 @@ TEST_F(PrintPreviewTest, PrintingLeavesOnlyZoomAndCancelUsableAndCancelInTheFirs
 
 TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
     testing_support::putWire(20, 0, 9);
-    WhileShown<Window>([] { output::PrintDiagram(1, 2, 30, 3, 7); }, [](Window& window) {
+    open([](Window& window) {
         const output::PageLayout& layout = window.Pages().layout;
         EXPECT_TRUE(window.optRange[1]->isChecked());
         EXPECT_TRUE(window.txtRange[0]->isEnabled());
@@ -453,7 +481,7 @@ TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
         EXPECT_EQ(layout.printRange().firstRung, 1);
         EXPECT_EQ(layout.printRange().lastRung, 20);
         window.close();
-    });
+    }, {1, 2, 30, 3, 7});
 }
 
 // One notch (+1 away from the user) sent to the widget with the cursor over it.
