@@ -199,6 +199,15 @@ TEST_F(GdiMapping, APictureIsDrawnUnderItsMappingTellsItsWindowAndIsCopiedFromIn
     dot.image().setPixel(1, 2, toPixel(kBlack));
     EXPECT_TRUE(bitBlt(stretched.dc, 10, 10, 4, 4, dot.dc, 0, 0, SRCCOPY));
     EXPECT_EQ(stretched.pixelsOf(kBlack), box(22, 24, 24, 26)) << "a copy onto a mapped picture is stretched";
+
+    setROP2(picture.dc, R2_NOT);
+    Selected pen(picture.dc, getStockObject(StockObject::NullPen));
+    rectangle(picture.dc, 0, 0, 11, 8);  // device (0, 0) to (21, 15) without a pen
+    PixelSet inverted = box(10, 10, 31, 21);
+    for (const Pixel& pixel : box(0, 0, 21, 15)) {
+        if (!inverted.erase(pixel)) inverted.insert(pixel);
+    }
+    EXPECT_EQ(picture.pixelsOf(kBlack), inverted) << "R2_NOT inverts a picture's pixels";
 }
 
 // Shapes of several kinds under a mapping, painted on a page and on a picture.
