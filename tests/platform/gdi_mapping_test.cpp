@@ -101,6 +101,7 @@ TEST_F(GdiMapping, IsotropicScaleIsTheSmallerOfTheAxesAndOriginsShift) {
         {"origins", {{100, 100}, {100, 100}, {10, 10}, {3, 4}}, {3, 4, 23, 24}},
         {"a negative axis keeps its own sign", {{100, -100}, {100, 100}, {0, 0}, {0, 80}}, {10, 50, 30, 70}},
         {"scale above one on both", {{20, 20}, {60, 50}}, {25, 25, 75, 75}},
+        {"a huge scale saturates and draws nothing here", {{1, 1}, {INT32_MAX, INT32_MAX}}, {}},
     };
     for (const auto& c : cases) {
         Picture picture(100, 100);
