@@ -117,6 +117,14 @@ TEST_F(PageInfoTest, EightByTenInchesShowsTheSizeUnderPrintableAreaOnACentredShe
                             });
 }
 
+TEST_F(PageInfoTest, TheCancelKeyClosesTheWindowWhichHasNoCloseBox) {
+    WhileShown<frmPageInfo>([] { ShowPageInformation(nullptr, 768, 960, 8, 10); },
+                            [](frmPageInfo& window) {
+                                EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+                                QTest::keyClick(&window, Qt::Key_Escape);
+                            });
+}
+
 TEST_F(PageInfoTest, LargePagesAreScaledWithTheirProportionsAndSmallOnesKeepTheirSize) {
     const struct {
         const char* name;
