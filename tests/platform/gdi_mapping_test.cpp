@@ -1,3 +1,6 @@
+// Mapping modes on pages and pictures: the isotropic scale and origins, clip
+// regions in device pixels, pen widths, font sizes, copies, and a page beside a picture.
+
 #include "gdi_canvas.h"
 
 #include "platform/gdi/blit.h"
