@@ -10,7 +10,14 @@
 namespace platform::gdi {
 namespace {
 
-int32_t nearest(double value) { return saturated(static_cast<int64_t>(std::floor(value + 0.5))); }
+// The nearest whole number, held within the 32-bit range (a huge scale
+// saturates rather than overflows).
+int32_t nearest(double value) {
+    const double rounded = std::floor(value + 0.5);
+    if (!(rounded > INT32_MIN)) return INT32_MIN;
+    if (rounded >= INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(rounded);
+}
 
 double ratio(int32_t viewport, int32_t window) { return static_cast<double>(viewport) / window; }
 

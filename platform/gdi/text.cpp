@@ -140,7 +140,7 @@ QFont deviceFont(const DeviceContext& context) {
 
 // A length measured in device pixels in logical units.
 int32_t logicalLength(int device, const DeviceScale& scale) {
-    return static_cast<int32_t>(std::lround(device / scale.factor()));
+    return saturated(std::llround(device / scale.factor()));
 }
 
 // Runs `draw` with a painter on the device context's surface, its font set

@@ -1,3 +1,6 @@
+// Mapping modes on pages and pictures: the isotropic scale and origins, clip
+// regions in device pixels, pen widths, font sizes, copies, and a page beside a picture.
+
 #include "gdi_canvas.h"
 
 #include "platform/gdi/blit.h"
@@ -101,6 +104,7 @@ TEST_F(GdiMapping, IsotropicScaleIsTheSmallerOfTheAxesAndOriginsShift) {
         {"origins", {{100, 100}, {100, 100}, {10, 10}, {3, 4}}, {3, 4, 23, 24}},
         {"a negative axis keeps its own sign", {{100, -100}, {100, 100}, {0, 0}, {0, 80}}, {10, 50, 30, 70}},
         {"scale above one on both", {{20, 20}, {60, 50}}, {25, 25, 75, 75}},
+        {"a huge scale saturates and draws nothing here", {{1, 1}, {INT32_MAX, INT32_MAX}}, {}},
     };
     for (const auto& c : cases) {
         Picture picture(100, 100);
@@ -199,6 +203,15 @@ TEST_F(GdiMapping, APictureIsDrawnUnderItsMappingTellsItsWindowAndIsCopiedFromIn
     dot.image().setPixel(1, 2, toPixel(kBlack));
     EXPECT_TRUE(bitBlt(stretched.dc, 10, 10, 4, 4, dot.dc, 0, 0, SRCCOPY));
     EXPECT_EQ(stretched.pixelsOf(kBlack), box(22, 24, 24, 26)) << "a copy onto a mapped picture is stretched";
+
+    setROP2(picture.dc, R2_NOT);
+    Selected pen(picture.dc, getStockObject(StockObject::NullPen));
+    rectangle(picture.dc, 0, 0, 11, 8);  // device (0, 0) to (21, 15) without a pen
+    PixelSet inverted = box(10, 10, 31, 21);
+    for (const Pixel& pixel : box(0, 0, 21, 15)) {
+        if (!inverted.erase(pixel)) inverted.insert(pixel);
+    }
+    EXPECT_EQ(picture.pixelsOf(kBlack), inverted) << "R2_NOT inverts a picture's pixels";
 }
 
 // Shapes of several kinds under a mapping, painted on a page and on a picture.

@@ -99,6 +99,8 @@ namespace form = page_info_window;
 QString InchesText(int32_t inches) { return (inches == 0 ? QString() : QString::number(inches)) + QStringLiteral(".0"); }
 
 frmPageInfo::frmPageInfo() : FormDialog("frmPageInfo", "Page Information", form::kPictureWidth, form::kPictureHeight) {
+    // No control box: "Ok" and the Cancel key close the window.
+    setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint);
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Picture1 = new PictureBox(0, Panel1);

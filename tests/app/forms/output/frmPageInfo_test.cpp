@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 namespace page_info_window_test {
 
@@ -116,6 +117,14 @@ TEST_F(PageInfoTest, EightByTenInchesShowsTheSizeUnderPrintableAreaOnACentredShe
                             });
 }
 
+TEST_F(PageInfoTest, TheCancelKeyClosesTheWindowWhichHasNoCloseBox) {
+    WhileShown<frmPageInfo>([] { ShowPageInformation(nullptr, 768, 960, 8, 10); },
+                            [](frmPageInfo& window) {
+                                EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+                                QTest::keyClick(&window, Qt::Key_Escape);
+                            });
+}
+
 TEST_F(PageInfoTest, LargePagesAreScaledWithTheirProportionsAndSmallOnesKeepTheirSize) {
     const struct {
         const char* name;
@@ -147,6 +156,16 @@ TEST_F(PageInfoTest, TheTextIsTenPointsOnlyWhenTheSizeLineIsAtLeastFifteenPixels
         frmPageInfo window;
         window.PrinterSetup(c.sheetWidth, 120, 1, 1);
         EXPECT_EQ(window.SheetTextPoints, c.points) << "sheet " << c.sheetWidth << ", line " << width;
+        window.close();
+    }
+}
+
+TEST_F(PageInfoTest, APageWithoutAUsableSizeDrawsNoSheet) {
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{-20, 300}, std::pair{300, -20}}) {
+        frmPageInfo window;
+        window.PrinterSetup(width, height, 0, 0);
+        const gdi::Rect ink = inkWithin(*window.Picture1, 0, 0, window.Picture1->width(), window.Picture1->height());
+        EXPECT_LT(ink.right - ink.left, 150) << width << " x " << height << ": only the text, no sheet";
         window.close();
     }
 }
