@@ -10,6 +10,7 @@
 #include "app/output/preview_pages.h"
 #include "tests/app/output/chosen_geometry.h"
 #include "tests/support/widget_application.h"
+#include "platform/gdi/mapping.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,21 @@ TEST_F(PageOverviewTest, AutoFitZoomTakesTheFitOfTheWholeGridToTheFrame) {
         output::MakeThumbnailGrid(kPageWidth, kPageHeight, 0.6f, kIndividualPages, 3, 3);
     EXPECT_LE(fits.totalHeight, 150);
     EXPECT_LE(fits.totalWidth, 200);
+}
+
+// Pages of 100 x 80 at zoom 0.5: thumbnails of 50 x 40.
+TEST_F(PageOverviewTest, PagesAreDrawnIntoTheSinglePagePictureByTheirMapping) {
+    open(kIndividualPages, 1, 1, {200, 150}, 0.5f);
+    m_overview->DrawIndividualThumbnail = [](platform::Handle dc, int32_t, int32_t, int32_t width, int32_t height,
+                                             int32_t, int32_t, float, float zoom) {
+        platform::gdi::setMapMode(dc, platform::gdi::MM_ISOTROPIC);
+        platform::gdi::setWindowExtEx(dc, width, height, nullptr);
+        platform::gdi::setViewportExtEx(dc, qRound(width * zoom), qRound(height * zoom), nullptr);
+        RECTANGLEFILLABS(static_cast<int32_t>(dc), 0, 0, width / 2 - 1, height - 1, kBlack, kBlack, 0, 1);
+    };
+    m_overview->RedrawOverview();
+    EXPECT_EQ(pixel({10, 20}), kBlack) << "the left half of the page";
+    EXPECT_EQ(pixel({40, 20}), 0xFFFFFF) << "the right half stays white";
 }
 
 TEST_F(PageOverviewTest, AnEmptyGridOrTinyPagesDrawOnlyWhatThereIs) {
