@@ -32,6 +32,9 @@ constexpr int32_t kBarThickness = 17;
 constexpr int kHorizontalSmallChange = 5;
 constexpr int kLargeChange = 25;
 constexpr int kTipDelay = 250;
+// Past this many bytes of kept thumbnail pictures those out of view are let
+// go; they are drawn again when they come back into view.
+constexpr qsizetype kKeptPictureBytes = qsizetype{128} * 1024 * 1024;
 
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name) {
@@ -236,11 +239,26 @@ void PageOverview::InvertThumbnail(platform::Handle deviceContext, int32_t row, 
 // only those that come into view for the first time.
 void PageOverview::barsMoved() {
     if (m_settingBars) return;
+    forgetPicturesOutOfView();
     drawEmptyThumbnails();
     for (int32_t row = 1; row <= m_grid.rows; ++row) {
         for (int32_t column = 1; column <= m_grid.columns; ++column) showThumbnailPicture(row, column);
     }
     DrawVisibleThumbnails();
+}
+
+void PageOverview::forgetPicturesOutOfView() {
+    qsizetype kept = 0;
+    for (const QImage& picture : m_pictures) kept += picture.sizeInBytes();
+    if (kept <= po::kKeptPictureBytes) return;
+    for (int32_t row = 1; row <= m_grid.rows; ++row) {
+        for (int32_t column = 1; column <= m_grid.columns; ++column) {
+            if (ThumbnailVisibility(row, column) != 0) continue;
+            const auto page = static_cast<size_t>(pageIndex(row, column));
+            m_pictures[page] = QImage();
+            m_drawn[page] = false;
+        }
+    }
 }
 
 // ---- Selection ----
