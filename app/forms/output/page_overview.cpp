@@ -111,10 +111,9 @@ void PageOverview::layOutControls() {
     picOverview[1]->setGeometry(picOverview[0]->rect());
     const int32_t width = picOverview[0]->width();
     const int32_t height = picOverview[0]->height();
-    const int32_t shownWidth = width - (VScroll1->isVisibleTo(this) ? po::kBarThickness : 0);
-    const int32_t shownHeight = height - (HScroll1->isVisibleTo(this) ? po::kBarThickness : 0);
-    HScroll1->setGeometry(0, height - po::kBarThickness, std::max(shownWidth, 0), po::kBarThickness);
-    VScroll1->setGeometry(width - po::kBarThickness, 0, po::kBarThickness, std::max(shownHeight, 0));
+    const QSize shown = view();
+    HScroll1->setGeometry(0, height - po::kBarThickness, std::max(shown.width(), 0), po::kBarThickness);
+    VScroll1->setGeometry(width - po::kBarThickness, 0, po::kBarThickness, std::max(shown.height(), 0));
     picCorner->setGeometry(width - po::kBarThickness, height - po::kBarThickness, po::kBarThickness,
                            po::kBarThickness);
 }
@@ -369,9 +368,8 @@ bool PageOverview::eventFilter(QObject* watched, QEvent* event) {
 
 void PageOverview::mouseMovedTo(QPoint point) {
     if (point == m_tipPoint) return;
+    ResetTip();
     m_tipPoint = point;
-    picOverview[1]->setToolTip(QString());
-    QToolTip::hideText();
     TipTimer->start();
 }
 
