@@ -35,7 +35,7 @@ constexpr int32_t kGrey = 0xEBEBEB;
 constexpr int32_t kInverse = 0xFFFFFF;
 
 // What the test's thumbnail drawing paints: each page in its own colour.
-int32_t pageColour(int32_t row, int32_t column) { return 0xC80000 | (40 * column) << 8 | 40 * row; }
+int32_t pageColour(int32_t row, int32_t column) { return 0xC80000 | ((40 * column) << 8) | (40 * row); }
 
 struct PageDraw {
     int32_t row;
