@@ -270,19 +270,20 @@ TEST_F(PageOverviewTest, ZoomControlsKeepTheZoomWithinItsLimitsAndRedraw) {
     }
 }
 
-// 3 x 3 pages in 200 x 150: the grid fits first at 0.60 (3 x 48 + 6 = 150 high).
-TEST_F(PageOverviewTest, AutoFitZoomTakesTheFitOfTheWholeGridToTheFrame) {
+// 3 x 3 pages in 200 x 150: the grid fits first at 0.60, 186 x 150.
+TEST_F(PageOverviewTest, AutoFitZoomFitsTheWholeGridIntoTheFrame) {
     open(kIndividualPages, 3, 3, {200, 150});
+    m_draws.clear();
     m_overview->AutoFitZoomToDisplay();
-    EXPECT_EQ(m_zoomText, "61");
-    EXPECT_NEAR(m_pages.zoom, 0.61f, 1e-4);
-    const output::ThumbnailGrid fits =
-        output::MakeThumbnailGrid(kPageWidth, kPageHeight, 0.6f, kIndividualPages, 3, 3);
-    EXPECT_LE(fits.totalHeight, 150);
-    EXPECT_LE(fits.totalWidth, 200);
+    EXPECT_EQ(m_zoomText, "60");
+    EXPECT_NEAR(m_pages.zoom, 0.6f, 1e-4);
+    EXPECT_EQ(m_overview->Grid().totalWidth, 186);
+    EXPECT_EQ(m_overview->Grid().totalHeight, 150);
+    EXPECT_FALSE(m_overview->HScroll1->isVisible());
+    EXPECT_FALSE(m_overview->VScroll1->isVisible());
+    EXPECT_EQ(m_draws.size(), 9u) << "every page in view";
 }
 
-// Pages of 100 x 80 at zoom 0.5: thumbnails of 50 x 40.
 TEST_F(PageOverviewTest, PagesAreDrawnIntoTheSinglePagePictureByTheirMapping) {
     open(kIndividualPages, 1, 1, {200, 150}, 0.5f);
     m_overview->DrawIndividualThumbnail = [](platform::Handle dc, int32_t, int32_t, int32_t width, int32_t height,
