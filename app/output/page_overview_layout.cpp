@@ -102,7 +102,7 @@ float AutoFitZoom(const PreviewPages& pages, QSize frame) {
     };
     float zoom = 1.0f;
     while (zoom > 0.0f && exceeds(zoom)) zoom -= ol::kFitStep;
-    return ol::withinZoomLimits(zoom + ol::kFitStep);
+    return ol::withinZoomLimits(zoom);
 }
 
 float IncreasedZoom(float zoom) {

@@ -60,7 +60,7 @@ OverviewBars DecideOverviewBars(QSize frame, int32_t horizontalBarHeight, int32_
                                 const ThumbnailGrid& grid);
 
 // The largest zoom, in hundredths from 1 down, at which the whole grid fits
-// the frame (bars not counted), plus one hundredth, within 0.1 .. 1.
+// the frame (bars not counted), within 0.1 .. 1.
 float AutoFitZoom(const PreviewPages& pages, QSize frame);
 
 // The zoom buttons: a tenth more (less) within 0.1 .. 1; unchanged at the end.

@@ -32,6 +32,9 @@ constexpr int32_t kBarThickness = 17;
 constexpr int kHorizontalSmallChange = 5;
 constexpr int kLargeChange = 25;
 constexpr int kTipDelay = 250;
+// Past this many bytes of kept thumbnail pictures those out of view are let
+// go; they are drawn again when they come back into view.
+constexpr qsizetype kKeptPictureBytes = qsizetype{128} * 1024 * 1024;
 
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name) {
@@ -74,6 +77,8 @@ void PageOverview::buildControls() {
     picOverview[1]->installEventFilter(this);
     picOverview[2] = po::named(new PictureBox(2, picOverview[0]), "picOverview(2)");
     picOverview[2]->setBackColor(po::kWhite);
+    // Pages are drawn into it by the printer's mapping, reduced by the zoom.
+    picOverview[2]->DrawAsPicture();
     picOverview[2]->hide();
     HScroll1 = po::named(new QScrollBar(Qt::Horizontal, picOverview[0]), "HScroll1(1)");
     HScroll1->setSingleStep(po::kHorizontalSmallChange);
@@ -106,10 +111,9 @@ void PageOverview::layOutControls() {
     picOverview[1]->setGeometry(picOverview[0]->rect());
     const int32_t width = picOverview[0]->width();
     const int32_t height = picOverview[0]->height();
-    const int32_t shownWidth = width - (VScroll1->isVisibleTo(this) ? po::kBarThickness : 0);
-    const int32_t shownHeight = height - (HScroll1->isVisibleTo(this) ? po::kBarThickness : 0);
-    HScroll1->setGeometry(0, height - po::kBarThickness, std::max(shownWidth, 0), po::kBarThickness);
-    VScroll1->setGeometry(width - po::kBarThickness, 0, po::kBarThickness, std::max(shownHeight, 0));
+    const QSize shown = view();
+    HScroll1->setGeometry(0, height - po::kBarThickness, std::max(shown.width(), 0), po::kBarThickness);
+    VScroll1->setGeometry(width - po::kBarThickness, 0, po::kBarThickness, std::max(shown.height(), 0));
     picCorner->setGeometry(width - po::kBarThickness, height - po::kBarThickness, po::kBarThickness,
                            po::kBarThickness);
 }
@@ -234,11 +238,26 @@ void PageOverview::InvertThumbnail(platform::Handle deviceContext, int32_t row, 
 // only those that come into view for the first time.
 void PageOverview::barsMoved() {
     if (m_settingBars) return;
+    forgetPicturesOutOfView();
     drawEmptyThumbnails();
     for (int32_t row = 1; row <= m_grid.rows; ++row) {
         for (int32_t column = 1; column <= m_grid.columns; ++column) showThumbnailPicture(row, column);
     }
     DrawVisibleThumbnails();
+}
+
+void PageOverview::forgetPicturesOutOfView() {
+    qsizetype kept = 0;
+    for (const QImage& picture : m_pictures) kept += picture.sizeInBytes();
+    if (kept <= po::kKeptPictureBytes) return;
+    for (int32_t row = 1; row <= m_grid.rows; ++row) {
+        for (int32_t column = 1; column <= m_grid.columns; ++column) {
+            if (ThumbnailVisibility(row, column) != 0) continue;
+            const auto page = static_cast<size_t>(pageIndex(row, column));
+            m_pictures[page] = QImage();
+            m_drawn[page] = false;
+        }
+    }
 }
 
 // ---- Selection ----
@@ -349,9 +368,8 @@ bool PageOverview::eventFilter(QObject* watched, QEvent* event) {
 
 void PageOverview::mouseMovedTo(QPoint point) {
     if (point == m_tipPoint) return;
+    ResetTip();
     m_tipPoint = point;
-    picOverview[1]->setToolTip(QString());
-    QToolTip::hideText();
     TipTimer->start();
 }
 

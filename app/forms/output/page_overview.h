@@ -115,6 +115,7 @@ private:
     void drawEmptyThumbnails();
     void showThumbnailPicture(int32_t row, int32_t column);
     void barsMoved();
+    void forgetPicturesOutOfView();
     void zoomChanged();
     void thumbnailPressed(QPoint point);
     void mouseMovedTo(QPoint point);

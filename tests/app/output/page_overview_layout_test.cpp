@@ -168,16 +168,15 @@ struct FitCase {
     float zoom;
 };
 
-// Pages of 200 x 150: the fit stops at the first hundredth, from 1 down,
-// at which the grid fits, and answers one hundredth more.
-TEST(OverviewZoomTest, AutoFitZoomIsAHundredthAboveTheLargestZoomThatFits) {
+// Pages of 200 x 150: the first hundredth, from 1 down, at which the grid fits.
+TEST(OverviewZoomTest, AutoFitZoomIsTheLargestHundredthAtWhichTheGridFits) {
     const std::vector<FitCase> cases = {
-        // 2 x tw + 3 <= 300 first at 0.74.
-        {"two individual pages side by side", kIndividualPages, 1, 2, {300, 300}, 0.75f},
-        // 2 x tw - 1 <= 300 first at 0.75.
-        {"two combined tiles side by side", kCombinedPages, 1, 2, {300, 300}, 0.76f},
-        // 3 x th + 6 <= 195 first at 0.42.
-        {"three pages down", kIndividualPages, 3, 1, {300, 195}, 0.43f},
+        // 2 x tw + 3 <= 300: tw 148.
+        {"two individual pages side by side", kIndividualPages, 1, 2, {300, 300}, 0.74f},
+        // 2 x tw - 1 <= 300: tw 150.
+        {"two combined tiles side by side", kCombinedPages, 1, 2, {300, 300}, 0.75f},
+        // 3 x th + 6 <= 195: th 63.
+        {"three pages down", kIndividualPages, 3, 1, {300, 195}, 0.42f},
         {"fits at full size", kIndividualPages, 1, 1, {300, 300}, 1.0f},
         {"never fits above a tenth", kIndividualPages, 40, 40, {300, 300}, 0.1f},
     };

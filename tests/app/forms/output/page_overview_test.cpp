@@ -10,6 +10,7 @@
 #include "app/output/preview_pages.h"
 #include "tests/app/output/chosen_geometry.h"
 #include "tests/support/widget_application.h"
+#include "platform/gdi/mapping.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ constexpr int32_t kGrey = 0xEBEBEB;
 constexpr int32_t kInverse = 0xFFFFFF;
 
 // What the test's thumbnail drawing paints: each page in its own colour.
-int32_t pageColour(int32_t row, int32_t column) { return 0xC80000 | (40 * column) << 8 | 40 * row; }
+int32_t pageColour(int32_t row, int32_t column) { return 0xC80000 | ((40 * column) << 8) | (40 * row); }
 
 struct PageDraw {
     int32_t row;
@@ -269,16 +270,32 @@ TEST_F(PageOverviewTest, ZoomControlsKeepTheZoomWithinItsLimitsAndRedraw) {
     }
 }
 
-// 3 x 3 pages in 200 x 150: the grid fits first at 0.60 (3 x 48 + 6 = 150 high).
-TEST_F(PageOverviewTest, AutoFitZoomTakesTheFitOfTheWholeGridToTheFrame) {
+// 3 x 3 pages in 200 x 150: the grid fits first at 0.60, 186 x 150.
+TEST_F(PageOverviewTest, AutoFitZoomFitsTheWholeGridIntoTheFrame) {
     open(kIndividualPages, 3, 3, {200, 150});
+    m_draws.clear();
     m_overview->AutoFitZoomToDisplay();
-    EXPECT_EQ(m_zoomText, "61");
-    EXPECT_NEAR(m_pages.zoom, 0.61f, 1e-4);
-    const output::ThumbnailGrid fits =
-        output::MakeThumbnailGrid(kPageWidth, kPageHeight, 0.6f, kIndividualPages, 3, 3);
-    EXPECT_LE(fits.totalHeight, 150);
-    EXPECT_LE(fits.totalWidth, 200);
+    EXPECT_EQ(m_zoomText, "60");
+    EXPECT_NEAR(m_pages.zoom, 0.6f, 1e-4);
+    EXPECT_EQ(m_overview->Grid().totalWidth, 186);
+    EXPECT_EQ(m_overview->Grid().totalHeight, 150);
+    EXPECT_FALSE(m_overview->HScroll1->isVisible());
+    EXPECT_FALSE(m_overview->VScroll1->isVisible());
+    EXPECT_EQ(m_draws.size(), 9u) << "every page in view";
+}
+
+TEST_F(PageOverviewTest, PagesAreDrawnIntoTheSinglePagePictureByTheirMapping) {
+    open(kIndividualPages, 1, 1, {200, 150}, 0.5f);
+    m_overview->DrawIndividualThumbnail = [](platform::Handle dc, int32_t, int32_t, int32_t width, int32_t height,
+                                             int32_t, int32_t, float, float zoom) {
+        platform::gdi::setMapMode(dc, platform::gdi::MM_ISOTROPIC);
+        platform::gdi::setWindowExtEx(dc, width, height, nullptr);
+        platform::gdi::setViewportExtEx(dc, qRound(width * zoom), qRound(height * zoom), nullptr);
+        RECTANGLEFILLABS(static_cast<int32_t>(dc), 0, 0, width / 2 - 1, height - 1, kBlack, kBlack, 0, 1);
+    };
+    m_overview->RedrawOverview();
+    EXPECT_EQ(pixel({10, 20}), kBlack) << "the left half of the page";
+    EXPECT_EQ(pixel({40, 20}), 0xFFFFFF) << "the right half stays white";
 }
 
 TEST_F(PageOverviewTest, AnEmptyGridOrTinyPagesDrawOnlyWhatThereIs) {
