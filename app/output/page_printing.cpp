@@ -8,9 +8,7 @@
 #include "app/output/page_drawing.h"
 #include "app/output/print_borders.h"
 #include "app/output/printer_selection.h"
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/mapping.h"
-#include "platform/gdi/region.h"
 #include "platform/print/current_printer.h"
 #include "tr10.h"
 
@@ -26,8 +24,6 @@ constexpr float kNextPageWait = 2.0f;
 // Room past a page edge for the parts of a border around the whole grid
 // that other pages carry.
 constexpr int32_t kBorderOverreach = 100;
-constexpr int32_t kLegendCornerGap = 5;
-constexpr int32_t kNoClip = 32767;
 
 void tell(const std::function<void(const QString&)>& hook, const QString& text) {
     if (hook) hook(text);
@@ -85,12 +81,6 @@ PagePlacement combinedPlacement(const PreviewPages& pages, int32_t row, int32_t 
 
 using Placement = PagePlacement (*)(const PreviewPages&, int32_t, int32_t);
 
-void clipTo(int32_t dc, const Rect& region) {
-    const platform::Handle handle = platform::gdi::createRectRgn(region.left, region.top, region.right, region.bottom);
-    platform::gdi::selectClipRgn(dc, handle);
-    platform::gdi::deleteObject(handle);
-}
-
 // One selected page as one print job on the current printer.
 class PageJob {
 public:
@@ -124,7 +114,7 @@ private:
         platform::gdi::setViewportExtEx(dc, RoundHalfEven(ex * s * r), RoundHalfEven(ey * s * r), nullptr);
         if (drawCells(dc) != 0) return -1;
         platform::gdi::setViewportExtEx(dc, RoundHalfEven(ex * r), RoundHalfEven(ey * r), nullptr);
-        clipTo(dc, Rect{0, 0, m_pages.printer.printableWidth, m_pages.printer.printableHeight});
+        SelectClipRectangle(dc, Rect{0, 0, m_pages.printer.printableWidth, m_pages.printer.printableHeight});
         if (drawLegend(dc) != 0) return -1;
         drawBorder(dc);
         return 0;
@@ -132,7 +122,7 @@ private:
 
     int32_t drawCells(int32_t dc) {
         const PagePlacement placement = m_placement(m_pages, m_row, m_column);
-        clipTo(dc, placement.region);
+        SelectClipRectangle(dc, placement.region);
         PageStartStop side0, side1;
         GetPageDrawRanges(m_pages, m_row, m_column, side0, side1);
         const PaneRect clip{0, 0, RoundHalfEven(PerScale(m_pages.pageWidth(), m_pages.scale())),
@@ -142,8 +132,8 @@ private:
 
     int32_t drawLegend(int32_t dc) {
         if (!PageHasLegend(m_pages, m_row, m_column)) return 0;
-        const int32_t inset = std::max(PreviewRoom(m_pages).b() - kLegendCornerGap, 0);
-        return DrawPageLegend(m_pages, dc, PaneRect{0, 0, kNoClip, kNoClip}, inset, inset,
+        const int32_t inset = LegendInset(m_pages);
+        return DrawPageLegend(m_pages, dc, kUnclippedPage, inset, inset,
                               PageText(m_pages, m_row, m_column));
     }
 
@@ -223,8 +213,7 @@ void PrintPreviewPages(PreviewPages& pages, const PrintHooks& hooks) {
     page_printing::toggle(hooks.showStatusPanel, true);
     shell::ProcessPendingEvents();
     if (PrintSelectedPages(pages, hooks) != 0) {
-        shell::AppMsgBox("An error has occured while accessing the printer. Check to make sure the printer is ready.",
-                         platform::user::MB_ICONEXCLAMATION);
+        ReportPrinterError();
     }
     page_printing::toggle(hooks.showStatusPanel, false);
     page_printing::toggle(hooks.enableControls, true);
