@@ -90,7 +90,8 @@ public:
     // 0 when printed; -1 when the job could not start or a drawing failed,
     // the job then thrown away.
     int32_t print(const PrintHooks& hooks) {
-        const int32_t dc = platform::print::startDocument(QStringLiteral("Diagram ") + PageText(m_pages, m_row, m_column));
+        const QString title = QStringLiteral("Diagram ") + PageText(m_pages, m_row, m_column);
+        const int32_t dc = platform::print::startDocument(title);
         if (dc == 0) return -1;
         if (hooks.pageStarted) hooks.pageStarted(dc);
         if (drawOn(dc) != 0) {
@@ -133,8 +134,7 @@ private:
     int32_t drawLegend(int32_t dc) {
         if (!PageHasLegend(m_pages, m_row, m_column)) return 0;
         const int32_t inset = LegendInset(m_pages);
-        return DrawPageLegend(m_pages, dc, kUnclippedPage, inset, inset,
-                              PageText(m_pages, m_row, m_column));
+        return DrawPageLegend(m_pages, dc, kUnclippedPage, inset, inset, PageText(m_pages, m_row, m_column));
     }
 
     void drawBorder(int32_t dc) {
@@ -169,7 +169,7 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
     for (int32_t row = 1; row <= pages.layout.PRV_TotalRows; ++row) {
         for (int32_t column = 1; column <= pages.layout.PRV_TotalCols; ++column) {
             if (pages.cancel != 0) return 0;
-            if (pages.selection.at(row, column) == 0) continue;
+            if (!IsPageSelected(pages.selection, row, column)) continue;
             ApplyPrinterSettings(state);
             ++printed;
             tell(hooks.status, printingStatus(printed, count));
@@ -184,6 +184,12 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
 }
 
 } // namespace page_printing
+
+bool IsPageSelected(const PageSelection& selection, int32_t row, int32_t column) {
+    const bool inTable = row >= 1 && row <= selection.rows && column >= 1 && column <= selection.columns &&
+                         selection.flags.size() == static_cast<size_t>(selection.rows * selection.columns);
+    return inTable && selection.at(row, column) != 0;
+}
 
 int32_t CountSelectedPageFlags(const PageSelection& selection) {
     return static_cast<int32_t>(std::count_if(selection.flags.begin(), selection.flags.end(),

@@ -222,7 +222,9 @@ TEST_F(PagePrintingTest, ThePrintCommandReportsWhatKeepsPagesFromPrinting) {
         std::vector<bool> controls;
     } cases[] = {
         {"no page selected",
-         [](output::PreviewPages& pages, output::PrintHooks&) { pages.selection.flags.assign(pages.selection.flags.size(), 0); },
+         [](output::PreviewPages& pages, output::PrintHooks&) {
+             pages.selection.flags.assign(pages.selection.flags.size(), 0);
+         },
          "You don't have any pages selected for printing.", platform::user::MB_ICONASTERISK, {}},
         {"an output folder that cannot be written",
          [this](output::PreviewPages&, output::PrintHooks&) {
