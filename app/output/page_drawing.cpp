@@ -126,6 +126,12 @@ int32_t LegendInset(const PreviewPages& pages) {
     return std::max(PreviewRoom(pages).b() - page_drawing::kLegendCornerGap, 0);
 }
 
+bool HasPage(const PreviewPages& pages, int32_t row, int32_t column) {
+    const PageTable& table = pages.layout.pageTable();
+    return row >= 1 && row <= table.rows && column >= 1 && column <= table.columns &&
+           table.pages.size() == static_cast<size_t>(table.rows) * static_cast<size_t>(table.columns);
+}
+
 void GetPageDrawRanges(const PreviewPages& pages, int32_t row, int32_t column, PageStartStop& side0,
                        PageStartStop& side1) {
     const PageSides& page = pages.layout.pageTable().at(row, column);

@@ -40,6 +40,9 @@ int32_t DrawPageLegend(const PreviewPages& pages, int32_t deviceContext, const P
 // The legend's inset on a page: as far as a border wider than 5 reaches.
 int32_t LegendInset(const PreviewPages& pages);
 
+// Whether the page table holds page (row, column).
+bool HasPage(const PreviewPages& pages, int32_t row, int32_t column);
+
 // The page's two ranges widened by one cell each way within the print range,
 // so that the clip region trims the cells the page edge cuts.
 void GetPageDrawRanges(const PreviewPages& pages, int32_t row, int32_t column, PageStartStop& side0,

@@ -169,7 +169,7 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
     for (int32_t row = 1; row <= pages.layout.PRV_TotalRows; ++row) {
         for (int32_t column = 1; column <= pages.layout.PRV_TotalCols; ++column) {
             if (pages.cancel != 0) return 0;
-            if (!IsPageSelected(pages.selection, row, column)) continue;
+            if (!IsPageSelected(pages.selection, row, column) || !HasPage(pages, row, column)) continue;
             ApplyPrinterSettings(state);
             ++printed;
             tell(hooks.status, printingStatus(printed, count));

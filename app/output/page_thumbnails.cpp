@@ -127,6 +127,7 @@ bool drawContents(const Thumbnail& t, const ThumbnailKind& kind) {
 }
 
 void drawThumbnail(const Thumbnail& t, const ThumbnailKind& kind) {
+    if (!HasPage(t.pages, t.row, t.column)) return;
     platform::gdi::setMapMode(t.dc, platform::gdi::MM_ISOTROPIC);
     setExtents(t.dc, t.w, t.h, t.zoomed(t.w), t.zoomed(t.h));
     RECTANGLEFILLABS(t.dc, -t.left, -t.top, t.w - t.left - 2, t.h - t.top - 2, kWhite, kWhite, kSolidPen, 1);

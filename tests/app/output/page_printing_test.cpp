@@ -195,6 +195,16 @@ TEST_F(PagePrintingTest, ALandscapePagePrintsACellAsWideAsAPortraitOne) {
     EXPECT_EQ(rightmostDark(printed[1]), portrait);
 }
 
+TEST_F(PagePrintingTest, ASelectionLargerThanTheGridPrintsOnlyTheGridsPages) {
+    fillWires(3, 3);
+    output::PreviewPages& pages = setUpPreview({});
+    ASSERT_EQ(pages.layout.PRV_TotalRows * pages.layout.PRV_TotalCols, 1);
+    pages.layout.PRV_TotalRows = 2;
+    pages.selection = {3, 3, std::vector<int16_t>(9, -1)};
+    EXPECT_EQ(output::PrintSelectedPages(pages, recordingHooks()), 0);
+    EXPECT_EQ(platform::print::jobLog().size(), 1u);
+}
+
 TEST_F(PagePrintingTest, CancelDuringTheFirstWaitPrintsNothing) {
     fillWires(3, 3);
     output::PreviewPages& pages = setUpPreview({});

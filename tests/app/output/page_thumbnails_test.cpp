@@ -70,4 +70,11 @@ TEST_F(PageThumbnailsTest, ThumbnailsShowTheCellsAndTheBorderWhereThePageHasIt) 
     }
 }
 
+TEST_F(PageThumbnailsTest, APageOutsideTheGridDrawsNothing) {
+    fillWires(2, 3);
+    const output::PreviewPages& pages = setUpPreview({});
+    const QImage picture = thumbnail(pages, 2, 1, 0.5f);
+    EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 255, 200));
+}
+
 } // namespace page_thumbnails_test
