@@ -3,9 +3,12 @@
 
 #include "app/output/page_drawing.h"
 
+#include "app/base/app_message_box.h"
 #include "app/base/highlight_geometry.h"
 #include "app/output/print_legend.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/region.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 
@@ -83,6 +86,17 @@ bool canDrawOn(int32_t dc) { return platform::gdi::getMapMode(dc) != 0; }
 
 } // namespace page_drawing
 
+void SelectClipRectangle(int32_t deviceContext, const platform::gdi::Rect& region) {
+    const platform::Handle handle = platform::gdi::createRectRgn(region.left, region.top, region.right, region.bottom);
+    platform::gdi::selectClipRgn(deviceContext, handle);
+    platform::gdi::deleteObject(handle);
+}
+
+void ReportPrinterError() {
+    shell::AppMsgBox("An error has occured while accessing the printer. Check to make sure the printer is ready.",
+                     platform::user::MB_ICONEXCLAMATION);
+}
+
 int32_t DrawPage(int32_t deviceContext, const PageStartStop& side0, const PageStartStop& side1, const PaneRect& clip,
                  int32_t xOffset, int32_t yOffset, int32_t lineFlag, int32_t mode) {
     if (!page_drawing::canDrawOn(deviceContext)) return -1;
@@ -106,6 +120,16 @@ int32_t DrawPageLegend(const PreviewPages& pages, int32_t deviceContext, const P
                              legend.top + legend.height + insetY - pages.pageHeight() + gap, 1, 0, text.c_str(),
                              1.0f);
     return 0;
+}
+
+int32_t LegendInset(const PreviewPages& pages) {
+    return std::max(PreviewRoom(pages).b() - page_drawing::kLegendCornerGap, 0);
+}
+
+bool HasPage(const PreviewPages& pages, int32_t row, int32_t column) {
+    const PageTable& table = pages.layout.pageTable();
+    return row >= 1 && row <= table.rows && column >= 1 && column <= table.columns &&
+           table.pages.size() == static_cast<size_t>(table.rows) * static_cast<size_t>(table.columns);
 }
 
 void GetPageDrawRanges(const PreviewPages& pages, int32_t row, int32_t column, PageStartStop& side0,

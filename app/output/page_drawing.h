@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/output/preview_pages.h"
+#include "platform/gdi/basics.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,6 +14,16 @@ namespace output {
 // page the page look with plain rectangles.
 inline constexpr int32_t kThumbnailDrawing = 1;
 inline constexpr int32_t kPrintedDrawing = 2;
+
+// A logical clip rectangle that clips nothing: the clip region does.
+inline constexpr PaneRect kUnclippedPage{0, 0, 32767, 32767};
+
+// Makes the rectangle, in device pixels whatever the mapping, the clip region.
+void SelectClipRectangle(int32_t deviceContext, const platform::gdi::Rect& region);
+
+// "An error has occured while accessing the printer...": a page or a
+// thumbnail could not be drawn.
+void ReportPrinterError();
 
 // Draws the cells of the two ranges (side 0, side 1) and the drawing objects
 // of the shown layers, the picture moved by the offsets (diagram pixels),
@@ -26,6 +37,11 @@ int32_t DrawPage(int32_t deviceContext, const PageStartStop& side0, const PageSt
 // show the text. 0, or -1 as DrawPage.
 int32_t DrawPageLegend(const PreviewPages& pages, int32_t deviceContext, const PaneRect& clip, int32_t insetX,
                        int32_t insetY, const QString& pageText);
+// The legend's inset on a page: as far as a border wider than 5 reaches.
+int32_t LegendInset(const PreviewPages& pages);
+
+// Whether the page table holds page (row, column).
+bool HasPage(const PreviewPages& pages, int32_t row, int32_t column);
 
 // The page's two ranges widened by one cell each way within the print range,
 // so that the clip region trims the cells the page edge cuts.

@@ -8,9 +8,7 @@
 #include "app/output/page_drawing.h"
 #include "app/output/print_borders.h"
 #include "app/output/printer_selection.h"
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/mapping.h"
-#include "platform/gdi/region.h"
 #include "platform/print/current_printer.h"
 #include "tr10.h"
 
@@ -26,8 +24,6 @@ constexpr float kNextPageWait = 2.0f;
 // Room past a page edge for the parts of a border around the whole grid
 // that other pages carry.
 constexpr int32_t kBorderOverreach = 100;
-constexpr int32_t kLegendCornerGap = 5;
-constexpr int32_t kNoClip = 32767;
 
 void tell(const std::function<void(const QString&)>& hook, const QString& text) {
     if (hook) hook(text);
@@ -85,12 +81,6 @@ PagePlacement combinedPlacement(const PreviewPages& pages, int32_t row, int32_t 
 
 using Placement = PagePlacement (*)(const PreviewPages&, int32_t, int32_t);
 
-void clipTo(int32_t dc, const Rect& region) {
-    const platform::Handle handle = platform::gdi::createRectRgn(region.left, region.top, region.right, region.bottom);
-    platform::gdi::selectClipRgn(dc, handle);
-    platform::gdi::deleteObject(handle);
-}
-
 // One selected page as one print job on the current printer.
 class PageJob {
 public:
@@ -100,7 +90,8 @@ public:
     // 0 when printed; -1 when the job could not start or a drawing failed,
     // the job then thrown away.
     int32_t print(const PrintHooks& hooks) {
-        const int32_t dc = platform::print::startDocument(QStringLiteral("Diagram ") + PageText(m_pages, m_row, m_column));
+        const QString title = QStringLiteral("Diagram ") + PageText(m_pages, m_row, m_column);
+        const int32_t dc = platform::print::startDocument(title);
         if (dc == 0) return -1;
         if (hooks.pageStarted) hooks.pageStarted(dc);
         if (drawOn(dc) != 0) {
@@ -124,7 +115,7 @@ private:
         platform::gdi::setViewportExtEx(dc, RoundHalfEven(ex * s * r), RoundHalfEven(ey * s * r), nullptr);
         if (drawCells(dc) != 0) return -1;
         platform::gdi::setViewportExtEx(dc, RoundHalfEven(ex * r), RoundHalfEven(ey * r), nullptr);
-        clipTo(dc, Rect{0, 0, m_pages.printer.printableWidth, m_pages.printer.printableHeight});
+        SelectClipRectangle(dc, Rect{0, 0, m_pages.printer.printableWidth, m_pages.printer.printableHeight});
         if (drawLegend(dc) != 0) return -1;
         drawBorder(dc);
         return 0;
@@ -132,7 +123,7 @@ private:
 
     int32_t drawCells(int32_t dc) {
         const PagePlacement placement = m_placement(m_pages, m_row, m_column);
-        clipTo(dc, placement.region);
+        SelectClipRectangle(dc, placement.region);
         PageStartStop side0, side1;
         GetPageDrawRanges(m_pages, m_row, m_column, side0, side1);
         const PaneRect clip{0, 0, RoundHalfEven(PerScale(m_pages.pageWidth(), m_pages.scale())),
@@ -142,9 +133,8 @@ private:
 
     int32_t drawLegend(int32_t dc) {
         if (!PageHasLegend(m_pages, m_row, m_column)) return 0;
-        const int32_t inset = std::max(PreviewRoom(m_pages).b() - kLegendCornerGap, 0);
-        return DrawPageLegend(m_pages, dc, PaneRect{0, 0, kNoClip, kNoClip}, inset, inset,
-                              PageText(m_pages, m_row, m_column));
+        const int32_t inset = LegendInset(m_pages);
+        return DrawPageLegend(m_pages, dc, kUnclippedPage, inset, inset, PageText(m_pages, m_row, m_column));
     }
 
     void drawBorder(int32_t dc) {
@@ -179,7 +169,7 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
     for (int32_t row = 1; row <= pages.layout.PRV_TotalRows; ++row) {
         for (int32_t column = 1; column <= pages.layout.PRV_TotalCols; ++column) {
             if (pages.cancel != 0) return 0;
-            if (pages.selection.at(row, column) == 0) continue;
+            if (!IsPageSelected(pages.selection, row, column) || !HasPage(pages, row, column)) continue;
             ApplyPrinterSettings(state);
             ++printed;
             tell(hooks.status, printingStatus(printed, count));
@@ -194,6 +184,12 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
 }
 
 } // namespace page_printing
+
+bool IsPageSelected(const PageSelection& selection, int32_t row, int32_t column) {
+    const bool inTable = row >= 1 && row <= selection.rows && column >= 1 && column <= selection.columns &&
+                         selection.flags.size() == static_cast<size_t>(selection.rows * selection.columns);
+    return inTable && selection.at(row, column) != 0;
+}
 
 int32_t CountSelectedPageFlags(const PageSelection& selection) {
     return static_cast<int32_t>(std::count_if(selection.flags.begin(), selection.flags.end(),
@@ -223,8 +219,7 @@ void PrintPreviewPages(PreviewPages& pages, const PrintHooks& hooks) {
     page_printing::toggle(hooks.showStatusPanel, true);
     shell::ProcessPendingEvents();
     if (PrintSelectedPages(pages, hooks) != 0) {
-        shell::AppMsgBox("An error has occured while accessing the printer. Check to make sure the printer is ready.",
-                         platform::user::MB_ICONEXCLAMATION);
+        ReportPrinterError();
     }
     page_printing::toggle(hooks.showStatusPanel, false);
     page_printing::toggle(hooks.enableControls, true);

@@ -3,15 +3,10 @@
 
 #include "app/output/page_thumbnails.h"
 
-#include "app/base/app_message_box.h"
 #include "app/output/page_drawing.h"
 #include "app/output/print_borders.h"
 #include "platform/gdi/mapping.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/device_context.h"
 #include "tr10.h"
-
-#include <algorithm>
 
 namespace output {
 namespace page_thumbnails {
@@ -20,8 +15,6 @@ using platform::gdi::Rect;
 
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSolidPen = 0;
-constexpr int32_t kNoClip = 32767;
-constexpr int32_t kLegendCornerGap = 5;
 // Connecting lines are drawn a pixel longer below this scale: always.
 constexpr float kLongLinesBelowScale = 1.3f;
 
@@ -50,17 +43,6 @@ struct ThumbnailKind {
     int32_t (*yOffset)(const Thumbnail&);
     void (*border)(const Thumbnail&);
 };
-
-void clipTo(int32_t dc, const Rect& region) {
-    const platform::Handle handle = platform::gdi::createRectRgn(region.left, region.top, region.right, region.bottom);
-    platform::gdi::selectClipRgn(dc, handle);
-    platform::gdi::deleteObject(handle);
-}
-
-void reportFailure() {
-    shell::AppMsgBox("An error has occured while accessing the printer. Check to make sure the printer is ready.",
-                     platform::user::MB_ICONEXCLAMATION);
-}
 
 Rect individualRegion(const Thumbnail& t) {
     const int32_t b = t.b();
@@ -106,7 +88,7 @@ int32_t combinedX(const Thumbnail& t) { return tileOf(t).xOffset + RoundHalfEven
 int32_t combinedY(const Thumbnail& t) { return tileOf(t).yOffset + RoundHalfEven(t.top / t.s); }
 
 void combinedBorder(const Thumbnail& t) {
-    clipTo(t.dc, Rect{0, 0, RoundHalfEven(t.w * t.z - 1.0), RoundHalfEven(t.h * t.z - 1.0)});
+    SelectClipRectangle(t.dc, Rect{0, 0, RoundHalfEven(t.w * t.z - 1.0), RoundHalfEven(t.h * t.z - 1.0)});
     pageBorder(t);
     if (t.pages.layout.inputs().borderOption != 1) return;
     const int32_t rows = t.pages.layout.PRV_TotalRows, columns = t.pages.layout.PRV_TotalCols;
@@ -122,20 +104,20 @@ void setExtents(int32_t dc, int32_t windowWidth, int32_t windowHeight, int32_t v
 // The page, then its legend and border at page-pixel scale; false when a
 // drawing failed (reported).
 bool drawContents(const Thumbnail& t, const ThumbnailKind& kind) {
-    clipTo(t.dc, kind.region(t));
+    SelectClipRectangle(t.dc, kind.region(t));
     platform::gdi::setViewportExtEx(t.dc, RoundHalfEven(t.w * t.s * t.z), RoundHalfEven(t.h * t.s * t.z), nullptr);
     PageStartStop side0, side1;
     GetPageDrawRanges(t.pages, t.row, t.column, side0, side1);
     const int32_t lineFlag = t.s < kLongLinesBelowScale ? 1 : 0;
-    if (DrawPage(t.dc, side0, side1, PaneRect{0, 0, kNoClip, kNoClip}, kind.xOffset(t), kind.yOffset(t), lineFlag,
+    if (DrawPage(t.dc, side0, side1, kUnclippedPage, kind.xOffset(t), kind.yOffset(t), lineFlag,
                  kThumbnailDrawing) != 0) {
         return false;
     }
     platform::gdi::setViewportExtEx(t.dc, t.zoomed(t.w), t.zoomed(t.h), nullptr);
-    clipTo(t.dc, Rect{0, 0, t.w, t.h});
+    SelectClipRectangle(t.dc, Rect{0, 0, t.w, t.h});
     if (PageHasLegend(t.pages, t.row, t.column)) {
-        const int32_t inset = std::max(t.b() - kLegendCornerGap, 0);
-        if (DrawPageLegend(t.pages, t.dc, PaneRect{0, 0, kNoClip, kNoClip}, t.left + inset, t.top + inset,
+        const int32_t inset = LegendInset(t.pages);
+        if (DrawPageLegend(t.pages, t.dc, kUnclippedPage, t.left + inset, t.top + inset,
                            t.pages.legendPageText) != 0) {
             return false;
         }
@@ -145,10 +127,11 @@ bool drawContents(const Thumbnail& t, const ThumbnailKind& kind) {
 }
 
 void drawThumbnail(const Thumbnail& t, const ThumbnailKind& kind) {
+    if (!HasPage(t.pages, t.row, t.column)) return;
     platform::gdi::setMapMode(t.dc, platform::gdi::MM_ISOTROPIC);
     setExtents(t.dc, t.w, t.h, t.zoomed(t.w), t.zoomed(t.h));
     RECTANGLEFILLABS(t.dc, -t.left, -t.top, t.w - t.left - 2, t.h - t.top - 2, kWhite, kWhite, kSolidPen, 1);
-    if (!drawContents(t, kind)) reportFailure();
+    if (!drawContents(t, kind)) ReportPrinterError();
     setExtents(t.dc, t.w, t.h, t.w, t.h);
 }
 

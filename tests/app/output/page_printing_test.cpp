@@ -195,6 +195,16 @@ TEST_F(PagePrintingTest, ALandscapePagePrintsACellAsWideAsAPortraitOne) {
     EXPECT_EQ(rightmostDark(printed[1]), portrait);
 }
 
+TEST_F(PagePrintingTest, ASelectionLargerThanTheGridPrintsOnlyTheGridsPages) {
+    fillWires(3, 3);
+    output::PreviewPages& pages = setUpPreview({});
+    ASSERT_EQ(pages.layout.PRV_TotalRows * pages.layout.PRV_TotalCols, 1);
+    pages.layout.PRV_TotalRows = 2;
+    pages.selection = {3, 3, std::vector<int16_t>(9, -1)};
+    EXPECT_EQ(output::PrintSelectedPages(pages, recordingHooks()), 0);
+    EXPECT_EQ(platform::print::jobLog().size(), 1u);
+}
+
 TEST_F(PagePrintingTest, CancelDuringTheFirstWaitPrintsNothing) {
     fillWires(3, 3);
     output::PreviewPages& pages = setUpPreview({});
@@ -222,7 +232,9 @@ TEST_F(PagePrintingTest, ThePrintCommandReportsWhatKeepsPagesFromPrinting) {
         std::vector<bool> controls;
     } cases[] = {
         {"no page selected",
-         [](output::PreviewPages& pages, output::PrintHooks&) { pages.selection.flags.assign(pages.selection.flags.size(), 0); },
+         [](output::PreviewPages& pages, output::PrintHooks&) {
+             pages.selection.flags.assign(pages.selection.flags.size(), 0);
+         },
          "You don't have any pages selected for printing.", platform::user::MB_ICONASTERISK, {}},
         {"an output folder that cannot be written",
          [this](output::PreviewPages&, output::PrintHooks&) {

@@ -92,7 +92,8 @@ protected:
         in.pageUsage = options.pageUsage;
         in.borderOption = options.border;
         in.legendOption = options.legend;
-        in.borderWidth = options.border != 0 ? output::PrintBorderWidth(output::GetPRVBorderCode(options.borderType)) : 0;
+        const int32_t code = output::GetPRVBorderCode(options.borderType);
+        in.borderWidth = options.border != 0 ? output::PrintBorderWidth(code) : 0;
         in.legendHeight = output::GetPrivateLegendHeight(options.legend);
         int32_t side = 0, other = 0;
         in.lastRung = in.diagramRungs = GETLASTUSEDRUNG(&side, &other);
