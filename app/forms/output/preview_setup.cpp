@@ -45,7 +45,6 @@ using platform::user::MB_OK;
 
 namespace preview_setup {
 
-constexpr float kMinimumScale = 0.05f;
 constexpr int32_t kContactLocationClass = 13;
 constexpr int32_t kPrinterNameCharacters = 26;
 constexpr int32_t kWhitePowerFlow = 15;

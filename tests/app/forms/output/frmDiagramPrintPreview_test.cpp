@@ -5,6 +5,7 @@
 #include "app/forms/output/frmDiagramPrintPreview.h"
 
 #include "app/base/ini_values.h"
+#include "app/base/picture_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/print_options.h"
@@ -159,7 +160,7 @@ TEST_F(PrintPreviewTest, OpensOnTheDiagramPrinterWithItsPaperOrientationAndPageS
 }
 
 TEST_F(PrintPreviewTest, TheScaleControlsKeepTheScaleWithinItsLimits) {
-    open([this](Window& window) {
+    open([](Window& window) {
         output::PageLayoutInputs& in = window.Pages().layout.inputs();
         const struct {
             const char* typed;
