@@ -4,6 +4,7 @@
 #include "app/forms/output/frmDiagramPrintPreview.h"
 
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/base/twips.h"
 #include "app/base/wheel_windows.h"
 #include "app/forms/output/page_overview.h"
@@ -34,6 +35,9 @@ constexpr int32_t kOverviewLeft = 60;
 constexpr int32_t kOverviewAboveButtons = 150;
 constexpr int32_t kStatusWidth = 4800;
 constexpr int32_t kStatusHeight = 1200;
+// The skin's colour entries of messages: background, text.
+constexpr size_t kMessageBackColour = 2;
+constexpr size_t kMessageTextColour = 3;
 // The frames' heights, top to bottom.
 constexpr std::array<int32_t, 5> kFrameHeights = {1050, 1050, 960, 1140, 1560};
 constexpr std::array<const char*, 5> kFrameNames = {"fraPrintScale", "fraZoom", "fraPagesSelected",
@@ -268,4 +272,13 @@ void frmDiagramPrintPreview::moveEvent(QMoveEvent* event) {
     rememberPlacement();
 }
 
-void frmDiagramPrintPreview::ApplySkin() { shell::SkinWindow(this); }
+// The printing status panel wears the skin's message colours.
+void frmDiagramPrintPreview::ApplySkin() {
+    shell::SkinWindow(this);
+    for (QWidget* panel : std::initializer_list<QWidget*>{picPrintStatus, lblPrintStatus}) {
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, shell::SkinColour(layout::kMessageBackColour));
+        colours.setColor(QPalette::WindowText, shell::SkinColour(layout::kMessageTextColour));
+        panel->setPalette(colours);
+    }
+}
