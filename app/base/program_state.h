@@ -211,7 +211,7 @@ struct ProgramSeams {
     // The printer-setup dialog over the owner, preset with the printer and
     // values it shows; true, with the chosen ones in the record, when confirmed.
     std::function<bool(PrinterSettings& values, QWidget* owner)> PrinterSetupDialog;
-    // Loads the diagram print preview; registered at start-up, empty nothing opens.
+    // Loads the diagram print preview; registered at start-up; while empty, nothing opens.
     std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
