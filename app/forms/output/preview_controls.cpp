@@ -77,7 +77,9 @@ void frmDiagramPrintPreview::connectScale() {
     });
     connect(cmdScale[1], &QToolButton::clicked, this, [this] {
         const float scale = m_pages.layout.inputs().scale;
-        if (scale > controls::kMinimumScale) SetPrintScale(std::max(scale - controls::kScaleStep, controls::kMinimumScale));
+        if (scale > controls::kMinimumScale) {
+            SetPrintScale(std::max(scale - controls::kScaleStep, controls::kMinimumScale));
+        }
     });
     connect(txtScale, &QLineEdit::editingFinished, this, [this] { leaveScaleBox(); });
     connect(cmdFitToPage, &QPushButton::clicked, this, [this] { SetPrintScale(m_pages.layout.AutoFitScale()); });
