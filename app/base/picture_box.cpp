@@ -38,9 +38,19 @@ PictureBox::PictureBox(int32_t index, QWidget* parent)
     m_deviceContext = gdi::createSurfaceDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
 }
 
+void PictureBox::UsePictureDrawing() {
+    gdi::deleteDC(m_deviceContext);
+    m_deviceContext = gdi::createPictureDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
+}
+
 PictureBox::~PictureBox() {
     gdi::deleteDC(m_deviceContext);
     platform::user::unregisterWindow(m_window);
+}
+
+void PictureBox::DrawAsPicture() {
+    gdi::deleteDC(m_deviceContext);
+    m_deviceContext = gdi::createPictureDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
 }
 
 void PictureBox::setBackColor(int32_t colour) {

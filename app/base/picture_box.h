@@ -20,13 +20,23 @@ public:
 
     int32_t Index() const { return m_index; }
     platform::Handle hWnd() const { return m_window; }
-    // The device context that draws into the surface; it lives as long as the box.
+    // The device context that draws into the surface; it lives as long as the
+    // box, or until the box is switched to picture drawing.
     platform::Handle hDC() const { return m_deviceContext; }
+    // Draws through a picture device context from now on: as a page is drawn,
+    // following the mapping, for as long as the box lives (a resize renews
+    // the surface, not the device context). Ask hDC() anew after the switch.
+    void UsePictureDrawing();
     // The surface itself, for drawing with a QPainter; it shows at the next
     // paint. A box resized while hidden gets its new surface here already.
     QImage& Surface();
     int32_t ScaleWidth() const { return width(); }
     int32_t ScaleHeight() const { return height(); }
+
+    // From now on the box's device context (a new handle) draws as a page
+    // does, by its mapping, clip region and pens, and is still read and
+    // copied from as a surface.
+    void DrawAsPicture();
 
     // The colour (0x00BBGGRR) a new or resized surface starts with.
     void setBackColor(int32_t colour);

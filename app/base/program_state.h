@@ -62,7 +62,7 @@ namespace symbols {
 class LibraryCellFilling;
 }
 namespace output {
-class frmDiagramPrintPreview;
+class DiagramPrintPreview;
 class PrintSelectionClearing;
 }
 
@@ -78,6 +78,7 @@ class SymbolLibraryBrowser;
 class SymbolMenuIconWindow;
 class SymbolToolTip;
 class SymbolToolTipHost;
+class WheelWindows;
 
 // Values start-up finds once and the rest of the program reads.
 struct StartUpValues {
@@ -175,6 +176,8 @@ struct ProgramWindows {
     SpacingBarWindow* MainSpacingBar = nullptr;
     SymbolMenuIconWindow* MainSymbolMenuIcon = nullptr;
     ToolWindows* MainToolWindows = nullptr;
+    // The main window's wheel routing, registered by it while it lives.
+    WheelWindows* MainWheel = nullptr;
     // The progress window's loader and the subsystems' window ports, made and
     // registered at start-up and kept here; empty while unregistered.
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
@@ -208,8 +211,8 @@ struct ProgramSeams {
     // The printer-setup dialog over the owner, preset with the printer and
     // values it shows; true, with the chosen ones in the record, when confirmed.
     std::function<bool(PrinterSettings& values, QWidget* owner)> PrinterSetupDialog;
-    // Loads the diagram print preview; empty, the pending one.
-    std::function<std::unique_ptr<output::frmDiagramPrintPreview>()> LoadDiagramPrintPreview;
+    // Loads the diagram print preview; registered at start-up; while empty, nothing opens.
+    std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.

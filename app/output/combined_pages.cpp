@@ -13,30 +13,6 @@ int32_t ceilingOf(int32_t numerator, int32_t denominator) {
     return (numerator + denominator - 1) / denominator;
 }
 
-struct Margins {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
-
-Margins pageMargins(const PageRoom& room, float scale, int32_t row, int32_t column, int32_t rows, int32_t columns) {
-    const int32_t b = room.b();
-    Margins margins;
-    if (room.borderOption == 2) margins = {b, b, b, b};
-    if (room.borderOption == 1) {
-        margins.left = column == 1 ? b : 0;
-        margins.right = column == columns ? b : 0;
-        margins.top = row == 1 ? b : 0;
-        margins.bottom = row == rows ? b : 0;
-    }
-    const bool lastPage = row == rows && column == columns;
-    if (room.legendOption == 2 || (room.legendOption == 1 && lastPage)) {
-        margins.bottom += RoundHalfEven(PerScale(room.legend(), scale));
-    }
-    return margins;
-}
-
 // The cells a tile shows, scanned from the rung and column where the pages
 // above and to the left ended; tiles overlap, so edge cells land on both.
 class TileScan {
@@ -84,6 +60,22 @@ private:
 
 } // namespace
 
+PageMargins CombinedPageMargins(const PageRoom& room, int32_t legendRoom, int32_t row, int32_t column, int32_t rows,
+                                int32_t columns) {
+    const int32_t b = room.b();
+    PageMargins margins;
+    if (room.borderOption == 2) margins = {b, b, b, b};
+    if (room.borderOption == 1) {
+        margins.left = column == 1 ? b : 0;
+        margins.right = column == columns ? b : 0;
+        margins.top = row == 1 ? b : 0;
+        margins.bottom = row == rows ? b : 0;
+    }
+    const bool lastPage = row == rows && column == columns;
+    if (room.legendOption == 2 || (room.legendOption == 1 && lastPage)) margins.bottom += legendRoom;
+    return margins;
+}
+
 int32_t CombinedColumnCount(const PageGeometry& geometry, const PrintRange& range, const PageRoom& room,
                             float scale) {
     const int32_t b = room.b();
@@ -117,7 +109,8 @@ CombinedTile CombinedPageTile(const CellMeasures& cells, const PrintRange& range
         y0 -= PerScale((row - 1.0) * 2 * b, scale);
     }
     if (room.legendOption == 2) y0 -= PerScale((row - 1.0) * room.legend(), scale);
-    const Margins margins = pageMargins(room, scale, row, column, rows, columns);
+    const PageMargins margins =
+        CombinedPageMargins(room, RoundHalfEven(PerScale(room.legend(), scale)), row, column, rows, columns);
     CombinedTile tile;
     tile.xOffset = RoundHalfEven(cells.overlap + x0 - PerScale(b, scale));
     tile.yOffset = RoundHalfEven(cells.overlap + y0 - PerScale(b, scale));

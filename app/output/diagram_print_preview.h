@@ -1,6 +1,6 @@
 // The diagram print preview as printing opens it: set up for the whole
-// diagram or a block, then shown modally when set up. Pending: Setup notes
-// its call and returns 0, so nothing is shown.
+// diagram or a block, then shown modally when set up. The window implements
+// it and the shell registers its loader.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,18 @@
 
 namespace output {
 
-class frmDiagramPrintPreview {
+class DiagramPrintPreview {
 public:
-    virtual ~frmDiagramPrintPreview() = default;
+    virtual ~DiagramPrintPreview() = default;
     // custom 0 the whole diagram, 1 the block of rungs and columns; 0 when
     // the preview cannot open (it has said why).
     virtual int32_t Setup(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t firstColumn,
-                          int32_t lastColumn);
-    virtual void ShowModal();
+                          int32_t lastColumn) = 0;
+    virtual void ShowModal() = 0;
 };
 
-// The loader's preview (Program().seams.LoadDiagramPrintPreview), else the pending one.
-std::unique_ptr<frmDiagramPrintPreview> LoadDiagramPrintPreview();
+// The registered loader's preview (Program().seams.LoadDiagramPrintPreview);
+// none while no loader is registered.
+std::unique_ptr<DiagramPrintPreview> LoadDiagramPrintPreview();
 
 } // namespace output

@@ -55,6 +55,7 @@ class PageLayout {
 public:
     explicit PageLayout(const PageGeometry& geometry) : m_geometry(geometry) {}
 
+    const PageGeometry& geometry() const { return m_geometry; }
     PageLayoutInputs& inputs() { return m_inputs; }
     const PageLayoutInputs& inputs() const { return m_inputs; }
     void setHooks(PageLayoutHooks hooks) { m_hooks = std::move(hooks); }

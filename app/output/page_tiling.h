@@ -89,6 +89,18 @@ int32_t CombinedColumnCount(const PageGeometry& geometry, const PrintRange& rang
 int32_t CombinedRowCount(const PageGeometry& geometry, const PrintRange& range, const PageRoom& room, float scale);
 PageCut CutCombinedPages(const PageGeometry& geometry, const PrintRange& range, const PageRoom& room, float scale);
 
+// The room kept free at each side of a Combined page: the border's on
+// every side or on the grid's outer sides only, and legendRoom at the bottom
+// of pages that carry the legend.
+struct PageMargins {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+PageMargins CombinedPageMargins(const PageRoom& room, int32_t legendRoom, int32_t row, int32_t column, int32_t rows,
+                                int32_t columns);
+
 // Where a Combined page's tile lies: the drawing offsets and clip rectangle.
 struct CombinedTile {
     int32_t xOffset = 0;

@@ -53,6 +53,10 @@ public:
     int16_t cancel = 0;  // -1 once "Cancel" was pressed while printing
     // What the legend's page-count objects show in thumbnails.
     QString legendPageText;
+    // The options the layout's inputs leave out: clip drawing (1 on) and the
+    // chosen border type (0 .. 7).
+    int32_t clipDrawing = 0;
+    int32_t borderType = 1;
 };
 
 } // namespace output

@@ -65,7 +65,8 @@ void PrintDiagram(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t f
     clearSelections();
     const FullSizePane fullSize;
     SETALLDRAWINGOBJECTVALUESFROMGRIDREFERENCE(kPageGeometry);
-    const std::unique_ptr<frmDiagramPrintPreview> preview = LoadDiagramPrintPreview();
+    const std::unique_ptr<DiagramPrintPreview> preview = LoadDiagramPrintPreview();
+    if (!preview) return;
     std::optional<PrintedBlock> range = PrintedBlock{};
     if (custom == 1) range = usedPart({1, firstRung, lastRung, firstColumn, lastColumn});
     if (!range) {

@@ -3,6 +3,7 @@
 #include "app/shell/window_ports.h"
 
 #include "app/forms/editing/editing_windows.h"
+#include "app/forms/output/output_windows.h"
 #include "app/forms/projects/projects_windows.h"
 #include "app/forms/shell/frmStatusBar.h"
 #include "app/forms/simulation/simulation_windows.h"
@@ -13,6 +14,7 @@ void RegisterWindowPorts() {
     RegisterProgressWindows();
     editing::RegisterEditingWindows();
     projects::RegisterProjectsWindows();
+    output::RegisterOutputWindows();
     simulation::RegisterSimulationWindows();
 }
 

@@ -60,6 +60,8 @@ struct Rect {
 Rect intersect(const Rect& a, const Rect& b);
 // The smallest rectangle holding both; an empty one adds nothing.
 Rect unite(const Rect& a, const Rect& b);
+// The rectangle between two corners given in any order.
+Rect ordered(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // Kinds of drawing object; the first kObjectKinds have a selection slot in
 // every device context.

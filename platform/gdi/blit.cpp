@@ -2,10 +2,12 @@
 
 #include "platform/gdi/blit.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surfaces.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace platform::gdi {
@@ -56,6 +58,24 @@ Rect copyRows(QImage& image, const Rect& area, const DeviceContext& source, Shif
     return written;
 }
 
+QPainter::CompositionMode compositionOf(uint32_t operation) {
+    switch (operation) {
+    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+// A block copied onto a page or picture whose mapping gives it another size
+// than the source block: stretched, each device pixel taking the nearest
+// source pixel.
+void stretchBlock(DeviceContext& target, const Rect& area, const QImage& source, const Rect& block, uint32_t operation) {
+    const QImage pixels = source.copy(block.left, block.top, block.right - block.left, block.bottom - block.top);
+    page::Painting painting(target);
+    painting.painter().setCompositionMode(compositionOf(operation));
+    painting.painter().drawImage(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), pixels);
+}
+
 } // namespace
 
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,
@@ -66,6 +86,17 @@ bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t hei
     if (!target || !sourceImage || !isKnown(rasterOperation)) return false;
     if (target->page && rasterOperation != SRCCOPY) return false;
     if (width <= 0 || height <= 0) return true;
+    // A page or picture maps the destination block; the source block is
+    // read in the source's device pixels.
+    const Rect mapped = deviceScale(*target).rect({x, y, saturated(int64_t{x} + width), saturated(int64_t{y} + height)});
+    if (mapped.right - mapped.left != width || mapped.bottom - mapped.top != height) {
+        if (!mapped.isEmpty()) {
+            stretchBlock(*target, mapped, *sourceImage, {sourceX, sourceY, sourceX + width, sourceY + height}, rasterOperation);
+        }
+        return true;
+    }
+    x = mapped.left;
+    y = mapped.top;
     // Destination pixel (u, v) takes source pixel (u - shiftX, v - shiftY).
     const int64_t shiftX = int64_t{x} - sourceX;
     const int64_t shiftY = int64_t{y} - sourceY;

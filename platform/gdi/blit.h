@@ -14,7 +14,9 @@ constexpr uint32_t SRCINVERT = 0x00660046;
 // Copies width x height pixels from (sourceX, sourceY) of the source to (x, y)
 // of the destination, within the destination's clip region and the parts of
 // both surfaces that exist. Source and destination may be the same bitmap and
-// overlap: the result is as if the source had been copied out first. A page
+// overlap: the result is as if the source had been copied out first. The
+// destination block is mapped on a page or picture (stretched when the
+// mapping changes its size); the source is read in its device pixels. A page
 // can only be the destination of SRCCOPY; false for anything else, for an
 // unknown raster operation and for invalid handles.
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,

@@ -46,6 +46,10 @@ Rect unite(const Rect& a, const Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+Rect ordered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
 DeviceContext::DeviceContext() : HandleObject(kFamily) {}
 DeviceContext::~DeviceContext() = default;
 

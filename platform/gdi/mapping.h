@@ -13,7 +13,10 @@ constexpr int32_t MM_TEXT = 1;
 constexpr int32_t MM_ISOTROPIC = 7;
 
 // A device context's mapping: logical point p lands on device pixel
-// viewportOrigin + (p - windowOrigin) x viewportExtent / windowExtent.
+// viewportOrigin + (p - windowOrigin) x k, rounded. With MM_TEXT k is 1 (the
+// extents are kept but unused); with MM_ISOTROPIC k is the smaller of
+// |viewportExtent / windowExtent| of the two axes, each axis keeping the sign
+// of its own extents. Pen widths above 0 and font sizes scale by |k|.
 struct Mapping {
     int32_t mode = MM_TEXT;
     Point windowOrigin;

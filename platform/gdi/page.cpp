@@ -1,8 +1,10 @@
-// Page device contexts over QPainter.
+// Page device contexts and pictures over QPainter.
 
 #include "platform/gdi/page.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/surfaces.h"
 
 #include <QPagedPaintDevice>
@@ -42,25 +44,34 @@ QBrush qtBrush(const Brush& brush) {
     return Qt::NoBrush;
 }
 
-// Sets the pen, brush and background of the device context on its painter,
-// for as long as the guard lives.
+// Sets the pen, brush, background and (on a picture) mix mode of the device
+// context on its painter for one drawing call.
 class PaintState {
 public:
-    PaintState(DeviceContext& context, bool withPen, bool withBrush) : m_painter(page::painter(context)) {
-        m_painter.save();
-        m_painter.setPen(withPen ? qtPen(selectedPen(context)) : QPen(Qt::NoPen));
-        m_painter.setBrush(withBrush ? qtBrush(selectedBrush(context)) : QBrush(Qt::NoBrush));
-        m_painter.setBackgroundMode(context.backgroundMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-        m_painter.setBackground(qtColour(context.backgroundColour));
+    PaintState(DeviceContext& context, bool withPen, bool withBrush) : m_painting(context) {
+        QPainter& painter = m_painting.painter();
+        painter.setPen(withPen ? qtPen(page::devicePen(context)) : QPen(Qt::NoPen));
+        painter.setBrush(withBrush ? qtBrush(selectedBrush(context)) : QBrush(Qt::NoBrush));
+        painter.setBackgroundMode(context.backgroundMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter.setBackground(qtColour(context.backgroundColour));
+        if ((withPen || withBrush) && context.rasterOp == R2_NOT && !context.page) {
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        }
     }
-    ~PaintState() { m_painter.restore(); }
-    PaintState(const PaintState&) = delete;
-    PaintState& operator=(const PaintState&) = delete;
-    QPainter& painter() { return m_painter; }
+    QPainter& painter() { return m_painting.painter(); }
 
 private:
-    QPainter& m_painter;
+    page::Painting m_painting;
 };
+
+void applyClip(QPainter& painter, const DeviceContext& context) {
+    if (context.clip) {
+        const Rect& clip = context.clip->isEmpty() ? Rect{} : *context.clip;
+        painter.setClipRect(QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+    } else {
+        painter.setClipping(false);
+    }
+}
 
 // Rasteriser coordinates put pixel centres on whole numbers; on the page a
 // dot x covers x..x+1.
@@ -97,15 +108,28 @@ bool startNewPage(Handle deviceContext) {
 
 namespace page {
 
-QPainter& painter(DeviceContext& context) {
-    QPainter& painter = *context.page;
-    if (context.clip) {
-        const Rect& clip = context.clip->isEmpty() ? Rect{} : *context.clip;
-        painter.setClipRect(QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+Painting::Painting(DeviceContext& context) : m_painter(context.page.get()) {
+    if (m_painter) {
+        m_painter->save();
     } else {
-        painter.setClipping(false);
+        m_note = std::make_unique<WriteNote>(context, drawableArea(context));
+        m_own = std::make_unique<QPainter>(context.surface.get());
+        m_own->setRenderHint(QPainter::Antialiasing, false);
+        m_own->setRenderHint(QPainter::TextAntialiasing, false);
+        m_painter = m_own.get();
     }
-    return painter;
+    applyClip(*m_painter, context);
+}
+
+Painting::~Painting() {
+    if (m_own) m_own->end();
+    else m_painter->restore();
+}
+
+Pen devicePen(const DeviceContext& context) {
+    const Pen& pen = selectedPen(context);
+    const int32_t width = pen.width <= 0 ? 1 : std::max(1, deviceScale(context).length(pen.width));
+    return Pen(pen.style, width, pen.colour);
 }
 
 void strokeLines(DeviceContext& context, std::span<const Point> points) {
@@ -113,7 +137,7 @@ void strokeLines(DeviceContext& context, std::span<const Point> points) {
     for (const Point& point : points) {
         if (corners.empty() || !(corners.back() == point)) corners.push_back(point);
     }
-    const Pen& pen = selectedPen(context);
+    const Pen pen = devicePen(context);
     PaintState state(context, true, false);
     if (corners.size() == 1) {
         // A wide pen still leaves a dot where a line has no length.
@@ -136,7 +160,7 @@ void strokeLines(DeviceContext& context, std::span<const Point> points) {
 }
 
 void drawShape(DeviceContext& context, const std::vector<QPointF>& outline, const std::vector<QPointF>& brushOutline) {
-    const bool withPen = !selectedPen(context).isNull();
+    const bool withPen = !devicePen(context).isNull();
     PaintState state(context, withPen, true);
     state.painter().drawPolygon(onPage(withPen ? outline : brushOutline));
 }
@@ -154,14 +178,14 @@ void fillRect(DeviceContext& context, const Rect& rectangle, const Brush& brush)
 }
 
 void setPixel(DeviceContext& context, Point point, ColorRef colour) {
-    painter(context).fillRect(QRectF(point.x, point.y, 1, 1), qtColour(colour));
+    Painting(context).painter().fillRect(QRectF(point.x, point.y, 1, 1), qtColour(colour));
 }
 
 void drawImage(DeviceContext& context, const Rect& target, const QImage& source, Point sourceOrigin) {
     const double width = static_cast<double>(target.right) - target.left;
     const double height = static_cast<double>(target.bottom) - target.top;
-    painter(context).drawImage(QRectF(target.left, target.top, width, height), source,
-                               QRectF(sourceOrigin.x, sourceOrigin.y, width, height));
+    Painting(context).painter().drawImage(QRectF(target.left, target.top, width, height), source,
+                                          QRectF(sourceOrigin.x, sourceOrigin.y, width, height));
 }
 
 } // namespace page

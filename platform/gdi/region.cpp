@@ -2,6 +2,7 @@
 
 #include "platform/gdi/region.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/surfaces.h"
 
 #include <algorithm>
@@ -10,8 +11,7 @@
 namespace platform::gdi {
 
 Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    const Rect box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-    return handles().add(std::make_unique<Region>(box));
+    return handles().add(std::make_unique<Region>(ordered(left, top, right, bottom)));
 }
 
 int32_t selectClipRgn(Handle deviceContext, Handle region) {
@@ -30,7 +30,7 @@ int32_t selectClipRgn(Handle deviceContext, Handle region) {
 int32_t getClipBox(Handle deviceContext, Rect* box) {
     const DeviceContext* context = findDeviceContext(deviceContext);
     if (!context || !box) return RGN_ERROR;
-    *box = drawableArea(*context);
+    *box = deviceScale(*context).logicalRect(drawableArea(*context));
     return box->isEmpty() ? NULLREGION : SIMPLEREGION;
 }
 

@@ -24,13 +24,14 @@ constexpr int32_t SIMPLEREGION = 2;
 Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // Makes a copy of the region the clip region; region 0 removes the clip.
+// Regions are in device pixels whatever the mapping.
 int32_t selectClipRgn(Handle deviceContext, Handle region);
 
 // The smallest rectangle around what can be drawn: the clip region within the
-// surface, or the whole surface without a clip region.
+// surface, or the whole surface without a clip region; in logical units.
 int32_t getClipBox(Handle deviceContext, Rect* box);
 
-// The part of the surface that drawing may change.
+// The part of the surface that drawing may change, in device pixels.
 Rect drawableArea(const DeviceContext& context);
 
 } // namespace platform::gdi

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/shapes.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/raster.h"
@@ -60,6 +61,10 @@ Rect reachOf(std::span<const Point> points, int32_t margin) {
             saturated(int64_t{bounds.right} + margin + 1), saturated(int64_t{bounds.bottom} + margin + 1)};
 }
 
+bool contains(const Rect& area, Point point) {
+    return point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom;
+}
+
 Rect widened(const Rect& box, int32_t margin) {
     return {saturated(int64_t{box.left} - margin), saturated(int64_t{box.top} - margin),
             saturated(int64_t{box.right} + margin), saturated(int64_t{box.bottom} + margin)};
@@ -76,8 +81,11 @@ std::vector<QPointF> centres(std::span<const Point> points) {
 bool strokePoints(DeviceContext& context, std::span<const Point> points) {
     const Pen& pen = selectedPen(context);
     if (pen.isNull() || points.empty()) return true;
-    if (context.page) {
-        page::strokeLines(context, points);
+    if (paintsOnPage(context)) {
+        const DeviceScale scale = deviceScale(context);
+        std::vector<Point> dots;
+        for (const Point& point : points) dots.push_back(scale.point(point));
+        page::strokeLines(context, dots);
         return true;
     }
     return rasterise(context, reachOf(points, penMargin(pen)), context.rasterOp, coloursOf(context), [&](raster::Coverage& coverage) {
@@ -91,22 +99,23 @@ bool strokePoints(DeviceContext& context, std::span<const Point> points) {
     });
 }
 
-Rect ordered(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-}
-
 // Rectangles, round rectangles and ellipses: a round box outlined by the pen
-// and filled by the brush.
-bool drawRoundBox(Handle deviceContext, const Rect& box, int32_t cornerWidth, int32_t cornerHeight) {
+// and filled by the brush. Without `corners` the corners are the whole box
+// (an ellipse). A page or picture maps the box and the corners first.
+bool drawRoundBox(Handle deviceContext, Rect box, const Size* corners) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return false;
+    const DeviceScale scale = deviceScale(*context);
+    box = scale.rect(box);
+    const int32_t cornerWidth = corners ? scale.length(corners->width) : saturated(int64_t{box.right} - box.left);
+    const int32_t cornerHeight = corners ? scale.length(corners->height) : saturated(int64_t{box.bottom} - box.top);
     const Pen& pen = selectedPen(*context);
     const Brush& brush = selectedBrush(*context);
     // Without a pen the brush covers one pixel less on the right and bottom.
     const Rect inside{box.left, box.top, saturated(int64_t{box.right} - 1), saturated(int64_t{box.bottom} - 1)};
     const raster::RoundBox shape(pen.isNull() ? inside : box, cornerWidth, cornerHeight);
     if (shape.isEmpty()) return true;
-    if (context->page) {
+    if (paintsOnPage(*context)) {
         page::drawShape(*context, shape.outline(), shape.outline(0.0));
         return true;
     }
@@ -143,18 +152,18 @@ bool polyline(Handle deviceContext, std::span<const Point> points) {
 }
 
 bool rectangle(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), 0, 0);
+    const Size square{0, 0};
+    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), &square);
 }
 
 bool ellipse(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    const Rect box = ordered(left, top, right, bottom);
-    return drawRoundBox(deviceContext, box, saturated(int64_t{box.right} - box.left),
-                        saturated(int64_t{box.bottom} - box.top));
+    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), nullptr);
 }
 
 bool roundRect(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t cornerWidth,
                int32_t cornerHeight) {
-    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), cornerWidth, cornerHeight);
+    const Size corners{cornerWidth, cornerHeight};
+    return drawRoundBox(deviceContext, ordered(left, top, right, bottom), &corners);
 }
 
 bool arc(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startX,
@@ -162,12 +171,15 @@ bool arc(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return false;
     const Pen& pen = selectedPen(*context);
-    const Rect box = ordered(left, top, right, bottom);
+    const DeviceScale scale = deviceScale(*context);
+    const Rect box = scale.rect(ordered(left, top, right, bottom));
     const raster::RoundBox shape(box, saturated(int64_t{box.right} - box.left), saturated(int64_t{box.bottom} - box.top));
     if (pen.isNull() || shape.isEmpty()) return true;
-    const double start = raster::screenAngle(shape.centre(), QPointF(startX, startY));
-    const double end = raster::screenAngle(shape.centre(), QPointF(endX, endY));
-    if (context->page) {
+    const Point startPoint = scale.point({startX, startY});
+    const Point endPoint = scale.point({endX, endY});
+    const double start = raster::screenAngle(shape.centre(), QPointF(startPoint.x, startPoint.y));
+    const double end = raster::screenAngle(shape.centre(), QPointF(endPoint.x, endPoint.y));
+    if (paintsOnPage(*context)) {
         page::strokeOpenPath(*context, raster::arcPath(shape, start, end));
         return true;
     }
@@ -183,13 +195,13 @@ bool arc(Handle deviceContext, int32_t left, int32_t top, int32_t right, int32_t
 ColorRef setPixel(Handle deviceContext, int32_t x, int32_t y, ColorRef colour) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return CLR_INVALID;
-    const Rect area = drawableArea(*context);
-    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
-    if (context->page) {
-        page::setPixel(*context, {x, y}, colour);
+    const Point dot = deviceScale(*context).point({x, y});
+    if (!contains(drawableArea(*context), dot)) return CLR_INVALID;
+    if (paintsOnPage(*context)) {
+        page::setPixel(*context, dot, colour);
     } else {
-        const WriteNote note(*context, {x, y, x + 1, y + 1});
-        targetImage(*context)->setPixel(x, y, toPixel(colour));
+        const WriteNote note(*context, {dot.x, dot.y, dot.x + 1, dot.y + 1});
+        targetImage(*context)->setPixel(dot.x, dot.y, toPixel(colour));
     }
     return colour & 0x00FFFFFFu;
 }
@@ -198,9 +210,9 @@ ColorRef getPixel(Handle deviceContext, int32_t x, int32_t y) {
     const DeviceContext* context = findDeviceContext(deviceContext);
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return CLR_INVALID;
-    const Rect area = drawableArea(*context);
-    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
-    return fromPixel(image->pixel(x, y));
+    const Point dot = deviceScale(*context).point({x, y});
+    if (!contains(drawableArea(*context), dot)) return CLR_INVALID;
+    return fromPixel(image->pixel(dot.x, dot.y));
 }
 
 bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
@@ -208,8 +220,8 @@ bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
     const Brush* filling = handles().find<Brush>(brush);
     if (!context || !filling) return false;
     if (rectangle.isEmpty()) return true;
-    if (context->page) {
-        page::fillRect(*context, rectangle, *filling);
+    if (paintsOnPage(*context)) {
+        page::fillRect(*context, deviceScale(*context).rect(rectangle), *filling);
         return true;
     }
     raster::Colours colours = coloursOf(*context);
@@ -225,7 +237,7 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border) {
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
     const std::vector<raster::Span> spans =
-        raster::floodToBorder(drawableArea(*context), *image, {x, y}, toPixel(border));
+        raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border));
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});

@@ -7,7 +7,9 @@
 // with the null pen the brush covers one pixel less on the right and bottom.
 // Wide pens (width above 1) are round-capped and round-joined and centred on
 // the path. Each pixel is painted once per call, so with R2_NOT drawing the
-// same thing twice restores the picture.
+// same thing twice restores the picture. Pages and pictures take logical
+// units and map them first (mapping.h); a shape's pixel rules then hold in
+// device pixels.
 #pragma once
 
 #include "platform/gdi/basics.h"

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/text.h"
 
+#include "platform/gdi/device_scale.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/page.h"
 #include "platform/gdi/qt_fonts.h"
@@ -129,21 +130,33 @@ std::vector<TextLine> layout(const QString& text, uint32_t format, const QFontMe
     return lines;
 }
 
+// The selected font in device pixels: font sizes are logical units.
+QFont deviceFont(const DeviceContext& context) {
+    FontSpec spec = selectedFont(context).spec;
+    const DeviceScale scale = deviceScale(context);
+    if (scale.factor() != 1.0) spec.height = scale.length(spec.height == 0 ? kDefaultCellHeight : spec.height);
+    return qtFont(spec);
+}
+
+// A length measured in device pixels in logical units.
+int32_t logicalLength(int device, const DeviceScale& scale) {
+    return saturated(std::llround(device / scale.factor()));
+}
+
 // Runs `draw` with a painter on the device context's surface, its font set
-// and clipped to the clip region and to `bounds` when given.
+// and clipped to the clip region and to `bounds` (device pixels) when given.
 template <class Draw>
 bool withTextPainter(DeviceContext& context, const std::optional<Rect>& bounds, Draw draw) {
     Rect area = drawableArea(context);
     if (bounds) area = intersect(area, *bounds);
     const QRect clip(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    const QFont font = qtFont(selectedFont(context).spec);
-    if (context.page) {
-        QPainter& painter = page::painter(context);
-        painter.save();
+    const QFont font = deviceFont(context);
+    if (paintsOnPage(context)) {
+        page::Painting painting(context);
+        QPainter& painter = painting.painter();
         painter.setClipRect(clip);
         painter.setFont(font);
         draw(painter);
-        painter.restore();
         return true;
     }
     QImage* image = targetImage(context);
@@ -225,25 +238,27 @@ bool textOut(Handle deviceContext, int32_t x, int32_t y, std::string_view text) 
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context) return false;
     const TextLine line{text::fromCp1252(text), {}};
+    const Point at = deviceScale(*context).point({x, y});
     return withTextPainter(*context, std::nullopt, [&](QPainter& painter) {
-        drawLine(painter, *context, QFontMetrics(painter.font()), x, y, line);
+        drawLine(painter, *context, QFontMetrics(painter.font()), at.x, at.y, line);
     });
 }
 
 int32_t drawText(Handle deviceContext, std::string_view text, Rect* rectangle, uint32_t format) {
     DeviceContext* context = findDeviceContext(deviceContext);
     if (!context || !rectangle) return 0;
-    const QFontMetrics metrics(qtFont(selectedFont(*context).spec));
-    const Rect box = *rectangle;
+    const DeviceScale scale = deviceScale(*context);
+    const QFontMetrics metrics(deviceFont(*context));
+    const Rect box = scale.rect(*rectangle);
     const std::vector<TextLine> lines = layout(text::fromCp1252(text), format, metrics, box.right - box.left);
     const int lineHeight = metrics.height();
     const int textHeight = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const TextLine& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line.text));
-        rectangle->right = box.left + widest;
-        rectangle->bottom = box.top + textHeight;
-        return textHeight;
+        rectangle->right = rectangle->left + logicalLength(widest, scale);
+        rectangle->bottom = rectangle->top + logicalLength(textHeight, scale);
+        return logicalLength(textHeight, scale);
     }
     const int top = firstLineTop(box, lineHeight, format);
     const bool drawn = withTextPainter(*context, box, [&](QPainter& painter) {
@@ -254,14 +269,16 @@ int32_t drawText(Handle deviceContext, std::string_view text, Rect* rectangle, u
     });
     if (!drawn) return 0;
     const bool placed = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
-    return placed ? top - box.top + textHeight : textHeight;
+    return logicalLength(placed ? top - box.top + textHeight : textHeight, scale);
 }
 
 bool getTextExtentPoint32(Handle deviceContext, std::string_view text, Size* size) {
     const DeviceContext* context = findDeviceContext(deviceContext);
     if (!context || !size) return false;
-    const QFontMetrics metrics(qtFont(selectedFont(*context).spec));
-    *size = {metrics.horizontalAdvance(text::fromCp1252(text)), metrics.height()};
+    const DeviceScale scale = deviceScale(*context);
+    const QFontMetrics metrics(deviceFont(*context));
+    *size = {logicalLength(metrics.horizontalAdvance(text::fromCp1252(text)), scale),
+             logicalLength(metrics.height(), scale)};
     return true;
 }
 

@@ -2,7 +2,8 @@
 // rectangle, text extents and metrics. Texts are Windows-1252 bytes; sizes
 // are pixels at 96 dots per inch; glyphs are drawn without antialiasing in the
 // text colour, and in opaque background mode on the background colour. The Qt
-// fonts that stand for font requests are in qt_fonts.h.
+// fonts that stand for font requests are in qt_fonts.h. On pages and pictures
+// positions, font sizes and measurements are logical units (mapping.h).
 #pragma once
 
 #include "platform/gdi/basics.h"

@@ -33,6 +33,7 @@ struct CurrentPrinter {
     Job job;
     QString lastFile;
     uint32_t lastTick = 0;
+    std::vector<PrintJobRecord> log;
 };
 
 CurrentPrinter& current() {
@@ -189,7 +190,11 @@ Handle startDocument(const QString& jobTitle) {
     job.printer->setDocName(jobTitle);
     applyValues(*job.printer, state.values);
     job.context = gdi::createPageDC(*job.printer);
-    if (job.context == 0) finishJob(false);
+    if (job.context == 0) {
+        finishJob(false);
+        return 0;
+    }
+    state.log.push_back({state.lastTick, job.file});
     return job.context;
 }
 
@@ -205,6 +210,7 @@ void abortDocument() { finishJob(false); }
 
 QString lastPdfFile() { return current().lastFile; }
 uint32_t lastJobStartTick() { return current().lastTick; }
+const std::vector<PrintJobRecord>& jobLog() { return current().log; }
 
 void resetCurrentPrinter() {
     finishJob(false);

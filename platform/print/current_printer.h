@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform::print {
 
@@ -82,6 +83,13 @@ void abortDocument();
 // The file the last PDF job wrote, and the tick at which it started.
 QString lastPdfFile();
 uint32_t lastJobStartTick();
+// Every job that started since the printer was reset, oldest first: the tick it
+// started at and the file a PDF job writes ("" for other printers).
+struct PrintJobRecord {
+    uint32_t startTick = 0;
+    QString file;
+};
+const std::vector<PrintJobRecord>& jobLog();
 
 // Tests: no printer current, no job.
 void resetCurrentPrinter();

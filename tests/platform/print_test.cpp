@@ -142,9 +142,15 @@ TEST_F(PrintTest, EachPdfJobWritesAFileOfItsOwnWithThePrintersPaper) {
     EXPECT_TRUE(info.contains("A4")) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+842 x 595"))) << "landscape: " << info.toStdString();
 
+    platform::kernel::advanceManualClock(2000);
     ASSERT_NE(print::startDocument("Diagram"), 0);
     EXPECT_TRUE(print::endDocument());
     EXPECT_NE(print::lastPdfFile(), first);
+    ASSERT_EQ(print::jobLog().size(), 2u) << "the job log keeps every job";
+    EXPECT_EQ(print::jobLog()[0].startTick, 5000u);
+    EXPECT_EQ(print::jobLog()[0].file, first);
+    EXPECT_EQ(print::jobLog()[1].startTick, 7000u);
+    EXPECT_EQ(print::jobLog()[1].file, print::lastPdfFile());
     EXPECT_TRUE(pdfInfo(first).contains(QRegularExpression("Pages:\\s+2"))) << "the first job's file is kept";
 
     ASSERT_NE(print::startDocument("Aborted"), 0);
@@ -152,6 +158,8 @@ TEST_F(PrintTest, EachPdfJobWritesAFileOfItsOwnWithThePrintersPaper) {
     print::abortDocument();
     EXPECT_FALSE(QFile::exists(aborted));
     EXPECT_FALSE(print::endDocument()) << "no job left to end";
+    print::resetCurrentPrinter();
+    EXPECT_TRUE(print::jobLog().empty());
 }
 
 } // namespace

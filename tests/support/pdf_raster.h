@@ -26,11 +26,12 @@ inline std::unique_ptr<QPdfWriter> pixelPdfWriter(const std::string& path, int w
     return writer;
 }
 
-// The first page at 96 dots per inch; a null image when pdftoppm fails.
+// The first page at 96 dots per inch without antialiasing, so that one page
+// pixel is one raster pixel; a null image when pdftoppm fails.
 inline QImage rasterisePdf(const std::string& pdfPath) {
     const QString prefix = QString::fromStdString(pdfPath + ".page");
     QProcess process;
-    process.start("pdftoppm", {"-r", QString::number(kPagePixelsPerInch), "-png", "-singlefile", "-f", "1", "-l", "1",
+    process.start("pdftoppm", {"-r", QString::number(kPagePixelsPerInch), "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", "1", "-l", "1",
                                QString::fromStdString(pdfPath), prefix});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return {};

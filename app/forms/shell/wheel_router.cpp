@@ -4,6 +4,7 @@
 
 #include "app/base/event_handler.h"
 #include "app/base/key_state.h"
+#include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "tr10.h"
@@ -27,10 +28,15 @@ bool listDroppedDown(const QComboBox* combo) { return combo->view() != nullptr &
 
 } // namespace
 
-WheelRouter::WheelRouter(frmMain& window) : m_window(window) {}
+WheelRouter::WheelRouter(frmMain& window) : m_window(window) { shell::Program().windows.MainWheel = this; }
 
-void WheelRouter::watchWheel(QWidget* watched, std::function<bool(const Notch&)> handle) {
-    HandleEvents(watched, this, [handle = std::move(handle)](QEvent* event) {
+WheelRouter::~WheelRouter() {
+    if (shell::Program().windows.MainWheel == this) shell::Program().windows.MainWheel = nullptr;
+}
+
+void WheelRouter::watchWheel(QWidget* watched, QObject* owner, std::function<bool(const Notch&)> handle) {
+    if (watched == nullptr) return;
+    HandleEvents(watched, owner, [handle = std::move(handle)](QEvent* event) {
         if (event->type() != QEvent::Wheel) return false;
         const int32_t delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta == 0) return false;
@@ -55,14 +61,14 @@ void WheelRouter::Watch(QWidget* symbolLibraryWindow) {
         RouteMouseWheel(notch.under, notch.direction);
         return false;
     };
-    watchWheel(&m_window, routeAndPass);
+    watchWheel(&m_window, this, routeAndPass);
     for (const int32_t pane : {0, 1}) {
         for (QWidget* scrolled : std::initializer_list<QWidget*>{m_window.picwindow[pane], m_window.VScrollWindow[pane],
                                                                   m_window.HScrollWindow[pane]}) {
-            watchWheel(scrolled, routeAndKeep);
+            watchWheel(scrolled, this, routeAndKeep);
         }
         const QComboBox* combo = m_window.ZoomPercentComboBox[pane];
-        watchWheel(m_window.ZoomPercentComboBox[pane], [this, pane, combo, routeAndKeep](const Notch& notch) {
+        watchWheel(m_window.ZoomPercentComboBox[pane], this, [this, pane, combo, routeAndKeep](const Notch& notch) {
             if (keepsWheel(combo, true, notch)) return false;
             m_window.picwindow[pane]->setFocus();
             return routeAndKeep(notch);
@@ -71,13 +77,13 @@ void WheelRouter::Watch(QWidget* symbolLibraryWindow) {
     if (symbolLibraryWindow == nullptr) return;
     m_libraryScroll = symbolLibraryWindow->findChild<QScrollBar*>("VScroll1");
     m_libraryPicture = symbolLibraryWindow->findChild<QWidget*>("Picture1(0)");
-    watchWheel(symbolLibraryWindow, routeAndPass);
+    watchWheel(symbolLibraryWindow, this, routeAndPass);
     const std::pair<const char*, bool> combos[] = {{"lstLibraries", false}, {"ZoomPercentCombo", true}};
     for (const auto& [name, keeps] : combos) {
         QComboBox* combo = symbolLibraryWindow->findChild<QComboBox*>(name);
         const bool underCursorKeeps = keeps;
         if (combo == nullptr) continue;
-        watchWheel(combo, [this, combo, underCursorKeeps, symbolLibraryWindow, routeAndKeep](const Notch& notch) {
+        watchWheel(combo, this, [this, combo, underCursorKeeps, symbolLibraryWindow, routeAndKeep](const Notch& notch) {
             if (keepsWheel(combo, underCursorKeeps, notch)) return false;
             symbolLibraryWindow->setFocus();
             return routeAndKeep(notch);
@@ -85,17 +91,62 @@ void WheelRouter::Watch(QWidget* symbolLibraryWindow) {
     }
 }
 
+void WheelRouter::AddWheelWindow(QWidget* window) {
+    m_preview = window;
+    m_previewFrame = window->findChild<QWidget*>("picOverview(0)");
+    m_previewPicture = window->findChild<QWidget*>("picOverview(1)");
+    m_previewVertical = window->findChild<QScrollBar*>("VScroll1(1)");
+    m_previewHorizontal = window->findChild<QScrollBar*>("HScroll1(1)");
+    m_previewWatcher = std::make_unique<QObject>();
+    watchWheel(window, m_previewWatcher.get(), [this](const Notch& notch) {
+        RouteMouseWheel(notch.under, notch.direction);
+        return false;
+    });
+    // The bars would scroll themselves by their own step: the overview scrolls through the router alone.
+    for (QWidget* scrolled : std::initializer_list<QWidget*>{m_previewFrame, m_previewPicture, m_previewVertical,
+                                                              m_previewHorizontal}) {
+        watchWheel(scrolled, m_previewWatcher.get(), [this](const Notch& notch) {
+            RouteMouseWheel(notch.under, notch.direction);
+            return true;
+        });
+    }
+}
+
+void WheelRouter::RemoveWheelWindow(QWidget* window) {
+    if (m_preview != window) return;
+    m_previewWatcher.reset();
+    m_preview = nullptr;
+}
+
+WheelRouter::WheelStep WheelRouter::previewStepFor(const QWidget* under) const {
+    if (m_preview == nullptr) return {};
+    QScrollBar* vertical = m_previewVertical.data();
+    const bool overVertical = under == m_previewFrame.data() || under == m_previewPicture.data() || under == vertical;
+    if (overVertical && vertical != nullptr && vertical->isVisible()) return {vertical, vertical->pageStep()};
+    QScrollBar* horizontal = m_previewHorizontal.data();
+    if (horizontal != nullptr && under == horizontal) return {horizontal, horizontal->pageStep()};
+    return {};
+}
+
+WheelRouter::WheelStep WheelRouter::stepFor(const QWidget* under) const {
+    for (const int32_t pane : {0, 1}) {
+        QScrollBar* vertical = m_window.VScrollWindow[pane];
+        if (under == m_window.picwindow[pane] || under == vertical) return {vertical, vertical->singleStep()};
+    }
+    for (const int32_t pane : {0, 1}) {
+        QScrollBar* horizontal = m_window.HScrollWindow[pane];
+        if (under == horizontal) return {horizontal, horizontal->singleStep()};
+    }
+    if (m_libraryScroll != nullptr && (under == m_libraryScroll || under == m_libraryPicture)) {
+        return {m_libraryScroll, m_libraryScroll->singleStep()};
+    }
+    return previewStepFor(under);
+}
+
 void WheelRouter::RouteMouseWheel(QWidget* under, int32_t direction) {
     if (GETMOUSEBUTTON() != 0 || under == nullptr) return;
-    const int32_t sign = -direction;
-    QScrollBar* bar = nullptr;
-    for (const int32_t pane : {0, 1}) {
-        if (under == m_window.picwindow[pane] || under == m_window.VScrollWindow[pane]) {
-            bar = m_window.VScrollWindow[pane];
-        }
-        if (under == m_window.HScrollWindow[pane]) bar = m_window.HScrollWindow[pane];
-    }
-    if (under == m_libraryScroll || under == m_libraryPicture) bar = m_libraryScroll;
-    if (bar == nullptr || !bar->isEnabled()) return;
-    bar->setValue(std::clamp(bar->value() + sign * bar->singleStep(), 0, bar->maximum()));
+    const WheelStep target = stepFor(under);
+    if (target.bar == nullptr || !target.bar->isEnabled()) return;
+    QScrollBar* bar = target.bar;
+    bar->setValue(std::clamp(bar->value() - direction * target.step, 0, bar->maximum()));
 }

@@ -13,6 +13,7 @@
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -34,6 +35,7 @@
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/control_texts.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
@@ -216,6 +218,15 @@ std::vector<WindowCase> windowCases() {
          [](T&, const T::Check& check) {
              T::showNew<frmDiagramPrintOptions>([](frmDiagramPrintOptions& window) { window.Setup(1, 0, 2, 1, 7); },
                                                 check);
+         }},
+        {"frmDiagramPrintPreview",
+         [](T&, const T::Check& check) {
+             T::showNew<frmDiagramPrintPreview>(
+                 [](frmDiagramPrintPreview& window) {
+                     testing_support::putWire(3, 1, 3);
+                     ASSERT_EQ(window.Setup(1, 1, 3, 1, 3), 1);
+                 },
+                 check);
          }},
         {"frmSetRungNumber",
          [](T&, const T::Check& check) {

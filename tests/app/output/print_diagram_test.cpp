@@ -24,7 +24,7 @@ struct PreviewSpy {
     int shown = 0;
 };
 
-class SpiedPreview : public output::frmDiagramPrintPreview {
+class SpiedPreview : public output::DiagramPrintPreview {
 public:
     explicit SpiedPreview(PreviewSpy& spy) : m_spy(spy) {}
     int32_t Setup(int32_t custom, int32_t firstRung, int32_t lastRung, int32_t firstColumn,
@@ -101,6 +101,15 @@ TEST_F(PrintDiagramTest, ABlockPastTheUsedPartIsNothingToPrint) {
         EXPECT_TRUE(m_spy.setups.empty()) << "no Setup";
         EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.5f) << "the zoom comes back on this path too";
     }
+}
+
+TEST_F(PrintDiagramTest, WithoutARegisteredPreviewNothingOpens) {
+    shell::Program().seams.LoadDiagramPrintPreview = nullptr;
+    output::PrintDiagram(0, 0, 0, 0, 0);
+    output::PrintDiagram(1, 13, 20, 1, 5);
+    EXPECT_TRUE(m_spy.setups.empty());
+    EXPECT_TRUE(m_messages.requests().empty()) << "no message pretends anything happened";
+    EXPECT_FLOAT_EQ(GETSCREENZOOMVALUE(0), 0.5f);
 }
 
 TEST_F(PrintDiagramTest, TheSelectionIsClearedFirst) {

@@ -15,6 +15,7 @@
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/recorded_print_preview.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -60,6 +61,7 @@ protected:
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
         activate();
+        testing_support::RecordPrintPreviews();
         ClearPendingCalls();
     }
 

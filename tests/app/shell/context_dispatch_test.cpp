@@ -13,6 +13,7 @@
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
+#include "tests/support/recorded_print_preview.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ protected:
         ProgramWindowTest::SetUp();
         if (HasFatalFailure()) return;
         SIZELADINDEXARRAY(8, 8);
+        testing_support::RecordPrintPreviews();
         m_popup = std::make_unique<frmPopupMenu>();
         ConnectContextCommands(*m_popup);
         bar().add(CommandBar::Kind::Menu, 0, kContextMenu, "Context Menu");

@@ -1,0 +1,9 @@
+// The windows of printing as the lower layers open them, registered once at
+// start-up: the diagram print preview's loader.
+#pragma once
+
+namespace output {
+
+void RegisterOutputWindows();
+
+} // namespace output
