@@ -48,11 +48,6 @@ PictureBox::~PictureBox() {
     platform::user::unregisterWindow(m_window);
 }
 
-void PictureBox::DrawAsPicture() {
-    gdi::deleteDC(m_deviceContext);
-    m_deviceContext = gdi::createPictureDC(m_surface, [this](const gdi::Rect& area) { showWritten(area); });
-}
-
 void PictureBox::setBackColor(int32_t colour) {
     m_backColor = colour;
     m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(colour)));

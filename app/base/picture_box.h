@@ -33,11 +33,6 @@ public:
     int32_t ScaleWidth() const { return width(); }
     int32_t ScaleHeight() const { return height(); }
 
-    // From now on the box's device context (a new handle) draws as a page
-    // does, by its mapping, clip region and pens, and is still read and
-    // copied from as a surface.
-    void DrawAsPicture();
-
     // The colour (0x00BBGGRR) a new or resized surface starts with.
     void setBackColor(int32_t colour);
 

@@ -78,7 +78,7 @@ void PageOverview::buildControls() {
     picOverview[2] = po::named(new PictureBox(2, picOverview[0]), "picOverview(2)");
     picOverview[2]->setBackColor(po::kWhite);
     // Pages are drawn into it by the printer's mapping, reduced by the zoom.
-    picOverview[2]->DrawAsPicture();
+    picOverview[2]->UsePictureDrawing();
     picOverview[2]->hide();
     HScroll1 = po::named(new QScrollBar(Qt::Horizontal, picOverview[0]), "HScroll1(1)");
     HScroll1->setSingleStep(po::kHorizontalSmallChange);
