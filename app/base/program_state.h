@@ -41,6 +41,10 @@ class PictureBox;
 class QLabel;
 class QWidget;
 
+namespace documents {
+class DocumentsWindowPort;
+}
+
 namespace editing {
 class EditingWindowPort;
 }
@@ -181,6 +185,7 @@ struct ProgramWindows {
     // The progress window's loader and the subsystems' window ports, made and
     // registered at start-up and kept here; empty while unregistered.
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
+    std::shared_ptr<documents::DocumentsWindowPort> DocumentsWindows;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;

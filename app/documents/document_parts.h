@@ -1,0 +1,80 @@
+// What a document text control holds: the main text and its four header and
+// footer parts, each a QTextDocument of its own, the header and footer set
+// and distances, the sections with their pages, and the view. The control,
+// the file format and the page renderer all work on this one record.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QTextDocument;
+
+namespace documents {
+
+// Header and footer parts by their codes; a document's set is the sum of the
+// parts it has (0 none, 5 header and footer, 15 all four).
+inline constexpr int32_t kHeaderPart = 1;
+inline constexpr int32_t kFirstPageHeaderPart = 2;
+inline constexpr int32_t kFooterPart = 4;
+inline constexpr int32_t kFirstPageFooterPart = 8;
+inline constexpr int32_t kMainTextPartCode = 16;
+inline constexpr std::array<int32_t, 4> kHeaderFooterParts{kHeaderPart, kFirstPageHeaderPart, kFooterPart,
+                                                           kFirstPageFooterPart};
+inline constexpr int32_t kAllHeaderFooterParts = 15;
+
+// A section's page in twips: the upright sheet's width and height, the
+// orientation (0 portrait, 1 landscape: the sheet turned) and the margins.
+struct SectionPage {
+    int32_t width = 12240;
+    int32_t height = 15840;
+    int32_t orientation = 0;
+    int32_t leftMargin = 1440;
+    int32_t rightMargin = 1440;
+    int32_t topMargin = 1440;
+    int32_t bottomMargin = 1440;
+    friend bool operator==(const SectionPage&, const SectionPage&) = default;
+};
+
+// A section from a character position of the main text on; the first starts at 0.
+struct DocumentSection {
+    int32_t start = 0;
+    SectionPage page;
+    friend bool operator==(const DocumentSection&, const DocumentSection&) = default;
+};
+
+class DocumentParts {
+public:
+    // The main text exists from the start; the documents are children of the owner.
+    explicit DocumentParts(QObject* owner);
+
+    QTextDocument& mainText() const { return *m_mainText; }
+    // The part of the code (16 the main text); null for a header or footer
+    // part outside the set, and for any other code.
+    QTextDocument* part(int32_t code) const;
+
+    int32_t headerFooterSet() const { return m_set; }
+    // The parts of the set exist from now on (new ones empty); those outside
+    // it are dropped with their text. Bits above 15 are ignored.
+    void setHeaderFooterSet(int32_t set);
+
+    // Twips from the top page edge to the header and from the bottom edge to the footer.
+    int32_t headerDistance = 720;
+    int32_t footerDistance = 720;
+    // Never empty; sorted by start, the first at 0.
+    std::vector<DocumentSection> sections{DocumentSection{}};
+    // 0 normal, 2 page layout, 3 floating text; zoom in per cent.
+    int32_t viewMode = 0;
+    int32_t zoom = 100;
+
+private:
+    QObject* m_owner;
+    QTextDocument* m_mainText;
+    std::array<QTextDocument*, 4> m_headerFooter{};  // in the order of kHeaderFooterParts
+    int32_t m_set = 0;
+};
+
+} // namespace documents

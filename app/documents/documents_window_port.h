@@ -1,0 +1,27 @@
+// The dialogs of a document text control as the documents subsystem reaches
+// them: one method per dialog, each working on the control it is given. The
+// document windows implement it and start-up registers them; a control's
+// dialog routine does nothing while no port is registered.
+#pragma once
+
+namespace documents {
+
+class DocumentTextControl;
+
+class DocumentsWindowPort {
+public:
+    virtual ~DocumentsWindowPort() = default;
+
+    virtual void ShowFindDialog(DocumentTextControl& control) = 0;
+    virtual void ShowReplaceDialog(DocumentTextControl& control) = 0;
+    virtual void ShowCharacterDialog(DocumentTextControl& control) = 0;
+    virtual void ShowParagraphDialog(DocumentTextControl& control) = 0;
+    virtual void ShowTabsDialog(DocumentTextControl& control) = 0;
+    virtual void ShowStylesDialog(DocumentTextControl& control) = 0;
+    virtual void ShowBulletsDialog(DocumentTextControl& control) = 0;
+    virtual void ShowTextFrameDialog(DocumentTextControl& control) = 0;
+    // The page of the section at the caret, in the control's ruler unit.
+    virtual void ShowPageSetupDialog(DocumentTextControl& control) = 0;
+};
+
+} // namespace documents
