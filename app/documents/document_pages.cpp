@@ -77,22 +77,18 @@ void applyPageLayout(QTextDocument& text, const SectionPage& page) {
     text.rootFrame()->setFrameFormat(format);
 }
 
-DocumentPages::DocumentPages(const DocumentParts& parts, Layout layout)
+DocumentPages::DocumentPages(const DocumentParts& parts)
     : m_headerDistance(parts.headerDistance), m_footerDistance(parts.footerDistance) {
-    QTextDocument& mainText = parts.mainText();
+    const QTextDocument& mainText = parts.mainText();
     const int end = mainText.characterCount() - 1;
-    const bool whole = layout == Layout::OwnText && parts.sections.size() == 1;
     int firstPage = 1;
     for (size_t index = 0; index < parts.sections.size(); ++index) {
         const int start = std::clamp(parts.sections[index].start, 0, end);
         const int next = index + 1 < parts.sections.size() ? std::clamp(parts.sections[index + 1].start, start, end) : end;
-        QTextDocument* text = &mainText;
-        if (!whole) {
-            m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
-            text = m_copies.back().get();
-        }
+        m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
+        QTextDocument* text = m_copies.back().get();
         applyPageLayout(*text, parts.sections[index].page);
-        m_sections.push_back({text, parts.sections[index].page, firstPage, std::max(text->pageCount(), 1)});
+        m_sections.push_back({text, start, parts.sections[index].page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
     }
     for (size_t index = 0; index < kHeaderFooterParts.size(); ++index) {
@@ -147,6 +143,15 @@ void DocumentPages::paintPage(int page, QPainter& painter) const {
     painter.restore();
 }
 
+int DocumentPages::positionAt(int page, QPointF twips) const {
+    const SectionPages* section = sectionOf(page);
+    if (!section) return -1;
+    const QPointF inLayout(twips.x() / kTwipsPerPixel,
+                           twips.y() / kTwipsPerPixel + (page - section->firstPage) * section->text->pageSize().height());
+    const int position = section->text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
+    return position < 0 ? -1 : section->start + position;
+}
+
 // A header's text starts at the header distance below the top edge, a
 // footer's text ends at the footer distance above the bottom edge; both run
 // between the page's side margins. The painter is in layout pixels.
@@ -166,13 +171,22 @@ void DocumentPages::paintEdgePart(QTextDocument* part, QPainter& painter, const 
 }
 
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll) {
-    const DocumentPages pages(parts, DocumentPages::Layout::OwnText);
-    paintPageView(pages, painter, parts.zoom, view, scroll);
+    paintPageView(DocumentPages(parts), painter, parts.zoom, view, scroll);
 }
 
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth) {
-    const DocumentPages pages(parts, DocumentPages::Layout::OwnText);
-    return pageViewExtent(pages, parts.zoom, viewWidth);
+    return pageViewExtent(DocumentPages(parts), parts.zoom, viewWidth);
+}
+
+int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth) {
+    const DocumentPages pages(parts);
+    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    for (size_t index = 0; index < places.size(); ++index) {
+        if (!places[index].contains(contentPoint)) continue;
+        const QPointF twips = QPointF(contentPoint - places[index].topLeft()) / pixelsPerTwip(parts.zoom);
+        return pages.positionAt(static_cast<int>(index) + 1, twips);
+    }
+    return -1;
 }
 
 } // namespace documents

@@ -7,6 +7,7 @@
 #include "app/documents/page_source.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <array>
 #include <memory>
@@ -23,24 +24,26 @@ QSize sheetSize(const SectionPage& page);
 // Values already in place are left alone, so that the text is not laid out again.
 void applyPageLayout(QTextDocument& text, const SectionPage& page);
 
+// The pages are laid out on copies of the parts, so that showing or printing
+// them never touches the text a control edits (its undo, its changes). Qt
+// gives a document one page size: each section is a copy of its own text,
+// laid out on its own pages.
 class DocumentPages final : public PageSource {
 public:
-    // The page view lays out the parts' own main text (the control keeps that
-    // layout while it shows pages); print and preview lay out copies and
-    // leave the parts as they are. Qt gives a document one page size, so a
-    // document of more than one section is laid out as one copy per section,
-    // each on its own pages, in both ways. Headers and footers are always copies.
-    enum class Layout { OwnText, Copies };
-    DocumentPages(const DocumentParts& parts, Layout layout);
+    explicit DocumentPages(const DocumentParts& parts);
     ~DocumentPages() override;
 
     int pageCount() const override;
     QSize pageSize(int page) const override;
     void paintPage(int page, QPainter& painter) const override;
+    // The main text's character position at a point of page n (twips from its
+    // top left corner); -1 off the main text.
+    int positionAt(int page, QPointF twips) const;
 
 private:
     struct SectionPages {
         QTextDocument* text = nullptr;
+        int start = 0;  // the main text's position of the copy's first character
         SectionPage page;
         int firstPage = 1;
         int pageCount = 1;
@@ -61,5 +64,8 @@ private:
 // point at its top left; and the content's size for its scroll bars.
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll);
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
+// The main text's character position under a point of the page view's
+// content (scroll added); -1 off the main text.
+int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth);
 
 } // namespace documents

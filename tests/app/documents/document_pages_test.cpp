@@ -48,12 +48,12 @@ protected:
         setPart(documents::kFirstPageFooterPart, "First Foot");
     }
     QString printed() {
-        const DocumentPages pages(*m_parts, DocumentPages::Layout::Copies);
+        const DocumentPages pages(*m_parts);
         EXPECT_EQ(documents::printPages(pages, {1, pages.pageCount(), 1}, "Document"), documents::PrintOutcome::Printed);
         return platform::print::lastPdfFile();
     }
     QImage pageImage(int page, int zoom) {
-        const DocumentPages pages(*m_parts, DocumentPages::Layout::Copies);
+        const DocumentPages pages(*m_parts);
         QImage image(documents::pageSizeAtZoom(pages, page, zoom), QImage::Format_RGB32);
         QPainter painter(&image);
         documents::paintPageAtZoom(pages, page, painter, zoom);
@@ -151,7 +151,7 @@ TEST_F(DocumentPagesTest, EachSectionTakesItsOwnPages) {
     landscape.start = m_thirdStart;
     landscape.page = {11906, 16838, 1, 720, 720, 720, 720};
     m_parts->sections.push_back(landscape);
-    const DocumentPages pages(*m_parts, DocumentPages::Layout::Copies);
+    const DocumentPages pages(*m_parts);
     ASSERT_EQ(pages.pageCount(), 3);
     EXPECT_EQ(pages.pageSize(2), QSize(12240, 15840));
     EXPECT_EQ(pages.pageSize(3), QSize(16838, 11906)) << "A4 turned";
@@ -163,22 +163,51 @@ TEST_F(DocumentPagesTest, EachSectionTakesItsOwnPages) {
     EXPECT_TRUE(third.contains("Page three") && !third.contains("Page two")) << third.toStdString();
 }
 
-TEST_F(DocumentPagesTest, ThePageViewShowsTheSamePageAsThePreview) {
+TEST_F(DocumentPagesTest, ThePageViewShowsTheSamePageAsThePreviewAndLeavesTheTextAlone) {
     useAllParts();
     m_parts->zoom = 75;
+    const int undoSteps = m_parts->mainText().availableUndoSteps();
+    const QSizeF layoutBefore = m_parts->mainText().pageSize();
     const QRect view(0, 0, 900, 700);
     QImage shown(view.size(), QImage::Format_RGB32);
     {
         QPainter painter(&shown);
         documents::paintDocumentPageView(*m_parts, painter, view, QPoint(0, 0));
     }
-    const QRect place = documents::pageViewPlaces(DocumentPages(*m_parts, DocumentPages::Layout::Copies), 75, 900)[0];
+    const QRect place = documents::pageViewPlaces(DocumentPages(*m_parts), 75, 900)[0];
     const QImage preview = pageImage(1, 75);
     ASSERT_EQ(place.size(), preview.size());
     const QRect visible = place.intersected(view);
     EXPECT_EQ(shown.copy(visible), preview.copy(visible.translated(-place.topLeft())));
     const QSize extent = documents::documentPageViewExtent(*m_parts, 900);
     EXPECT_EQ(extent.height(), 3 * (place.height() + documents::kPageViewGap) + documents::kPageViewGap);
+    EXPECT_EQ(m_parts->mainText().availableUndoSteps(), undoSteps) << "no step to undo";
+    EXPECT_EQ(m_parts->mainText().pageSize(), layoutBefore);
+}
+
+TEST_F(DocumentPagesTest, APointOfThePageViewFindsItsCharacterInEverySection) {
+    documents::DocumentSection landscape;
+    landscape.start = m_thirdStart;
+    landscape.page = {11906, 16838, 1, 1440, 1440, 1440, 1440};
+    m_parts->sections.push_back(landscape);
+    m_parts->zoom = 75;
+    const std::vector<QRect> places = documents::pageViewPlaces(DocumentPages(*m_parts), 75, 1000);
+    ASSERT_EQ(places.size(), 3u);
+    const QPoint firstCharacter(73, 77);  // just inside the margins of 72 pixels
+    struct Row {
+        const char* name;
+        QPoint point;
+        int position;
+    };
+    const Row rows[] = {
+        {"page one", places[0].topLeft() + firstCharacter, 0},
+        {"page three, the second section", places[2].topLeft() + firstCharacter, m_thirdStart},
+        {"below the text", places[0].topLeft() + QPoint(73, 500), -1},
+        {"between the pages", QPoint(places[1].left() + 80, places[1].top() - 2), -1},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(documents::documentPositionInPageView(*m_parts, row.point, 1000), row.position) << row.name;
+    }
 }
 
 } // namespace
