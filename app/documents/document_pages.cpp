@@ -6,6 +6,7 @@
 #include "app/documents/page_renderer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -48,6 +49,15 @@ std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start,
     return copy;
 }
 
+// The control zooms its parts by scaling their default font; a copy goes back
+// to the font at 100 %, since the pages zoom by scaling the painter.
+void unzoom(QTextDocument& copy, int32_t zoom) {
+    if (zoom <= 0 || zoom == 100) return;
+    QFont font = copy.defaultFont();
+    font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
+    copy.setDefaultFont(font);
+}
+
 // Draws the text's layout in layout pixels, black unless formatted otherwise.
 void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) {
     QAbstractTextDocumentLayout::PaintContext context;
@@ -87,6 +97,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         const int next = index + 1 < parts.sections.size() ? std::clamp(parts.sections[index + 1].start, start, end) : end;
         m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
         QTextDocument* text = m_copies.back().get();
+        document_paging::unzoom(*text, parts.zoom);
         applyPageLayout(*text, parts.sections[index].page);
         m_sections.push_back({text, start, parts.sections[index].page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
@@ -95,6 +106,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         if (const QTextDocument* part = parts.part(kHeaderFooterParts[index])) {
             m_copies.emplace_back(part->clone());
             m_edgeParts[index] = m_copies.back().get();
+            document_paging::unzoom(*m_edgeParts[index], parts.zoom);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "tests/support/widget_application.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>

@@ -21,6 +21,8 @@ namespace {
 
 using documents::DocumentPages;
 using testing_support::inkBounds;
+using testing_support::pdfInfo;
+using testing_support::pdfPageText;
 
 class DocumentPagesTest : public testing_support::PagePrintingTest {
 protected:

@@ -16,6 +16,8 @@ namespace {
 
 using documents::PageSource;
 using testing_support::inkBounds;
+using testing_support::pdfInfo;
+using testing_support::pdfPageText;
 
 // Pages of the given sizes, each with a black block at kBlock and its number
 // as text; the block runs on past the right edge, which the renderer clips.
