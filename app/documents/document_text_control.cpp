@@ -83,6 +83,9 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::caretMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (CurrentSection() != m_viewSection) applyView();
+    });
     applyView();
 }
 

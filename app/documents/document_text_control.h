@@ -228,6 +228,7 @@ private:
     int32_t m_documentKind = -1;
     std::unique_ptr<DocumentParts> m_parts;
     int32_t m_activePart = kMainTextPart;
+    int32_t m_viewSection = 1;  // the section whose page the view is laid out for
     int m_quiet = 0;  // while above 0, content changes are no user edits
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;
