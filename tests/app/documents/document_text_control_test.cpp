@@ -1,6 +1,9 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/documents_window_port.h"
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/frmMain.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/program_window.h"
 
 #include <QSignalSpy>
 
@@ -76,6 +79,30 @@ TEST_F(TextControlTest, CaretMovesAreSignalled) {
     EXPECT_GT(afterTyping, 0);
     QTest::keyClick(control.get(), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_GT(moved.count(), afterTyping);
+}
+
+} // namespace
+
+namespace {
+
+using InTheMainWindow = testing_support::ProgramWindowTest;
+
+TEST_F(InTheMainWindow, FormFeedsMakePagesAndUndoInTheHeaderLeavesTheBody) {
+    m_window->ShowMainView(3);
+    activate();
+    DocumentTextControl& workbook = *m_window->Documents->txMainDocument[2];
+    workbook.setFocus();
+    QTest::keyClicks(&workbook, "body");
+    workbook.insertPlainText(QString(3, QChar(12)));
+    EXPECT_EQ(workbook.PageCount(), 4) << "three form feeds give 4 pages";
+
+    workbook.ToggleHeadersAndFooters();
+    ASSERT_EQ(workbook.ActivePart(), kHeaderPart);
+    QTest::keyClicks(&workbook, "head");
+    QTest::keyClick(&workbook, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(workbook.parts().part(kHeaderPart)->isEmpty());
+    EXPECT_EQ(workbook.parts().mainText().toPlainText(), QString("body") + QString(3, QChar(12)));
+    EXPECT_EQ(workbook.PageCount(), 4);
 }
 
 } // namespace
