@@ -194,7 +194,8 @@ public:
 
     // Paints view mode 2 in place of the text edit's own painting; returns
     // false to let the editor paint. The page renderer registers it.
-    using PagePainter = std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
+    using PagePainter =
+        std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
     void setPagePainter(PagePainter painter) { m_pagePainter = std::move(painter); }
 
     // Raises the error event with the number's description from the error table.

@@ -6,6 +6,9 @@
 #include "tests/support/program_window.h"
 
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -70,6 +73,58 @@ TEST_F(TextControlTest, ErrorsComeWithTheDescriptionOfTheirNumber) {
                            kDocumentNoSuchPage, kDocumentBadTextFrame}) {
         EXPECT_FALSE(DocumentErrorText(number).startsWith("Unknown")) << number;
     }
+}
+
+// The cell texts of each table of the document, row by row.
+std::vector<std::vector<QString>> tableTexts(const QTextDocument& document) {
+    std::vector<std::vector<QString>> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        std::vector<QString> rows;
+        for (int row = 0; row < table->rows(); ++row) {
+            QString text;
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+                cell.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                text += cell.selectedText() + "|";
+            }
+            rows.push_back(text);
+        }
+        tables.push_back(rows);
+    }
+    return tables;
+}
+
+TEST_F(TextControlTest, SplittingATableMovesTheRowsFromOrAfterTheCaretsIntoATableOfTheirOwn) {
+    struct Case {
+        const char* name;
+        bool above;
+        int caretRow;
+        std::vector<std::vector<QString>> tables;
+    };
+    const std::vector<QString> all{"a1|b1|", "a2|b2|", "a3|b3|"};
+    const Case cases[] = {{"above row 2", true, 1, {{"a1|b1|"}, {"a2|b2|", "a3|b3|"}}},
+                          {"below row 2", false, 1, {{"a1|b1|", "a2|b2|"}, {"a3|b3|"}}},
+                          {"above the first row", true, 0, {all}},
+                          {"below the last row", false, 2, {all}}};
+    for (const Case& row : cases) {
+        control->ResetDocument();
+        QTextTable* table = control->textCursor().insertTable(3, 2);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                table->cellAt(r, c).firstCursorPosition().insertText(QString("%1%2").arg(QChar('a' + c)).arg(r + 1));
+            }
+        }
+        control->setTextCursor(table->cellAt(row.caretRow, 1).firstCursorPosition());
+        control->SplitTable(row.above);
+        EXPECT_EQ(tableTexts(*control->document()), row.tables) << row.name;
+    }
+    QTextTable* table = qobject_cast<QTextTable*>(control->document()->rootFrame()->childFrames().front());
+    control->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
+    control->SplitTable(true);
+    control->undo();
+    EXPECT_EQ(tableTexts(*control->document()), (std::vector<std::vector<QString>>{all})) << "one undo step";
 }
 
 TEST_F(TextControlTest, CaretMovesAreSignalled) {

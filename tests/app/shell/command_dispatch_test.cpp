@@ -231,7 +231,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
         {1196, ""}, {1197, "PickDocumentColour(0, 1)"},
         {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
-        {1226, "DocumentText.SplitTable(true)"}, {1231, "SelectDocumentTable(txMainDocument(0))"},
+        {1226, ""}, {1231, "SelectDocumentTable(txMainDocument(0))"},
         {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
