@@ -24,6 +24,18 @@ QMarginsF rootMargins(const QTextDocument& text) {
     return {format.leftMargin(), format.topMargin(), format.rightMargin(), format.bottomMargin()};
 }
 
+// The text keeps a page break as a form feed; on the pages the paragraph
+// after it starts a new page. One character takes the place of the other,
+// so positions stay those of the main text.
+void breakPagesAtFormFeeds(QTextDocument& copy) {
+    const QString formFeed(QChar(12));
+    for (QTextCursor found = copy.find(formFeed); !found.isNull(); found = copy.find(formFeed, found)) {
+        QTextBlockFormat format = found.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        found.insertBlock(format);
+    }
+}
+
 // A copy of the main text holding only the characters start..end. A section
 // ending at a paragraph's start loses the paragraph mark before it, so no
 // empty paragraph is left behind; its first paragraph keeps its own format,
@@ -38,6 +50,7 @@ std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start,
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+    breakPagesAtFormFeeds(*copy);
     QTextBlockFormat first = copy->findBlock(start).blockFormat();
     cursor.setPosition(0);
     if (start > 0) {
@@ -56,6 +69,15 @@ void unzoom(QTextDocument& copy, int32_t zoom) {
     QFont font = copy.defaultFont();
     font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
     copy.setDefaultFont(font);
+}
+
+// A page with room for text, or else (bad input: no size, negative margins,
+// margins that meet) the default Letter page, which Qt can paginate.
+SectionPage usablePage(const SectionPage& page) {
+    const QSize sheet = sheetSize(page);
+    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
+    const bool room = page.leftMargin + page.rightMargin < sheet.width() && page.topMargin + page.bottomMargin < sheet.height();
+    return marginsValid && room ? page : SectionPage{};
 }
 
 // Draws the text's layout in layout pixels, black unless formatted otherwise.
@@ -98,8 +120,9 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
         QTextDocument* text = m_copies.back().get();
         document_paging::unzoom(*text, parts.zoom);
-        applyPageLayout(*text, parts.sections[index].page);
-        m_sections.push_back({text, start, parts.sections[index].page, firstPage, std::max(text->pageCount(), 1)});
+        const SectionPage page = document_paging::usablePage(parts.sections[index].page);
+        applyPageLayout(*text, page);
+        m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
     }
     for (size_t index = 0; index < kHeaderFooterParts.size(); ++index) {

@@ -165,6 +165,29 @@ TEST_F(DocumentPagesTest, EachSectionTakesItsOwnPages) {
     EXPECT_TRUE(third.contains("Page three") && !third.contains("Page two")) << third.toStdString();
 }
 
+TEST_F(DocumentPagesTest, APageWithNoRoomForTextIsLaidOutOnLetter) {
+    struct Row {
+        const char* name;
+        documents::SectionPage page;
+    };
+    const Row rows[] = {
+        {"no size", {0, 0, 0, 0, 0, 0, 0}},
+        {"negative size", {-12240, -15840, 0, 0, 0, 0, 0}},
+        {"negative margin", {12240, 15840, 0, -1, 1440, 1440, 1440}},
+        {"side margins meet", {12240, 15840, 0, 6120, 6120, 1440, 1440}},
+        {"top and bottom margins meet", {12240, 15840, 0, 1440, 1440, 9000, 9000}},
+    };
+    for (const Row& row : rows) {
+        m_parts->sections[0].page = row.page;
+        const DocumentPages pages(*m_parts);
+        EXPECT_EQ(pages.pageCount(), 3) << row.name;
+        EXPECT_EQ(pages.pageSize(1), QSize(12240, 15840)) << row.name;
+        QImage image(documents::pageSizeAtZoom(pages, 1, 50), QImage::Format_RGB32);
+        QPainter painter(&image);
+        documents::paintPageAtZoom(pages, 1, painter, 50);
+    }
+}
+
 TEST_F(DocumentPagesTest, ThePageViewShowsTheSamePageAsThePreviewAndLeavesTheTextAlone) {
     useAllParts();
     m_parts->zoom = 75;

@@ -1,6 +1,7 @@
 // The main window's document, typed into its text control, prints through
 // the page renderer: Letter pages with the header on each, at any zoom.
 
+#include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/page_renderer.h"
