@@ -65,8 +65,8 @@ std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start,
 // The control zooms its parts by scaling their default font; a copy goes back
 // to the font at 100 %, since the pages zoom by scaling the painter.
 void unzoom(QTextDocument& copy, int32_t zoom) {
-    if (zoom <= 0 || zoom == 100) return;
     QFont font = copy.defaultFont();
+    if (zoom <= 0 || zoom == 100 || font.pointSizeF() <= 0) return;
     font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
     copy.setDefaultFont(font);
 }
