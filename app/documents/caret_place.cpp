@@ -1,8 +1,10 @@
-// The caret's page, line and column, read from the document's own layout:
-// a page is a band of the page height, so page breaks and the page size
-// that pagination uses count exactly as they are shown and printed.
+// The caret's page, line and column: the page and page count are the
+// control's; line and column are read where the caret's section lies on its
+// pages, so a page break or a full page starts the lines again at 1.
 
 #include "app/documents/caret_place.h"
+
+#include "app/documents/document_text_control.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -42,20 +44,43 @@ int32_t linesOnPageUpTo(const QTextDocument& document, qreal pageTop, qreal care
     return count;
 }
 
+qreal pageTopOf(const QTextDocument& document, qreal y) {
+    const qreal pageHeight = document.pageSize().height();
+    return pageHeight > 0 ? std::floor(y / pageHeight) * pageHeight : 0;
+}
+
+// Line on its page and column in its line of a position of a laid-out document.
+void placeInLayout(const QTextDocument& document, int32_t position, CaretPlace& place) {
+    const QTextBlock block = document.findBlock(position);
+    const int32_t inBlock = position - block.position();
+    const QTextLine line = lineAt(block, inBlock);
+    const qreal top = lineTop(document, block, line);
+    place.line = std::max(1, linesOnPageUpTo(document, pageTopOf(document, top), top));
+    place.column = inBlock - (line.isValid() ? line.textStart() : 0) + 1;
+}
+
 } // namespace
 
-CaretPlace PlaceOfCaret(const QTextEdit& control) {
+qreal CaretPageTop(const QTextEdit& control) {
     const QTextDocument& document = *control.document();
     const QTextCursor cursor = control.textCursor();
-    const QTextLine line = lineAt(cursor.block(), cursor.positionInBlock());
-    const qreal caretTop = lineTop(document, cursor.block(), line);
-    const qreal pageHeight = document.pageSize().height();
+    return pageTopOf(document, lineTop(document, cursor.block(), lineAt(cursor.block(), cursor.positionInBlock())));
+}
+
+// Headers and footers have no pages of their own: their lines count from their start.
+CaretPlace PlaceOfCaret(const DocumentTextControl& control) {
     CaretPlace place;
-    if (pageHeight > 0) place.page = static_cast<int32_t>(std::floor(caretTop / pageHeight)) + 1;
-    place.pages = std::max(document.pageCount(), place.page);
-    const qreal pageTop = pageHeight > 0 ? (place.page - 1) * pageHeight : 0;
-    place.line = std::max(1, linesOnPageUpTo(document, pageTop, caretTop));
-    place.column = cursor.positionInBlock() - (line.isValid() ? line.textStart() : 0) + 1;
+    place.page = control.CurrentPage();
+    place.pages = std::max(control.PageCount(), place.page);
+    const int32_t position = control.textCursor().position();
+    if (control.ActivePart() != kMainTextPart) {
+        placeInLayout(*control.document(), position, place);
+        return place;
+    }
+    const size_t section = static_cast<size_t>(std::max(1, control.CurrentSection()) - 1);
+    const auto pages = control.PaginatedSections();
+    if (section >= pages.size()) return place;
+    placeInLayout(*pages[section], position - control.parts().sections[section].start, place);
     return place;
 }
 

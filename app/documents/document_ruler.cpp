@@ -57,7 +57,9 @@ QPainterPath handleShape(QPointF tip, bool pointsDown) {
 
 } // namespace
 
-SectionPage SectionPageAtCaret(const DocumentTextControl&) { return SectionPage{}; }
+SectionPage SectionPageAtCaret(const DocumentTextControl& control) {
+    return control.SectionPageOf(control.CurrentSection());
+}
 
 DocumentRuler::DocumentRuler(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), m_orientation(orientation) {
@@ -96,8 +98,7 @@ RulerScale DocumentRuler::scale() const {
         scale.pageLength = pageDown(page);
         scale.marginStart = page.topMargin;
         scale.marginEnd = page.bottomMargin;
-        const double pageTop = (PlaceOfCaret(*control).page - 1) * std::max(0.0, document.pageSize().height());
-        textStart = viewport.y() - control->verticalScrollBar()->value() + pageTop + frame.topMargin();
+        textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
     }
     scale.origin = textStart - scale.marginStart * scale.pixelsPerTwip;
     return scale;

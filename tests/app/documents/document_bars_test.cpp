@@ -4,6 +4,7 @@
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -60,7 +61,10 @@ protected:
         cursor.setPosition(anchor < 0 ? position : anchor);
         cursor.setPosition(position, QTextCursor::KeepAnchor);
         control().setTextCursor(cursor);
+        settle();
     }
+    // The bars show the control anew once its events are done.
+    static void settle() { QCoreApplication::processEvents(); }
     QToolButton* button(DocumentButtonBar::Button which) const { return m_controls->TXButtonBar1->button(which); }
     QTextCharFormat charAt(int position) const {
         QTextCursor cursor(control().document());
@@ -68,17 +72,10 @@ protected:
         return cursor.charFormat();
     }
     // A page height makes the document paginate; each page break starts a page.
-    // The widget's own layout sets a page size without height whenever its
-    // viewport changes, so the scroll bar stays and the height comes last.
+    // Three form feeds: four pages.
     void fourPages() {
-        control().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        control().setPlainText("one\ntwo\nthree\nfour");
-        QTextBlockFormat breakBefore;
-        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        for (QTextBlock block = control().document()->begin().next(); block.isValid(); block = block.next()) {
-            QTextCursor(block).mergeBlockFormat(breakBefore);
-        }
-        control().document()->setPageSize(QSizeF(600, 300));
+        control().clear();
+        control().textCursor().insertText("one\ftwo\fthree\ffour");
     }
 
     std::unique_ptr<QWidget> m_window;
@@ -158,17 +155,18 @@ TEST_F(DocumentBarsTest, AlignmentAndListButtonsSetTheParagraph) {
 TEST_F(DocumentBarsTest, StatusBarShowsPageLineAndColumn) {
     fourPages();
     DocumentStatusBar& status = *m_controls->TXStatusBar1;
-    caretTo(6);  // one\ntw|o
+    caretTo(6);  // one\ftw|o
     EXPECT_EQ(status.pageText(), "Page 2 of 4");
     EXPECT_EQ(status.lineText(), "Line 1");
     EXPECT_EQ(status.columnText(), "Column 3");
     control().moveCursor(QTextCursor::End);
+    settle();
     EXPECT_EQ(status.pageText(), "Page 4 of 4");
     EXPECT_EQ(status.columnText(), "Column 5");
-    control().document()->setPageSize(QSizeF(600, -1));
     control().setPlainText("a\nbc\ndef");
     control().moveCursor(QTextCursor::End);
-    EXPECT_EQ(status.pageText(), "Page 1 of 1") << "without a page height one page";
+    settle();
+    EXPECT_EQ(status.pageText(), "Page 1 of 1");
     EXPECT_EQ(status.lineText(), "Line 3");
     EXPECT_EQ(status.columnText(), "Column 4");
 }
@@ -242,6 +240,25 @@ TEST_F(DocumentBarsTest, DraggedIndentHandleSetsTheSelectedParagraphs) {
         EXPECT_EQ(IndentsOf(control().document()->lastBlock().blockFormat(), *control().document()),
                   ParagraphIndents{}) << "outside the selection: " << c.name;
     }
+}
+
+TEST_F(DocumentBarsTest, BarsFollowTheControlIntoTheHeaderAndBack) {
+    control().SetHeaderFooterFlags(5);
+    control().SetActivePart(kHeaderPart);
+    QTest::keyClicks(&control(), "head");
+    settle();
+    EXPECT_EQ(m_controls->TXStatusBar1->columnText(), "Column 5");
+    caretTo(2, 0);
+    button(DocumentButtonBar::Underline)->click();
+    EXPECT_TRUE(charAt(1).fontUnderline()) << "in the header";
+    QTest::keyClick(&control(), Qt::Key_End);
+    QTest::keyClicks(&control(), "er");
+    settle();
+    EXPECT_EQ(m_controls->TXStatusBar1->columnText(), "Column 7") << "the header's own layout";
+    control().SetActivePart(0);
+    caretTo(9);
+    EXPECT_TRUE(button(DocumentButtonBar::Bold)->isChecked()) << "back in the main text";
+    EXPECT_FALSE(button(DocumentButtonBar::Underline)->isChecked());
 }
 
 TEST_F(DocumentBarsTest, UntiedBarsLeaveTheControlAlone) {

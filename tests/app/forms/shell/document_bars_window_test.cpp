@@ -4,6 +4,7 @@
 #include "app/documents/document_controls.h"
 
 #include <QLayout>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,18 +29,16 @@ protected:
     }
     documents::DocumentControls& controls() const { return *m_window->Documents; }
     documents::DocumentTextControl& document(int kind) const { return *controls().txMainDocument[kind]; }
+    // The bars show the control anew once its events are done.
+    static void settle() { QCoreApplication::processEvents(); }
     QToolButton* button(DocumentButtonBar::Button which) const { return controls().TXButtonBar1->button(which); }
-    // Four pages: three page breaks under a page height. The widget's own
-    // layout sets a page size without height whenever its viewport changes,
-    // so the scroll bar stays and the height comes last.
-    void typeFourPages(documents::DocumentTextControl& control) const {
-        control.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Four pages: three typed page breaks.
+    static void typeFourPages(documents::DocumentTextControl& control) {
         QTest::keyClicks(&control, "one");
         for (const char* page : {"two", "three", "four"}) {
             control.InsertPageBreak();
             QTest::keyClicks(&control, page);
         }
-        control.document()->setPageSize(QSizeF(control.viewport()->width(), 400));
     }
 };
 
@@ -49,23 +48,28 @@ TEST_F(DocumentBarsWindowTest, BarsFollowTheCaretOfTheDocumentOnShow) {
     QTest::keyClicks(&main, "ab");
     button(DocumentButtonBar::Bold)->click();
     QTest::keyClicks(&main, "cd");
+    settle();
     EXPECT_TRUE(button(DocumentButtonBar::Bold)->isChecked()) << "typed bold";
     QTest::keyClick(&main, Qt::Key_Left);
     QTest::keyClick(&main, Qt::Key_Left);
+    settle();
     EXPECT_FALSE(button(DocumentButtonBar::Bold)->isChecked()) << "after the plain \"b\"";
     EXPECT_EQ(controls().TXStatusBar1->columnText(), "Column 3");
     QTest::keyClick(&main, Qt::Key_End);
     typeFourPages(main);
     main.moveCursor(QTextCursor::Start);
-    main.moveCursor(QTextCursor::NextBlock);
+    for (int n = 0; n < 8; ++n) QTest::keyClick(&main, Qt::Key_Right);  // "abcdone" and the page break
+    settle();
     EXPECT_EQ(controls().TXStatusBar1->pageText(), "Page 2 of 4");
 
     m_window->ShowMainView(3);
     EXPECT_EQ(controls().TXStatusBar1->pageText(), "Page 1 of 1") << "the workbook's own caret";
     EXPECT_FALSE(button(DocumentButtonBar::Bold)->isChecked());
     QTest::keyClicks(&document(2), "xy");
+    settle();
     EXPECT_EQ(controls().TXStatusBar1->columnText(), "Column 3");
     main.moveCursor(QTextCursor::End);
+    settle();
     EXPECT_EQ(controls().TXStatusBar1->columnText(), "Column 3") << "the main document no longer drives the bars";
 }
 
@@ -75,6 +79,7 @@ TEST_F(DocumentBarsWindowTest, WorkbookInPageViewShowsItsBarsAndRulers) {
     workbook.SetViewMode(2);
     typeFourPages(workbook);
     workbook.moveCursor(QTextCursor::Start);
+    settle();
     const QImage picture = m_window->grab().toImage();
     // Each ruler shades the margin before the text, as seen in the window.
     for (documents::DocumentRuler* ruler : controls().TXRuler1) {
