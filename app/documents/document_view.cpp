@@ -46,15 +46,25 @@ void DocumentTextControl::SetZoom(int32_t percent) {
 }
 
 void DocumentTextControl::applyZoomTo(QTextDocument& document) const {
-    QFont scaled = document.defaultFont();
+    QFont scaled = font();
     scaled.setPointSizeF(m_fullSize * m_parts->zoom / 100.0);
     document.setDefaultFont(scaled);
 }
 
-// Text width: the lines of the caret's section's page between its margins;
+// The editor gives the shown part the widget's new font: the zoom is applied again over it.
+void DocumentTextControl::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    m_fullSize = font().pointSizeF();
+    SetZoom(m_parts->zoom);
+}
+
+// Text width: the lines of the caret's section's page between its margins
+// (the view follows the caret from section to section);
 // page layout: the same lines placed on the page between its margins; window width: the window's.
 void DocumentTextControl::applyView() {
-    const SectionPage page = SectionPageOf(CurrentSection());
+    m_viewSection = CurrentSection();
+    const SectionPage page = SectionPageOf(m_viewSection);
     const int32_t zoom = m_parts->zoom;
     const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
     const int textWidth = zoomedPixels(sheetWidth - page.leftMargin - page.rightMargin, zoom) +
