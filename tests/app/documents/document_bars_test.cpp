@@ -205,6 +205,14 @@ TEST_F(DocumentBarsTest, RulerPaintsTheMarginsApartFromTheText) {
     const int inText = static_cast<int>(scale.toPixel(1440 + 720)) + 6;  // beside the half-inch mark
     EXPECT_EQ(picture.pixel(inMargin, y), across.palette().mid().color().rgb());
     EXPECT_EQ(picture.pixel(inText, y), across.palette().base().color().rgb());
+
+    QTextBlockFormat tabbed;
+    tabbed.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab)});
+    control().textCursor().mergeBlockFormat(tabbed);
+    const QImage withTab = across.grab().toImage();
+    const int tabX = static_cast<int>(std::lround(scale.toPixel(1440 + 1440)));
+    EXPECT_EQ(withTab.pixel(tabX + 3, across.height() - 4), across.palette().text().color().rgb())
+        << "the tab stop's mark one inch into the text";
 }
 
 TEST_F(DocumentBarsTest, DraggedIndentHandleSetsTheSelectedParagraphs) {
