@@ -19,12 +19,12 @@ namespace documents {
 namespace {
 
 // The top of the line that holds the position of the block, in document units.
-qreal lineTop(const QTextDocument& document, const QTextBlock& block, const QTextLine& line) {
+qreal caretLineTop(const QTextDocument& document, const QTextBlock& block, const QTextLine& line) {
     const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
     return line.isValid() ? blockTop + line.y() : blockTop;
 }
 
-QTextLine lineAt(const QTextBlock& block, int32_t positionInBlock) {
+QTextLine caretLineAt(const QTextBlock& block, int32_t positionInBlock) {
     const QTextLayout* layout = block.layout();
     return layout == nullptr ? QTextLine() : layout->lineForTextPosition(positionInBlock);
 }
@@ -36,7 +36,7 @@ int32_t linesOnPageUpTo(const QTextDocument& document, qreal pageTop, qreal care
         const QTextLayout* layout = block.layout();
         if (layout == nullptr) continue;
         for (int32_t n = 0; n < layout->lineCount(); ++n) {
-            const qreal top = lineTop(document, block, layout->lineAt(n));
+            const qreal top = caretLineTop(document, block, layout->lineAt(n));
             if (top > caretTop) return count;
             if (top >= pageTop) ++count;
         }
@@ -53,8 +53,8 @@ qreal pageTopOf(const QTextDocument& document, qreal y) {
 void placeInLayout(const QTextDocument& document, int32_t position, CaretPlace& place) {
     const QTextBlock block = document.findBlock(position);
     const int32_t inBlock = position - block.position();
-    const QTextLine line = lineAt(block, inBlock);
-    const qreal top = lineTop(document, block, line);
+    const QTextLine line = caretLineAt(block, inBlock);
+    const qreal top = caretLineTop(document, block, line);
     place.line = std::max(1, linesOnPageUpTo(document, pageTopOf(document, top), top));
     place.column = inBlock - (line.isValid() ? line.textStart() : 0) + 1;
 }
@@ -64,7 +64,8 @@ void placeInLayout(const QTextDocument& document, int32_t position, CaretPlace& 
 qreal CaretPageTop(const QTextEdit& control) {
     const QTextDocument& document = *control.document();
     const QTextCursor cursor = control.textCursor();
-    return pageTopOf(document, lineTop(document, cursor.block(), lineAt(cursor.block(), cursor.positionInBlock())));
+    const QTextLine line = caretLineAt(cursor.block(), cursor.positionInBlock());
+    return pageTopOf(document, caretLineTop(document, cursor.block(), line));
 }
 
 // Headers and footers have no pages of their own: their lines count from their start.

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace documents {
@@ -28,7 +29,7 @@ int32_t pageAcross(const SectionPage& page) { return page.orientation == 0 ? pag
 int32_t pageDown(const SectionPage& page) { return page.orientation == 0 ? page.height : page.width; }
 
 // The indents of each paragraph the selection touches, the handle's value set.
-void setIndent(DocumentTextControl& control, DocumentRuler::Handle handle, int32_t twips) {
+void setParagraphIndent(DocumentTextControl& control, DocumentRuler::Handle handle, int32_t twips) {
     QTextCursor cursor = control.textCursor();
     QTextDocument& document = *control.document();
     const QTextBlock last = document.findBlock(cursor.selectionEnd());
@@ -158,7 +159,7 @@ void DocumentRuler::mouseReleaseEvent(QMouseEvent* event) {
     const Handle handle = *m_dragged;
     m_dragged.reset();
     if (DocumentTextControl* control = m_link.control()) {
-        setIndent(*control, handle, handleTwipsAt(handle, pixelAlong(event->position())));
+        setParagraphIndent(*control, handle, handleTwipsAt(handle, pixelAlong(event->position())));
         control->setFocus();
     }
     update();

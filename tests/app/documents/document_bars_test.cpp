@@ -1,6 +1,7 @@
 #include "app/documents/document_bars.h"
-#include "app/documents/document_controls.h"
+
 #include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -89,7 +92,8 @@ TEST_F(DocumentBarsTest, ButtonBarShowsTheFormatAtTheCaret) {
         bool bold;
         bool italic;
     };
-    for (const Case& c : {Case{"plain", 3, false, false}, Case{"bold", 9, true, false}, Case{"italic", 14, false, true}}) {
+    for (const Case& c :
+         {Case{"plain", 3, false, false}, Case{"bold", 9, true, false}, Case{"italic", 14, false, true}}) {
         caretTo(c.position);
         EXPECT_EQ(button(DocumentButtonBar::Bold)->isChecked(), c.bold) << c.where;
         EXPECT_EQ(button(DocumentButtonBar::Italic)->isChecked(), c.italic) << c.where;
@@ -184,7 +188,8 @@ TEST_F(DocumentBarsTest, RulersMeasureThePageInTheControlsUnit) {
             EXPECT_EQ(scale.marginStart, 1440) << c.name;
             const std::vector<RulerMark> marks = NumberedMarks(scale, c.unit);
             const double margin = scale.toPixel(1440);
-            const auto first = std::find_if(marks.begin(), marks.end(), [margin](const RulerMark& m) { return m.pixel > margin; });
+            const auto first =
+                std::find_if(marks.begin(), marks.end(), [margin](const RulerMark& m) { return m.pixel > margin; });
             ASSERT_NE(first, marks.end()) << c.name;
             EXPECT_EQ(first->label, "1") << c.name;
             EXPECT_NEAR(first->pixel - margin, c.step, 0.01) << c.name;
@@ -239,7 +244,8 @@ TEST_F(DocumentBarsTest, DraggedIndentHandleSetsTheSelectedParagraphs) {
         QTest::mousePress(&across, Qt::LeftButton, {}, from);
         QTest::mouseMove(&across, from + QPoint(static_cast<int>(c.by) / 2, 0));
         QTest::mouseRelease(&across, Qt::LeftButton, {}, from + QPoint(static_cast<int>(c.by), 0));
-        for (const QTextBlock& block : {control().document()->firstBlock(), control().document()->firstBlock().next()}) {
+        const QTextBlock first = control().document()->firstBlock();
+        for (const QTextBlock& block : {first, first.next()}) {
             const ParagraphIndents indents = IndentsOf(block.blockFormat(), *control().document());
             EXPECT_EQ(indents.left, c.left) << c.name;
             EXPECT_EQ(indents.firstLine, c.first) << c.name;
