@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -175,30 +176,46 @@ TEST_F(DocumentBarsTest, StatusBarShowsPageLineAndColumn) {
     EXPECT_EQ(status.columnText(), "Column 4");
 }
 
-TEST_F(DocumentBarsTest, RulersMeasureThePageInTheControlsUnit) {
+TEST_F(DocumentBarsTest, RulersMeasureTheCaretsSectionPageInTheControlsUnit) {
     struct Case {
         const char* name;
         int32_t unit;
-        double step;  // pixels of one numbered step at 100 %
+        int32_t zoom;
+        SectionPage page;
+        double step;  // pixels of one numbered step
     };
-    for (const Case& c : {Case{"inches", kRulerInches, 96.0}, Case{"centimetres", kRulerCentimetres, 96.0 / 2.54}}) {
+    const SectionPage letter;
+    const SectionPage a4Landscape{11906, 16838, 1, 1134, 1134, 1134, 1134};
+    const Case cases[] = {
+        {"inches", kRulerInches, 100, letter, 96.0},
+        {"centimetres", kRulerCentimetres, 100, letter, 96.0 / 2.54},
+        {"inches at 200 %", kRulerInches, 200, letter, 192.0},
+        {"A4 landscape in centimetres", kRulerCentimetres, 100, a4Landscape, 96.0 / 2.54},
+    };
+    for (const Case& c : cases) {
         control().SetRulerUnit(c.unit);
+        control().SetZoom(c.zoom);
+        control().SetSectionPage(1, c.page);
+        settle();
         for (DocumentRuler* ruler : m_controls->TXRuler1) {
+            const bool across = ruler == m_controls->TXRuler1[0];
             const RulerScale scale = ruler->scale();
-            EXPECT_EQ(scale.marginStart, 1440) << c.name;
+            EXPECT_EQ(scale.marginStart, across ? c.page.leftMargin : c.page.topMargin) << c.name;
+            EXPECT_EQ(scale.pageLength, (across == (c.page.orientation == 0)) ? c.page.width : c.page.height) << c.name;
             const std::vector<RulerMark> marks = NumberedMarks(scale, c.unit);
-            const double margin = scale.toPixel(1440);
+            const double margin = scale.toPixel(scale.marginStart);
             const auto first =
                 std::find_if(marks.begin(), marks.end(), [margin](const RulerMark& m) { return m.pixel > margin; });
             ASSERT_NE(first, marks.end()) << c.name;
             EXPECT_EQ(first->label, "1") << c.name;
             EXPECT_NEAR(first->pixel - margin, c.step, 0.01) << c.name;
         }
+        const DocumentRuler& across = *m_controls->TXRuler1[0];
+        const double textLeft = control().viewport()->mapTo(m_window.get(), QPoint(0, 0)).x() +
+                                control().document()->rootFrame()->frameFormat().leftMargin() - across.x();
+        EXPECT_NEAR(across.scale().toPixel(c.page.leftMargin), textLeft, 0.01)
+            << "the left margin stands where the text starts: " << c.name;
     }
-    const DocumentRuler& across = *m_controls->TXRuler1[0];
-    const double textLeft = control().viewport()->mapTo(m_window.get(), QPoint(0, 0)).x() +
-                            control().document()->rootFrame()->frameFormat().leftMargin() - across.x();
-    EXPECT_NEAR(across.scale().toPixel(1440), textLeft, 0.01) << "the left margin stands where the text starts";
 }
 
 TEST_F(DocumentBarsTest, RulerPaintsTheMarginsApartFromTheText) {
