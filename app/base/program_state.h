@@ -43,6 +43,7 @@ class QWidget;
 
 namespace documents {
 class DocumentsWindowPort;
+struct DocumentControls;
 }
 
 namespace editing {
@@ -186,6 +187,8 @@ struct ProgramWindows {
     // registered at start-up and kept here; empty while unregistered.
     std::shared_ptr<ProgressWindowLoader> ProgressWindows;
     std::shared_ptr<documents::DocumentsWindowPort> DocumentsWindows;
+    // The main window's document controls and bars, registered by them while they live.
+    documents::DocumentControls* MainDocuments = nullptr;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;

@@ -1,7 +1,9 @@
-// The pending document and help controls, made and named.
+// The document and help controls, made and named; the set registers itself
+// in the program state so that the bars can be tied to a document.
 
 #include "app/documents/document_controls.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/control_page_view.h"
 
 #include <QString>
@@ -27,11 +29,10 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
         txMainDocument[kind]->setDocumentKind(static_cast<int32_t>(kind));
         UsePageRenderer(*txMainDocument[kind]);
     }
-    for (size_t ruler = 0; ruler < TXRuler1.size(); ++ruler) {
-        TXRuler1[ruler] = named(new QWidget(parent), QString("TXRuler1(%1)").arg(ruler));
-    }
-    TXButtonBar1 = named(new QWidget(parent), "TXButtonBar1");
-    TXStatusBar1 = named(new QWidget(parent), "TXStatusBar1");
+    TXRuler1[0] = named(new DocumentRuler(Qt::Horizontal, parent), "TXRuler1(0)");
+    TXRuler1[1] = named(new DocumentRuler(Qt::Vertical, parent), "TXRuler1(1)");
+    TXButtonBar1 = named(new DocumentButtonBar(parent), "TXButtonBar1");
+    TXStatusBar1 = named(new DocumentStatusBar(parent), "TXStatusBar1");
     picActiveHelp = named(new QWidget(parent), "picActiveHelp");
     txActiveHelp = named(new QTextEdit(picActiveHelp), "txActiveHelp");
     timerActiveHelp = named(new QTimer(picActiveHelp), "timerActiveHelp");
@@ -41,6 +42,11 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     ucAnimatedBorderSimulationActionLink.push_back(
         named(new ucAnimatedBorder(pane), "ucAnimatedBorderSimulationActionLink(0)"));
     ucAnimatedBorderSimulationActionLink[0]->hide();
+    shell::Program().windows.MainDocuments = this;
+}
+
+DocumentControls::~DocumentControls() {
+    if (shell::Program().windows.MainDocuments == this) shell::Program().windows.MainDocuments = nullptr;
 }
 
 } // namespace documents

@@ -1,10 +1,13 @@
-// Pending: the controls of the documents and help that the shell places and
-// shows. Until the documents, help and downloads subsystem is built they are
-// plain widgets under their names: they show no document, no ruler or bar of
-// their own, and no help topic, and the help timer and hook are not started.
+// The controls of the documents and help that the shell places and shows:
+// the document text controls with their rulers and bars, made and named.
+// The help pane is still a plain widget: it shows no help topic, and the
+// help timer and hook are not started.
 #pragma once
 
 #include "app/base/ucAnimatedBorder.h"
+#include "app/documents/document_button_bar.h"
+#include "app/documents/document_ruler.h"
+#include "app/documents/document_status_bar.h"
 #include "app/documents/document_text_control.h"
 
 #include <QTextEdit>
@@ -24,14 +27,19 @@ namespace documents {
 // txActiveHelp, its 250 ms timer timerActiveHelp and its cursor hook
 // winhookActiveHelp; and over the pane the borders of the simulation action
 // links: ucAnimatedBorderSimulationActionLink(0), the hidden template, and
-// those of the shown links (1..n), of which there are none yet.
+// those of the shown links (1..n), of which there are none yet. The set
+// registers itself in the program state while it lives, so that
+// ConnectDocumentBars reaches the bars.
 struct DocumentControls {
     DocumentControls(QWidget* parent, QWidget* pane);
+    ~DocumentControls();
+    DocumentControls(const DocumentControls&) = delete;
+    DocumentControls& operator=(const DocumentControls&) = delete;
 
     std::array<DocumentTextControl*, 4> txMainDocument{};
-    std::array<QWidget*, 2> TXRuler1{};
-    QWidget* TXButtonBar1 = nullptr;
-    QWidget* TXStatusBar1 = nullptr;
+    std::array<DocumentRuler*, 2> TXRuler1{};
+    DocumentButtonBar* TXButtonBar1 = nullptr;
+    DocumentStatusBar* TXStatusBar1 = nullptr;
     QWidget* picActiveHelp = nullptr;
     QTextEdit* txActiveHelp = nullptr;
     QTimer* timerActiveHelp = nullptr;

@@ -214,6 +214,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));

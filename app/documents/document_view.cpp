@@ -46,9 +46,17 @@ void DocumentTextControl::SetZoom(int32_t percent) {
 }
 
 void DocumentTextControl::applyZoomTo(QTextDocument& document) const {
-    QFont scaled = document.defaultFont();
+    QFont scaled = font();
     scaled.setPointSizeF(m_fullSize * m_parts->zoom / 100.0);
     document.setDefaultFont(scaled);
+}
+
+// The editor gives the shown part the widget's new font: the zoom is applied again over it.
+void DocumentTextControl::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    m_fullSize = font().pointSizeF();
+    SetZoom(m_parts->zoom);
 }
 
 // Text width: the lines of the caret's section's page between its margins

@@ -25,7 +25,6 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, in
 }
 
 void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }
-void ConnectDocumentBars(int32_t documentKind) { NotePendingCall("ConnectDocumentBars", documentKind); }
 
 void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }

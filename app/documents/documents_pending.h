@@ -22,9 +22,6 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& fon
                                int32_t firstRow, bool showProgress);
 // The image options of the document.
 void DocumentImageProperties(int32_t documentKind);
-// Connects the document button bar, both rulers and the status bar to the
-// text control of the document.
-void ConnectDocumentBars(int32_t documentKind);
 void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
 void ExportDocument(int32_t documentKind);

@@ -6,6 +6,7 @@
 #include "app/base/pane_drawing.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
+#include "app/documents/document_bars.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
@@ -124,12 +125,14 @@ void SplitPanes::ShowMainView(int32_t view) {
     m_window.picWireLabels->hide();
     ShowSecondPane(shell::kNoSecondPane);
     const bool textDocument = view == 1 || view == shell::kWorkbookView || view == shell::kNotesView;
-    for (QWidget* control :
-         {documents.TXRuler1[0], documents.TXRuler1[1], static_cast<QWidget*>(m_window.picDocumentButtonBar),
-          static_cast<QWidget*>(m_window.ssDocumentToolbar)}) {
+    // The document's bars lie over the diagram's toolbar band and status panels.
+    for (QWidget* control : std::initializer_list<QWidget*>{documents.TXRuler1[0], documents.TXRuler1[1],
+                                                            m_window.picDocumentButtonBar, m_window.ssDocumentToolbar}) {
         control->setVisible(textDocument);
+        control->raise();
     }
     documents.TXStatusBar1->setVisible(view >= 1 && view <= shell::kNotesView);
+    documents.TXStatusBar1->raise();
     m_window.ssLabelToolbar->setVisible(view == 2);
     m_window.WindowDivider->setVisible(view == 0 && views().SplitMode != 0);
     views().MainView = view;

@@ -9,7 +9,7 @@ namespace {
 
 using namespace documents;
 
-TEST(PendingDocumentControls, ArePlainWidgetsUnderTheirNames) {
+TEST(DocumentControls, AreMadeUnderTheirNames) {
     testing_support::ensureWidgetApplication();
     QWidget window;
     QWidget pane(&window);

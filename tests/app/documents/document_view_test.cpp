@@ -61,6 +61,12 @@ TEST_F(ViewTest, ZoomScalesEveryPartButNotThePages) {
     EXPECT_DOUBLE_EQ(control->parts().mainText().defaultFont().pointSizeF(), full / 2);
     EXPECT_DOUBLE_EQ(control->parts().part(kFooterPart)->defaultFont().pointSizeF(), full / 2);
     EXPECT_EQ(control->PageCount(), pages) << "pages are laid out at 100 %";
+
+    QFont larger = control->font();
+    larger.setPointSizeF(full * 2);
+    control->setFont(larger);
+    EXPECT_DOUBLE_EQ(control->document()->defaultFont().pointSizeF(), full) << "a new font keeps the zoom";
+    EXPECT_DOUBLE_EQ(control->parts().part(kFooterPart)->defaultFont().pointSizeF(), full);
 }
 
 TEST_F(ViewTest, TheCharacterAtAPointIsTheLayoutsExactHit) {

@@ -1,0 +1,56 @@
+// Ties a document bar to a text control: the control's own signals, its
+// document's layout and its scroll bars all ask the bar to show itself anew.
+
+#include "app/documents/document_bar_link.h"
+
+#include "app/documents/document_text_control.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace documents {
+
+void DocumentBarLink::untie() {
+    for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
+    m_connections.clear();
+}
+
+// Signals come while an edit is still under way, when the caret may not yet
+// be in the new text: the bars show the control anew once the edit is done,
+// once for all the signals that came meanwhile.
+void DocumentBarLink::tie(DocumentTextControl* control, QObject* bar, const std::function<void()>& refresh) {
+    untie();
+    m_control = control;
+    if (control == nullptr) return;
+    m_document = control->document();
+    const std::function<void()> later = [this, control, bar, refresh] {
+        if (m_refreshPending) return;
+        m_refreshPending = true;
+        QTimer::singleShot(0, bar, [this, control, bar, refresh] {
+            m_refreshPending = false;
+            if (m_control != control) return;
+            if (control->document() == m_document) return refresh();
+            // Another part is another document with a layout of its own.
+            const std::function<void()> again = refresh;
+            tie(control, bar, again);
+        });
+    };
+    QAbstractTextDocumentLayout* layout = control->document()->documentLayout();
+    m_connections = {
+        QObject::connect(control, &QTextEdit::cursorPositionChanged, bar, later),
+        QObject::connect(control, &QTextEdit::currentCharFormatChanged, bar, later),
+        QObject::connect(control, &QTextEdit::selectionChanged, bar, later),
+        QObject::connect(control, &QTextEdit::textChanged, bar, later),
+        QObject::connect(control, &DocumentTextControl::headerFooterEntered, bar, later),
+        QObject::connect(control, &DocumentTextControl::headerFooterLeft, bar, later),
+        QObject::connect(layout, &QAbstractTextDocumentLayout::pageCountChanged, bar, later),
+        QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, bar, later),
+        QObject::connect(control->horizontalScrollBar(), &QScrollBar::valueChanged, bar, later),
+        QObject::connect(control->verticalScrollBar(), &QScrollBar::valueChanged, bar, later),
+    };
+    refresh();
+}
+
+} // namespace documents

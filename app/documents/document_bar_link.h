@@ -1,0 +1,36 @@
+// The tie between one of the document bars and the text control it follows:
+// each notification of the control that can change what a bar shows.
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QTextDocument;
+
+namespace documents {
+
+class DocumentTextControl;
+
+class DocumentBarLink {
+public:
+    // Drops the tie to the previous control and refreshes; from now on
+    // refresh runs, once the events of an edit are done, after the control's
+    // caret moves, format, text, layout and scroll changes while the bar (the
+    // context) lives; the tie follows the control into the header and footer
+    // parts and back.
+    void tie(DocumentTextControl* control, QObject* bar, const std::function<void()>& refresh);
+    // The tied control, null before a tie or once the control is gone.
+    DocumentTextControl* control() const { return m_control.data(); }
+
+private:
+    void untie();
+
+    QPointer<DocumentTextControl> m_control;
+    const QTextDocument* m_document = nullptr;  // the part the connections were made for
+    bool m_refreshPending = false;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+} // namespace documents

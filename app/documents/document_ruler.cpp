@@ -1,0 +1,210 @@
+// The rulers beside a document: the scale follows the page, the zoom and the
+// scroll of the tied control; dragging an indent handle sets the indent of
+// every paragraph of the selection when the mouse button is let go.
+
+#include "app/documents/document_ruler.h"
+
+#include "app/documents/caret_place.h"
+#include "app/documents/document_text_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace documents {
+namespace {
+
+constexpr double kRulerHandleReach = 5;
+constexpr double kRulerHandleSize = 4;
+
+int32_t pageAcross(const SectionPage& page) { return page.orientation == 0 ? page.width : page.height; }
+int32_t pageDown(const SectionPage& page) { return page.orientation == 0 ? page.height : page.width; }
+
+// The indents of each paragraph the selection touches, the handle's value set.
+void setParagraphIndent(DocumentTextControl& control, DocumentRuler::Handle handle, int32_t twips) {
+    QTextCursor cursor = control.textCursor();
+    QTextDocument& document = *control.document();
+    const QTextBlock last = document.findBlock(cursor.selectionEnd());
+    const double pixels = twips / kTwipsPerDocumentPixel;
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const double level = format.indent() * document.indentWidth();
+        if (handle == DocumentRuler::LeftIndent) format.setLeftMargin(std::max(0.0, pixels - level));
+        if (handle == DocumentRuler::FirstLine) format.setTextIndent(pixels - level - format.leftMargin());
+        if (handle == DocumentRuler::RightIndent) format.setRightMargin(std::max(0.0, pixels));
+        QTextCursor(block).setBlockFormat(format);
+        if (block == last) break;
+    }
+    cursor.endEditBlock();
+}
+
+QPainterPath handleShape(QPointF tip, bool pointsDown) {
+    const double rise = pointsDown ? -kRulerHandleSize : kRulerHandleSize;
+    QPainterPath path(tip);
+    path.lineTo(tip.x() - kRulerHandleSize, tip.y() + rise);
+    path.lineTo(tip.x() + kRulerHandleSize, tip.y() + rise);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+SectionPage SectionPageAtCaret(const DocumentTextControl& control) {
+    return control.SectionPageOf(control.CurrentSection());
+}
+
+DocumentRuler::DocumentRuler(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), m_orientation(orientation) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DocumentRuler::tie(DocumentTextControl* control) {
+    m_dragged.reset();
+    m_link.tie(control, this, [this] { update(); });
+    update();
+}
+
+int32_t DocumentRuler::unit() const {
+    const DocumentTextControl* control = m_link.control();
+    return control == nullptr ? kRulerInches : control->RulerUnit();
+}
+
+// The near margin lies where the control's text starts: the root frame's
+// margin inside the viewport, less the scroll, and down the page of the caret.
+RulerScale DocumentRuler::scale() const {
+    RulerScale scale;
+    const DocumentTextControl* control = m_link.control();
+    if (control == nullptr) return scale;
+    const SectionPage page = SectionPageAtCaret(*control);
+    const QTextDocument& document = *control->document();
+    const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    const QPoint viewport = control->viewport()->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
+    scale.pixelsPerTwip = control->Zoom() / 100.0 / kTwipsPerDocumentPixel;
+    double textStart = 0;
+    if (across()) {
+        scale.pageLength = pageAcross(page);
+        scale.marginStart = page.leftMargin;
+        scale.marginEnd = page.rightMargin;
+        textStart = viewport.x() - control->horizontalScrollBar()->value() + frame.leftMargin();
+    } else {
+        scale.pageLength = pageDown(page);
+        scale.marginStart = page.topMargin;
+        scale.marginEnd = page.bottomMargin;
+        textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
+    }
+    scale.origin = textStart - scale.marginStart * scale.pixelsPerTwip;
+    return scale;
+}
+
+ParagraphIndents DocumentRuler::indents() const {
+    const DocumentTextControl* control = m_link.control();
+    if (control == nullptr || !across()) return {};
+    return IndentsOf(control->textCursor().blockFormat(), *control->document());
+}
+
+double DocumentRuler::handlePixel(Handle handle) const {
+    const RulerScale ruler = scale();
+    const ParagraphIndents now = indents();
+    int32_t twips = handle == FirstLine ? now.firstLine : handle == LeftIndent ? now.left : now.right;
+    if (m_dragged == handle) twips = m_draggedTwips;
+    if (handle == RightIndent) return ruler.toPixel(ruler.pageLength - ruler.marginEnd - twips);
+    return ruler.toPixel(ruler.marginStart + twips);
+}
+
+int32_t DocumentRuler::handleTwipsAt(Handle handle, double pixel) const {
+    const RulerScale ruler = scale();
+    const double twips = ruler.toTwips(pixel);
+    const double fromMargin = handle == RightIndent ? ruler.pageLength - ruler.marginEnd - twips
+                                                    : twips - ruler.marginStart;
+    const int32_t room = ruler.pageLength - ruler.marginStart - ruler.marginEnd;
+    return std::clamp(SnapToRulerUnit(fromMargin, unit()), 0, std::max(0, room));
+}
+
+// The first-line handle hangs from the top edge, the left and right indents
+// stand on the bottom edge; where two meet, the half of the ruler decides.
+std::optional<DocumentRuler::Handle> DocumentRuler::handleNear(const QPointF& point) const {
+    if (!across() || m_link.control() == nullptr) return std::nullopt;
+    const bool upper = point.y() < height() / 2.0;
+    const std::array<Handle, 3> order = upper ? std::array{FirstLine, LeftIndent, RightIndent}
+                                              : std::array{LeftIndent, RightIndent, FirstLine};
+    for (const Handle handle : order) {
+        if (std::abs(handlePixel(handle) - point.x()) <= kRulerHandleReach) return handle;
+    }
+    return std::nullopt;
+}
+
+void DocumentRuler::mousePressEvent(QMouseEvent* event) {
+    m_dragged = event->button() == Qt::LeftButton ? handleNear(event->position()) : std::nullopt;
+    if (m_dragged) m_draggedTwips = handleTwipsAt(*m_dragged, pixelAlong(event->position()));
+    update();
+}
+
+void DocumentRuler::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragged) return;
+    m_draggedTwips = handleTwipsAt(*m_dragged, pixelAlong(event->position()));
+    update();
+}
+
+void DocumentRuler::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragged) return;
+    const Handle handle = *m_dragged;
+    m_dragged.reset();
+    if (DocumentTextControl* control = m_link.control()) {
+        setParagraphIndent(*control, handle, handleTwipsAt(handle, pixelAlong(event->position())));
+        control->setFocus();
+    }
+    update();
+}
+
+void DocumentRuler::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (m_link.control() == nullptr) return;
+    const RulerScale ruler = scale();
+    const double thickness = across() ? height() : width();
+    const auto band = [this, thickness](double from, double to) {
+        return across() ? QRectF(from, 3, to - from, thickness - 6) : QRectF(3, from, thickness - 6, to - from);
+    };
+    const double pageStart = ruler.toPixel(0);
+    const double textStart = ruler.toPixel(ruler.marginStart);
+    const double textEnd = ruler.toPixel(ruler.pageLength - ruler.marginEnd);
+    const double pageEnd = ruler.toPixel(ruler.pageLength);
+    painter.fillRect(band(pageStart, pageEnd), palette().mid());
+    painter.fillRect(band(textStart, textEnd), palette().base());
+    painter.setPen(palette().text().color());
+    const auto mark = [this, thickness](double at, double length) {
+        return across() ? QLineF(at, thickness - 3, at, thickness - 3 - length)
+                        : QLineF(thickness - 3, at, thickness - 3 - length, at);
+    };
+    for (const double at : MinorMarks(ruler, unit())) painter.drawLine(mark(at, thickness / 6));
+    QFont small = font();
+    small.setPointSizeF(7);
+    painter.setFont(small);
+    for (const RulerMark& numbered : NumberedMarks(ruler, unit())) {
+        const QRectF box = across() ? QRectF(numbered.pixel - 10, 3, 20, thickness - 6)
+                                    : QRectF(3, numbered.pixel - 10, thickness - 6, 20);
+        painter.drawText(box, Qt::AlignCenter, numbered.label);
+    }
+    if (!across()) return;
+    for (const int32_t tab : indents().tabs) {
+        const double at = ruler.toPixel(ruler.marginStart + tab);
+        painter.drawLine(QLineF(at, thickness - 9, at, thickness - 4));
+        painter.drawLine(QLineF(at, thickness - 4, at + 5, thickness - 4));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(palette().button());
+    painter.drawPath(handleShape({handlePixel(FirstLine), 3 + kRulerHandleSize}, true));
+    painter.drawPath(handleShape({handlePixel(LeftIndent), thickness - 3 - kRulerHandleSize}, false));
+    painter.drawPath(handleShape({handlePixel(RightIndent), thickness - 3 - kRulerHandleSize}, false));
+}
+
+} // namespace documents

@@ -1,0 +1,33 @@
+// The document status bar TXStatusBar1: the page, line and column of the
+// caret of the text control it is tied to.
+#pragma once
+
+#include "app/documents/document_bar_link.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace documents {
+
+class DocumentStatusBar : public QWidget {
+public:
+    explicit DocumentStatusBar(QWidget* parent = nullptr);
+
+    // Follows the control from now on; null shows nothing.
+    void tie(DocumentTextControl* control);
+    // "Page 2 of 4", "Line 3", "Column 5" as shown.
+    QString pageText() const;
+    QString lineText() const;
+    QString columnText() const;
+
+private:
+    void refresh();
+
+    DocumentBarLink m_link;
+    QLabel* m_page;
+    QLabel* m_line;
+    QLabel* m_column;
+};
+
+} // namespace documents

@@ -1,0 +1,305 @@
+#include "app/documents/document_bars.h"
+
+#include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "tests/support/widget_application.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace documents;
+
+// The main window's document controls over a bare window, the bars tied to
+// the main document, which holds "plain bold italic" in one paragraph.
+class DocumentBarsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ensureWidgetApplication();
+        shell::Program().reset();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(900, 600);
+        m_controls = std::make_unique<DocumentControls>(m_window.get(), new QWidget(m_window.get()));
+        m_controls->TXRuler1[0]->setGeometry(25, 0, 875, 25);
+        m_controls->TXRuler1[1]->setGeometry(0, 25, 25, 555);
+        m_controls->TXButtonBar1->setGeometry(0, 0, 791, 26);
+        m_controls->TXStatusBar1->setGeometry(0, 580, 900, 20);
+        control().setGeometry(25, 25, 875, 555);
+        control().setPlainText("plain bold italic");
+        format(6, 4, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
+        format(11, 6, [](QTextCharFormat& f) { f.setFontItalic(true); });
+        m_window->show();
+        ConnectDocumentBars(0);
+    }
+    void TearDown() override {
+        m_controls.reset();
+        m_window.reset();
+        shell::Program().reset();
+    }
+    DocumentTextControl& control() const { return *m_controls->txMainDocument[0]; }
+    template <class Change>
+    void format(int start, int length, Change change) {
+        QTextCursor cursor(control().document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        change(f);
+        cursor.mergeCharFormat(f);
+    }
+    void caretTo(int position, int anchor = -1) {
+        QTextCursor cursor = control().textCursor();
+        cursor.setPosition(anchor < 0 ? position : anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        control().setTextCursor(cursor);
+        settle();
+    }
+    // The bars show the control anew once its events are done.
+    static void settle() { QCoreApplication::processEvents(); }
+    QToolButton* button(DocumentButtonBar::Button which) const { return m_controls->TXButtonBar1->button(which); }
+    QTextCharFormat charAt(int position) const {
+        QTextCursor cursor(control().document());
+        cursor.setPosition(position);
+        return cursor.charFormat();
+    }
+    // A page height makes the document paginate; each page break starts a page.
+    // Three form feeds: four pages.
+    void fourPages() {
+        control().clear();
+        control().textCursor().insertText("one\ftwo\fthree\ffour");
+    }
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<DocumentControls> m_controls;
+};
+
+TEST_F(DocumentBarsTest, ButtonBarShowsTheFormatAtTheCaret) {
+    struct Case {
+        const char* where;
+        int position;
+        bool bold;
+        bool italic;
+    };
+    for (const Case& c :
+         {Case{"plain", 3, false, false}, Case{"bold", 9, true, false}, Case{"italic", 14, false, true}}) {
+        caretTo(c.position);
+        EXPECT_EQ(button(DocumentButtonBar::Bold)->isChecked(), c.bold) << c.where;
+        EXPECT_EQ(button(DocumentButtonBar::Italic)->isChecked(), c.italic) << c.where;
+        EXPECT_FALSE(button(DocumentButtonBar::Underline)->isChecked()) << c.where;
+        EXPECT_TRUE(button(DocumentButtonBar::AlignLeft)->isChecked()) << c.where;
+    }
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    control().textCursor().mergeBlockFormat(centred);
+    caretTo(2);
+    EXPECT_TRUE(button(DocumentButtonBar::AlignCentre)->isChecked());
+    EXPECT_FALSE(button(DocumentButtonBar::AlignLeft)->isChecked());
+}
+
+TEST_F(DocumentBarsTest, ButtonsApplyToTheSelectionOnly) {
+    caretTo(0, 5);  // "plain"
+    button(DocumentButtonBar::Bold)->click();
+    button(DocumentButtonBar::Underline)->click();
+    EXPECT_EQ(charAt(3).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(charAt(3).fontUnderline());
+    EXPECT_FALSE(charAt(15).fontUnderline()) << "outside the selection";
+    caretTo(10, 6);  // "bold", bold already
+    button(DocumentButtonBar::Bold)->click();
+    EXPECT_NE(charAt(8).fontWeight(), QFont::Bold);
+    EXPECT_EQ(charAt(3).fontWeight(), QFont::Bold);
+    QComboBox& size = *m_controls->TXButtonBar1->sizeBox();
+    size.lineEdit()->selectAll();
+    QTest::keyClicks(size.lineEdit(), "20");
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(charAt(8).fontPointSize(), 20);
+    EXPECT_NE(charAt(3).fontPointSize(), 20);
+}
+
+TEST_F(DocumentBarsTest, AlignmentAndListButtonsSetTheParagraph) {
+    control().setPlainText("first\nsecond");
+    caretTo(8);
+    struct Case {
+        DocumentButtonBar::Button button;
+        Qt::Alignment alignment;
+    };
+    for (const Case& c : {Case{DocumentButtonBar::AlignRight, Qt::AlignRight},
+                          Case{DocumentButtonBar::Justify, Qt::AlignJustify},
+                          Case{DocumentButtonBar::AlignCentre, Qt::AlignHCenter}}) {
+        button(c.button)->click();
+        EXPECT_EQ(control().document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+        EXPECT_TRUE(button(c.button)->isChecked());
+    }
+    EXPECT_EQ(control().document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft) << "the other paragraph keeps its alignment";
+    button(DocumentButtonBar::Bullets)->click();
+    ASSERT_NE(control().textCursor().currentList(), nullptr);
+    EXPECT_EQ(control().textCursor().currentList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_TRUE(button(DocumentButtonBar::Bullets)->isChecked());
+    button(DocumentButtonBar::Numbers)->click();
+    ASSERT_NE(control().textCursor().currentList(), nullptr);
+    EXPECT_EQ(control().textCursor().currentList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_FALSE(button(DocumentButtonBar::Bullets)->isChecked());
+    button(DocumentButtonBar::Numbers)->click();
+    EXPECT_EQ(control().textCursor().currentList(), nullptr) << "a second press ends the list";
+    EXPECT_EQ(control().textCursor().blockFormat().indent(), 0);
+}
+
+TEST_F(DocumentBarsTest, StatusBarShowsPageLineAndColumn) {
+    fourPages();
+    DocumentStatusBar& status = *m_controls->TXStatusBar1;
+    caretTo(6);  // one\ftw|o
+    EXPECT_EQ(status.pageText(), "Page 2 of 4");
+    EXPECT_EQ(status.lineText(), "Line 1");
+    EXPECT_EQ(status.columnText(), "Column 3");
+    control().moveCursor(QTextCursor::End);
+    settle();
+    EXPECT_EQ(status.pageText(), "Page 4 of 4");
+    EXPECT_EQ(status.columnText(), "Column 5");
+    control().setPlainText("a\nbc\ndef");
+    control().moveCursor(QTextCursor::End);
+    settle();
+    EXPECT_EQ(status.pageText(), "Page 1 of 1");
+    EXPECT_EQ(status.lineText(), "Line 3");
+    EXPECT_EQ(status.columnText(), "Column 4");
+}
+
+TEST_F(DocumentBarsTest, RulersMeasureTheCaretsSectionPageInTheControlsUnit) {
+    struct Case {
+        const char* name;
+        int32_t unit;
+        int32_t zoom;
+        SectionPage page;
+        double step;  // pixels of one numbered step
+    };
+    const SectionPage letter;
+    const SectionPage a4Landscape{11906, 16838, 1, 1134, 1134, 1134, 1134};
+    const Case cases[] = {
+        {"inches", kRulerInches, 100, letter, 96.0},
+        {"centimetres", kRulerCentimetres, 100, letter, 96.0 / 2.54},
+        {"inches at 200 %", kRulerInches, 200, letter, 192.0},
+        {"A4 landscape in centimetres", kRulerCentimetres, 100, a4Landscape, 96.0 / 2.54},
+    };
+    for (const Case& c : cases) {
+        control().SetRulerUnit(c.unit);
+        control().SetZoom(c.zoom);
+        control().SetSectionPage(1, c.page);
+        settle();
+        for (DocumentRuler* ruler : m_controls->TXRuler1) {
+            const bool across = ruler == m_controls->TXRuler1[0];
+            const RulerScale scale = ruler->scale();
+            EXPECT_EQ(scale.marginStart, across ? c.page.leftMargin : c.page.topMargin) << c.name;
+            EXPECT_EQ(scale.pageLength, (across == (c.page.orientation == 0)) ? c.page.width : c.page.height) << c.name;
+            const std::vector<RulerMark> marks = NumberedMarks(scale, c.unit);
+            const double margin = scale.toPixel(scale.marginStart);
+            const auto first =
+                std::find_if(marks.begin(), marks.end(), [margin](const RulerMark& m) { return m.pixel > margin; });
+            ASSERT_NE(first, marks.end()) << c.name;
+            EXPECT_EQ(first->label, "1") << c.name;
+            EXPECT_NEAR(first->pixel - margin, c.step, 0.01) << c.name;
+        }
+        const DocumentRuler& across = *m_controls->TXRuler1[0];
+        const double textLeft = control().viewport()->mapTo(m_window.get(), QPoint(0, 0)).x() +
+                                control().document()->rootFrame()->frameFormat().leftMargin() - across.x();
+        EXPECT_NEAR(across.scale().toPixel(c.page.leftMargin), textLeft, 0.01)
+            << "the left margin stands where the text starts: " << c.name;
+    }
+}
+
+TEST_F(DocumentBarsTest, RulerPaintsTheMarginsApartFromTheText) {
+    DocumentRuler& across = *m_controls->TXRuler1[0];
+    const QImage picture = across.grab().toImage();
+    const RulerScale scale = across.scale();
+    const int y = across.height() / 2;
+    const int inMargin = static_cast<int>(scale.toPixel(1440)) - 3;
+    const int inText = static_cast<int>(scale.toPixel(1440 + 720)) + 6;  // beside the half-inch mark
+    EXPECT_EQ(picture.pixel(inMargin, y), across.palette().mid().color().rgb());
+    EXPECT_EQ(picture.pixel(inText, y), across.palette().base().color().rgb());
+
+    QTextBlockFormat tabbed;
+    tabbed.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab)});
+    control().textCursor().mergeBlockFormat(tabbed);
+    const QImage withTab = across.grab().toImage();
+    const int tabX = static_cast<int>(std::lround(scale.toPixel(1440 + 1440)));
+    EXPECT_EQ(withTab.pixel(tabX + 3, across.height() - 4), across.palette().text().color().rgb())
+        << "the tab stop's mark one inch into the text";
+}
+
+TEST_F(DocumentBarsTest, DraggedIndentHandleSetsTheSelectedParagraphs) {
+    control().setPlainText("first\nsecond\nthird");
+    caretTo(2, 8);  // the first two paragraphs
+    DocumentRuler& across = *m_controls->TXRuler1[0];
+    struct Case {
+        const char* name;
+        DocumentRuler::Handle handle;
+        int32_t unit;
+        double by;            // pixels dragged
+        int32_t left, first, right;  // twips afterwards
+    };
+    const Case cases[] = {
+        {"left one inch", DocumentRuler::LeftIndent, kRulerInches, 96, 1440, 1440, 0},
+        {"first line half an inch", DocumentRuler::FirstLine, kRulerInches, 48, 1440, 2160, 0},
+        {"right one centimetre, snapped", DocumentRuler::RightIndent, kRulerCentimetres, -39, 1440, 2160, 567},
+        {"left back past the margin", DocumentRuler::LeftIndent, kRulerInches, -400, 0, 720, 567},
+    };
+    for (const Case& c : cases) {
+        control().SetRulerUnit(c.unit);
+        const int y = c.handle == DocumentRuler::FirstLine ? 4 : across.height() - 5;
+        const QPoint from(static_cast<int>(std::lround(across.handlePixel(c.handle))), y);
+        QTest::mousePress(&across, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&across, from + QPoint(static_cast<int>(c.by) / 2, 0));
+        QTest::mouseRelease(&across, Qt::LeftButton, {}, from + QPoint(static_cast<int>(c.by), 0));
+        const QTextBlock first = control().document()->firstBlock();
+        for (const QTextBlock& block : {first, first.next()}) {
+            const ParagraphIndents indents = IndentsOf(block.blockFormat(), *control().document());
+            EXPECT_EQ(indents.left, c.left) << c.name;
+            EXPECT_EQ(indents.firstLine, c.first) << c.name;
+            EXPECT_EQ(indents.right, c.right) << c.name;
+        }
+        EXPECT_EQ(IndentsOf(control().document()->lastBlock().blockFormat(), *control().document()),
+                  ParagraphIndents{}) << "outside the selection: " << c.name;
+    }
+}
+
+TEST_F(DocumentBarsTest, BarsFollowTheControlIntoTheHeaderAndBack) {
+    control().SetHeaderFooterFlags(5);
+    control().SetActivePart(kHeaderPart);
+    QTest::keyClicks(&control(), "head");
+    settle();
+    EXPECT_EQ(m_controls->TXStatusBar1->columnText(), "Column 5");
+    caretTo(2, 0);
+    button(DocumentButtonBar::Underline)->click();
+    EXPECT_TRUE(charAt(1).fontUnderline()) << "in the header";
+    QTest::keyClick(&control(), Qt::Key_End);
+    QTest::keyClicks(&control(), "er");
+    settle();
+    EXPECT_EQ(m_controls->TXStatusBar1->columnText(), "Column 7") << "the header's own layout";
+    control().SetActivePart(0);
+    caretTo(9);
+    EXPECT_TRUE(button(DocumentButtonBar::Bold)->isChecked()) << "back in the main text";
+    EXPECT_FALSE(button(DocumentButtonBar::Underline)->isChecked());
+}
+
+TEST_F(DocumentBarsTest, UntiedBarsLeaveTheControlAlone) {
+    ConnectDocumentBars(-1);
+    caretTo(9);
+    EXPECT_FALSE(button(DocumentButtonBar::Bold)->isEnabled());
+    EXPECT_EQ(m_controls->TXStatusBar1->pageText(), "");
+    ConnectDocumentBars(2);
+    EXPECT_FALSE(button(DocumentButtonBar::Bold)->isChecked()) << "the workbook's caret, not the main document's";
+    EXPECT_EQ(m_controls->TXStatusBar1->pageText(), "Page 1 of 1");
+}
+
+} // namespace
