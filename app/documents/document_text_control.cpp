@@ -74,6 +74,7 @@ DocumentFileStatus refusedFileFormat() {
 DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m_fullSize(font().pointSizeF()) {
     m_window = platform::user::registerWindow(std::make_unique<DocumentWindow>(*this));
     shell::SetWidgetWindowHandle(this, m_window);
+    watchFields();
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
@@ -217,13 +218,6 @@ void DocumentTextControl::SetTableGridLines(bool shown) {
 bool DocumentTextControl::CanUndo() const { return document()->isUndoAvailable(); }
 
 bool DocumentTextControl::CanRedo() const { return document()->isRedoAvailable(); }
-
-// An anchor at the caret is the field; its target is the field's data.
-std::optional<QString> DocumentTextControl::FieldAtCaret() const {
-    const QTextCharFormat format = textCursor().charFormat();
-    if (!format.isAnchor()) return std::nullopt;
-    return format.anchorHref();
-}
 
 int32_t DocumentTextControl::PageCount() const { return document()->pageCount(); }
 

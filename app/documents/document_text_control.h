@@ -12,7 +12,10 @@
 
 namespace documents {
 
+struct FieldAttributes;
+
 class DocumentTextControl : public QTextEdit, public DocumentText {
+    Q_OBJECT
 public:
     // Registers the control as a window, so that it can be named by its id.
     explicit DocumentTextControl(QWidget* parent = nullptr);
@@ -93,7 +96,42 @@ public:
     int32_t EditMode() const override;
     void SetEditMode(int32_t mode) override;
 
+    // Marked fields (marked_fields.h), named by their ids; 0 is none. A field
+    // is inserted at the caret, never inside another: 0 when refused. The
+    // field at the caret holds the character after it; the current field is
+    // the one the field operations below work on.
+    int32_t InsertField(const QString& text);
+    int32_t FieldIdAtCaret() const;
+    int32_t CurrentField() const { return m_currentField; }
+    void SetCurrentField(int32_t id) { m_currentField = id; }
+    // The current field's first character (from 0) and length: exactly its text.
+    int32_t FieldStart() const;
+    int32_t FieldLength() const;
+    QString FieldText() const;
+    void SetFieldText(const QString& text);
+    QString FieldData() const;
+    void SetFieldData(const QString& data);
+    int32_t FieldType() const;
+    void SetFieldType(int32_t type);
+    int32_t FieldEditAttribute() const;
+    void SetFieldEditAttribute(int32_t attribute);
+    // The field after the one of the id in the text's order, 0 giving the
+    // first; 0 after the last.
+    int32_t NextField(int32_t id) const;
+    // Removes the current field and keeps its text; false when there is none.
+    bool DeleteField();
+
+signals:
+    // A left click on a field, with the field's data.
+    void linkClicked(const QString& data);
+
 private:
+    void watchFields();
+    void keepTypingOutOfFields();
+    FieldAttributes currentFieldAttributes() const;
+    template <typename Change>
+    void changeCurrentField(Change change);
+
     platform::Handle m_window = 0;
     int32_t m_documentKind = -1;
     int32_t m_viewMode = 0;
@@ -102,6 +140,7 @@ private:
     int32_t m_listKind = 3;
     bool m_gridLines = true;
     int32_t m_rulerUnit = 2;
+    int32_t m_currentField = 0;
 };
 
 } // namespace documents
