@@ -90,12 +90,15 @@ DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m
 
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return ReadDocumentHtml(*document(), path);
+    const DocumentFileRead read = ReadDocumentHtmlFile(path);
+    if (read.status.number != 0) return read.status;
+    ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
+    return read.status;
 }
 
 DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return WriteDocumentHtml(*document(), path);
+    return WriteDocumentHtml(*m_parts, path);
 }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }

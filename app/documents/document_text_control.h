@@ -162,6 +162,9 @@ public:
     int32_t NextField(int32_t id) const;
     // Removes the current field and keeps its text; false when there is none.
     bool DeleteField();
+    // Only pictures and style sheets the document holds or Qt's resources:
+    // a document never fetches anything from outside.
+    QVariant loadResource(int type, const QUrl& name) override;
 
 
     // The parts, sections and view the control holds (the file format and the renderer work on them).

@@ -175,25 +175,30 @@ QTextCharFormat WithoutField(QTextCharFormat format) {
     }
     format.clearProperty(QTextFormat::IsAnchor);
     format.clearProperty(QTextFormat::AnchorHref);
+    format.clearProperty(QTextFormat::AnchorName);
     return format;
 }
 
-void AdoptLinks(QTextDocument& document, const std::function<FieldAttributes(const QString& target)>& decode) {
+void AdoptLinks(QTextDocument& document,
+                const std::function<std::optional<FieldAttributes>(const QTextCharFormat& link)>& decode) {
     std::vector<Span> links;
     for (const Span& span : spansBetween(document, 0, document.characterCount())) {
-        const QString target = span.format.anchorHref();
-        if (!span.format.isAnchor() || target.isEmpty() || span.format.intProperty(kFieldIdProperty) != 0) continue;
-        if (!links.empty() && links.back().end == span.start && links.back().format.anchorHref() == target) {
+        if (!span.format.isAnchor() || span.format.intProperty(kFieldIdProperty) != 0) continue;
+        const bool sameLink = !links.empty() && links.back().end == span.start &&
+                              links.back().format.anchorHref() == span.format.anchorHref() &&
+                              links.back().format.anchorNames() == span.format.anchorNames();
+        if (sameLink) {
             links.back().end = span.end;
         } else {
             links.push_back(span);
         }
     }
     for (const Span& link : links) {
+        const std::optional<FieldAttributes> attributes = decode(link.format);
+        if (!attributes) continue;
         const int32_t id = newFieldId(document);
-        const FieldAttributes attributes = decode(link.format.anchorHref());
         reformatRange(document, link.start, link.end,
-                      [id, &attributes](const QTextCharFormat& format) { return fieldFormat(format, id, attributes); });
+                      [id, &attributes](const QTextCharFormat& format) { return fieldFormat(format, id, *attributes); });
     }
 }
 

@@ -65,9 +65,10 @@ bool DeleteMarkedField(QTextDocument& document, int32_t id);
 
 // The format without any field's properties or link: what text typed at a field's edge gets.
 QTextCharFormat WithoutField(QTextCharFormat format);
-// Gives every link of the document that is no field yet an id of its own, its
-// target read by the function (e.g. a file's encoded attributes); ids go on
-// from the highest one the document holds.
-void AdoptLinks(QTextDocument& document, const std::function<FieldAttributes(const QString& target)>& decode);
+// Makes each run of links that the function takes a field with a new id and
+// the attributes it gives (none: the run stays as it is); ids go on from the
+// highest one the document holds.
+void AdoptLinks(QTextDocument& document,
+                const std::function<std::optional<FieldAttributes>(const QTextCharFormat& link)>& decode);
 
 } // namespace documents
