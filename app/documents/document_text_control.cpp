@@ -189,7 +189,6 @@ bool DocumentTextControl::CanUndo() const { return document()->isUndoAvailable()
 
 bool DocumentTextControl::CanRedo() const { return document()->isRedoAvailable(); }
 
-
 DocumentText::TableCapabilities DocumentTextControl::TableAtCaret() const {
     const QTextTable* table = textCursor().currentTable();
     const bool editable = !isReadOnly();

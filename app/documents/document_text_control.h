@@ -166,7 +166,6 @@ public:
     // a document never fetches anything from outside.
     QVariant loadResource(int type, const QUrl& name) override;
 
-
     // The parts, sections and view the control holds (the file format and the renderer work on them).
     DocumentParts& parts() { return *m_parts; }
     const DocumentParts& parts() const { return *m_parts; }
