@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace documents {
 namespace document_page_html {
@@ -65,9 +66,16 @@ std::optional<FieldAttributes> fieldOfLink(const QTextCharFormat& link) {
     return FieldAttributes{link.anchorHref(), kLinkFieldType, 0};
 }
 
-// Takes Qt's link look off the fields whose own look did not have it.
+struct Restyled {
+    int start = 0;
+    int end = 0;
+    QTextCharFormat format;
+};
+
+// Takes Qt's link look off the fields whose own look did not have it. The
+// changes are gathered first: a changed fragment may merge with its neighbour.
 void takeOffLinkLook(QTextDocument& document) {
-    QTextCursor cursor(&document);
+    std::vector<Restyled> changes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             QTextCharFormat format = it.fragment().charFormat();
@@ -78,10 +86,14 @@ void takeOffLinkLook(QTextDocument& document) {
                 format.clearProperty(QTextFormat::TextUnderlineStyle);
                 format.clearProperty(QTextFormat::FontUnderline);
             }
-            cursor.setPosition(it.fragment().position());
-            cursor.setPosition(it.fragment().position() + it.fragment().length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
+            changes.push_back({it.fragment().position(), it.fragment().position() + it.fragment().length(), format});
         }
+    }
+    QTextCursor cursor(&document);
+    for (const Restyled& change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
     }
 }
 
