@@ -219,6 +219,8 @@ protected:
 private:
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
     void activateDocument(QTextDocument& document);
+    // The main text and each header and footer part the document has.
+    void forEachPart(const std::function<void(QTextDocument&)>& apply) const;
     void preparePart(QTextDocument& document) const;
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
