@@ -1,4 +1,5 @@
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 #include <QSignalSpy>
 
@@ -88,6 +89,25 @@ TEST_F(HeaderFooterTest, OnlyTheUsersEditsRaiseTextChanged) {
     control->ResetDocument();
     EXPECT_TRUE(text().isEmpty());
     EXPECT_EQ(control->HeaderFooterFlags(), 0);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(HeaderFooterTest, ALoadFromTheHeaderReplacesTheWholeDocumentQuietly) {
+    const testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("workbook.htm"));
+    type("saved body");
+    ASSERT_EQ(control->Save(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    control->clear();
+    control->SetHeaderFooterFlags(kHeadersAndFootersFlags);
+    control->SetActivePart(kHeaderPart);
+    type("head");
+
+    QSignalSpy changed(control.get(), &DocumentTextControl::documentTextChanged);
+    ASSERT_EQ(control->Load(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    EXPECT_EQ(control->ActivePart(), kMainTextPart);
+    EXPECT_EQ(text(), "saved body");
+    EXPECT_EQ(control->HeaderFooterFlags(), 0) << "the file had no header";
+    EXPECT_EQ(control->parts().part(kHeaderPart), nullptr);
     EXPECT_EQ(changed.count(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/new_diagram_fixture.h"
+#include "tests/support/noting_documents_port.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -346,9 +347,10 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
 
 TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {
     m_window->ShowMainView(3);
+    Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
     ClearPendingCalls();
     DocumentFileCommand(10);
-    EXPECT_EQ(PendingCalls(), Calls{"DocumentText.ShowPageSetupDialog"});
+    EXPECT_EQ(PendingCalls(), Calls{"DocumentsWindows.ShowPageSetupDialog"});
 }
 
 TEST_F(FileCommandsTest, ABareDocumentNameGoesIntoTheDocumentsFolder) {
