@@ -239,15 +239,22 @@ TEST_F(DocumentFile, AnEmptyDocumentSavesAndLoads) {
     EXPECT_EQ(read.toPlainText(), "");
 }
 
-TEST_F(DocumentFile, PicturesNamedOutsideAreNotFetched) {
+TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
     const QString outside = QString::fromStdString(folder.file("outside.png"));
     QImage picture(3, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(outside));
-    writeBytes(path, QString("<p>a<img src=\"%1\" />b</p>").arg(outside).toUtf8());
+    const QString styleSheet = QString::fromStdString(folder.file("outside.css"));
+    writeBytes(styleSheet, "p { color: #ff0000; }");
+    writeBytes(path, QString("<html><head><link rel=\"stylesheet\" href=\"%1\"></head>"
+                             "<body><p>a<img src=\"%2\" />b</p></body></html>")
+                         .arg(styleSheet, outside)
+                         .toUtf8());
 
     ASSERT_EQ(read.Load(path, 0, 3).number, 0);
     EXPECT_EQ(firstPicture(read.parts().mainText()).size(), QSize(1, 1)) << "an empty picture in its place";
+    read.SetSelection(0, 1);
+    EXPECT_EQ(read.TextColour(), documents::kNoColour) << "the style sheet was not read";
 }
 
 } // namespace
