@@ -246,7 +246,7 @@ TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
     ASSERT_TRUE(picture.save(outside));
     const QString styleSheet = QString::fromStdString(folder.file("outside.css"));
     writeBytes(styleSheet, "p { color: #ff0000; }");
-    writeBytes(path, QString("<html><head><link rel=\"stylesheet\" href=\"%1\"></head>"
+    writeBytes(path, QString("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
                              "<body><p>a<img src=\"%2\" />b</p></body></html>")
                          .arg(styleSheet, outside)
                          .toUtf8());
