@@ -38,10 +38,12 @@ struct DocumentFileRead {
 // Writes the parts to the file through a temporary file that replaces it whole.
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);
 // Reads and checks a file; nothing is changed. A page of an earlier writer,
-// without the parts, is the main text; damaged bytes are error 321.
+// without the parts, is the main text; damaged bytes (a check value that
+// does not match, numbers out of their limits) are kDocumentDamagedFile.
 DocumentFileRead ReadDocumentHtmlFile(const QString& path);
-// Gives the parts what a file held: links become marked fields, pictures
-// come from the file itself and nothing is fetched from outside.
+// Gives the parts what a file held: links become marked fields and pictures
+// come from the file itself. Style sheets and backgrounds named in a page are
+// left to the documents' owner (the text control fetches nothing from outside).
 void ApplyDocumentHtml(const DocumentFileContent& content, DocumentParts& parts);
 // Both of the above; on failure the parts are left as they were.
 DocumentFileStatus ReadDocumentHtml(DocumentParts& parts, const QString& path);
