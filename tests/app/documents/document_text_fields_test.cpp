@@ -20,7 +20,6 @@ using documents::DocumentTextControl;
 class LinkField : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
         control.resize(400, 200);
         control.show();
         control.setPlainText("abcd");
@@ -45,6 +44,7 @@ protected:
     }
 
     const QString kData = QString::fromUtf8("C:\\a \"b\" & <c>, \xC3\xBC");
+    const bool application = (testing_support::ensureWidgetApplication(), true);  // before any widget
     DocumentTextControl control;
     int32_t id = 0;
 };
