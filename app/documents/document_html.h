@@ -1,11 +1,13 @@
-// A document in the text control's own file format 3: its rich text as an
-// HTML page in UTF-8, written and read whole.
+// A document in the text control's own file format 3: the main text as an
+// HTML page in UTF-8 that also carries the other parts, the sections and the view.
 #pragma once
+
+#include "app/documents/document_parts.h"
 
 #include <QString>
 #include <cstdint>
-
-class QTextDocument;
+#include <map>
+#include <vector>
 
 namespace documents {
 
@@ -15,9 +17,35 @@ struct DocumentFileStatus {
     QString description;
 };
 
-// Writes the document to the file, replacing what it held.
-DocumentFileStatus WriteDocumentHtml(const QTextDocument& document, const QString& path);
-// Replaces the document's contents by the file's; on failure the document is left as it was.
-DocumentFileStatus ReadDocumentHtml(QTextDocument& document, const QString& path);
+// What a file holds once its bytes were checked: the pages of the main text
+// and of the header and footer parts (by code), and the rest as read.
+struct DocumentFileContent {
+    QString mainText;
+    std::map<int32_t, QString> headerFooterParts;
+    int32_t headerFooterSet = 0;
+    int32_t headerDistance = 720;
+    int32_t footerDistance = 720;
+    std::vector<DocumentSection> sections;
+    int32_t viewMode = 0;
+    int32_t zoom = 100;
+};
+
+struct DocumentFileRead {
+    DocumentFileStatus status;
+    DocumentFileContent content;
+};
+
+// Writes the parts to the file through a temporary file that replaces it whole.
+DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);
+// Reads and checks a file; nothing is changed. A page of an earlier writer,
+// without the parts, is the main text; damaged bytes (a check value that
+// does not match, numbers out of their limits) are kDocumentDamagedFile.
+DocumentFileRead ReadDocumentHtmlFile(const QString& path);
+// Gives the parts what a file held: links become marked fields and pictures
+// come from the file itself. Style sheets and backgrounds named in a page are
+// left to the documents' owner (the text control fetches nothing from outside).
+void ApplyDocumentHtml(const DocumentFileContent& content, DocumentParts& parts);
+// Both of the above; on failure the parts are left as they were.
+DocumentFileStatus ReadDocumentHtml(DocumentParts& parts, const QString& path);
 
 } // namespace documents

@@ -94,22 +94,24 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
         emit caretMoved();
     });
     applyView();
+    watchFields();
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
-// A load replaces the main text quietly, whichever part was being edited.
+// A load replaces the whole document quietly, whichever part was being edited;
+// a file that cannot be read changes nothing.
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    DocumentFileStatus status;
-    ReplaceContentQuietly(
-        [&status, &path](DocumentParts& parts) { status = ReadDocumentHtml(parts.mainText(), path); });
-    return status;
+    const DocumentFileRead read = ReadDocumentHtmlFile(path);
+    if (read.status.number != 0) return read.status;
+    ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
+    return read.status;
 }
 
 DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return WriteDocumentHtml(m_parts->mainText(), path);
+    return WriteDocumentHtml(*m_parts, path);
 }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }
@@ -219,13 +221,6 @@ void DocumentTextControl::SetTableGridLines(bool shown) {
 bool DocumentTextControl::CanUndo() const { return document()->isUndoAvailable(); }
 
 bool DocumentTextControl::CanRedo() const { return document()->isRedoAvailable(); }
-
-// An anchor at the caret is the field; its target is the field's data.
-std::optional<QString> DocumentTextControl::FieldAtCaret() const {
-    const QTextCharFormat format = textCursor().charFormat();
-    if (!format.isAnchor()) return std::nullopt;
-    return format.anchorHref();
-}
 
 DocumentText::TableCapabilities DocumentTextControl::TableAtCaret() const {
     const QTextTable* table = textCursor().currentTable();

@@ -20,6 +20,7 @@ class QPainter;
 
 namespace documents {
 
+struct FieldAttributes;
 class DocumentsWindowPort;
 
 // A colour that is not set, or differs across the selection.
@@ -137,6 +138,34 @@ public:
     int32_t EditMode() const override;
     void SetEditMode(int32_t mode) override;
 
+    // Marked fields (marked_fields.h), named by their ids; 0 is none. A field
+    // is inserted at the caret, never inside another: 0 when refused. The
+    // field at the caret holds the character after it; the current field is
+    // the one the field operations below work on.
+    int32_t InsertField(const QString& text);
+    int32_t FieldIdAtCaret() const;
+    int32_t CurrentField() const { return m_currentField; }
+    void SetCurrentField(int32_t id) { m_currentField = id; }
+    // The current field's first character (from 0) and length: exactly its text.
+    int32_t FieldStart() const;
+    int32_t FieldLength() const;
+    QString FieldText() const;
+    void SetFieldText(const QString& text);
+    QString FieldData() const;
+    void SetFieldData(const QString& data);
+    int32_t FieldType() const;
+    void SetFieldType(int32_t type);
+    int32_t FieldEditAttribute() const;
+    void SetFieldEditAttribute(int32_t attribute);
+    // The field after the one of the id in the text's order, 0 giving the
+    // first; 0 after the last.
+    int32_t NextField(int32_t id) const;
+    // Removes the current field and keeps its text; false when there is none.
+    bool DeleteField();
+    // Only pictures and style sheets the document holds or Qt's resources:
+    // a document never fetches anything from outside.
+    QVariant loadResource(int type, const QUrl& name) override;
+
     // The parts, sections and view the control holds (the file format and the renderer work on them).
     DocumentParts& parts() { return *m_parts; }
     const DocumentParts& parts() const { return *m_parts; }
@@ -217,8 +246,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void watchFields();
+    void keepTypingOutOfFields();
+    FieldAttributes currentFieldAttributes() const;
+    template <typename Change>
+    void changeCurrentField(Change change);
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
     void activateDocument(QTextDocument& document);
+    // The main text and each header and footer part the document has.
+    void forEachPart(const std::function<void(QTextDocument&)>& apply) const;
     void preparePart(QTextDocument& document) const;
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
@@ -237,6 +273,7 @@ private:
     bool m_gridLines = true;
     bool m_frameMarkers = false;
     int32_t m_rulerUnit = 2;
+    int32_t m_currentField = 0;
     PagePainter m_pagePainter;
 };
 

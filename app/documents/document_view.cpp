@@ -39,9 +39,7 @@ void DocumentTextControl::SetViewMode(int32_t mode) {
 void DocumentTextControl::SetZoom(int32_t percent) {
     if (percent <= 0) return;
     m_parts->zoom = percent;
-    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
-        if (QTextDocument* document = m_parts->part(code)) applyZoomTo(*document);
-    }
+    forEachPart([this](QTextDocument& document) { applyZoomTo(document); });
     applyView();
 }
 
@@ -86,13 +84,11 @@ bool DocumentTextControl::ControlCharacters() const {
 }
 
 void DocumentTextControl::SetControlCharacters(bool shown) {
-    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
-        QTextDocument* document = m_parts->part(code);
-        if (document == nullptr) continue;
-        QTextOption option = document->defaultTextOption();
+    forEachPart([shown](QTextDocument& document) {
+        QTextOption option = document.defaultTextOption();
         option.setFlags(shown ? option.flags() | kControlCharacterFlags : option.flags() & ~kControlCharacterFlags);
-        document->setDefaultTextOption(option);
-    }
+        document.setDefaultTextOption(option);
+    });
 }
 
 void DocumentTextControl::ToggleTextFrameMarkers() { SetTextFrameMarkers(!m_frameMarkers); }

@@ -92,7 +92,7 @@ TEST_F(HeaderFooterTest, OnlyTheUsersEditsRaiseTextChanged) {
     EXPECT_EQ(changed.count(), 0);
 }
 
-TEST_F(HeaderFooterTest, ALoadFromTheHeaderReplacesTheMainTextQuietly) {
+TEST_F(HeaderFooterTest, ALoadFromTheHeaderReplacesTheWholeDocumentQuietly) {
     const testing_support::TemporaryFolder folder;
     const QString path = QString::fromStdString(folder.file("workbook.htm"));
     type("saved body");
@@ -106,7 +106,8 @@ TEST_F(HeaderFooterTest, ALoadFromTheHeaderReplacesTheMainTextQuietly) {
     ASSERT_EQ(control->Load(path, 0, DocumentTextControl::kOwnFormat).number, 0);
     EXPECT_EQ(control->ActivePart(), kMainTextPart);
     EXPECT_EQ(text(), "saved body");
-    EXPECT_EQ(control->parts().part(kHeaderPart)->toPlainText(), "head");
+    EXPECT_EQ(control->HeaderFooterFlags(), 0) << "the file had no header";
+    EXPECT_EQ(control->parts().part(kHeaderPart), nullptr);
     EXPECT_EQ(changed.count(), 0);
 }
 

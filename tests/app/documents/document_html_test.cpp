@@ -1,10 +1,14 @@
 #include "app/documents/document_html.h"
 
+#include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/marked_fields.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -60,3 +64,198 @@ TEST(DocumentHtml, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
 }
 
 } // namespace
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace document_html_parts_test {
+namespace {
+
+using documents::DocumentParts;
+using documents::DocumentSection;
+using documents::DocumentTextControl;
+using documents::MarkedField;
+
+constexpr int32_t kRed = 0x0000C8;  // COLORREF
+const QString kActionLink = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+void moveCaret(DocumentTextControl& control, int position) {
+    QTextCursor cursor = control.textCursor();
+    cursor.setPosition(position);
+    control.setTextCursor(cursor);
+}
+
+void insertLink(DocumentTextControl& control, const QString& text, const QString& data) {
+    control.InsertField(text);
+    control.SetFieldData(data);
+    control.SetFieldType(documents::kLinkFieldType);
+    control.SetFieldEditAttribute(1);
+}
+
+// Everything a document can hold, put in through the control as a user's commands would.
+void fillDocument(DocumentTextControl& control) {
+    control.setPlainText("Red text, then links: ");
+    control.SetSelection(0, 3);
+    control.SetTextColour(kRed);
+    moveCaret(control, control.document()->characterCount() - 1);
+    insertLink(control, "the site", QString::fromUtf8("https://example.com/a b?q=\xC3\xBC&x=<1>"));
+    control.insertPlainText(" and ");
+    insertLink(control, "the action", kActionLink);
+    control.insertPlainText("\n");
+    QTextCursor cursor = control.textCursor();
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    cursor.insertImage(picture, "picture1");
+    QTextTable* table = cursor.insertTable(2, 2);
+    table->cellAt(1, 1).firstCursorPosition().insertText("cell");
+
+    DocumentParts& parts = control.parts();
+    parts.setHeaderFooterSet(documents::kAllHeaderFooterParts);
+    parts.part(documents::kHeaderPart)->setPlainText("The header");
+    parts.part(documents::kFirstPageFooterPart)->setPlainText("First page footer");
+    control.SetHeaderFooterDistance(documents::kHeaderPart, 720);
+    control.SetHeaderFooterDistance(documents::kFooterPart, 1080);
+    parts.sections = {DocumentSection{}, DocumentSection{10, {11906, 16838, 1, 1134, 1134, 1418, 1418}}};
+    control.SetViewMode(2);
+    control.SetZoom(75);
+}
+
+std::vector<std::pair<QString, documents::FieldAttributes>> fieldsOf(const QTextDocument& document) {
+    std::vector<std::pair<QString, documents::FieldAttributes>> fields;
+    for (const MarkedField& field : documents::MarkedFields(document)) fields.emplace_back(field.text, field.attributes);
+    return fields;
+}
+
+QImage firstPicture(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            return document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+        }
+    }
+    return {};
+}
+
+class DocumentFile : public ::testing::Test {
+protected:
+    DocumentFile() { fillDocument(written); }
+
+    const bool application = (testing_support::ensureWidgetApplication(), true);  // before any widget
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.tmp"));
+    DocumentTextControl written;
+    DocumentTextControl read;
+};
+
+TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
+    ASSERT_EQ(written.Save(path, 0, 3).number, 0);
+    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
+
+    const DocumentParts& parts = read.parts();
+    EXPECT_EQ(read.toPlainText(), written.toPlainText());
+    read.SetSelection(0, 3);
+    EXPECT_EQ(read.TextColour(), kRed);
+    EXPECT_EQ(fieldsOf(parts.mainText()), fieldsOf(written.parts().mainText()));
+    ASSERT_EQ(fieldsOf(parts.mainText()).size(), 2u);
+    EXPECT_EQ(parts.headerFooterSet(), 15);
+    EXPECT_EQ(parts.part(documents::kHeaderPart)->toPlainText(), "The header");
+    EXPECT_EQ(parts.part(documents::kFirstPageFooterPart)->toPlainText(), "First page footer");
+    EXPECT_EQ(parts.headerDistance, 720);
+    EXPECT_EQ(parts.footerDistance, 1080);
+    EXPECT_EQ(parts.sections, written.parts().sections);
+    EXPECT_EQ(parts.viewMode, 2);
+    EXPECT_EQ(parts.zoom, 75);
+    const QList<QTextFrame*> frames = parts.mainText().rootFrame()->childFrames();
+    const auto found = std::find_if(frames.begin(), frames.end(), [](QTextFrame* f) { return qobject_cast<QTextTable*>(f); });
+    ASSERT_NE(found, frames.end());
+    const auto* table = qobject_cast<QTextTable*>(*found);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const QImage picture = firstPicture(parts.mainText());
+    EXPECT_EQ(picture.size(), QSize(6, 4));
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::blue));
+
+    const QString again = QString::fromStdString(folder.file("again.tmp"));
+    ASSERT_EQ(read.Save(again, 0, 3).number, 0);
+    EXPECT_EQ(bytesOf(again), bytesOf(path)) << "a second save is byte for byte the first";
+}
+
+TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {
+    QTextDocument earlier;
+    earlier.setHtml("<p>See <a href=\"https://example.com/x\">the site</a> <b>now</b>.</p>");
+    writeBytes(path, earlier.toHtml().toUtf8());
+    read.parts().setHeaderFooterSet(5);
+
+    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
+    EXPECT_EQ(read.toPlainText(), "See the site now.");
+    const auto fields = fieldsOf(read.parts().mainText());
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].first, "the site");
+    EXPECT_EQ(fields[0].second.data, "https://example.com/x");
+    EXPECT_EQ(read.parts().headerFooterSet(), 0);
+}
+
+TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
+    ASSERT_EQ(written.Save(path, 0, 3).number, 0);
+    const QByteArray intact = bytesOf(path);
+    read.setPlainText("kept");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"cut in half", intact.left(intact.size() / 2)},
+        {"a byte changed", QByteArray(intact).replace(intact.size() * 3 / 4, 1, "#")},
+        {"no valid UTF-8", QByteArray(intact).replace(intact.size() / 3, 1, "\xFF")},
+        {"a bad zoom", QByteArray(intact).replace("zoom=\"75\"", "zoom=\"-5\"")},
+    };
+    for (const auto& d : damaged) {
+        writeBytes(path, d.bytes);
+        const documents::DocumentFileStatus status = read.Load(path, 0, 3);
+        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << d.name;
+        EXPECT_FALSE(status.description.isEmpty()) << d.name;
+        EXPECT_EQ(read.toPlainText(), "kept") << d.name;
+    }
+}
+
+TEST_F(DocumentFile, AnEmptyDocumentSavesAndLoads) {
+    DocumentTextControl empty;
+    ASSERT_EQ(empty.Save(path, 0, 3).number, 0);
+    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
+    EXPECT_EQ(read.toPlainText(), "");
+    writeBytes(path, {});
+    EXPECT_EQ(read.Load(path, 0, 3).number, 0);
+    EXPECT_EQ(read.toPlainText(), "");
+}
+
+TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
+    const QString outside = QString::fromStdString(folder.file("outside.png"));
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(outside));
+    const QString styleSheet = QString::fromStdString(folder.file("outside.css"));
+    writeBytes(styleSheet, "p { color: #ff0000; }");
+    writeBytes(path, QString("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+                             "<body><p>a<img src=\"%2\" />b</p></body></html>")
+                         .arg(styleSheet, outside)
+                         .toUtf8());
+
+    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
+    EXPECT_EQ(firstPicture(read.parts().mainText()).size(), QSize(1, 1)) << "an empty picture in its place";
+    read.SetSelection(0, 1);
+    EXPECT_EQ(read.TextColour(), documents::kNoColour) << "the style sheet was not read";
+}
+
+} // namespace
+} // namespace document_html_parts_test

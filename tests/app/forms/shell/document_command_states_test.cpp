@@ -187,11 +187,14 @@ TEST_F(DocumentCommandStatesTest, TheLinkItemsFollowTheFieldAtTheCaret) {
                 script(0).field = row.field;
             } else {
                 useTextControls();
-                // A link in the text; the caret inside it or in the plain text before it.
+                // A link field in the text; the caret inside it or in the plain text before it.
                 documents::DocumentTextControl& text = textControl(0);
-                const QString target = row.field.value_or("[SIMULATIONACTION_LINK]1");
-                text.setHtml(QStringLiteral("pump <a href=\"%1\">start</a> motor").arg(target.toHtmlEscaped()));
+                text.setPlainText("pump  motor");
                 QTextCursor caret = text.textCursor();
+                caret.setPosition(5);
+                text.setTextCursor(caret);
+                text.InsertField("start");
+                text.SetFieldData(row.field.value_or("[SIMULATIONACTION_LINK]1"));
                 caret.setPosition(row.field ? 7 : 2);
                 text.setTextCursor(caret);
             }

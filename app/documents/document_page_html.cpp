@@ -1,0 +1,232 @@
+// One part of a document as an HTML page: fields written into their links'
+// targets and pictures as data URLs, and read back without Qt's link look
+// and without fetching anything from outside.
+
+#include "app/documents/document_page_html.h"
+
+#include "app/documents/marked_fields.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace documents {
+namespace document_page_html {
+namespace {
+
+constexpr auto kFieldScheme = "trfield:";
+constexpr auto kDataUrl = "data:";
+
+// Which look a field had of its own: Qt gives every link it reads its own
+// colour and underline, which the reader takes off again where the field had none.
+constexpr int kOwnColour = 1;
+constexpr int kOwnUnderline = 2;
+
+int ownLook(const QTextCharFormat& format) {
+    const bool underline = format.hasProperty(QTextFormat::TextUnderlineStyle) ||
+                           format.hasProperty(QTextFormat::FontUnderline);
+    return (format.hasProperty(QTextFormat::ForegroundBrush) ? kOwnColour : 0) | (underline ? kOwnUnderline : 0);
+}
+
+// "trfield:" type "/" edit attribute "/" own look "/" the data, percent-encoded as UTF-8.
+QString encodedTarget(const FieldAttributes& attributes, int look) {
+    return QString::fromLatin1(kFieldScheme) + QString::number(attributes.type) + u'/' +
+           QString::number(attributes.editAttribute) + u'/' + QString::number(look) + u'/' +
+           QString::fromLatin1(QUrl::toPercentEncoding(attributes.data));
+}
+
+struct FieldTarget {
+    FieldAttributes attributes;
+    int look = 0;
+};
+
+std::optional<FieldTarget> decodedTarget(const QString& target) {
+    if (!target.startsWith(QLatin1String(kFieldScheme))) return std::nullopt;
+    const QStringList pieces = target.mid(qsizetype(std::char_traits<char>::length(kFieldScheme))).split(u'/');
+    if (pieces.size() != 4) return std::nullopt;
+    const QString data = QString::fromUtf8(QByteArray::fromPercentEncoding(pieces[3].toLatin1()));
+    return FieldTarget{{data, pieces[0].toInt(), pieces[1].toInt()}, pieces[2].toInt()};
+}
+
+// A field's target gives its attributes; a plain link's target is a hyperlink's data.
+std::optional<FieldAttributes> fieldOfLink(const QTextCharFormat& link) {
+    if (const std::optional<FieldTarget> field = decodedTarget(link.anchorHref())) return field->attributes;
+    if (link.anchorHref().isEmpty()) return std::nullopt;
+    return FieldAttributes{link.anchorHref(), kLinkFieldType, 0};
+}
+
+struct Restyled {
+    int start = 0;
+    int end = 0;
+    QTextCharFormat format;
+};
+
+// Takes Qt's link look off the fields whose own look did not have it. The
+// changes are gathered first: a changed fragment may merge with its neighbour.
+void takeOffLinkLook(QTextDocument& document) {
+    std::vector<Restyled> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat format = it.fragment().charFormat();
+            const std::optional<FieldTarget> field = decodedTarget(format.anchorHref());
+            if (!field) continue;
+            if ((field->look & kOwnColour) == 0) format.clearProperty(QTextFormat::ForegroundBrush);
+            if ((field->look & kOwnUnderline) == 0) {
+                format.clearProperty(QTextFormat::TextUnderlineStyle);
+                format.clearProperty(QTextFormat::FontUnderline);
+            }
+            changes.push_back({it.fragment().position(), it.fragment().position() + it.fragment().length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Restyled& change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+}
+
+// The format of the character at the position.
+QTextCharFormat formatAt(QTextDocument& document, int32_t position) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+void writeFieldTargets(QTextDocument& copy) {
+    QTextCursor cursor(&copy);
+    for (const MarkedField& field : MarkedFields(copy)) {
+        cursor.setPosition(field.start);
+        cursor.setPosition(field.start + field.length, QTextCursor::KeepAnchor);
+        QTextCharFormat target;
+        target.setAnchor(true);
+        target.setAnchorHref(encodedTarget(field.attributes, ownLook(formatAt(copy, field.start))));
+        cursor.mergeCharFormat(target);
+    }
+}
+
+bool isInsideName(const QString& name) {
+    return name.startsWith(QLatin1String(kDataUrl)) || name.startsWith(u':') || name.startsWith(QLatin1String("qrc:"));
+}
+
+QImage imageOf(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
+    return QImage::fromData(resource.toByteArray());
+}
+
+QString dataUrlOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(kDataUrl) + "image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
+struct Picture {
+    int32_t position = 0;
+    QTextImageFormat format;
+};
+
+std::vector<Picture> picturesOf(const QTextDocument& document) {
+    std::vector<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            for (int i = 0; i < it.fragment().length(); ++i) {
+                pictures.push_back({it.fragment().position() + i, format.toImageFormat()});
+            }
+        }
+    }
+    return pictures;
+}
+
+void renamePicture(QTextDocument& document, const Picture& picture, const QString& name) {
+    QTextImageFormat renamed = picture.format;
+    renamed.setName(name);
+    QTextCursor cursor(&document);
+    cursor.setPosition(picture.position);
+    cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(renamed);
+}
+
+// Every picture the original shows goes into the copy as a data URL.
+void embedPictures(QTextDocument& copy, const QTextDocument& original) {
+    for (const Picture& picture : picturesOf(copy)) {
+        if (isInsideName(picture.format.name())) continue;
+        const QImage image = imageOf(original.resource(QTextDocument::ImageResource, QUrl(picture.format.name())));
+        if (!image.isNull()) renamePicture(copy, picture, dataUrlOf(image));
+    }
+}
+
+// Qt writes a table's margins and padding only once it has read them: they
+// are set from the start, so that a file read back is written the same.
+void settleTables(QTextFrame& frame) {
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setTopMargin(format.topMargin());
+            format.setBottomMargin(format.bottomMargin());
+            format.setLeftMargin(format.leftMargin());
+            format.setRightMargin(format.rightMargin());
+            format.setCellPadding(format.cellPadding());
+            table->setFormat(format);
+        }
+        settleTables(*child);
+    }
+}
+
+
+// Pictures named by data URLs are decoded now; any other name outside Qt's
+// resources, and a picture that does not decode, gets an empty one: Qt loads
+// a picture file by its name whenever the document holds no picture for it.
+void settlePictures(QTextDocument& document) {
+    for (const Picture& picture : picturesOf(document)) {
+        const QString name = picture.format.name();
+        if (name.startsWith(u':') || name.startsWith(QLatin1String("qrc:"))) continue;
+        QImage image;
+        if (name.startsWith(QLatin1String(kDataUrl))) {
+            image = QImage::fromData(QByteArray::fromBase64(name.section(u',', 1).toLatin1()));
+        }
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    }
+}
+
+} // namespace
+} // namespace document_page_html
+
+using namespace document_page_html;
+
+QString DocumentPageHtml(const QTextDocument& document) {
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    settleTables(*copy->rootFrame());
+    writeFieldTargets(*copy);
+    embedPictures(*copy, document);
+    return copy->toHtml();
+}
+
+void SetDocumentPageHtml(QTextDocument& document, const QString& page) {
+    document.setHtml(page);
+    takeOffLinkLook(document);
+    AdoptLinks(document, fieldOfLink);
+    settlePictures(document);
+    document.clearUndoRedoStacks();
+}
+
+} // namespace documents
