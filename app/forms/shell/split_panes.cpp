@@ -7,6 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_colours.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/command_states.h"
