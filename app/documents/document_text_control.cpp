@@ -83,18 +83,22 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::caretMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
+    applyView();
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
+// A load replaces the main text quietly, whichever part was being edited.
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return ReadDocumentHtml(*document(), path);
+    DocumentFileStatus status;
+    ReplaceContentQuietly([&status, &path](DocumentParts& parts) { status = ReadDocumentHtml(parts.mainText(), path); });
+    return status;
 }
 
 DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return WriteDocumentHtml(*document(), path);
+    return WriteDocumentHtml(m_parts->mainText(), path);
 }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }

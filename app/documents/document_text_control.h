@@ -223,14 +223,12 @@ private:
     void paintFrameMarkers();
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
-    void turnFormFeedsIntoPageBreaks(int position, int length);
 
     platform::Handle m_window = 0;
     int32_t m_documentKind = -1;
     std::unique_ptr<DocumentParts> m_parts;
     int32_t m_activePart = kMainTextPart;
     int m_quiet = 0;  // while above 0, content changes are no user edits
-    bool m_convertingFormFeeds = false;
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;
     bool m_gridLines = true;

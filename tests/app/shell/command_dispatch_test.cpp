@@ -16,6 +16,7 @@
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/noting_documents_port.h"
 #include "tests/support/recorded_print_preview.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
@@ -222,6 +223,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         NotePendingCall("PickColour", preset);
         return std::nullopt;
     };
+    Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
     const struct {
         int32_t id;
         std::string call;
@@ -235,23 +237,23 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
-        {1087, ""}, {1105, ""},
+        {1087, ""}, {1105, "DocumentsWindows.ShowPageSetupDialog"},
         {1089, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "PrinterSetupDialog(frmMain)"}, {1104, "PrinterSetupDialog(frmMain)"},
         {1125, ""}, {1126, ""},
         {1127, ""}, {1128, ""},
-        {1129, ""}, {1132, ""},
-        {1133, ""}, {1134, "EditDocumentHyperlink(0)"},
+        {1129, ""}, {1132, "DocumentsWindows.ShowFindDialog"},
+        {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
         {1135, "EditDocumentActionLink(0)"}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
         {1170, "InsertFileIntoDocument(0)"}, {1171, "InsertImageIntoDocument(0)"},
         {1172, ""}, {1173, "InsertDocumentHyperlink(0)"},
-        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, ""},
-        {1184, ""}, {1194, "DocumentImageProperties(0)"},
+        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentsWindows.ShowCharacterDialog"},
+        {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
         {1196, ""}, {1197, "PickColour(0)"},
         {1198, "PickColour(0)"}, {1211, "frmMainDocumentTableDialog.Show"},
         {1226, "DocumentText.SplitTable(true)"}, {1231, ""},
-        {1233, ""}, {1236, ""},
+        {1233, ""}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
     // question is answered No and there is no browser to choose a diagram in.

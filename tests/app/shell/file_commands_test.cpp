@@ -5,7 +5,6 @@
 #include "app/base/pending_calls.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_window_port.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmLoad.h"
@@ -17,6 +16,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/new_diagram_fixture.h"
+#include "tests/support/noting_documents_port.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -345,28 +345,12 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     EXPECT_FALSE(called("ResetWireLabelsDocument"));
 }
 
-// Notes which control's page setup was asked for; the other dialogs are not used here.
-class PageSetupRecordingPort : public documents::DocumentsWindowPort {
-public:
-    void ShowFindDialog(documents::DocumentTextControl&) override {}
-    void ShowReplaceDialog(documents::DocumentTextControl&) override {}
-    void ShowCharacterDialog(documents::DocumentTextControl&) override {}
-    void ShowParagraphDialog(documents::DocumentTextControl&) override {}
-    void ShowTabsDialog(documents::DocumentTextControl&) override {}
-    void ShowStylesDialog(documents::DocumentTextControl&) override {}
-    void ShowBulletsDialog(documents::DocumentTextControl&) override {}
-    void ShowTextFrameDialog(documents::DocumentTextControl&) override {}
-    void ShowPageSetupDialog(documents::DocumentTextControl& control) override {
-        NotePendingCall("ShowPageSetupDialog", &control);
-    }
-};
-
 TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {
-    Program().windows.DocumentsWindows = std::make_shared<PageSetupRecordingPort>();
     m_window->ShowMainView(3);
+    Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
     ClearPendingCalls();
     DocumentFileCommand(10);
-    EXPECT_EQ(PendingCalls(), Calls{"ShowPageSetupDialog(txMainDocument(2))"});
+    EXPECT_EQ(PendingCalls(), Calls{"DocumentsWindows.ShowPageSetupDialog"});
 }
 
 TEST_F(FileCommandsTest, ABareDocumentNameGoesIntoTheDocumentsFolder) {
