@@ -52,12 +52,7 @@ int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t form
         shell::NotePendingCall("LoadDocumentText", documentKind, path, format);
         return shell::PendingAnswer("LoadDocumentText", 0);
     }
-    // A load is no edit: it raises no "text changed".
-    int32_t error = 0;
-    control->ReplaceContentQuietly([control, &path, format, &error](DocumentParts&) {
-        error = control->Load(path, 0, format).number;
-    });
-    return error;
+    return control->Load(path, 0, format).number;
 }
 
 } // namespace documents

@@ -22,6 +22,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -150,16 +153,35 @@ TEST_F(DocumentPanesTest, ARightClickOnALinkEditsItInsteadOfShowingTheMenu) {
     };
     for (const Case& c : {Case{"https://example.com/relays", "EditDocumentHyperlink(0)"},
                           Case{"[simulationaction_link],,,,,1,1,1,1,0", "EditDocumentActionLink(0)"}}) {
-        document().setHtml(QStringLiteral("<p>see <a href=\"%1\">the coil link</a> here</p>").arg(c.data));
+        // A page of the document's own format whose link reads as a link field.
+        const QString page = QDir::temp().filePath("document_panes_link.htm");
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<html><body><p>see <a href=\"%1\">the coil link</a> here</p></body></html>")
+                       .arg(c.data)
+                       .toUtf8());
+        file.close();
+        ASSERT_EQ(document().Load(page, 0, DocumentTextControl::kOwnFormat).number, 0);
+        QFile::remove(page);
         shell::ClearPendingCalls();
         rightClick(0, pointOver(document(), 10));
         EXPECT_EQ(shell::PendingCalls(), Calls{c.editor}) << c.data;
     }
 }
 
-TEST_F(DocumentPanesTest, ARightClickOnATextFrameShowsTheObjectMenu) {
+TEST_F(DocumentPanesTest, ARightClickOnATextFrameOrAnImageShowsTheObjectMenu) {
     document().setPlainText(kText);
     QTextCursor cursor = document().textCursor();
+    cursor.setPosition(2);
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    document().document()->addResource(QTextDocument::ImageResource, QUrl("relay.png"), picture);
+    cursor.insertImage("relay.png");
+    shell::ClearPendingCalls();
+    rightClick(0, pointOver(document(), 2));
+    EXPECT_TRUE(shownMenuIs(280)) << "the image: " << ::testing::PrintToString(menusShown());
+    EXPECT_EQ(document().SelectionKind(), 1) << "the image is selected";
+
     cursor.movePosition(QTextCursor::End);
     document().setTextCursor(cursor);
     documents::InsertTextFrameAtCaret(document());
@@ -167,7 +189,8 @@ TEST_F(DocumentPanesTest, ARightClickOnATextFrameShowsTheObjectMenu) {
     const int32_t inFrame = document().textCursor().position() - 3;
     shell::ClearPendingCalls();
     rightClick(0, pointOver(document(), inFrame));
-    EXPECT_TRUE(shownMenuIs(280)) << ::testing::PrintToString(menusShown());
+    EXPECT_TRUE(shownMenuIs(280)) << "the frame: " << ::testing::PrintToString(menusShown());
+    EXPECT_EQ(document().SelectionKind(), 2) << "the caret is in the frame";
 }
 
 TEST_F(DocumentPanesTest, TheHeaderFooterButtonGivesHeadersAndTogglesWithoutAnExtraClick) {
@@ -184,6 +207,10 @@ TEST_F(DocumentPanesTest, TheHeaderFooterButtonGivesHeadersAndTogglesWithoutAnEx
     EXPECT_EQ(document().ActivePart(), documents::kMainTextPart);
     EXPECT_FALSE(button(19).isChecked());
     EXPECT_EQ(clicks.count(), 2);
+
+    document().SetHeaderFooterFlags(documents::kAllHeaderFooterParts);
+    button(19).click();
+    EXPECT_EQ(document().ActivePart(), documents::kFirstPageHeaderPart) << "a first page of its own";
 }
 
 TEST_F(DocumentPanesTest, TheMoveButtonsGoBetweenTheParts) {
