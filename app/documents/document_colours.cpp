@@ -10,7 +10,7 @@
 #include <QColorDialog>
 
 namespace documents {
-namespace {
+namespace document_colours {
 
 constexpr int32_t kTextColourSwatch = 0;
 constexpr int32_t kBackColourSwatch = 1;
@@ -26,7 +26,9 @@ std::optional<int32_t> chooseColour(int32_t preset, QWidget* owner) {
     return colourRef(chosen);
 }
 
-} // namespace
+} // namespace document_colours
+
+using namespace document_colours;
 
 void ShowDocumentColours(int32_t documentKind) {
     DocumentPaneWindow* window = shell::Program().windows.DocumentPanes;

@@ -11,14 +11,16 @@
 #include <utility>
 
 namespace documents {
-namespace {
+namespace document_edit_codes {
 
 // The edit codes and the toolbar buttons that carry them.
 constexpr std::array<std::pair<int32_t, int32_t>, 5> kButtonOfCode = {{{0, 1}, {1, 3}, {2, 4}, {11, 6}, {12, 7}}};
 constexpr int32_t kDeleteSelection = 13;
 constexpr int32_t kSelectAll = 14;
 
-} // namespace
+} // namespace document_edit_codes
+
+using namespace document_edit_codes;
 
 void DocumentEditCommand(int32_t code) {
     for (const auto& codeButton : kButtonOfCode) {

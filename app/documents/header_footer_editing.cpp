@@ -8,7 +8,7 @@
 #include <array>
 
 namespace documents {
-namespace {
+namespace header_footer_moves {
 
 struct PartMove {
     int32_t button;
@@ -27,7 +27,9 @@ constexpr std::array<PartMove, 8> kPartMoves = {{
     {18, kFirstPageFooterPart, kFooterPart},
 }};
 
-} // namespace
+} // namespace header_footer_moves
+
+using namespace header_footer_moves;
 
 bool ToggleHeaderFooterEditing(DocumentText& text) {
     if (text.ActivePart() != kMainTextPart) {

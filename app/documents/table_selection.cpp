@@ -7,7 +7,7 @@
 #include <QTextTable>
 
 namespace documents {
-namespace {
+namespace table_selection {
 
 // Selects from the start of the first cell to the end of the last.
 void selectCells(QTextEdit& control, const QTextTableCell& first, const QTextTableCell& last) {
@@ -31,7 +31,9 @@ CaretCell caretCell(QTextEdit* control) {
     return {table, table->cellAt(cursor)};
 }
 
-} // namespace
+} // namespace table_selection
+
+using namespace table_selection;
 
 void SelectTable(QTextEdit* textControl) {
     const CaretCell at = caretCell(textControl);

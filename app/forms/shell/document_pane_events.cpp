@@ -29,7 +29,7 @@
 #include <QTextTable>
 #include <cstring>
 
-namespace {
+namespace document_pane_events {
 
 using documents::DocumentTextControl;
 
@@ -69,7 +69,9 @@ void editLinkOrShowMenu(int32_t kind, const DocumentTextControl& control) {
     }
 }
 
-} // namespace
+} // namespace document_pane_events
+
+using namespace document_pane_events;
 
 DocumentPaneEvents::DocumentPaneEvents(frmMain& window) : m_window(window) {
     const auto& controls = window.Documents->txMainDocument;

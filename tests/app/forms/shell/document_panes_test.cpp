@@ -13,6 +13,7 @@
 #include "app/documents/new_diagram_documents.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/support/context_menu_recorder.h"
 #include "tests/support/program_window.h"
@@ -322,6 +323,21 @@ TEST_F(DocumentPanesTest, TheSwatchesShowTheColoursAndAnUnsetOneTheSkinsFirst) {
     Program().seams.PickColour = [](int32_t, QWidget*) -> std::optional<int32_t> { return std::nullopt; };
     documents::PickDocumentColour(0, 0);
     EXPECT_LT(document().TextBackColour(), 0) << "a cancel sets nothing";
+}
+
+TEST_F(DocumentPanesTest, TheFocusClearsTheDiagramsHighlightAndLeavingClearsTheLinkTargets) {
+    activate();
+    m_window->picwindow[0]->setFocus();
+    QApplication::processEvents();
+    Program().CurrentHighlightArea.set = 1;
+    document().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(document().hasFocus());
+    EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
+    shell::ClearPendingCalls();
+    m_window->picwindow[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(shell::PendingCalls(), Calls{"ClearActionLinkTargets"});
 }
 
 TEST_F(DocumentPanesTest, AnErrorOfADocumentIsKeptAndShown) {
