@@ -29,7 +29,8 @@ QSizeF pageSizeInPixels(const SectionPage& page) {
 
 bool leavesRoomForText(const SectionPage& page) {
     const QSizeF size = pageSizeInPixels(page);
-    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
+    const bool marginsValid =
+        page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
     return marginsValid && twipsToPixels(page.leftMargin + page.rightMargin) < size.width() &&
            twipsToPixels(page.topMargin + page.bottomMargin) < size.height();
 }
@@ -95,8 +96,8 @@ int firstPositionFrom(const QTextDocument& document, qreal height) {
 
 size_t DocumentTextControl::sectionIndexAt(int position) const {
     const auto& sections = m_parts->sections;
-    const auto after = std::upper_bound(sections.begin(), sections.end(), position,
-                                        [](int value, const DocumentSection& section) { return value < section.start; });
+    const auto startsAfter = [](int value, const DocumentSection& section) { return value < section.start; };
+    const auto after = std::upper_bound(sections.begin(), sections.end(), position, startsAfter);
     return after == sections.begin() ? 0 : static_cast<size_t>(after - sections.begin() - 1);
 }
 

@@ -4,7 +4,6 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/form_helpers.h"
-#include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_windows.h"
@@ -14,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -58,6 +58,13 @@ CellRange selectedCells(const QTextCursor& cursor, QTextTable& table) {
     return range;
 }
 
+QTextDocumentFragment cellContents(const QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selection();
+}
+
 bool isOwnFileFormat(int32_t offset, int32_t format) {
     return offset == 0 && format == DocumentTextControl::kOwnFormat;
 }
@@ -81,8 +88,11 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0) emit documentTextChanged();
     });
-    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::caretMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (CurrentSection() != m_viewSection) applyView();
+        emit caretMoved();
+    });
     applyView();
 }
 
@@ -92,7 +102,8 @@ DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
     DocumentFileStatus status;
-    ReplaceContentQuietly([&status, &path](DocumentParts& parts) { status = ReadDocumentHtml(parts.mainText(), path); });
+    ReplaceContentQuietly(
+        [&status, &path](DocumentParts& parts) { status = ReadDocumentHtml(parts.mainText(), path); });
     return status;
 }
 
@@ -170,7 +181,27 @@ void DocumentTextControl::DeleteTableRows() {
     table->removeRows(range.row, range.rows);
 }
 
-void DocumentTextControl::SplitTable(bool above) { shell::NotePendingCall("DocumentText.SplitTable", above); }
+// The rows from the caret's (above) or after it (below) move into a table of
+// their own under an empty paragraph; a split at the table's edge does nothing.
+void DocumentTextControl::SplitTable(bool above) {
+    QTextTable* table = textCursor().currentTable();
+    if (table == nullptr) return;
+    const int first = table->cellAt(textCursor()).row() + (above ? 0 : 1);
+    if (first <= 0 || first >= table->rows()) return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(table->lastPosition() + 1);
+    cursor.insertBlock();
+    QTextTable* lower = cursor.insertTable(table->rows() - first, table->columns(), table->format());
+    for (int row = first; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextCursor target = lower->cellAt(row - first, column).firstCursorPosition();
+            target.insertFragment(cellContents(*table, row, column));
+        }
+    }
+    table->removeRows(first, table->rows() - first);
+    cursor.endEditBlock();
+}
 
 // Grid lines show every table's cells with a thin line; without them a table shows no lines.
 void DocumentTextControl::SetTableGridLines(bool shown) {

@@ -194,7 +194,8 @@ public:
 
     // Paints view mode 2 in place of the text edit's own painting; returns
     // false to let the editor paint. The page renderer registers it.
-    using PagePainter = std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
+    using PagePainter =
+        std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
     void setPagePainter(PagePainter painter) { m_pagePainter = std::move(painter); }
 
     // Raises the error event with the number's description from the error table.
@@ -228,6 +229,7 @@ private:
     int32_t m_documentKind = -1;
     std::unique_ptr<DocumentParts> m_parts;
     int32_t m_activePart = kMainTextPart;
+    int32_t m_viewSection = 1;  // the section whose page the view is laid out for
     int m_quiet = 0;  // while above 0, content changes are no user edits
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;

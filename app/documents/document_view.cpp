@@ -51,10 +51,12 @@ void DocumentTextControl::applyZoomTo(QTextDocument& document) const {
     document.setDefaultFont(scaled);
 }
 
-// Text width: the lines of the caret's section's page between its margins;
+// Text width: the lines of the caret's section's page between its margins
+// (the view follows the caret from section to section);
 // page layout: the same lines placed on the page between its margins; window width: the window's.
 void DocumentTextControl::applyView() {
-    const SectionPage page = SectionPageOf(CurrentSection());
+    m_viewSection = CurrentSection();
+    const SectionPage page = SectionPageOf(m_viewSection);
     const int32_t zoom = m_parts->zoom;
     const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
     const int textWidth = zoomedPixels(sheetWidth - page.leftMargin - page.rightMargin, zoom) +

@@ -1,8 +1,14 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/documents_window_port.h"
+#include "app/documents/document_controls.h"
+#include "app/forms/shell/frmMain.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/program_window.h"
 
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -69,6 +75,58 @@ TEST_F(TextControlTest, ErrorsComeWithTheDescriptionOfTheirNumber) {
     }
 }
 
+// The cell texts of each table of the document, row by row.
+std::vector<std::vector<QString>> tableTexts(const QTextDocument& document) {
+    std::vector<std::vector<QString>> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        std::vector<QString> rows;
+        for (int row = 0; row < table->rows(); ++row) {
+            QString text;
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+                cell.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                text += cell.selectedText() + "|";
+            }
+            rows.push_back(text);
+        }
+        tables.push_back(rows);
+    }
+    return tables;
+}
+
+TEST_F(TextControlTest, SplittingATableMovesTheRowsFromOrAfterTheCaretsIntoATableOfTheirOwn) {
+    struct Case {
+        const char* name;
+        bool above;
+        int caretRow;
+        std::vector<std::vector<QString>> tables;
+    };
+    const std::vector<QString> all{"a1|b1|", "a2|b2|", "a3|b3|"};
+    const Case cases[] = {{"above row 2", true, 1, {{"a1|b1|"}, {"a2|b2|", "a3|b3|"}}},
+                          {"below row 2", false, 1, {{"a1|b1|", "a2|b2|"}, {"a3|b3|"}}},
+                          {"above the first row", true, 0, {all}},
+                          {"below the last row", false, 2, {all}}};
+    for (const Case& row : cases) {
+        control->ResetDocument();
+        QTextTable* table = control->textCursor().insertTable(3, 2);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                table->cellAt(r, c).firstCursorPosition().insertText(QString("%1%2").arg(QChar('a' + c)).arg(r + 1));
+            }
+        }
+        control->setTextCursor(table->cellAt(row.caretRow, 1).firstCursorPosition());
+        control->SplitTable(row.above);
+        EXPECT_EQ(tableTexts(*control->document()), row.tables) << row.name;
+    }
+    QTextTable* table = qobject_cast<QTextTable*>(control->document()->rootFrame()->childFrames().front());
+    control->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
+    control->SplitTable(true);
+    control->undo();
+    EXPECT_EQ(tableTexts(*control->document()), (std::vector<std::vector<QString>>{all})) << "one undo step";
+}
+
 TEST_F(TextControlTest, CaretMovesAreSignalled) {
     QSignalSpy moved(control.get(), &DocumentTextControl::caretMoved);
     type("ab");
@@ -76,6 +134,30 @@ TEST_F(TextControlTest, CaretMovesAreSignalled) {
     EXPECT_GT(afterTyping, 0);
     QTest::keyClick(control.get(), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_GT(moved.count(), afterTyping);
+}
+
+} // namespace
+
+namespace {
+
+using InTheMainWindow = testing_support::ProgramWindowTest;
+
+TEST_F(InTheMainWindow, FormFeedsMakePagesAndUndoInTheHeaderLeavesTheBody) {
+    m_window->ShowMainView(3);
+    activate();
+    DocumentTextControl& workbook = *m_window->Documents->txMainDocument[2];
+    workbook.setFocus();
+    QTest::keyClicks(&workbook, "body");
+    workbook.insertPlainText(QString(3, QChar(12)));
+    EXPECT_EQ(workbook.PageCount(), 4) << "three form feeds give 4 pages";
+
+    workbook.ToggleHeadersAndFooters();
+    ASSERT_EQ(workbook.ActivePart(), kHeaderPart);
+    QTest::keyClicks(&workbook, "head");
+    QTest::keyClick(&workbook, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(workbook.parts().part(kHeaderPart)->isEmpty());
+    EXPECT_EQ(workbook.parts().mainText().toPlainText(), QString("body") + QString(3, QChar(12)));
+    EXPECT_EQ(workbook.PageCount(), 4);
 }
 
 } // namespace

@@ -39,6 +39,19 @@ TEST_F(ViewTest, ViewModesWrapAtTheTextWidthThePageOrTheWindow) {
     EXPECT_EQ(control->Zoom(), 200);
 }
 
+TEST_F(ViewTest, TheViewTakesThePageOfTheCaretsSection) {
+    type("letter");
+    control->InsertSectionBreak();
+    type("a4 landscape");
+    control->SetSectionPage(2, SectionPage{11906, 16838, 1, 1440, 1440, 1440, 1440});
+    control->SetViewMode(2);
+    const int margin = 2 * static_cast<int>(control->document()->documentMargin());
+    EXPECT_EQ(control->lineWrapColumnOrWidth(), (16838 - 2880) / 15 + margin);
+    QTest::keyClick(control.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(control->CurrentSection(), 1);
+    EXPECT_EQ(control->lineWrapColumnOrWidth(), 624 + margin);
+}
+
 TEST_F(ViewTest, ZoomScalesEveryPartButNotThePages) {
     control->setPlainText(QString("x\n").repeated(60));
     const int32_t pages = control->PageCount();

@@ -252,7 +252,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
         {1196, ""}, {1197, "PickColour(0)"},
         {1198, "PickColour(0)"}, {1211, "frmMainDocumentTableDialog.Show"},
-        {1226, "DocumentText.SplitTable(true)"}, {1231, ""},
+        {1226, ""}, {1231, ""},
         {1233, ""}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
