@@ -6,7 +6,6 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 
-
 namespace documents {
 namespace {
 
