@@ -42,6 +42,7 @@ class QLabel;
 class QWidget;
 
 namespace documents {
+class DocumentPaneWindow;
 class DocumentsWindowPort;
 struct DocumentControls;
 }
@@ -189,6 +190,8 @@ struct ProgramWindows {
     std::shared_ptr<documents::DocumentsWindowPort> DocumentsWindows;
     // The main window's document controls and bars, registered by them while they live.
     documents::DocumentControls* MainDocuments = nullptr;
+    // The main window's document panes and toolbar as the documents reach them, registered by the window.
+    documents::DocumentPaneWindow* DocumentPanes = nullptr;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;
@@ -228,6 +231,9 @@ struct ProgramSeams {
     // Runs a command of the main dispatch with the item that fired it; tests
     // replace it to record which commands ran without running them.
     std::function<void(void (*command)(const CommandItem&), const CommandItem& item)> RunMainCommand;
+    // The colour dialog over the owner, preset with a colour (0x00BBGGRR); the
+    // chosen colour, or none when it was cancelled. While empty, the system's dialog.
+    std::function<std::optional<int32_t>(int32_t preset, QWidget* owner)> PickColour;
 };
 
 // The answers that placeholders of windows still to be built give where a
@@ -236,6 +242,20 @@ struct PendingWindowAnswers {
     std::optional<LabelDocument> WireLabelPage;
     // The download wizard's results: the upgrade program's path and its type.
     std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
+    // The header and footer window's results: cancelled, the header and footer
+    // distances in inches and whether the first page has its own.
+    struct HeaderFooterResults {
+        bool cancel = true;
+        double headerValue = 0;
+        double footerValue = 0;
+        bool firstPageDifferent = false;
+    };
+    std::optional<HeaderFooterResults> HeaderFooter;
+};
+
+// What the document panes keep: the error number the last document control reported.
+struct DocumentPaneMemory {
+    int32_t LastDocumentError = 0;
 };
 
 // What the commands keep about the diagram in hand.
@@ -346,6 +366,7 @@ struct ProgramState {
     bool LibraryCopyDataFlag = false;
     ProgramSeams seams;
     SubsystemLinks links;
+    DocumentPaneMemory documentPanes;
 
     // Everything back to its value before start-up; windows are not closed.
     void reset();

@@ -22,9 +22,10 @@ private:
     DocumentTextControl& m_control;
 };
 
-// The document kind 0 to 3 whose text control has the window id; with mode
-// -1 only a control that is editable (edit mode 0) counts, with mode 0 any.
-// -1 when the window is no document's.
+// The document kind 0 to 3 whose text control has the window id, or holds
+// the focused widget when the id is the focus's; with mode -1 only a control
+// that is editable (edit mode 0) counts, with mode 0 any. -1 when the window
+// is no document's.
 int32_t DocumentIndexFromHwnd(int32_t window, int32_t mode);
 
 } // namespace documents

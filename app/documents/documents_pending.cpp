@@ -4,8 +4,7 @@
 #include "app/documents/documents_pending.h"
 
 #include "app/base/pending_calls.h"
-
-#include <QTextEdit>
+#include "app/base/program_state.h"
 
 namespace documents {
 namespace {
@@ -29,9 +28,6 @@ void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentIm
 void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
 void ExportDocument(int32_t documentKind) { NotePendingCall("ExportDocument", documentKind); }
-void ribDocumentToolbar_Click(int32_t index, int32_t value) {
-    NotePendingCall("frmMain.ribDocumentToolbar.Click", index, value);
-}
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
     NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
 }
@@ -48,15 +44,8 @@ QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     return defaultAddress;
 }
 
-void PickDocumentColour(int32_t documentKind, int32_t which) {
-    NotePendingCall("PickDocumentColour", documentKind, which);
-}
 void ResetWireLabelsDocument() { NotePendingCall("ResetWireLabelsDocument"); }
-void SelectDocumentTable(QTextEdit* textControl) { NotePendingCall("SelectDocumentTable", textControl); }
-void SelectDocumentTableRow(QTextEdit* textControl) { NotePendingCall("SelectDocumentTableRow", textControl); }
-void SelectDocumentTableCell(QTextEdit* textControl) { NotePendingCall("SelectDocumentTableCell", textControl); }
 void ShowActiveHelpTopic(int32_t topicId) { NotePendingCall("ShowActiveHelpTopic", topicId); }
-void ShowDocumentColours(int32_t documentKind) { NotePendingCall("ShowDocumentColours", documentKind); }
 void ShowDocumentPrintPreview(int32_t documentKind) {
     NotePendingCall("ShowDocumentPrintPreview", documentKind);
 }
@@ -84,18 +73,24 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
     return 0;
 }
 
-void ClearDocumentText(int32_t documentKind) { NotePendingCall("ClearDocumentText", documentKind); }
-void ClearDocumentPageMargins(int32_t documentKind) { NotePendingCall("ClearDocumentPageMargins", documentKind); }
-void SetDocumentPage(int32_t documentKind, const DocumentPageLayout& page) {
-    NotePendingCall("SetDocumentPage", documentKind, page.viewMode, page.pageWidth, page.pageHeight, page.orientation,
-                    page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin);
+void ClearActionLinkTargets() { NotePendingCall("ClearActionLinkTargets"); }
+void DocumentLinkClicked(int32_t documentKind, const QString& fieldData) {
+    NotePendingCall("DocumentLinkClicked", documentKind, fieldData);
 }
-void SetDocumentBackColour(int32_t documentKind, int32_t colour) {
-    NotePendingCall("SetDocumentBackColour", documentKind, colour);
+
+void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
+                            int32_t headerFooterSet) {
+    NotePendingCall("frmHeaderFooter.Setup", measurementUnit, headerDistance, footerDistance, headerFooterSet);
 }
-int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format) {
-    NotePendingCall("LoadDocumentText", documentKind, path, format);
-    return shell::PendingAnswer("LoadDocumentText", 0);
+
+void frmHeaderFooter::Show() {
+    NotePendingCall("frmHeaderFooter.Show");
+    const auto& results = shell::Program().pendingWindows.HeaderFooter;
+    if (!results) return;
+    PRV_Cancel = results->cancel;
+    PRV_HeaderValue = results->headerValue;
+    PRV_FooterValue = results->footerValue;
+    PRV_FirstPageDifferent = results->firstPageDifferent;
 }
 void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode) {
     NotePendingCall("SendActionLinkToWorkbook", classType, rung, side, column, mode);

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-class QTextEdit;
-
 namespace documents {
 
 // Fills the wire-label sheet from the engine's label list; -1 on success.
@@ -25,8 +23,7 @@ void DocumentImageProperties(int32_t documentKind);
 void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
 void ExportDocument(int32_t documentKind);
-// The main window's document and label toolbar buttons.
-void ribDocumentToolbar_Click(int32_t index, int32_t value);
+// The main window's label toolbar buttons.
 void ribLabelToolbar_Click(int32_t index, int32_t value);
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
 void InsertDocumentHyperlink(int32_t documentKind);
@@ -34,15 +31,9 @@ void InsertFileIntoDocument(int32_t documentKind);
 void InsertImageIntoDocument(int32_t documentKind);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
-// Which: 1 the text colour, 0 the background colour.
-void PickDocumentColour(int32_t documentKind, int32_t which);
 void ResetWireLabelsDocument();
-void SelectDocumentTable(QTextEdit* textControl);
-void SelectDocumentTableRow(QTextEdit* textControl);
-void SelectDocumentTableCell(QTextEdit* textControl);
 // -1 clears the help pane.
 void ShowActiveHelpTopic(int32_t topicId);
-void ShowDocumentColours(int32_t documentKind);
 void ShowDocumentPrintPreview(int32_t documentKind);
 // Keeps the document's simulation action links that point at the cell in
 // step with it: mode 4 deletes them, mode 2 points them at the new cell.
@@ -72,15 +63,26 @@ void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
 
-// What a new diagram does to the document text controls (0..3). Pending:
-// each only notes its call; no control is changed or loaded.
-void ClearDocumentText(int32_t documentKind);
-// The four margins and the orientation 0, before a page is set.
-void ClearDocumentPageMargins(int32_t documentKind);
-void SetDocumentPage(int32_t documentKind, const DocumentPageLayout& page);
-void SetDocumentBackColour(int32_t documentKind, int32_t colour);
-// Loads the file of the format into the control: 0, or the run-time error
-// number. Pending: the answer a test set, else 0.
-int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format);
+// Forgets the simulation action links shown as targets over the diagram.
+void ClearActionLinkTargets();
+// A link field of the document was clicked; the data is the field's.
+void DocumentLinkClicked(int32_t documentKind, const QString& fieldData);
+
+// The header and footer window. Pending: Setup and Show note their calls;
+// Show gives the results a test set (the program's pending window answers),
+// else a cancel.
+class frmHeaderFooter {
+public:
+    // The unit 0 inches or 1 millimetres, the distances in twips and the header and footer set.
+    void Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance, int32_t headerFooterSet);
+    // Shown modally.
+    void Show();
+
+    bool PRV_Cancel = true;
+    // Inches.
+    double PRV_HeaderValue = 0;
+    double PRV_FooterValue = 0;
+    bool PRV_FirstPageDifferent = false;
+};
 
 } // namespace documents

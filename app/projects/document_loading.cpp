@@ -4,7 +4,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/documents/document_files.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/new_diagram_documents.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
 

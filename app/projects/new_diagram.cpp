@@ -14,6 +14,7 @@
 #include "app/base/wait_pointer.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/new_diagram_documents.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/full_size_zoom.h"

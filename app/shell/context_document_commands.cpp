@@ -2,6 +2,7 @@
 // the menu was opened over.
 
 #include "app/documents/documents_pending.h"
+#include "app/documents/table_selection.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/shell/context_dispatch.h"
 #include "app/shell/document_actions.h"
@@ -43,9 +44,9 @@ constexpr ContextRow kDocumentMenuRows[] = {
     {228, onMenuDocument<actions::operate<&DocumentText::DeleteTableRows>>},
     {230, onMenuDocument<actions::splitTable<true>>},
     {231, onMenuDocument<actions::splitTable<false>>},
-    {233, onMenuDocument<actions::selectInTable<documents::SelectDocumentTable>>},
-    {234, onMenuDocument<actions::selectInTable<documents::SelectDocumentTableRow>>},
-    {235, onMenuDocument<actions::selectInTable<documents::SelectDocumentTableCell>>},
+    {233, onMenuDocument<actions::selectInTable<documents::SelectTable>>},
+    {234, onMenuDocument<actions::selectInTable<documents::SelectTableRow>>},
+    {235, onMenuDocument<actions::selectInTable<documents::SelectTableCell>>},
     {236, onMenuDocument<actions::toggleGridLines>},
     {237, onMenuDocument<actions::operate<&DocumentText::ShowTablePropertiesDialog>>},
     {239, onMenuDocument<actions::viewMode<0>>},
@@ -66,7 +67,7 @@ constexpr ContextRow kDocumentMenuRows[] = {
     {258, onMenuDocument<actions::zoom<400>>},
     {260, onMenuDocument<documents::InsertFileIntoDocument>},
     {261, onMenuDocument<documents::InsertImageIntoDocument>},
-    {262, onMenuDocument<actions::operate<&DocumentText::InsertTextFrame>>},
+    {262, onMenuDocument<actions::insertTextFrame>},
     {263, onMenuDocument<documents::InsertDocumentHyperlink>},
     {264, onMenuDocument<actions::insertInMainText<&DocumentText::InsertSectionBreak>>},
     {265, onMenuDocument<actions::insertInMainText<&DocumentText::InsertPageBreak>>},

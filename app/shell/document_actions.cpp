@@ -6,7 +6,10 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_text.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_toolbar.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/header_footer_editing.h"
+#include "app/documents/table_selection.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/shell/frmMain.h"
 
@@ -56,15 +59,11 @@ void toggleControlCharacters(int32_t kind) {
 }
 
 void editHeaderOrMainText(int32_t kind) {
-    DocumentText* text = TextOf(kind);
-    if (text == nullptr) return;
-    if (text->ActivePart() != documents::kMainTextPart) {
-        text->SetActivePart(documents::kMainTextPart);
-        return;
-    }
-    if (text->HeaderFooterFlags() == 0) text->SetHeaderFooterFlags(documents::kHeadersAndFootersFlags);
-    const bool ownFirstPage = (text->HeaderFooterFlags() & documents::kOwnFirstPageFlag) != 0;
-    text->SetActivePart(ownFirstPage ? documents::kOwnFirstPageHeaderPart : documents::kFirstHeaderPart);
+    if (DocumentText* text = TextOf(kind)) documents::ToggleHeaderFooterEditing(*text);
+}
+
+void insertTextFrame(int32_t kind) {
+    if (documents::DocumentTextControl* text = TextOf(kind)) documents::InsertTextFrameAtCaret(*text);
 }
 
 void insertInMainText(int32_t kind, void (DocumentText::*insert)()) {
@@ -94,7 +93,7 @@ void tableDialog(int32_t kind) {
 // Selecting the whole table first makes the row deletion remove it.
 void deleteTable(int32_t kind) {
     if (documents::DocumentTextControl* text = TextOf(kind)) {
-        documents::SelectDocumentTable(text);
+        documents::SelectTable(text);
         text->DeleteTableRows();
     }
 }

@@ -44,6 +44,8 @@ void toggleControlCharacters(int32_t kind);
 // In the main text: gives a document without headers and footers both and
 // makes the header active; in a header or footer: back to the main text.
 void editHeaderOrMainText(int32_t kind);
+// The text frame of the document toolbar.
+void insertTextFrame(int32_t kind);
 
 template <int32_t Percent>
 void zoom(int32_t kind) {

@@ -3,7 +3,10 @@
 // document and label toolbars.
 
 #include "app/base/program_state.h"
+#include "app/documents/document_colours.h"
+#include "app/documents/document_toolbar.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/table_selection.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/document_actions.h"
 
@@ -62,7 +65,7 @@ constexpr CommandRow kDocumentCommandRows[] = {
     {1140, onShown<actions::viewMode<0>>},
     {1141, onShown<actions::viewMode<2>>},
     {1142, onShown<actions::viewMode<3>>},
-    {1143, onShown<actions::operate<&DocumentText::ToggleHeadersAndFooters>>},
+    {1143, onShown<actions::editHeaderOrMainText>},
     {1144, onShown<actions::toggleControlCharacters>},
     {1146, measurementScale<0>},
     {1147, measurementScale<1>},
@@ -113,9 +116,9 @@ constexpr CommandRow kDocumentCommandRows[] = {
     {1223, onShown<actions::operate<&DocumentText::DeleteTableRows>>},
     {1226, onShown<actions::splitTable<true>>},
     {1227, onShown<actions::splitTable<false>>},
-    {1231, onShown<actions::selectInTable<documents::SelectDocumentTable>>},
-    {1232, onShown<actions::selectInTable<documents::SelectDocumentTableRow>>},
-    {1233, onShown<actions::selectInTable<documents::SelectDocumentTableCell>>},
+    {1231, onShown<actions::selectInTable<documents::SelectTable>>},
+    {1232, onShown<actions::selectInTable<documents::SelectTableRow>>},
+    {1233, onShown<actions::selectInTable<documents::SelectTableCell>>},
     {1235, onShown<actions::toggleGridLines>},
     {1236, onShown<actions::operate<&DocumentText::ShowTablePropertiesDialog>>},
 };

@@ -94,23 +94,23 @@ private:
 
 } // namespace page_info_window
 
-namespace form = page_info_window;
+namespace info_form = page_info_window;
 
 QString InchesText(int32_t inches) { return (inches == 0 ? QString() : QString::number(inches)) + QStringLiteral(".0"); }
 
-frmPageInfo::frmPageInfo() : FormDialog("frmPageInfo", "Page Information", form::kPictureWidth, form::kPictureHeight) {
+frmPageInfo::frmPageInfo() : FormDialog("frmPageInfo", "Page Information", info_form::kPictureWidth, info_form::kPictureHeight) {
     // No control box: "Ok" and the Cancel key close the window.
     setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint);
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Picture1 = new PictureBox(0, Panel1);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(TwipsRect(form::kPictureLeft, form::kPictureTop, form::kPictureWidth, form::kPictureHeight));
+    Picture1->setGeometry(TwipsRect(info_form::kPictureLeft, info_form::kPictureTop, info_form::kPictureWidth, info_form::kPictureHeight));
     // The surface takes the box's size now, not when the hidden box is first shown.
     Picture1->Surface();
     Picture1->UsePictureDrawing();
     shell::LeaveUnskinned(Picture1);
-    Command1 = MakeButton("Command1", "Ok", 0, 0, form::kButtonWidth, form::kButtonHeight, Panel1);
+    Command1 = MakeButton("Command1", "Ok", 0, 0, info_form::kButtonWidth, info_form::kButtonHeight, Panel1);
     connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
     shell::SetDialogKeyButtons(this, nullptr, Command1);
     FinishLoad();
@@ -127,18 +127,18 @@ void frmPageInfo::PrinterSetup(int32_t page_width, int32_t page_height, int32_t 
 }
 
 void frmPageInfo::drawSheet(int32_t pageWidth, int32_t pageHeight) {
-    const form::SheetSize sheet =
-        form::fitSheet(pageWidth, pageHeight, Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    const info_form::SheetSize sheet =
+        info_form::fitSheet(pageWidth, pageHeight, Picture1->ScaleWidth(), Picture1->ScaleHeight());
     m_sheetWidth = sheet.width;
     m_sheetHeight = sheet.height;
     m_sheetLeft = output::RoundHalfEven((Picture1->ScaleWidth() - sheet.width) / 2.0);
     m_sheetTop = output::RoundHalfEven((Picture1->ScaleHeight() - sheet.height) / 2.0);
     if (sheet.width < 1 || sheet.height < 1) return;
     const auto dc = static_cast<int32_t>(Picture1->hDC());
-    RECTANGLEFILLABS(dc, m_sheetLeft + form::kShadowOffset, m_sheetTop + form::kShadowOffset,
-                     m_sheetLeft + sheet.width + 1, m_sheetTop + sheet.height + 1, form::kBlack, form::kBlack, 0, 1);
+    RECTANGLEFILLABS(dc, m_sheetLeft + info_form::kShadowOffset, m_sheetTop + info_form::kShadowOffset,
+                     m_sheetLeft + sheet.width + 1, m_sheetTop + sheet.height + 1, info_form::kBlack, info_form::kBlack, 0, 1);
     RECTANGLEFILLABS(dc, m_sheetLeft, m_sheetTop, m_sheetLeft + sheet.width - 1, m_sheetTop + sheet.height - 1,
-                     form::kBlack, form::kWhite, 0, 1);
+                     info_form::kBlack, info_form::kWhite, 0, 1);
 }
 
 // "Printable Area" ends at the sheet's middle line, the size stands below it.
@@ -148,26 +148,26 @@ void frmPageInfo::drawSheetText(int32_t widthInches, int32_t heightInches) {
     const platform::Handle dc = Picture1->hDC();
     const QString face = Picture1->font().family();
     {
-        const form::SheetFont large(dc, face, form::kTextPoints);
-        SheetTextPoints = large.extent(SheetText[1]).width <= m_sheetWidth - form::kTextRoom ? form::kTextPoints
-                                                                                             : form::kSmallTextPoints;
+        const info_form::SheetFont large(dc, face, info_form::kTextPoints);
+        SheetTextPoints = large.extent(SheetText[1]).width <= m_sheetWidth - info_form::kTextRoom ? info_form::kTextPoints
+                                                                                             : info_form::kSmallTextPoints;
     }
-    const form::SheetFont font(dc, face, SheetTextPoints);
-    form::gdi::setBkMode(dc, form::gdi::TRANSPARENT);
-    form::gdi::setTextColor(dc, form::gdi::rgb(0, 0, 0));
+    const info_form::SheetFont font(dc, face, SheetTextPoints);
+    info_form::gdi::setBkMode(dc, info_form::gdi::TRANSPARENT);
+    info_form::gdi::setTextColor(dc, info_form::gdi::rgb(0, 0, 0));
     const int32_t middle = m_sheetTop + m_sheetHeight / 2;
     for (size_t line = 0; line < SheetText.size(); ++line) {
-        const form::gdi::Size size = font.extent(SheetText[line]);
+        const info_form::gdi::Size size = font.extent(SheetText[line]);
         const int32_t top = line == 0 ? middle - size.height : middle;
-        form::gdi::textOut(dc, m_sheetLeft + (m_sheetWidth - size.width) / 2, top, platform::text::toCp1252(SheetText[line]));
+        info_form::gdi::textOut(dc, m_sheetLeft + (m_sheetWidth - size.width) / 2, top, platform::text::toCp1252(SheetText[line]));
     }
 }
 
 void frmPageInfo::placeButtonAndWindow() {
-    const int32_t buttonTop = form::kPictureTop + form::kPictureHeight + form::kButtonGap;
-    Command1->setGeometry(TwipsRect(0, buttonTop, form::kButtonWidth, form::kButtonHeight));
-    SetClientTwips(form::kPictureWidth + 2 * form::kPictureLeft + form::kRightAllowance,
-                   buttonTop + form::kButtonHeight + form::kBottomAllowance);
+    const int32_t buttonTop = info_form::kPictureTop + info_form::kPictureHeight + info_form::kButtonGap;
+    Command1->setGeometry(TwipsRect(0, buttonTop, info_form::kButtonWidth, info_form::kButtonHeight));
+    SetClientTwips(info_form::kPictureWidth + 2 * info_form::kPictureLeft + info_form::kRightAllowance,
+                   buttonTop + info_form::kButtonHeight + info_form::kBottomAllowance);
     fillWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = rect();

@@ -22,6 +22,8 @@
 #include "app/forms/shell/floating_tool_windows.h"
 #include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/shell/document_command_states.h"
+#include "app/forms/shell/document_pane_events.h"
+#include "app/forms/shell/document_pane_port.h"
 #include "app/forms/shell/layer_buttons.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
@@ -140,6 +142,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_diagramFiles = std::make_unique<DiagramFileViews>(*this);
     m_simulationLog = std::make_unique<SimulationLogPane>(*this);
     m_powerSwitch = std::make_unique<PowerSwitchControls>(*this);
+    m_documentPanes = std::make_unique<DocumentPanePort>(*this);
+    m_documentPaneEvents = std::make_unique<DocumentPaneEvents>(*this);
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

@@ -24,6 +24,8 @@ struct DocumentControls;
 class CommandBar;
 class CommandStates;
 class DocumentCommandStates;
+class DocumentPaneEvents;
+class DocumentPanePort;
 class DiagramFileViews;
 class DiagramInput;
 class DividerDrag;
@@ -174,6 +176,7 @@ public:
     // What the menus, toolbars and tabs offer, for the diagram and the documents.
     CommandStates& commandStates() const { return *m_commandStates; }
     DocumentCommandStates& documentCommandStates() const { return *m_documentCommandStates; }
+    DocumentPaneEvents& documentPaneEvents() const { return *m_documentPaneEvents; }
     SymbolMenuIcon& symbolMenuIcon() const { return *m_symbolMenuIcon; }
     InPlaceTextEditing& textEditing() const { return *m_textEditing; }
     FloatingToolWindows& toolWindows() const { return *m_toolWindows; }
@@ -310,4 +313,6 @@ private:
     std::unique_ptr<DiagramInput> m_diagramInput;
     std::unique_ptr<DiagramFileViews> m_diagramFiles;
     std::unique_ptr<PowerSwitchControls> m_powerSwitch;
+    std::unique_ptr<DocumentPanePort> m_documentPanes;
+    std::unique_ptr<DocumentPaneEvents> m_documentPaneEvents;
 };

@@ -13,7 +13,9 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QLabel>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <initializer_list>

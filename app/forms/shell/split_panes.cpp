@@ -8,6 +8,7 @@
 #include "app/base/view_state.h"
 #include "app/documents/document_bars.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_colours.h"
 #include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/command_states.h"

@@ -6,6 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_index.h"
+#include "app/documents/document_controls.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/forms/shell/frmMain.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QLayout>
+#include <QTextDocument>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -225,7 +227,11 @@ TEST_F(NewDiagramTest, RungNumbersGoDownColumnOneAndThePowerSetBesideThem) {
 TEST_F(NewDiagramTest, AZoomedPaneIsBuiltAtFullSizeAndGetsItsZoomBack) {
     m_window->ZoomDiagram(0, 0.5f, true, 0, true, true, false);
     float zoomDuringBuild = 0;
-    shell::ReactToPendingCall("ClearDocumentText(0)", [&] { zoomDuringBuild = GETSCREENZOOMVALUE(0); });
+    // Sampled when the main document is emptied.
+    documents::DocumentTextControl& mainDocument = *m_window->Documents->txMainDocument[0];
+    mainDocument.setPlainText("notes");
+    QObject::connect(mainDocument.document(), &QTextDocument::contentsChanged,
+                     [&zoomDuringBuild] { zoomDuringBuild = GETSCREENZOOMVALUE(0); });
     NewDiagram(false, true);
     EXPECT_EQ(zoomDuringBuild, 1.0f);
     EXPECT_EQ(GETSCREENZOOMVALUE(0), 0.5f);

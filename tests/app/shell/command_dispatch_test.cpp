@@ -5,6 +5,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/projects/frmDiagramOptions.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +44,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -89,6 +92,20 @@ protected:
     QStringList m_opened;
     int32_t m_openResult = 0;  // what the desktop answers: 0 opened, -1 could not
 };
+
+TEST_F(CommandDispatchTest, AColourSwatchPicksTheColourOfTheShownDocumentsSelection) {
+    documents::DocumentTextControl& notes = showDocument(4);
+    notes.setPlainText("coil");
+    notes.selectAll();
+    Program().seams.PickColour = [](int32_t, QWidget*) -> std::optional<int32_t> { return 0x00C80000; };
+    const auto swatch = [this](size_t n) { return m_window->picMainDocumentButtonBarColor[n]; };
+    QTest::mouseClick(swatch(0), Qt::LeftButton);
+    EXPECT_EQ(notes.TextColour(), 0x00C80000);
+    EXPECT_EQ(swatch(0)->palette().color(QPalette::Window), QtColour(0x00C80000));
+    EXPECT_TRUE(notes.hasFocus());
+    QTest::mouseClick(swatch(1), Qt::RightButton);
+    EXPECT_EQ(notes.TextBackColour(), 0x00C80000) << "any button";
+}
 
 TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
     for (const MainMenuEntry& entry : MainMenuEntries()) {
@@ -202,6 +219,10 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         NotePendingCall("PrinterSetupDialog", owner);
         return false;
     };
+    Program().seams.PickColour = [](int32_t preset, QWidget*) -> std::optional<int32_t> {
+        NotePendingCall("PickColour", preset);
+        return std::nullopt;
+    };
     Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
     const struct {
         int32_t id;
@@ -219,20 +240,20 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1087, ""}, {1105, "DocumentsWindows.ShowPageSetupDialog"},
         {1089, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "PrinterSetupDialog(frmMain)"}, {1104, "PrinterSetupDialog(frmMain)"},
-        {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
-        {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
-        {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentsWindows.ShowFindDialog"},
+        {1125, ""}, {1126, ""},
+        {1127, ""}, {1128, ""},
+        {1129, ""}, {1132, "DocumentsWindows.ShowFindDialog"},
         {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
         {1135, "EditDocumentActionLink(0)"}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
-        {1170, "frmMain.ribDocumentToolbar.Click(14, 1)"}, {1171, "frmMain.ribDocumentToolbar.Click(12, 1)"},
-        {1172, "frmMain.ribDocumentToolbar.Click(13, 1)"}, {1173, "frmMain.ribDocumentToolbar.Click(11, 1)"},
+        {1170, "InsertFileIntoDocument(0)"}, {1171, "InsertImageIntoDocument(0)"},
+        {1172, ""}, {1173, "InsertDocumentHyperlink(0)"},
         {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentsWindows.ShowCharacterDialog"},
         {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
-        {1196, ""}, {1197, "PickDocumentColour(0, 1)"},
-        {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
-        {1226, ""}, {1231, "SelectDocumentTable(txMainDocument(0))"},
-        {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
+        {1196, ""}, {1197, "PickColour(0)"},
+        {1198, "PickColour(0)"}, {1211, "frmMainDocumentTableDialog.Show"},
+        {1226, ""}, {1231, ""},
+        {1233, ""}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
     // question is answered No and there is no browser to choose a diagram in.
@@ -265,7 +286,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     } rows[] = {
         {127, {}},
         {128, {}},
-        {129, {}},  // nothing highlighted: nothing to cut or copy
+        {129, {"ClearActionLinkTargets"}},  // nothing highlighted: nothing to cut; the document loses the focus
         {130, {}},
         {131, paste},
         {132, {}},
@@ -275,7 +296,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {137, {}},
         {155, {}},
         {156, {"ShowActiveHelpTopic(5801)"}},
-        {157, {"ShowActiveHelpTopic(5700)"}},
+        {157, {"ShowActiveHelpTopic(5700)", "ClearActionLinkTargets"}},
         {158, {"ShowActiveHelpTopic(5501)"}},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},

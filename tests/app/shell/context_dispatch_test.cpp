@@ -374,8 +374,11 @@ TEST_F(ContextDispatchTest, TheDocumentRowsActOnTheDocumentTheMenuWasOpenedOver)
     EXPECT_EQ(choose(260), Calls{"InsertFileIntoDocument(2)"});
     EXPECT_EQ(choose(266), Calls{"InsertDocumentActionLink(2, \"\", \"\")"});
     choose(242);
-    EXPECT_EQ(workbook.HeaderFooterFlags(), 5) << "the main text gets a header and footer";
-    EXPECT_EQ(workbook.ActivePart(), 1) << "and moves into the header";
+    EXPECT_EQ(workbook.HeaderFooterFlags(), documents::kHeadersAndFootersFlags)
+        << "the main text gets a header and footer and moves into the header";
+    EXPECT_EQ(workbook.ActivePart(), documents::kHeaderPart);
+    choose(242);
+    EXPECT_EQ(workbook.ActivePart(), documents::kMainTextPart);
 }
 
 } // namespace

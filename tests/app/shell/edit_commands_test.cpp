@@ -97,12 +97,29 @@ TEST_F(EditCommandsTest, AFocusedDocumentIsFoundByItsWindowOnlyWhileEditable) {
     EXPECT_EQ(documents::DocumentIndexFromHwnd(m_window->picwindow[0]->hWnd(), 0), -1);
 }
 
+TEST_F(EditCommandsTest, AFocusedChildOfADocumentCountsAsTheDocument) {
+    documents::DocumentTextControl& document = focusDocument("x");
+    auto* child = new QPlainTextEdit(&document);
+    child->show();
+    child->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(child->hasFocus());
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(FocusedWindowHandle(), -1), 0);
+    document.SetEditMode(documents::kReadOnlyMode);
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(FocusedWindowHandle(), -1), -1);
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(FocusedWindowHandle(), 0), 0);
+    m_window->picwindow[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(documents::DocumentIndexFromHwnd(0, 0), -1) << "no window id names no document";
+}
+
 TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedDocument) {
     documents::DocumentTextControl& document = focusDocument("Relay K1");
     Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     m_window->commandbarMainMenu->find(129)->trigger();
-    EXPECT_TRUE(PendingCalls().empty()) << "a shown document keeps the diagram from copying and deleting";
+    EXPECT_EQ(PendingCalls(), Calls{"ClearActionLinkTargets"})
+        << "a shown document keeps the diagram from copying and deleting; the document loses the focus";
     EXPECT_EQ(Program().session.CopyDataKind, 0);
     EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
     EXPECT_TRUE(m_window->picwindow[0]->hasFocus());

@@ -9,6 +9,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -1,0 +1,150 @@
+// The document toolbar's buttons on the shown document's text control.
+
+#include "app/documents/document_toolbar.h"
+
+#include "app/base/command_states.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_pane_window.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/documents_pending.h"
+#include "app/documents/header_footer_editing.h"
+
+#include <array>
+#include <cmath>
+
+namespace documents {
+namespace toolbar_buttons {
+
+constexpr int32_t kHeaderFooterButton = 19;
+constexpr int32_t kHeaderFooterDialogButton = 15;
+constexpr int32_t kTwipsPerInch = 1440;
+
+int32_t shownKind() { return shell::Program().views.CurrentDocumentKind; }
+
+// Step 7 of a button that changed the text: the undo and clipboard buttons follow.
+void updateEditButtons(DocumentPaneWindow& window) {
+    window.UpdateDocumentUndoCommands(shownKind());
+    window.UpdateDocumentClipboardCommands(shownKind());
+}
+
+// Buttons 1, 3, 4, 6 and 7, each only when the control can.
+struct EditButton {
+    int32_t index;
+    bool (DocumentTextControl::*can)() const;
+    void (DocumentTextControl::*run)();
+};
+
+constexpr std::array<EditButton, 5> kEditButtons = {{
+    {1, &DocumentTextControl::CanCopy, &DocumentTextControl::Cut},
+    {3, &DocumentTextControl::CanCopy, &DocumentTextControl::Copy},
+    {4, &DocumentTextControl::CanPaste, &DocumentTextControl::Paste},
+    {6, &DocumentTextControl::CanUndo, &DocumentTextControl::undo},
+    {7, &DocumentTextControl::CanRedo, &DocumentTextControl::redo},
+}};
+
+bool runEditButton(int32_t index, DocumentTextControl& control) {
+    for (const EditButton& button : kEditButtons) {
+        if (button.index != index) continue;
+        if ((control.*button.can)()) (control.*button.run)();
+        return true;
+    }
+    return false;
+}
+
+// Buttons 11 to 14.
+bool runInsertButton(int32_t index, DocumentTextControl& control) {
+    switch (index) {
+    case 11: InsertDocumentHyperlink(shownKind()); return true;
+    case 12: InsertImageIntoDocument(shownKind()); return true;
+    case 13: InsertTextFrameAtCaret(control); return true;
+    case 14: InsertFileIntoDocument(shownKind()); return true;
+    default: return false;
+    }
+}
+
+// Button 19: into the header or footer (the button stays down) or back to the main text.
+void toggleHeaderFooter(DocumentPaneWindow& window, DocumentTextControl& control) {
+    const bool editing = ToggleHeaderFooterEditing(control);
+    if (!editing) shell::UpdateDocumentFormatCommands(-1, control.ViewMode() == kPageLayoutView);
+    window.SetToolbarButtonDown(kHeaderFooterButton, editing);
+}
+
+// The part the set's change turns a remembered part into: a first page of its
+// own moves the header and footer to the first page's, none moves them back.
+int32_t partForSet(int32_t part, bool firstPageDifferent) {
+    return HeaderFooterPartAfter(firstPageDifferent ? 17 : 18, part);
+}
+
+int32_t twipsOfInches(double inches) { return static_cast<int32_t>(std::lround(inches * kTwipsPerInch)); }
+
+// Button 15: the header and footer window; after a cancel, header and footer editing stays left.
+void editHeaderFooterProperties(DocumentTextControl& control) {
+    int32_t part = control.ActivePart();
+    const int32_t set = control.HeaderFooterFlags();
+    control.SetActivePart(kLeaveHeaderFooterPart);
+    frmHeaderFooter dialog;
+    dialog.Setup(shell::Program().Settings.measurementScale, control.HeaderFooterDistance(kHeaderPart),
+                 control.HeaderFooterDistance(kFooterPart), set);
+    dialog.Show();
+    if (dialog.PRV_Cancel) return;
+    control.SetHeaderFooterDistance(kHeaderPart, twipsOfInches(dialog.PRV_HeaderValue));
+    control.SetHeaderFooterDistance(kFooterPart, twipsOfInches(dialog.PRV_FooterValue));
+    const int32_t newSet = dialog.PRV_FirstPageDifferent ? kAllHeaderFooterParts : kHeadersAndFootersFlags;
+    control.SetHeaderFooterFlags(newSet);
+    const int32_t moved = newSet != set ? partForSet(part, dialog.PRV_FirstPageDifferent) : 0;
+    control.SetActivePart(moved != 0 ? moved : part);
+    shell::UpdateDocumentFormatCommands(shownKind(), false);
+}
+
+// Buttons 2, 8, 15 to 18: each stops after its work.
+bool runViewButton(int32_t index, DocumentTextControl& control) {
+    if (index == 2) {
+        control.ShowReplaceDialog();
+    } else if (index == 8) {
+        ShowDocumentPrintPreview(shownKind());
+    } else if (index >= 16 && index <= 18) {
+        const int32_t next = HeaderFooterPartAfter(index, control.ActivePart());
+        if (next != 0) control.SetActivePart(next);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace toolbar_buttons
+
+using namespace toolbar_buttons;
+
+// At the caret (-1), alignment 1, at 0, 0, wrap mode 3.
+void InsertTextFrameAtCaret(DocumentTextControl& control) {
+    TextFrameSpec frame;
+    frame.position = -1;
+    frame.alignment = 1;
+    frame.x = frame.y = 0;
+    frame.width = 2000;
+    frame.height = 1000;
+    frame.wrapMode = 3;
+    frame.leftDistance = frame.topDistance = frame.rightDistance = frame.bottomDistance = 100;
+    control.InsertTextFrameWith(frame);
+}
+
+void ribDocumentToolbar_Click(int32_t index, int32_t value) {
+    DocumentPaneWindow* window = shell::Program().windows.DocumentPanes;
+    DocumentTextControl* control = DocumentControlOf(shownKind());
+    if (window == nullptr || control == nullptr || !window->ToolbarButtonEnabled(index)) return;
+    if (index == kHeaderFooterButton) {
+        toggleHeaderFooter(*window, *control);
+        return;
+    }
+    if (!value) return;
+    window->SetToolbarButtonDown(index, false);
+    if (runViewButton(index, *control)) return;
+    if (index == kHeaderFooterDialogButton) {
+        editHeaderFooterProperties(*control);
+    } else if (!runEditButton(index, *control) && !runInsertButton(index, *control)) {
+        return;
+    }
+    updateEditButtons(*window);
+}
+
+} // namespace documents
