@@ -1,11 +1,14 @@
-// The word-processor operations on Qt's rich-text editor.
+// The word-processor operations on Qt's rich-text editor: editing, lists,
+// tables, dialogs and the notifications the panes connect to.
 
 #include "app/documents/document_text_control.h"
 
 #include "app/base/form_helpers.h"
 #include "app/base/pending_calls.h"
-#include "app/base/twips.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_errors.h"
 #include "app/documents/document_windows.h"
+#include "app/documents/documents_window_port.h"
 #include "platform/kernel/errors.h"
 
 #include <QTextBlock>
@@ -23,12 +26,7 @@ namespace documents {
 namespace {
 
 constexpr int32_t kBulletsFormat = 2;
-constexpr int32_t kFrameWidth = 2000;  // twips
-constexpr int32_t kFrameHeight = 1000;
-constexpr int32_t kFramePadding = 100;
 constexpr int32_t kNumbersFormat = 4;
-constexpr QTextOption::Flags kControlCharacterFlags =
-    QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
 
 QTextListFormat::Style numberStyle(int32_t kind) {
     switch (kind) {
@@ -71,9 +69,20 @@ DocumentFileStatus refusedFileFormat() {
 
 } // namespace
 
-DocumentTextControl::DocumentTextControl(QWidget* parent) : QTextEdit(parent), m_fullSize(font().pointSizeF()) {
+DocumentTextControl::DocumentTextControl(QWidget* parent)
+    : QTextEdit(parent), m_parts(std::make_unique<DocumentParts>(this)), m_fullSize(font().pointSizeF()) {
     m_window = platform::user::registerWindow(std::make_unique<DocumentWindow>(*this));
     shell::SetWidgetWindowHandle(this, m_window);
+    ++m_quiet;
+    m_parts->mainText().setDefaultFont(font());
+    setDocument(&m_parts->mainText());
+    --m_quiet;
+    connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::onContentsChange);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (m_quiet == 0) emit documentTextChanged();
+    });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::caretMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
@@ -98,55 +107,15 @@ void DocumentTextControl::DeleteSelection() {
 
 void DocumentTextControl::SelectAll() { selectAll(); }
 
-void DocumentTextControl::ShowFindDialog() { shell::NotePendingCall("DocumentText.ShowFindDialog"); }
-void DocumentTextControl::ShowReplaceDialog() { shell::NotePendingCall("DocumentText.ShowReplaceDialog"); }
-
-void DocumentTextControl::SetZoom(int32_t percent) {
-    if (percent <= 0) return;
-    m_zoom = percent;
-    QFont scaled = font();
-    scaled.setPointSizeF(m_fullSize * percent / 100.0);
-    setFont(scaled);
+// The dialogs belong to the document windows, reached through their port; none registered, nothing opens.
+void DocumentTextControl::showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&)) {
+    if (const std::shared_ptr<DocumentsWindowPort> port = shell::Program().windows.DocumentsWindows) {
+        ((*port).*dialog)(*this);
+    }
 }
 
-bool DocumentTextControl::ControlCharacters() const {
-    return (document()->defaultTextOption().flags() & kControlCharacterFlags) != 0;
-}
-
-void DocumentTextControl::SetControlCharacters(bool shown) {
-    QTextOption option = document()->defaultTextOption();
-    option.setFlags(shown ? option.flags() | kControlCharacterFlags : option.flags() & ~kControlCharacterFlags);
-    document()->setDefaultTextOption(option);
-}
-
-void DocumentTextControl::ToggleHeadersAndFooters() { shell::NotePendingCall("DocumentText.ToggleHeadersAndFooters"); }
-void DocumentTextControl::ToggleTextFrameMarkers() { shell::NotePendingCall("DocumentText.ToggleTextFrameMarkers"); }
-void DocumentTextControl::SetActivePart(int32_t part) { shell::NotePendingCall("DocumentText.SetActivePart", part); }
-void DocumentTextControl::SetHeaderFooterFlags(int32_t flags) {
-    shell::NotePendingCall("DocumentText.SetHeaderFooterFlags", flags);
-}
-
-// A bordered frame of 2000 by 1000 twips with 100 twips of padding.
-void DocumentTextControl::InsertTextFrame() {
-    QTextFrameFormat format;
-    format.setWidth(shell::TwipsToPixels(kFrameWidth));
-    format.setHeight(shell::TwipsToPixels(kFrameHeight));
-    format.setPadding(shell::TwipsToPixels(kFramePadding));
-    format.setBorder(1);
-    QTextCursor cursor = textCursor();
-    cursor.insertFrame(format);
-    setTextCursor(cursor);
-}
-void DocumentTextControl::InsertSectionBreak() { shell::NotePendingCall("DocumentText.InsertSectionBreak"); }
-
-// A page break starts a new paragraph on a new page.
-void DocumentTextControl::InsertPageBreak() {
-    QTextCursor cursor = textCursor();
-    QTextBlockFormat format = cursor.blockFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(format);
-    setTextCursor(cursor);
-}
+void DocumentTextControl::ShowFindDialog() { showDialog(&DocumentsWindowPort::ShowFindDialog); }
+void DocumentTextControl::ShowReplaceDialog() { showDialog(&DocumentsWindowPort::ShowReplaceDialog); }
 
 void DocumentTextControl::SetListFormat(int32_t format) {
     if (format != kBulletsFormat && format != kNumbersFormat) return;
@@ -161,15 +130,13 @@ void DocumentTextControl::SetListFormat(int32_t format) {
     }
 }
 
-void DocumentTextControl::ShowCharactersDialog() { shell::NotePendingCall("DocumentText.ShowCharactersDialog"); }
-void DocumentTextControl::ShowParagraphDialog() { shell::NotePendingCall("DocumentText.ShowParagraphDialog"); }
-void DocumentTextControl::ShowTabsDialog() { shell::NotePendingCall("DocumentText.ShowTabsDialog"); }
-void DocumentTextControl::ShowBulletAttributesDialog() {
-    shell::NotePendingCall("DocumentText.ShowBulletAttributesDialog");
-}
-void DocumentTextControl::ShowStylesDialog() { shell::NotePendingCall("DocumentText.ShowStylesDialog"); }
-void DocumentTextControl::ShowTextFramesDialog() { shell::NotePendingCall("DocumentText.ShowTextFramesDialog"); }
-void DocumentTextControl::ShowPageSetupDialog() { shell::NotePendingCall("DocumentText.ShowPageSetupDialog"); }
+void DocumentTextControl::ShowCharactersDialog() { showDialog(&DocumentsWindowPort::ShowCharacterDialog); }
+void DocumentTextControl::ShowParagraphDialog() { showDialog(&DocumentsWindowPort::ShowParagraphDialog); }
+void DocumentTextControl::ShowTabsDialog() { showDialog(&DocumentsWindowPort::ShowTabsDialog); }
+void DocumentTextControl::ShowBulletAttributesDialog() { showDialog(&DocumentsWindowPort::ShowBulletsDialog); }
+void DocumentTextControl::ShowStylesDialog() { showDialog(&DocumentsWindowPort::ShowStylesDialog); }
+void DocumentTextControl::ShowTextFramesDialog() { showDialog(&DocumentsWindowPort::ShowTextFrameDialog); }
+void DocumentTextControl::ShowPageSetupDialog() { showDialog(&DocumentsWindowPort::ShowPageSetupDialog); }
 
 void DocumentTextControl::InsertTableColumn(bool left) {
     QTextTable* table = textCursor().currentTable();
@@ -225,8 +192,6 @@ std::optional<QString> DocumentTextControl::FieldAtCaret() const {
     return format.anchorHref();
 }
 
-int32_t DocumentTextControl::PageCount() const { return document()->pageCount(); }
-
 DocumentText::TableCapabilities DocumentTextControl::TableAtCaret() const {
     const QTextTable* table = textCursor().currentTable();
     const bool editable = !isReadOnly();
@@ -268,8 +233,9 @@ int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyM
 
 void DocumentTextControl::SetEditMode(int32_t mode) { setReadOnly(mode == kReadOnlyMode); }
 
-void DocumentTextControl::ShowTablePropertiesDialog() {
-    shell::NotePendingCall("DocumentText.ShowTablePropertiesDialog");
-}
+// The table attributes are the frame attributes dialog's, on the table at the caret.
+void DocumentTextControl::ShowTablePropertiesDialog() { showDialog(&DocumentsWindowPort::ShowTextFrameDialog); }
+
+void DocumentTextControl::RaiseError(int32_t number) { emit errorRaised(number, DocumentErrorText(number)); }
 
 } // namespace documents

@@ -1,18 +1,60 @@
 // A document's text control: the word-processor operations the commands ask
-// for, on Qt's rich-text editor. Dialogs, sections, headers and footers and
-// the text-frame markers are still to come: they only note their calls.
+// for, on Qt's rich-text editor editing one part of its DocumentParts at a time.
+// Character positions are Qt's, from 0; colours are COLORREF 0x00BBGGRR.
 #pragma once
 
 #include "app/documents/document_html.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
 #include "platform/handles/handle_registry.h"
 
+#include <QTextDocument>
 #include <QTextEdit>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
 
 namespace documents {
 
+class DocumentsWindowPort;
+
+// A colour that is not set, or differs across the selection.
+inline constexpr int32_t kNoColour = -1;
+// The part code that leaves header and footer editing for the main text.
+inline constexpr int32_t kLeaveHeaderFooterPart = 0;
+
+// How find and replace compare and which way they search.
+struct FindOptions {
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool backwards = false;
+};
+
+// A text frame in twips: alignment 1 left, 2 right, 3 centred; wrap mode 1
+// keeps text above and below only, any other floats the frame beside the text.
+// The frame sits at a text position (-1 the caret): Qt places frames in the
+// text flow, so x and y are kept but have no absolute page position.
+struct TextFrameSpec {
+    int32_t position = -1;
+    int32_t alignment = 1;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 2000;
+    int32_t height = 1000;
+    int32_t wrapMode = 3;
+    int32_t leftDistance = 100;
+    int32_t topDistance = 100;
+    int32_t rightDistance = 100;
+    int32_t bottomDistance = 100;
+    friend bool operator==(const TextFrameSpec&, const TextFrameSpec&) = default;
+};
+
 class DocumentTextControl : public QTextEdit, public DocumentText {
+    Q_OBJECT
 public:
     // Registers the control as a window, so that it can be named by its id.
     explicit DocumentTextControl(QWidget* parent = nullptr);
@@ -39,9 +81,10 @@ public:
     void ShowFindDialog() override;
     void ShowReplaceDialog() override;
 
-    int32_t ViewMode() const override { return m_viewMode; }
-    void SetViewMode(int32_t mode) override { m_viewMode = mode; }
-    int32_t Zoom() const override { return m_zoom; }
+    // 0 the page's text width, 2 pages with their margins, 3 the window's width; others are ignored.
+    int32_t ViewMode() const override { return m_parts->viewMode; }
+    void SetViewMode(int32_t mode) override;
+    int32_t Zoom() const override { return m_parts->zoom; }
     void SetZoom(int32_t percent) override;
     bool ControlCharacters() const override;
     void SetControlCharacters(bool shown) override;
@@ -76,15 +119,16 @@ public:
     bool CanUndo() const override;
     bool CanRedo() const override;
     std::optional<QString> FieldAtCaret() const override;
-    // One section of main text, no headers or footers, until the documents
-    // give the control them.
-    int32_t ActivePart() const override { return kMainTextPart; }
-    int32_t HeaderFooterFlags() const override { return 0; }
+    int32_t ActivePart() const override { return m_activePart; }
+    // The header and footer set (0 none, 5 header and footer, 15 all four).
+    int32_t HeaderFooterFlags() const override { return m_parts->headerFooterSet(); }
+    // The pages of all sections; each section starts on a page of its own.
     int32_t PageCount() const override;
-    int32_t SectionCount() const override { return 1; }
-    int32_t CurrentSection() const override { return 1; }
+    int32_t SectionCount() const override { return static_cast<int32_t>(m_parts->sections.size()); }
+    // The section of the caret in the main text, from 1; 1 while a header or footer is edited.
+    int32_t CurrentSection() const override;
     TableCapabilities TableAtCaret() const override;
-    bool TextFrameMarkers() const override { return false; }
+    bool TextFrameMarkers() const override { return m_frameMarkers; }
     bool HoldsImages() const override;
     bool HoldsTextFrames() const override;
     int32_t SelectionKind() const override;
@@ -93,15 +137,106 @@ public:
     int32_t EditMode() const override;
     void SetEditMode(int32_t mode) override;
 
+    // The parts, sections and view the control holds (the file format and the renderer work on them).
+    DocumentParts& parts() { return *m_parts; }
+    const DocumentParts& parts() const { return *m_parts; }
+    // Empties every part, drops headers and footers, gives one default section
+    // and the main text to edit; raises no "text changed".
+    void ResetDocument();
+    // Runs a change of the whole content (a load) without "text changed"; the
+    // main text is edited afterwards and undo starts afresh.
+    void ReplaceContentQuietly(const std::function<void(DocumentParts&)>& change);
+
+    // Header and footer distance in twips by code 1 (header) or 4 (footer); -1 for any other code.
+    int32_t HeaderFooterDistance(int32_t code) const;
+    void SetHeaderFooterDistance(int32_t code, int32_t twips);
+
+    // The page of a section (from 1); the first section's for one outside.
+    SectionPage SectionPageOf(int32_t section) const;
+    // Gives the section its page; a page with no room for text raises error kDocumentBadPage.
+    void SetSectionPage(int32_t section, const SectionPage& page);
+    // The page of the caret, from 1, and moving the caret to a page's first character.
+    int32_t CurrentPage() const;
+    void GoToPage(int32_t page);
+    // The main text of each section on its own pages: one document per section,
+    // laid out at that section's page size with the page margins as root frame
+    // margins (pixels at 100 %, 15 twips a pixel). Headers and footers are not in them.
+    std::vector<std::unique_ptr<QTextDocument>> PaginatedSections() const;
+
+    // The character position under a point of the viewport; -1 off the text.
+    int32_t CharacterAtPoint(const QPoint& viewportPoint) const;
+    int32_t SelectionStart() const;
+    int32_t SelectionLength() const;
+    // Selects length characters from start, both clamped to the text.
+    void SetSelection(int32_t start, int32_t length);
+
+    // The selection's (or the caret's) colours; kNoColour when unset or mixed.
+    int32_t TextColour() const;
+    void SetTextColour(int32_t colour);
+    int32_t TextBackColour() const;
+    void SetTextBackColour(int32_t colour);
+    bool Underline() const;
+    void SetUnderline(bool underlined);
+
+    // Selects the next match from the selection on; false when there is none.
+    bool FindText(const QString& text, const FindOptions& options);
+    // Replaces the selection when it is a match, then selects the next match; false when none follows.
+    bool ReplaceNext(const QString& text, const QString& replacement, const FindOptions& options);
+    // Replaces every match as one undo step; the number replaced.
+    int32_t ReplaceAll(const QString& text, const QString& replacement, const FindOptions& options);
+
+    // Inserts a text frame; false (and error kDocumentBadTextFrame) where none can go.
+    bool InsertTextFrameWith(const TextFrameSpec& spec);
+    // The text frame holding the caret, and changing it; none outside a frame.
+    std::optional<TextFrameSpec> TextFrameAtCaret() const;
+    void SetTextFrameAtCaret(const TextFrameSpec& spec);
+    void SetTextFrameMarkers(bool shown);
+
+    // Paints view mode 2 in place of the text edit's own painting; returns
+    // false to let the editor paint. The page renderer registers it.
+    using PagePainter = std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
+    void setPagePainter(PagePainter painter) { m_pagePainter = std::move(painter); }
+
+    // Raises the error event with the number's description from the error table.
+    void RaiseError(int32_t number);
+
+signals:
+    // The user changed the text of the active part (never a load or reset).
+    void documentTextChanged();
+    void caretMoved();
+    void headerFooterEntered();
+    void headerFooterLeft();
+    // A left click on a link field, with its data.
+    void linkClicked(const QString& data);
+    void errorRaised(int32_t number, const QString& description);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
+    void activateDocument(QTextDocument& document);
+    void preparePart(QTextDocument& document) const;
+    void applyView();
+    void applyZoomTo(QTextDocument& document) const;
+    void paintFrameMarkers();
+    size_t sectionIndexAt(int position) const;
+    void onContentsChange(int position, int removed, int added);
+    void turnFormFeedsIntoPageBreaks(int position, int length);
+
     platform::Handle m_window = 0;
     int32_t m_documentKind = -1;
-    int32_t m_viewMode = 0;
-    int32_t m_zoom = 100;
+    std::unique_ptr<DocumentParts> m_parts;
+    int32_t m_activePart = kMainTextPart;
+    int m_quiet = 0;  // while above 0, content changes are no user edits
+    bool m_convertingFormFeeds = false;
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;
     bool m_gridLines = true;
+    bool m_frameMarkers = false;
     int32_t m_rulerUnit = 2;
+    PagePainter m_pagePainter;
 };
 
 } // namespace documents

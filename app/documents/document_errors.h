@@ -1,0 +1,23 @@
+// The error numbers a document text control reports through its error event,
+// with their descriptions, in one table.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace documents {
+
+// The control's own numbers; file failures keep the run-time numbers of the
+// file layer (53 file not found, ...), whose descriptions the table falls back to.
+inline constexpr int32_t kDocumentIllegalCall = 5;
+inline constexpr int32_t kDocumentDamagedFile = 20001;
+inline constexpr int32_t kDocumentNoSuchPart = 20002;
+inline constexpr int32_t kDocumentNoSuchSection = 20003;
+inline constexpr int32_t kDocumentBadPage = 20004;
+inline constexpr int32_t kDocumentNoSuchPage = 20005;
+inline constexpr int32_t kDocumentBadTextFrame = 20006;
+
+// The description of the number; "Unknown error" plus the number for one outside every table.
+QString DocumentErrorText(int32_t number);
+
+} // namespace documents

@@ -1,0 +1,128 @@
+// How a document text control shows its text: view modes, zoom, control
+// characters, the page painter's hook, frame markers and hits by position.
+
+#include "app/documents/document_text_control.h"
+
+#include "app/base/twips.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace documents {
+namespace {
+
+constexpr int32_t kTextWidthView = 0;
+constexpr int32_t kWindowWidthView = 3;
+constexpr QTextOption::Flags kControlCharacterFlags =
+    QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+
+// A length of the page in twips as pixels on screen at the zoom.
+int zoomedPixels(int32_t twips, int32_t zoom) {
+    return static_cast<int>(static_cast<qint64>(twips) * zoom / (100 * shell::TwipsPerPixel));
+}
+
+bool isTextFrame(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(frame) == nullptr; }
+
+} // namespace
+
+void DocumentTextControl::SetViewMode(int32_t mode) {
+    if (mode != kTextWidthView && mode != kPageLayoutView && mode != kWindowWidthView) return;
+    m_parts->viewMode = mode;
+    applyView();
+}
+
+// Zoom scales the parts' fonts: the layout, and so the hits by position, follow it.
+void DocumentTextControl::SetZoom(int32_t percent) {
+    if (percent <= 0) return;
+    m_parts->zoom = percent;
+    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
+        if (QTextDocument* document = m_parts->part(code)) applyZoomTo(*document);
+    }
+    applyView();
+}
+
+void DocumentTextControl::applyZoomTo(QTextDocument& document) const {
+    QFont scaled = document.defaultFont();
+    scaled.setPointSizeF(m_fullSize * m_parts->zoom / 100.0);
+    document.setDefaultFont(scaled);
+}
+
+// Text width: the lines of the caret's section's page between its margins;
+// page layout: the same lines placed on the page between its margins; window width: the window's.
+void DocumentTextControl::applyView() {
+    const SectionPage page = SectionPageOf(CurrentSection());
+    const int32_t zoom = m_parts->zoom;
+    const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
+    const int textWidth = zoomedPixels(sheetWidth - page.leftMargin - page.rightMargin, zoom) +
+                          2 * static_cast<int>(document()->documentMargin());
+    const bool pages = m_parts->viewMode == kPageLayoutView;
+    setLineWrapMode(m_parts->viewMode == kWindowWidthView ? QTextEdit::WidgetWidth : QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(std::max(textWidth, 1));
+    if (pages) {
+        setViewportMargins(zoomedPixels(page.leftMargin, zoom), zoomedPixels(page.topMargin, zoom),
+                           zoomedPixels(page.rightMargin, zoom), zoomedPixels(page.bottomMargin, zoom));
+    } else {
+        setViewportMargins(0, 0, 0, 0);
+    }
+    viewport()->update();
+}
+
+bool DocumentTextControl::ControlCharacters() const {
+    return (m_parts->mainText().defaultTextOption().flags() & kControlCharacterFlags) != 0;
+}
+
+void DocumentTextControl::SetControlCharacters(bool shown) {
+    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
+        QTextDocument* document = m_parts->part(code);
+        if (document == nullptr) continue;
+        QTextOption option = document->defaultTextOption();
+        option.setFlags(shown ? option.flags() | kControlCharacterFlags : option.flags() & ~kControlCharacterFlags);
+        document->setDefaultTextOption(option);
+    }
+}
+
+void DocumentTextControl::ToggleTextFrameMarkers() { SetTextFrameMarkers(!m_frameMarkers); }
+
+void DocumentTextControl::SetTextFrameMarkers(bool shown) {
+    m_frameMarkers = shown;
+    viewport()->update();
+}
+
+// In page layout the page painter draws the pages when it is registered.
+void DocumentTextControl::paintEvent(QPaintEvent* event) {
+    bool painted = false;
+    if (m_parts->viewMode == kPageLayoutView && m_pagePainter) {
+        QPainter painter(viewport());
+        painted = m_pagePainter(painter, *this, event->rect());
+    }
+    if (!painted) QTextEdit::paintEvent(event);
+    if (m_frameMarkers) paintFrameMarkers();
+}
+
+void DocumentTextControl::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    applyView();
+}
+
+// A dotted outline round each text frame, where the layout put it.
+void DocumentTextControl::paintFrameMarkers() {
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    auto* layout = document()->documentLayout();
+    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+        if (isTextFrame(frame)) painter.drawRect(layout->frameBoundingRect(frame).adjusted(0, 0, -1, -1));
+    }
+}
+
+int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint) const {
+    const QPointF inDocument(viewportPoint.x() + horizontalScrollBar()->value(),
+                             viewportPoint.y() + verticalScrollBar()->value());
+    return document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+}
+
+} // namespace documents
