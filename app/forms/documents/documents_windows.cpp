@@ -16,15 +16,15 @@
 #include "app/forms/documents/frmDocumentTabs.h"
 
 #include <memory>
+#include <optional>
 
 namespace documents {
 namespace documents_windows {
 
-// The dialog's parent is the control's window, so that it opens over it.
-template <class Dialog>
-void showOver(DocumentTextControl& control, Dialog& dialog) {
+// Shows the dialog over the control's window; whether it was left with Ok.
+bool showOver(DocumentTextControl& control, QDialog& dialog) {
     dialog.setParent(control.window(), dialog.windowFlags());
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace documents_windows
@@ -67,18 +67,21 @@ void DocumentsWindows::ShowBulletsDialog(DocumentTextControl& control) {
 }
 
 void DocumentsWindows::ShowTextFrameDialog(DocumentTextControl& control) {
-    QTextFrame* frame = frmDocumentFrame::FrameAtCaret(control);
-    if (frame == nullptr) {
+    const std::optional<TextFrameSpec> frame = control.TextFrameAtCaret();
+    if (!frame) {
         shell::AppMsgBox("Place the caret in a text frame to set its attributes.",
                          platform::user::MB_OK | platform::user::MB_ICONASTERISK);
         return;
     }
-    frmDocumentFrame dialog(*frame, control.RulerUnit());
+    frmDocumentFrame dialog(control, *frame);
     showOver(control, dialog);
 }
 
+// The page of the caret's section; the control refuses a page without room for text.
 void DocumentsWindows::ShowPageSetupDialog(DocumentTextControl& control) {
-    (void)control;
+    const int32_t section = control.CurrentSection();
+    frmDocumentPageSetup dialog(control.SectionPageOf(section), control.RulerUnit());
+    if (showOver(control, dialog)) control.SetSectionPage(section, dialog.Page());
 }
 
 void RegisterDocumentsWindows() {

@@ -8,17 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 namespace documents {
 
-frmDocumentFind::frmDocumentFind(QTextEdit& control) : frmDocumentFind(control, "frmDocumentFind", "Find") {
+frmDocumentFind::frmDocumentFind(DocumentTextControl& control) : frmDocumentFind(control, "frmDocumentFind", "Find") {
     buildFindRows();
     buildOptionRows();
     finishButtons();
 }
 
-frmDocumentFind::frmDocumentFind(QTextEdit& control, const QString& name, const QString& caption)
+frmDocumentFind::frmDocumentFind(DocumentTextControl& control, const QString& name, const QString& caption)
     : DocumentDialog(name, caption, 0), m_control(control) {}
 
 void frmDocumentFind::buildFindRows() {
@@ -43,8 +42,8 @@ void frmDocumentFind::finishButtons() {
     enable();
 }
 
-SearchOptions frmDocumentFind::options() const {
-    return {txtFind->text(), chkMatchCase->isChecked(), chkWholeWord->isChecked(), optDirection[0]->isChecked()};
+FindOptions frmDocumentFind::options() const {
+    return {chkMatchCase->isChecked(), chkWholeWord->isChecked(), optDirection[0]->isChecked()};
 }
 
 void frmDocumentFind::reportNotFound() const {
@@ -54,11 +53,11 @@ void frmDocumentFind::reportNotFound() const {
 
 // Find Next: the dialog stays open whether or not a match was found.
 bool frmDocumentFind::Apply() {
-    if (!FindNextMatch(m_control, options())) reportNotFound();
+    if (!m_control.FindText(txtFind->text(), options())) reportNotFound();
     return false;
 }
 
-frmDocumentReplace::frmDocumentReplace(QTextEdit& control)
+frmDocumentReplace::frmDocumentReplace(DocumentTextControl& control)
     : frmDocumentFind(control, "frmDocumentReplace", "Replace") {
     buildFindRows();
     txtReplace = AddRow("txtReplace", "Replace with:", new QLineEdit);
@@ -79,11 +78,11 @@ frmDocumentReplace::frmDocumentReplace(QTextEdit& control)
 }
 
 void frmDocumentReplace::replaceOne() {
-    if (!ReplaceMatch(m_control, options(), txtReplace->text())) reportNotFound();
+    if (!m_control.ReplaceNext(txtFind->text(), txtReplace->text(), options())) reportNotFound();
 }
 
 void frmDocumentReplace::replaceAll() {
-    const int32_t count = ReplaceAllMatches(m_control, options(), txtReplace->text());
+    const int32_t count = m_control.ReplaceAll(txtFind->text(), txtReplace->text(), options());
     if (count == 0) {
         reportNotFound();
         return;

@@ -4,21 +4,20 @@
 #pragma once
 
 #include "app/forms/documents/document_dialog.h"
-#include "app/forms/documents/document_search.h"
+#include "app/documents/document_text_control.h"
 
 #include <array>
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
-class QTextEdit;
 
 namespace documents {
 
 class frmDocumentFind : public DocumentDialog {
     Q_OBJECT
 public:
-    explicit frmDocumentFind(QTextEdit& control);
+    explicit frmDocumentFind(DocumentTextControl& control);
 
     QLineEdit* txtFind = nullptr;
     QCheckBox* chkMatchCase = nullptr;
@@ -30,22 +29,22 @@ public:
 
 protected:
     // The replace dialog adds its rows between the text and the options.
-    frmDocumentFind(QTextEdit& control, const QString& name, const QString& caption);
+    frmDocumentFind(DocumentTextControl& control, const QString& name, const QString& caption);
     void buildFindRows();
     void buildOptionRows();
     void finishButtons();
-    SearchOptions options() const;
+    FindOptions options() const;
     // Says that the text was not found.
     void reportNotFound() const;
     bool Apply() override;
 
-    QTextEdit& m_control;
+    DocumentTextControl& m_control;
 };
 
 class frmDocumentReplace : public frmDocumentFind {
     Q_OBJECT
 public:
-    explicit frmDocumentReplace(QTextEdit& control);
+    explicit frmDocumentReplace(DocumentTextControl& control);
 
     QLineEdit* txtReplace = nullptr;
     QPushButton* cmdReplace = nullptr;

@@ -1,16 +1,15 @@
-// The text frame dialog: its rows, the preset from the frame's format and
-// the format it gives the frame. Qt places a frame in the text's flow or
-// floating at a side; it has no absolute position on the page.
+// The text frame dialog: its rows, the preset from the caret's frame and the
+// frame it gives back to the control. The border is the frame format's own,
+// set on the frame after the control has applied the rest.
 
 #include "app/forms/documents/frmDocumentFrame.h"
 
+#include "app/base/app_message_box.h"
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
@@ -18,33 +17,26 @@
 namespace documents {
 namespace frame_dialog {
 
-constexpr QTextFrameFormat::Position kPositions[] = {QTextFrameFormat::InFlow, QTextFrameFormat::FloatLeft,
-                                                     QTextFrameFormat::FloatRight};
 constexpr int32_t kMostSize = 22 * 1440;  // twips
 constexpr int32_t kMostDistance = 4 * 1440;
+constexpr int32_t kAboveAndBelowWrap = 1;
+constexpr int32_t kBesideWrap = 3;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kMostBorder = 12;  // points
 
-// A fixed length in twips; a frame sized by its contents or by a share of the page has 0.
-int32_t fixedTwips(const QTextLength& length) {
-    return length.type() == QTextLength::FixedLength ? LayoutPixelsInTwips(length.rawValue()) : 0;
-}
-
-// 0 twips leaves the length to the frame's contents.
-QTextLength lengthOfTwips(int32_t twips) {
-    return twips > 0 ? QTextLength(QTextLength::FixedLength, TwipsInLayoutPixels(twips)) : QTextLength();
+// The innermost frame round the caret that is no table and not the text itself.
+QTextFrame* textFrameAtCaret(const QTextEdit& control) {
+    for (QTextFrame* frame = control.textCursor().currentFrame(); frame != nullptr && frame->parentFrame() != nullptr;
+         frame = frame->parentFrame()) {
+        if (qobject_cast<QTextTable*>(frame) == nullptr) return frame;
+    }
+    return nullptr;
 }
 
 } // namespace frame_dialog
 
-QTextFrame* frmDocumentFrame::FrameAtCaret(const QTextEdit& control) {
-    QTextFrame* frame = control.textCursor().currentFrame();
-    if (frame == nullptr || frame == control.document()->rootFrame()) return nullptr;
-    return qobject_cast<QTextTable*>(frame) == nullptr ? frame : nullptr;
-}
-
-frmDocumentFrame::frmDocumentFrame(QTextFrame& frame, int32_t rulerUnit)
-    : DocumentDialog("frmDocumentFrame", "Text Frame", rulerUnit), m_frame(frame) {
+frmDocumentFrame::frmDocumentFrame(DocumentTextControl& control, const TextFrameSpec& frame)
+    : DocumentDialog("frmDocumentFrame", "Text Frame", control.RulerUnit()), m_control(control), m_frame(frame) {
     buildRows();
     FinishRows();
     preset();
@@ -54,10 +46,13 @@ void frmDocumentFrame::buildRows() {
     txtWidth = AddMeasure("txtWidth", "Width:", frame_dialog::kMostSize);
     txtHeight = AddMeasure("txtHeight", "Height:", frame_dialog::kMostSize);
     cboAlignment = AddRow("cboAlignment", "Alignment:", new QComboBox);
-    cboAlignment->addItems({"In the text", "Left", "Right"});
+    cboAlignment->addItems({"Left", "Right", "Centered"});
+    cboWrap = AddRow("cboWrap", "Text wrapping:", new QComboBox);
+    cboWrap->addItems({"Beside the frame", "Above and below only"});
     const char* distances[] = {"Distance left:", "Distance top:", "Distance right:", "Distance bottom:"};
     for (size_t i = 0; i < txtDistance.size(); ++i) {
-        txtDistance[i] = AddMeasure(QStringLiteral("txtDistance(%1)").arg(i), distances[i], frame_dialog::kMostDistance);
+        txtDistance[i] =
+            AddMeasure(QStringLiteral("txtDistance(%1)").arg(i), distances[i], frame_dialog::kMostDistance);
     }
     txtBorder = AddRow("txtBorder", "Border width:", new QDoubleSpinBox);
     txtBorder->setRange(0, frame_dialog::kMostBorder);
@@ -66,31 +61,41 @@ void frmDocumentFrame::buildRows() {
 }
 
 void frmDocumentFrame::preset() {
-    const QTextFrameFormat format = m_frame.frameFormat();
-    txtWidth->setTwips(frame_dialog::fixedTwips(format.width()));
-    txtHeight->setTwips(frame_dialog::fixedTwips(format.height()));
-    const auto* position = std::find(std::begin(frame_dialog::kPositions), std::end(frame_dialog::kPositions), format.position());
-    cboAlignment->setCurrentIndex(position == std::end(frame_dialog::kPositions) ? 0 : static_cast<int>(position - std::begin(frame_dialog::kPositions)));
-    txtDistance[0]->setTwips(LayoutPixelsInTwips(format.leftMargin()));
-    txtDistance[1]->setTwips(LayoutPixelsInTwips(format.topMargin()));
-    txtDistance[2]->setTwips(LayoutPixelsInTwips(format.rightMargin()));
-    txtDistance[3]->setTwips(LayoutPixelsInTwips(format.bottomMargin()));
-    txtBorder->setValue(format.border() / frame_dialog::kPixelsPerPoint);
+    txtWidth->setTwips(m_frame.width);
+    txtHeight->setTwips(m_frame.height);
+    cboAlignment->setCurrentIndex(std::clamp(m_frame.alignment, 1, 3) - 1);
+    cboWrap->setCurrentIndex(m_frame.wrapMode == frame_dialog::kAboveAndBelowWrap ? 1 : 0);
+    txtDistance[0]->setTwips(m_frame.leftDistance);
+    txtDistance[1]->setTwips(m_frame.topDistance);
+    txtDistance[2]->setTwips(m_frame.rightDistance);
+    txtDistance[3]->setTwips(m_frame.bottomDistance);
+    const QTextFrame* frame = frame_dialog::textFrameAtCaret(m_control);
+    txtBorder->setValue(frame == nullptr ? 0 : frame->frameFormat().border() / frame_dialog::kPixelsPerPoint);
 }
 
+// A frame needs a width and a height; without them the dialog stays open.
 bool frmDocumentFrame::Apply() {
-    QTextFrameFormat format = m_frame.frameFormat();
-    format.setWidth(frame_dialog::lengthOfTwips(txtWidth->twips()));
-    format.setHeight(frame_dialog::lengthOfTwips(txtHeight->twips()));
-    format.setPosition(frame_dialog::kPositions[std::max(0, cboAlignment->currentIndex())]);
-    format.setLeftMargin(TwipsInLayoutPixels(txtDistance[0]->twips()));
-    format.setTopMargin(TwipsInLayoutPixels(txtDistance[1]->twips()));
-    format.setRightMargin(TwipsInLayoutPixels(txtDistance[2]->twips()));
-    format.setBottomMargin(TwipsInLayoutPixels(txtDistance[3]->twips()));
-    format.setBorder(txtBorder->value() * frame_dialog::kPixelsPerPoint);
-    format.setBorderStyle(txtBorder->value() > 0 ? QTextFrameFormat::BorderStyle_Solid
-                                                 : QTextFrameFormat::BorderStyle_None);
-    m_frame.setFrameFormat(format);
+    if (txtWidth->twips() <= 0 || txtHeight->twips() <= 0) {
+        shell::AppMsgBox("A text frame needs a width and a height.",
+                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_frame.width = txtWidth->twips();
+    m_frame.height = txtHeight->twips();
+    m_frame.alignment = cboAlignment->currentIndex() + 1;
+    m_frame.wrapMode = cboWrap->currentIndex() == 1 ? frame_dialog::kAboveAndBelowWrap : frame_dialog::kBesideWrap;
+    m_frame.leftDistance = txtDistance[0]->twips();
+    m_frame.topDistance = txtDistance[1]->twips();
+    m_frame.rightDistance = txtDistance[2]->twips();
+    m_frame.bottomDistance = txtDistance[3]->twips();
+    m_control.SetTextFrameAtCaret(m_frame);
+    if (QTextFrame* frame = frame_dialog::textFrameAtCaret(m_control)) {
+        QTextFrameFormat format = frame->frameFormat();
+        format.setBorder(txtBorder->value() * frame_dialog::kPixelsPerPoint);
+        format.setBorderStyle(txtBorder->value() > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                                     : QTextFrameFormat::BorderStyle_None);
+        frame->setFrameFormat(format);
+    }
     return true;
 }
 

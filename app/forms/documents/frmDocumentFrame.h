@@ -1,33 +1,31 @@
-// The text control's "Text Frame" attributes dialog: the size of the text
-// frame at the caret in the ruler unit, its alignment (in the text, at the
-// left or at the right with the text flowing round it), its distances from
-// the text around it and its border.
+// The text control's "Text Frame" attributes dialog for the frame at the
+// caret: its size in the ruler unit, its alignment, whether the text flows
+// beside it or only above and below, its distances from the text and its
+// border.
 #pragma once
 
+#include "app/documents/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
 
 #include <array>
 
 class QComboBox;
 class QDoubleSpinBox;
-class QTextEdit;
-class QTextFrame;
 
 namespace documents {
 
 class frmDocumentFrame : public DocumentDialog {
     Q_OBJECT
 public:
-    // The frame is one of the control's; it must outlive the dialog.
-    frmDocumentFrame(QTextFrame& frame, int32_t rulerUnit);
-
-    // The text frame at the control's caret, none in the text itself or in a table.
-    static QTextFrame* FrameAtCaret(const QTextEdit& control);
+    // The control's caret is in the frame the spec describes.
+    frmDocumentFrame(DocumentTextControl& control, const TextFrameSpec& frame);
 
     RulerMeasureBox* txtWidth = nullptr;
     RulerMeasureBox* txtHeight = nullptr;
-    // In the text, Left, Right.
+    // Left, Right, Centered: the spec's alignments 1, 2, 3.
     QComboBox* cboAlignment = nullptr;
+    // Beside the frame, Above and below only.
+    QComboBox* cboWrap = nullptr;
     // Left, Top, Right, Bottom.
     std::array<RulerMeasureBox*, 4> txtDistance{};
     // Points; 0 none.
@@ -38,7 +36,8 @@ private:
     void preset();
     bool Apply() override;
 
-    QTextFrame& m_frame;
+    DocumentTextControl& m_control;
+    TextFrameSpec m_frame;
 };
 
 } // namespace documents

@@ -264,38 +264,39 @@ const FormatCase kCases[] = {
     {"text frame",
      [](DocumentTextControl& control) {
          control.setPlainText("before");
-         QTextFrameFormat format;
-         format.setWidth(QTextLength(QTextLength::FixedLength, 96));
-         format.setHeight(QTextLength(QTextLength::FixedLength, 48));
-         format.setMargin(12);
-         format.setBorder(1);
-         QTextCursor cursor = control.textCursor();
-         cursor.movePosition(QTextCursor::End);
-         cursor.insertFrame(format);
-         control.setTextCursor(cursor);
+         documents::TextFrameSpec frame;
+         frame.position = 6;
+         frame.width = 1440;
+         frame.height = 720;
+         frame.bottomDistance = 180;
+         control.InsertTextFrameWith(frame);
      },
      &DocumentsWindowPort::ShowTextFrameDialog,
      as<documents::frmDocumentFrame>([](documents::frmDocumentFrame& dialog) {
-         EXPECT_EQ(dialog.txtWidth->twips(), 1440);
-         EXPECT_EQ(dialog.txtHeight->twips(), 720);
+         EXPECT_DOUBLE_EQ(dialog.txtWidth->value(), 1);
+         EXPECT_DOUBLE_EQ(dialog.txtHeight->value(), 0.5);
          EXPECT_EQ(dialog.txtDistance[3]->twips(), 180);
-         EXPECT_EQ(dialog.cboAlignment->currentIndex(), 0);
-         EXPECT_DOUBLE_EQ(dialog.txtBorder->value(), 0.75);
+         EXPECT_EQ(dialog.cboAlignment->currentText(), "Left");
+         EXPECT_EQ(dialog.cboWrap->currentText(), "Beside the frame");
      }),
      as<documents::frmDocumentFrame>([](documents::frmDocumentFrame& dialog) {
          dialog.txtWidth->setValue(2);
-         dialog.cboAlignment->setCurrentIndex(2);
+         dialog.cboAlignment->setCurrentIndex(1);
+         dialog.cboWrap->setCurrentIndex(1);
          dialog.txtDistance[0]->setValue(0.25);
-         dialog.txtBorder->setValue(0);
+         dialog.txtBorder->setValue(1.5);
      }),
      [](DocumentTextControl& control) {
-         const QTextFrameFormat format = frameFormat(control);
-         EXPECT_DOUBLE_EQ(format.width().rawValue(), 192);
-         EXPECT_DOUBLE_EQ(format.height().rawValue(), 48) << "left alone";
-         EXPECT_EQ(format.position(), QTextFrameFormat::FloatRight);
-         EXPECT_DOUBLE_EQ(format.leftMargin(), 24);
-         EXPECT_DOUBLE_EQ(format.topMargin(), 12);
-         EXPECT_EQ(format.borderStyle(), QTextFrameFormat::BorderStyle_None);
+         const std::optional<documents::TextFrameSpec> frame = control.TextFrameAtCaret();
+         ASSERT_TRUE(frame.has_value());
+         EXPECT_EQ(frame->width, 2880);
+         EXPECT_EQ(frame->height, 720) << "left alone";
+         EXPECT_EQ(frame->alignment, 2);
+         EXPECT_EQ(frame->wrapMode, 1);
+         EXPECT_EQ(frame->leftDistance, 360);
+         EXPECT_EQ(frame->topDistance, 100);
+         EXPECT_EQ(frame->bottomDistance, 180);
+         EXPECT_DOUBLE_EQ(frameFormat(control).border(), 2);
      }},
 };
 

@@ -103,4 +103,45 @@ TEST_F(DocumentPageSetupTest, MarginsOrPaperLeavingNoRoomAreRefusedAndCancelKeep
     }
 }
 
+TEST_F(DocumentPageSetupTest, ThePortSetsThePageOfTheCaretsSectionInTheControlsRulerUnit) {
+    const struct {
+        const char* name;
+        int32_t unit;
+        int caretSection;
+        double shownWidth;
+        double leftMargin;
+        SectionPage page;
+    } cases[] = {
+        {"inches, first section", documents::kInchesRulerUnit, 1, 8.5, 0.5, {11906, 16838, 1, 720, 1440, 1440, 1440}},
+        {"centimetres, second section", documents::kCentimetresRulerUnit, 2, 21.59, 2,
+         {11906, 16838, 1, 1134, 1440, 1440, 1440}},
+    };
+    for (const auto& row : cases) {
+        control().ResetDocument();
+        setText("first");
+        control().InsertSectionBreak();
+        ASSERT_EQ(control().SectionCount(), 2) << row.name;
+        if (row.caretSection == 1) caretAt(0);
+        ASSERT_EQ(control().CurrentSection(), row.caretSection) << row.name;
+        control().SetRulerUnit(row.unit);
+        show<Window>(&documents::DocumentsWindowPort::ShowPageSetupDialog, [&row](Window& window) {
+            EXPECT_DOUBLE_EQ(window.txtPaperWidth->value(), row.shownWidth) << row.name;
+            window.cboPaperSize->setCurrentIndex(2);
+            emit window.cboPaperSize->activated(2);
+            window.optOrientation[1]->setChecked(true);
+            window.txtMargin[0]->setValue(row.leftMargin);
+            window.cmdOk->click();
+        });
+        EXPECT_EQ(control().SectionPageOf(row.caretSection), row.page) << row.name;
+        EXPECT_EQ(control().SectionPageOf(3 - row.caretSection), SectionPage{}) << row.name << ": the other section";
+
+        show<Window>(&documents::DocumentsWindowPort::ShowPageSetupDialog, [](Window& window) {
+            window.txtMargin[0]->setValue(3);
+            window.cmdCancel->click();
+        });
+        EXPECT_EQ(control().SectionPageOf(row.caretSection), row.page) << row.name << ": cancelled";
+    }
+    EXPECT_TRUE(m_messages.requests().empty());
+}
+
 } // namespace document_page_setup_test
