@@ -1,7 +1,8 @@
-// A document text control in a window of its own, the dialogs' window port
-// that opens over it, and the messages they show.
+// A document text control in a window of its own with the dialogs
+// registered as start-up registers them, and the messages they show.
 #pragma once
 
+#include "app/base/program_state.h"
 #include "app/documents/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
 #include "app/forms/documents/documents_windows.h"
@@ -28,7 +29,9 @@ protected:
         m_control = new documents::DocumentTextControl(m_window.get());
         m_control->resize(600, 400);
         m_window->show();
+        documents::RegisterDocumentsWindows();
     }
+    void TearDown() override { shell::Program().windows.DocumentsWindows.reset(); }
 
     documents::DocumentTextControl& control() { return *m_control; }
     // Replaces the text and puts the caret at the position.
@@ -44,11 +47,10 @@ protected:
     }
     QString selected() const { return m_control->textCursor().selectedText(); }
 
-    // Opens a dialog through the port; the action drives it and must close it.
+    // Opens a dialog through the control's own command; the action drives it and must close it.
     template <class Dialog>
-    void show(void (documents::DocumentsWindowPort::*open)(documents::DocumentTextControl&),
-              const std::function<void(Dialog&)>& action) {
-        testing_support::WhileShown<Dialog>([this, open] { (m_port.*open)(*m_control); }, action);
+    void show(void (documents::DocumentTextControl::*open)(), const std::function<void(Dialog&)>& action) {
+        testing_support::WhileShown<Dialog>([this, open] { (m_control->*open)(); }, action);
     }
 
     static void click(QAbstractButton* button) { button->click(); }
@@ -57,7 +59,6 @@ protected:
     }
 
     platform::user::MessageBoxRecorder m_messages;
-    documents::DocumentsWindows m_port;
     std::unique_ptr<QWidget> m_window;
     documents::DocumentTextControl* m_control = nullptr;
 };

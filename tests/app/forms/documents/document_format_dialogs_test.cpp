@@ -28,7 +28,6 @@
 namespace document_format_dialogs_test {
 
 using documents::DocumentDialog;
-using documents::DocumentsWindowPort;
 using documents::DocumentTextControl;
 
 using Edit = std::function<void(DocumentDialog&)>;
@@ -62,7 +61,7 @@ struct FormatCase {
     const char* name;
     // Gives the control its text and formats and places the caret.
     std::function<void(DocumentTextControl&)> prepare;
-    void (DocumentsWindowPort::*open)(DocumentTextControl&);
+    void (DocumentTextControl::*open)();
     Edit checkPreset;
     Edit edit;
     std::function<void(DocumentTextControl&)> checkApplied;
@@ -85,7 +84,7 @@ const FormatCase kCases[] = {
          format.setFontPointSize(14);
          control.mergeCurrentCharFormat(format);
      },
-     &DocumentsWindowPort::ShowCharacterDialog,
+     &DocumentTextControl::ShowCharactersDialog,
      as<documents::frmDocumentCharacter>([](documents::frmDocumentCharacter& dialog) {
          EXPECT_TRUE(dialog.chkBold->isChecked());
          EXPECT_FALSE(dialog.chkItalic->isChecked());
@@ -122,7 +121,7 @@ const FormatCase kCases[] = {
          format.setAlignment(Qt::AlignRight);
          control.textCursor().mergeBlockFormat(format);
      },
-     &DocumentsWindowPort::ShowParagraphDialog,
+     &DocumentTextControl::ShowParagraphDialog,
      as<documents::frmDocumentParagraph>([](documents::frmDocumentParagraph& dialog) {
          EXPECT_EQ(dialog.cboAlignment->currentText(), "Right");
          EXPECT_DOUBLE_EQ(dialog.txtIndent[0]->value(), 0.5);
@@ -155,7 +154,7 @@ const FormatCase kCases[] = {
          control.setPlainText("one");
          control.SetRulerUnit(documents::kCentimetresRulerUnit);
      },
-     &DocumentsWindowPort::ShowParagraphDialog,
+     &DocumentTextControl::ShowParagraphDialog,
      as<documents::frmDocumentParagraph>([](documents::frmDocumentParagraph& dialog) {
          EXPECT_EQ(dialog.txtIndent[0]->suffix(), " cm");
      }),
@@ -174,7 +173,7 @@ const FormatCase kCases[] = {
          format.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab)});
          control.textCursor().mergeBlockFormat(format);
      },
-     &DocumentsWindowPort::ShowTabsDialog,
+     &DocumentTextControl::ShowTabsDialog,
      as<documents::frmDocumentTabs>([](documents::frmDocumentTabs& dialog) {
          ASSERT_EQ(dialog.lstTabs->count(), 1);
          EXPECT_EQ(dialog.lstTabs->item(0)->text(), "1.00 in  Left");
@@ -205,7 +204,7 @@ const FormatCase kCases[] = {
      }},
     {"styles",
      [](DocumentTextControl& control) { control.setPlainText("Title\nbody"); },
-     &DocumentsWindowPort::ShowStylesDialog,
+     &DocumentTextControl::ShowStylesDialog,
      as<documents::frmDocumentStyles>([](documents::frmDocumentStyles& dialog) {
          EXPECT_EQ(dialog.lstStyles->currentItem()->text(), "Normal");
      }),
@@ -224,7 +223,7 @@ const FormatCase kCases[] = {
          selectRange(control, 0, 3);
          control.textCursor().createList(QTextListFormat::ListLowerRoman);
      },
-     &DocumentsWindowPort::ShowBulletsDialog,
+     &DocumentTextControl::ShowBulletAttributesDialog,
      as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) {
          EXPECT_TRUE(dialog.optListType[1]->isChecked());
          EXPECT_EQ(dialog.cboNumber->currentText(), "i, ii, iii");
@@ -250,7 +249,7 @@ const FormatCase kCases[] = {
          selectRange(control, 0, 3);
          control.textCursor().createList(QTextListFormat::ListDisc);
      },
-     &DocumentsWindowPort::ShowBulletsDialog,
+     &DocumentTextControl::ShowBulletAttributesDialog,
      as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) {
          EXPECT_TRUE(dialog.optListType[0]->isChecked());
          EXPECT_EQ(dialog.cboBullet->currentText(), "Disc");
@@ -271,7 +270,7 @@ const FormatCase kCases[] = {
          frame.bottomDistance = 180;
          control.InsertTextFrameWith(frame);
      },
-     &DocumentsWindowPort::ShowTextFrameDialog,
+     &DocumentTextControl::ShowTextFramesDialog,
      as<documents::frmDocumentFrame>([](documents::frmDocumentFrame& dialog) {
          EXPECT_DOUBLE_EQ(dialog.txtWidth->value(), 1);
          EXPECT_DOUBLE_EQ(dialog.txtHeight->value(), 0.5);
@@ -360,7 +359,7 @@ TEST_F(DocumentFormatDialogsTest, TheCharacterColourComesFromTheColourDialogAndA
         EXPECT_EQ(dialog.picColor->palette().color(QPalette::Window), QColor(0, 0, 200));
         dialog.cmdOk->click();
     });
-    script.runGuarded([this] { m_port.ShowCharacterDialog(control()); });
+    script.runGuarded([this] { control().ShowCharactersDialog(); });
     EXPECT_EQ(charAt(control(), 2).foreground().color(), QColor(0, 0, 200));
     EXPECT_EQ(charAt(control(), 2).fontPointSize(), 11);
     ASSERT_EQ(m_messages.requests().size(), 1u);
@@ -369,13 +368,13 @@ TEST_F(DocumentFormatDialogsTest, TheCharacterColourComesFromTheColourDialogAndA
 
 TEST_F(DocumentFormatDialogsTest, TheTextFrameDialogNeedsTheCaretInATextFrame) {
     setText("no frame");
-    m_port.ShowTextFrameDialog(control());
+    control().ShowTextFramesDialog();
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(lastMessage(), "Place the caret in a text frame to set its attributes.");
     QTextCursor cursor = control().textCursor();
     cursor.insertTable(1, 1);
     control().setTextCursor(cursor);
-    m_port.ShowTextFrameDialog(control());
+    control().ShowTextFramesDialog();
     EXPECT_EQ(m_messages.requests().size(), 2u) << "a table is no text frame";
 }
 

@@ -13,7 +13,7 @@
 
 namespace document_find_test {
 
-using documents::DocumentsWindowPort;
+using documents::DocumentTextControl;
 using documents::frmDocumentFind;
 using documents::frmDocumentReplace;
 
@@ -36,7 +36,7 @@ TEST_F(DocumentFindTest, FindNextWalksTheMatchesByTheOptionsAndSaysWhenNoneIsLef
     for (const auto& row : cases) {
         setText(kText, row.caret);
         const size_t messagesBefore = m_messages.requests().size();
-        show<frmDocumentFind>(&DocumentsWindowPort::ShowFindDialog, [&](frmDocumentFind& dialog) {
+        show<frmDocumentFind>(&DocumentTextControl::ShowFindDialog, [&](frmDocumentFind& dialog) {
             dialog.txtFind->setText("cat");
             dialog.chkMatchCase->setChecked(row.matchCase);
             dialog.chkWholeWord->setChecked(row.wholeWord);
@@ -61,7 +61,7 @@ TEST_F(DocumentFindTest, FindNextWalksTheMatchesByTheOptionsAndSaysWhenNoneIsLef
 TEST_F(DocumentFindTest, TheFindTextStartsAsTheSelectionAndFindNextNeedsOne) {
     setText(kText);
     caretAt(7, 4);
-    show<frmDocumentFind>(&DocumentsWindowPort::ShowFindDialog, [](frmDocumentFind& dialog) {
+    show<frmDocumentFind>(&DocumentTextControl::ShowFindDialog, [](frmDocumentFind& dialog) {
         EXPECT_EQ(dialog.txtFind->text(), "cat");
         EXPECT_TRUE(dialog.cmdFindNext->isEnabled());
         dialog.txtFind->clear();
@@ -72,7 +72,7 @@ TEST_F(DocumentFindTest, TheFindTextStartsAsTheSelectionAndFindNextNeedsOne) {
 
 TEST_F(DocumentFindTest, ReplaceChangesTheSelectedMatchAndSelectsTheNext) {
     setText(kText);
-    show<frmDocumentReplace>(&DocumentsWindowPort::ShowReplaceDialog, [this](frmDocumentReplace& dialog) {
+    show<frmDocumentReplace>(&DocumentTextControl::ShowReplaceDialog, [this](frmDocumentReplace& dialog) {
         dialog.txtFind->setText("cat");
         dialog.txtReplace->setText("dog");
         dialog.chkWholeWord->setChecked(true);
@@ -105,7 +105,7 @@ TEST_F(DocumentFindTest, ReplaceAllCountsItsReplacementsAsOneUndoStep) {
     for (const auto& row : cases) {
         setText(kText);
         control().document()->clearUndoRedoStacks();
-        show<frmDocumentReplace>(&DocumentsWindowPort::ShowReplaceDialog, [&row](frmDocumentReplace& dialog) {
+        show<frmDocumentReplace>(&DocumentTextControl::ShowReplaceDialog, [&row](frmDocumentReplace& dialog) {
             dialog.txtFind->setText(row.find);
             dialog.txtReplace->setText(row.replacement);
             dialog.chkMatchCase->setChecked(row.matchCase);
@@ -122,7 +122,7 @@ TEST_F(DocumentFindTest, ReplaceAllCountsItsReplacementsAsOneUndoStep) {
 TEST_F(DocumentFindTest, ALockedTextIsSearchedButNotReplaced) {
     setText(kText);
     control().SetEditMode(documents::kReadOnlyMode);
-    show<frmDocumentReplace>(&DocumentsWindowPort::ShowReplaceDialog, [this](frmDocumentReplace& dialog) {
+    show<frmDocumentReplace>(&DocumentTextControl::ShowReplaceDialog, [this](frmDocumentReplace& dialog) {
         dialog.txtFind->setText("cat");
         EXPECT_FALSE(dialog.cmdReplace->isEnabled());
         EXPECT_FALSE(dialog.cmdReplaceAll->isEnabled());

@@ -124,7 +124,7 @@ TEST_F(DocumentPageSetupTest, ThePortSetsThePageOfTheCaretsSectionInTheControlsR
         if (row.caretSection == 1) caretAt(0);
         ASSERT_EQ(control().CurrentSection(), row.caretSection) << row.name;
         control().SetRulerUnit(row.unit);
-        show<Window>(&documents::DocumentsWindowPort::ShowPageSetupDialog, [&row](Window& window) {
+        show<Window>(&documents::DocumentTextControl::ShowPageSetupDialog, [&row](Window& window) {
             EXPECT_DOUBLE_EQ(window.txtPaperWidth->value(), row.shownWidth) << row.name;
             window.cboPaperSize->setCurrentIndex(2);
             emit window.cboPaperSize->activated(2);
@@ -135,7 +135,7 @@ TEST_F(DocumentPageSetupTest, ThePortSetsThePageOfTheCaretsSectionInTheControlsR
         EXPECT_EQ(control().SectionPageOf(row.caretSection), row.page) << row.name;
         EXPECT_EQ(control().SectionPageOf(3 - row.caretSection), SectionPage{}) << row.name << ": the other section";
 
-        show<Window>(&documents::DocumentsWindowPort::ShowPageSetupDialog, [](Window& window) {
+        show<Window>(&documents::DocumentTextControl::ShowPageSetupDialog, [](Window& window) {
             window.txtMargin[0]->setValue(3);
             window.cmdCancel->click();
         });
