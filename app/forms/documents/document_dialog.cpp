@@ -59,7 +59,8 @@ void DocumentDialog::FinishRows(const QString& okCaption, const QString& cancelC
     const int32_t cancelLeft = layout::kWidth - layout::kMargin - layout::kButtonWidth;
     cmdOk = MakeButton("cmdOk", okCaption, cancelLeft - layout::kMargin - layout::kButtonWidth, top,
                        layout::kButtonWidth, layout::kButtonHeight, this);
-    cmdCancel = MakeButton("cmdCancel", cancelCaption, cancelLeft, top, layout::kButtonWidth, layout::kButtonHeight, this);
+    cmdCancel =
+        MakeButton("cmdCancel", cancelCaption, cancelLeft, top, layout::kButtonWidth, layout::kButtonHeight, this);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         if (Apply()) accept();
     });

@@ -6,7 +6,9 @@
 
 #include "app/base/form_dialog.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +16,14 @@ class QPushButton;
 namespace documents {
 
 class RulerMeasureBox;
+
+// Where the value stands in the list of a dialog's choices; the fallback
+// when it is none of them.
+template <class Value, size_t N>
+int ChoiceIndex(const Value (&choices)[N], const Value& value, int fallback = 0) {
+    const auto* found = std::find(std::begin(choices), std::end(choices), value);
+    return found == std::end(choices) ? fallback : static_cast<int>(found - std::begin(choices));
+}
 
 class DocumentDialog : public FormDialog {
     Q_OBJECT
@@ -48,7 +58,8 @@ protected:
     QPushButton* AddButtonRow(const QString& name, const QString& caption);
     // Adds Ok (or the caption given) and Cancel under the rows and sizes the
     // window; the last step of a dialog's construction.
-    void FinishRows(const QString& okCaption = QStringLiteral("OK"), const QString& cancelCaption = QStringLiteral("Cancel"));
+    void FinishRows(const QString& okCaption = QStringLiteral("OK"),
+                    const QString& cancelCaption = QStringLiteral("Cancel"));
 
     // The choices go to the control; false keeps the dialog open.
     virtual bool Apply() = 0;

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace documents {
 namespace documents_windows {
@@ -27,43 +28,40 @@ bool showOver(DocumentTextControl& control, QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-} // namespace documents_windows
-
-using documents_windows::showOver;
-
-void DocumentsWindows::ShowFindDialog(DocumentTextControl& control) {
-    frmDocumentFind dialog(control);
+// Builds the dialog from the arguments and shows it over the control.
+template <class Dialog, class... Arguments>
+void showNew(DocumentTextControl& control, Arguments&&... arguments) {
+    Dialog dialog(std::forward<Arguments>(arguments)...);
     showOver(control, dialog);
 }
 
+} // namespace documents_windows
+
+using documents_windows::showNew;
+using documents_windows::showOver;
+
+void DocumentsWindows::ShowFindDialog(DocumentTextControl& control) { showNew<frmDocumentFind>(control, control); }
+
 void DocumentsWindows::ShowReplaceDialog(DocumentTextControl& control) {
-    frmDocumentReplace dialog(control);
-    showOver(control, dialog);
+    showNew<frmDocumentReplace>(control, control);
 }
 
 void DocumentsWindows::ShowCharacterDialog(DocumentTextControl& control) {
-    frmDocumentCharacter dialog(control);
-    showOver(control, dialog);
+    showNew<frmDocumentCharacter>(control, control);
 }
 
 void DocumentsWindows::ShowParagraphDialog(DocumentTextControl& control) {
-    frmDocumentParagraph dialog(control, control.RulerUnit());
-    showOver(control, dialog);
+    showNew<frmDocumentParagraph>(control, control, control.RulerUnit());
 }
 
 void DocumentsWindows::ShowTabsDialog(DocumentTextControl& control) {
-    frmDocumentTabs dialog(control, control.RulerUnit());
-    showOver(control, dialog);
+    showNew<frmDocumentTabs>(control, control, control.RulerUnit());
 }
 
-void DocumentsWindows::ShowStylesDialog(DocumentTextControl& control) {
-    frmDocumentStyles dialog(control);
-    showOver(control, dialog);
-}
+void DocumentsWindows::ShowStylesDialog(DocumentTextControl& control) { showNew<frmDocumentStyles>(control, control); }
 
 void DocumentsWindows::ShowBulletsDialog(DocumentTextControl& control) {
-    frmDocumentBullets dialog(control);
-    showOver(control, dialog);
+    showNew<frmDocumentBullets>(control, control);
 }
 
 void DocumentsWindows::ShowTextFrameDialog(DocumentTextControl& control) {

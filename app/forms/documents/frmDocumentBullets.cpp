@@ -25,13 +25,6 @@ constexpr QTextListFormat::Style kNumberStyles[] = {QTextListFormat::ListDecimal
                                                     QTextListFormat::ListUpperRoman};
 constexpr int kMostIndent = 8;
 
-// The index of the style among the styles, -1 when it is none of them.
-template <size_t N>
-int styleIndex(const QTextListFormat::Style (&styles)[N], QTextListFormat::Style style) {
-    const auto* found = std::find(std::begin(styles), std::end(styles), style);
-    return found == std::end(styles) ? -1 : static_cast<int>(found - std::begin(styles));
-}
-
 // Takes the selected paragraphs out of their lists, back to the text's margin.
 void endList(QTextCursor cursor) {
     QTextDocument* document = cursor.document();
@@ -75,9 +68,11 @@ void frmDocumentBullets::buildRows() {
 void frmDocumentBullets::preset() {
     const QTextList* list = m_control.textCursor().currentList();
     const QTextListFormat format = list != nullptr ? list->format() : QTextListFormat();
-    const int bullet = bullets_dialog::styleIndex(bullets_dialog::kBulletStyles, format.style());
-    const int number = bullets_dialog::styleIndex(bullets_dialog::kNumberStyles, format.style());
-    const size_t type = list == nullptr ? bullets_dialog::kNone : bullet >= 0 ? bullets_dialog::kBullets : bullets_dialog::kNumbers;
+    const int bullet = ChoiceIndex(bullets_dialog::kBulletStyles, format.style(), -1);
+    const int number = ChoiceIndex(bullets_dialog::kNumberStyles, format.style(), -1);
+    const size_t type = list == nullptr ? bullets_dialog::kNone
+                        : bullet >= 0   ? bullets_dialog::kBullets
+                                        : bullets_dialog::kNumbers;
     optListType[type]->setChecked(true);
     cboBullet->setCurrentIndex(std::max(0, bullet));
     cboNumber->setCurrentIndex(std::max(0, number));

@@ -62,10 +62,8 @@ void frmDocumentCharacter::preset() {
     chkItalic->setChecked(font.italic());
     chkUnderline->setChecked(font.underline());
     chkStrikeout->setChecked(font.strikeOut());
-    const auto* position = std::find(std::begin(character_dialog::kPositions), std::end(character_dialog::kPositions),
-                                     format.verticalAlignment());
-    const auto index = position == std::end(character_dialog::kPositions) ? 0 : position - std::begin(character_dialog::kPositions);
-    optPosition[static_cast<size_t>(index)]->setChecked(true);
+    const int position = ChoiceIndex(character_dialog::kPositions, format.verticalAlignment());
+    optPosition[static_cast<size_t>(position)]->setChecked(true);
     SetColour(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor());
 }
 
@@ -82,13 +80,14 @@ void frmDocumentCharacter::pickColour() {
     if (picked.isValid()) SetColour(picked);
 }
 
-// A size that is no positive number is refused and keeps the dialog open.
+// A size outside 1 to the largest is refused and keeps the dialog open.
 bool frmDocumentCharacter::Apply() {
     bool isNumber = false;
     const double size = cboSize->currentText().toDouble(&isNumber);
-    if (!isNumber || size <= 0 || size > character_dialog::kLargestSize) {
-        shell::AppMsgBox(QStringLiteral("The size must be a number of points from 1 to %1.").arg(character_dialog::kLargestSize),
-                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+    if (!isNumber || size < 1 || size > character_dialog::kLargestSize) {
+        shell::AppMsgBox(
+            QStringLiteral("The size must be a number of points from 1 to %1.").arg(character_dialog::kLargestSize),
+            platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
         cboSize->setFocus();
         return false;
     }

@@ -96,7 +96,8 @@ bool frmDocumentPageSetup::Apply() {
     const int32_t across = landscape ? page.height : page.width;
     const int32_t down = landscape ? page.width : page.height;
     if (page.width < page_setup_dialog::kSmallestPaper || page.height < page_setup_dialog::kSmallestPaper) {
-        shell::AppMsgBox("The paper must be at least 1 inch (2.54 cm) wide and high.", platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+        shell::AppMsgBox("The paper must be at least 1 inch (2.54 cm) wide and high.",
+                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
         return false;
     }
     if (page.leftMargin + page.rightMargin > across - page_setup_dialog::kLeastText ||

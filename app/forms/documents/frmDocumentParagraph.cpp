@@ -21,12 +21,6 @@ constexpr int32_t kTwipsPerPoint = 20;
 constexpr int kMostSpacing = 1584;  // points
 constexpr int kSingleSpacing = 100;
 
-int alignmentIndex(Qt::Alignment alignment) {
-    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    const auto* found = std::find(std::begin(kAlignments), std::end(kAlignments), horizontal);
-    return found == std::end(kAlignments) ? 0 : static_cast<int>(found - std::begin(kAlignments));
-}
-
 } // namespace paragraph_dialog
 
 frmDocumentParagraph::frmDocumentParagraph(QTextEdit& control, int32_t rulerUnit)
@@ -53,7 +47,8 @@ frmDocumentParagraph::frmDocumentParagraph(QTextEdit& control, int32_t rulerUnit
 
 void frmDocumentParagraph::preset() {
     const QTextBlockFormat format = m_control.textCursor().blockFormat();
-    cboAlignment->setCurrentIndex(paragraph_dialog::alignmentIndex(format.alignment()));
+    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+    cboAlignment->setCurrentIndex(ChoiceIndex(paragraph_dialog::kAlignments, horizontal));
     txtIndent[0]->setTwips(LayoutPixelsInTwips(format.leftMargin()));
     txtIndent[1]->setTwips(LayoutPixelsInTwips(format.rightMargin()));
     txtIndent[2]->setTwips(LayoutPixelsInTwips(format.textIndent()));

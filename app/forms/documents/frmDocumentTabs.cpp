@@ -22,10 +22,7 @@ constexpr const char* kTypeNames[] = {"Left", "Center", "Right", "Decimal"};
 constexpr int32_t kMostPosition = 22 * 1440;  // twips
 constexpr int kListRows = 4;
 
-size_t typeIndex(QTextOption::TabType type) {
-    const auto* found = std::find(std::begin(kTypes), std::end(kTypes), type);
-    return found == std::end(kTypes) ? 0 : static_cast<size_t>(found - std::begin(kTypes));
-}
+size_t typeIndex(QTextOption::TabType type) { return static_cast<size_t>(ChoiceIndex(kTypes, type)); }
 
 } // namespace tabs_dialog
 
@@ -36,7 +33,8 @@ frmDocumentTabs::frmDocumentTabs(QTextEdit& control, int32_t rulerUnit)
     for (const QTextOption::Tab& tab : m_control.textCursor().blockFormat().tabPositions()) {
         m_stops.push_back({LayoutPixelsInTwips(tab.position), tab.type});
     }
-    std::sort(m_stops.begin(), m_stops.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+    std::sort(m_stops.begin(), m_stops.end(),
+              [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
     showStops();
 }
 

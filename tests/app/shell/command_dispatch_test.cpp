@@ -14,6 +14,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
+#include "tests/support/recorded_document_dialogs.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/recorded_print_preview.h"
 #include "tests/support/program_window.h"
@@ -195,6 +196,7 @@ TEST_F(CommandDispatchTest, TheToolWindowItemsShowTheirWindows) {
 
 TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     showDocument(1);
+    Program().windows.DocumentsWindows = std::make_shared<testing_support::RecordedDocumentDialogs>();
     Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
     Program().seams.DefaultPrinterName = [] { return QString("Office"); };
     Program().seams.PrinterSetupDialog = [](PrinterSettings&, QWidget* owner) {

@@ -6,6 +6,7 @@
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
@@ -346,9 +347,12 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
 
 TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {
     m_window->ShowMainView(3);
-    ClearPendingCalls();
-    DocumentFileCommand(10);
-    EXPECT_EQ(PendingCalls(), Calls{"DocumentText.ShowPageSetupDialog"});
+    testing_support::WhileShown<documents::frmDocumentPageSetup>(
+        [] { DocumentFileCommand(10); },
+        [this](documents::frmDocumentPageSetup& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), m_window->Documents->txMainDocument[3]->window());
+            dialog.cmdCancel->click();
+        });
 }
 
 TEST_F(FileCommandsTest, ABareDocumentNameGoesIntoTheDocumentsFolder) {
