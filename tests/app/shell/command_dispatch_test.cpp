@@ -232,7 +232,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1196, ""}, {1197, "PickDocumentColour(0, 1)"},
         {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
         {1226, ""}, {1231, "SelectDocumentTable(txMainDocument(0))"},
-        {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
+        {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentText.ShowTablePropertiesDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
     // question is answered No and there is no browser to choose a diagram in.
