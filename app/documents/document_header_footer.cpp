@@ -3,8 +3,6 @@
 
 #include "app/documents/document_text_control.h"
 
-#include <QSignalBlocker>
-
 namespace documents {
 namespace {
 
@@ -21,6 +19,12 @@ void DocumentTextControl::activateDocument(QTextDocument& document) {
     setDocument(&document);
     applyView();
     --m_quiet;
+}
+
+void DocumentTextControl::forEachPart(const std::function<void(QTextDocument&)>& apply) const {
+    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
+        if (QTextDocument* document = m_parts->part(code)) apply(*document);
+    }
 }
 
 void DocumentTextControl::preparePart(QTextDocument& document) const {
@@ -85,12 +89,10 @@ void DocumentTextControl::ReplaceContentQuietly(const std::function<void(Documen
     change(*m_parts);
     if (m_parts->sections.empty()) m_parts->sections.emplace_back();
     m_parts->sections.front().start = 0;
-    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
-        if (QTextDocument* document = m_parts->part(code)) {
-            preparePart(*document);
-            document->clearUndoRedoStacks();
-        }
-    }
+    forEachPart([this](QTextDocument& document) {
+        preparePart(document);
+        document.clearUndoRedoStacks();
+    });
     applyView();
     --m_quiet;
 }

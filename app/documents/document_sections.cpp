@@ -1,5 +1,5 @@
 // Sections and pages of a document's main text: section starts that follow
-// edits, form feeds as page breaks, and the pages each section lays out.
+// edits, and the pages each section lays out, breaking at form feeds.
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
@@ -29,7 +29,8 @@ QSizeF pageSizeInPixels(const SectionPage& page) {
 
 bool leavesRoomForText(const SectionPage& page) {
     const QSizeF size = pageSizeInPixels(page);
-    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
+    const bool marginsValid =
+        page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
     return marginsValid && twipsToPixels(page.leftMargin + page.rightMargin) < size.width() &&
            twipsToPixels(page.topMargin + page.bottomMargin) < size.height();
 }
@@ -54,6 +55,20 @@ void keepOnly(QTextDocument& document, int start, int end) {
     cursor.setPosition(0);
     cursor.setPosition(start, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    QTextBlockFormat first = cursor.blockFormat();
+    first.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    cursor.setBlockFormat(first);
+}
+
+// Each form feed ends its paragraph and starts the next on a new page: one
+// character for one, so positions match the main text's.
+void breakPagesAtFormFeeds(QTextDocument& document) {
+    for (QTextCursor found = document.find(QString(kFormFeed)); !found.isNull();
+         found = document.find(QString(kFormFeed), found)) {
+        QTextBlockFormat format = found.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        found.insertBlock(format);
+    }
 }
 
 // Where a position of a paginated document lies, in pixels from the top of the first page.
@@ -64,7 +79,7 @@ qreal verticalPositionOf(const QTextDocument& document, int position) {
     return top + (line.isValid() ? line.y() : 0);
 }
 
-// The first position whose line starts on or below the height; -1 when none does.
+// The first position of the first line reaching below the height (a page's top); -1 when none does.
 int firstPositionFrom(const QTextDocument& document, qreal height) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const qreal top = document.documentLayout()->blockBoundingRect(block).top();
@@ -81,8 +96,8 @@ int firstPositionFrom(const QTextDocument& document, qreal height) {
 
 size_t DocumentTextControl::sectionIndexAt(int position) const {
     const auto& sections = m_parts->sections;
-    const auto after = std::upper_bound(sections.begin(), sections.end(), position,
-                                        [](int value, const DocumentSection& section) { return value < section.start; });
+    const auto startsAfter = [](int value, const DocumentSection& section) { return value < section.start; };
+    const auto after = std::upper_bound(sections.begin(), sections.end(), position, startsAfter);
     return after == sections.begin() ? 0 : static_cast<size_t>(after - sections.begin() - 1);
 }
 
@@ -120,7 +135,7 @@ void DocumentTextControl::InsertSectionBreak() {
     setTextCursor(cursor);
 }
 
-// A page break is a new paragraph on a new page; the control writes it as a form feed.
+// A page break is a form feed: the pages break there, the text keeps the character.
 void DocumentTextControl::InsertPageBreak() { textCursor().insertText(QString(kFormFeed)); }
 
 std::vector<std::unique_ptr<QTextDocument>> DocumentTextControl::PaginatedSections() const {
@@ -131,6 +146,7 @@ std::vector<std::unique_ptr<QTextDocument>> DocumentTextControl::PaginatedSectio
         std::unique_ptr<QTextDocument> section(m_parts->mainText().clone());
         const int end = i + 1 < sections.size() ? sections[i + 1].start - 1 : length;
         keepOnly(*section, sections[i].start, end);
+        breakPagesAtFormFeeds(*section);
         QFont font = section->defaultFont();
         font.setPointSizeF(m_fullSize);
         section->setDefaultFont(font);
@@ -178,40 +194,24 @@ void DocumentTextControl::GoToPage(int32_t page) {
     RaiseError(kDocumentNoSuchPage);
 }
 
-// Section starts follow the text before them; a section whose break was
-// removed joins the section before it. Form feeds typed or pasted become page breaks.
+// Section starts follow the text before them; a change over a start (a
+// format change) keeps it where its paragraph starts, and a section whose
+// paragraph break was removed joins the section before it.
 void DocumentTextControl::onContentsChange(int position, int removed, int added) {
-    if (m_convertingFormFeeds || m_quiet > 0) return;
+    if (m_quiet > 0) return;
     auto& sections = m_parts->sections;
-    for (size_t i = 1; i < sections.size(); ++i) {
-        int& start = sections[i].start;
-        if (start <= position) continue;
-        start = start < position + removed ? position : start + added - removed;
+    for (DocumentSection& section : sections) {
+        if (section.start <= position) continue;
+        section.start = section.start <= position + removed ? position + added : section.start + added - removed;
     }
+    const QTextDocument& text = m_parts->mainText();
+    const auto breakRemoved = [&text](const DocumentSection& section) {
+        return text.findBlock(section.start).position() != section.start;
+    };
+    sections.erase(std::remove_if(sections.begin() + 1, sections.end(), breakRemoved), sections.end());
     sections.erase(std::unique(sections.begin(), sections.end(),
-                               [](const DocumentSection& a, const DocumentSection& b) { return a.start >= b.start; }),
+                               [](const DocumentSection& a, const DocumentSection& b) { return a.start == b.start; }),
                    sections.end());
-    turnFormFeedsIntoPageBreaks(position, added);
-}
-
-// Each form feed becomes a paragraph break before a paragraph that starts a
-// page: one character for one, so positions stay, and in the same undo step.
-void DocumentTextControl::turnFormFeedsIntoPageBreaks(int position, int length) {
-    QTextDocument& text = m_parts->mainText();
-    m_convertingFormFeeds = true;
-    for (int at = position; at < std::min(position + length, text.characterCount()); ++at) {
-        if (text.characterAt(at) != kFormFeed) continue;
-        QTextCursor cursor(&text);
-        cursor.joinPreviousEditBlock();
-        cursor.setPosition(at);
-        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        QTextBlockFormat format = cursor.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor.insertBlock(format);
-        cursor.endEditBlock();
-    }
-    m_convertingFormFeeds = false;
 }
 
 } // namespace documents

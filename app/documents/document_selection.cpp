@@ -99,7 +99,8 @@ void DocumentTextControl::SetTextBackColour(int32_t colour) {
 
 bool DocumentTextControl::Underline() const {
     const std::vector<QTextCharFormat> formats = selectedFormats(textCursor());
-    return std::all_of(formats.begin(), formats.end(), [](const QTextCharFormat& format) { return format.fontUnderline(); });
+    const auto underlined = [](const QTextCharFormat& format) { return format.fontUnderline(); };
+    return std::all_of(formats.begin(), formats.end(), underlined);
 }
 
 void DocumentTextControl::SetUnderline(bool underlined) {
@@ -132,7 +133,8 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
     QTextCursor edit(document());
     edit.beginEditBlock();
     int32_t replaced = 0;
-    for (QTextCursor found = document()->find(text, 0, flags); !found.isNull(); found = document()->find(text, found, flags)) {
+    for (QTextCursor found = document()->find(text, 0, flags); !found.isNull();
+         found = document()->find(text, found, flags)) {
         found.insertText(replacement);
         ++replaced;
     }

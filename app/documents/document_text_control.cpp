@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -58,6 +59,13 @@ CellRange selectedCells(const QTextCursor& cursor, QTextTable& table) {
     return range;
 }
 
+QTextDocumentFragment cellContents(const QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selection();
+}
+
 bool isOwnFileFormat(int32_t offset, int32_t format) {
     return offset == 0 && format == DocumentTextControl::kOwnFormat;
 }
@@ -81,20 +89,28 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0) emit documentTextChanged();
     });
-    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::caretMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (CurrentSection() != m_viewSection) applyView();
+        emit caretMoved();
+    });
+    applyView();
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
+// A load replaces the main text quietly, whichever part was being edited.
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return ReadDocumentHtml(*document(), path);
+    DocumentFileStatus status;
+    ReplaceContentQuietly(
+        [&status, &path](DocumentParts& parts) { status = ReadDocumentHtml(parts.mainText(), path); });
+    return status;
 }
 
 DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
     if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return WriteDocumentHtml(*document(), path);
+    return WriteDocumentHtml(m_parts->mainText(), path);
 }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }
@@ -166,7 +182,27 @@ void DocumentTextControl::DeleteTableRows() {
     table->removeRows(range.row, range.rows);
 }
 
-void DocumentTextControl::SplitTable(bool above) { shell::NotePendingCall("DocumentText.SplitTable", above); }
+// The rows from the caret's (above) or after it (below) move into a table of
+// their own under an empty paragraph; a split at the table's edge does nothing.
+void DocumentTextControl::SplitTable(bool above) {
+    QTextTable* table = textCursor().currentTable();
+    if (table == nullptr) return;
+    const int first = table->cellAt(textCursor()).row() + (above ? 0 : 1);
+    if (first <= 0 || first >= table->rows()) return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(table->lastPosition() + 1);
+    cursor.insertBlock();
+    QTextTable* lower = cursor.insertTable(table->rows() - first, table->columns(), table->format());
+    for (int row = first; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextCursor target = lower->cellAt(row - first, column).firstCursorPosition();
+            target.insertFragment(cellContents(*table, row, column));
+        }
+    }
+    table->removeRows(first, table->rows() - first);
+    cursor.endEditBlock();
+}
 
 // Grid lines show every table's cells with a thin line; without them a table shows no lines.
 void DocumentTextControl::SetTableGridLines(bool shown) {
@@ -233,8 +269,10 @@ int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyM
 
 void DocumentTextControl::SetEditMode(int32_t mode) { setReadOnly(mode == kReadOnlyMode); }
 
-// The table attributes are the frame attributes dialog's, on the table at the caret.
-void DocumentTextControl::ShowTablePropertiesDialog() { showDialog(&DocumentsWindowPort::ShowTextFrameDialog); }
+// The table attributes dialog comes with the table dialogs.
+void DocumentTextControl::ShowTablePropertiesDialog() {
+    shell::NotePendingCall("DocumentText.ShowTablePropertiesDialog");
+}
 
 void DocumentTextControl::RaiseError(int32_t number) { emit errorRaised(number, DocumentErrorText(number)); }
 

@@ -194,7 +194,8 @@ public:
 
     // Paints view mode 2 in place of the text edit's own painting; returns
     // false to let the editor paint. The page renderer registers it.
-    using PagePainter = std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
+    using PagePainter =
+        std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
     void setPagePainter(PagePainter painter) { m_pagePainter = std::move(painter); }
 
     // Raises the error event with the number's description from the error table.
@@ -213,24 +214,26 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
     void activateDocument(QTextDocument& document);
+    // The main text and each header and footer part the document has.
+    void forEachPart(const std::function<void(QTextDocument&)>& apply) const;
     void preparePart(QTextDocument& document) const;
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
     void paintFrameMarkers();
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
-    void turnFormFeedsIntoPageBreaks(int position, int length);
 
     platform::Handle m_window = 0;
     int32_t m_documentKind = -1;
     std::unique_ptr<DocumentParts> m_parts;
     int32_t m_activePart = kMainTextPart;
+    int32_t m_viewSection = 1;  // the section whose page the view is laid out for
     int m_quiet = 0;  // while above 0, content changes are no user edits
-    bool m_convertingFormFeeds = false;
     qreal m_fullSize = 0;  // the font's point size at 100 %
     int32_t m_listKind = 3;
     bool m_gridLines = true;

@@ -39,22 +39,30 @@ void DocumentTextControl::SetViewMode(int32_t mode) {
 void DocumentTextControl::SetZoom(int32_t percent) {
     if (percent <= 0) return;
     m_parts->zoom = percent;
-    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
-        if (QTextDocument* document = m_parts->part(code)) applyZoomTo(*document);
-    }
+    forEachPart([this](QTextDocument& document) { applyZoomTo(document); });
     applyView();
 }
 
 void DocumentTextControl::applyZoomTo(QTextDocument& document) const {
-    QFont scaled = document.defaultFont();
+    QFont scaled = font();
     scaled.setPointSizeF(m_fullSize * m_parts->zoom / 100.0);
     document.setDefaultFont(scaled);
 }
 
-// Text width: the lines of the caret's section's page between its margins;
+// The editor gives the shown part the widget's new font: the zoom is applied again over it.
+void DocumentTextControl::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    m_fullSize = font().pointSizeF();
+    SetZoom(m_parts->zoom);
+}
+
+// Text width: the lines of the caret's section's page between its margins
+// (the view follows the caret from section to section);
 // page layout: the same lines placed on the page between its margins; window width: the window's.
 void DocumentTextControl::applyView() {
-    const SectionPage page = SectionPageOf(CurrentSection());
+    m_viewSection = CurrentSection();
+    const SectionPage page = SectionPageOf(m_viewSection);
     const int32_t zoom = m_parts->zoom;
     const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
     const int textWidth = zoomedPixels(sheetWidth - page.leftMargin - page.rightMargin, zoom) +
@@ -76,13 +84,11 @@ bool DocumentTextControl::ControlCharacters() const {
 }
 
 void DocumentTextControl::SetControlCharacters(bool shown) {
-    for (int32_t code : {kMainTextPart, kHeaderPart, kFirstPageHeaderPart, kFooterPart, kFirstPageFooterPart}) {
-        QTextDocument* document = m_parts->part(code);
-        if (document == nullptr) continue;
-        QTextOption option = document->defaultTextOption();
+    forEachPart([shown](QTextDocument& document) {
+        QTextOption option = document.defaultTextOption();
         option.setFlags(shown ? option.flags() | kControlCharacterFlags : option.flags() & ~kControlCharacterFlags);
-        document->setDefaultTextOption(option);
-    }
+        document.setDefaultTextOption(option);
+    });
 }
 
 void DocumentTextControl::ToggleTextFrameMarkers() { SetTextFrameMarkers(!m_frameMarkers); }

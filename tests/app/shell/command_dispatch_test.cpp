@@ -14,8 +14,8 @@
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
-#include "tests/support/recorded_document_dialogs.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/noting_documents_port.h"
 #include "tests/support/recorded_print_preview.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
@@ -196,13 +196,13 @@ TEST_F(CommandDispatchTest, TheToolWindowItemsShowTheirWindows) {
 
 TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     showDocument(1);
-    Program().windows.DocumentsWindows = std::make_shared<testing_support::RecordedDocumentDialogs>();
     Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", "/d", ""};
     Program().seams.DefaultPrinterName = [] { return QString("Office"); };
     Program().seams.PrinterSetupDialog = [](PrinterSettings&, QWidget* owner) {
         NotePendingCall("PrinterSetupDialog", owner);
         return false;
     };
+    Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
     const struct {
         int32_t id;
         std::string call;
@@ -216,22 +216,22 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, "ExportDocument(0)"},
-        {1087, ""}, {1105, "DocumentText.ShowPageSetupDialog"},
+        {1087, ""}, {1105, "DocumentsWindows.ShowPageSetupDialog"},
         {1089, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "PrinterSetupDialog(frmMain)"}, {1104, "PrinterSetupDialog(frmMain)"},
         {1125, "frmMain.ribDocumentToolbar.Click(6, 1)"}, {1126, "frmMain.ribDocumentToolbar.Click(7, 1)"},
         {1127, "frmMain.ribDocumentToolbar.Click(1, 1)"}, {1128, "frmMain.ribDocumentToolbar.Click(3, 1)"},
-        {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentText.ShowFindDialog"},
-        {1133, "DocumentText.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
-        {1135, "EditDocumentActionLink(0)"}, {1143, "DocumentText.ToggleHeadersAndFooters"}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
+        {1129, "frmMain.ribDocumentToolbar.Click(4, 1)"}, {1132, "DocumentsWindows.ShowFindDialog"},
+        {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
+        {1135, "EditDocumentActionLink(0)"}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
         {1170, "frmMain.ribDocumentToolbar.Click(14, 1)"}, {1171, "frmMain.ribDocumentToolbar.Click(12, 1)"},
         {1172, "frmMain.ribDocumentToolbar.Click(13, 1)"}, {1173, "frmMain.ribDocumentToolbar.Click(11, 1)"},
-        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentText.ShowCharactersDialog"},
-        {1184, "DocumentText.ShowBulletAttributesDialog"}, {1194, "DocumentImageProperties(0)"},
-        {1196, "DocumentText.ToggleTextFrameMarkers"}, {1197, "PickDocumentColour(0, 1)"},
+        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentsWindows.ShowCharacterDialog"},
+        {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
+        {1196, ""}, {1197, "PickDocumentColour(0, 1)"},
         {1198, "PickDocumentColour(0, 0)"}, {1211, "frmMainDocumentTableDialog.Show"},
-        {1226, "DocumentText.SplitTable(true)"}, {1231, "SelectDocumentTable(txMainDocument(0))"},
+        {1226, ""}, {1231, "SelectDocumentTable(txMainDocument(0))"},
         {1233, "SelectDocumentTableCell(txMainDocument(0))"}, {1236, "DocumentText.ShowTablePropertiesDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the

@@ -373,8 +373,9 @@ TEST_F(ContextDispatchTest, TheDocumentRowsActOnTheDocumentTheMenuWasOpenedOver)
     EXPECT_TRUE(workbook.HoldsTextFrames());
     EXPECT_EQ(choose(260), Calls{"InsertFileIntoDocument(2)"});
     EXPECT_EQ(choose(266), Calls{"InsertDocumentActionLink(2, \"\", \"\")"});
-    EXPECT_EQ(choose(242), (Calls{"DocumentText.SetHeaderFooterFlags(5)", "DocumentText.SetActivePart(1)"}))
-        << "the main text gets a header and footer and moves into the header";
+    choose(242);
+    EXPECT_EQ(workbook.HeaderFooterFlags(), 5) << "the main text gets a header and footer";
+    EXPECT_EQ(workbook.ActivePart(), 1) << "and moves into the header";
 }
 
 } // namespace

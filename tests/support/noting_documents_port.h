@@ -1,0 +1,24 @@
+// A documents window port that only notes which dialog a text control asked
+// for, so command tests see the dialog requested without opening it.
+#pragma once
+
+#include "app/base/pending_calls.h"
+#include "app/documents/documents_window_port.h"
+
+namespace testing_support {
+
+class NotingDocumentsPort : public documents::DocumentsWindowPort {
+public:
+    using Control = documents::DocumentTextControl;
+    void ShowFindDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowFindDialog"); }
+    void ShowReplaceDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowReplaceDialog"); }
+    void ShowCharacterDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowCharacterDialog"); }
+    void ShowParagraphDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowParagraphDialog"); }
+    void ShowTabsDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTabsDialog"); }
+    void ShowStylesDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowStylesDialog"); }
+    void ShowBulletsDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowBulletsDialog"); }
+    void ShowTextFrameDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTextFrameDialog"); }
+    void ShowPageSetupDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowPageSetupDialog"); }
+};
+
+} // namespace testing_support
