@@ -366,6 +366,22 @@ TEST_F(DocumentFormatDialogsTest, TheCharacterColourComesFromTheColourDialogAndA
     EXPECT_EQ(lastMessage(), "The size must be a number of points from 1 to 1638.");
 }
 
+TEST_F(DocumentFormatDialogsTest, ReturnInAFieldAppliesAndEscapeLeavesTheTextAsItWas) {
+    setText("one");
+    const auto typeIndent = [](double inches, Qt::Key key) {
+        return [inches, key](documents::frmDocumentParagraph& dialog) {
+            dialog.txtIndent[0]->setFocus();
+            dialog.txtIndent[0]->setValue(inches);
+            QTest::keyClick(dialog.txtIndent[0], key);
+            EXPECT_FALSE(dialog.isVisible());
+        };
+    };
+    show<documents::frmDocumentParagraph>(&DocumentTextControl::ShowParagraphDialog, typeIndent(1, Qt::Key_Return));
+    EXPECT_DOUBLE_EQ(blockAt(control(), 0).leftMargin(), 96);
+    show<documents::frmDocumentParagraph>(&DocumentTextControl::ShowParagraphDialog, typeIndent(2, Qt::Key_Escape));
+    EXPECT_DOUBLE_EQ(blockAt(control(), 0).leftMargin(), 96);
+}
+
 TEST_F(DocumentFormatDialogsTest, TheTextFrameDialogNeedsTheCaretInATextFrame) {
     setText("no frame");
     control().ShowTextFramesDialog();

@@ -70,6 +70,19 @@ TEST_F(DocumentFindTest, TheFindTextStartsAsTheSelectionAndFindNextNeedsOne) {
     });
 }
 
+TEST_F(DocumentFindTest, ReturnInTheTextFindsTheNextMatchAndEscapeCloses) {
+    setText(kText);
+    show<frmDocumentFind>(&DocumentTextControl::ShowFindDialog, [this](frmDocumentFind& dialog) {
+        dialog.txtFind->setFocus();
+        dialog.txtFind->setText("sat");
+        QTest::keyClick(dialog.txtFind, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(control().textCursor().selectionStart(), 8);
+        QTest::keyClick(dialog.txtFind, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+}
+
 TEST_F(DocumentFindTest, ReplaceChangesTheSelectedMatchAndSelectsTheNext) {
     setText(kText);
     show<frmDocumentReplace>(&DocumentTextControl::ShowReplaceDialog, [this](frmDocumentReplace& dialog) {
