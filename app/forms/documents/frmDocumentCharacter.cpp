@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 
 namespace documents {
 namespace character_dialog {
@@ -65,6 +66,7 @@ void frmDocumentCharacter::preset() {
     const int position = ChoiceIndex(character_dialog::kPositions, format.verticalAlignment());
     optPosition[static_cast<size_t>(position)]->setChecked(true);
     SetColour(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor());
+    m_shown = chosenFormat().value_or(QTextCharFormat());
 }
 
 void frmDocumentCharacter::SetColour(const QColor& colour) {
@@ -80,17 +82,11 @@ void frmDocumentCharacter::pickColour() {
     if (picked.isValid()) SetColour(picked);
 }
 
-// A size outside 1 to the largest is refused and keeps the dialog open.
-bool frmDocumentCharacter::Apply() {
+// The format the controls show; a size that is no number gives none.
+std::optional<QTextCharFormat> frmDocumentCharacter::chosenFormat() const {
     bool isNumber = false;
     const double size = cboSize->currentText().toDouble(&isNumber);
-    if (!isNumber || size < 1 || size > character_dialog::kLargestSize) {
-        shell::AppMsgBox(
-            QStringLiteral("The size must be a number of points from 1 to %1.").arg(character_dialog::kLargestSize),
-            platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
-        cboSize->setFocus();
-        return false;
-    }
+    if (!isNumber || size < 1 || size > character_dialog::kLargestSize) return std::nullopt;
     QTextCharFormat format;
     format.setFontFamilies({cboFont->currentFont().family()});
     format.setFontPointSize(size);
@@ -102,7 +98,25 @@ bool frmDocumentCharacter::Apply() {
         if (optPosition[i]->isChecked()) format.setVerticalAlignment(character_dialog::kPositions[i]);
     }
     if (m_colour.isValid()) format.setForeground(m_colour);
-    m_control.mergeCurrentCharFormat(format);
+    return format;
+}
+
+// Only what the user changed goes to the selection, so that a selection of
+// mixed formats keeps the rest of its own. A size outside 1 to the largest
+// is refused and keeps the dialog open.
+bool frmDocumentCharacter::Apply() {
+    std::optional<QTextCharFormat> format = chosenFormat();
+    if (!format) {
+        shell::AppMsgBox(
+            QStringLiteral("The size must be a number of points from 1 to %1.").arg(character_dialog::kLargestSize),
+            platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+        cboSize->setFocus();
+        return false;
+    }
+    for (const int property : format->properties().keys()) {
+        if (m_shown.property(property) == format->property(property)) format->clearProperty(property);
+    }
+    m_control.mergeCurrentCharFormat(*format);
     return true;
 }
 

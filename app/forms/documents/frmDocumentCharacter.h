@@ -6,7 +6,9 @@
 #include "app/forms/documents/document_dialog.h"
 
 #include <QColor>
+#include <QTextCharFormat>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,11 +44,14 @@ public:
 private:
     void buildRows();
     void preset();
+    std::optional<QTextCharFormat> chosenFormat() const;
     void pickColour();
     bool Apply() override;
 
     QTextEdit& m_control;
     QColor m_colour;
+    // The format as the dialog first showed it.
+    QTextCharFormat m_shown;
 };
 
 } // namespace documents

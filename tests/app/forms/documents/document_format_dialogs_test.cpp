@@ -366,6 +366,27 @@ TEST_F(DocumentFormatDialogsTest, TheCharacterColourComesFromTheColourDialogAndA
     EXPECT_EQ(lastMessage(), "The size must be a number of points from 1 to 1638.");
 }
 
+TEST_F(DocumentFormatDialogsTest, ACharacterChangeLeavesTheSelectionsOtherMixedFormats) {
+    setText("bold plain");
+    caretAt(4, 0);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontPointSize(20);
+    control().mergeCurrentCharFormat(bold);
+    caretAt(10, 0);
+    show<documents::frmDocumentCharacter>(&DocumentTextControl::ShowCharactersDialog,
+                                          [](documents::frmDocumentCharacter& dialog) {
+                                              dialog.chkItalic->setChecked(true);
+                                              dialog.cmdOk->click();
+                                          });
+    EXPECT_TRUE(charAt(control(), 2).fontItalic());
+    EXPECT_TRUE(charAt(control(), 8).fontItalic());
+    EXPECT_EQ(charAt(control(), 2).fontWeight(), QFont::Bold);
+    EXPECT_EQ(charAt(control(), 2).fontPointSize(), 20);
+    EXPECT_EQ(charAt(control(), 8).fontWeight(), QFont::Normal);
+    EXPECT_FALSE(charAt(control(), 8).hasProperty(QTextFormat::FontPointSize));
+}
+
 TEST_F(DocumentFormatDialogsTest, ReturnInAFieldAppliesAndEscapeLeavesTheTextAsItWas) {
     setText("one");
     const auto typeIndent = [](double inches, Qt::Key key) {
