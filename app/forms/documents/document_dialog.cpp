@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextFormat>
 
 namespace documents {
 namespace document_dialog_layout {
@@ -25,6 +26,12 @@ constexpr int32_t kButtonHeight = 375;
 } // namespace document_dialog_layout
 
 namespace layout = document_dialog_layout;
+
+void DropUnchangedProperties(QTextFormat& chosen, const QTextFormat& shown) {
+    for (const int property : chosen.properties().keys()) {
+        if (shown.property(property) == chosen.property(property)) chosen.clearProperty(property);
+    }
+}
 
 DocumentDialog::DocumentDialog(const QString& name, const QString& caption, int32_t rulerUnit)
     : FormDialog(name, caption, layout::kWidth, layout::kMargin), m_rulerUnit(rulerUnit), m_nextTop(layout::kMargin) {}

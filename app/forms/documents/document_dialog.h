@@ -12,10 +12,15 @@
 
 class QLabel;
 class QPushButton;
+class QTextFormat;
 
 namespace documents {
 
 class RulerMeasureBox;
+
+// Drops from the chosen format each property the dialog first showed as it
+// stands, so that applying it leaves a selection's mixed formats their own.
+void DropUnchangedProperties(QTextFormat& chosen, const QTextFormat& shown);
 
 // Where the value stands in the list of a dialog's choices; the fallback
 // when it is none of them.

@@ -113,9 +113,7 @@ bool frmDocumentCharacter::Apply() {
         cboSize->setFocus();
         return false;
     }
-    for (const int property : format->properties().keys()) {
-        if (m_shown.property(property) == format->property(property)) format->clearProperty(property);
-    }
+    DropUnchangedProperties(*format, m_shown);
     m_control.mergeCurrentCharFormat(*format);
     return true;
 }

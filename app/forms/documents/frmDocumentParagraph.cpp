@@ -56,9 +56,10 @@ void frmDocumentParagraph::preset() {
     txtSpacing[1]->setValue(LayoutPixelsInTwips(format.bottomMargin()) / paragraph_dialog::kTwipsPerPoint);
     const bool proportional = format.lineHeightType() == QTextBlockFormat::ProportionalHeight;
     txtLineSpacing->setValue(proportional ? static_cast<int>(format.lineHeight()) : paragraph_dialog::kSingleSpacing);
+    m_shown = chosenFormat();
 }
 
-bool frmDocumentParagraph::Apply() {
+QTextBlockFormat frmDocumentParagraph::chosenFormat() const {
     QTextBlockFormat format;
     format.setAlignment(paragraph_dialog::kAlignments[std::max(0, cboAlignment->currentIndex())]);
     format.setLeftMargin(TwipsInLayoutPixels(txtIndent[0]->twips()));
@@ -67,6 +68,17 @@ bool frmDocumentParagraph::Apply() {
     format.setTopMargin(TwipsInLayoutPixels(txtSpacing[0]->value() * paragraph_dialog::kTwipsPerPoint));
     format.setBottomMargin(TwipsInLayoutPixels(txtSpacing[1]->value() * paragraph_dialog::kTwipsPerPoint));
     format.setLineHeight(txtLineSpacing->value(), QTextBlockFormat::ProportionalHeight);
+    return format;
+}
+
+// Only what the user changed goes to the selected paragraphs.
+bool frmDocumentParagraph::Apply() {
+    QTextBlockFormat format = chosenFormat();
+    DropUnchangedProperties(format, m_shown);
+    // A changed spacing is a share of a single line whatever kind the paragraph had.
+    if (format.hasProperty(QTextFormat::LineHeight)) {
+        format.setProperty(QTextFormat::LineHeightType, QTextBlockFormat::ProportionalHeight);
+    }
     QTextCursor cursor = m_control.textCursor();
     cursor.mergeBlockFormat(format);
     m_control.setTextCursor(cursor);

@@ -5,6 +5,7 @@
 
 #include "app/forms/documents/document_dialog.h"
 
+#include <QTextBlockFormat>
 #include <array>
 
 class QComboBox;
@@ -29,9 +30,12 @@ public:
 
 private:
     void preset();
+    QTextBlockFormat chosenFormat() const;
     bool Apply() override;
 
     QTextEdit& m_control;
+    // The format as the dialog first showed it.
+    QTextBlockFormat m_shown;
 };
 
 } // namespace documents

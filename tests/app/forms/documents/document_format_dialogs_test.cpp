@@ -387,6 +387,23 @@ TEST_F(DocumentFormatDialogsTest, ACharacterChangeLeavesTheSelectionsOtherMixedF
     EXPECT_FALSE(charAt(control(), 8).hasProperty(QTextFormat::FontPointSize));
 }
 
+TEST_F(DocumentFormatDialogsTest, AParagraphChangeLeavesTheOtherParagraphsTheirOwnIndents) {
+    setText("one\ntwo");
+    QTextBlockFormat indented;
+    indented.setLeftMargin(48);
+    QTextCursor(control().document()->findBlock(4)).mergeBlockFormat(indented);
+    caretAt(6, 0);
+    show<documents::frmDocumentParagraph>(&DocumentTextControl::ShowParagraphDialog,
+                                          [](documents::frmDocumentParagraph& dialog) {
+                                              dialog.cboAlignment->setCurrentIndex(2);
+                                              dialog.cmdOk->click();
+                                          });
+    EXPECT_EQ(blockAt(control(), 0).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(blockAt(control(), 5).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_DOUBLE_EQ(blockAt(control(), 5).leftMargin(), 48);
+    EXPECT_FALSE(blockAt(control(), 0).hasProperty(QTextFormat::LineHeightType)) << "single spacing stays unset";
+}
+
 TEST_F(DocumentFormatDialogsTest, ReturnInAFieldAppliesAndEscapeLeavesTheTextAsItWas) {
     setText("one");
     const auto typeIndent = [](double inches, Qt::Key key) {
