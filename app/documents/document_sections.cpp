@@ -79,7 +79,7 @@ qreal verticalPositionOf(const QTextDocument& document, int position) {
     return top + (line.isValid() ? line.y() : 0);
 }
 
-// The first position whose line starts on or below the height; -1 when none does.
+// The first position of the first line reaching below the height (a page's top); -1 when none does.
 int firstPositionFrom(const QTextDocument& document, qreal height) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const qreal top = document.documentLayout()->blockBoundingRect(block).top();
@@ -196,7 +196,7 @@ void DocumentTextControl::GoToPage(int32_t page) {
 
 // Section starts follow the text before them; a change over a start (a
 // format change) keeps it where its paragraph starts, and a section whose
-// paragraph break was removed joins the section before it. Form feeds typed or pasted become page breaks.
+// paragraph break was removed joins the section before it.
 void DocumentTextControl::onContentsChange(int position, int removed, int added) {
     if (m_quiet > 0) return;
     auto& sections = m_parts->sections;

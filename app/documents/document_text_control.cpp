@@ -4,6 +4,7 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/form_helpers.h"
+#include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_windows.h"
@@ -263,8 +264,10 @@ int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyM
 
 void DocumentTextControl::SetEditMode(int32_t mode) { setReadOnly(mode == kReadOnlyMode); }
 
-// The table attributes are the frame attributes dialog's, on the table at the caret.
-void DocumentTextControl::ShowTablePropertiesDialog() { showDialog(&DocumentsWindowPort::ShowTextFrameDialog); }
+// The table attributes dialog comes with the table dialogs.
+void DocumentTextControl::ShowTablePropertiesDialog() {
+    shell::NotePendingCall("DocumentText.ShowTablePropertiesDialog");
+}
 
 void DocumentTextControl::RaiseError(int32_t number) { emit errorRaised(number, DocumentErrorText(number)); }
 

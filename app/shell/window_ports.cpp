@@ -2,6 +2,7 @@
 
 #include "app/shell/window_ports.h"
 
+#include "app/forms/documents/documents_windows.h"
 #include "app/forms/editing/editing_windows.h"
 #include "app/forms/output/output_windows.h"
 #include "app/forms/projects/projects_windows.h"
@@ -12,6 +13,7 @@ namespace shell {
 
 void RegisterWindowPorts() {
     RegisterProgressWindows();
+    documents::RegisterDocumentsWindows();
     editing::RegisterEditingWindows();
     projects::RegisterProjectsWindows();
     output::RegisterOutputWindows();

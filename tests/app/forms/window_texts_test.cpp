@@ -2,6 +2,8 @@
 // its texts whole: no label, button, check box, option button, group-box
 // title or tab is cut by its own box or by the window parts around it.
 
+#include "app/documents/document_text_control.h"
+#include "app/forms/documents/documents_windows.h"
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/editing/frmColorPalette.h"
@@ -286,6 +288,18 @@ std::vector<WindowCase> windowCases() {
         {"frmMainDocumentTableDialog",
          [](T&, const T::Check& check) {
              T::showNew<frmMainDocumentTableDialog>([](frmMainDocumentTableDialog&) {}, check);
+         }},
+        {"the text control's dialogs",
+         [](T&, const T::Check& check) {
+             documents::DocumentTextControl control;
+             control.InsertTextFrame();
+             documents::DocumentsWindows windows;
+             using Port = documents::DocumentsWindowPort;
+             for (auto open : {&Port::ShowFindDialog, &Port::ShowReplaceDialog, &Port::ShowCharacterDialog,
+                               &Port::ShowParagraphDialog, &Port::ShowTabsDialog, &Port::ShowStylesDialog,
+                               &Port::ShowBulletsDialog, &Port::ShowTextFrameDialog, &Port::ShowPageSetupDialog}) {
+                 T::whileModal([&windows, &control, open] { (windows.*open)(control); }, check);
+             }
          }},
     };
 }

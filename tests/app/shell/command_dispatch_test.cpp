@@ -253,7 +253,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1196, ""}, {1197, "PickColour(0)"},
         {1198, "PickColour(0)"}, {1211, "frmMainDocumentTableDialog.Show"},
         {1226, ""}, {1231, ""},
-        {1233, ""}, {1236, "DocumentsWindows.ShowTextFrameDialog"},
+        {1233, ""}, {1236, "DocumentText.ShowTablePropertiesDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
     // question is answered No and there is no browser to choose a diagram in.

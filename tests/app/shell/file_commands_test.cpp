@@ -6,6 +6,7 @@
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
@@ -16,7 +17,6 @@
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/new_diagram_fixture.h"
-#include "tests/support/noting_documents_port.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -347,10 +347,12 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
 
 TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {
     m_window->ShowMainView(3);
-    Program().windows.DocumentsWindows = std::make_shared<testing_support::NotingDocumentsPort>();
-    ClearPendingCalls();
-    DocumentFileCommand(10);
-    EXPECT_EQ(PendingCalls(), Calls{"DocumentsWindows.ShowPageSetupDialog"});
+    testing_support::WhileShown<documents::frmDocumentPageSetup>(
+        [] { DocumentFileCommand(10); },
+        [this](documents::frmDocumentPageSetup& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), m_window->Documents->txMainDocument[3]->window());
+            dialog.cmdCancel->click();
+        });
 }
 
 TEST_F(FileCommandsTest, ABareDocumentNameGoesIntoTheDocumentsFolder) {
