@@ -2,6 +2,8 @@
 
 #include "app/documents/document_controls.h"
 
+#include "app/documents/control_page_view.h"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +25,7 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     for (size_t kind = 0; kind < txMainDocument.size(); ++kind) {
         txMainDocument[kind] = named(new DocumentTextControl(parent), QString("txMainDocument(%1)").arg(kind));
         txMainDocument[kind]->setDocumentKind(static_cast<int32_t>(kind));
+        UsePageRenderer(*txMainDocument[kind]);
     }
     for (size_t ruler = 0; ruler < TXRuler1.size(); ++ruler) {
         TXRuler1[ruler] = named(new QWidget(parent), QString("TXRuler1(%1)").arg(ruler));

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/page.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/print/papers.h"
 #include "platform/print/printers.h"
@@ -199,6 +200,11 @@ Handle startDocument(const QString& jobTitle) {
 }
 
 bool newPage() { return current().job.context != 0 && gdi::startNewPage(current().job.context); }
+
+QPainter* jobPainter() {
+    const gdi::DeviceContext* context = gdi::findDeviceContext(current().job.context);
+    return context ? context->page.get() : nullptr;
+}
 
 bool endDocument() {
     if (current().job.context == 0) return false;

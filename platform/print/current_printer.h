@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace platform::print {
 
 // The printer's settings as the program keeps and hands them back; the codes
@@ -77,6 +79,9 @@ std::optional<PrintableArea> printableArea();
 Handle startDocument(const QString& jobTitle);
 // Ends the page and opens the next.
 bool newPage();
+// The painter of the job's open page, in device dots from the page's top
+// left corner; null without a job.
+QPainter* jobPainter();
 // Finishes the job; abort throws what was printed away.
 bool endDocument();
 void abortDocument();

@@ -1,0 +1,227 @@
+// The pages of a document's parts: sections laid out by QTextDocument's
+// pagination, header and footer parts painted on each page.
+
+#include "app/documents/document_pages.h"
+
+#include "app/documents/page_renderer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+
+namespace documents {
+namespace document_paging {
+
+double layoutPixels(int32_t twips) { return twips / kTwipsPerPixel; }
+
+QMarginsF rootMargins(const QTextDocument& text) {
+    const QTextFrameFormat format = text.rootFrame()->frameFormat();
+    return {format.leftMargin(), format.topMargin(), format.rightMargin(), format.bottomMargin()};
+}
+
+// The text keeps a page break as a form feed; on the pages the paragraph
+// after it starts a new page. One character takes the place of the other,
+// so positions stay those of the main text.
+void breakPagesAtFormFeeds(QTextDocument& copy) {
+    const QString formFeed(QChar(12));
+    for (QTextCursor found = copy.find(formFeed); !found.isNull(); found = copy.find(formFeed, found)) {
+        QTextBlockFormat format = found.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        found.insertBlock(format);
+    }
+}
+
+// A copy of the main text holding only the characters start..end. A section
+// ending at a paragraph's start loses the paragraph mark before it, so no
+// empty paragraph is left behind; its first paragraph keeps its own format,
+// but not a page break before it: it starts the section's first page anyway.
+std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start, int end) {
+    std::unique_ptr<QTextDocument> copy(text.clone());
+    const int last = copy->characterCount() - 1;
+    QTextCursor cursor(copy.get());
+    if (end < last) {
+        cursor.setPosition(end);
+        if (cursor.atBlockStart() && end > start) cursor.setPosition(end - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    breakPagesAtFormFeeds(*copy);
+    QTextBlockFormat first = copy->findBlock(start).blockFormat();
+    cursor.setPosition(0);
+    if (start > 0) {
+        cursor.setPosition(start, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    first.setPageBreakPolicy(first.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(first);
+    return copy;
+}
+
+// The control zooms its parts by scaling their default font; a copy goes back
+// to the font at 100 %, since the pages zoom by scaling the painter.
+void unzoom(QTextDocument& copy, int32_t zoom) {
+    QFont font = copy.defaultFont();
+    if (zoom <= 0 || zoom == 100 || font.pointSizeF() <= 0) return;
+    font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
+    copy.setDefaultFont(font);
+}
+
+// A page with room for text, or else (bad input: no size, negative margins,
+// margins that meet) the default Letter page, which Qt can paginate.
+SectionPage usablePage(const SectionPage& page) {
+    const QSize sheet = sheetSize(page);
+    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
+    const bool room = page.leftMargin + page.rightMargin < sheet.width() && page.topMargin + page.bottomMargin < sheet.height();
+    return marginsValid && room ? page : SectionPage{};
+}
+
+// Draws the text's layout in layout pixels, black unless formatted otherwise.
+void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    context.clip = clip;
+    text.documentLayout()->draw(&painter, context);
+}
+
+} // namespace document_paging
+
+QSize sheetSize(const SectionPage& page) {
+    return page.orientation == 1 ? QSize(page.height, page.width) : QSize(page.width, page.height);
+}
+
+void applyPageLayout(QTextDocument& text, const SectionPage& page) {
+    const QSizeF size = QSizeF(sheetSize(page)) / kTwipsPerPixel;
+    if (text.pageSize() != size) text.setPageSize(size);
+    using document_paging::layoutPixels;
+    const QMarginsF margins(layoutPixels(page.leftMargin), layoutPixels(page.topMargin), layoutPixels(page.rightMargin),
+                            layoutPixels(page.bottomMargin));
+    if (document_paging::rootMargins(text) == margins) return;
+    QTextFrameFormat format = text.rootFrame()->frameFormat();
+    format.setLeftMargin(margins.left());
+    format.setTopMargin(margins.top());
+    format.setRightMargin(margins.right());
+    format.setBottomMargin(margins.bottom());
+    text.rootFrame()->setFrameFormat(format);
+}
+
+DocumentPages::DocumentPages(const DocumentParts& parts)
+    : m_headerDistance(parts.headerDistance), m_footerDistance(parts.footerDistance) {
+    const QTextDocument& mainText = parts.mainText();
+    const int end = mainText.characterCount() - 1;
+    int firstPage = 1;
+    for (size_t index = 0; index < parts.sections.size(); ++index) {
+        const int start = std::clamp(parts.sections[index].start, 0, end);
+        const int next = index + 1 < parts.sections.size() ? std::clamp(parts.sections[index + 1].start, start, end) : end;
+        m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
+        QTextDocument* text = m_copies.back().get();
+        document_paging::unzoom(*text, parts.zoom);
+        const SectionPage page = document_paging::usablePage(parts.sections[index].page);
+        applyPageLayout(*text, page);
+        m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
+        firstPage += m_sections.back().pageCount;
+    }
+    for (size_t index = 0; index < kHeaderFooterParts.size(); ++index) {
+        if (const QTextDocument* part = parts.part(kHeaderFooterParts[index])) {
+            m_copies.emplace_back(part->clone());
+            m_edgeParts[index] = m_copies.back().get();
+            document_paging::unzoom(*m_edgeParts[index], parts.zoom);
+        }
+    }
+}
+
+DocumentPages::~DocumentPages() = default;
+
+int DocumentPages::pageCount() const { return m_sections.back().firstPage + m_sections.back().pageCount - 1; }
+
+QSize DocumentPages::pageSize(int page) const {
+    const SectionPages* section = sectionOf(page);
+    return section ? sheetSize(section->page) : QSize();
+}
+
+const DocumentPages::SectionPages* DocumentPages::sectionOf(int page) const {
+    for (const SectionPages& section : m_sections) {
+        if (page >= section.firstPage && page < section.firstPage + section.pageCount) return &section;
+    }
+    return nullptr;
+}
+
+// The first page shows its own part when the set holds it, every other page the part itself.
+QTextDocument* DocumentPages::partOnPage(int page, int32_t part, int32_t firstPagePart) const {
+    const auto slot = [this](int32_t code) {
+        const auto found = std::find(kHeaderFooterParts.begin(), kHeaderFooterParts.end(), code);
+        return m_edgeParts[static_cast<size_t>(found - kHeaderFooterParts.begin())];
+    };
+    if (page == 1 && slot(firstPagePart) != nullptr) return slot(firstPagePart);
+    return slot(part);
+}
+
+void DocumentPages::paintPage(int page, QPainter& painter) const {
+    const SectionPages* section = sectionOf(page);
+    if (!section) return;
+    painter.save();
+    painter.scale(kTwipsPerPixel, kTwipsPerPixel);
+    const QSizeF pageSize = section->text->pageSize();
+    const double top = (page - section->firstPage) * pageSize.height();
+    painter.save();
+    painter.translate(0, -top);
+    const QRectF shown(QPointF(0, top), pageSize);
+    painter.setClipRect(shown, Qt::IntersectClip);
+    document_paging::drawText(*section->text, painter, shown);
+    painter.restore();
+    paintEdgePart(partOnPage(page, kHeaderPart, kFirstPageHeaderPart), painter, section->page, false);
+    paintEdgePart(partOnPage(page, kFooterPart, kFirstPageFooterPart), painter, section->page, true);
+    painter.restore();
+}
+
+int DocumentPages::positionAt(int page, QPointF twips) const {
+    const SectionPages* section = sectionOf(page);
+    if (!section) return -1;
+    const QPointF inLayout(twips.x() / kTwipsPerPixel,
+                           twips.y() / kTwipsPerPixel + (page - section->firstPage) * section->text->pageSize().height());
+    const int position = section->text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
+    return position < 0 ? -1 : section->start + position;
+}
+
+// A header's text starts at the header distance below the top edge, a
+// footer's text ends at the footer distance above the bottom edge; both run
+// between the page's side margins. The painter is in layout pixels.
+void DocumentPages::paintEdgePart(QTextDocument* part, QPainter& painter, const SectionPage& page, bool atBottom) const {
+    if (!part) return;
+    using document_paging::layoutPixels;
+    const QMarginsF root = document_paging::rootMargins(*part);
+    const QSize sheet = sheetSize(page);
+    part->setTextWidth(layoutPixels(sheet.width() - page.leftMargin - page.rightMargin) + root.left() + root.right());
+    const double textTop = atBottom ? layoutPixels(sheet.height() - m_footerDistance) -
+                                          (part->size().height() - root.top() - root.bottom())
+                                    : layoutPixels(m_headerDistance);
+    painter.save();
+    painter.translate(layoutPixels(page.leftMargin) - root.left(), textTop - root.top());
+    document_paging::drawText(*part, painter, QRectF());
+    painter.restore();
+}
+
+void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll) {
+    paintPageView(DocumentPages(parts), painter, parts.zoom, view, scroll);
+}
+
+QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth) {
+    return pageViewExtent(DocumentPages(parts), parts.zoom, viewWidth);
+}
+
+int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth) {
+    const DocumentPages pages(parts);
+    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    for (size_t index = 0; index < places.size(); ++index) {
+        if (!places[index].contains(contentPoint)) continue;
+        const QPointF twips = QPointF(contentPoint - places[index].topLeft()) / pixelsPerTwip(parts.zoom);
+        return pages.positionAt(static_cast<int>(index) + 1, twips);
+    }
+    return -1;
+}
+
+} // namespace documents

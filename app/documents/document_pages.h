@@ -1,0 +1,71 @@
+// A document's pages: the main text laid out by the pages of its sections,
+// the header at the header distance from the top edge and the footer at the
+// footer distance from the bottom, the first page with its own parts.
+#pragma once
+
+#include "app/documents/document_parts.h"
+#include "app/documents/page_source.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+
+namespace documents {
+
+// A section's sheet as it lies, in twips: landscape turns the upright sheet.
+QSize sheetSize(const SectionPage& page);
+// Lays the text out by pages of the section's page: page size with its height
+// and the root frame's margins the page margins, 15 twips a layout pixel.
+// Values already in place are left alone, so that the text is not laid out again.
+void applyPageLayout(QTextDocument& text, const SectionPage& page);
+
+// The pages are laid out on copies of the parts, so that showing or printing
+// them never touches the text a control edits (its undo, its changes). Qt
+// gives a document one page size: each section is a copy of its own text,
+// laid out on its own pages.
+class DocumentPages final : public PageSource {
+public:
+    explicit DocumentPages(const DocumentParts& parts);
+    ~DocumentPages() override;
+
+    int pageCount() const override;
+    QSize pageSize(int page) const override;
+    void paintPage(int page, QPainter& painter) const override;
+    // The main text's character position at a point of page n (twips from its
+    // top left corner); -1 off the main text.
+    int positionAt(int page, QPointF twips) const;
+
+private:
+    struct SectionPages {
+        QTextDocument* text = nullptr;
+        int start = 0;  // the main text's position of the copy's first character
+        SectionPage page;
+        int firstPage = 1;
+        int pageCount = 1;
+    };
+    const SectionPages* sectionOf(int page) const;
+    QTextDocument* partOnPage(int page, int32_t part, int32_t firstPagePart) const;
+    void paintEdgePart(QTextDocument* part, QPainter& painter, const SectionPage& page, bool atBottom) const;
+
+    std::vector<std::unique_ptr<QTextDocument>> m_copies;
+    std::vector<SectionPages> m_sections;
+    std::array<QTextDocument*, 4> m_edgeParts{};  // in the order of kHeaderFooterParts
+    int32_t m_headerDistance;
+    int32_t m_footerDistance;
+};
+
+// The page view of a document (view mode 2) at the parts' zoom: what the
+// control paints, `view` its viewport's rectangle and `scroll` the content
+// point at its top left; and the content's size for its scroll bars.
+void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll);
+QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
+// The main text's character position under a point of the page view's
+// content (scroll added); -1 off the main text.
+int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth);
+
+} // namespace documents
