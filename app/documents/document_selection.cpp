@@ -145,25 +145,37 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
 }
 
 // Over the rendered pages a left click places the caret (shift extends the
-// selection) and a drag selects by the pages' layout, so that the mouse
-// meets the text it points at; everything else is the editor's.
+// selection), a drag selects and a double click selects the word by the
+// pages' layout, so that the mouse meets the text it points at; everything
+// else is the editor's.
 void DocumentTextControl::mousePressEvent(QMouseEvent* event) {
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
-    if (event->button() != Qt::LeftButton || !placeCaretOnPages(*event, extend)) QTextEdit::mousePressEvent(event);
+    const QTextCursor::MoveMode mode = extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (event->button() != Qt::LeftButton || !placeCaretOnPages(*event, mode)) QTextEdit::mousePressEvent(event);
 }
 
 void DocumentTextControl::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || !placeCaretOnPages(*event, true)) QTextEdit::mouseMoveEvent(event);
+    const bool dragging = (event->buttons() & Qt::LeftButton) != 0;
+    if (!dragging || !placeCaretOnPages(*event, QTextCursor::KeepAnchor)) QTextEdit::mouseMoveEvent(event);
+}
+
+void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool word = event->button() == Qt::LeftButton;
+    if (!word || !placeCaretOnPages(*event, QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {
+        QTextEdit::mouseDoubleClickEvent(event);
+    }
 }
 
 // The editor would scroll the caret into view by its own layout: the view stays where the user clicked.
-bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, bool extend) {
+bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+                                            std::optional<QTextCursor::SelectionType> unit) {
     if (!showsRenderedPages() || m_activePart != kMainTextPart) return false;
     const int32_t position = CharacterAtPoint(event.position().toPoint());
     if (position < 0) return true;
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QTextCursor cursor = textCursor();
-    cursor.setPosition(position, extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    cursor.setPosition(position, mode);
+    if (unit) cursor.select(*unit);
     setTextCursor(cursor);
     horizontalScrollBar()->setValue(scroll.x());
     verticalScrollBar()->setValue(scroll.y());

@@ -8,6 +8,7 @@
 #include "app/documents/document_text.h"
 #include "platform/handles/handle_registry.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdint>
@@ -217,6 +218,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -232,8 +234,10 @@ private:
     // scroll bars and the mouse then follow the renderer's pages.
     bool showsRenderedPages() const;
     void fitScrollBarsToPages();
-    // Places the caret (extends the selection) at a mouse point on the pages; false when not showing them.
-    bool placeCaretOnPages(const QMouseEvent& event, bool extend);
+    // Places the caret (extends the selection, selects the unit there) at a
+    // mouse point on the pages; false when not showing them.
+    bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+                           std::optional<QTextCursor::SelectionType> unit = std::nullopt);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
 

@@ -133,6 +133,10 @@ TEST_F(RenderedPagesTest, TheMousePlacesTheCaretAndSelectsOnThePagesItPointsAt) 
     QTest::mouseRelease(control->viewport(), Qt::LeftButton, {}, to);
     EXPECT_EQ(control->SelectionStart(), onPageOne);
     EXPECT_EQ(control->SelectionLength(), onPageTwo - onPageOne);
+
+    const QPoint word = showContentPoint(contentPointOf(onPageTwo));
+    QTest::mouseDClick(control->viewport(), Qt::LeftButton, {}, word);
+    EXPECT_EQ(control->textCursor().selectedText(), "Second") << "a double click selects the word";
 }
 
 } // namespace
