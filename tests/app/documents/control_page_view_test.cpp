@@ -1,5 +1,5 @@
-// A text control in page view paints through the page renderer: what its
-// viewport shows is the renderer's page view at its zoom and scroll.
+// A text control in page view paints through the page renderer across its whole
+// viewport, and its scroll bars and mouse follow the renderer's pages.
 
 #include "app/documents/control_page_view.h"
 
