@@ -12,7 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace documents {
 namespace document_paging {
@@ -73,11 +75,27 @@ void unzoom(QTextDocument& copy, int32_t zoom) {
 
 // A page with room for text, or else (bad input: no size, negative margins,
 // margins that meet) the default Letter page, which Qt can paginate.
-SectionPage usablePage(const SectionPage& page) {
-    const QSize sheet = sheetSize(page);
-    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
-    const bool room = page.leftMargin + page.rightMargin < sheet.width() && page.topMargin + page.bottomMargin < sheet.height();
-    return marginsValid && room ? page : SectionPage{};
+SectionPage usablePage(const SectionPage& page) { return leavesRoomForText(page) ? page : SectionPage{}; }
+
+// Where a position of a paginated copy lies, in layout pixels from the top of its first page.
+double verticalPositionOf(const QTextDocument& text, int position) {
+    const QTextBlock block = text.findBlock(position);
+    const double top = text.documentLayout()->blockBoundingRect(block).top();
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    return top + (line.isValid() ? line.y() : 0);
+}
+
+// The first position of the first line reaching below a height (a page's top); -1 when none does.
+int firstPositionBelow(const QTextDocument& text, double height) {
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const double top = text.documentLayout()->blockBoundingRect(block).top();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (top + line.y() + line.height() > height) return block.position() + line.textStart();
+        }
+    }
+    return -1;
 }
 
 // Draws the text's layout in layout pixels, black unless formatted otherwise.
@@ -92,6 +110,13 @@ void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) 
 
 QSize sheetSize(const SectionPage& page) {
     return page.orientation == 1 ? QSize(page.height, page.width) : QSize(page.width, page.height);
+}
+
+bool leavesRoomForText(const SectionPage& page) {
+    const QSize sheet = sheetSize(page);
+    const bool marginsValid = page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
+    const bool room = page.leftMargin + page.rightMargin < sheet.width() && page.topMargin + page.bottomMargin < sheet.height();
+    return marginsValid && room;
 }
 
 void applyPageLayout(QTextDocument& text, const SectionPage& page) {
@@ -185,6 +210,26 @@ int DocumentPages::positionAt(int page, QPointF twips) const {
                            twips.y() / kTwipsPerPixel + (page - section->firstPage) * section->text->pageSize().height());
     const int position = section->text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
     return position < 0 ? -1 : section->start + position;
+}
+
+// The last section starting at or before the position holds it.
+int DocumentPages::pageOf(int position) const {
+    const SectionPages* section = &m_sections.front();
+    for (const SectionPages& each : m_sections) {
+        if (each.start <= position) section = &each;
+    }
+    const QTextDocument& text = *section->text;
+    const int inCopy = std::clamp(position - section->start, 0, text.characterCount() - 1);
+    const double y = document_paging::verticalPositionOf(text, inCopy);
+    const int page = static_cast<int>(std::floor(y / text.pageSize().height()));
+    return section->firstPage + std::clamp(page, 0, section->pageCount - 1);
+}
+
+int DocumentPages::firstPositionOn(int page) const {
+    const SectionPages* section = sectionOf(page);
+    if (!section) return -1;
+    const double top = (page - section->firstPage) * section->text->pageSize().height();
+    return section->start + std::max(document_paging::firstPositionBelow(*section->text, top), 0);
 }
 
 // A header's text starts at the header distance below the top edge, a

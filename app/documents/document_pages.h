@@ -19,6 +19,8 @@ namespace documents {
 
 // A section's sheet as it lies, in twips: landscape turns the upright sheet.
 QSize sheetSize(const SectionPage& page);
+// A page with room for text: margins not negative, and short of the sheet's width and height.
+bool leavesRoomForText(const SectionPage& page);
 // Lays the text out by pages of the section's page: page size with its height
 // and the root frame's margins the page margins, 15 twips a layout pixel.
 // Values already in place are left alone, so that the text is not laid out again.
@@ -39,6 +41,10 @@ public:
     // The main text's character position at a point of page n (twips from its
     // top left corner); -1 off the main text.
     int positionAt(int page, QPointF twips) const;
+    // The page (from 1) on which a main text position lies.
+    int pageOf(int position) const;
+    // The main text's position of the first character on page n; -1 for no such page.
+    int firstPositionOn(int page) const;
 
 private:
     struct SectionPages {

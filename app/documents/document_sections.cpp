@@ -1,96 +1,18 @@
 // Sections and pages of a document's main text: section starts that follow
-// edits, and the pages each section lays out, breaking at form feeds.
+// edits, page breaks as form feeds, and the caret's page among the renderer's pages.
 
 #include "app/documents/document_errors.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
 
-#include "app/base/twips.h"
-
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextFrame>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace documents {
 namespace {
 
 constexpr QChar kFormFeed{12};
-
-qreal twipsToPixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
-
-// The sheet as laid out: landscape turns it.
-QSizeF pageSizeInPixels(const SectionPage& page) {
-    const QSizeF upright(twipsToPixels(page.width), twipsToPixels(page.height));
-    return page.orientation == 1 ? upright.transposed() : upright;
-}
-
-bool leavesRoomForText(const SectionPage& page) {
-    const QSizeF size = pageSizeInPixels(page);
-    const bool marginsValid =
-        page.leftMargin >= 0 && page.rightMargin >= 0 && page.topMargin >= 0 && page.bottomMargin >= 0;
-    return marginsValid && twipsToPixels(page.leftMargin + page.rightMargin) < size.width() &&
-           twipsToPixels(page.topMargin + page.bottomMargin) < size.height();
-}
-
-// The document laid out on pages of the section's page, root frame margins the page margins.
-void paginate(QTextDocument& document, const SectionPage& page) {
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setLeftMargin(twipsToPixels(page.leftMargin));
-    root.setRightMargin(twipsToPixels(page.rightMargin));
-    root.setTopMargin(twipsToPixels(page.topMargin));
-    root.setBottomMargin(twipsToPixels(page.bottomMargin));
-    document.rootFrame()->setFrameFormat(root);
-    document.setPageSize(pageSizeInPixels(page));
-}
-
-// The text between two positions of a copy of the main text, alone.
-void keepOnly(QTextDocument& document, int start, int end) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(std::min(end, document.characterCount() - 1));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    cursor.setPosition(0);
-    cursor.setPosition(start, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    QTextBlockFormat first = cursor.blockFormat();
-    first.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    cursor.setBlockFormat(first);
-}
-
-// Each form feed ends its paragraph and starts the next on a new page: one
-// character for one, so positions match the main text's.
-void breakPagesAtFormFeeds(QTextDocument& document) {
-    for (QTextCursor found = document.find(QString(kFormFeed)); !found.isNull();
-         found = document.find(QString(kFormFeed), found)) {
-        QTextBlockFormat format = found.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        found.insertBlock(format);
-    }
-}
-
-// Where a position of a paginated document lies, in pixels from the top of the first page.
-qreal verticalPositionOf(const QTextDocument& document, int position) {
-    const QTextBlock block = document.findBlock(position);
-    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    return top + (line.isValid() ? line.y() : 0);
-}
-
-// The first position of the first line reaching below the height (a page's top); -1 when none does.
-int firstPositionFrom(const QTextDocument& document, qreal height) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const qreal top = document.documentLayout()->blockBoundingRect(block).top();
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            if (top + line.y() + line.height() > height) return block.position() + line.textStart();
-        }
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -138,60 +60,22 @@ void DocumentTextControl::InsertSectionBreak() {
 // A page break is a form feed: the pages break there, the text keeps the character.
 void DocumentTextControl::InsertPageBreak() { textCursor().insertText(QString(kFormFeed)); }
 
-std::vector<std::unique_ptr<QTextDocument>> DocumentTextControl::PaginatedSections() const {
-    const auto& sections = m_parts->sections;
-    const int length = m_parts->mainText().characterCount();
-    std::vector<std::unique_ptr<QTextDocument>> pages;
-    for (size_t i = 0; i < sections.size(); ++i) {
-        std::unique_ptr<QTextDocument> section(m_parts->mainText().clone());
-        const int end = i + 1 < sections.size() ? sections[i + 1].start - 1 : length;
-        keepOnly(*section, sections[i].start, end);
-        breakPagesAtFormFeeds(*section);
-        QFont font = section->defaultFont();
-        font.setPointSizeF(m_fullSize);
-        section->setDefaultFont(font);
-        paginate(*section, sections[i].page);
-        pages.push_back(std::move(section));
-    }
-    return pages;
-}
-
-int32_t DocumentTextControl::PageCount() const {
-    int32_t pages = 0;
-    for (const auto& section : PaginatedSections()) pages += section->pageCount();
-    return pages;
-}
+// The pages are the renderer's: one pagination for the view, printing and these.
+int32_t DocumentTextControl::PageCount() const { return DocumentPages(*m_parts).pageCount(); }
 
 // Header and footer parts lie on every page: their caret is on the first.
 int32_t DocumentTextControl::CurrentPage() const {
     if (m_activePart != kMainTextPart) return 1;
-    const int position = textCursor().position();
-    const size_t current = sectionIndexAt(position);
-    const auto sections = PaginatedSections();
-    int32_t before = 0;
-    for (size_t i = 0; i < current; ++i) before += sections[i]->pageCount();
-    const QTextDocument& section = *sections[current];
-    const qreal y = verticalPositionOf(section, position - m_parts->sections[current].start);
-    return before + static_cast<int32_t>(std::floor(y / section.pageSize().height())) + 1;
+    return DocumentPages(*m_parts).pageOf(textCursor().position());
 }
 
 void DocumentTextControl::GoToPage(int32_t page) {
-    const auto sections = PaginatedSections();
-    int32_t first = 1;
-    for (size_t i = 0; i < sections.size(); ++i) {
-        const int32_t pages = sections[i]->pageCount();
-        if (page >= first && page < first + pages) {
-            const qreal top = (page - first) * sections[i]->pageSize().height();
-            const int position = firstPositionFrom(*sections[i], top);
-            SetActivePart(kLeaveHeaderFooterPart);
-            QTextCursor cursor = textCursor();
-            cursor.setPosition(m_parts->sections[i].start + std::max(position, 0));
-            setTextCursor(cursor);
-            return;
-        }
-        first += pages;
-    }
-    RaiseError(kDocumentNoSuchPage);
+    const int position = DocumentPages(*m_parts).firstPositionOn(page);
+    if (position < 0) return RaiseError(kDocumentNoSuchPage);
+    SetActivePart(kLeaveHeaderFooterPart);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position);
+    setTextCursor(cursor);
 }
 
 // Section starts follow the text before them; a change over a start (a

@@ -1,8 +1,10 @@
-// The selection of a document text control: its place, its colours and
-// underline, and finding and replacing text from it.
+// The selection of a document text control: its place (by the mouse too), its
+// colours and underline, and finding and replacing text from it.
 
 #include "app/documents/document_text_control.h"
 
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -140,6 +142,44 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
     }
     edit.endEditBlock();
     return replaced;
+}
+
+// Over the rendered pages a left click places the caret (shift extends the
+// selection), a drag selects and a double click selects the word by the
+// pages' layout, so that the mouse meets the text it points at; everything
+// else is the editor's.
+void DocumentTextControl::mousePressEvent(QMouseEvent* event) {
+    const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+    const QTextCursor::MoveMode mode = extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (event->button() != Qt::LeftButton || !placeCaretOnPages(*event, mode)) QTextEdit::mousePressEvent(event);
+}
+
+void DocumentTextControl::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = (event->buttons() & Qt::LeftButton) != 0;
+    if (!dragging || !placeCaretOnPages(*event, QTextCursor::KeepAnchor)) QTextEdit::mouseMoveEvent(event);
+}
+
+void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool word = event->button() == Qt::LeftButton;
+    if (!word || !placeCaretOnPages(*event, QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {
+        QTextEdit::mouseDoubleClickEvent(event);
+    }
+}
+
+// The editor would scroll the caret into view by its own layout: the view stays where the user clicked.
+bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+                                            std::optional<QTextCursor::SelectionType> unit) {
+    if (!showsRenderedPages() || m_activePart != kMainTextPart) return false;
+    const int32_t position = CharacterAtPoint(event.position().toPoint());
+    if (position < 0) return true;
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position, mode);
+    if (unit) cursor.select(*unit);
+    setTextCursor(cursor);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+    return true;
 }
 
 } // namespace documents

@@ -11,6 +11,7 @@
 #include "app/documents/documents_window_port.h"
 #include "platform/kernel/errors.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -90,6 +91,9 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
         if (m_quiet == 0) emit documentTextChanged();
     });
     connect(this, &QTextEdit::selectionChanged, this, &DocumentTextControl::caretMoved);
+    connect(&m_parts->mainText(), &QTextDocument::contentsChanged, this, &DocumentTextControl::fitScrollBarsToPages);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentTextControl::fitScrollBarsToPages);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentTextControl::fitScrollBarsToPages);
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (CurrentSection() != m_viewSection) applyView();
         emit caretMoved();

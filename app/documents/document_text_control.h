@@ -8,6 +8,7 @@
 #include "app/documents/document_text.h"
 #include "platform/handles/handle_registry.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdint>
@@ -184,15 +185,13 @@ public:
     SectionPage SectionPageOf(int32_t section) const;
     // Gives the section its page; a page with no room for text raises error kDocumentBadPage.
     void SetSectionPage(int32_t section, const SectionPage& page);
-    // The page of the caret, from 1, and moving the caret to a page's first character.
+    // The page of the caret, from 1, and moving the caret to a page's first
+    // character; the pages are those the renderer lays out (DocumentPages).
     int32_t CurrentPage() const;
     void GoToPage(int32_t page);
-    // The main text of each section on its own pages: one document per section,
-    // laid out at that section's page size with the page margins as root frame
-    // margins (pixels at 100 %, 15 twips a pixel). Headers and footers are not in them.
-    std::vector<std::unique_ptr<QTextDocument>> PaginatedSections() const;
 
     // The character position under a point of the viewport; -1 off the text.
+    // While the renderer paints the pages, the point is one of its page view.
     int32_t CharacterAtPoint(const QPoint& viewportPoint) const;
     int32_t SelectionStart() const;
     int32_t SelectionLength() const;
@@ -225,7 +224,10 @@ public:
     // false to let the editor paint. The page renderer registers it.
     using PagePainter =
         std::function<bool(QPainter& painter, const DocumentTextControl& control, const QRect& exposed)>;
-    void setPagePainter(PagePainter painter) { m_pagePainter = std::move(painter); }
+    void setPagePainter(PagePainter painter) {
+        m_pagePainter = std::move(painter);
+        applyView();
+    }
 
     // Raises the error event with the number's description from the error table.
     void RaiseError(int32_t number);
@@ -243,6 +245,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -259,6 +264,14 @@ private:
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
     void paintFrameMarkers();
+    // True while view mode 2 is painted by the page painter: the view, its
+    // scroll bars and the mouse then follow the renderer's pages.
+    bool showsRenderedPages() const;
+    void fitScrollBarsToPages();
+    // Places the caret (extends the selection, selects the unit there) at a
+    // mouse point on the pages; false when not showing them.
+    bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+                           std::optional<QTextCursor::SelectionType> unit = std::nullopt);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
 
@@ -275,6 +288,7 @@ private:
     int32_t m_rulerUnit = 2;
     int32_t m_currentField = 0;
     PagePainter m_pagePainter;
+    bool m_fittingScrollBars = false;
 };
 
 } // namespace documents

@@ -1,9 +1,10 @@
-// How a document text control shows its text: view modes, zoom, control
-// characters, the page painter's hook, frame markers and hits by position.
+// How a document text control shows its text: view modes, zoom, control characters,
+// the page painter's hook and scroll range, frame markers and hits by position.
 
 #include "app/documents/document_text_control.h"
 
 #include "app/base/twips.h"
+#include "app/documents/document_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
@@ -59,7 +60,8 @@ void DocumentTextControl::changeEvent(QEvent* event) {
 
 // Text width: the lines of the caret's section's page between its margins
 // (the view follows the caret from section to section);
-// page layout: the same lines placed on the page between its margins; window width: the window's.
+// page layout: the same lines placed on the page between its margins (or,
+// painted by the renderer, its pages across the whole viewport); window width: the window's.
 void DocumentTextControl::applyView() {
     m_viewSection = CurrentSection();
     const SectionPage page = SectionPageOf(m_viewSection);
@@ -70,13 +72,38 @@ void DocumentTextControl::applyView() {
     const bool pages = m_parts->viewMode == kPageLayoutView;
     setLineWrapMode(m_parts->viewMode == kWindowWidthView ? QTextEdit::WidgetWidth : QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(std::max(textWidth, 1));
-    if (pages) {
+    if (pages && !m_pagePainter) {
         setViewportMargins(zoomedPixels(page.leftMargin, zoom), zoomedPixels(page.topMargin, zoom),
                            zoomedPixels(page.rightMargin, zoom), zoomedPixels(page.bottomMargin, zoom));
     } else {
         setViewportMargins(0, 0, 0, 0);
     }
+    if (showsRenderedPages()) {
+        fitScrollBarsToPages();
+    } else {
+        // The editor sets its scroll bars again by its own layout.
+        QResizeEvent same(viewport()->size(), viewport()->size());
+        QTextEdit::resizeEvent(&same);
+    }
     viewport()->update();
+}
+
+bool DocumentTextControl::showsRenderedPages() const {
+    return m_parts->viewMode == kPageLayoutView && m_pagePainter != nullptr;
+}
+
+// The editor sets its scroll bars by its own layout whenever that changes;
+// over the rendered pages they span the renderer's page view instead.
+void DocumentTextControl::fitScrollBarsToPages() {
+    if (!showsRenderedPages() || m_fittingScrollBars) return;
+    m_fittingScrollBars = true;
+    const QSize shown = viewport()->size();
+    const QSize extent = documentPageViewExtent(*m_parts, shown.width());
+    horizontalScrollBar()->setRange(0, std::max(extent.width() - shown.width(), 0));
+    horizontalScrollBar()->setPageStep(shown.width());
+    verticalScrollBar()->setRange(0, std::max(extent.height() - shown.height(), 0));
+    verticalScrollBar()->setPageStep(shown.height());
+    m_fittingScrollBars = false;
 }
 
 bool DocumentTextControl::ControlCharacters() const {
@@ -126,9 +153,11 @@ void DocumentTextControl::paintFrameMarkers() {
 }
 
 int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint) const {
-    const QPointF inDocument(viewportPoint.x() + horizontalScrollBar()->value(),
-                             viewportPoint.y() + verticalScrollBar()->value());
-    return document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+    const QPoint inContent = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (showsRenderedPages() && m_activePart == kMainTextPart) {
+        return documentPositionInPageView(*m_parts, inContent, viewport()->width());
+    }
+    return document()->documentLayout()->hitTest(inContent, Qt::ExactHit);
 }
 
 } // namespace documents

@@ -1,17 +1,22 @@
-// A text control in page view paints through the page renderer: what its
-// viewport shows is the renderer's page view at its zoom and scroll.
+// A text control in page view paints through the page renderer across its whole
+// viewport, and its scroll bars and mouse follow the renderer's pages.
 
 #include "app/documents/control_page_view.h"
 
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/page_renderer.h"
+#include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/widget_application.h"
 
 #include <QImage>
-#include <cstdlib>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +41,102 @@ TEST(ControlPageViewTest, ThePageViewShowsTheRenderersPagesWithTheHeader) {
     if (const char* look = getenv("TRELLISANDE_LOOK")) control.grab().save(look);
     EXPECT_EQ(shown.pixel(2, 2), qRgb(128, 128, 128)) << "the ground around the pages";
     EXPECT_EQ(shown, expected);
+}
+
+// A shown control in page view painted by the renderer, holding text on three
+// pages (two form feeds).
+class RenderedPagesTest : public testing_support::TextControlTest {
+protected:
+    RenderedPagesTest() {
+        documents::UsePageRenderer(*control);
+        control->parts().mainText().setPlainText(QString("First page") + QChar(12) + "Second page" + QChar(12) + "Third");
+        control->SetViewMode(2);
+    }
+
+    QScrollBar& bar() { return *control->verticalScrollBar(); }
+    QPoint scroll() { return {control->horizontalScrollBar()->value(), bar().value()}; }
+
+    // A point of the page view's content on the left half of a character, found on the renderer's pages.
+    QPoint contentPointOf(int position) {
+        const documents::DocumentPages pages(control->parts());
+        const int zoom = control->parts().zoom;
+        const std::vector<QRect> places = documents::pageViewPlaces(pages, zoom, control->viewport()->width());
+        for (size_t index = 0; index < places.size(); ++index) {
+            for (int y = places[index].top(); y <= places[index].bottom(); y += 2) {
+                for (int x = places[index].left(); x <= places[index].right(); ++x) {
+                    const QPointF twips = QPointF(QPoint(x, y) - places[index].topLeft()) / documents::pixelsPerTwip(zoom);
+                    if (pages.positionAt(static_cast<int>(index) + 1, twips) == position) return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no point shows position " << position;
+        return {};
+    }
+
+    // Scrolls the content point into view; the point in the viewport.
+    QPoint showContentPoint(QPoint point) {
+        bar().setValue(point.y() - 100);
+        return point - scroll();
+    }
+};
+
+TEST_F(RenderedPagesTest, ThePagesFillTheWholeViewportAsTheRendererPaintsThem) {
+    QRect area = control->contentsRect();
+    if (bar().isVisibleTo(control.get())) area.setRight(area.right() - bar().width());
+    if (control->horizontalScrollBar()->isVisibleTo(control.get())) {
+        area.setBottom(area.bottom() - control->horizontalScrollBar()->height());
+    }
+    EXPECT_EQ(control->viewport()->geometry(), area) << "no page margins around the viewport";
+
+    bar().setValue(bar().maximum() / 2);
+    const QImage shown = control->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(area.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        documents::paintDocumentPageView(control->parts(), painter, QRect(QPoint(0, 0), area.size()), scroll());
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(RenderedPagesTest, TheScrollBarsReachTheEndOfTheLastPageAndGoBackWithTheView) {
+    const int viewHeight = control->viewport()->height();
+    const QSize extent = documents::documentPageViewExtent(control->parts(), control->viewport()->width());
+    EXPECT_EQ(bar().maximum() + viewHeight, extent.height());
+    EXPECT_EQ(bar().pageStep(), viewHeight);
+
+    control->textCursor().insertText(QString(QChar(12)));
+    const QSize longer = documents::documentPageViewExtent(control->parts(), control->viewport()->width());
+    EXPECT_GT(longer.height(), extent.height()) << "a page more";
+    EXPECT_EQ(bar().maximum() + viewHeight, longer.height()) << "the range follows the text";
+
+    control->SetViewMode(0);
+    EXPECT_EQ(bar().maximum(), 0) << "the editor's own layout of four short lines fits the view";
+}
+
+TEST_F(RenderedPagesTest, TheMousePlacesTheCaretAndSelectsOnThePagesItPointsAt) {
+    const int onPageTwo = QString("First page").size() + 1 + 2;  // the "c" of "Second"
+    const QPoint target = showContentPoint(contentPointOf(onPageTwo));
+    const int scrolled = bar().value();
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(control->textCursor().position(), onPageTwo);
+    EXPECT_EQ(control->CurrentPage(), 2);
+    EXPECT_EQ(control->CharacterAtPoint(target), onPageTwo);
+    EXPECT_EQ(bar().value(), scrolled) << "the view stays where the user clicked";
+
+    const int onPageOne = 1;
+    const QPoint from = contentPointOf(onPageOne);
+    bar().setValue(0);
+    QTest::mousePress(control->viewport(), Qt::LeftButton, {}, from);
+    const QPoint to = showContentPoint(contentPointOf(onPageTwo));
+    QMouseEvent drag(QEvent::MouseMove, to, control->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(control->viewport(), &drag);
+    QTest::mouseRelease(control->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(control->SelectionStart(), onPageOne);
+    EXPECT_EQ(control->SelectionLength(), onPageTwo - onPageOne);
+
+    const QPoint word = showContentPoint(contentPointOf(onPageTwo));
+    QTest::mouseDClick(control->viewport(), Qt::LeftButton, {}, word);
+    EXPECT_EQ(control->textCursor().selectedText(), "Second") << "a double click selects the word";
 }
 
 } // namespace
