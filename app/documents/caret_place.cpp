@@ -4,6 +4,7 @@
 
 #include "app/documents/caret_place.h"
 
+#include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -79,9 +80,10 @@ CaretPlace PlaceOfCaret(const DocumentTextControl& control) {
         return place;
     }
     const size_t section = static_cast<size_t>(std::max(1, control.CurrentSection()) - 1);
-    const auto pages = control.PaginatedSections();
-    if (section >= pages.size()) return place;
-    placeInLayout(*pages[section], position - control.parts().sections[section].start, place);
+    const DocumentPages pages(control.parts());
+    int start = 0;
+    const QTextDocument* text = pages.sectionText(section, &start);
+    if (text != nullptr) placeInLayout(*text, position - start, place);
     return place;
 }
 

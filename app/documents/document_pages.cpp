@@ -161,6 +161,12 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
 
 DocumentPages::~DocumentPages() = default;
 
+const QTextDocument* DocumentPages::sectionText(size_t section, int* start) const {
+    if (section >= m_sections.size()) return nullptr;
+    if (start) *start = m_sections[section].start;
+    return m_sections[section].text;
+}
+
 int DocumentPages::pageCount() const { return m_sections.back().firstPage + m_sections.back().pageCount - 1; }
 
 QSize DocumentPages::pageSize(int page) const {

@@ -45,6 +45,9 @@ public:
     int pageOf(int position) const;
     // The main text's position of the first character on page n; -1 for no such page.
     int firstPositionOn(int page) const;
+    // Section n's laid-out copy (from 0), with the main text's position of its
+    // first character in *start; null for no such section.
+    const QTextDocument* sectionText(size_t section, int* start) const;
 
 private:
     struct SectionPages {
