@@ -5,6 +5,7 @@
 #include "app/documents/document_ruler.h"
 
 #include "app/documents/caret_place.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
 
 #include <QMouseEvent>
@@ -80,6 +81,15 @@ int32_t DocumentRuler::unit() const {
 
 // The near margin lies where the control's text starts: the root frame's
 // margin inside the viewport, less the scroll, and down the page of the caret.
+// Over the rendered pages the ruler measures from the edge of the caret's page
+// as the page view shows it: its left edge across, its top down.
+double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, QPointF viewport) const {
+    const QRect page =
+        documentPageInPageView(control.parts(), control.textCursor().position(), control.viewport()->width());
+    if (across()) return viewport.x() - control.horizontalScrollBar()->value() + page.left();
+    return viewport.y() - control.verticalScrollBar()->value() + page.top();
+}
+
 RulerScale DocumentRuler::scale() const {
     RulerScale scale;
     const DocumentTextControl* control = m_link.control();
@@ -102,6 +112,9 @@ RulerScale DocumentRuler::scale() const {
         textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
     }
     scale.origin = textStart - scale.marginStart * scale.pixelsPerTwip;
+    if (control->showsRenderedPages() && control->ActivePart() == kMainTextPart) {
+        scale.origin = renderedPageEdge(*control, QPointF(viewport));
+    }
     return scale;
 }
 
