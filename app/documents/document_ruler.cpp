@@ -79,8 +79,6 @@ int32_t DocumentRuler::unit() const {
     return control == nullptr ? kRulerInches : control->RulerUnit();
 }
 
-// The near margin lies where the control's text starts: the root frame's
-// margin inside the viewport, less the scroll, and down the page of the caret.
 // Over the rendered pages the ruler measures from the edge of the caret's page
 // as the page view shows it: its left edge across, its top down.
 double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, QPointF viewport) const {
@@ -90,6 +88,8 @@ double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, QPoin
     return viewport.y() - control.verticalScrollBar()->value() + page.top();
 }
 
+// The near margin lies where the control's text starts: the root frame's
+// margin inside the viewport, less the scroll, and down the page of the caret.
 RulerScale DocumentRuler::scale() const {
     RulerScale scale;
     const DocumentTextControl* control = m_link.control();
@@ -111,10 +111,9 @@ RulerScale DocumentRuler::scale() const {
         scale.marginEnd = page.bottomMargin;
         textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
     }
-    scale.origin = textStart - scale.marginStart * scale.pixelsPerTwip;
-    if (control->showsRenderedPages() && control->ActivePart() == kMainTextPart) {
-        scale.origin = renderedPageEdge(*control, QPointF(viewport));
-    }
+    const bool onRenderedPages = control->showsRenderedPages() && control->ActivePart() == kMainTextPart;
+    scale.origin = onRenderedPages ? renderedPageEdge(*control, QPointF(viewport))
+                                   : textStart - scale.marginStart * scale.pixelsPerTwip;
     return scale;
 }
 

@@ -118,6 +118,17 @@ void DocumentTextControl::keyPressEvent(QKeyEvent* event) {
     showCaretOnPages();
 }
 
+// The caret shows with the focus; the editor repaints only its own caret's place.
+void DocumentTextControl::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    if (showsRenderedPages()) viewport()->update();
+}
+
+void DocumentTextControl::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    if (showsRenderedPages()) viewport()->update();
+}
+
 void DocumentTextControl::showCaretOnPages() {
     if (m_activePart != kMainTextPart) return;
     const QRect caret = documentCaretInPageView(*m_parts, textCursor().position(), viewport()->width());
