@@ -219,16 +219,71 @@ int DocumentPages::positionAt(int page, QPointF twips) const {
 }
 
 // The last section starting at or before the position holds it.
-int DocumentPages::pageOf(int position) const {
+const DocumentPages::SectionPages& DocumentPages::sectionHolding(int position) const {
     const SectionPages* section = &m_sections.front();
     for (const SectionPages& each : m_sections) {
         if (each.start <= position) section = &each;
     }
-    const QTextDocument& text = *section->text;
-    const int inCopy = std::clamp(position - section->start, 0, text.characterCount() - 1);
+    return *section;
+}
+
+int DocumentPages::pageOf(int position) const {
+    const SectionPages& section = sectionHolding(position);
+    const QTextDocument& text = *section.text;
+    const int inCopy = std::clamp(position - section.start, 0, text.characterCount() - 1);
     const double y = document_paging::verticalPositionOf(text, inCopy);
     const int page = static_cast<int>(std::floor(y / text.pageSize().height()));
-    return section->firstPage + std::clamp(page, 0, section->pageCount - 1);
+    return section.firstPage + std::clamp(page, 0, section.pageCount - 1);
+}
+
+// The line's top decides its page; the layout's pixels are 15 twips each.
+DocumentPages::PagePlace DocumentPages::placeOnPage(const SectionPages& section, double layoutTop, const QTextLine& line,
+                                                    QPointF origin, int from, int to) const {
+    const double pageHeight = section.text->pageSize().height();
+    const double top = layoutTop + line.y();
+    const int index = std::clamp(static_cast<int>(std::floor(top / pageHeight)), 0, section.pageCount - 1);
+    const double left = origin.x() + line.cursorToX(from);
+    const double right = to > from ? origin.x() + line.cursorToX(to) : left;
+    const QRectF inLayout(left, top - index * pageHeight, right - left, line.height());
+    return {section.firstPage + index,
+            QRectF(inLayout.topLeft() * kTwipsPerPixel, inLayout.size() * kTwipsPerPixel)};
+}
+
+DocumentPages::PagePlace DocumentPages::placeOf(int position) const {
+    const SectionPages& section = sectionHolding(position);
+    const QTextDocument& text = *section.text;
+    const int inCopy = std::clamp(position - section.start, 0, text.characterCount() - 1);
+    const QTextBlock block = text.findBlock(inCopy);
+    const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0) return {};
+    QTextLine line = layout->lineForTextPosition(inCopy - block.position());
+    if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
+    return placeOnPage(section, blockRect.top(), line, blockRect.topLeft(), inCopy - block.position(), 0);
+}
+
+// Each section's copy gives the lines of its own share of from..to.
+std::vector<DocumentPages::PagePlace> DocumentPages::placesOf(int from, int to) const {
+    std::vector<PagePlace> places;
+    for (const SectionPages& section : m_sections) {
+        const QTextDocument& text = *section.text;
+        const int first = std::max(from - section.start, 0);
+        const int last = std::min(to - section.start, text.characterCount() - 1);
+        for (QTextBlock block = text.findBlock(first); block.isValid() && block.position() < last; block = block.next()) {
+            const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int lineStart = block.position() + line.textStart();
+                const int start = std::max(first, lineStart);
+                const int end = std::min(last, lineStart + line.textLength());
+                if (start >= end) continue;
+                places.push_back(placeOnPage(section, blockRect.top(), line, blockRect.topLeft(),
+                                             start - block.position(), end - block.position()));
+            }
+        }
+    }
+    return places;
 }
 
 int DocumentPages::firstPositionOn(int page) const {
@@ -273,6 +328,43 @@ int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, 
         return pages.positionAt(static_cast<int>(index) + 1, twips);
     }
     return -1;
+}
+
+namespace document_page_view {
+
+// A place on page n as pixels of the page view's content.
+QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePlace& place, int zoom) {
+    if (place.page < 1 || place.page > static_cast<int>(places.size())) return {};
+    const double scale = pixelsPerTwip(zoom);
+    const QRectF pixels(place.twips.topLeft() * scale, place.twips.size() * scale);
+    return pixels.toAlignedRect().translated(places[static_cast<size_t>(place.page - 1)].topLeft());
+}
+
+} // namespace document_page_view
+
+QRect documentPageInPageView(const DocumentParts& parts, int position, int viewWidth) {
+    const DocumentPages pages(parts);
+    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    const size_t page = static_cast<size_t>(pages.pageOf(position));
+    return page >= 1 && page <= places.size() ? places[page - 1] : QRect();
+}
+
+QRect documentCaretInPageView(const DocumentParts& parts, int position, int viewWidth) {
+    const DocumentPages pages(parts);
+    QRect caret = document_page_view::contentRect(pageViewPlaces(pages, parts.zoom, viewWidth), pages.placeOf(position),
+                                                  parts.zoom);
+    if (!caret.isNull()) caret.setWidth(1);
+    return caret;
+}
+
+std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int from, int to, int viewWidth) {
+    const DocumentPages pages(parts);
+    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    std::vector<QRect> shown;
+    for (const DocumentPages::PagePlace& place : pages.placesOf(from, to)) {
+        shown.push_back(document_page_view::contentRect(places, place, parts.zoom));
+    }
+    return shown;
 }
 
 } // namespace documents

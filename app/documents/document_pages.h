@@ -14,6 +14,7 @@
 #include <vector>
 
 class QTextDocument;
+class QTextLine;
 
 namespace documents {
 
@@ -43,6 +44,16 @@ public:
     int positionAt(int page, QPointF twips) const;
     // The page (from 1) on which a main text position lies.
     int pageOf(int position) const;
+    // Where main text positions lie: the page (from 1) and a rectangle on it
+    // (twips from its top left corner) one line high; page 0 for none.
+    struct PagePlace {
+        int page = 0;
+        QRectF twips;
+    };
+    // The caret's line at a position, no wider than a point.
+    PagePlace placeOf(int position) const;
+    // The characters from..to, a rectangle for each line they take.
+    std::vector<PagePlace> placesOf(int from, int to) const;
     // The main text's position of the first character on page n; -1 for no such page.
     int firstPositionOn(int page) const;
     // Section n's laid-out copy (from 0), with the main text's position of its
@@ -58,6 +69,10 @@ private:
         int pageCount = 1;
     };
     const SectionPages* sectionOf(int page) const;
+    const SectionPages& sectionHolding(int position) const;
+    // A line's piece from..to (positions of the section's copy) placed on its page.
+    PagePlace placeOnPage(const SectionPages& section, double layoutTop, const QTextLine& line, QPointF origin,
+                          int from, int to) const;
     QTextDocument* partOnPage(int page, int32_t part, int32_t firstPagePart) const;
     void paintEdgePart(QTextDocument* part, QPainter& painter, const SectionPage& page, bool atBottom) const;
 
@@ -76,5 +91,11 @@ QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
 // The main text's character position under a point of the page view's
 // content (scroll added); -1 off the main text.
 int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth);
+// The page holding a main text position, where it stands in the page view's content.
+QRect documentPageInPageView(const DocumentParts& parts, int position, int viewWidth);
+// The caret at a main text position, and the rectangles of the characters
+// from..to, in pixels of the page view's content (before scrolling).
+QRect documentCaretInPageView(const DocumentParts& parts, int position, int viewWidth);
+std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int from, int to, int viewWidth);
 
 } // namespace documents

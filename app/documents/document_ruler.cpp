@@ -5,6 +5,7 @@
 #include "app/documents/document_ruler.h"
 
 #include "app/documents/caret_place.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
 
 #include <QMouseEvent>
@@ -78,6 +79,15 @@ int32_t DocumentRuler::unit() const {
     return control == nullptr ? kRulerInches : control->RulerUnit();
 }
 
+// Over the rendered pages the ruler measures from the edge of the caret's page
+// as the page view shows it: its left edge across, its top down.
+double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, QPointF viewport) const {
+    const QRect page =
+        documentPageInPageView(control.parts(), control.textCursor().position(), control.viewport()->width());
+    if (across()) return viewport.x() - control.horizontalScrollBar()->value() + page.left();
+    return viewport.y() - control.verticalScrollBar()->value() + page.top();
+}
+
 // The near margin lies where the control's text starts: the root frame's
 // margin inside the viewport, less the scroll, and down the page of the caret.
 RulerScale DocumentRuler::scale() const {
@@ -101,7 +111,9 @@ RulerScale DocumentRuler::scale() const {
         scale.marginEnd = page.bottomMargin;
         textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
     }
-    scale.origin = textStart - scale.marginStart * scale.pixelsPerTwip;
+    const bool onRenderedPages = control->showsRenderedPages() && control->ActivePart() == kMainTextPart;
+    scale.origin = onRenderedPages ? renderedPageEdge(*control, QPointF(viewport))
+                                   : textStart - scale.marginStart * scale.pixelsPerTwip;
     return scale;
 }
 

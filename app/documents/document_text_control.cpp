@@ -96,6 +96,8 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentTextControl::fitScrollBarsToPages);
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (CurrentSection() != m_viewSection) applyView();
+        // The editor repaints the caret's place in its own layout only.
+        if (showsRenderedPages()) viewport()->update();
         emit caretMoved();
     });
     applyView();

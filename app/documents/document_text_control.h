@@ -229,6 +229,10 @@ public:
         applyView();
     }
 
+    // True while view mode 2 is painted by the page painter: the view, its
+    // scroll bars, the mouse and the rulers then follow the renderer's pages.
+    bool showsRenderedPages() const;
+
     // Raises the error event with the number's description from the error table.
     void RaiseError(int32_t number);
 
@@ -245,6 +249,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -264,10 +271,9 @@ private:
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
     void paintFrameMarkers();
-    // True while view mode 2 is painted by the page painter: the view, its
-    // scroll bars and the mouse then follow the renderer's pages.
-    bool showsRenderedPages() const;
     void fitScrollBarsToPages();
+    // Scrolls the rendered pages just enough to show the caret.
+    void showCaretOnPages();
     // Places the caret (extends the selection, selects the unit there) at a
     // mouse point on the pages; false when not showing them.
     bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,

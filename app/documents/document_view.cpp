@@ -106,6 +106,42 @@ void DocumentTextControl::fitScrollBarsToPages() {
     m_fittingScrollBars = false;
 }
 
+// The editor scrolls to the caret by its own layout after a key; over the
+// rendered pages the view keeps its place and follows the caret on the pages.
+void DocumentTextControl::keyPressEvent(QKeyEvent* event) {
+    if (!showsRenderedPages()) return QTextEdit::keyPressEvent(event);
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QTextEdit::keyPressEvent(event);
+    fitScrollBarsToPages();
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+    showCaretOnPages();
+}
+
+// The caret shows with the focus; the editor repaints only its own caret's place.
+void DocumentTextControl::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    if (showsRenderedPages()) viewport()->update();
+}
+
+void DocumentTextControl::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    if (showsRenderedPages()) viewport()->update();
+}
+
+void DocumentTextControl::showCaretOnPages() {
+    if (m_activePart != kMainTextPart) return;
+    const QRect caret = documentCaretInPageView(*m_parts, textCursor().position(), viewport()->width());
+    if (caret.isNull()) return;
+    const auto follow = [](QScrollBar* bar, int from, int to, int shown) {
+        if (from < bar->value()) bar->setValue(from);
+        else if (to > bar->value() + shown) bar->setValue(to - shown);
+    };
+    follow(horizontalScrollBar(), caret.left(), caret.right() + 1, viewport()->width());
+    follow(verticalScrollBar(), caret.top(), caret.bottom() + 1, viewport()->height());
+    viewport()->update();
+}
+
 bool DocumentTextControl::ControlCharacters() const {
     return (m_parts->mainText().defaultTextOption().flags() & kControlCharacterFlags) != 0;
 }

@@ -78,6 +78,40 @@ protected:
         bar().setValue(point.y() - 100);
         return point - scroll();
     }
+
+    // Where the viewport shows more than the renderer's pages (the caret, the
+    // selection), in viewport pixels; empty where it shows just the pages.
+    QRect drawnOverThePages() {
+        const QImage shown = control->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage pages(shown.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&pages);
+            documents::paintDocumentPageView(control->parts(), painter, QRect(QPoint(0, 0), shown.size()), scroll());
+        }
+        QRect drawn;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != pages.pixel(x, y)) drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    }
+
+    void focus() {
+        control->activateWindow();
+        control->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get()));
+        ASSERT_TRUE(control->hasFocus());
+    }
+
+    void placeCaret(int position, int anchor = -1) {
+        QTextCursor cursor = control->textCursor();
+        cursor.setPosition(anchor < 0 ? position : anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        control->setTextCursor(cursor);
+    }
+
+    static constexpr int kOnPageTwo = 10 + 1 + 2;  // the "c" of "Second"
 };
 
 TEST_F(RenderedPagesTest, ThePagesFillTheWholeViewportAsTheRendererPaintsThem) {
@@ -137,6 +171,55 @@ TEST_F(RenderedPagesTest, TheMousePlacesTheCaretAndSelectsOnThePagesItPointsAt) 
     const QPoint word = showContentPoint(contentPointOf(onPageTwo));
     QTest::mouseDClick(control->viewport(), Qt::LeftButton, {}, word);
     EXPECT_EQ(control->textCursor().selectedText(), "Second") << "a double click selects the word";
+}
+
+TEST_F(RenderedPagesTest, TheCaretIsDrawnOnThePagesWhereTheyLayItsCharacterOut) {
+    focus();
+    placeCaret(kOnPageTwo);
+    const QPoint character = showContentPoint(contentPointOf(kOnPageTwo));
+    control->viewport()->repaint();
+    const QRect caret = drawnOverThePages();
+    if (const char* look = getenv("TRELLISANDE_LOOK")) control->grab().save(look);
+    ASSERT_FALSE(caret.isEmpty()) << "the caret is drawn";
+    EXPECT_LE(caret.width(), 2) << "a thin line";
+    EXPECT_NEAR(caret.left(), character.x(), 2) << "at the left edge of its character";
+    EXPECT_LE(caret.top(), character.y());
+    EXPECT_GE(caret.bottom(), character.y());
+    EXPECT_GE(caret.height(), 8) << "as high as the line";
+}
+
+TEST_F(RenderedPagesTest, ASelectionIsHighlightedOnThePagesWithoutTheFocusToo) {
+    const int second = kOnPageTwo - 2;
+    placeCaret(second + 6, second);
+    const QPoint first = showContentPoint(contentPointOf(second));
+    const QPoint last = contentPointOf(second + 5) - scroll();
+    control->viewport()->repaint();
+    const QRect highlight = drawnOverThePages();
+    EXPECT_TRUE(highlight.contains(first)) << "over the word \"Second\" on page 2";
+    EXPECT_TRUE(highlight.contains(last));
+    EXPECT_LT(highlight.height(), 40) << "one line";
+
+    placeCaret(second);
+    control->viewport()->repaint();
+    EXPECT_TRUE(drawnOverThePages().isEmpty()) << "no focus, no selection: the pages alone";
+}
+
+TEST_F(RenderedPagesTest, KeysAndTypingScrollThePagesToKeepTheCaretInView) {
+    focus();
+    placeCaret(static_cast<int>(text().size()));
+    bar().setValue(0);
+    type(" and more");
+    EXPECT_EQ(control->CurrentPage(), 3);
+    EXPECT_GT(bar().value(), 0);
+    control->viewport()->repaint();
+    EXPECT_FALSE(drawnOverThePages().isEmpty()) << "the caret at the end of page 3 is in view";
+
+    QTest::keyClick(control.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(control->textCursor().position(), 0);
+    control->viewport()->repaint();
+    const QRect caret = drawnOverThePages();
+    EXPECT_FALSE(caret.isEmpty()) << "back at the top of page 1";
+    EXPECT_LT(bar().value(), bar().maximum() / 2);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -300,6 +302,43 @@ TEST_F(DocumentBarsTest, UntiedBarsLeaveTheControlAlone) {
     ConnectDocumentBars(2);
     EXPECT_FALSE(button(DocumentButtonBar::Bold)->isChecked()) << "the workbook's caret, not the main document's";
     EXPECT_EQ(m_controls->TXStatusBar1->pageText(), "Page 1 of 1");
+}
+
+// In page view the rulers measure from the page the renderer shows: its left
+// edge and top as they stand in the viewport, found in a grab of it.
+TEST_F(DocumentBarsTest, InPageViewTheRulersLineUpWithTheShownPage) {
+    struct Case {
+        const char* name;
+        int32_t zoom;
+        int across;  // scrolled pixels
+        int down;
+    };
+    const Case cases[] = {{"at 100 %", 100, 0, 0}, {"at 150 %, scrolled", 150, 6, 6}, {"at 75 %", 75, 0, 3}};
+    control().SetViewMode(2);
+    const QRgb paper = qRgb(255, 255, 255);
+    for (const Case& c : cases) {
+        control().SetZoom(c.zoom);
+        control().horizontalScrollBar()->setValue(c.across);
+        control().verticalScrollBar()->setValue(c.down);
+        settle();
+        ASSERT_EQ(control().horizontalScrollBar()->value(), c.across) << c.name;
+        const QImage shown = control().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int left = 0;
+        while (left < shown.width() && shown.pixel(left, 20) != paper) ++left;
+        int top = 0;
+        while (top < shown.height() && shown.pixel(left + 2, top) != paper) ++top;
+        ASSERT_LT(left, shown.width()) << c.name;
+        const QPoint viewport = control().viewport()->mapTo(m_window.get(), QPoint(0, 0));
+        const double perTwip = c.zoom / 100.0 / 15.0;
+
+        const DocumentRuler& across = *m_controls->TXRuler1[0];
+        const RulerScale width = across.scale();
+        EXPECT_NEAR(width.toPixel(0), viewport.x() + left - across.x(), 1.0) << "the page's edge: " << c.name;
+        EXPECT_NEAR(width.toPixel(width.marginStart), viewport.x() + left + width.marginStart * perTwip - across.x(), 1.0)
+            << "the left margin: " << c.name;
+        const DocumentRuler& down = *m_controls->TXRuler1[1];
+        EXPECT_NEAR(down.scale().toPixel(0), viewport.y() + top - down.y(), 1.0) << "the page's top: " << c.name;
+    }
 }
 
 } // namespace
