@@ -17,6 +17,15 @@ void DocumentBarLink::untie() {
     m_connections.clear();
 }
 
+void DocumentBarLink::refreshLater() {
+    DocumentTextControl* control = m_control.data();
+    if (control == nullptr) return;
+    if (control->document() == m_document) return m_refresh();
+    // Another part is another document with a layout of its own.
+    const std::function<void()> again = m_refresh;
+    tie(control, m_bar, again);
+}
+
 // Signals come while an edit is still under way, when the caret may not yet
 // be in the new text: the bars show the control anew once the edit is done,
 // once for all the signals that came meanwhile.
@@ -25,17 +34,17 @@ void DocumentBarLink::tie(DocumentTextControl* control, QObject* bar, const std:
     m_control = control;
     if (control == nullptr) return;
     m_document = control->document();
-    const std::function<void()> later = [this, control, bar, refresh] {
-        if (m_refreshPending) return;
-        m_refreshPending = true;
-        QTimer::singleShot(0, bar, [this, control, bar, refresh] {
-            m_refreshPending = false;
-            if (m_control != control) return;
-            if (control->document() == m_document) return refresh();
-            // Another part is another document with a layout of its own.
-            const std::function<void()> again = refresh;
-            tie(control, bar, again);
-        });
+    m_bar = bar;
+    m_refresh = refresh;
+    if (m_refreshTimer == nullptr) {
+        m_refreshTimer = new QTimer(bar);
+        m_refreshTimer->setSingleShot(true);
+        m_refreshTimer->setInterval(0);
+        QObject::connect(m_refreshTimer, &QTimer::timeout, bar, [this] { refreshLater(); });
+    }
+    QTimer* timer = m_refreshTimer;
+    const auto later = [timer] {
+        if (!timer->isActive()) timer->start();
     };
     QAbstractTextDocumentLayout* layout = control->document()->documentLayout();
     m_connections = {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QTextDocument;
+class QTimer;
 
 namespace documents {
 
@@ -26,10 +27,17 @@ public:
 
 private:
     void untie();
+    // Runs once the events of an edit are done: the bar shows the control
+    // anew, or the tie moves to the part the control now edits.
+    void refreshLater();
 
     QPointer<DocumentTextControl> m_control;
     const QTextDocument* m_document = nullptr;  // the part the connections were made for
-    bool m_refreshPending = false;
+    QObject* m_bar = nullptr;
+    std::function<void()> m_refresh;
+    // A zero-time single shot owned by the bar, so that a refresh still due
+    // goes with the bar.
+    QTimer* m_refreshTimer = nullptr;
     std::vector<QMetaObject::Connection> m_connections;
 };
 
