@@ -17,12 +17,12 @@ namespace documents {
 class frmDocumentFrame : public DocumentDialog {
     Q_OBJECT
 public:
-    // The control's caret is in the frame the spec describes.
+    // The control's caret is in the text frame that `frame` describes.
     frmDocumentFrame(DocumentTextControl& control, const TextFrameSpec& frame);
 
     RulerMeasureBox* txtWidth = nullptr;
     RulerMeasureBox* txtHeight = nullptr;
-    // Left, Right, Centered: the spec's alignments 1, 2, 3.
+    // Left, Right, Centered: the frame record's alignments 1, 2, 3.
     QComboBox* cboAlignment = nullptr;
     // Beside the frame, Above and below only.
     QComboBox* cboWrap = nullptr;
