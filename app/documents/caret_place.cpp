@@ -71,16 +71,18 @@ qreal CaretPageTop(const QTextEdit& control) {
 
 // Headers and footers have no pages of their own: their lines count from their start.
 CaretPlace PlaceOfCaret(const DocumentTextControl& control) {
-    CaretPlace place;
-    place.page = control.CurrentPage();
-    place.pages = std::max(control.PageCount(), place.page);
+    // One pagination serves the page, the page count and the line.
+    const DocumentPages pages(control.parts());
     const int32_t position = control.textCursor().position();
-    if (control.ActivePart() != kMainTextPart) {
+    const bool mainText = control.ActivePart() == kMainTextPart;
+    CaretPlace place;
+    place.page = mainText ? pages.pageOf(position) : 1;
+    place.pages = std::max(pages.pageCount(), place.page);
+    if (!mainText) {
         placeInLayout(*control.document(), position, place);
         return place;
     }
     const size_t section = static_cast<size_t>(std::max(1, control.CurrentSection()) - 1);
-    const DocumentPages pages(control.parts());
     int start = 0;
     const QTextDocument* text = pages.sectionText(section, &start);
     if (text != nullptr) placeInLayout(*text, position - start, place);

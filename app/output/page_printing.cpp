@@ -6,6 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/events.h"
 #include "app/output/page_drawing.h"
+#include "app/output/page_selection.h"
 #include "app/output/print_borders.h"
 #include "app/output/printer_selection.h"
 #include "platform/gdi/mapping.h"
@@ -160,7 +161,7 @@ private:
 // The waits before each page, the status, the printer state re-applied, the
 // cancel checks; each page printed as PageJob.
 int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement placement) {
-    const int32_t count = CountSelectedPageFlags(pages.selection);
+    const int32_t count = CountSelectedPages(pages.selection);
     if (count > 0) tell(hooks.status, printingStatus(1, count));
     shell::ProcessPendingEvents();
     PrinterState state;
@@ -169,7 +170,7 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
     for (int32_t row = 1; row <= pages.layout.PRV_TotalRows; ++row) {
         for (int32_t column = 1; column <= pages.layout.PRV_TotalCols; ++column) {
             if (pages.cancel != 0) return 0;
-            if (!IsPageSelected(pages.selection, row, column) || !HasPage(pages, row, column)) continue;
+            if (!PageIsSelected(pages.selection, row, column) || !HasPage(pages, row, column)) continue;
             ApplyPrinterSettings(state);
             ++printed;
             tell(hooks.status, printingStatus(printed, count));
@@ -185,17 +186,6 @@ int32_t printPages(PreviewPages& pages, const PrintHooks& hooks, Placement place
 
 } // namespace page_printing
 
-bool IsPageSelected(const PageSelection& selection, int32_t row, int32_t column) {
-    const bool inTable = row >= 1 && row <= selection.rows && column >= 1 && column <= selection.columns &&
-                         selection.flags.size() == static_cast<size_t>(selection.rows * selection.columns);
-    return inTable && selection.at(row, column) != 0;
-}
-
-int32_t CountSelectedPageFlags(const PageSelection& selection) {
-    return static_cast<int32_t>(std::count_if(selection.flags.begin(), selection.flags.end(),
-                                              [](int16_t flag) { return flag != 0; }));
-}
-
 int32_t PrintIndividualPages(PreviewPages& pages, const PrintHooks& hooks) {
     return page_printing::printPages(pages, hooks, page_printing::individualPlacement);
 }
@@ -210,7 +200,7 @@ int32_t PrintSelectedPages(PreviewPages& pages, const PrintHooks& hooks) {
 }
 
 void PrintPreviewPages(PreviewPages& pages, const PrintHooks& hooks) {
-    if (CountSelectedPageFlags(pages.selection) == 0) {
+    if (CountSelectedPages(pages.selection) == 0) {
         shell::AppMsgBox("You don't have any pages selected for printing.", platform::user::MB_ICONASTERISK);
         return;
     }

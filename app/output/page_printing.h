@@ -36,9 +36,4 @@ int32_t PrintSelectedPages(PreviewPages& pages, const PrintHooks& hooks);
 int32_t PrintIndividualPages(PreviewPages& pages, const PrintHooks& hooks);
 int32_t PrintCombinedPages(PreviewPages& pages, const PrintHooks& hooks);
 
-// Whether the page is selected; a page outside the selection table is not.
-bool IsPageSelected(const PageSelection& selection, int32_t row, int32_t column);
-// How many pages of the grid are selected.
-int32_t CountSelectedPageFlags(const PageSelection& selection);
-
 } // namespace output

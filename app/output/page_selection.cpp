@@ -35,6 +35,10 @@ void ResizePageSelection(PageSelection& selection, int32_t rows, int32_t columns
 
 bool PageIsSelected(const PageSelection& selection, int32_t row, int32_t column) {
     if (row < 1 || column < 1 || row > selection.rows || column > selection.columns) return false;
+    // A table whose flags do not match its size holds no choice.
+    if (selection.flags.size() != static_cast<size_t>(selection.rows) * static_cast<size_t>(selection.columns)) {
+        return false;
+    }
     return selection.at(row, column) == kPageSelected;
 }
 
