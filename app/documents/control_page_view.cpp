@@ -14,21 +14,21 @@ namespace documents {
 
 namespace control_page_view {
 
-// The selection shaded in the highlight colour, the caret a steady line
-// while the control has the focus, as the editor shows them.
+// The active part's selection shaded in the highlight colour, its caret a
+// steady line while the control has the focus, on every page showing them.
 void paintCaretAndSelection(QPainter& painter, const DocumentTextControl& control, QPoint scroll) {
-    if (control.ActivePart() != kMainTextPart) return;
     const QTextCursor cursor = control.textCursor();
     const int width = control.viewport()->width();
+    const int32_t part = control.ActivePart();
     QColor shade = control.palette().color(QPalette::Highlight);
     shade.setAlpha(128);
     for (const QRect& line :
-         documentSelectionInPageView(control.parts(), cursor.selectionStart(), cursor.selectionEnd(), width)) {
+         documentSelectionInPageView(control.parts(), part, cursor.selectionStart(), cursor.selectionEnd(), width)) {
         painter.fillRect(line.translated(-scroll), shade);
     }
-    if (control.hasFocus()) {
-        const QRect caret = documentCaretInPageView(control.parts(), cursor.position(), width);
-        painter.fillRect(caret.translated(-scroll), control.palette().color(QPalette::Text));
+    if (!control.hasFocus()) return;
+    for (const CaretInPageView& caret : documentCaretsInPageView(control.parts(), part, cursor.position(), width)) {
+        painter.fillRect(caret.caret.translated(-scroll), control.palette().color(QPalette::Text));
     }
 }
 

@@ -98,6 +98,40 @@ int firstPositionBelow(const QTextDocument& text, double height) {
     return -1;
 }
 
+// Each line's piece of the characters from..to of a laid-out text, in the
+// text's layout pixels; from == to gives the caret's line there, no wider than a point.
+std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
+    const auto piece = [&text](const QTextBlock& block, const QTextLine& line, int start, int end) {
+        const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
+        const double left = blockRect.left() + line.cursorToX(start - block.position());
+        const double right = end > start ? blockRect.left() + line.cursorToX(end - block.position()) : left;
+        return QRectF(left, blockRect.top() + line.y(), right - left, line.height());
+    };
+    std::vector<QRectF> pieces;
+    if (from == to) {
+        const QTextBlock block = text.findBlock(from);
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) return pieces;
+        QTextLine line = layout->lineForTextPosition(from - block.position());
+        if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
+        pieces.push_back(piece(block, line, from, from));
+        return pieces;
+    }
+    for (QTextBlock block = text.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int lineStart = block.position() + line.textStart();
+            const int start = std::max(from, lineStart);
+            const int end = std::min(to, lineStart + line.textLength());
+            if (start < end) pieces.push_back(piece(block, line, start, end));
+        }
+    }
+    return pieces;
+}
+
+QRectF inTwips(const QRectF& layout) { return {layout.topLeft() * kTwipsPerPixel, layout.size() * kTwipsPerPixel}; }
+
 // Draws the text's layout in layout pixels, black unless formatted otherwise.
 void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) {
     QAbstractTextDocumentLayout::PaintContext context;
@@ -181,14 +215,27 @@ const DocumentPages::SectionPages* DocumentPages::sectionOf(int page) const {
     return nullptr;
 }
 
+QTextDocument* DocumentPages::edgeCopy(int32_t part) const {
+    const auto found = std::find(kHeaderFooterParts.begin(), kHeaderFooterParts.end(), part);
+    if (found == kHeaderFooterParts.end()) return nullptr;
+    return m_edgeParts[static_cast<size_t>(found - kHeaderFooterParts.begin())];
+}
+
 // The first page shows its own part when the set holds it, every other page the part itself.
 QTextDocument* DocumentPages::partOnPage(int page, int32_t part, int32_t firstPagePart) const {
-    const auto slot = [this](int32_t code) {
-        const auto found = std::find(kHeaderFooterParts.begin(), kHeaderFooterParts.end(), code);
-        return m_edgeParts[static_cast<size_t>(found - kHeaderFooterParts.begin())];
-    };
-    if (page == 1 && slot(firstPagePart) != nullptr) return slot(firstPagePart);
-    return slot(part);
+    if (page == 1 && edgeCopy(firstPagePart) != nullptr) return edgeCopy(firstPagePart);
+    return edgeCopy(part);
+}
+
+QTextDocument* DocumentPages::edgePartOn(int page, int32_t part, QPointF* origin) const {
+    const SectionPages* section = sectionOf(page);
+    if (!section) return nullptr;
+    const bool footer = part == kFooterPart || part == kFirstPageFooterPart;
+    QTextDocument* shown = footer ? partOnPage(page, kFooterPart, kFirstPageFooterPart)
+                                  : partOnPage(page, kHeaderPart, kFirstPageHeaderPart);
+    if (shown == nullptr || shown != edgeCopy(part)) return nullptr;
+    *origin = layOutEdgePart(*shown, section->page, footer);
+    return shown;
 }
 
 void DocumentPages::paintPage(int page, QPainter& painter) const {
@@ -236,54 +283,59 @@ int DocumentPages::pageOf(int position) const {
     return section.firstPage + std::clamp(page, 0, section.pageCount - 1);
 }
 
-// The line's top decides its page; the layout's pixels are 15 twips each.
-DocumentPages::PagePlace DocumentPages::placeOnPage(const SectionPages& section, double layoutTop, const QTextLine& line,
-                                                    QPointF origin, int from, int to) const {
+// A line's piece of a section's copy on its page: the line's top decides the page.
+DocumentPages::PagePlace DocumentPages::placeOnPage(const SectionPages& section, const QRectF& piece) const {
     const double pageHeight = section.text->pageSize().height();
-    const double top = layoutTop + line.y();
-    const int index = std::clamp(static_cast<int>(std::floor(top / pageHeight)), 0, section.pageCount - 1);
-    const double left = origin.x() + line.cursorToX(from);
-    const double right = to > from ? origin.x() + line.cursorToX(to) : left;
-    const QRectF inLayout(left, top - index * pageHeight, right - left, line.height());
-    return {section.firstPage + index,
-            QRectF(inLayout.topLeft() * kTwipsPerPixel, inLayout.size() * kTwipsPerPixel)};
+    const int index = std::clamp(static_cast<int>(std::floor(piece.top() / pageHeight)), 0, section.pageCount - 1);
+    return {section.firstPage + index, document_paging::inTwips(piece.translated(0, -index * pageHeight))};
 }
 
 DocumentPages::PagePlace DocumentPages::placeOf(int position) const {
     const SectionPages& section = sectionHolding(position);
-    const QTextDocument& text = *section.text;
-    const int inCopy = std::clamp(position - section.start, 0, text.characterCount() - 1);
-    const QTextBlock block = text.findBlock(inCopy);
-    const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0) return {};
-    QTextLine line = layout->lineForTextPosition(inCopy - block.position());
-    if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
-    return placeOnPage(section, blockRect.top(), line, blockRect.topLeft(), inCopy - block.position(), 0);
+    const int inCopy = std::clamp(position - section.start, 0, section.text->characterCount() - 1);
+    const std::vector<QRectF> caret = document_paging::linePieces(*section.text, inCopy, inCopy);
+    return caret.empty() ? PagePlace{} : placeOnPage(section, caret.front());
 }
 
 // Each section's copy gives the lines of its own share of from..to.
 std::vector<DocumentPages::PagePlace> DocumentPages::placesOf(int from, int to) const {
     std::vector<PagePlace> places;
     for (const SectionPages& section : m_sections) {
-        const QTextDocument& text = *section.text;
         const int first = std::max(from - section.start, 0);
-        const int last = std::min(to - section.start, text.characterCount() - 1);
-        for (QTextBlock block = text.findBlock(first); block.isValid() && block.position() < last; block = block.next()) {
-            const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
-            const QTextLayout* layout = block.layout();
-            for (int i = 0; layout && i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                const int lineStart = block.position() + line.textStart();
-                const int start = std::max(first, lineStart);
-                const int end = std::min(last, lineStart + line.textLength());
-                if (start >= end) continue;
-                places.push_back(placeOnPage(section, blockRect.top(), line, blockRect.topLeft(),
-                                             start - block.position(), end - block.position()));
-            }
+        const int last = std::min(to - section.start, section.text->characterCount() - 1);
+        if (first >= last) continue;
+        for (const QRectF& piece : document_paging::linePieces(*section.text, first, last)) {
+            places.push_back(placeOnPage(section, piece));
         }
     }
     return places;
+}
+
+std::vector<DocumentPages::PagePlace> DocumentPages::partPlacesOf(int32_t part, int from, int to) const {
+    if (part == kMainTextPartCode) {
+        if (from != to) return placesOf(from, to);
+        const PagePlace caret = placeOf(from);
+        return caret.page == 0 ? std::vector<PagePlace>{} : std::vector<PagePlace>{caret};
+    }
+    std::vector<PagePlace> places;
+    for (int page = 1; page <= pageCount(); ++page) {
+        QPointF origin;
+        const QTextDocument* text = edgePartOn(page, part, &origin);
+        if (text == nullptr) continue;
+        const int last = text->characterCount() - 1;
+        for (const QRectF& piece : document_paging::linePieces(*text, std::clamp(from, 0, last), std::clamp(to, 0, last))) {
+            places.push_back({page, document_paging::inTwips(piece.translated(origin))});
+        }
+    }
+    return places;
+}
+
+int DocumentPages::partPositionAt(int32_t part, int page, QPointF twips) const {
+    if (part == kMainTextPartCode) return positionAt(page, twips);
+    QPointF origin;
+    const QTextDocument* text = edgePartOn(page, part, &origin);
+    if (text == nullptr) return -1;
+    return text->documentLayout()->hitTest(twips / kTwipsPerPixel - origin, Qt::ExactHit);
 }
 
 int DocumentPages::firstPositionOn(int page) const {
@@ -295,18 +347,24 @@ int DocumentPages::firstPositionOn(int page) const {
 
 // A header's text starts at the header distance below the top edge, a
 // footer's text ends at the footer distance above the bottom edge; both run
-// between the page's side margins. The painter is in layout pixels.
+// between the page's side margins. The part keeps its layout while the width stays.
+QPointF DocumentPages::layOutEdgePart(QTextDocument& part, const SectionPage& page, bool atBottom) const {
+    using document_paging::layoutPixels;
+    const QMarginsF root = document_paging::rootMargins(part);
+    const QSize sheet = sheetSize(page);
+    const double width = layoutPixels(sheet.width() - page.leftMargin - page.rightMargin) + root.left() + root.right();
+    if (part.textWidth() != width) part.setTextWidth(width);
+    const double height = part.size().height();  // lays the part out, for its lines too
+    const double textTop = atBottom ? layoutPixels(sheet.height() - m_footerDistance) - (height - root.top() - root.bottom())
+                                    : layoutPixels(m_headerDistance);
+    return {layoutPixels(page.leftMargin) - root.left(), textTop - root.top()};
+}
+
+// The painter is in layout pixels.
 void DocumentPages::paintEdgePart(QTextDocument* part, QPainter& painter, const SectionPage& page, bool atBottom) const {
     if (!part) return;
-    using document_paging::layoutPixels;
-    const QMarginsF root = document_paging::rootMargins(*part);
-    const QSize sheet = sheetSize(page);
-    part->setTextWidth(layoutPixels(sheet.width() - page.leftMargin - page.rightMargin) + root.left() + root.right());
-    const double textTop = atBottom ? layoutPixels(sheet.height() - m_footerDistance) -
-                                          (part->size().height() - root.top() - root.bottom())
-                                    : layoutPixels(m_headerDistance);
     painter.save();
-    painter.translate(layoutPixels(page.leftMargin) - root.left(), textTop - root.top());
+    painter.translate(layOutEdgePart(*part, page, atBottom));
     document_paging::drawText(*part, painter, QRectF());
     painter.restore();
 }
@@ -319,13 +377,13 @@ QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth) {
     return pageViewExtent(DocumentPages(parts), parts.zoom, viewWidth);
 }
 
-int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth) {
+int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth) {
     const DocumentPages pages(parts);
     const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
     for (size_t index = 0; index < places.size(); ++index) {
         if (!places[index].contains(contentPoint)) continue;
         const QPointF twips = QPointF(contentPoint - places[index].topLeft()) / pixelsPerTwip(parts.zoom);
-        return pages.positionAt(static_cast<int>(index) + 1, twips);
+        return pages.partPositionAt(part, static_cast<int>(index) + 1, twips);
     }
     return -1;
 }
@@ -342,26 +400,27 @@ QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePla
 
 } // namespace document_page_view
 
-QRect documentPageInPageView(const DocumentParts& parts, int position, int viewWidth) {
+std::vector<CaretInPageView> documentCaretsInPageView(const DocumentParts& parts, int32_t part, int position,
+                                                      int viewWidth) {
     const DocumentPages pages(parts);
     const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
-    const size_t page = static_cast<size_t>(pages.pageOf(position));
-    return page >= 1 && page <= places.size() ? places[page - 1] : QRect();
+    std::vector<CaretInPageView> carets;
+    for (const DocumentPages::PagePlace& place : pages.partPlacesOf(part, position, position)) {
+        QRect caret = document_page_view::contentRect(places, place, parts.zoom);
+        if (caret.isNull()) continue;
+        caret.setWidth(1);
+        carets.push_back({caret, places[static_cast<size_t>(place.page - 1)]});
+    }
+    return carets;
 }
 
-QRect documentCaretInPageView(const DocumentParts& parts, int position, int viewWidth) {
-    const DocumentPages pages(parts);
-    QRect caret = document_page_view::contentRect(pageViewPlaces(pages, parts.zoom, viewWidth), pages.placeOf(position),
-                                                  parts.zoom);
-    if (!caret.isNull()) caret.setWidth(1);
-    return caret;
-}
-
-std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int from, int to, int viewWidth) {
+std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int32_t part, int from, int to,
+                                               int viewWidth) {
+    if (from >= to) return {};
     const DocumentPages pages(parts);
     const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
     std::vector<QRect> shown;
-    for (const DocumentPages::PagePlace& place : pages.placesOf(from, to)) {
+    for (const DocumentPages::PagePlace& place : pages.partPlacesOf(part, from, to)) {
         shown.push_back(document_page_view::contentRect(places, place, parts.zoom));
     }
     return shown;

@@ -14,7 +14,6 @@
 #include <vector>
 
 class QTextDocument;
-class QTextLine;
 
 namespace documents {
 
@@ -44,16 +43,23 @@ public:
     int positionAt(int page, QPointF twips) const;
     // The page (from 1) on which a main text position lies.
     int pageOf(int position) const;
-    // Where main text positions lie: the page (from 1) and a rectangle on it
+    // Where a part's characters lie: the page (from 1) and a rectangle on it
     // (twips from its top left corner) one line high; page 0 for none.
     struct PagePlace {
         int page = 0;
         QRectF twips;
     };
-    // The caret's line at a position, no wider than a point.
+    // The caret's line at a main text position, no wider than a point.
     PagePlace placeOf(int position) const;
-    // The characters from..to, a rectangle for each line they take.
+    // The main text's characters from..to, a rectangle for each line they take.
     std::vector<PagePlace> placesOf(int from, int to) const;
+    // The same for any part (16 the main text): a header or footer part shows
+    // on several pages, and its places repeat on each page that shows it.
+    // from == to gives the caret's line there, no wider than a point.
+    std::vector<PagePlace> partPlacesOf(int32_t part, int from, int to) const;
+    // A part's character position at a point of page n; -1 off that part's text
+    // or on a page that does not show it.
+    int partPositionAt(int32_t part, int page, QPointF twips) const;
     // The main text's position of the first character on page n; -1 for no such page.
     int firstPositionOn(int page) const;
     // Section n's laid-out copy (from 0), with the main text's position of its
@@ -70,10 +76,16 @@ private:
     };
     const SectionPages* sectionOf(int page) const;
     const SectionPages& sectionHolding(int position) const;
-    // A line's piece from..to (positions of the section's copy) placed on its page.
-    PagePlace placeOnPage(const SectionPages& section, double layoutTop, const QTextLine& line, QPointF origin,
-                          int from, int to) const;
+    // A line's piece of a section's copy (layout pixels) placed on its page.
+    PagePlace placeOnPage(const SectionPages& section, const QRectF& piece) const;
+    // The copy of a header or footer part; null outside the set.
+    QTextDocument* edgeCopy(int32_t part) const;
     QTextDocument* partOnPage(int page, int32_t part, int32_t firstPagePart) const;
+    // The header or footer part's copy that page n shows in the part's place,
+    // laid out for the page, with where its layout's top left corner stands on
+    // the page (layout pixels); null when the page shows another or none.
+    QTextDocument* edgePartOn(int page, int32_t part, QPointF* origin) const;
+    QPointF layOutEdgePart(QTextDocument& part, const SectionPage& page, bool atBottom) const;
     void paintEdgePart(QTextDocument* part, QPainter& painter, const SectionPage& page, bool atBottom) const;
 
     std::vector<std::unique_ptr<QTextDocument>> m_copies;
@@ -88,14 +100,19 @@ private:
 // point at its top left; and the content's size for its scroll bars.
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll);
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
-// The main text's character position under a point of the page view's
-// content (scroll added); -1 off the main text.
-int documentPositionInPageView(const DocumentParts& parts, QPoint contentPoint, int viewWidth);
-// The page holding a main text position, where it stands in the page view's content.
-QRect documentPageInPageView(const DocumentParts& parts, int position, int viewWidth);
-// The caret at a main text position, and the rectangles of the characters
-// from..to, in pixels of the page view's content (before scrolling).
-QRect documentCaretInPageView(const DocumentParts& parts, int position, int viewWidth);
-std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int from, int to, int viewWidth);
+// A part's character position under a point of the page view's content
+// (scroll added); -1 off that part's text.
+int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth);
+// A part's caret at a position on each page that shows it (the main text's on
+// its one page), and that page, in pixels of the page view's content (before scrolling).
+struct CaretInPageView {
+    QRect caret;
+    QRect page;
+};
+std::vector<CaretInPageView> documentCaretsInPageView(const DocumentParts& parts, int32_t part, int position,
+                                                      int viewWidth);
+// The rectangles of a part's characters from..to, on each page that shows them.
+std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int32_t part, int from, int to,
+                                               int viewWidth);
 
 } // namespace documents

@@ -79,11 +79,9 @@ int32_t DocumentRuler::unit() const {
     return control == nullptr ? kRulerInches : control->RulerUnit();
 }
 
-// Over the rendered pages the ruler measures from the edge of the caret's page
+// Over the rendered pages the ruler measures from the edge of the page showing the caret
 // as the page view shows it: its left edge across, its top down.
-double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, QPointF viewport) const {
-    const QRect page =
-        documentPageInPageView(control.parts(), control.textCursor().position(), control.viewport()->width());
+double DocumentRuler::renderedPageEdge(const DocumentTextControl& control, const QRect& page, QPointF viewport) const {
     if (across()) return viewport.x() - control.horizontalScrollBar()->value() + page.left();
     return viewport.y() - control.verticalScrollBar()->value() + page.top();
 }
@@ -111,9 +109,9 @@ RulerScale DocumentRuler::scale() const {
         scale.marginEnd = page.bottomMargin;
         textStart = viewport.y() - control->verticalScrollBar()->value() + CaretPageTop(*control) + frame.topMargin();
     }
-    const bool onRenderedPages = control->showsRenderedPages() && control->ActivePart() == kMainTextPart;
-    scale.origin = onRenderedPages ? renderedPageEdge(*control, QPointF(viewport))
-                                   : textStart - scale.marginStart * scale.pixelsPerTwip;
+    const std::optional<CaretInPageView> caret = control->caretOnPages();
+    scale.origin = caret ? renderedPageEdge(*control, caret->page, QPointF(viewport))
+                         : textStart - scale.marginStart * scale.pixelsPerTwip;
     return scale;
 }
 

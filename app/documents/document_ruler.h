@@ -40,7 +40,7 @@ private:
     // Twips of the handle from its margin, at the pixel.
     int32_t handleTwipsAt(Handle handle, double pixel) const;
     std::optional<Handle> handleNear(const QPointF& point) const;
-    double renderedPageEdge(const DocumentTextControl& control, QPointF viewport) const;
+    double renderedPageEdge(const DocumentTextControl& control, const QRect& page, QPointF viewport) const;
 
     Qt::Orientation m_orientation;
     DocumentBarLink m_link;

@@ -169,7 +169,7 @@ void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
 // The editor would scroll the caret into view by its own layout: the view stays where the user clicked.
 bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
                                             std::optional<QTextCursor::SelectionType> unit) {
-    if (!showsRenderedPages() || m_activePart != kMainTextPart) return false;
+    if (!showsRenderedPages()) return false;
     const int32_t position = CharacterAtPoint(event.position().toPoint());
     if (position < 0) return true;
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());

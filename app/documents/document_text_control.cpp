@@ -102,6 +102,7 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     });
     applyView();
     watchFields();
+    takeOverCaretScrolling();
 }
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }

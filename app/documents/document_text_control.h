@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/document_html.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
 #include "platform/handles/handle_registry.h"
@@ -232,6 +233,10 @@ public:
     // True while view mode 2 is painted by the page painter: the view, its
     // scroll bars, the mouse and the rulers then follow the renderer's pages.
     bool showsRenderedPages() const;
+    // The active part's caret on the rendered pages that the view follows:
+    // of the pages showing it, the one in view or else the nearest; none
+    // when the pages are not shown.
+    std::optional<CaretInPageView> caretOnPages() const;
 
     // Raises the error event with the number's description from the error table.
     void RaiseError(int32_t number);
@@ -257,6 +262,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+private slots:
+    // The editor's request to show a place of its own layout (the caret after a move).
+    void showRequestedPlace(const QRectF& editorPlace);
+
 private:
     void watchFields();
     void keepTypingOutOfFields();
@@ -274,6 +283,9 @@ private:
     void fitScrollBarsToPages();
     // Scrolls the rendered pages just enough to show the caret.
     void showCaretOnPages();
+    // Scrolls just enough to show a rectangle of the content.
+    void scrollToShow(const QRect& content);
+    void takeOverCaretScrolling();
     // Places the caret (extends the selection, selects the unit there) at a
     // mouse point on the pages; false when not showing them.
     bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,

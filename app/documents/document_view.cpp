@@ -129,17 +129,56 @@ void DocumentTextControl::focusOutEvent(QFocusEvent* event) {
     if (showsRenderedPages()) viewport()->update();
 }
 
+std::optional<CaretInPageView> DocumentTextControl::caretOnPages() const {
+    if (!showsRenderedPages()) return std::nullopt;
+    const QRect shown(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size());
+    const auto distance = [&shown](const QRect& caret) {
+        if (caret.intersects(shown)) return 0;
+        return std::min(std::abs(caret.top() - shown.bottom()), std::abs(caret.bottom() - shown.top()));
+    };
+    std::optional<CaretInPageView> nearest;
+    for (const CaretInPageView& each :
+         documentCaretsInPageView(*m_parts, m_activePart, textCursor().position(), viewport()->width())) {
+        if (!nearest || distance(each.caret) < distance(nearest->caret)) nearest = each;
+    }
+    return nearest;
+}
+
 void DocumentTextControl::showCaretOnPages() {
-    if (m_activePart != kMainTextPart) return;
-    const QRect caret = documentCaretInPageView(*m_parts, textCursor().position(), viewport()->width());
-    if (caret.isNull()) return;
+    if (const std::optional<CaretInPageView> caret = caretOnPages()) scrollToShow(caret->caret);
+    viewport()->update();
+}
+
+void DocumentTextControl::scrollToShow(const QRect& content) {
     const auto follow = [](QScrollBar* bar, int from, int to, int shown) {
         if (from < bar->value()) bar->setValue(from);
         else if (to > bar->value() + shown) bar->setValue(to - shown);
     };
-    follow(horizontalScrollBar(), caret.left(), caret.right() + 1, viewport()->width());
-    follow(verticalScrollBar(), caret.top(), caret.bottom() + 1, viewport()->height());
-    viewport()->update();
+    follow(horizontalScrollBar(), content.left(), content.right() + 1, viewport()->width());
+    follow(verticalScrollBar(), content.top(), content.bottom() + 1, viewport()->height());
+}
+
+// Qt's text edit scrolls to the caret by its own layout whenever the caret
+// moves (by code, by an input method), on a request of its inner text
+// control; the request is taken here, so that over the rendered pages the
+// view follows the caret on the pages.
+void DocumentTextControl::takeOverCaretScrolling() {
+    for (QObject* child : children()) {
+        if (!child->inherits("QWidgetTextControl")) continue;
+        disconnect(child, SIGNAL(visibilityRequest(QRectF)), this, nullptr);
+        connect(child, SIGNAL(visibilityRequest(QRectF)), this, SLOT(showRequestedPlace(QRectF)));
+    }
+}
+
+// Otherwise as the editor does: its scroll bars first cover a place past their end.
+void DocumentTextControl::showRequestedPlace(const QRectF& editorPlace) {
+    if (showsRenderedPages()) return showCaretOnPages();
+    const QRect place = editorPlace.toAlignedRect();
+    if (verticalScrollBar()->maximum() < place.bottom() || horizontalScrollBar()->maximum() < place.right()) {
+        QResizeEvent same(viewport()->size(), viewport()->size());
+        QTextEdit::resizeEvent(&same);
+    }
+    scrollToShow(place);
 }
 
 bool DocumentTextControl::ControlCharacters() const {
@@ -190,9 +229,7 @@ void DocumentTextControl::paintFrameMarkers() {
 
 int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint) const {
     const QPoint inContent = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (showsRenderedPages() && m_activePart == kMainTextPart) {
-        return documentPositionInPageView(*m_parts, inContent, viewport()->width());
-    }
+    if (showsRenderedPages()) return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width());
     return document()->documentLayout()->hitTest(inContent, Qt::ExactHit);
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/widget_application.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -56,16 +57,17 @@ protected:
     QScrollBar& bar() { return *control->verticalScrollBar(); }
     QPoint scroll() { return {control->horizontalScrollBar()->value(), bar().value()}; }
 
-    // A point of the page view's content on the left half of a character, found on the renderer's pages.
-    QPoint contentPointOf(int position) {
+    // A point of the page view's content on the left half of a part's
+    // character, found on the renderer's pages (the first showing it from `fromPage`).
+    QPoint contentPointOf(int position, int32_t part = documents::kMainTextPartCode, size_t fromPage = 0) {
         const documents::DocumentPages pages(control->parts());
         const int zoom = control->parts().zoom;
         const std::vector<QRect> places = documents::pageViewPlaces(pages, zoom, control->viewport()->width());
-        for (size_t index = 0; index < places.size(); ++index) {
+        for (size_t index = fromPage; index < places.size(); ++index) {
             for (int y = places[index].top(); y <= places[index].bottom(); y += 2) {
                 for (int x = places[index].left(); x <= places[index].right(); ++x) {
                     const QPointF twips = QPointF(QPoint(x, y) - places[index].topLeft()) / documents::pixelsPerTwip(zoom);
-                    if (pages.positionAt(static_cast<int>(index) + 1, twips) == position) return {x, y};
+                    if (pages.partPositionAt(part, static_cast<int>(index) + 1, twips) == position) return {x, y};
                 }
             }
         }
@@ -110,6 +112,8 @@ protected:
         cursor.setPosition(position, QTextCursor::KeepAnchor);
         control->setTextCursor(cursor);
     }
+
+    bool inView(QPoint content) { return control->viewport()->rect().contains(content - scroll()); }
 
     static constexpr int kOnPageTwo = 10 + 1 + 2;  // the "c" of "Second"
 };
@@ -220,6 +224,58 @@ TEST_F(RenderedPagesTest, KeysAndTypingScrollThePagesToKeepTheCaretInView) {
     const QRect caret = drawnOverThePages();
     EXPECT_FALSE(caret.isEmpty()) << "back at the top of page 1";
     EXPECT_LT(bar().value(), bar().maximum() / 2);
+}
+
+TEST_F(RenderedPagesTest, CaretMovesByCodeAndByAnInputMethodFollowTheCaretOnThePages) {
+    focus();
+    const QPoint onPageTwo = showContentPoint(contentPointOf(kOnPageTwo)) + scroll();
+    const int scrolled = bar().value();
+    placeCaret(kOnPageTwo + 1);
+    EXPECT_EQ(bar().value(), scrolled) << "a caret already in view leaves the view alone";
+
+    bar().setValue(0);
+    ASSERT_TRUE(control->FindText("Third", {}));
+    EXPECT_TRUE(inView(contentPointOf(static_cast<int>(text().indexOf("Third"))))) << "the match is shown on page 3";
+
+    placeCaret(static_cast<int>(text().size()));
+    bar().setValue(0);
+    QInputMethodEvent composed;
+    composed.setCommitString(" typed");
+    QCoreApplication::sendEvent(control.get(), &composed);
+    EXPECT_TRUE(text().endsWith("Third typed"));
+    EXPECT_TRUE(inView(contentPointOf(static_cast<int>(text().size()) - 1))) << "the end of page 3 is shown";
+    EXPECT_FALSE(inView(onPageTwo));
+}
+
+// The header shows on every page; its caret, clicks and the ruler's page are
+// those of the header on the pages, the one in view or else the nearest.
+TEST_F(RenderedPagesTest, WithTheHeaderActiveTheCaretAndTheMouseAreTheHeadersOnThePages) {
+    control->SetHeaderFooterFlags(documents::kHeaderPart);
+    control->SetActivePart(documents::kHeaderPart);
+    control->textCursor().insertText("Running head");
+    focus();
+    placeCaret(2);
+    bar().setValue(0);
+    control->viewport()->repaint();
+    const QRect caret = drawnOverThePages();
+    ASSERT_FALSE(caret.isEmpty()) << "the header's caret on page 1";
+    EXPECT_NEAR(caret.left(), contentPointOf(2, documents::kHeaderPart).x() - scroll().x(), 3);
+
+    const QPoint onPageTwo = contentPointOf(7, documents::kHeaderPart, 1);
+    const QPoint target = showContentPoint(onPageTwo);
+    const int scrolled = bar().value();
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(control->ActivePart(), documents::kHeaderPart);
+    EXPECT_EQ(control->textCursor().position(), 7) << "the click lands in the header on page 2";
+    EXPECT_EQ(bar().value(), scrolled);
+    ASSERT_TRUE(control->caretOnPages().has_value());
+    EXPECT_TRUE(control->caretOnPages()->page.contains(onPageTwo)) << "the rulers measure page 2";
+
+    bar().setValue(bar().maximum());
+    QTest::keyClick(control.get(), Qt::Key_End);
+    EXPECT_EQ(control->textCursor().position(), 12);
+    EXPECT_LT(bar().value(), bar().maximum()) << "back up to the header of the last page";
+    EXPECT_TRUE(inView(control->caretOnPages()->caret.center()));
 }
 
 } // namespace

@@ -231,8 +231,43 @@ TEST_F(DocumentPagesTest, APointOfThePageViewFindsItsCharacterInEverySection) {
         {"between the pages", QPoint(places[1].left() + 80, places[1].top() - 2), -1},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(documents::documentPositionInPageView(*m_parts, row.point, 1000), row.position) << row.name;
+        EXPECT_EQ(documents::documentPositionInPageView(*m_parts, documents::kMainTextPartCode, row.point, 1000), row.position) << row.name;
     }
+}
+
+// Each header and footer part shows, and takes the mouse, on the pages that
+// print it: the first page its own parts, every other page the running ones.
+TEST_F(DocumentPagesTest, AHeaderOrFooterPartLiesOnEveryPageThatShowsIt) {
+    useAllParts();
+    const DocumentPages pages(*m_parts);
+    struct Row {
+        int32_t part;
+        std::vector<int> pages;
+        bool atTop;
+    };
+    const Row rows[] = {
+        {documents::kHeaderPart, {2, 3}, true},
+        {documents::kFirstPageHeaderPart, {1}, true},
+        {documents::kFooterPart, {2, 3}, false},
+        {documents::kFirstPageFooterPart, {1}, false},
+    };
+    for (const Row& row : rows) {
+        std::vector<int> shownOn;
+        for (const DocumentPages::PagePlace& caret : pages.partPlacesOf(row.part, 2, 2)) {
+            shownOn.push_back(caret.page);
+            EXPECT_LE(caret.twips.width(), 1) << row.part << ": a caret";
+            EXPECT_EQ(caret.twips.top() < 7920, row.atTop) << row.part << ": on its edge of the page";
+            const QPointF inCharacter = caret.twips.topLeft() + QPointF(20, caret.twips.height() / 2);
+            EXPECT_EQ(pages.partPositionAt(row.part, caret.page, inCharacter), 2) << row.part;
+            EXPECT_EQ(pages.partPositionAt(documents::kMainTextPartCode, caret.page, inCharacter), -1) << row.part;
+        }
+        EXPECT_EQ(shownOn, row.pages) << row.part;
+        EXPECT_EQ(pages.partPlacesOf(row.part, 0, 7).size(), row.pages.size()) << row.part << ": one line on each";
+    }
+    m_parts->setHeaderFooterSet(documents::kHeaderPart);
+    const DocumentPages headerOnly(*m_parts);
+    EXPECT_EQ(headerOnly.partPlacesOf(documents::kHeaderPart, 0, 0).size(), 3u) << "without a first-page header, page 1 too";
+    EXPECT_TRUE(headerOnly.partPlacesOf(documents::kFooterPart, 0, 0).empty()) << "outside the set";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,6 +80,7 @@ TEST_F(DocumentBarsWindowTest, WorkbookInPageViewShowsItsBarsAndRulers) {
     workbook.SetViewMode(2);
     typeFourPages(workbook);
     workbook.moveCursor(QTextCursor::Start);
+    workbook.verticalScrollBar()->setValue(0);  // the top edge of page 1 in view
     settle();
     const QImage picture = m_window->grab().toImage();
     // Each ruler shades the margin before the text, as seen in the window.
