@@ -69,6 +69,7 @@ DocumentButtonBar::DocumentButtonBar(QWidget* parent)
     m_size->setObjectName("Size");
     m_size->setToolTip("Font Size");
     m_size->setEditable(true);
+    m_size->setMinimumContentsLength(5);  // room for a size such as "10.25"
     for (const int32_t size : kButtonBarSizes) m_size->addItem(QString::number(size));
     layout->addWidget(m_font);
     layout->addWidget(m_size);

@@ -126,7 +126,12 @@ void SplitPanes::ShowMainView(int32_t view) {
     m_window.picWireLabels->hide();
     ShowSecondPane(shell::kNoSecondPane);
     const bool textDocument = view == 1 || view == shell::kWorkbookView || view == shell::kNotesView;
-    // The document's bars lie over the diagram's toolbar band and status panels.
+    QWidget* workbook = documents.txMainDocument[shell::kWorkbookView - 1];
+    QWidget* notes = documents.txMainDocument[shell::kNotesView - 1];
+    const std::array<QWidget*, 4> documentViews = {documents.txMainDocument[0], m_window.picWireLabels, workbook, notes};
+    // A document covers the diagram's panes with their zoom and second-pane
+    // controls; the document's bars lie over the diagram's toolbar band and status panels.
+    if (view >= 1) documentViews[view - 1]->raise();
     for (QWidget* control : std::initializer_list<QWidget*>{documents.TXRuler1[0], documents.TXRuler1[1],
                                                             m_window.picDocumentButtonBar, m_window.ssDocumentToolbar}) {
         control->setVisible(textDocument);
@@ -139,8 +144,6 @@ void SplitPanes::ShowMainView(int32_t view) {
     views().MainView = view;
     const int32_t kind = view - 1;
     views().CurrentDocumentKind = kind;
-    QWidget* workbook = documents.txMainDocument[shell::kWorkbookView - 1];
-    QWidget* notes = documents.txMainDocument[shell::kNotesView - 1];
     if (view == 0) {
         workbook->setGeometry(m_window.SecondPaneRect());
         notes->setGeometry(m_window.SecondPaneRect());
@@ -150,9 +153,8 @@ void SplitPanes::ShowMainView(int32_t view) {
         if (view == shell::kWorkbookView || view == shell::kNotesView) {
             documents.txMainDocument[kind]->setGeometry(documents.txMainDocument[0]->geometry());
         }
-        const std::array<QWidget*, 4> shown = {documents.txMainDocument[0], m_window.picWireLabels, workbook, notes};
-        shown[view - 1]->show();
-        if (view != 2) shown[view - 1]->setFocus();
+        documentViews[view - 1]->show();
+        if (view != 2) documentViews[view - 1]->setFocus();
     }
     m_window.documentCommandStates().UpdateDocumentCommandButtons(kind);
     documents::ShowDocumentColours(kind);

@@ -148,4 +148,24 @@ TEST_F(SplitPanesTest, MainViewChoosesTheDocumentControls) {
     }
 }
 
+TEST_F(SplitPanesTest, ADocumentCoversTheDiagramsZoomAndSecondPaneControls) {
+    m_window->SetSplitMode(1);
+    shell::ResizeDiagramWindows(false, false, true);
+    const auto& documents = *m_window->Documents;
+    const std::array<QWidget*, 4> views = {documents.txMainDocument[0], m_window->picWireLabels,
+                                           documents.txMainDocument[2], documents.txMainDocument[3]};
+    for (int32_t view = 1; view <= 4; ++view) {
+        m_window->ShowMainView(view);
+        QWidget* document = views[static_cast<size_t>(view - 1)];
+        for (QWidget* control : std::initializer_list<QWidget*>{m_window->picZoomPercent[0], m_window->pnlToolBarSecondWindow}) {
+            const QPoint centre = control->mapTo(m_window.get(), control->rect().center());
+            ASSERT_TRUE(document->geometry().contains(document->parentWidget()->mapFrom(m_window.get(), centre)))
+                << view << " " << control->objectName().toStdString();
+            QWidget* top = m_window->childAt(centre);
+            EXPECT_TRUE(top == document || document->isAncestorOf(top))
+                << view << ": " << control->objectName().toStdString() << " is covered";
+        }
+    }
+}
+
 } // namespace
