@@ -1,6 +1,7 @@
 // The rulers beside a document: the scale follows the page, the zoom and the
-// scroll of the tied control; dragging an indent handle sets the indent of
-// every paragraph of the selection when the mouse button is let go.
+// scroll of the tied control; dragging an indent handle or a tab stop, or
+// clicking to set a stop, changes every paragraph of the selection when the
+// mouse button is let go.
 
 #include "app/documents/document_ruler.h"
 
@@ -19,33 +20,62 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace documents {
 namespace {
 
 constexpr double kRulerHandleReach = 5;
 constexpr double kRulerHandleSize = 4;
+constexpr double kTabDragAway = 10;  // pixels off the ruler that take a dragged tab stop away
 
 int32_t pageAcross(const SectionPage& page) { return page.orientation == 0 ? page.width : page.height; }
 int32_t pageDown(const SectionPage& page) { return page.orientation == 0 ? page.height : page.width; }
 
-// The indents of each paragraph the selection touches, the handle's value set.
-void setParagraphIndent(DocumentTextControl& control, DocumentRuler::Handle handle, int32_t twips) {
+// Each paragraph the selection touches, its format changed as one undo step.
+void changeSelectedParagraphs(DocumentTextControl& control, const std::function<void(QTextBlockFormat&)>& change) {
     QTextCursor cursor = control.textCursor();
     QTextDocument& document = *control.document();
     const QTextBlock last = document.findBlock(cursor.selectionEnd());
-    const double pixels = twips / kTwipsPerDocumentPixel;
     cursor.beginEditBlock();
     for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        const double level = format.indent() * document.indentWidth();
-        if (handle == DocumentRuler::LeftIndent) format.setLeftMargin(std::max(0.0, pixels - level));
-        if (handle == DocumentRuler::FirstLine) format.setTextIndent(pixels - level - format.leftMargin());
-        if (handle == DocumentRuler::RightIndent) format.setRightMargin(std::max(0.0, pixels));
+        change(format);
         QTextCursor(block).setBlockFormat(format);
         if (block == last) break;
     }
     cursor.endEditBlock();
+}
+
+void setParagraphIndent(DocumentTextControl& control, DocumentRuler::Handle handle, int32_t twips) {
+    const double pixels = TwipsInLayoutPixels(twips);
+    const double indentWidth = control.document()->indentWidth();
+    changeSelectedParagraphs(control, [=](QTextBlockFormat& format) {
+        const double level = format.indent() * indentWidth;
+        if (handle == DocumentRuler::LeftIndent) format.setLeftMargin(std::max(0.0, pixels - level));
+        if (handle == DocumentRuler::FirstLine) format.setTextIndent(pixels - level - format.leftMargin());
+        if (handle == DocumentRuler::RightIndent) format.setRightMargin(std::max(0.0, pixels));
+    });
+}
+
+// The stop at `from` taken away (when there is one) and a left stop set at
+// `to` (when given), in each selected paragraph; the stops stay in order.
+void moveParagraphTab(DocumentTextControl& control, std::optional<int32_t> from, std::optional<int32_t> to) {
+    changeSelectedParagraphs(control, [=](QTextBlockFormat& format) {
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        const auto at = [](int32_t twips) {
+            return [twips](const QTextOption::Tab& tab) { return LayoutPixelsInTwips(tab.position) == twips; };
+        };
+        if (from) tabs.removeIf(at(*from));
+        if (to) {
+            tabs.removeIf(at(*to));
+            tabs.append(QTextOption::Tab(TwipsInLayoutPixels(*to), QTextOption::LeftTab));
+        }
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+        format.setTabPositions(tabs);
+    });
 }
 
 QPainterPath handleShape(QPointF tip, bool pointsDown) {
@@ -152,24 +182,56 @@ std::optional<DocumentRuler::Handle> DocumentRuler::handleNear(const QPointF& po
     return std::nullopt;
 }
 
+std::optional<int32_t> DocumentRuler::tabNear(const QPointF& point) const {
+    const RulerScale ruler = scale();
+    for (const int32_t tab : indents().tabs) {
+        if (std::abs(ruler.toPixel(ruler.marginStart + tab) - point.x()) <= kRulerHandleReach) return tab;
+    }
+    return std::nullopt;
+}
+
+// Twips of a tab stop from the left margin at the point, snapped to the
+// ruler's marks; none for a point dragged off the ruler or outside the text.
+std::optional<int32_t> DocumentRuler::tabAt(const QPointF& point) const {
+    if (point.y() < -kTabDragAway || point.y() > height() + kTabDragAway) return std::nullopt;
+    const RulerScale ruler = scale();
+    const int32_t twips = SnapToRulerUnit(ruler.toTwips(point.x()) - ruler.marginStart, unit());
+    if (twips <= 0 || twips >= ruler.pageLength - ruler.marginStart - ruler.marginEnd) return std::nullopt;
+    return twips;
+}
+
+// A press on an indent handle drags it; on a tab stop drags the stop; on the
+// text's width elsewhere sets a new stop there.
 void DocumentRuler::mousePressEvent(QMouseEvent* event) {
-    m_dragged = event->button() == Qt::LeftButton ? handleNear(event->position()) : std::nullopt;
-    if (m_dragged) m_draggedTwips = handleTwipsAt(*m_dragged, pixelAlong(event->position()));
+    m_dragged.reset();
+    m_tabDrag.reset();
+    if (event->button() != Qt::LeftButton || !across() || m_link.control() == nullptr) return;
+    const QPointF point = event->position();
+    m_dragged = handleNear(point);
+    if (m_dragged) {
+        m_draggedTwips = handleTwipsAt(*m_dragged, point.x());
+    } else if (const std::optional<int32_t> tab = tabNear(point)) {
+        m_tabDrag = TabDrag{tab, tab};
+    } else if (const std::optional<int32_t> placed = tabAt(point)) {
+        m_tabDrag = TabDrag{std::nullopt, placed};
+    }
     update();
 }
 
 void DocumentRuler::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragged) return;
-    m_draggedTwips = handleTwipsAt(*m_dragged, pixelAlong(event->position()));
+    if (m_dragged) m_draggedTwips = handleTwipsAt(*m_dragged, pixelAlong(event->position()));
+    if (m_tabDrag) m_tabDrag->to = tabAt(event->position());
     update();
 }
 
+// A stop dragged off the ruler is taken away.
 void DocumentRuler::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragged) return;
-    const Handle handle = *m_dragged;
-    m_dragged.reset();
-    if (DocumentTextControl* control = m_link.control()) {
-        setParagraphIndent(*control, handle, handleTwipsAt(handle, pixelAlong(event->position())));
+    const std::optional<Handle> handle = std::exchange(m_dragged, std::nullopt);
+    const std::optional<TabDrag> tab = std::exchange(m_tabDrag, std::nullopt);
+    DocumentTextControl* control = m_link.control();
+    if (control != nullptr && (handle || tab)) {
+        if (handle) setParagraphIndent(*control, *handle, handleTwipsAt(*handle, pixelAlong(event->position())));
+        if (tab) moveParagraphTab(*control, tab->from, tabAt(event->position()));
         control->setFocus();
     }
     update();
@@ -205,7 +267,12 @@ void DocumentRuler::paintEvent(QPaintEvent*) {
         painter.drawText(box, Qt::AlignCenter, numbered.label);
     }
     if (!across()) return;
-    for (const int32_t tab : indents().tabs) {
+    std::vector<int32_t> tabs = indents().tabs;
+    if (m_tabDrag) {
+        std::erase(tabs, m_tabDrag->from.value_or(-1));
+        if (m_tabDrag->to) tabs.push_back(*m_tabDrag->to);
+    }
+    for (const int32_t tab : tabs) {
         const double at = ruler.toPixel(ruler.marginStart + tab);
         painter.drawLine(QLineF(at, thickness - 9, at, thickness - 4));
         painter.drawLine(QLineF(at, thickness - 4, at + 5, thickness - 4));

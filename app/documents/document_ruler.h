@@ -1,6 +1,7 @@
 // A document ruler TXRuler1: (0) across the page with its margins, the
 // caret's paragraph indents and tab stops, (1) down the caret's page with its
-// top and bottom margins; in the control's ruler unit. The indents drag.
+// top and bottom margins; in the control's ruler unit. The indents and the
+// tab stops drag, and a click on the text's width sets a left tab stop.
 #pragma once
 
 #include "app/documents/document_bar_link.h"
@@ -40,12 +41,21 @@ private:
     // Twips of the handle from its margin, at the pixel.
     int32_t handleTwipsAt(Handle handle, double pixel) const;
     std::optional<Handle> handleNear(const QPointF& point) const;
+    std::optional<int32_t> tabNear(const QPointF& point) const;
+    std::optional<int32_t> tabAt(const QPointF& point) const;
     double renderedPageEdge(const DocumentTextControl& control, const QRect& page, QPointF viewport) const;
 
     Qt::Orientation m_orientation;
     DocumentBarLink m_link;
     std::optional<Handle> m_dragged;
     int32_t m_draggedTwips = 0;
+    // A tab stop dragged: where it was (none for a new one) and where it would
+    // go (none: taken away), in twips from the left margin.
+    struct TabDrag {
+        std::optional<int32_t> from;
+        std::optional<int32_t> to;
+    };
+    std::optional<TabDrag> m_tabDrag;
 };
 
 // The page of the section that holds the control's caret.

@@ -21,9 +21,11 @@ RulerStep stepOf(int32_t unit) {
     return {1440, 8};
 }
 
-int32_t twipsOfPixels(double pixels) { return static_cast<int32_t>(std::lround(pixels * kTwipsPerDocumentPixel)); }
-
 } // namespace
+
+int32_t LayoutPixelsInTwips(double pixels) { return static_cast<int32_t>(std::lround(pixels * kTwipsPerDocumentPixel)); }
+
+double TwipsInLayoutPixels(int32_t twips) { return twips / kTwipsPerDocumentPixel; }
 
 std::vector<RulerMark> NumberedMarks(const RulerScale& scale, int32_t unit) {
     const double step = stepOf(unit).twips;
@@ -57,10 +59,10 @@ int32_t SnapToRulerUnit(double twips, int32_t unit) {
 ParagraphIndents IndentsOf(const QTextBlockFormat& format, const QTextDocument& document) {
     ParagraphIndents indents;
     const double left = format.leftMargin() + format.indent() * document.indentWidth();
-    indents.left = twipsOfPixels(left);
-    indents.firstLine = twipsOfPixels(left + format.textIndent());
-    indents.right = twipsOfPixels(format.rightMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions()) indents.tabs.push_back(twipsOfPixels(tab.position));
+    indents.left = LayoutPixelsInTwips(left);
+    indents.firstLine = LayoutPixelsInTwips(left + format.textIndent());
+    indents.right = LayoutPixelsInTwips(format.rightMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) indents.tabs.push_back(LayoutPixelsInTwips(tab.position));
     return indents;
 }
 

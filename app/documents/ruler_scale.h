@@ -17,6 +17,9 @@ inline constexpr int32_t kRulerInches = 2;
 inline constexpr int32_t kRulerCentimetres = 0;
 // Document units are pixels at 100 %, 15 twips each.
 inline constexpr double kTwipsPerDocumentPixel = 15.0;
+// The text layout's lengths in twips and back, rounded to whole twips.
+int32_t LayoutPixelsInTwips(double pixels);
+double TwipsInLayoutPixels(int32_t twips);
 
 struct RulerScale {
     double origin = 0;             // the ruler pixel of the page's edge

@@ -3,8 +3,6 @@
 
 #include "app/forms/documents/ruler_measure.h"
 
-#include "app/base/twips.h"
-
 #include <cmath>
 
 namespace documents {
@@ -13,7 +11,7 @@ namespace {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerCentimetre = kTwipsPerInch / 2.54;
 
-double twipsPerUnit(int32_t unit) { return unit == kCentimetresRulerUnit ? kTwipsPerCentimetre : kTwipsPerInch; }
+double twipsPerUnit(int32_t unit) { return unit == kRulerCentimetres ? kTwipsPerCentimetre : kTwipsPerInch; }
 
 } // namespace
 
@@ -23,18 +21,12 @@ int32_t RulerUnitInTwips(double value, int32_t unit) {
     return static_cast<int32_t>(std::lround(value * twipsPerUnit(unit)));
 }
 
-int32_t LayoutPixelsInTwips(qreal pixels) {
-    return static_cast<int32_t>(std::lround(pixels * shell::TwipsPerPixel));
-}
-
-qreal TwipsInLayoutPixels(int32_t twips) { return static_cast<qreal>(twips) / shell::TwipsPerPixel; }
-
 RulerMeasureBox::RulerMeasureBox(int32_t unit, int32_t mostTwips, QWidget* parent)
     : QDoubleSpinBox(parent), m_unit(unit) {
     setDecimals(2);
     setRange(0, TwipsInRulerUnit(mostTwips, unit));
-    setSingleStep(unit == kCentimetresRulerUnit ? 0.1 : 0.05);
-    setSuffix(unit == kCentimetresRulerUnit ? QStringLiteral(" cm") : QStringLiteral(" in"));
+    setSingleStep(unit == kRulerCentimetres ? 0.1 : 0.05);
+    setSuffix(unit == kRulerCentimetres ? QStringLiteral(" cm") : QStringLiteral(" in"));
 }
 
 void RulerMeasureBox::setTwips(int32_t twips) {

@@ -2,22 +2,17 @@
 // text control's ruler unit (2 inches, 0 centimetres).
 #pragma once
 
+#include "app/documents/ruler_scale.h"
+
 #include <QDoubleSpinBox>
 #include <cstdint>
 
 namespace documents {
 
-inline constexpr int32_t kInchesRulerUnit = 2;
-inline constexpr int32_t kCentimetresRulerUnit = 0;
-
 // Twips in the unit and back, rounded to whole twips; any unit but
 // centimetres counts as inches.
 double TwipsInRulerUnit(int32_t twips, int32_t unit);
 int32_t RulerUnitInTwips(double value, int32_t unit);
-
-// The text layout's lengths are pixels of 15 twips.
-int32_t LayoutPixelsInTwips(qreal pixels);
-qreal TwipsInLayoutPixels(int32_t twips);
 
 // A spin box of a length. A value the user leaves alone gives back the
 // exact twips it was set to, so that the two decimals shown never move a

@@ -275,6 +275,48 @@ TEST_F(DocumentBarsTest, DraggedIndentHandleSetsTheSelectedParagraphs) {
     }
 }
 
+// Each step drags on the ruler from one place to another (twips from the
+// left margin, the same place for a click) and leaves the selected
+// paragraphs with these stops.
+TEST_F(DocumentBarsTest, TabStopsAreSetDraggedAndTakenAwayOnTheRuler) {
+    control().setPlainText("first\nsecond\nthird");
+    caretTo(2, 8);  // the first two paragraphs
+    DocumentRuler& across = *m_controls->TXRuler1[0];
+    const int y = across.height() / 2;
+    const auto pixelOf = [&across](int32_t twips) {
+        const RulerScale ruler = across.scale();
+        return static_cast<int>(std::lround(ruler.toPixel(ruler.marginStart + twips)));
+    };
+    struct Step {
+        const char* name;
+        int32_t from;
+        int32_t to;
+        int toY;  // pixels below the ruler's middle where the button is let go
+        std::vector<int32_t> tabs;
+    };
+    const Step steps[] = {
+        {"a click sets a stop", 1440, 1440, 0, {1440}},
+        {"a stop dragged to two inches", 1440, 2880, 0, {2880}},
+        {"a second stop, kept in order", 720, 720, 0, {720, 2880}},
+        {"a click near a mark snaps to it", 725, 725, 0, {720, 2880}},
+        {"a stop dragged off the ruler goes", 2880, 2880, 40, {720}},
+    };
+    for (const Step& step : steps) {
+        const QPoint from(pixelOf(step.from), y);
+        const QPoint to(pixelOf(step.to), y + step.toY);
+        QTest::mousePress(&across, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&across, to);
+        QTest::mouseRelease(&across, Qt::LeftButton, {}, to);
+        const QTextBlock first = control().document()->firstBlock();
+        for (const QTextBlock& block : {first, first.next()}) {
+            EXPECT_EQ(IndentsOf(block.blockFormat(), *control().document()).tabs, step.tabs) << step.name;
+        }
+        EXPECT_TRUE(IndentsOf(control().document()->lastBlock().blockFormat(), *control().document()).tabs.empty())
+            << "outside the selection: " << step.name;
+        EXPECT_EQ(across.indents().tabs, step.tabs) << "shown: " << step.name;
+    }
+}
+
 TEST_F(DocumentBarsTest, BarsFollowTheControlIntoTheHeaderAndBack) {
     control().SetHeaderFooterFlags(5);
     control().SetActivePart(kHeaderPart);

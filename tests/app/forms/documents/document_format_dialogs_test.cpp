@@ -152,7 +152,7 @@ const FormatCase kCases[] = {
     {"paragraph in centimetres",
      [](DocumentTextControl& control) {
          control.setPlainText("one");
-         control.SetRulerUnit(documents::kCentimetresRulerUnit);
+         control.SetRulerUnit(documents::kRulerCentimetres);
      },
      &DocumentTextControl::ShowParagraphDialog,
      as<documents::frmDocumentParagraph>([](documents::frmDocumentParagraph& dialog) {
@@ -312,7 +312,7 @@ TEST_F(DocumentFormatDialogsTest, EachDialogStartsFromTheCaretsFormatsAndOkGives
             EXPECT_FALSE(dialog.isVisible());
         });
         row.checkApplied(control());
-        control().SetRulerUnit(documents::kInchesRulerUnit);
+        control().SetRulerUnit(documents::kRulerInches);
     }
     EXPECT_TRUE(m_messages.requests().empty());
 }
@@ -335,7 +335,7 @@ TEST_F(DocumentFormatDialogsTest, CancelAfterTheSameEditsChangesNothing) {
         if (!control().document()->rootFrame()->childFrames().isEmpty()) {
             EXPECT_EQ(frameFormat(control()), frame);
         }
-        control().SetRulerUnit(documents::kInchesRulerUnit);
+        control().SetRulerUnit(documents::kRulerInches);
     }
 }
 

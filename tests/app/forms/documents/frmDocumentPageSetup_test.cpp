@@ -33,7 +33,7 @@ protected:
 constexpr SectionPage kA4{11906, 16838, 0, 1440, 1440, 1440, 1440};
 
 TEST_F(DocumentPageSetupTest, InchesShowTheLetterPageAndAPickedPaperWithNewMarginsBecomesTwips) {
-    const SectionPage page = showPage(SectionPage{}, documents::kInchesRulerUnit, [](Window& window) {
+    const SectionPage page = showPage(SectionPage{}, documents::kRulerInches, [](Window& window) {
         EXPECT_EQ(window.cboPaperSize->currentText(), "Letter");
         EXPECT_DOUBLE_EQ(window.txtPaperWidth->value(), 8.5);
         EXPECT_DOUBLE_EQ(window.txtPaperHeight->value(), 11);
@@ -53,7 +53,7 @@ TEST_F(DocumentPageSetupTest, InchesShowTheLetterPageAndAPickedPaperWithNewMargi
 }
 
 TEST_F(DocumentPageSetupTest, CentimetresKeepUneditedLengthsExactAndAnOwnSizeIsCustom) {
-    const SectionPage page = showPage(kA4, documents::kCentimetresRulerUnit, [](Window& window) {
+    const SectionPage page = showPage(kA4, documents::kRulerCentimetres, [](Window& window) {
         EXPECT_EQ(window.cboPaperSize->currentText(), "A4");
         EXPECT_DOUBLE_EQ(window.txtPaperWidth->value(), 21);
         EXPECT_EQ(window.txtPaperWidth->suffix(), " cm");
@@ -90,7 +90,7 @@ TEST_F(DocumentPageSetupTest, MarginsOrPaperLeavingNoRoomAreRefusedAndCancelKeep
     };
     for (const auto& row : cases) {
         const size_t before = m_messages.requests().size();
-        const SectionPage page = showPage(SectionPage{}, documents::kInchesRulerUnit, [&](Window& window) {
+        const SectionPage page = showPage(SectionPage{}, documents::kRulerInches, [&](Window& window) {
             row.edit(window);
             window.cmdOk->click();
             EXPECT_TRUE(window.isVisible()) << row.name;
@@ -112,8 +112,8 @@ TEST_F(DocumentPageSetupTest, ThePortSetsThePageOfTheCaretsSectionInTheControlsR
         double leftMargin;
         SectionPage page;
     } cases[] = {
-        {"inches, first section", documents::kInchesRulerUnit, 1, 8.5, 0.5, {11906, 16838, 1, 720, 1440, 1440, 1440}},
-        {"centimetres, second section", documents::kCentimetresRulerUnit, 2, 21.59, 2,
+        {"inches, first section", documents::kRulerInches, 1, 8.5, 0.5, {11906, 16838, 1, 720, 1440, 1440, 1440}},
+        {"centimetres, second section", documents::kRulerCentimetres, 2, 21.59, 2,
          {11906, 16838, 1, 1134, 1440, 1440, 1440}},
     };
     for (const auto& row : cases) {
