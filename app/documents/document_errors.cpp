@@ -15,13 +15,15 @@ struct DocumentErrorRow {
     const char* description;
 };
 
-constexpr std::array<DocumentErrorRow, 6> kDocumentErrorRows{{
+constexpr std::array<DocumentErrorRow, 8> kDocumentErrorRows{{
     {kDocumentDamagedFile, "The document file is damaged or is not in the expected format."},
     {kDocumentNoSuchPart, "The header or footer part is not in the document's header and footer set."},
     {kDocumentNoSuchSection, "The section does not exist."},
     {kDocumentBadPage, "The page size or margins leave no room for text."},
     {kDocumentNoSuchPage, "The page does not exist."},
     {kDocumentBadTextFrame, "A text frame cannot be inserted there."},
+    {kDocumentFileTooLarge, "The file is too large to be read into a document."},
+    {kDocumentFormatNotAvailable, "Microsoft Word 97-2003 documents (.doc) cannot be read or written here; use a .docx, .rtf or .txt file."},
 }};
 
 } // namespace

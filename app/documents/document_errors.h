@@ -16,6 +16,8 @@ inline constexpr int32_t kDocumentNoSuchSection = 20003;
 inline constexpr int32_t kDocumentBadPage = 20004;
 inline constexpr int32_t kDocumentNoSuchPage = 20005;
 inline constexpr int32_t kDocumentBadTextFrame = 20006;
+inline constexpr int32_t kDocumentFileTooLarge = 20007;
+inline constexpr int32_t kDocumentFormatNotAvailable = 20008;
 
 // The description of the number; "Unknown error" plus the number for one outside every table.
 QString DocumentErrorText(int32_t number);

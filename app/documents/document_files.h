@@ -10,11 +10,14 @@ namespace documents {
 // The text control's file formats.
 enum DocumentFileFormat : int32_t {
     kUnknownDocumentFormat = 0,
-    kPlainTextFormat = 1,
+    kPlainTextFormat = 1,  // ANSI text: code page 1252
+    kOwnDocumentFormat = 3,
     kHtmlFormat = 4,
     kRichTextFormat = 5,
-    kWordFormat = 9,
-    kWordXmlFormat = 13,
+    kUnicodeTextFormat = 6,  // UTF-16LE with a byte-order mark
+    kWordFormat = 9,         // Word 97-2003 (.doc)
+    kPdfFormat = 12,         // written only
+    kWordXmlFormat = 13,     // Word (.docx)
 };
 
 // DOC, DOCX, TXT, RTF, HTM or HTML in any case; any other extension, or

@@ -26,10 +26,7 @@ namespace kernel = platform::kernel;
 // is a hash of the whole file written with an empty check.
 constexpr auto kFileElement = "trellisande-document";
 
-DocumentFileStatus statusOf(int32_t number) {
-    if (number == 0) return {};
-    return {number, DocumentErrorText(number)};
-}
+DocumentFileStatus statusOf(int32_t number) { return DocumentStatusOf(number); }
 
 QString attribute(const char* name, int32_t value) {
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name)).arg(value);
@@ -190,21 +187,38 @@ int32_t closeAfter(kernel::FileHandle handle, int32_t number) {
 
 using namespace document_html;
 
-DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path) {
-    const QByteArray bytes = fileText(parts).toUtf8();
-    return statusOf(kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size()));
+DocumentFileStatus DocumentStatusOf(int32_t number) {
+    if (number == 0) return {};
+    return {number, DocumentErrorText(number)};
 }
 
-DocumentFileRead ReadDocumentHtmlFile(const QString& path) {
+DocumentFileBytes ReadDocumentFileBytes(const QString& path, int64_t offset, int64_t most) {
     kernel::FileHandle handle = 0;
     if (const int32_t opened = kernel::openFile(QFile::encodeName(path).toStdString(), kernel::FileMode::Read, handle)) {
         return {statusOf(opened), {}};
     }
-    QByteArray bytes(static_cast<qsizetype>(kernel::fileLength(handle)), '\0');
-    if (const int32_t read = closeAfter(handle, kernel::readFile(handle, bytes.data(), bytes.size()))) {
-        return {statusOf(read), {}};
-    }
-    const std::optional<QString> text = utf8Text(bytes);
+    const int64_t length = kernel::fileLength(handle) - offset;
+    if (offset < 0 || length < 0) return {statusOf(closeAfter(handle, kDocumentDamagedFile)), {}};
+    if (length > most) return {statusOf(closeAfter(handle, kDocumentFileTooLarge)), {}};
+    QByteArray bytes(static_cast<qsizetype>(length), '\0');
+    int32_t read = kernel::seekFile(handle, offset);
+    if (read == 0) read = kernel::readFile(handle, bytes.data(), bytes.size());
+    if (const int32_t failed = closeAfter(handle, read)) return {statusOf(failed), {}};
+    return {statusOf(0), std::move(bytes)};
+}
+
+DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray& bytes) {
+    return statusOf(kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size()));
+}
+
+DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path) {
+    return WriteDocumentFileBytes(path, fileText(parts).toUtf8());
+}
+
+DocumentFileRead ReadDocumentHtmlFile(const QString& path) {
+    const DocumentFileBytes file = ReadDocumentFileBytes(path, 0, kMostOwnFormatBytes);
+    if (file.status.number != 0) return {file.status, {}};
+    const std::optional<QString> text = utf8Text(file.bytes);
     std::optional<DocumentFileContent> content = text ? contentOf(*text) : std::nullopt;
     if (!content) return {statusOf(kDocumentDamagedFile), {}};
     return {statusOf(0), std::move(*content)};

@@ -4,6 +4,7 @@
 
 #include "app/documents/document_parts.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -34,6 +35,22 @@ struct DocumentFileRead {
     DocumentFileStatus status;
     DocumentFileContent content;
 };
+
+// The status of an error number (0 none) with the number's description.
+DocumentFileStatus DocumentStatusOf(int32_t number);
+
+// A file's bytes from the offset on; a file with more than `most` of them is
+// not read (kDocumentFileTooLarge), an offset past its end is kDocumentDamagedFile.
+struct DocumentFileBytes {
+    DocumentFileStatus status;
+    QByteArray bytes;
+};
+DocumentFileBytes ReadDocumentFileBytes(const QString& path, int64_t offset, int64_t most);
+// Replaces the file with the bytes through a temporary file, never half-written.
+DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray& bytes);
+
+// The most bytes a file of the own format may have to be read.
+inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 
 // Writes the parts to the file through a temporary file that replaces it whole.
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);

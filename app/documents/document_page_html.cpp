@@ -59,13 +59,6 @@ std::optional<FieldTarget> decodedTarget(const QString& target) {
     return FieldTarget{{data, pieces[0].toInt(), pieces[1].toInt()}, pieces[2].toInt()};
 }
 
-// A field's target gives its attributes; a plain link's target is a hyperlink's data.
-std::optional<FieldAttributes> fieldOfLink(const QTextCharFormat& link) {
-    if (const std::optional<FieldTarget> field = decodedTarget(link.anchorHref())) return field->attributes;
-    if (link.anchorHref().isEmpty()) return std::nullopt;
-    return FieldAttributes{link.anchorHref(), kLinkFieldType, 0};
-}
-
 struct Restyled {
     int start = 0;
     int end = 0;
@@ -213,6 +206,18 @@ void settlePictures(QTextDocument& document) {
 
 using namespace document_page_html;
 
+std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
+    if (const std::optional<FieldTarget> field = decodedTarget(link.anchorHref())) return field->attributes;
+    if (link.anchorHref().isEmpty()) return std::nullopt;
+    return FieldAttributes{link.anchorHref(), kLinkFieldType, 0};
+}
+
+QString LinkTargetOfField(const FieldAttributes& attributes) {
+    const bool plainLink = attributes.type == kLinkFieldType && attributes.editAttribute == 0 && !attributes.data.isEmpty() &&
+                           !attributes.data.startsWith(QLatin1String(kFieldScheme));
+    return plainLink ? attributes.data : encodedTarget(attributes, 0);
+}
+
 QString DocumentPageHtml(const QTextDocument& document) {
     const std::unique_ptr<QTextDocument> copy(document.clone());
     settleTables(*copy->rootFrame());
@@ -224,7 +229,7 @@ QString DocumentPageHtml(const QTextDocument& document) {
 void SetDocumentPageHtml(QTextDocument& document, const QString& page) {
     document.setHtml(page);
     takeOffLinkLook(document);
-    AdoptLinks(document, fieldOfLink);
+    AdoptLinks(document, FieldOfLink);
     settlePictures(document);
     document.clearUndoRedoStacks();
 }

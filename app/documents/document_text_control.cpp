@@ -7,6 +7,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/document_formats.h"
 #include "app/documents/document_windows.h"
 #include "app/documents/documents_window_port.h"
 #include "platform/kernel/errors.h"
@@ -67,10 +68,6 @@ QTextDocumentFragment cellContents(const QTextTable& table, int row, int column)
     return cursor.selection();
 }
 
-bool isOwnFileFormat(int32_t offset, int32_t format) {
-    return offset == 0 && format == DocumentTextControl::kOwnFormat;
-}
-
 DocumentFileStatus refusedFileFormat() {
     using namespace platform::kernel;
     return {kIllegalFunctionCall, QString::fromUtf8(runtimeErrorText(kIllegalFunctionCall))};
@@ -107,19 +104,37 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
-// A load replaces the whole document quietly, whichever part was being edited;
-// a file that cannot be read changes nothing.
-DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format) {
-    if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    const DocumentFileRead read = ReadDocumentHtmlFile(path);
+// A load of the own format replaces the whole document quietly, whichever
+// part was being edited; a file that cannot be read changes nothing.
+DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format, FileScope scope) {
+    if (format == kOwnFormat) {
+        if (offset != 0 || scope != FileScope::Whole) return refusedFileFormat();
+        const DocumentFileRead read = ReadDocumentHtmlFile(path);
+        if (read.status.number != 0) return read.status;
+        ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
+        return read.status;
+    }
+    if (offset < 0) return refusedFileFormat();
+    const FormatRead read = ReadFormatFile(path, offset, format);
     if (read.status.number != 0) return read.status;
-    ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
+    if (scope == FileScope::Selection) {
+        insertReadText(*read.text);
+    } else {
+        replaceMainText(*read.text);
+    }
     return read.status;
 }
 
-DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format) const {
-    if (!isOwnFileFormat(offset, format)) return refusedFileFormat();
-    return WriteDocumentHtml(*m_parts, path);
+DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format,
+                                             FileScope scope) const {
+    if (offset != 0) return refusedFileFormat();
+    if (format == kOwnFormat) {
+        if (scope != FileScope::Whole) return refusedFileFormat();
+        return WriteDocumentHtml(*m_parts, path);
+    }
+    if (scope == FileScope::Whole) return WriteFormatFile(path, format, {*m_parts, m_parts->mainText()});
+    const std::unique_ptr<QTextDocument> selection = selectionAsText();
+    return WriteFormatFile(path, format, {*m_parts, *selection});
 }
 
 bool DocumentTextControl::CanCopy() const { return textCursor().hasSelection(); }

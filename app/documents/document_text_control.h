@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/document_html.h"
+#include "app/documents/document_files.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
@@ -68,12 +69,19 @@ public:
     int32_t documentKind() const { return m_documentKind; }
     void setDocumentKind(int32_t kind) { m_documentKind = kind; }
 
-    // The control's own format is 3 (an HTML page); a file holds one document
-    // from its start, so the offset is 0. Any other format or offset is
-    // refused with error 5 and changes nothing. Load replaces the contents.
-    static constexpr int32_t kOwnFormat = 3;
-    DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format);
-    DocumentFileStatus Save(const QString& path, int32_t offset, int32_t format) const;
+    // Files by format number (DocumentFileFormat). The control's own format
+    // is 3 (an HTML page with all parts): a file of it holds one whole
+    // document from its start. The other formats hold a text: loading the
+    // whole document replaces the main text (headers and footers dropped),
+    // loading into the selection puts the file's text in its place as one
+    // undo step; their files are read from the byte offset on. Saving writes
+    // the main text, or the selection, from offset 0. Anything else is
+    // refused with error 5; a failure changes nothing.
+    static constexpr int32_t kOwnFormat = kOwnDocumentFormat;
+    enum class FileScope { Whole, Selection };
+    DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format, FileScope scope = FileScope::Whole);
+    DocumentFileStatus Save(const QString& path, int32_t offset, int32_t format,
+                            FileScope scope = FileScope::Whole) const;
 
     bool CanCopy() const override;
     void Cut() override { cut(); }
@@ -292,6 +300,11 @@ private:
                            std::optional<QTextCursor::SelectionType> unit = std::nullopt);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
+    // A text read from a file put in place of the selection, or of the whole main text.
+    void insertReadText(QTextDocument& text);
+    void replaceMainText(QTextDocument& text);
+    // The selection as a text of its own, pictures with it.
+    std::unique_ptr<QTextDocument> selectionAsText() const;
 
     platform::Handle m_window = 0;
     int32_t m_documentKind = -1;

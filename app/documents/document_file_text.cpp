@@ -1,0 +1,98 @@
+// Texts read from files of other formats put into the control, and the
+// selection handed to a writer as a text of its own.
+
+#include "app/documents/document_text_control.h"
+
+#include "app/documents/document_page_html.h"
+#include "app/documents/marked_fields.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QUuid>
+#include <vector>
+
+namespace documents {
+namespace document_file_text {
+
+struct PictureRun {
+    int position = 0;
+    int length = 0;
+    QTextImageFormat format;
+};
+
+std::vector<PictureRun> picturesOf(const QTextDocument& text) {
+    std::vector<PictureRun> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                pictures.push_back({it.fragment().position(), it.fragment().length(), format.toImageFormat()});
+            }
+        }
+    }
+    return pictures;
+}
+
+QVariant pictureOf(const QTextDocument& text, const QString& name) {
+    return text.resource(QTextDocument::ImageResource, QUrl(name));
+}
+
+// Each picture of the text goes into the target under a name of its own, so
+// that it never takes the place of a picture the target already shows.
+void movePicturesInto(QTextDocument& text, QTextDocument& target) {
+    QTextCursor cursor(&text);
+    for (PictureRun& picture : picturesOf(text)) {
+        const QString name = QStringLiteral("picture-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        target.addResource(QTextDocument::ImageResource, QUrl(name), pictureOf(text, picture.format.name()));
+        picture.format.setName(name);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+}
+
+// The text at the cursor, its links made marked fields.
+void putText(QTextDocument& text, QTextCursor& cursor) {
+    QTextDocument& target = *cursor.document();
+    movePicturesInto(text, target);
+    cursor.removeSelectedText();
+    cursor.insertFragment(QTextDocumentFragment(&text));
+    AdoptLinks(target, FieldOfLink);
+}
+
+} // namespace document_file_text
+
+void DocumentTextControl::insertReadText(QTextDocument& text) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    document_file_text::putText(text, cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+// The first section's page stays; headers and footers go with the old text.
+void DocumentTextControl::replaceMainText(QTextDocument& text) {
+    ReplaceContentQuietly([&text](DocumentParts& parts) {
+        parts.mainText().clear();
+        parts.setHeaderFooterSet(0);
+        parts.sections.resize(1);
+        QTextCursor cursor(&parts.mainText());
+        document_file_text::putText(text, cursor);
+    });
+}
+
+std::unique_ptr<QTextDocument> DocumentTextControl::selectionAsText() const {
+    auto text = std::make_unique<QTextDocument>();
+    text->setDefaultFont(document()->defaultFont());
+    QTextCursor(text.get()).insertFragment(textCursor().selection());
+    for (const document_file_text::PictureRun& picture : document_file_text::picturesOf(*text)) {
+        const QString name = picture.format.name();
+        text->addResource(QTextDocument::ImageResource, QUrl(name), document_file_text::pictureOf(*document(), name));
+    }
+    return text;
+}
+
+} // namespace documents

@@ -1,0 +1,52 @@
+// The table of the text control's file formats besides its own, and reading
+// and writing files through it.
+
+#include "app/documents/document_formats.h"
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
+
+#include <QFileInfo>
+#include <QTextDocument>
+#include <array>
+
+namespace documents {
+namespace {
+
+// One row per format: its number, reader and writer.
+constexpr std::array<DocumentFormatCodec, 0> kFormatCodecs{};
+
+// Why a format number has no codec: .doc files need a library this system does not have.
+DocumentFileStatus refusedFormat(int32_t format) {
+    return DocumentStatusOf(format == kWordFormat ? kDocumentFormatNotAvailable : kDocumentIllegalCall);
+}
+
+} // namespace
+
+const DocumentFormatCodec* FindFormatCodec(int32_t format) {
+    for (const DocumentFormatCodec& codec : kFormatCodecs) {
+        if (codec.format == format) return &codec;
+    }
+    return nullptr;
+}
+
+FormatRead ReadFormatFile(const QString& path, int64_t offset, int32_t format) {
+    const DocumentFormatCodec* codec = FindFormatCodec(format);
+    if (codec == nullptr || codec->read == nullptr) return {refusedFormat(format), nullptr};
+    const DocumentFileBytes file = ReadDocumentFileBytes(path, offset, kMostDocumentFileBytes);
+    if (file.status.number != 0) return {file.status, nullptr};
+    FormatRead read = codec->read(file.bytes, QFileInfo(path).absolutePath());
+    if (read.status.number == 0 && read.text == nullptr) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    return read;
+}
+
+DocumentFileStatus WriteFormatFile(const QString& path, int32_t format, const FormatSource& source) {
+    const DocumentFormatCodec* codec = FindFormatCodec(format);
+    if (codec == nullptr || codec->write == nullptr) return refusedFormat(format);
+    QByteArray bytes;
+    const DocumentFileStatus written = codec->write(source, bytes);
+    if (written.number != 0) return written;
+    return WriteDocumentFileBytes(path, bytes);
+}
+
+} // namespace documents
