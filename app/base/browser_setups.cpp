@@ -72,7 +72,7 @@ constexpr SetupRow kSetups[] = {
     {kCustomBrowserSetup, "Library Path", "", "*", kOpen, kAlone, kFolders, 4096, true, false},
     {kCustomBrowserSetup, "Save A Project Wizard Template", "", "tpw", kSave, kAlone, kBoth, kSaveFlags, true, true},
     {kCustomBrowserSetup, "Save A Wire Label Template", "", "twt", kSave, kAlone, kBoth, kSaveFlags, true, true},
-    {kCustomBrowserSetup, "Export Microsoft Word Document", "", "doc", kSave, kAlone, kBoth, kSaveFlags, true, false},
+    {kCustomBrowserSetup, "Export Microsoft Word Document", "", "docx", kSave, kAlone, kBoth, kSaveFlags, true, false},
     {kCustomBrowserSetup, "Include Document In Project", "", kCallersFilter, kOpen, kAlone, kBoth, 6144, false, false},
     {kCustomBrowserSetup, "Insert Image", "", kCallersFilter, kOpen, kAlone, kBoth, 4096, false, false},
     {kCustomBrowserSetup, "Insert Text File", "", kCallersFilter, kOpen, kAlone, kBoth, 4096, false, false},
@@ -134,6 +134,16 @@ std::vector<BrowserFileType> ParseBrowserFilter(const QString& filter) {
         types.push_back({description, extension});
     }
     return types;
+}
+
+int32_t PreselectedFileType(const std::vector<BrowserFileType>& types, const QString& defaultExt) {
+    if (types.empty()) return -1;
+    for (size_t i = 0; i < types.size(); ++i) {
+        if (!defaultExt.isEmpty() && types[i].extension.compare(defaultExt, Qt::CaseInsensitive) == 0) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return 0;
 }
 
 QString BrowserNameWithExtension(const QString& name, const QString& extension, bool mustUseExtension) {

@@ -48,6 +48,10 @@ struct BrowserFileType {
 // "]", trimmed ("LEG", "*"). The pattern halves are not read.
 std::vector<BrowserFileType> ParseBrowserFilter(const QString& filter);
 
+// The entry the browser starts on: the first whose extension is the default
+// one (without regard to case), else the first; -1 for an empty list.
+int32_t PreselectedFileType(const std::vector<BrowserFileType>& types, const QString& defaultExt);
+
 // The name the browser returns, trimmed: with an extension ("" or "*" is
 // none), "." + extension is appended to a name without a "." and, when the
 // extension must be used, to any name that does not end with it (without

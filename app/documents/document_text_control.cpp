@@ -4,7 +4,6 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/form_helpers.h"
-#include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_formats.h"
@@ -228,19 +227,6 @@ void DocumentTextControl::SplitTable(bool above) {
     cursor.endEditBlock();
 }
 
-// Grid lines show every table's cells with a thin line; without them a table shows no lines.
-void DocumentTextControl::SetTableGridLines(bool shown) {
-    m_gridLines = shown;
-    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (table == nullptr) continue;
-        QTextTableFormat format = table->format();
-        format.setBorder(shown ? 1 : 0);
-        format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        table->setFormat(format);
-    }
-}
-
 bool DocumentTextControl::CanUndo() const { return document()->isUndoAvailable(); }
 
 bool DocumentTextControl::CanRedo() const { return document()->isRedoAvailable(); }
@@ -254,6 +240,7 @@ DocumentText::TableCapabilities DocumentTextControl::TableAtCaret() const {
     if (table == nullptr) return capabilities;
     capabilities.tableAtCaret = true;
     capabilities.insertColumn = capabilities.insertRows = capabilities.deleteRows = capabilities.deleteColumn = editable;
+    capabilities.split = editable && table->rows() > 1;
     return capabilities;
 }
 
@@ -286,10 +273,7 @@ int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyM
 
 void DocumentTextControl::SetEditMode(int32_t mode) { setReadOnly(mode == kReadOnlyMode); }
 
-// The table attributes dialog comes with the table dialogs.
-void DocumentTextControl::ShowTablePropertiesDialog() {
-    shell::NotePendingCall("DocumentText.ShowTablePropertiesDialog");
-}
+void DocumentTextControl::ShowTablePropertiesDialog() { showDialog(&DocumentsWindowPort::ShowTableDialog); }
 
 void DocumentTextControl::RaiseError(int32_t number) { emit errorRaised(number, DocumentErrorText(number)); }
 

@@ -57,6 +57,19 @@ struct TextFrameSpec {
     friend bool operator==(const TextFrameSpec&, const TextFrameSpec&) = default;
 };
 
+// The table at the caret as its attributes dialog shows it: whether its cells
+// show lines, the line width in points, the padding inside a cell and the
+// spacing between cells in twips, and each column's width in twips (0 lets
+// the column take what its text needs).
+struct TableAttributes {
+    bool gridLines = true;
+    double borderWidth = 0.75;
+    int32_t cellPadding = 0;
+    int32_t cellSpacing = 0;
+    std::vector<int32_t> columnWidths;
+    friend bool operator==(const TableAttributes&, const TableAttributes&) = default;
+};
+
 class DocumentTextControl : public QTextEdit, public DocumentText {
     Q_OBJECT
 public:
@@ -221,6 +234,14 @@ public:
     bool ReplaceNext(const QString& text, const QString& replacement, const FindOptions& options);
     // Replaces every match as one undo step; the number replaced.
     int32_t ReplaceAll(const QString& text, const QString& replacement, const FindOptions& options);
+
+    // A table of rows by columns (each at least 1) at the caret, with the
+    // control's grid lines; nothing inside a table or a read-only document.
+    void InsertTable(int32_t rows, int32_t columns);
+    // The attributes of the table at the caret and changing them as one undo
+    // step; none outside a table.
+    std::optional<TableAttributes> TableAttributesAtCaret() const;
+    void SetTableAttributesAtCaret(const TableAttributes& attributes);
 
     // Inserts a text frame; false (and error kDocumentBadTextFrame) where none can go.
     bool InsertTextFrameWith(const TextFrameSpec& spec);

@@ -27,7 +27,6 @@ void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentIm
 
 void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
-void ExportDocument(int32_t documentKind) { NotePendingCall("ExportDocument", documentKind); }
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
     NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
 }
@@ -36,7 +35,6 @@ void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, con
     NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
 }
 void InsertDocumentHyperlink(int32_t documentKind) { NotePendingCall("InsertDocumentHyperlink", documentKind); }
-void InsertFileIntoDocument(int32_t documentKind) { NotePendingCall("InsertFileIntoDocument", documentKind); }
 void InsertImageIntoDocument(int32_t documentKind) { NotePendingCall("InsertImageIntoDocument", documentKind); }
 
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {

@@ -22,12 +22,10 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& fon
 void DocumentImageProperties(int32_t documentKind);
 void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
-void ExportDocument(int32_t documentKind);
 // The main window's label toolbar buttons.
 void ribLabelToolbar_Click(int32_t index, int32_t value);
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
 void InsertDocumentHyperlink(int32_t documentKind);
-void InsertFileIntoDocument(int32_t documentKind);
 void InsertImageIntoDocument(int32_t documentKind);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);

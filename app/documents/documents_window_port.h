@@ -22,6 +22,8 @@ public:
     virtual void ShowTextFrameDialog(DocumentTextControl& control) = 0;
     // The page of the section at the caret, in the control's ruler unit.
     virtual void ShowPageSetupDialog(DocumentTextControl& control) = 0;
+    // The attributes of the table at the caret.
+    virtual void ShowTableDialog(DocumentTextControl& control) = 0;
 };
 
 } // namespace documents

@@ -2,7 +2,6 @@
 
 #include "app/documents/new_diagram_documents.h"
 
-#include "app/base/pending_calls.h"
 #include "app/base/skins.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
@@ -48,10 +47,7 @@ void SetDocumentBackColour(int32_t documentKind, int32_t colour) {
 
 int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
-    if (format != DocumentTextControl::kOwnFormat || control == nullptr) {
-        shell::NotePendingCall("LoadDocumentText", documentKind, path, format);
-        return shell::PendingAnswer("LoadDocumentText", 0);
-    }
+    if (control == nullptr) return 0;
     return control->Load(path, 0, format).number;
 }
 

@@ -18,9 +18,8 @@ void ClearDocumentPageMargins(int32_t documentKind);
 void SetDocumentPage(int32_t documentKind, const DocumentPageLayout& page);
 // The colour (0x00BBGGRR) behind the text.
 void SetDocumentBackColour(int32_t documentKind, int32_t colour);
-// Loads the file of the format into the control: 0, or the run-time error
-// number. The control's own format (3) loads; the others are still to come:
-// they note their call and give the answer a test set, else 0.
+// Loads the file of the format (DocumentFileFormat) into the control as its
+// whole document: 0, or the control's error number (document_errors.h).
 int32_t LoadDocumentText(int32_t documentKind, const QString& path, int32_t format);
 
 } // namespace documents

@@ -3,6 +3,7 @@
 #include "app/projects/new_diagram.h"
 
 #include "app/base/app_message_box.h"
+#include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/new_diagram_documents.h"
 #include "platform/kernel/errors.h"
@@ -28,7 +29,7 @@ int32_t LoadDocumentFile(int32_t documentKind, const QString& path) {
     const int32_t error = documents::LoadDocumentText(documentKind, trimmed, format);
     if (error == platform::kernel::kNoError) return 0;
     shell::AppMsgBox("The following error has occured while tring to load the " + name + ":\r\n\r\n'" + trimmed +
-                         "':\r\n\r\n" + QString::fromUtf8(platform::kernel::runtimeErrorText(error)) + ".",
+                         "':\r\n\r\n" + documents::DocumentErrorText(error) + ".",
                      kInformation, kFileTypeTitle);
     return -1;
 }

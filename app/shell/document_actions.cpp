@@ -86,7 +86,7 @@ void bullets(int32_t kind) {
 
 void tableDialog(int32_t kind) {
     frmMainDocumentTableDialog dialog(Program().windows.MainWindow);
-    dialog.TextControl = TextOf(kind);
+    dialog.tx = TextOf(kind);
     dialog.exec();
 }
 

@@ -15,6 +15,7 @@
 #include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
 #include "app/base/twips.h"
+#include "app/documents/document_file_commands.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/projects/frmNewProject.h"

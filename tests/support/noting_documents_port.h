@@ -19,6 +19,7 @@ public:
     void ShowBulletsDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowBulletsDialog"); }
     void ShowTextFrameDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTextFrameDialog"); }
     void ShowPageSetupDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowPageSetupDialog"); }
+    void ShowTableDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTableDialog"); }
 };
 
 } // namespace testing_support

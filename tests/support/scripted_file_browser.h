@@ -2,11 +2,13 @@
 // with the results the test scripted, without showing anything.
 #pragma once
 
+#include "app/base/browser_setups.h"
 #include "app/base/file_browser.h"
 #include "app/base/program_state.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace testing_support {
@@ -26,6 +28,8 @@ struct BrowserScript {
     std::vector<BrowserRun> runs;
     // The custom settings given before each setup, in order.
     std::vector<shell::BrowserCustomSettings> customSettings = {};
+    // The file-type entry chosen; -1 keeps the one the default filter preselects.
+    int32_t fileTypeIndex = -1;
 
     // The browser returns the path: its folder and its name.
     void answer(const QString& path) {
@@ -43,6 +47,7 @@ public:
 
     void CustomSettings(const shell::BrowserCustomSettings& settings) override {
         m_script.customSettings.push_back(settings);
+        m_custom = settings;
     }
     void Setup(int32_t, int32_t setupType, QString& tempPath, const QString& tempName, bool disableWindows,
                bool canReturnEmpty) override {
@@ -51,11 +56,24 @@ public:
         if (!PRV_Cancel) {
             PRV_RetPath = m_script.folder;
             PRV_RetName = m_script.name;
+            chooseFileType();
         }
     }
 
 private:
+    // As the real browser: the chosen entry of the custom filter and its extension.
+    void chooseFileType() {
+        if (!m_custom) return;
+        const std::vector<shell::BrowserFileType> types = shell::ParseBrowserFilter(m_custom->filterString);
+        const int32_t index = m_script.fileTypeIndex >= 0 ? m_script.fileTypeIndex
+                                                          : shell::PreselectedFileType(types, m_custom->defaultFilter);
+        if (index < 0 || index >= static_cast<int32_t>(types.size())) return;
+        PRV_RetFileFormatIndex = index;
+        PRV_DefaultExt = types[static_cast<size_t>(index)].extension;
+    }
+
     BrowserScript& m_script;
+    std::optional<shell::BrowserCustomSettings> m_custom;
 };
 
 // Installs the scripted browser as the one the program loads.

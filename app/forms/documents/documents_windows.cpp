@@ -13,6 +13,7 @@
 #include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/documents/frmDocumentParagraph.h"
 #include "app/forms/documents/frmDocumentStyles.h"
+#include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmDocumentTabs.h"
 
 #include <memory>
@@ -80,6 +81,17 @@ void DocumentsWindows::ShowPageSetupDialog(DocumentTextControl& control) {
     const int32_t section = control.CurrentSection();
     frmDocumentPageSetup dialog(control.SectionPageOf(section), control.RulerUnit());
     if (showOver(control, dialog)) control.SetSectionPage(section, dialog.Page());
+}
+
+void DocumentsWindows::ShowTableDialog(DocumentTextControl& control) {
+    const std::optional<TableAttributes> table = control.TableAttributesAtCaret();
+    if (!table) {
+        shell::AppMsgBox("Place the caret in a table to set its attributes.",
+                         platform::user::MB_OK | platform::user::MB_ICONASTERISK);
+        return;
+    }
+    frmDocumentTable dialog(control, *table);
+    showOver(control, dialog);
 }
 
 void RegisterDocumentsWindows() {

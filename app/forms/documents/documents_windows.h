@@ -18,6 +18,8 @@ public:
     // Says so when the caret is in no text frame.
     void ShowTextFrameDialog(DocumentTextControl& control) override;
     void ShowPageSetupDialog(DocumentTextControl& control) override;
+    // Says so when the caret is in no table.
+    void ShowTableDialog(DocumentTextControl& control) override;
 };
 
 // Makes these windows the documents subsystem's window port; start-up calls it.

@@ -1,19 +1,39 @@
-// Pending: the documents' table dialog. Until the documents are built,
-// showing it notes the call and returns at once; the text control it is
-// given is not touched.
+// The "Table Attributes" window: the rows and columns of a new table, which
+// Ok inserts at the caret of the text control it was given.
 #pragma once
 
-#include <QDialog>
+#include "app/base/form_dialog.h"
 
-class QTextEdit;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
-class frmMainDocumentTableDialog : public QDialog {
+namespace documents {
+class DocumentTextControl;
+}
+
+class frmMainDocumentTableDialog : public FormDialog {
     Q_OBJECT
 public:
     explicit frmMainDocumentTableDialog(QWidget* parent = nullptr);
 
-    int exec() override;
+    void ApplySkin() override;
 
-    // The document's text control, set before the dialog is shown.
-    QTextEdit* TextControl = nullptr;
+    // The text control that gets the table, set before the window is shown.
+    documents::DocumentTextControl* tx = nullptr;
+
+    QLabel* lblRows = nullptr;
+    QLabel* lblColumns = nullptr;
+    // "1" to "100" and "1" to "12", both on "2" at first; only the listed numbers are taken.
+    QComboBox* cboRows = nullptr;
+    QComboBox* cboColumns = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void QueryUnloadByCloseBox() override {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void btnOK_Click();
 };

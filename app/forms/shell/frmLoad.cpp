@@ -122,19 +122,16 @@ void frmLoad::applySetup(int32_t setupType) {
 void frmLoad::fillFileTypes(const QString& filter, const QString& defaultExt) {
     comboFileType->clear();
     m_extensions.clear();
-    int32_t preselected = -1;
-    for (const shell::BrowserFileType& type : shell::ParseBrowserFilter(filter)) {
-        const bool isDefault = !defaultExt.isEmpty() && type.extension.compare(defaultExt, Qt::CaseInsensitive) == 0;
-        if (isDefault && preselected < 0) preselected = static_cast<int32_t>(m_extensions.size());
+    const std::vector<shell::BrowserFileType> types = shell::ParseBrowserFilter(filter);
+    for (const shell::BrowserFileType& type : types) {
         comboFileType->addItem(type.description);
         m_extensions.append(type.extension);
     }
-    if (m_extensions.isEmpty()) {
+    const int32_t preselected = shell::PreselectedFileType(types, defaultExt);
+    if (preselected < 0) {
         File1->SetPattern(patternOf(QString()));
         return;
     }
-    // Without an entry of the default extension the first entry is chosen.
-    preselected = std::max(preselected, 0);
     comboFileType->setCurrentIndex(preselected);
     comboFileType_Click(preselected);
 }

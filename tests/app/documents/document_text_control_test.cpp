@@ -33,6 +33,7 @@ public:
     void ShowBulletsDialog(DocumentTextControl& c) override { note("bullets", c); }
     void ShowTextFrameDialog(DocumentTextControl& c) override { note("frame", c); }
     void ShowPageSetupDialog(DocumentTextControl& c) override { note("page setup", c); }
+    void ShowTableDialog(DocumentTextControl& c) override { note("table", c); }
 };
 
 TEST_F(TextControlTest, DialogsOpenThroughTheRegisteredPortOnly) {
@@ -48,8 +49,9 @@ TEST_F(TextControlTest, DialogsOpenThroughTheRegisteredPortOnly) {
     control->ShowBulletAttributesDialog();
     control->ShowTextFramesDialog();
     control->ShowPageSetupDialog();
+    control->ShowTablePropertiesDialog();
     EXPECT_EQ(port->shown, (std::vector<std::string>{"find", "replace", "character", "paragraph", "tabs", "styles",
-                                                     "bullets", "frame", "page setup"}));
+                                                     "bullets", "frame", "page setup", "table"}));
     EXPECT_EQ(port->control, control.get());
 }
 

@@ -7,6 +7,7 @@
 #include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_errors.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/forms/shell/frmMain.h"
@@ -253,27 +254,24 @@ TEST_F(NewDiagramTest, CancelAtTheSaveQuestionKeepsTheDiagramAndAFullDiagramEmpt
 }
 
 TEST_F(NewDiagramTest, StartingDocumentsAreLoadedFromTheDocumentsFolderByTheirType) {
-    Program().ApplicationFolders.DocumentsDataFolder = "/docs";
-    EXPECT_EQ(LoadDocumentFile(0, " /x/Plan.RTF "), 0);
-    EXPECT_TRUE(called("LoadDocumentText(0, \"/x/Plan.RTF\", 5)"));
-
+    testing_support::TemporaryFolder documentsFolder;
+    Program().ApplicationFolders.DocumentsDataFolder = QString::fromStdString(documentsFolder.path());
     EXPECT_EQ(LoadDocumentFile(0, "/x/Plan.xyz"), -2);
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "The document specified for the Main Document is not a supported file type.");
     EXPECT_EQ(m_messages.requests()[0].caption, "File Type Not Supported");
 
-    shell::SetPendingAnswer("LoadDocumentText", 53);
-    EXPECT_EQ(LoadDocumentFile(3, "/x/Notes.txt"), -1);
-    ASSERT_EQ(m_messages.requests().size(), 2u);
-    EXPECT_EQ(m_messages.requests()[1].text,
-              "The following error has occured while tring to load the Notes Document:\r\n\r\n'/x/Notes.txt':\r\n\r\n"
-              "File not found.");
-
-    shell::SetPendingAnswer("LoadDocumentText", 0);
-    shell::ClearPendingCalls();
+    // A .doc is taken as format 9, which the control refuses with its own description.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documentsFolder.file("Documents"))));
+    const std::string book = documentsFolder.file("Documents/Book.doc");
+    std::ofstream(book) << "not a document";
     SetTemplateText(Program().CurrentProjectTemplate.documents.workbook.documentPath, "Book.doc");
     NewDiagram(false, false);
-    EXPECT_TRUE(called("LoadDocumentText(2, \"/docs/Documents/Book.doc\", 9)"));
+    ASSERT_EQ(m_messages.requests().size(), 2u);
+    EXPECT_EQ(m_messages.requests()[1].text,
+              "The following error has occured while tring to load the Workbook Document:\r\n\r\n'" +
+                  book + "':\r\n\r\n" +
+                  documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString() + ".");
 }
 
 TEST_F(NewDiagramTest, ATemplateOrLegendThatCannotBeUsedIsDroppedFromTheTemplate) {

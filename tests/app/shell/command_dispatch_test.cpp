@@ -236,7 +236,7 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {133, ""}, {210, "PrintDiagramTechnicalInformation"},
         {211, "PrintDiagramGeneralInformation"},
         {1081, ""}, {1082, ""}, {1083, ""},
-        {1086, "ExportDocument(0)"},
+        {1086, ""},
         {1087, ""}, {1105, "DocumentsWindows.ShowPageSetupDialog"},
         {1089, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {1090, "ShowDocumentPrintPreview(0)"}, {1093, "ShowDocumentPrintPreview(3)"},
         {1100, "PrinterSetupDialog(frmMain)"}, {1104, "PrinterSetupDialog(frmMain)"},
@@ -246,17 +246,18 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, "EditDocumentHyperlink(0)"},
         {1135, "EditDocumentActionLink(0)"}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
-        {1170, "InsertFileIntoDocument(0)"}, {1171, "InsertImageIntoDocument(0)"},
+        {1170, ""}, {1171, "InsertImageIntoDocument(0)"},
         {1172, ""}, {1173, "InsertDocumentHyperlink(0)"},
         {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentsWindows.ShowCharacterDialog"},
         {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentImageProperties(0)"},
         {1196, ""}, {1197, "PickColour(0)"},
-        {1198, "PickColour(0)"}, {1211, "frmMainDocumentTableDialog.Show"},
+        {1198, "PickColour(0)"},
         {1226, ""}, {1231, ""},
-        {1233, ""}, {1236, "DocumentText.ShowTablePropertiesDialog"},
+        {1233, ""}, {1236, "DocumentsWindows.ShowTableDialog"},
     };
     // The new-project and open commands ask first and note nothing here: the
-    // question is answered No and there is no browser to choose a diagram in.
+    // question is answered No and there is no browser to choose a diagram in,
+    // nor one for the document export (1086) or text file (1170).
     for (const auto& row : rows) {
         EXPECT_EQ(choose(row.id), row.call.empty() ? Calls{} : Calls{row.call}) << row.id;
     }

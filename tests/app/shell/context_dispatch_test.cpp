@@ -14,6 +14,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
 #include "tests/support/recorded_print_preview.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -371,7 +372,11 @@ TEST_F(ContextDispatchTest, TheDocumentRowsActOnTheDocumentTheMenuWasOpenedOver)
     EXPECT_TRUE(workbook.ControlCharacters());
     choose(262);
     EXPECT_TRUE(workbook.HoldsTextFrames());
-    EXPECT_EQ(choose(260), Calls{"InsertFileIntoDocument(2)"});
+    testing_support::BrowserScript browser;
+    testing_support::installScriptedFileBrowser(browser);
+    choose(260);
+    ASSERT_EQ(browser.customSettings.size(), 1u);
+    EXPECT_EQ(browser.customSettings[0].caption, "Insert Text File");
     EXPECT_EQ(choose(266), Calls{"InsertDocumentActionLink(2, \"\", \"\")"});
     choose(242);
     EXPECT_EQ(workbook.HeaderFooterFlags(), documents::kHeadersAndFootersFlags)

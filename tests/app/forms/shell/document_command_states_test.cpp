@@ -392,7 +392,7 @@ TEST_F(DocumentCommandStatesTest, TheTableMenuFollowsTheCaretIntoATable) {
         std::vector<int32_t> enabled;
     } rows[] = {
         {"outside a table", Caret::OutsideTheTable, 0, {1211}},
-        {"in a table", Caret::InTheTable, 0, {1212, 1213, 1214, 1215, 1220, 1221, 1222, 1223, 1230, 1236}},
+        {"in a table", Caret::InTheTable, 0, {1212, 1213, 1214, 1215, 1220, 1221, 1222, 1223, 1225, 1230, 1236}},
         {"in a table, view only", Caret::InTheTable, 1, {1230}},
         {"outside a table, view only", Caret::OutsideTheTable, 1, {}},
         {"rows but no columns to delete", Caret::Scripted, 0, {1214, 1215, 1221, 1223, 1230, 1236}},

@@ -1,0 +1,100 @@
+// Tables of the text control: inserting one at the caret, the grid lines of
+// all tables, and the attributes of the table at the caret.
+
+#include "app/documents/document_text_control.h"
+
+#include "app/base/twips.h"
+
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+
+namespace documents {
+namespace document_tables {
+
+constexpr qreal kPixelsPerPoint = 96.0 / 72.0;
+constexpr qreal kGridLinePixels = 1;
+
+qreal tablePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
+int32_t tableTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
+
+// Lines round every cell of the width, or none.
+void setCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
+    format.setBorder(shown ? pixels : 0);
+    format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setBorderCollapse(true);
+}
+
+bool showsCellLines(const QTextTableFormat& format) {
+    return format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+}
+
+QTextLength columnLength(int32_t twips) {
+    return twips > 0 ? QTextLength(QTextLength::FixedLength, tablePixels(twips)) : QTextLength();
+}
+
+int32_t columnTwips(const QTextLength& length) {
+    return length.type() == QTextLength::FixedLength ? tableTwips(length.rawValue()) : 0;
+}
+
+} // namespace document_tables
+
+namespace tables = document_tables;
+
+void DocumentTextControl::InsertTable(int32_t rows, int32_t columns) {
+    QTextCursor cursor = textCursor();
+    if (rows < 1 || columns < 1 || isReadOnly() || cursor.currentTable() != nullptr) return;
+    QTextTableFormat format;
+    tables::setCellLines(format, m_gridLines, tables::kGridLinePixels);
+    format.setCellPadding(tables::tablePixels(shell::TwipsPerPixel * 2));
+    format.setCellSpacing(0);
+    cursor.insertTable(rows, columns, format);
+    setTextCursor(cursor);
+}
+
+void DocumentTextControl::SetTableGridLines(bool shown) {
+    m_gridLines = shown;
+    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        QTextTableFormat format = table->format();
+        tables::setCellLines(format, shown, std::max(format.border(), tables::kGridLinePixels));
+        table->setFormat(format);
+    }
+}
+
+std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() const {
+    const QTextTable* table = textCursor().currentTable();
+    if (table == nullptr) return std::nullopt;
+    const QTextTableFormat format = table->format();
+    TableAttributes attributes;
+    attributes.gridLines = tables::showsCellLines(format);
+    attributes.borderWidth = attributes.gridLines ? format.border() / tables::kPixelsPerPoint : 0.75;
+    attributes.cellPadding = tables::tableTwips(format.cellPadding());
+    attributes.cellSpacing = tables::tableTwips(format.cellSpacing());
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    for (int column = 0; column < table->columns(); ++column) {
+        attributes.columnWidths.push_back(column < widths.size() ? tables::columnTwips(widths[column]) : 0);
+    }
+    return attributes;
+}
+
+void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attributes) {
+    QTextTable* table = textCursor().currentTable();
+    if (table == nullptr) return;
+    QTextTableFormat format = table->format();
+    tables::setCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
+                         attributes.borderWidth * tables::kPixelsPerPoint);
+    format.setCellPadding(tables::tablePixels(std::max(attributes.cellPadding, 0)));
+    format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));
+    QList<QTextLength> widths;
+    for (int column = 0; column < table->columns(); ++column) {
+        const size_t index = static_cast<size_t>(column);
+        widths.append(tables::columnLength(index < attributes.columnWidths.size() ? attributes.columnWidths[index] : 0));
+    }
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
+}
+
+} // namespace documents

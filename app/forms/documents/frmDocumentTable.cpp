@@ -1,0 +1,71 @@
+// The table attributes dialog: its rows, the preset from the caret's table,
+// the column widths kept while another column is chosen, and the attributes
+// given back to the control.
+
+#include "app/forms/documents/frmDocumentTable.h"
+
+#include "app/forms/documents/ruler_measure.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+
+namespace documents {
+namespace table_dialog {
+
+constexpr int32_t kMostSpace = 1440;       // twips
+constexpr int32_t kMostColumn = 22 * 1440;
+constexpr double kMostBorder = 12;         // points
+
+} // namespace table_dialog
+
+frmDocumentTable::frmDocumentTable(DocumentTextControl& control, const TableAttributes& table)
+    : DocumentDialog("frmDocumentTable", "Table", control.RulerUnit()), m_control(control), m_table(table) {
+    buildRows();
+    FinishRows();
+    preset();
+}
+
+void frmDocumentTable::buildRows() {
+    chkGridLines = AddRow("chkGridLines", "Grid lines:", new QCheckBox("Show the cells' lines"));
+    txtBorder = AddRow("txtBorder", "Line width:", new QDoubleSpinBox);
+    txtBorder->setRange(0, table_dialog::kMostBorder);
+    txtBorder->setSingleStep(0.75);
+    txtBorder->setSuffix(" pt");
+    txtPadding = AddMeasure("txtPadding", "Cell padding:", table_dialog::kMostSpace);
+    txtSpacing = AddMeasure("txtSpacing", "Cell spacing:", table_dialog::kMostSpace);
+    cboColumn = AddRow("cboColumn", "Column:", new QComboBox);
+    txtColumnWidth = AddMeasure("txtColumnWidth", "Width (0 automatic):", table_dialog::kMostColumn);
+}
+
+void frmDocumentTable::preset() {
+    chkGridLines->setChecked(m_table.gridLines);
+    txtBorder->setValue(m_table.borderWidth);
+    txtPadding->setTwips(m_table.cellPadding);
+    txtSpacing->setTwips(m_table.cellSpacing);
+    for (size_t column = 0; column < m_table.columnWidths.size(); ++column) {
+        cboColumn->addItem(QStringLiteral("Column %1").arg(column + 1));
+    }
+    showColumn(cboColumn->currentIndex());
+    connect(cboColumn, &QComboBox::currentIndexChanged, this, &frmDocumentTable::showColumn);
+}
+
+// The width shown so far goes back to its column before the next is shown.
+void frmDocumentTable::showColumn(int index) {
+    if (m_shownColumn >= 0) m_table.columnWidths[static_cast<size_t>(m_shownColumn)] = txtColumnWidth->twips();
+    m_shownColumn = index;
+    txtColumnWidth->setEnabled(index >= 0);
+    if (index >= 0) txtColumnWidth->setTwips(m_table.columnWidths[static_cast<size_t>(index)]);
+}
+
+bool frmDocumentTable::Apply() {
+    showColumn(m_shownColumn);
+    m_table.gridLines = chkGridLines->isChecked();
+    m_table.borderWidth = txtBorder->value();
+    m_table.cellPadding = txtPadding->twips();
+    m_table.cellSpacing = txtSpacing->twips();
+    m_control.SetTableAttributesAtCaret(m_table);
+    return true;
+}
+
+} // namespace documents

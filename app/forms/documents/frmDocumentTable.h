@@ -1,0 +1,41 @@
+// The text control's "Table" attributes dialog for the table at the caret:
+// whether its cells show lines and their width, the padding inside a cell,
+// the spacing between cells, and each column's width (0 automatic).
+#pragma once
+
+#include "app/documents/document_text_control.h"
+#include "app/forms/documents/document_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+
+namespace documents {
+
+class frmDocumentTable : public DocumentDialog {
+    Q_OBJECT
+public:
+    // The control's caret is in the table that `table` describes.
+    frmDocumentTable(DocumentTextControl& control, const TableAttributes& table);
+
+    QCheckBox* chkGridLines = nullptr;
+    // Points.
+    QDoubleSpinBox* txtBorder = nullptr;
+    RulerMeasureBox* txtPadding = nullptr;
+    RulerMeasureBox* txtSpacing = nullptr;
+    // "Column 1" ... and the width of the one chosen.
+    QComboBox* cboColumn = nullptr;
+    RulerMeasureBox* txtColumnWidth = nullptr;
+
+private:
+    void buildRows();
+    void preset();
+    void showColumn(int index);
+    bool Apply() override;
+
+    DocumentTextControl& m_control;
+    TableAttributes m_table;
+    int m_shownColumn = -1;
+};
+
+} // namespace documents
