@@ -51,8 +51,8 @@ QImage pictureBeside(const QString& folder, const QString& name) {
 // them to every character as its own, and the text would then keep that
 // size whatever the document's zoom.
 QString withoutBodyFont(QString page) {
-    static const QRegularExpression body(QStringLiteral("<body\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression font(QStringLiteral("font-(family|size)\\s*:[^;\"]*;?"),
+    const QRegularExpression body(QStringLiteral("<body\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression font(QStringLiteral("font-(family|size)\\s*:[^;\"]*;?"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch tag = body.match(page);
     if (!tag.hasMatch()) return page;

@@ -33,9 +33,9 @@ char byteOf(char16_t character) {
     return kUnmappable;
 }
 
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-const QByteArray kUtf16LeMark("\xFF\xFE");
-const QByteArray kUtf16BeMark("\xFE\xFF");
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr char kUtf16LeMark[] = "\xFF\xFE";
+constexpr char kUtf16BeMark[] = "\xFE\xFF";
 
 // The encoding a byte-order mark names; none without one.
 std::optional<QStringConverter::Encoding> markedEncoding(const QByteArray& bytes) {
