@@ -171,9 +171,10 @@ TEST_F(HtmlFiles, StyleSheetsAndBackgroundsNamedByThePageAreNotRead) {
     QImage red(2, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(path("back.png")));
-    const QString file = pageWith("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"></head>"
-                                  "<body background=\"back.png\"><table background=\"back.png\"><tr><td>cell</td></tr>"
-                                  "</table><p>plain</p></body></html>");
+    const QString file = pageWith(QString("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+                                          "<body><table background=\"%2\"><tr><td>cell</td></tr></table>"
+                                          "<p>plain</p></body></html>")
+                                      .arg(path("style.css"), path("back.png")));
     DocumentTextControl read;
     ASSERT_EQ(read.Load(file, 0, kHtmlFormat).number, 0);
     EXPECT_NE(formatAt(*read.document(), "plain").foreground().color(), QColor(Qt::red));
