@@ -4,7 +4,9 @@
 
 #include "app/documents/marked_fields.h"
 
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QTextCharFormat;
@@ -17,6 +19,15 @@ QString DocumentPageHtml(const QTextDocument& document);
 // Replaces the document's contents by the page's: its links become marked
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);
+
+// Qt gives every link it reads its own colour and underline: this takes them
+// off again where a field's target says the field had none of its own.
+void TakeOffLinkLook(QTextDocument& document);
+// Makes every picture of a page just read a resource of the document, so that
+// Qt never loads one by its name: data URLs are decoded, any other name
+// outside Qt's resources is given to `outside`, and a picture that neither
+// gives is an empty one.
+void SettlePagePictures(QTextDocument& document, const std::function<QImage(const QString& name)>& outside);
 
 // A field in a file is a link. Its target is the field's data for a plain
 // hyperlink or action link, else "trfield:" with the attributes encoded; a
