@@ -261,6 +261,11 @@ TEST_F(NewDiagramTest, StartingDocumentsAreLoadedFromTheDocumentsFolderByTheirTy
     EXPECT_EQ(m_messages.requests()[0].text, "The document specified for the Main Document is not a supported file type.");
     EXPECT_EQ(m_messages.requests()[0].caption, "File Type Not Supported");
 
+    const std::string notes = documentsFolder.file("Notes.txt");
+    std::ofstream(notes) << "Gr\xFC\xDF" "e";
+    EXPECT_EQ(LoadDocumentFile(3, QString::fromStdString(notes)), 0);
+    EXPECT_EQ(m_window->Documents->txMainDocument[3]->toPlainText(), QString::fromUtf8("Grüße")) << "code page 1252";
+
     // A .doc is taken as format 9, which the control refuses with its own description.
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documentsFolder.file("Documents"))));
     const std::string book = documentsFolder.file("Documents/Book.doc");

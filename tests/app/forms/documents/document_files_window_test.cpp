@@ -1,0 +1,204 @@
+// Inserting a text file and exporting a document through the main window's
+// commands, with the file browser answered by a script: where the text
+// lands, which format the chosen entry picks, what the INI file remembers
+// and what the user is told when it fails.
+
+#include "app/base/ini_values.h"
+#include "app/base/program_state.h"
+#include "app/documents/document_errors.h"
+#include "tests/app/forms/documents/document_window_fixture.h"
+#include "tests/support/scripted_file_browser.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace document_files_window_test {
+namespace {
+
+using shell::Program;
+
+constexpr int32_t kExportCommand = 1086;
+constexpr int32_t kInsertTextFileCommand = 1170;  // the document toolbar's button 14
+constexpr int32_t kAnsiTextEntry = 2;
+constexpr int32_t kHtmlEntry = 5;
+constexpr char kInsertFilter[] =
+    "Microsoft Word 97-2003 Document [*.doc]|*.doc|Microsoft Word Document [*.docx]|*.docx|Text Format "
+    "(ANSI)[*.txt]|*.txt|Rich Text Format [*.rtf]|*.rtf|Hyper Text Markup Language [*.htm]|*.htm|Hyper Text "
+    "Markup Language [*.html]|*.html";
+constexpr char kExportFilter[] =
+    "Microsoft Word 97-2003 Document [*.doc]|*.doc|Microsoft Word Document [*.docx]|*.docx|Adobe PDF Format "
+    "[*.pdf]|*.pdf|Plain Text Format (ANSI)[*.txt]|*.txt|Plain Text Format (Unicode) [*.txt]|*.txt|Rich Text "
+    "Format [*.rtf]|*.rtf|Hyper Text Markup Language [*.htm]|*.htm|Hyper Text Markup Language [*.html]|*.html";
+
+QString text(const std::string& path) { return QString::fromStdString(path); }
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class DocumentFilesWindowTest : public testing_support::DocumentWindowTest {
+protected:
+    void SetUp() override {
+        DocumentWindowTest::SetUp();
+        Program().ApplicationFolders.MainIniFile = text(m_folder.file("Trellisande.ini"));
+        Program().ApplicationFolders.ProgramFolder = text(m_folder.path());
+        testing_support::installScriptedFileBrowser(m_browser);
+    }
+    QString iniFile() const { return Program().ApplicationFolders.MainIniFile; }
+    QString pathsKey(const char* key) const {
+        int32_t type = shell::kIniTextType;
+        return shell::IniText(shell::ReadINIValue(iniFile(), "Paths", key, QStringLiteral("(unset)"), type));
+    }
+    // The folder under the test's folder, made.
+    QString folder(const char* name) const {
+        const QString path = text(m_folder.file(name));
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    }
+    std::string lastMessage() const { return m_messages.requests().empty() ? "" : m_messages.requests().back().text; }
+
+    testing_support::TemporaryFolder m_folder;
+    testing_support::BrowserScript m_browser;
+};
+
+TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRemembered) {
+    const QString notes = folder("notes");
+    writeBytes(notes + "/Relay.txt", QByteArray("Gr\xFC\xDF" "e "));  // code page 1252
+    m_browser.answer(notes + "/Relay.txt");
+    m_browser.fileTypeIndex = kAnsiTextEntry;
+    choose(kInsertTextFileCommand);
+
+    EXPECT_EQ(document().toPlainText(), QString::fromUtf8("Before Grüße after"));
+    ASSERT_EQ(m_browser.customSettings.size(), 1u);
+    const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
+    EXPECT_EQ(settings.caption, "Insert Text File");
+    EXPECT_EQ(settings.dialogType, 0);
+    EXPECT_EQ(settings.displayItems, 3);
+    EXPECT_EQ(settings.flags, 4096);
+    EXPECT_EQ(settings.filterString, kInsertFilter);
+    EXPECT_EQ(settings.defaultFilter, "txt");
+    EXPECT_EQ(settings.button1Caption, "Ok");
+    EXPECT_EQ(settings.button2Caption, "Cancel");
+    ASSERT_EQ(m_browser.runs.size(), 1u);
+    EXPECT_EQ(m_browser.runs[0].setupType, shell::kCustomBrowserSetup);
+    EXPECT_EQ(m_browser.runs[0].startFolder, text(m_folder.path())) << "the program folder at first";
+    EXPECT_EQ(m_browser.runs[0].proposedName, "");
+    EXPECT_EQ(pathsKey("Insert Text Path"), notes);
+    EXPECT_EQ(pathsKey("Insert Text Type"), "txt");
+    EXPECT_TRUE(m_messages.requests().empty());
+
+    // The next insert starts where the last one was chosen, on its type; an
+    // HTML file's link becomes a field.
+    writeBytes(notes + "/Link.html", "<html><body><a href=\"https://example.com/coil\">coil</a></body></html>");
+    m_browser.answer(notes + "/Link.html");
+    m_browser.fileTypeIndex = kHtmlEntry;
+    document().moveCursor(QTextCursor::End);
+    choose(kInsertTextFileCommand);
+    EXPECT_EQ(m_browser.runs.back().startFolder, notes);
+    EXPECT_EQ(m_browser.customSettings.back().defaultFilter, "txt");
+    EXPECT_TRUE(document().toPlainText().endsWith("aftercoil"));
+    EXPECT_EQ(document().NextField(0) != 0, true) << "the link is a marked field";
+    EXPECT_EQ(pathsKey("Insert Text Type"), "html");
+}
+
+TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) {
+    ASSERT_TRUE(shell::WriteINIValue(iniFile(), "Paths", "Insert Text Path", "/kept/texts"));
+    ASSERT_TRUE(shell::WriteINIValue(iniFile(), "Paths", "Export Microsoft Word Path", "/kept/exports"));
+    const QByteArray before = bytesOf(iniFile());
+    m_browser.answerCancel();
+    choose(kInsertTextFileCommand);
+    choose(kExportCommand);
+    EXPECT_EQ(bytesOf(iniFile()), before);
+    EXPECT_EQ(document().toPlainText(), "Before after");
+    ASSERT_EQ(m_browser.runs.size(), 2u);
+    EXPECT_EQ(m_browser.runs[0].startFolder, "/kept/texts");
+    EXPECT_EQ(m_browser.runs[1].startFolder, "/kept/exports");
+    EXPECT_TRUE(m_messages.requests().empty());
+}
+
+TEST_F(DocumentFilesWindowTest, AWord97InsertShowsTheInsertMessageAndChangesNothing) {
+    const QString old = folder("old");
+    writeBytes(old + "/Plan.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    m_browser.answer(old + "/Plan.doc");
+    m_browser.fileTypeIndex = 0;
+    choose(kInsertTextFileCommand);
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    const platform::user::MessageBoxRequest& message = m_messages.requests()[0];
+    EXPECT_EQ(message.text, "The following error has occurred while trying to insert the text file: \r\n\r\n" +
+                                documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString());
+    EXPECT_EQ(message.style, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+    EXPECT_EQ(message.caption, "The Trellisande");
+    EXPECT_EQ(document().toPlainText(), "Before after");
+    EXPECT_FALSE(document().CanUndo());
+    EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
+}
+
+TEST_F(DocumentFilesWindowTest, AnExportToAFolderFailsWithTheMessageYetKeepsTheExportFolder) {
+    const QString exports = folder("exports");
+    folder("exports/Report.txt");  // a folder where the file should go
+    m_browser.answer(exports + "/Report.txt");
+    m_browser.fileTypeIndex = 3;
+    choose(kExportCommand);
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text,
+              "The following error has occurred while trying to export to the Microsoft Word document:\r\n\r\n"
+              "Path/file access error");
+    EXPECT_EQ(pathsKey("Export Microsoft Word Path"), exports);
+    EXPECT_TRUE(QFileInfo(exports + "/Report.txt").isDir());
+
+    ASSERT_EQ(m_browser.customSettings.size(), 1u);
+    const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
+    EXPECT_EQ(settings.caption, "Export Microsoft Word Document");
+    EXPECT_EQ(settings.dialogType, 1);
+    EXPECT_EQ(settings.displayItems, 3);
+    EXPECT_EQ(settings.flags, 6);
+    EXPECT_EQ(settings.filterString, kExportFilter);
+    EXPECT_EQ(settings.defaultFilter, "docx");
+    EXPECT_TRUE(settings.allowUserActions);
+    EXPECT_EQ(m_browser.runs[0].startFolder, text(m_folder.path()));
+}
+
+// The chosen entry picks the format, whatever the name's extension says.
+TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheChosenEntry) {
+    const QString exports = folder("exports");
+    document().setPlainText(QString::fromUtf8("Grüße €"));
+    document().selectAll();
+    const struct {
+        const char* name;
+        int32_t entry;
+        QByteArray starts;
+    } rows[] = {
+        {"a.txt", 3, QByteArray("Gr\xFC\xDF" "e \x80")},
+        {"u.txt", 4, QByteArray("\xFF\xFEG\0", 4)},
+        {"p.htm", 6, QByteArray("<!DOCTYPE")},
+        {"d.pdf", 2, QByteArray("%PDF")},
+    };
+    for (const auto& row : rows) {
+        m_browser.answer(exports + "/" + row.name);
+        m_browser.fileTypeIndex = row.entry;
+        choose(kExportCommand);
+        EXPECT_TRUE(bytesOf(exports + "/" + row.name).startsWith(row.starts)) << row.name;
+    }
+    EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
+
+    m_browser.answer(exports + "/w.doc");
+    m_browser.fileTypeIndex = 0;
+    choose(kExportCommand);
+    EXPECT_FALSE(QFile::exists(exports + "/w.doc"));
+    EXPECT_EQ(lastMessage(), "The following error has occurred while trying to export to the Microsoft Word "
+                             "document:\r\n\r\n" +
+                                 documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString());
+}
+
+} // namespace
+} // namespace document_files_window_test

@@ -1,0 +1,160 @@
+// Tables through the main window's Table menu: the "Table Attributes" window
+// inserting a table at the caret, splitting a table, and the attributes
+// dialog of the table at the caret.
+
+#include "app/forms/documents/frmDocumentTable.h"
+#include "app/forms/documents/frmMainDocumentTableDialog.h"
+#include "tests/app/forms/documents/document_window_fixture.h"
+#include "tests/support/modal_script.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace document_tables_window_test {
+namespace {
+
+constexpr int32_t kTableWindowCommand = 1211;
+constexpr int32_t kSplitBelowCommand = 1227;
+constexpr int32_t kTableAttributesCommand = 1236;
+
+struct TableSize {
+    int rows;
+    int columns;
+    friend bool operator==(const TableSize&, const TableSize&) = default;
+};
+
+std::vector<TableSize> tableSizes(const QTextDocument& document) {
+    std::vector<TableSize> sizes;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (const auto* table = qobject_cast<QTextTable*>(frame)) sizes.push_back({table->rows(), table->columns()});
+    }
+    return sizes;
+}
+
+QTextTable* firstTable(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+class DocumentTablesWindowTest : public testing_support::DocumentWindowTest {
+protected:
+    // A table of the rows, two columns, at the caret, with the caret in its first row.
+    QTextTable& insertTable(int rows) const {
+        QTextTable* table = document().textCursor().insertTable(rows, 2);
+        document().setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+        return *table;
+    }
+};
+
+TEST_F(DocumentTablesWindowTest, TheTableWindowInsertsTheChosenTableAtTheCaret) {
+    using Window = frmMainDocumentTableDialog;
+    const struct {
+        const char* name;
+        std::function<void(Window&)> answer;
+        std::optional<TableSize> inserted;
+    } rows[] = {
+        {"confirmed unchanged", [](Window& window) { window.btnOK->click(); }, TableSize{2, 2}},
+        {"cancelled", [](Window& window) { window.btnCancel->click(); }, std::nullopt},
+        {"closed", [](Window& window) { window.close(); }, std::nullopt},
+        {"the lists' last numbers",
+         [](Window& window) {
+             window.cboRows->setCurrentIndex(window.cboRows->count() - 1);
+             window.cboColumns->setCurrentIndex(window.cboColumns->count() - 1);
+             window.btnOK->click();
+         },
+         TableSize{100, 12}},
+    };
+    for (const auto& row : rows) {
+        document().setPlainText("Before after");
+        placeCaret(7);
+        testing_support::WhileShown<Window>([this] { choose(kTableWindowCommand); },
+                                            [&row](Window& window) {
+                                                EXPECT_EQ(window.windowTitle(), "Table Attributes");
+                                                EXPECT_EQ(window.cboRows->currentText(), "2");
+                                                EXPECT_EQ(window.cboColumns->currentText(), "2");
+                                                row.answer(window);
+                                            });
+        const std::vector<TableSize> expected =
+            row.inserted ? std::vector<TableSize>{*row.inserted} : std::vector<TableSize>{};
+        EXPECT_EQ(tableSizes(*document().document()), expected) << row.name;
+        if (!row.inserted) {
+            EXPECT_EQ(document().toPlainText(), "Before after") << row.name;
+            continue;
+        }
+        const QTextTable* table = firstTable(*document().document());
+        QTextCursor before(document().document());
+        before.setPosition(table->firstPosition() - 1);
+        before.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        EXPECT_EQ(before.selectedText(), "Before ") << row.name << ": the text before the caret stays before it";
+        EXPECT_TRUE(document().toPlainText().endsWith("after")) << row.name;
+    }
+}
+
+TEST_F(DocumentTablesWindowTest, TheListsOfferOneToAHundredRowsAndOneToTwelveColumns) {
+    frmMainDocumentTableDialog window(m_window.get());
+    ASSERT_EQ(window.cboRows->count(), 100);
+    ASSERT_EQ(window.cboColumns->count(), 12);
+    EXPECT_EQ(window.cboRows->itemText(0), "1");
+    EXPECT_EQ(window.cboRows->itemText(99), "100");
+    EXPECT_EQ(window.cboColumns->itemText(11), "12");
+    EXPECT_FALSE(window.cboRows->isEditable()) << "only the listed numbers are taken";
+    window.btnOK->click();  // no control given: nothing to insert into
+    EXPECT_TRUE(tableSizes(*document().document()).empty());
+}
+
+TEST_F(DocumentTablesWindowTest, SplittingBelowTheFirstRowGivesTablesOfOneAndTwoRows) {
+    insertTable(3);
+    choose(kSplitBelowCommand);
+    EXPECT_EQ(tableSizes(*document().document()), (std::vector<TableSize>{{1, 2}, {2, 2}}));
+}
+
+TEST_F(DocumentTablesWindowTest, TheAttributesDialogChangesTheTableAtTheCaret) {
+    QTextTable& table = insertTable(2);
+    ASSERT_TRUE(document().TableAttributesAtCaret()->gridLines);
+    testing_support::WhileShown<documents::frmDocumentTable>(
+        [this] { choose(kTableAttributesCommand); },
+        [](documents::frmDocumentTable& dialog) {
+            EXPECT_TRUE(dialog.chkGridLines->isChecked());
+            EXPECT_EQ(dialog.cboColumn->count(), 2);
+            dialog.chkGridLines->setChecked(false);
+            dialog.txtPadding->setTwips(150);
+            dialog.cboColumn->setCurrentIndex(1);
+            dialog.txtColumnWidth->setTwips(1440);
+            dialog.cboColumn->setCurrentIndex(0);
+            dialog.txtColumnWidth->setTwips(720);
+            dialog.cmdOk->click();
+        });
+    const std::optional<documents::TableAttributes> changed = document().TableAttributesAtCaret();
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(changed->gridLines);
+    EXPECT_EQ(table.format().borderStyle(), QTextFrameFormat::BorderStyle_None);
+    EXPECT_EQ(changed->cellPadding, 150);
+    EXPECT_EQ(changed->columnWidths, (std::vector<int32_t>{720, 1440}));
+
+    // A cancel changes nothing; outside a table the dialog says where the caret must be.
+    testing_support::WhileShown<documents::frmDocumentTable>(
+        [this] { choose(kTableAttributesCommand); },
+        [](documents::frmDocumentTable& dialog) {
+            dialog.chkGridLines->setChecked(true);
+            dialog.cmdCancel->click();
+        });
+    EXPECT_EQ(document().TableAttributesAtCaret(), changed);
+    placeCaret(0);
+    choose(kTableAttributesCommand);
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, "Place the caret in a table to set its attributes.");
+}
+
+} // namespace
+} // namespace document_tables_window_test
