@@ -15,6 +15,8 @@ namespace document_tables {
 
 constexpr qreal kPixelsPerPoint = 96.0 / 72.0;
 constexpr qreal kGridLinePixels = 1;
+// A new table spans the text's width; its columns share what their texts leave.
+constexpr qreal kFullWidthPercent = 100;
 
 qreal tablePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
 int32_t tableTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
@@ -49,6 +51,7 @@ void DocumentTextControl::InsertTable(int32_t rows, int32_t columns) {
     tables::setCellLines(format, m_gridLines, tables::kGridLinePixels);
     format.setCellPadding(tables::tablePixels(shell::TwipsPerPixel * 2));
     format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, tables::kFullWidthPercent));
     cursor.insertTable(rows, columns, format);
     setTextCursor(cursor);
 }
