@@ -190,6 +190,9 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
         EXPECT_TRUE(bytesOf(exports + "/" + row.name).startsWith(row.starts)) << row.name;
     }
     EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
+    EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"a.txt", "d.pdf", "p.htm", "u.txt"}))
+        << "no temporary file is left beside them";
 
     m_browser.answer(exports + "/w.doc");
     m_browser.fileTypeIndex = 0;
