@@ -36,10 +36,18 @@ struct RtfRun {
     QSizeF pictureSize;
 };
 
+// A paragraph of the body, or of a table's cell: tables are numbered in
+// the order of the file, their rows and cells from 0.
 struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<RtfRun> runs;
+    int32_t table = -1;
+    int32_t row = 0;
+    int32_t cell = 0;
 };
+
+// Word processors allow no more cells in a row; further ones go into the last.
+inline constexpr int32_t kMostRtfTableCells = 63;
 
 struct RtfContent {
     std::vector<RtfParagraph> paragraphs{1};

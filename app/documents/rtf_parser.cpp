@@ -27,6 +27,7 @@ struct GroupState {
     Destination destination = Destination::Body;
     RtfCharacters characters;
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool inTable = false;
     int32_t unicodeSkip = 1;
     int32_t field = -1;
     bool startsPicture = false;
@@ -89,8 +90,8 @@ struct AlignmentWord {
 constexpr std::array<AlignmentWord, 4> kAlignmentWords{
     {{"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}}};
 
-// Words that end a paragraph; a table's cells become paragraphs of their own.
-constexpr std::array<std::string_view, 5> kParagraphWords{"par", "sect", "page", "cell", "nestcell"};
+// Words that end a paragraph; a nested table's cells become paragraphs of the cell that holds it.
+constexpr std::array<std::string_view, 4> kParagraphWords{"par", "sect", "page", "nestcell"};
 
 // Destinations whose text is not part of the body.
 constexpr std::array<std::string_view, 25> kSkippedDestinations{
@@ -145,6 +146,9 @@ private:
     void symbol(char character);
     void character(QChar character);
     void endParagraph();
+    void endCell();
+    void endRow();
+    void placeInTable(RtfParagraph& paragraph);
     void finishPicture();
     GroupState& group() { return m_groups.back(); }
 
@@ -156,6 +160,11 @@ private:
     int32_t m_fontNumber = 0;
     QString m_fontName;
     std::optional<QColor> m_colour;
+    // The table being read (-1 none), how many were read, and the place in it.
+    int32_t m_table = -1;
+    int32_t m_tables = 0;
+    int32_t m_row = 0;
+    int32_t m_cell = 0;
     int32_t m_charactersToSkip = 0;
     bool m_starred = false;
 };
@@ -294,6 +303,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().alignment = alignment->alignment;
     } else if (isOneOf(kParagraphWords, token.word)) {
         if (group().destination == Destination::Body) endParagraph();
+    } else if (token.word == "cell") {
+        if (group().destination == Destination::Body) endCell();
+    } else if (token.word == "row") {
+        endRow();
+    } else if (token.word == "intbl") {
+        group().inTable = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "u" && token.hasParameter) {
         const int32_t unit = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
         if (unit >= 0 && unit <= 0xFFFF) character(QChar(char16_t(unit)));
@@ -308,6 +323,7 @@ void RtfParser::bodyWord(const RtfToken& token) {
         characters.link = link;
     } else if (token.word == "pard") {
         group().alignment = Qt::AlignLeft;
+        group().inTable = false;
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }
@@ -368,9 +384,41 @@ void RtfParser::character(QChar c) {
     }
 }
 
+// A paragraph of a table's cell while \intbl holds; one outside ends the table.
 void RtfParser::endParagraph() {
-    m_content.paragraphs.back().alignment = group().alignment;
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    paragraph.alignment = group().alignment;
+    if (group().inTable) {
+        placeInTable(paragraph);
+    } else {
+        m_table = -1;
+    }
     m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::endCell() {
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    paragraph.alignment = group().alignment;
+    placeInTable(paragraph);
+    m_cell = std::min(m_cell + 1, kMostRtfTableCells - 1);
+    m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::endRow() {
+    if (m_table < 0) return;
+    ++m_row;
+    m_cell = 0;
+}
+
+void RtfParser::placeInTable(RtfParagraph& paragraph) {
+    if (m_table < 0) {
+        m_table = m_tables++;
+        m_row = 0;
+        m_cell = 0;
+    }
+    paragraph.table = m_table;
+    paragraph.row = m_row;
+    paragraph.cell = m_cell;
 }
 
 // The picture becomes a run of the paragraph it stands in, at its goal size when the file gives one.

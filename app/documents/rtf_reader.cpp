@@ -1,5 +1,6 @@
 // An RTF file's content made a text: marks become character formats, the
-// most common size is left to the control's own, pictures become resources.
+// most common size is left to the control's own, pictures become resources
+// and the paragraphs of a table's cells a table.
 
 #include "app/documents/rtf_format.h"
 
@@ -10,7 +11,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -52,6 +55,8 @@ public:
     std::unique_ptr<QTextDocument> build();
 
 private:
+    void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
+    std::size_t insertTable(QTextCursor& cursor, std::size_t first);
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
 
@@ -63,21 +68,59 @@ private:
 
 std::unique_ptr<QTextDocument> TextBuilder::build() {
     QTextCursor cursor(m_text.get());
-    bool first = true;
-    for (const RtfParagraph& paragraph : m_content.paragraphs) {
-        if (!std::exchange(first, false)) cursor.insertBlock();
-        QTextBlockFormat block = cursor.blockFormat();
-        block.setAlignment(paragraph.alignment);
-        cursor.setBlockFormat(block);
-        for (const RtfRun& run : paragraph.runs) {
-            if (run.picture.isNull()) {
-                cursor.insertText(run.text, formatOf(run.characters));
-            } else {
-                insertPicture(cursor, run);
-            }
+    bool freshBlock = true;
+    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    for (std::size_t index = 0; index < paragraphs.size();) {
+        // A table goes after the block the cursor is in, as a table inserted at a block's end does.
+        if (paragraphs[index].table >= 0) {
+            index = insertTable(cursor, index);
+            freshBlock = true;
+            continue;
         }
+        if (!std::exchange(freshBlock, false)) cursor.insertBlock();
+        fillBlock(cursor, paragraphs[index++]);
     }
     return std::move(m_text);
+}
+
+// The runs of a paragraph into the cursor's block, which gets its alignment.
+void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setAlignment(paragraph.alignment);
+    cursor.setBlockFormat(block);
+    for (const RtfRun& run : paragraph.runs) {
+        if (run.picture.isNull()) {
+            cursor.insertText(run.text, formatOf(run.characters));
+        } else {
+            insertPicture(cursor, run);
+        }
+    }
+}
+
+// The table of the paragraph at `first` with all its paragraphs, at the
+// cursor; the cursor is left in the block after it. Returns the index of
+// the first paragraph after the table.
+std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
+    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    std::size_t end = first;
+    int32_t rows = 0;
+    int32_t columns = 0;
+    while (end < paragraphs.size() && paragraphs[end].table == paragraphs[first].table) {
+        rows = std::max(rows, paragraphs[end].row + 1);
+        columns = std::max(columns, paragraphs[end].cell + 1);
+        ++end;
+    }
+    QTextTable* table = cursor.insertTable(rows, columns);
+    std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
+    for (std::size_t index = first; index < end; ++index) {
+        const RtfParagraph& paragraph = paragraphs[index];
+        QTextCursor cell = table->cellAt(paragraph.row, paragraph.cell).lastCursorPosition();
+        const std::size_t place = static_cast<std::size_t>(paragraph.row) * columns + paragraph.cell;
+        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock();
+        fillBlock(cell, paragraph);
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+    return end;
 }
 
 QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {

@@ -1,5 +1,5 @@
-// Writing a text as RTF: the body first, gathering the fonts and colours it
-// uses, then the header with their tables before it.
+// Writing a text as RTF: the body with its tables first, gathering the fonts
+// and colours it uses, then the header with their tables before it.
 
 #include "app/documents/rtf_format.h"
 
@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,11 @@ public:
     QByteArray write();
 
 private:
-    void paragraph(const QTextBlock& block);
+    void frame(const QTextFrame& frame, bool inCell);
+    void table(const QTextTable& table);
+    void cell(const QTextTableCell& cell, int row);
+    static std::vector<int> cellEdges(const QTextTable& table);
+    void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment);
     void picture(const QTextImageFormat& format);
     QByteArray marksOf(const QTextCharFormat& format);
@@ -117,8 +122,76 @@ RtfWriter::RtfWriter(const FormatSource& source) : m_text(source.text) {
 }
 
 QByteArray RtfWriter::write() {
-    for (QTextBlock block = m_text.begin(); block.isValid(); block = block.next()) paragraph(block);
+    frame(*m_text.rootFrame(), false);
     return header() + m_body + "}\n";
+}
+
+// The frame's blocks and tables in their order; inside a table's cell, text
+// frames and nested tables are written as the cell's paragraphs.
+void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (it.currentBlock().isValid()) {
+            paragraph(it.currentBlock(), inCell);
+        } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
+            this->table(*table);
+        } else if (it.currentFrame() != nullptr) {
+            this->frame(*it.currentFrame(), inCell);
+        }
+    }
+}
+
+// Each row declares its cells' right edges, then holds their paragraphs,
+// the last of each cell ended by \cell instead of \par. A cell that spans
+// columns is written once, at its right edge; one that spans rows is empty below its first.
+void RtfWriter::table(const QTextTable& table) {
+    const std::vector<int> edges = cellEdges(table);
+    for (int row = 0; row < table.rows(); ++row) {
+        m_body += "\\trowd\\trgaph108";
+        std::vector<QTextTableCell> cells;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.column() != column) continue;
+            cells.push_back(cell);
+            m_body += "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
+        }
+        m_body += '\n';
+        for (const QTextTableCell& cell : cells) this->cell(cell, row);
+        m_body += "\\row\n";
+    }
+}
+
+void RtfWriter::cell(const QTextTableCell& cell, int row) {
+    if (cell.row() == row) {
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            if (it.currentBlock().isValid()) paragraph(it.currentBlock(), true);
+            if (it.currentFrame() != nullptr) frame(*it.currentFrame(), true);
+        }
+    }
+    // The cell's last paragraph mark becomes the cell's.
+    if (m_body.endsWith("\\par\n")) m_body.chop(5);
+    if (cell.row() != row) m_body += "\\pard\\intbl ";
+    m_body += "\\cell\n";
+}
+
+// The right edges in twips of the table's columns: fixed widths as they are,
+// the rest sharing a text width of 6.5 inches.
+std::vector<int> RtfWriter::cellEdges(const QTextTable& table) {
+    constexpr double kTextWidth = 9360;
+    const QList<QTextLength> widths = table.format().columnWidthConstraints();
+    std::vector<int> edges;
+    double edge = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextLength width = column < widths.size() ? widths[column] : QTextLength();
+        if (width.type() == QTextLength::FixedLength) {
+            edge += width.rawValue() * 15;
+        } else if (width.type() == QTextLength::PercentageLength) {
+            edge += kTextWidth * width.rawValue() / 100;
+        } else {
+            edge += kTextWidth / table.columns();
+        }
+        edges.push_back(int(std::lround(edge)));
+    }
+    return edges;
 }
 
 QByteArray RtfWriter::header() const {
@@ -137,8 +210,8 @@ QByteArray RtfWriter::header() const {
 }
 
 // Every paragraph ends with its mark, the last one too, as word processors write them.
-void RtfWriter::paragraph(const QTextBlock& block) {
-    m_body += "\\pard" + alignmentWord(block.blockFormat().alignment()) + ' ';
+void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + alignmentWord(block.blockFormat().alignment()) + ' ';
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
     m_body += "\\par\n";

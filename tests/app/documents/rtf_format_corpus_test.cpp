@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,7 @@ QByteArray intactFile(const QString& path) {
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::green);
     cursor.insertImage(picture, "picture");
+    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
     EXPECT_EQ(control.Save(path, 0, kRtf).number, 0);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -75,6 +77,8 @@ std::vector<Damaged> damagedFiles(const QByteArray& intact) {
         {"zero bytes", QByteArray("{\\rtf1 a\0b}", 11)},
         {"a lone surrogate", "{\\rtf1 \\u-10179?x}"},
         {"only the header", "{\\rtf1"},
+        {"more cells than a row may have", "{\\rtf1 \\intbl" + QByteArray("x\\cell").repeated(5000) + "\\row}"},
+        {"cells without a table", "{\\rtf1 \\cell\\cell\\row\\row\\nestcell a}"},
     };
     corpus.insert(corpus.end(), files.begin(), files.end());
     return corpus;

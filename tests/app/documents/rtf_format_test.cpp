@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -170,6 +171,50 @@ TEST_F(RtfFile, ThePictureOfATextLoadsBackAtItsSize) {
     EXPECT_EQ(back.pixelColor(3, 2), QColor(Qt::blue));
 }
 
+QTextTable* onlyTable(const QTextDocument& text) {
+    const QList<QTextFrame*> frames = text.rootFrame()->childFrames();
+    return frames.size() == 1 ? qobject_cast<QTextTable*>(frames[0]) : nullptr;
+}
+
+QString cellText(QTextTable& table, int row, int column) {
+    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+    cursor.setPosition(table.cellAt(row, column).lastPosition(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// Tables keep their rows and cells, and a second round trip writes the same bytes.
+TEST_F(RtfFile, ATableLoadsBackWithItsCells) {
+    QTextCursor cursor(written.document());
+    cursor.insertText("Before");
+    QTextTable* table = cursor.insertTable(2, 3);
+    table->cellAt(0, 0).firstCursorPosition().insertText("A1");
+    QTextCursor twoParagraphs = table->cellAt(1, 2).firstCursorPosition();
+    twoParagraphs.insertText("C2");
+    twoParagraphs.insertBlock();
+    twoParagraphs.insertText("more", [] {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        return bold;
+    }());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("After");
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray first = bytesOf(path);
+    const QTextDocument& text = loaded(first);
+    ASSERT_EQ(status.number, 0);
+
+    EXPECT_EQ(text.toPlainText(), written.toPlainText());
+    QTextTable* back = onlyTable(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->rows(), 2);
+    EXPECT_EQ(back->columns(), 3);
+    EXPECT_EQ(cellText(*back, 0, 0), "A1");
+    EXPECT_EQ(cellText(*back, 1, 2), QString("C2") + QChar::ParagraphSeparator + "more");
+    EXPECT_EQ(formatOf(text, "more").fontWeight(), QFont::Bold);
+    ASSERT_EQ(read.Save(path, 0, kRtf).number, 0);
+    EXPECT_EQ(bytesOf(path), first);
+}
+
 // The default size is written as at 100 %; read back, the control's own zoom scales it again.
 TEST_F(RtfFile, TheZoomIsNotWrittenIntoTheSizes) {
     written.SetZoom(100);
@@ -245,6 +290,11 @@ TEST_F(RtfFile, AWordProcessorsFileLoads) {
     EXPECT_TRUE(formatOf(text, "more").fontItalic());
     EXPECT_EQ(formatOf(text, "red").foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatOf(text, "the manual").foreground().color(), QColor(0, 0, 255));
+    QTextTable* table = onlyTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(cellText(*table, 0, 1), "B1");
 
     const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
     ASSERT_EQ(fields.size(), 2u);
