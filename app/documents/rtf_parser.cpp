@@ -3,6 +3,7 @@
 
 #include "app/documents/rtf_parser.h"
 
+#include "app/base/twips.h"
 #include "app/documents/rtf_code_page.h"
 #include "app/documents/rtf_format.h"
 #include "app/documents/rtf_tokens.h"
@@ -429,8 +430,9 @@ void RtfParser::finishPicture() {
     QImageReader reader(&buffer);
     const QImage picture = reader.read();
     if (picture.isNull()) return;
-    const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / 15.0 : picture.width();
-    const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / 15.0 : picture.height();
+    const double twips = shell::TwipsPerPixel;
+    const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / twips : picture.width();
+    const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();
     const QSizeF size(width * m_picture.scaleX / 100.0, height * m_picture.scaleY / 100.0);
     RtfParagraph& paragraph = m_content.paragraphs.back();
     paragraph.alignment = group().alignment;

@@ -3,6 +3,7 @@
 
 #include "app/documents/rtf_format.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/marked_fields.h"
@@ -183,7 +184,7 @@ std::vector<int> RtfWriter::cellEdges(const QTextTable& table) {
     for (int column = 0; column < table.columns(); ++column) {
         const QTextLength width = column < widths.size() ? widths[column] : QTextLength();
         if (width.type() == QTextLength::FixedLength) {
-            edge += width.rawValue() * 15;
+            edge += width.rawValue() * shell::TwipsPerPixel;
         } else if (width.type() == QTextLength::PercentageLength) {
             edge += kTextWidth * width.rawValue() / 100;
         } else {
@@ -273,9 +274,9 @@ void RtfWriter::picture(const QTextImageFormat& format) {
     if (!image.save(&buffer, "PNG")) return;
     const double width = format.width() > 0 ? format.width() : image.width();
     const double height = format.height() > 0 ? format.height() : image.height();
+    const auto twips = [](double pixels) { return QByteArray::number(std::lround(pixels * shell::TwipsPerPixel)); };
     m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
-              QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(std::lround(width * 15)) +
-              "\\pichgoal" + QByteArray::number(std::lround(height * 15)) + '\n';
+              QByteArray::number(image.height()) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height) + '\n';
     const QByteArray hex = png.toHex();
     for (qsizetype at = 0; at < hex.size(); at += kHexLine) m_body += hex.mid(at, kHexLine) + '\n';
     m_body += '}';
