@@ -92,10 +92,15 @@ struct ImageSpec {
 
 // How an inserted picture is kept, and so saved: the file's own bytes, as a
 // lossless PNG, or as a compressed JPEG.
-enum ImageSaveMode : int32_t { kImageOwnBytes = 0, kImageLossless = 1, kImageCompressed = 2 };
+inline constexpr int32_t kImageOwnBytes = 0;
+inline constexpr int32_t kImageLossless = 1;
+inline constexpr int32_t kImageCompressed = 2;
 // How an inserted picture is sized: one pixel a screen pixel; its own size;
 // its scaled size, shrunk to the page's text width; its scaled size.
-enum ImageSizeMode : int32_t { kImagePixels = 0, kImageOwnSize = 1, kImageFitted = 2, kImageScaled = 3 };
+inline constexpr int32_t kImagePixels = 0;
+inline constexpr int32_t kImageOwnSize = 1;
+inline constexpr int32_t kImageFitted = 2;
+inline constexpr int32_t kImageScaled = 3;
 
 class DocumentTextControl : public QTextEdit, public DocumentText {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_formats.h"
+#include "app/documents/document_page_html.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_window_port.h"
 
@@ -31,6 +32,8 @@ constexpr int kYProperty = QTextFormat::UserProperty + 24;
 // Left, top, right, bottom.
 constexpr std::array<int, 4> kDistanceProperties = {QTextFormat::UserProperty + 25, QTextFormat::UserProperty + 26,
                                                     QTextFormat::UserProperty + 27, QTextFormat::UserProperty + 28};
+constexpr std::array<int32_t ImageSpec::*, 4> kDistances = {&ImageSpec::leftDistance, &ImageSpec::topDistance,
+                                                            &ImageSpec::rightDistance, &ImageSpec::bottomDistance};
 constexpr double kScreenDotsPerMetre = 96 / 0.0254;
 constexpr int kJpegQuality = 85;
 
@@ -104,17 +107,14 @@ bool isValid(const ImageSpec& spec) {
            spec.rightDistance >= 0 && spec.bottomDistance >= 0;
 }
 
-std::array<int32_t, 4> distancesOf(const ImageSpec& spec) {
-    return {spec.leftDistance, spec.topDistance, spec.rightDistance, spec.bottomDistance};
-}
-
 void keepSpec(QTextImageFormat& format, const ImageSpec& spec) {
     format.setProperty(kAlignmentProperty, spec.alignment);
     format.setProperty(kWrapModeProperty, spec.wrapMode);
     format.setProperty(kXProperty, spec.x);
     format.setProperty(kYProperty, spec.y);
-    const std::array<int32_t, 4> distances = distancesOf(spec);
-    for (size_t side = 0; side < distances.size(); ++side) format.setProperty(kDistanceProperties[side], distances[side]);
+    for (size_t side = 0; side < kDistances.size(); ++side) {
+        format.setProperty(kDistanceProperties[side], spec.*kDistances[side]);
+    }
 }
 
 int32_t keptOr(const QTextFormat& format, int property, int32_t fallback) {
@@ -129,6 +129,10 @@ QTextImageFormat pictureFormatAt(const QTextDocument& document, int position) {
         if (it.fragment().contains(position)) return it.fragment().charFormat().toImageFormat();
     }
     return {};
+}
+
+QImage pictureOf(const QTextDocument& document, const QTextImageFormat& format) {
+    return ImageOfResource(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
 }
 
 QTextFrameFormat::Position placementOf(const QTextDocument& document, const QTextImageFormat& format) {
@@ -160,21 +164,16 @@ ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFo
     readPlacement(spec, format, placementOf(document, format));
     spec.x = keptOr(format, kXProperty, 0);
     spec.y = keptOr(format, kYProperty, 0);
-    const QSizeF own = ownSize(document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>());
+    const QSizeF own = ownSize(pictureOf(document, format));
     if (own.width() > 0 && format.hasProperty(QTextFormat::ImageWidth)) {
         spec.scaleX = int32_t(std::lround(format.width() * 100 / own.width()));
     }
     if (own.height() > 0 && format.hasProperty(QTextFormat::ImageHeight)) {
         spec.scaleY = int32_t(std::lround(format.height() * 100 / own.height()));
     }
-    std::array<int32_t, 4> distances = distancesOf(spec);
-    for (size_t side = 0; side < distances.size(); ++side) {
-        distances[side] = keptOr(format, kDistanceProperties[side], distances[side]);
+    for (size_t side = 0; side < kDistances.size(); ++side) {
+        spec.*kDistances[side] = keptOr(format, kDistanceProperties[side], spec.*kDistances[side]);
     }
-    spec.leftDistance = distances[0];
-    spec.topDistance = distances[1];
-    spec.rightDistance = distances[2];
-    spec.bottomDistance = distances[3];
     return spec;
 }
 
@@ -229,7 +228,7 @@ void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     if (!position) return;
     if (!isValid(spec)) return RaiseError(kDocumentIllegalCall);
     QTextImageFormat format = pictureFormatAt(*document(), *position);
-    const QSizeF own = ownSize(document()->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>());
+    const QSizeF own = ownSize(pictureOf(*document(), format));
     const QSizeF size = wholePixels(scaled(own, spec));
     format.setWidth(size.width());
     format.setHeight(size.height());
