@@ -188,6 +188,7 @@ TEST_F(DocumentImagesTest, TheImageDialogTakesItsModesFromTheIniFileAndWritesThe
                                                       [&row](frmDocumentImage& dialog) {
                                                           EXPECT_EQ(dialog.cboSavingMode->currentIndex(), row.shownSaving) << row.name;
                                                           EXPECT_EQ(dialog.cboSizeMode->currentIndex(), row.shownSize) << row.name;
+                                                          EXPECT_FALSE(dialog.txtScaleX->isEnabled()) << "no picture selected";
                                                           dialog.cboSavingMode->setCurrentIndex(2);
                                                           dialog.cboSizeMode->setCurrentIndex(1);
                                                           dialog.cmdOk->click();
