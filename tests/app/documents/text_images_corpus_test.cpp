@@ -1,5 +1,5 @@
 // A replay of damaged picture files through the control's insert: intact
-// PNG, JPEG and BMP files cut short and with a byte changed all along, and a
+// PNG, JPEG, BMP and TIFF files cut short and with a byte changed all along, and a
 // bitmap that claims to be huge. None may crash the insert; a file it refuses
 // leaves the document as it was, and one it takes gives a picture of sane size.
 
@@ -50,7 +50,7 @@ QByteArray hugeBitmap() {
 
 std::vector<Damaged> damagedPictures() {
     std::vector<Damaged> corpus;
-    for (const char* format : {"PNG", "JPEG", "BMP"}) {
+    for (const char* format : {"PNG", "JPEG", "BMP", "TIFF"}) {
         const QByteArray intact = intactPicture(format);
         const qsizetype step = std::max<qsizetype>(1, intact.size() / 150);
         for (qsizetype at = 0; at < intact.size(); at += step) {
