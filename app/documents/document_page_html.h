@@ -7,8 +7,10 @@
 #include <QString>
 #include <optional>
 
+class QImage;
 class QTextCharFormat;
 class QTextDocument;
+class QVariant;
 
 namespace documents {
 
@@ -17,6 +19,9 @@ QString DocumentPageHtml(const QTextDocument& document);
 // Replaces the document's contents by the page's: its links become marked
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);
+
+// A picture resource of a document as an image, whichever form it was given in.
+QImage ImageOfResource(const QVariant& resource);
 
 // A field in a file is a link. Its target is the field's data for a plain
 // hyperlink or action link, else "trfield:" with the attributes encoded; a

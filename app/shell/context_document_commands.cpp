@@ -1,6 +1,7 @@
 // The documents' context menus: they act on the text control of the document
 // the menu was opened over.
 
+#include "app/documents/document_images.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/table_selection.h"
 #include "app/forms/shell/frmPopupMenu.h"

@@ -26,6 +26,8 @@ struct BrowserScript {
     std::vector<BrowserRun> runs;
     // The custom settings given before each setup, in order.
     std::vector<shell::BrowserCustomSettings> customSettings = {};
+    // The extension of the file type chosen.
+    QString defaultExt = {};
 
     // The browser returns the path: its folder and its name.
     void answer(const QString& path) {
@@ -51,6 +53,7 @@ public:
         if (!PRV_Cancel) {
             PRV_RetPath = m_script.folder;
             PRV_RetName = m_script.name;
+            PRV_DefaultExt = m_script.defaultExt;
         }
     }
 
