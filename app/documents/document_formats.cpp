@@ -5,23 +5,42 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
+#include "app/documents/html_format.h"
+#include "app/documents/pdf_format.h"
 #include "app/documents/rtf_format.h"
+#include "app/documents/text_formats.h"
 
 #include <QFileInfo>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
 #include <array>
 
 namespace documents {
 namespace {
 
 // One row per format: its number, reader and writer.
-constexpr std::array<DocumentFormatCodec, 1> kFormatCodecs{{
+constexpr std::array<DocumentFormatCodec, 5> kFormatCodecs{{
+    {kPlainTextFormat, ReadAnsiText, WriteAnsiText},
+    {kHtmlFormat, ReadHtmlPage, WriteHtmlPage},
     {kRichTextFormat, ReadRtf, WriteRtf},
+    {kUnicodeTextFormat, ReadUnicodeText, WriteUnicodeText},
+    {kPdfFormat, nullptr, WritePdfPages},
 }};
 
 // Why a format number has no codec: .doc files need a library this system does not have.
 DocumentFileStatus refusedFormat(int32_t format) {
     return DocumentStatusOf(format == kWordFormat ? kDocumentFormatNotAvailable : kDocumentIllegalCall);
+}
+
+// Qt lays out frames and tables nested in each other in a time that doubles
+// with each level: a read text nested deeper than this is refused.
+constexpr int kMostFrameNesting = 10;
+
+int frameNesting(const QTextFrame& frame) {
+    int deepest = 0;
+    for (const QTextFrame* child : frame.childFrames()) deepest = std::max(deepest, 1 + frameNesting(*child));
+    return deepest;
 }
 
 } // namespace
@@ -39,7 +58,8 @@ FormatRead ReadFormatFile(const QString& path, int64_t offset, int32_t format) {
     const DocumentFileBytes file = ReadDocumentFileBytes(path, offset, kMostDocumentFileBytes);
     if (file.status.number != 0) return {file.status, nullptr};
     FormatRead read = codec->read(file.bytes, QFileInfo(path).absolutePath());
-    if (read.status.number == 0 && read.text == nullptr) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    const bool unusable = read.text == nullptr || frameNesting(*read.text->rootFrame()) > kMostFrameNesting;
+    if (read.status.number == 0 && unusable) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
     return read;
 }
 

@@ -65,31 +65,6 @@ struct Restyled {
     QTextCharFormat format;
 };
 
-// Takes Qt's link look off the fields whose own look did not have it. The
-// changes are gathered first: a changed fragment may merge with its neighbour.
-void takeOffLinkLook(QTextDocument& document) {
-    std::vector<Restyled> changes;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            QTextCharFormat format = it.fragment().charFormat();
-            const std::optional<FieldTarget> field = decodedTarget(format.anchorHref());
-            if (!field) continue;
-            if ((field->look & kOwnColour) == 0) format.clearProperty(QTextFormat::ForegroundBrush);
-            if ((field->look & kOwnUnderline) == 0) {
-                format.clearProperty(QTextFormat::TextUnderlineStyle);
-                format.clearProperty(QTextFormat::FontUnderline);
-            }
-            changes.push_back({it.fragment().position(), it.fragment().position() + it.fragment().length(), format});
-        }
-    }
-    QTextCursor cursor(&document);
-    for (const Restyled& change : changes) {
-        cursor.setPosition(change.start);
-        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(change.format);
-    }
-}
-
 // The format of the character at the position.
 QTextCharFormat formatAt(QTextDocument& document, int32_t position) {
     QTextCursor cursor(&document);
@@ -176,25 +151,6 @@ void settleTables(QTextFrame& frame) {
 }
 
 
-// Pictures named by data URLs are decoded now; any other name outside Qt's
-// resources, and a picture that does not decode, gets an empty one: Qt loads
-// a picture file by its name whenever the document holds no picture for it.
-void settlePictures(QTextDocument& document) {
-    for (const Picture& picture : picturesOf(document)) {
-        const QString name = picture.format.name();
-        if (name.startsWith(u':') || name.startsWith(QLatin1String("qrc:"))) continue;
-        QImage image;
-        if (name.startsWith(QLatin1String(kDataUrl))) {
-            image = QImage::fromData(QByteArray::fromBase64(name.section(u',', 1).toLatin1()));
-        }
-        if (image.isNull()) {
-            image = QImage(1, 1, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-        }
-        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    }
-}
-
 } // namespace
 } // namespace document_page_html
 
@@ -226,11 +182,53 @@ QString DocumentPageHtml(const QTextDocument& document) {
     return copy->toHtml();
 }
 
+// The changes are gathered first: a changed fragment may merge with its neighbour.
+void TakeOffLinkLook(QTextDocument& document) {
+    std::vector<Restyled> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat format = it.fragment().charFormat();
+            const std::optional<FieldTarget> field = decodedTarget(format.anchorHref());
+            if (!field) continue;
+            if ((field->look & kOwnColour) == 0) format.clearProperty(QTextFormat::ForegroundBrush);
+            if ((field->look & kOwnUnderline) == 0) {
+                format.clearProperty(QTextFormat::TextUnderlineStyle);
+                format.clearProperty(QTextFormat::FontUnderline);
+            }
+            changes.push_back({it.fragment().position(), it.fragment().position() + it.fragment().length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Restyled& change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+}
+
+void SettlePagePictures(QTextDocument& document, const std::function<QImage(const QString& name)>& outside) {
+    for (const Picture& picture : picturesOf(document)) {
+        const QString name = picture.format.name();
+        if (name.startsWith(u':') || name.startsWith(QLatin1String("qrc:"))) continue;
+        QImage image;
+        if (name.startsWith(QLatin1String(kDataUrl))) {
+            image = QImage::fromData(QByteArray::fromBase64(name.section(u',', 1).toLatin1()));
+        } else {
+            image = outside(name);
+        }
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    }
+}
+
 void SetDocumentPageHtml(QTextDocument& document, const QString& page) {
     document.setHtml(page);
-    takeOffLinkLook(document);
+    TakeOffLinkLook(document);
     AdoptLinks(document, FieldOfLink);
-    settlePictures(document);
+    SettlePagePictures(document, [](const QString&) { return QImage(); });
     document.clearUndoRedoStacks();
 }
 

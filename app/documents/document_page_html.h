@@ -4,10 +4,11 @@
 
 #include "app/documents/marked_fields.h"
 
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 
-class QImage;
 class QTextCharFormat;
 class QTextDocument;
 class QVariant;
@@ -22,6 +23,14 @@ void SetDocumentPageHtml(QTextDocument& document, const QString& page);
 
 // A picture resource of a document as an image, whichever form it was given in.
 QImage ImageOfResource(const QVariant& resource);
+// Qt gives every link it reads its own colour and underline: this takes them
+// off again where a field's target says the field had none of its own.
+void TakeOffLinkLook(QTextDocument& document);
+// Makes every picture of a page just read a resource of the document, so that
+// Qt never loads one by its name: data URLs are decoded, any other name
+// outside Qt's resources is given to `outside`, and a picture that neither
+// gives is an empty one.
+void SettlePagePictures(QTextDocument& document, const std::function<QImage(const QString& name)>& outside);
 
 // A field in a file is a link. Its target is the field's data for a plain
 // hyperlink or action link, else "trfield:" with the attributes encoded; a

@@ -64,15 +64,6 @@ std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start,
     return copy;
 }
 
-// The control zooms its parts by scaling their default font; a copy goes back
-// to the font at 100 %, since the pages zoom by scaling the painter.
-void unzoom(QTextDocument& copy, int32_t zoom) {
-    QFont font = copy.defaultFont();
-    if (zoom <= 0 || zoom == 100 || font.pointSizeF() <= 0) return;
-    font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
-    copy.setDefaultFont(font);
-}
-
 // A page with room for text, or else (bad input: no size, negative margins,
 // margins that meet) the default Letter page, which Qt can paginate.
 SectionPage usablePage(const SectionPage& page) { return leavesRoomForText(page) ? page : SectionPage{}; }
@@ -168,6 +159,14 @@ void applyPageLayout(QTextDocument& text, const SectionPage& page) {
     text.rootFrame()->setFrameFormat(format);
 }
 
+// The pages zoom by scaling the painter.
+void unzoomDefaultFont(QTextDocument& copy, int32_t zoom) {
+    QFont font = copy.defaultFont();
+    if (zoom <= 0 || zoom == 100 || font.pointSizeF() <= 0) return;
+    font.setPointSizeF(font.pointSizeF() * 100.0 / zoom);
+    copy.setDefaultFont(font);
+}
+
 DocumentPages::DocumentPages(const DocumentParts& parts)
     : m_headerDistance(parts.headerDistance), m_footerDistance(parts.footerDistance) {
     const QTextDocument& mainText = parts.mainText();
@@ -178,7 +177,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         const int next = index + 1 < parts.sections.size() ? std::clamp(parts.sections[index + 1].start, start, end) : end;
         m_copies.push_back(document_paging::sectionCopy(mainText, start, next));
         QTextDocument* text = m_copies.back().get();
-        document_paging::unzoom(*text, parts.zoom);
+        unzoomDefaultFont(*text, parts.zoom);
         const SectionPage page = document_paging::usablePage(parts.sections[index].page);
         applyPageLayout(*text, page);
         m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
@@ -188,7 +187,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         if (const QTextDocument* part = parts.part(kHeaderFooterParts[index])) {
             m_copies.emplace_back(part->clone());
             m_edgeParts[index] = m_copies.back().get();
-            document_paging::unzoom(*m_edgeParts[index], parts.zoom);
+            unzoomDefaultFont(*m_edgeParts[index], parts.zoom);
         }
     }
 }

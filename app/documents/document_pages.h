@@ -26,6 +26,10 @@ bool leavesRoomForText(const SectionPage& page);
 // Values already in place are left alone, so that the text is not laid out again.
 void applyPageLayout(QTextDocument& text, const SectionPage& page);
 
+// The control zooms its parts by scaling their default font: this gives a
+// copy the font at 100 % again, as pages and files have it.
+void unzoomDefaultFont(QTextDocument& copy, int32_t zoom);
+
 // The pages are laid out on copies of the parts, so that showing or printing
 // them never touches the text a control edits (its undo, its changes). Qt
 // gives a document one page size: each section is a copy of its own text,

@@ -54,12 +54,14 @@ TEST(DocumentHtml, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
     const struct {
         const char* name;
         int32_t offset, format;
-    } refused[] = {{"another format", 0, 1}, {"an offset", 10, DocumentTextControl::kOwnFormat}};
+    } refused[] = {{"a format without a codec", 0, 7}, {"an offset", 10, DocumentTextControl::kOwnFormat}};
     for (const auto& r : refused) {
         EXPECT_EQ(control.Save(path, r.offset, r.format).number, 5) << r.name;
         EXPECT_FALSE(QFile::exists(path)) << r.name;
         EXPECT_EQ(control.Load(path, r.offset, r.format).number, 5) << r.name;
     }
+    EXPECT_EQ(control.Save(path, 0, documents::kWordFormat).number, documents::kDocumentFormatNotAvailable);
+    EXPECT_EQ(control.Load(path, 0, documents::kWordFormat).number, documents::kDocumentFormatNotAvailable);
     EXPECT_EQ(control.Save(QString::fromStdString(folder.file("gone/notes.tmp")), 0, 3).number, 76);
 }
 

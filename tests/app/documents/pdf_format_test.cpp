@@ -1,0 +1,95 @@
+// Format 12: the whole document's pages as a PDF file, read by pdfinfo and pdftotext.
+
+#include "app/documents/pdf_format.h"
+
+#include "app/documents/document_files.h"
+#include "app/documents/document_text_control.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace pdf_format_test {
+namespace {
+
+using documents::DocumentTextControl;
+using documents::kPdfFormat;
+
+// What the poppler tool prints for the file; none without the tool.
+std::optional<QString> popplerOutput(const char* tool, QStringList arguments) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString("%1 failed").arg(tool);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class PdfFiles : public ::testing::Test {
+protected:
+    PdfFiles() {
+        testing_support::ensureWidgetApplication();
+        control = std::make_unique<DocumentTextControl>();
+    }
+    // Paragraphs enough for several Letter pages, under a header.
+    void fillPages(int paragraphs) {
+        QStringList lines;
+        for (int line = 1; line <= paragraphs; ++line) lines << QString("Paragraph %1 of the main text.").arg(line);
+        control->setPlainText(lines.join('\n'));
+        control->parts().setHeaderFooterSet(documents::kHeaderPart);
+        control->parts().part(documents::kHeaderPart)->setPlainText("Running header");
+    }
+
+    testing_support::TemporaryFolder folder;
+    const QString file = QString::fromStdString(folder.file("saved.pdf"));
+    std::unique_ptr<DocumentTextControl> control;
+};
+
+TEST_F(PdfFiles, EveryLetterPageIsWrittenWithItsHeader) {
+    fillPages(150);
+    control->SetZoom(250);
+    const int pages = control->PageCount();
+    ASSERT_GE(pages, 2);
+    QTextCursor cursor(control->document());
+    cursor.setPosition(10);
+    cursor.setPosition(20, QTextCursor::KeepAnchor);
+    control->setTextCursor(cursor);
+    ASSERT_EQ(control->Save(file, 0, kPdfFormat, DocumentTextControl::FileScope::Selection).number, 0);
+
+    const auto info = popplerOutput("pdfinfo", {file});
+    if (!info) GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages)))) << info->toStdString();
+    EXPECT_TRUE(info->contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)"))) << info->toStdString();
+    const auto text = popplerOutput("pdftotext", {file, "-"});
+    ASSERT_TRUE(text);
+    const QStringList pageTexts = text->split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pageTexts.size(), pages) << text->toStdString();
+    for (const QString& page : pageTexts) EXPECT_TRUE(page.contains("Running header")) << page.toStdString();
+    EXPECT_TRUE(text->contains("Paragraph 150 of the main text."));
+}
+
+TEST_F(PdfFiles, ALandscapeSectionGivesLandscapePages) {
+    fillPages(3);
+    documents::SectionPage page = control->SectionPageOf(1);
+    page.orientation = 1;
+    control->SetSectionPage(1, page);
+    ASSERT_EQ(control->Save(file, 0, kPdfFormat).number, 0);
+    const auto info = popplerOutput("pdfinfo", {file});
+    if (!info) GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression("Page size:\\s+792 x 612 pts"))) << info->toStdString();
+}
+
+TEST_F(PdfFiles, APdfIsNotRead) {
+    fillPages(1);
+    ASSERT_EQ(control->Save(file, 0, kPdfFormat).number, 0);
+    EXPECT_EQ(control->Load(file, 0, kPdfFormat).number, 5);
+    EXPECT_EQ(control->toPlainText(), "Paragraph 1 of the main text.");
+}
+
+} // namespace
+} // namespace pdf_format_test

@@ -1,0 +1,147 @@
+// A replay of damaged text and HTML files through the control's load, made
+// here from intact ones: cut short and with a byte changed all along, and
+// hand-made pages with broken, deep or outside-naming markup. None may crash
+// the control; a file it refuses leaves the document as it was.
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
+#include "app/documents/document_text_control.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace text_formats_corpus_test {
+namespace {
+
+using documents::DocumentTextControl;
+
+struct Damaged {
+    std::string what;
+    QByteArray bytes;
+};
+
+QByteArray intactFile(int32_t format, const QString& path) {
+    DocumentTextControl written;
+    written.setHtml(QString::fromUtf8("<p><b>Grüße</b> € <a href=\"https://example.com/\">a link</a></p>"
+                                      "<table><tr><td>a</td><td>b</td></tr></table><p>\u4E2D\U0001F600 end</p>"));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    written.textCursor().insertImage(picture, "picture");
+    EXPECT_EQ(written.Save(path, 0, format).number, 0);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+std::vector<Damaged> damagedCopies(const QByteArray& intact) {
+    std::vector<Damaged> corpus;
+    const qsizetype step = std::max<qsizetype>(1, intact.size() / 300);
+    for (qsizetype at = 0; at < intact.size(); at += step) {
+        corpus.push_back({"cut at " + std::to_string(at), intact.left(at)});
+        QByteArray changed = intact;
+        changed[at] = static_cast<char>(changed[at] ^ 0x80);
+        corpus.push_back({"byte changed at " + std::to_string(at), changed});
+        corpus.push_back({"NUL at " + std::to_string(at), QByteArray(intact).insert(at, '\0')});
+    }
+    return corpus;
+}
+
+std::vector<Damaged> handMadePages() {
+    return {
+        {"empty", {}},
+        {"marks only", "\xEF\xBB\xBF"},
+        {"a lone UTF-16 mark", "\xFF\xFE"},
+        {"an open tag", "<p><a href=\"https://example.com"},
+        {"an empty link", "<p><a href=\"\">x</a></p>"},
+        {"deep tables", QByteArray("<table><tr><td>").repeated(300)},
+        {"deep lists", QByteArray("<ul><li>").repeated(2000)},
+        {"outside references",
+         "<html><head><link rel=\"stylesheet\" href=\"/etc/hosts\"></head><body background=\"/etc/passwd\">"
+         "<img src=\"/etc/hosts\"><img src=\"file:///etc/hosts\"><img src=\"http://127.0.0.1:9/x.png\">"
+         "<img src=\"../../../../etc/hosts\"><table background=\"/etc/hosts\"><tr><td>x</td></tr></table>"},
+        {"a broken data picture", "<img src=\"data:image/png;base64,!!!!\">"},
+        {"a huge declared picture", "<img width=\"2000000000\" height=\"2000000000\" src=\"data:image/png;base64,AAAA\">"},
+        {"a field target of nonsense", "<a href=\"trfield:x/y/z/%%%\">f</a><a href=\"trfield:\">g</a>"},
+        {"bytes of every value", [] {
+             QByteArray all(256, '\0');
+             for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
+             return all;
+         }()},
+    };
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+std::vector<QSize> pictureSizes(const QTextDocument& document) {
+    std::vector<QSize> sizes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QUrl name(format.toImageFormat().name());
+            sizes.push_back(document.resource(QTextDocument::ImageResource, name).value<QImage>().size());
+        }
+    }
+    return sizes;
+}
+
+// Loads every file of the corpus into a control that holds "kept"; returns how many were refused.
+int replay(const std::vector<Damaged>& corpus, int32_t format, const QString& path) {
+    int refused = 0;
+    DocumentTextControl control;
+    for (const Damaged& damaged : corpus) {
+        writeFile(path, damaged.bytes);
+        control.setPlainText("kept");
+        const documents::DocumentFileStatus status = control.Load(path, 0, format);
+        if (status.number == 0) continue;
+        ++refused;
+        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << format << ": " << damaged.what;
+        EXPECT_EQ(control.toPlainText(), "kept") << format << ": " << damaged.what;
+    }
+    return refused;
+}
+
+TEST(DamagedTextFiles, NeverCrashTheControlAndARefusedOneChangesNothing) {
+    testing_support::ensureWidgetApplication();
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.txt"));
+    const std::vector<Damaged> pages = handMadePages();
+    for (const int32_t format : {documents::kPlainTextFormat, documents::kUnicodeTextFormat}) {
+        std::vector<Damaged> corpus = damagedCopies(intactFile(format, path));
+        corpus.insert(corpus.end(), pages.begin(), pages.end());
+        EXPECT_GT(replay(corpus, format, path), 20) << format;
+    }
+}
+
+TEST(DamagedHtmlFiles, NeverCrashTheControlAndFetchNothing) {
+    testing_support::ensureWidgetApplication();
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.html"));
+    std::vector<Damaged> corpus = damagedCopies(intactFile(documents::kHtmlFormat, path));
+    const std::vector<Damaged> pages = handMadePages();
+    corpus.insert(corpus.end(), pages.begin(), pages.end());
+    // Pages decode whatever their bytes: only a byte-order mark with bytes it
+    // does not fit is refused, and tables nested too deep to lay out.
+    EXPECT_GE(replay(corpus, documents::kHtmlFormat, path), 1);
+    DocumentTextControl control;
+    writeFile(path, pages[7].bytes);
+    ASSERT_EQ(control.Load(path, 0, documents::kHtmlFormat).number, 0);
+    EXPECT_EQ(pictureSizes(*control.document()), std::vector<QSize>(4, QSize(1, 1))) << "all empty";
+}
+
+} // namespace
+} // namespace text_formats_corpus_test
