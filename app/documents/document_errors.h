@@ -18,6 +18,7 @@ inline constexpr int32_t kDocumentNoSuchPage = 20005;
 inline constexpr int32_t kDocumentBadTextFrame = 20006;
 inline constexpr int32_t kDocumentFileTooLarge = 20007;
 inline constexpr int32_t kDocumentFormatNotAvailable = 20008;
+inline constexpr int32_t kDocumentBadPicture = 20015;
 
 // The description of the number; "Unknown error" plus the number for one outside every table.
 QString DocumentErrorText(int32_t number);

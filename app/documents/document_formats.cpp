@@ -7,6 +7,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/html_format.h"
 #include "app/documents/pdf_format.h"
+#include "app/documents/rtf_format.h"
 #include "app/documents/text_formats.h"
 
 #include <QFileInfo>
@@ -19,9 +20,10 @@ namespace documents {
 namespace {
 
 // One row per format: its number, reader and writer.
-constexpr std::array<DocumentFormatCodec, 4> kFormatCodecs{{
+constexpr std::array<DocumentFormatCodec, 5> kFormatCodecs{{
     {kPlainTextFormat, ReadAnsiText, WriteAnsiText},
     {kHtmlFormat, ReadHtmlPage, WriteHtmlPage},
+    {kRichTextFormat, ReadRtf, WriteRtf},
     {kUnicodeTextFormat, ReadUnicodeText, WriteUnicodeText},
     {kPdfFormat, nullptr, WritePdfPages},
 }};

@@ -88,12 +88,6 @@ bool isInsideName(const QString& name) {
     return name.startsWith(QLatin1String(kDataUrl)) || name.startsWith(u':') || name.startsWith(QLatin1String("qrc:"));
 }
 
-QImage imageOf(const QVariant& resource) {
-    if (resource.canConvert<QImage>()) return resource.value<QImage>();
-    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
-    return QImage::fromData(resource.toByteArray());
-}
-
 QString dataUrlOf(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -134,7 +128,7 @@ void renamePicture(QTextDocument& document, const Picture& picture, const QStrin
 void embedPictures(QTextDocument& copy, const QTextDocument& original) {
     for (const Picture& picture : picturesOf(copy)) {
         if (isInsideName(picture.format.name())) continue;
-        const QImage image = imageOf(original.resource(QTextDocument::ImageResource, QUrl(picture.format.name())));
+        const QImage image = ImageOfResource(original.resource(QTextDocument::ImageResource, QUrl(picture.format.name())));
         if (!image.isNull()) renamePicture(copy, picture, dataUrlOf(image));
     }
 }
@@ -161,6 +155,12 @@ void settleTables(QTextFrame& frame) {
 } // namespace document_page_html
 
 using namespace document_page_html;
+
+QImage ImageOfResource(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
+    return QImage::fromData(resource.toByteArray());
+}
 
 std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
     if (const std::optional<FieldTarget> field = decodedTarget(link.anchorHref())) return field->attributes;

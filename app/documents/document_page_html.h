@@ -11,6 +11,7 @@
 
 class QTextCharFormat;
 class QTextDocument;
+class QVariant;
 
 namespace documents {
 
@@ -20,6 +21,8 @@ QString DocumentPageHtml(const QTextDocument& document);
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);
 
+// A picture resource of a document as an image, whichever form it was given in.
+QImage ImageOfResource(const QVariant& resource);
 // Qt gives every link it reads its own colour and underline: this takes them
 // off again where a field's target says the field had none of its own.
 void TakeOffLinkLook(QTextDocument& document);

@@ -265,8 +265,7 @@ int32_t DocumentTextControl::SelectionKind() const {
 
 bool DocumentTextControl::HoldsTextFrames() const {
     const QList<QTextFrame*> frames = document()->rootFrame()->childFrames();
-    return std::any_of(frames.begin(), frames.end(),
-                       [](QTextFrame* frame) { return qobject_cast<QTextTable*>(frame) == nullptr; });
+    return std::any_of(frames.begin(), frames.end(), [](QTextFrame* frame) { return IsTextFrame(*frame); });
 }
 
 int32_t DocumentTextControl::EditMode() const { return isReadOnly() ? kReadOnlyMode : kEditableMode; }

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrameFormat>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+class QTextFrame;
 
 namespace documents {
 
@@ -69,6 +71,49 @@ struct TableAttributes {
     std::vector<int32_t> columnWidths;
     friend bool operator==(const TableAttributes&, const TableAttributes&) = default;
 };
+
+// The alignments and wrap mode of frames and pictures that Qt can tell apart.
+inline constexpr int32_t kRightAlignment = 2;
+inline constexpr int32_t kAboveAndBelowWrap = 1;
+// Where Qt places a frame or picture of the alignment (1 left, 2 right, 3
+// centred) and wrap mode: in the flow for wrap mode 1, else floating left or right.
+QTextFrameFormat::Position PlacementOf(int32_t alignment, int32_t wrapMode);
+// A frame that holds text: neither a table nor the frame Qt gives a floating picture.
+bool IsTextFrame(const QTextFrame& frame);
+
+// A picture in twips and per cent: alignment 1 left, 2 right, 3 centred;
+// wrap mode 1 keeps text above and below only (the picture stands in its
+// line), any other floats it beside the text. Qt places pictures in the text
+// flow: floating left or right is the nearest it has to a place on the page,
+// so x and y are kept but not used, and Qt keeps no distance round a floating
+// picture. The scales are of the picture's own size (its resolution, else 96
+// dots per inch).
+struct ImageSpec {
+    int32_t position = -1;
+    int32_t alignment = 1;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t scaleX = 100;
+    int32_t scaleY = 100;
+    int32_t wrapMode = 3;
+    int32_t leftDistance = 100;
+    int32_t topDistance = 100;
+    int32_t rightDistance = 100;
+    int32_t bottomDistance = 100;
+    friend bool operator==(const ImageSpec&, const ImageSpec&) = default;
+};
+
+// How an inserted picture is kept, and so saved: the file's own bytes, as a
+// lossless PNG, or as a compressed JPEG.
+inline constexpr int32_t kImageOwnBytes = 0;
+inline constexpr int32_t kImageLossless = 1;
+inline constexpr int32_t kImageCompressed = 2;
+// How an inserted picture is sized: one pixel a screen pixel; its own size;
+// its scaled size, shrunk to the page's text width; its scaled size.
+inline constexpr int32_t kImagePixels = 0;
+inline constexpr int32_t kImageOwnSize = 1;
+inline constexpr int32_t kImageFitted = 2;
+inline constexpr int32_t kImageScaled = 3;
 
 class DocumentTextControl : public QTextEdit, public DocumentText {
     Q_OBJECT
@@ -250,6 +295,22 @@ public:
     void SetTextFrameAtCaret(const TextFrameSpec& spec);
     void SetTextFrameMarkers(bool shown);
 
+    // Inserts the picture file as the spec says, sized and kept by the modes
+    // below; a failure (error 53, kDocumentBadPicture, ...) inserts nothing.
+    DocumentFileStatus InsertImageFile(const QString& path, const ImageSpec& spec);
+    // The selected picture (the selection is exactly one), and changing it.
+    std::optional<ImageSpec> ImageAtCaret() const;
+    void SetImageAtCaret(const ImageSpec& spec);
+    int32_t ImageSaveMode() const { return m_imageSaveMode; }
+    void SetImageSaveMode(int32_t mode) { m_imageSaveMode = mode; }
+    int32_t ImageSizeMode() const { return m_imageSizeMode; }
+    void SetImageSizeMode(int32_t mode) { m_imageSizeMode = mode; }
+    // The image dialog keeps a picture's proportions while this is set.
+    bool KeepImageProportions() const { return m_keepImageProportions; }
+    void SetKeepImageProportions(bool kept) { m_keepImageProportions = kept; }
+    // The attributes dialog of the selected picture.
+    void ShowImageDialog();
+
     // Paints view mode 2 in place of the text edit's own painting; returns
     // false to let the editor paint. The page renderer registers it.
     using PagePainter =
@@ -337,6 +398,9 @@ private:
     int32_t m_listKind = 3;
     bool m_gridLines = true;
     bool m_frameMarkers = false;
+    int32_t m_imageSaveMode = kImageLossless;
+    int32_t m_imageSizeMode = kImageScaled;
+    bool m_keepImageProportions = false;
     int32_t m_rulerUnit = 2;
     int32_t m_currentField = 0;
     PagePainter m_pagePainter;

@@ -5,6 +5,7 @@
 #include "app/base/command_states.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_file_commands.h"
+#include "app/documents/document_images.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextFrame>
-#include <QTextTable>
 
 namespace documents {
 namespace {
@@ -25,8 +24,6 @@ constexpr QTextOption::Flags kControlCharacterFlags =
 int zoomedPixels(int32_t twips, int32_t zoom) {
     return static_cast<int>(static_cast<qint64>(twips) * zoom / (100 * shell::TwipsPerPixel));
 }
-
-bool isTextFrame(const QTextFrame* frame) { return qobject_cast<const QTextTable*>(frame) == nullptr; }
 
 } // namespace
 
@@ -223,7 +220,7 @@ void DocumentTextControl::paintFrameMarkers() {
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
     auto* layout = document()->documentLayout();
     for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
-        if (isTextFrame(frame)) painter.drawRect(layout->frameBoundingRect(frame).adjusted(0, 0, -1, -1));
+        if (IsTextFrame(*frame)) painter.drawRect(layout->frameBoundingRect(frame).adjusted(0, 0, -1, -1));
     }
 }
 

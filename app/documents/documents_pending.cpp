@@ -23,8 +23,6 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, in
     return shell::PendingAnswer("BuildWireLabelDocument", 0);
 }
 
-void DocumentImageProperties(int32_t documentKind) { NotePendingCall("DocumentImageProperties", documentKind); }
-
 void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
@@ -35,7 +33,6 @@ void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, con
     NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
 }
 void InsertDocumentHyperlink(int32_t documentKind) { NotePendingCall("InsertDocumentHyperlink", documentKind); }
-void InsertImageIntoDocument(int32_t documentKind) { NotePendingCall("InsertImageIntoDocument", documentKind); }
 
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     NotePendingCall("LookupSupportEmail", key, defaultAddress);

@@ -18,15 +18,12 @@ namespace documents {
 // Pending: builds nothing and gives the answer a test set, else 0.
 int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
                                int32_t firstRow, bool showProgress);
-// The image options of the document.
-void DocumentImageProperties(int32_t documentKind);
 void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
 // The main window's label toolbar buttons.
 void ribLabelToolbar_Click(int32_t index, int32_t value);
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
 void InsertDocumentHyperlink(int32_t documentKind);
-void InsertImageIntoDocument(int32_t documentKind);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ResetWireLabelsDocument();

@@ -20,6 +20,8 @@ public:
     virtual void ShowStylesDialog(DocumentTextControl& control) = 0;
     virtual void ShowBulletsDialog(DocumentTextControl& control) = 0;
     virtual void ShowTextFrameDialog(DocumentTextControl& control) = 0;
+    // The selected picture's attributes and the control's image modes.
+    virtual void ShowImageDialog(DocumentTextControl& control) = 0;
     // The page of the section at the caret, in the control's ruler unit.
     virtual void ShowPageSetupDialog(DocumentTextControl& control) = 0;
     // The attributes of the table at the caret.

@@ -53,7 +53,7 @@ QImage pictureBeside(const QString& folder, const QString& name) {
 QString withoutBodyFont(QString page) {
     const QRegularExpression body(QStringLiteral("<body\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression font(QStringLiteral("font-(family|size)\\s*:[^;\"]*;?"),
-                                         QRegularExpression::CaseInsensitiveOption);
+                                  QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch tag = body.match(page);
     if (!tag.hasMatch()) return page;
     return page.replace(tag.capturedStart(), tag.capturedLength(), tag.captured().remove(font));

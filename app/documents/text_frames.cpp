@@ -19,8 +19,6 @@ constexpr int kAlignmentProperty = QTextFormat::UserProperty + 1;
 constexpr int kWrapModeProperty = QTextFormat::UserProperty + 2;
 constexpr int kXProperty = QTextFormat::UserProperty + 3;
 constexpr int kYProperty = QTextFormat::UserProperty + 4;
-constexpr int32_t kRightAlignment = 2;
-constexpr int32_t kAboveAndBelowWrap = 1;
 
 qreal framePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
 int32_t frameTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
@@ -30,14 +28,9 @@ bool isValidFrame(const TextFrameSpec& spec) {
            spec.rightDistance >= 0 && spec.bottomDistance >= 0;
 }
 
-QTextFrameFormat::Position framePosition(const TextFrameSpec& spec) {
-    if (spec.wrapMode == kAboveAndBelowWrap) return QTextFrameFormat::InFlow;
-    return spec.alignment == kRightAlignment ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
-}
-
 QTextFrameFormat frameFormatOf(const TextFrameSpec& spec) {
     QTextFrameFormat format;
-    format.setPosition(framePosition(spec));
+    format.setPosition(PlacementOf(spec.alignment, spec.wrapMode));
     format.setWidth(framePixels(spec.width));
     format.setHeight(framePixels(spec.height));
     format.setLeftMargin(framePixels(spec.leftDistance));
@@ -78,6 +71,16 @@ QTextFrame* textFrameAt(const QTextCursor& cursor) {
 }
 
 } // namespace
+
+QTextFrameFormat::Position PlacementOf(int32_t alignment, int32_t wrapMode) {
+    if (wrapMode == kAboveAndBelowWrap) return QTextFrameFormat::InFlow;
+    return alignment == kRightAlignment ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+}
+
+// A floating picture's frame holds no text: its first position lies after its last.
+bool IsTextFrame(const QTextFrame& frame) {
+    return qobject_cast<const QTextTable*>(&frame) == nullptr && frame.firstPosition() <= frame.lastPosition();
+}
 
 // The frame of the toolbar: at the caret, floating at the left, 2000 by 1000 twips, 100 twips apart from the text.
 void DocumentTextControl::InsertTextFrame() { InsertTextFrameWith(TextFrameSpec{}); }

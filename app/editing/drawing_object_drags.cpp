@@ -4,6 +4,7 @@
 #include "app/editing/drawing_object_drags.h"
 
 #include "app/base/key_state.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/documents/documents_pending.h"
@@ -14,6 +15,7 @@
 #include "app/editing/drawing_tools.h"
 #include "app/editing/move_step.h"
 #include "app/symbols/draw_object_record.h"
+#include "outside/convert/tr10convert.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"
 

@@ -7,6 +7,7 @@
 #include "app/documents/document_text.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_toolbar.h"
+#include "app/documents/document_images.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/header_footer_editing.h"
 #include "app/documents/table_selection.h"

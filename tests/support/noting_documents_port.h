@@ -18,6 +18,7 @@ public:
     void ShowStylesDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowStylesDialog"); }
     void ShowBulletsDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowBulletsDialog"); }
     void ShowTextFrameDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTextFrameDialog"); }
+    void ShowImageDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowImageDialog"); }
     void ShowPageSetupDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowPageSetupDialog"); }
     void ShowTableDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTableDialog"); }
 };

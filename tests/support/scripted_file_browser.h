@@ -30,6 +30,8 @@ struct BrowserScript {
     std::vector<shell::BrowserCustomSettings> customSettings = {};
     // The file-type entry chosen; -1 keeps the one the default filter preselects.
     int32_t fileTypeIndex = -1;
+    // The extension of the file type chosen; empty gives the chosen entry's.
+    QString defaultExt = {};
 
     // The browser returns the path: its folder and its name.
     void answer(const QString& path) {
@@ -57,6 +59,7 @@ public:
             PRV_RetPath = m_script.folder;
             PRV_RetName = m_script.name;
             chooseFileType();
+            if (!m_script.defaultExt.isEmpty()) PRV_DefaultExt = m_script.defaultExt;
         }
     }
 

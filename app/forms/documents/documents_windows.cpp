@@ -10,6 +10,7 @@
 #include "app/forms/documents/frmDocumentCharacter.h"
 #include "app/forms/documents/frmDocumentFind.h"
 #include "app/forms/documents/frmDocumentFrame.h"
+#include "app/forms/documents/frmDocumentImage.h"
 #include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/documents/frmDocumentParagraph.h"
 #include "app/forms/documents/frmDocumentStyles.h"
@@ -74,6 +75,10 @@ void DocumentsWindows::ShowTextFrameDialog(DocumentTextControl& control) {
     }
     frmDocumentFrame dialog(control, *frame);
     showOver(control, dialog);
+}
+
+void DocumentsWindows::ShowImageDialog(DocumentTextControl& control) {
+    showNew<frmDocumentImage>(control, control, control.ImageAtCaret());
 }
 
 // The page of the caret's section; the control refuses a page without room for text.

@@ -17,6 +17,8 @@ public:
     void ShowBulletsDialog(DocumentTextControl& control) override;
     // Says so when the caret is in no text frame.
     void ShowTextFrameDialog(DocumentTextControl& control) override;
+    // Without a selected picture only the control's image modes can be set.
+    void ShowImageDialog(DocumentTextControl& control) override;
     void ShowPageSetupDialog(DocumentTextControl& control) override;
     // Says so when the caret is in no table.
     void ShowTableDialog(DocumentTextControl& control) override;

@@ -8,6 +8,7 @@
 #include "app/forms/projects/twips_rect.h"
 #include "app/forms/projects/wizard_spin_box.h"
 
+#include <QEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>

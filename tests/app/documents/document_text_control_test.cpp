@@ -32,6 +32,7 @@ public:
     void ShowStylesDialog(DocumentTextControl& c) override { note("styles", c); }
     void ShowBulletsDialog(DocumentTextControl& c) override { note("bullets", c); }
     void ShowTextFrameDialog(DocumentTextControl& c) override { note("frame", c); }
+    void ShowImageDialog(DocumentTextControl& c) override { note("image", c); }
     void ShowPageSetupDialog(DocumentTextControl& c) override { note("page setup", c); }
     void ShowTableDialog(DocumentTextControl& c) override { note("table", c); }
 };
@@ -48,10 +49,11 @@ TEST_F(TextControlTest, DialogsOpenThroughTheRegisteredPortOnly) {
     control->ShowStylesDialog();
     control->ShowBulletAttributesDialog();
     control->ShowTextFramesDialog();
+    control->ShowImageDialog();
     control->ShowPageSetupDialog();
     control->ShowTablePropertiesDialog();
     EXPECT_EQ(port->shown, (std::vector<std::string>{"find", "replace", "character", "paragraph", "tabs", "styles",
-                                                     "bullets", "frame", "page setup", "table"}));
+                                                     "bullets", "frame", "image", "page setup", "table"}));
     EXPECT_EQ(port->control, control.get());
 }
 

@@ -1,0 +1,60 @@
+// What the RTF parser makes of a file before it becomes a text: paragraphs
+// of runs with their marks as the file numbers them, and the file's tables.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <Qt>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace documents::rtf {
+
+// Character marks as a file sets them; font and colours are numbers in the file's tables.
+struct RtfCharacters {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int32_t font = -1;  // -1: the file's default font
+    int32_t halfPoints = 24;
+    int32_t colour = 0;  // 0: the automatic colour
+    int32_t background = 0;
+    QString link;  // a hyperlink field's target
+    friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
+};
+
+// A run of text, or one picture (shown at `pictureSize` pixels).
+struct RtfRun {
+    QString text;
+    RtfCharacters characters;
+    QImage picture;
+    QSizeF pictureSize;
+};
+
+// A paragraph of the body, or of a table's cell: tables are numbered in
+// the order of the file, their rows and cells from 0.
+struct RtfParagraph {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::vector<RtfRun> runs;
+    int32_t table = -1;
+    int32_t row = 0;
+    int32_t cell = 0;
+};
+
+// Word processors allow no more cells in a row; further ones go into the last.
+inline constexpr int32_t kMostRtfTableCells = 63;
+
+struct RtfContent {
+    std::vector<RtfParagraph> paragraphs{1};
+    std::map<int32_t, QString> fonts;
+    int32_t defaultFont = 0;
+    // Entry 0 is the automatic colour; an entry without a colour is automatic too.
+    std::vector<std::optional<QColor>> colours;
+};
+
+} // namespace documents::rtf

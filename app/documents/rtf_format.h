@@ -1,0 +1,24 @@
+// Rich Text Format (format 5): our own reader and writer of paragraphs,
+// character marks, alignment, hyperlinks as fields and pictures.
+#pragma once
+
+#include "app/documents/document_formats.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace documents {
+
+// Groups nested deeper than this make a file damaged: no word processor
+// writes them, and a reader that followed them would only be attacked.
+inline constexpr int kMostRtfGroupDepth = 200;
+
+// The text of an RTF file. Fields with a HYPERLINK instruction become links
+// to their target; other fields keep their shown text. Destinations this
+// reader does not know (headers, style sheets, ...) are skipped. A file that
+// does not start as RTF, ends inside a group or nests too deep is damaged.
+FormatRead ReadRtf(const QByteArray& bytes, const QString& folder);
+// The text as RTF in code page 1252, other characters as \u with a "?" for readers without Unicode.
+DocumentFileStatus WriteRtf(const FormatSource& source, QByteArray& bytes);
+
+} // namespace documents

@@ -1,0 +1,492 @@
+// The RTF parser: a stack of group states, each with its destination and
+// marks; control words are looked up in small tables by what they do.
+
+#include "app/documents/rtf_parser.h"
+
+#include "app/base/twips.h"
+#include "app/documents/rtf_code_page.h"
+#include "app/documents/rtf_format.h"
+#include "app/documents/rtf_tokens.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace documents::rtf {
+namespace rtf_parser {
+namespace {
+
+enum class Destination { Body, FontTable, ColourTable, FieldInstruction, Picture, Skip };
+
+struct GroupState {
+    Destination destination = Destination::Body;
+    RtfCharacters characters;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool inTable = false;
+    int32_t unicodeSkip = 1;
+    int32_t field = -1;
+    bool startsPicture = false;
+};
+
+struct FlagWord {
+    std::string_view word;
+    bool RtfCharacters::*flag;
+};
+constexpr std::array<FlagWord, 12> kFlagWords{{{"b", &RtfCharacters::bold},
+                                               {"i", &RtfCharacters::italic},
+                                               {"strike", &RtfCharacters::strike},
+                                               {"ul", &RtfCharacters::underline},
+                                               {"uld", &RtfCharacters::underline},
+                                               {"uldb", &RtfCharacters::underline},
+                                               {"uldash", &RtfCharacters::underline},
+                                               {"uldashd", &RtfCharacters::underline},
+                                               {"ulth", &RtfCharacters::underline},
+                                               {"ulw", &RtfCharacters::underline},
+                                               {"ulwave", &RtfCharacters::underline},
+                                               {"uldd", &RtfCharacters::underline}}};
+
+struct NumberWord {
+    std::string_view word;
+    int32_t RtfCharacters::*number;
+    int32_t least;
+    int32_t most;
+};
+constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
+                                                  {"fs", &RtfCharacters::halfPoints, 2, 3276},
+                                                  {"cf", &RtfCharacters::colour, 0, INT32_MAX},
+                                                  {"highlight", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
+
+struct CharacterWord {
+    std::string_view word;
+    char16_t character;
+};
+constexpr std::array<CharacterWord, 13> kCharacterWords{{{"tab", u'\t'},
+                                                         {"line", 0x2028},
+                                                         {"emdash", 0x2014},
+                                                         {"endash", 0x2013},
+                                                         {"emspace", 0x2003},
+                                                         {"enspace", 0x2002},
+                                                         {"qmspace", 0x2005},
+                                                         {"bullet", 0x2022},
+                                                         {"lquote", 0x2018},
+                                                         {"rquote", 0x2019},
+                                                         {"ldblquote", 0x201C},
+                                                         {"rdblquote", 0x201D},
+                                                         {"zwj", 0x200D}}};
+
+constexpr std::array<CharacterWord, 6> kSymbolCharacters{
+    {{"\\", u'\\'}, {"{", u'{'}, {"}", u'}'}, {"~", 0x00A0}, {"-", 0x00AD}, {"_", 0x2011}}};
+
+struct AlignmentWord {
+    std::string_view word;
+    Qt::AlignmentFlag alignment;
+};
+constexpr std::array<AlignmentWord, 4> kAlignmentWords{
+    {{"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}}};
+
+// Words that end a paragraph; a nested table's cells become paragraphs of the cell that holds it.
+constexpr std::array<std::string_view, 4> kParagraphWords{"par", "sect", "page", "nestcell"};
+
+// Destinations whose text is not part of the body.
+constexpr std::array<std::string_view, 25> kSkippedDestinations{
+    "info",      "stylesheet", "header",     "headerl",   "headerr",   "headerf",    "footer",
+    "footerl",   "footerr",    "footerf",    "footnote",  "annotation", "object",    "nonshppict",
+    "listtable", "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping",
+    "latentstyles", "datastore", "generator", "filetbl"};
+
+// Picture kinds Qt reads; a picture of any other kind is left out.
+constexpr std::array<std::string_view, 2> kPictureKinds{"pngblip", "jpegblip"};
+constexpr std::array<std::string_view, 6> kOtherPictureKinds{"wmetafile", "emfblip", "macpict",
+                                                             "dibitmap", "wbitmap",  "pmmetafile"};
+
+template <typename Rows>
+auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
+    const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
+    for (const auto& row : rows) {
+        if (row.word == name) return &row;
+    }
+    return nullptr;
+}
+
+template <typename Names>
+bool isOneOf(const Names& names, const QByteArray& word) {
+    const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+struct PictureData {
+    bool readable = false;
+    QByteArray hex;
+    QByteArray binary;
+    int32_t goalWidth = 0;  // twips
+    int32_t goalHeight = 0;
+    int32_t scaleX = 100;
+    int32_t scaleY = 100;
+};
+
+class RtfParser {
+public:
+    explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes) {}
+    std::optional<RtfContent> parse();
+
+private:
+    bool take(const RtfToken& token);
+    bool open();
+    bool close();
+    void word(const RtfToken& token);
+    bool destinationWord(const QByteArray& name);
+    void bodyWord(const RtfToken& token);
+    void pictureWord(const RtfToken& token);
+    void symbol(char character);
+    void character(QChar character);
+    void endParagraph();
+    void endCell();
+    void endRow();
+    void placeInTable(RtfParagraph& paragraph);
+    void finishPicture();
+    GroupState& group() { return m_groups.back(); }
+
+    RtfTokens m_tokens;
+    RtfContent m_content;
+    std::vector<GroupState> m_groups;
+    std::vector<QString> m_fieldInstructions;
+    PictureData m_picture;
+    int32_t m_fontNumber = 0;
+    QString m_fontName;
+    std::optional<QColor> m_colour;
+    // The table being read (-1 none), how many were read, and the place in it.
+    int32_t m_table = -1;
+    int32_t m_tables = 0;
+    int32_t m_row = 0;
+    int32_t m_cell = 0;
+    int32_t m_charactersToSkip = 0;
+    bool m_starred = false;
+};
+
+std::optional<RtfContent> RtfParser::parse() {
+    RtfToken first = m_tokens.next();
+    RtfToken header = m_tokens.next();
+    if (first.kind != RtfToken::Kind::Open || header.kind != RtfToken::Kind::Word || header.word != "rtf") {
+        return std::nullopt;
+    }
+    m_groups.emplace_back();
+    for (;;) {
+        const RtfToken token = m_tokens.next();
+        if (token.kind == RtfToken::Kind::End || token.kind == RtfToken::Kind::Damaged) return std::nullopt;
+        if (!take(token)) return std::nullopt;
+        if (m_groups.empty()) return std::move(m_content);
+    }
+}
+
+// One token; false when the file turns out damaged.
+bool RtfParser::take(const RtfToken& token) {
+    if (token.kind == RtfToken::Kind::Open) return open();
+    if (token.kind == RtfToken::Kind::Close) return close();
+    // The characters after \u that stand in for it in readers without Unicode.
+    if (m_charactersToSkip > 0) {
+        --m_charactersToSkip;
+        return true;
+    }
+    const bool starred = std::exchange(m_starred, false);
+    if (token.kind == RtfToken::Kind::Word) {
+        if (starred && !destinationWord(token.word)) {
+            group().destination = Destination::Skip;
+        } else if (!starred) {
+            word(token);
+        }
+    } else if (token.kind == RtfToken::Kind::Symbol) {
+        symbol(token.byte);
+    } else if (token.kind == RtfToken::Kind::Text) {
+        if (token.byte != '\0') character(FromCodePage1252(static_cast<unsigned char>(token.byte)));
+    } else if (token.kind == RtfToken::Kind::Binary && group().destination == Destination::Picture) {
+        m_picture.binary += token.binary;
+    }
+    return true;
+}
+
+bool RtfParser::open() {
+    if (m_groups.size() >= static_cast<std::size_t>(kMostRtfGroupDepth)) return false;
+    m_charactersToSkip = 0;
+    m_starred = false;
+    GroupState inner = group();
+    inner.startsPicture = false;
+    m_groups.push_back(inner);
+    return true;
+}
+
+bool RtfParser::close() {
+    m_charactersToSkip = 0;
+    m_starred = false;
+    if (group().destination == Destination::FontTable && !m_fontName.isEmpty()) {
+        m_content.fonts[m_fontNumber] = m_fontName.trimmed();
+        m_fontName.clear();
+    }
+    const bool endsPicture = group().startsPicture;
+    m_groups.pop_back();
+    if (endsPicture && !m_groups.empty()) finishPicture();
+    return true;
+}
+
+// A word that starts a destination of its own; false for any other.
+bool RtfParser::destinationWord(const QByteArray& name) {
+    GroupState& state = group();
+    if (state.destination == Destination::Skip) return true;
+    if (name == "fonttbl") {
+        state.destination = Destination::FontTable;
+    } else if (name == "colortbl") {
+        state.destination = Destination::ColourTable;
+        m_colour.reset();
+    } else if (name == "field") {
+        state.field = static_cast<int32_t>(m_fieldInstructions.size());
+        m_fieldInstructions.emplace_back();
+    } else if (name == "fldinst") {
+        state.destination = state.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
+    } else if (name == "fldrslt") {
+        state.destination = Destination::Body;
+        if (state.field >= 0) state.characters.link = HyperlinkTargetOf(m_fieldInstructions[state.field]);
+    } else if (name == "pict") {
+        state.destination = Destination::Picture;
+        state.startsPicture = true;
+        m_picture = {};
+    } else if (name == "shppict") {
+        // Holds the picture that the shape stands for: read as a body group.
+    } else if (isOneOf(kSkippedDestinations, name)) {
+        state.destination = Destination::Skip;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RtfParser::word(const RtfToken& token) {
+    if (destinationWord(token.word)) return;
+    switch (group().destination) {
+    case Destination::Skip:
+        return;
+    case Destination::Picture:
+        return pictureWord(token);
+    case Destination::FontTable:
+        if (token.word == "f") m_fontNumber = token.parameter;
+        return;
+    case Destination::ColourTable:
+        if (token.word == "red" || token.word == "green" || token.word == "blue") {
+            QColor colour = m_colour.value_or(QColor(0, 0, 0));
+            const int value = std::clamp(token.parameter, 0, 255);
+            if (token.word == "red") colour.setRed(value);
+            if (token.word == "green") colour.setGreen(value);
+            if (token.word == "blue") colour.setBlue(value);
+            m_colour = colour;
+        }
+        return;
+    default:
+        return bodyWord(token);
+    }
+}
+
+// Marks, paragraph ends and special characters; they count in the field
+// instruction as in the body, so that its state is the one its result continues.
+void RtfParser::bodyWord(const RtfToken& token) {
+    RtfCharacters& characters = group().characters;
+    if (const FlagWord* flag = findRow(kFlagWords, token.word)) {
+        characters.*(flag->flag) = !token.hasParameter || token.parameter != 0;
+    } else if (const NumberWord* number = findRow(kNumberWords, token.word)) {
+        if (token.hasParameter) characters.*(number->number) = std::clamp(token.parameter, number->least, number->most);
+    } else if (const CharacterWord* special = findRow(kCharacterWords, token.word)) {
+        character(QChar(special->character));
+    } else if (const AlignmentWord* alignment = findRow(kAlignmentWords, token.word)) {
+        group().alignment = alignment->alignment;
+    } else if (isOneOf(kParagraphWords, token.word)) {
+        if (group().destination == Destination::Body) endParagraph();
+    } else if (token.word == "cell") {
+        if (group().destination == Destination::Body) endCell();
+    } else if (token.word == "row") {
+        endRow();
+    } else if (token.word == "intbl") {
+        group().inTable = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "u" && token.hasParameter) {
+        const int32_t unit = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (unit >= 0 && unit <= 0xFFFF) character(QChar(char16_t(unit)));
+        m_charactersToSkip = group().unicodeSkip;
+    } else if (token.word == "uc" && token.hasParameter) {
+        group().unicodeSkip = std::clamp(token.parameter, 0, 8);
+    } else if (token.word == "ulnone") {
+        characters.underline = false;
+    } else if (token.word == "plain") {
+        const QString link = characters.link;
+        characters = RtfCharacters();
+        characters.link = link;
+    } else if (token.word == "pard") {
+        group().alignment = Qt::AlignLeft;
+        group().inTable = false;
+    } else if (token.word == "deff" && token.hasParameter) {
+        m_content.defaultFont = token.parameter;
+    }
+}
+
+void RtfParser::pictureWord(const RtfToken& token) {
+    if (isOneOf(kPictureKinds, token.word)) m_picture.readable = true;
+    if (isOneOf(kOtherPictureKinds, token.word)) m_picture.readable = false;
+    const int32_t value = token.hasParameter ? std::max(token.parameter, 0) : 0;
+    if (token.word == "picwgoal") m_picture.goalWidth = value;
+    if (token.word == "pichgoal") m_picture.goalHeight = value;
+    if (token.word == "picscalex" && value > 0) m_picture.scaleX = value;
+    if (token.word == "picscaley" && value > 0) m_picture.scaleY = value;
+}
+
+void RtfParser::symbol(char symbol) {
+    if (symbol == '*') {
+        m_starred = true;
+        return;
+    }
+    const QByteArray name(1, symbol);
+    if (const CharacterWord* special = findRow(kSymbolCharacters, name)) character(QChar(special->character));
+}
+
+// A character of text goes where the group's destination keeps its text.
+void RtfParser::character(QChar c) {
+    GroupState& state = group();
+    switch (state.destination) {
+    case Destination::Body: {
+        RtfParagraph& paragraph = m_content.paragraphs.back();
+        paragraph.alignment = state.alignment;
+        if (paragraph.runs.empty() || !paragraph.runs.back().picture.isNull() ||
+            !(paragraph.runs.back().characters == state.characters)) {
+            paragraph.runs.push_back({QString(), state.characters, QImage(), QSizeF()});
+        }
+        paragraph.runs.back().text.append(c);
+        return;
+    }
+    case Destination::FontTable:
+        if (c == u';') {
+            m_content.fonts[m_fontNumber] = m_fontName.trimmed();
+            m_fontName.clear();
+        } else {
+            m_fontName.append(c);
+        }
+        return;
+    case Destination::ColourTable:
+        if (c == u';') m_content.colours.push_back(std::exchange(m_colour, std::nullopt));
+        return;
+    case Destination::FieldInstruction:
+        m_fieldInstructions[state.field].append(c);
+        return;
+    case Destination::Picture:
+        if (c.unicode() < 0x80 && std::isxdigit(c.unicode())) m_picture.hex.append(static_cast<char>(c.unicode()));
+        return;
+    case Destination::Skip:
+        return;
+    }
+}
+
+// A paragraph of a table's cell while \intbl holds; one outside ends the table.
+void RtfParser::endParagraph() {
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    paragraph.alignment = group().alignment;
+    if (group().inTable) {
+        placeInTable(paragraph);
+    } else {
+        m_table = -1;
+    }
+    m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::endCell() {
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    paragraph.alignment = group().alignment;
+    placeInTable(paragraph);
+    m_cell = std::min(m_cell + 1, kMostRtfTableCells - 1);
+    m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::endRow() {
+    if (m_table < 0) return;
+    ++m_row;
+    m_cell = 0;
+}
+
+void RtfParser::placeInTable(RtfParagraph& paragraph) {
+    if (m_table < 0) {
+        m_table = m_tables++;
+        m_row = 0;
+        m_cell = 0;
+    }
+    paragraph.table = m_table;
+    paragraph.row = m_row;
+    paragraph.cell = m_cell;
+}
+
+// The picture becomes a run of the paragraph it stands in, at its goal size when the file gives one.
+void RtfParser::finishPicture() {
+    if (!m_picture.readable || group().destination != Destination::Body) return;
+    QByteArray data = QByteArray::fromHex(m_picture.hex) + m_picture.binary;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return;
+    const double twips = shell::TwipsPerPixel;
+    const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / twips : picture.width();
+    const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();
+    const QSizeF size(width * m_picture.scaleX / 100.0, height * m_picture.scaleY / 100.0);
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    paragraph.alignment = group().alignment;
+    paragraph.runs.push_back({QString(), group().characters, picture, size});
+}
+
+// The instruction's words, quoted ones as one, with \" and \\ inside quotes standing for the character.
+QStringList instructionWords(const QString& instruction) {
+    QStringList words;
+    QString current;
+    bool quoted = false;
+    bool inWord = false;
+    for (qsizetype at = 0; at < instruction.size(); ++at) {
+        const QChar c = instruction[at];
+        if (quoted && c == u'\\' && at + 1 < instruction.size()) {
+            current.append(instruction[++at]);
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && c.isSpace()) {
+            if (inWord) words.append(std::exchange(current, QString()));
+            inWord = false;
+        } else {
+            current.append(c);
+            inWord = true;
+        }
+    }
+    if (inWord) words.append(current);
+    return words;
+}
+
+} // namespace
+} // namespace rtf_parser
+
+using namespace rtf_parser;
+
+std::optional<RtfContent> ParseRtf(const QByteArray& bytes) { return RtfParser(bytes).parse(); }
+
+QString HyperlinkTargetOf(const QString& instruction) {
+    const QStringList words = instructionWords(instruction);
+    if (words.isEmpty() || words[0].compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) return {};
+    QString address;
+    QString location;
+    for (qsizetype at = 1; at < words.size(); ++at) {
+        const QString& word = words[at];
+        if (word == QLatin1String("\\l") && at + 1 < words.size()) {
+            location = words[++at];
+        } else if ((word == QLatin1String("\\o") || word == QLatin1String("\\t")) && at + 1 < words.size()) {
+            ++at;
+        } else if (!word.startsWith(u'\\') && address.isEmpty()) {
+            address = word;
+        }
+    }
+    return location.isEmpty() ? address : address + u'#' + location;
+}
+
+} // namespace documents::rtf

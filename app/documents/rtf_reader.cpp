@@ -1,0 +1,176 @@
+// An RTF file's content made a text: marks become character formats, the
+// most common size is left to the control's own, pictures become resources
+// and the paragraphs of a table's cells a table.
+
+#include "app/documents/rtf_format.h"
+
+#include "app/documents/document_errors.h"
+#include "app/documents/rtf_parser.h"
+
+#include <QFont>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace documents {
+namespace rtf_reader {
+namespace {
+
+using rtf::RtfCharacters;
+using rtf::RtfContent;
+using rtf::RtfParagraph;
+using rtf::RtfRun;
+
+// The size most characters have: the body's, which the control's own
+// default size (scaled by its zoom) then stands for.
+int32_t bodyHalfPoints(const RtfContent& content) {
+    std::map<int32_t, qsizetype> characters;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) characters[run.characters.halfPoints] += run.text.size();
+    }
+    int32_t body = 24;
+    qsizetype most = 0;
+    for (const auto& count : characters) {
+        if (count.second > most) {
+            most = count.second;
+            body = count.first;
+        }
+    }
+    return body;
+}
+
+std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
+    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
+    return content.colours[static_cast<std::size_t>(index)];
+}
+
+class TextBuilder {
+public:
+    explicit TextBuilder(const RtfContent& content) : m_content(content), m_bodySize(bodyHalfPoints(content)) {}
+    std::unique_ptr<QTextDocument> build();
+
+private:
+    void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
+    std::size_t insertTable(QTextCursor& cursor, std::size_t first);
+    QTextCharFormat formatOf(const RtfCharacters& characters) const;
+    void insertPicture(QTextCursor& cursor, const RtfRun& run);
+
+    const RtfContent& m_content;
+    const int32_t m_bodySize;
+    std::unique_ptr<QTextDocument> m_text = std::make_unique<QTextDocument>();
+    int m_pictures = 0;
+};
+
+std::unique_ptr<QTextDocument> TextBuilder::build() {
+    QTextCursor cursor(m_text.get());
+    bool freshBlock = true;
+    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    for (std::size_t index = 0; index < paragraphs.size();) {
+        // A table goes after the block the cursor is in, as a table inserted at a block's end does.
+        if (paragraphs[index].table >= 0) {
+            index = insertTable(cursor, index);
+            freshBlock = true;
+            continue;
+        }
+        if (!std::exchange(freshBlock, false)) cursor.insertBlock();
+        fillBlock(cursor, paragraphs[index++]);
+    }
+    return std::move(m_text);
+}
+
+// The runs of a paragraph into the cursor's block, which gets its alignment.
+void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setAlignment(paragraph.alignment);
+    cursor.setBlockFormat(block);
+    for (const RtfRun& run : paragraph.runs) {
+        if (run.picture.isNull()) {
+            cursor.insertText(run.text, formatOf(run.characters));
+        } else {
+            insertPicture(cursor, run);
+        }
+    }
+}
+
+// The table of the paragraph at `first` with all its paragraphs, at the
+// cursor; the cursor is left in the block after it. Returns the index of
+// the first paragraph after the table.
+std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
+    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    std::size_t end = first;
+    int32_t rows = 0;
+    int32_t columns = 0;
+    while (end < paragraphs.size() && paragraphs[end].table == paragraphs[first].table) {
+        rows = std::max(rows, paragraphs[end].row + 1);
+        columns = std::max(columns, paragraphs[end].cell + 1);
+        ++end;
+    }
+    QTextTable* table = cursor.insertTable(rows, columns);
+    std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
+    for (std::size_t index = first; index < end; ++index) {
+        const RtfParagraph& paragraph = paragraphs[index];
+        QTextCursor cell = table->cellAt(paragraph.row, paragraph.cell).lastCursorPosition();
+        const std::size_t place = static_cast<std::size_t>(paragraph.row) * columns + paragraph.cell;
+        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock();
+        fillBlock(cell, paragraph);
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+    return end;
+}
+
+QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
+    QTextCharFormat format;
+    if (characters.bold) format.setFontWeight(QFont::Bold);
+    if (characters.italic) format.setFontItalic(true);
+    if (characters.underline) format.setFontUnderline(true);
+    if (characters.strike) format.setFontStrikeOut(true);
+    const auto font = m_content.fonts.find(characters.font);
+    if (characters.font != m_content.defaultFont && font != m_content.fonts.end() && !font->second.isEmpty()) {
+        format.setFontFamilies({font->second});
+    }
+    if (characters.halfPoints != m_bodySize) format.setFontPointSize(characters.halfPoints / 2.0);
+    if (const std::optional<QColor> colour = colourOf(m_content, characters.colour)) format.setForeground(*colour);
+    if (const std::optional<QColor> colour = colourOf(m_content, characters.background)) {
+        format.setBackground(*colour);
+    }
+    if (!characters.link.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(characters.link);
+    }
+    return format;
+}
+
+void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++m_pictures);
+    m_text->addResource(QTextDocument::ImageResource, QUrl(name), run.picture);
+    QTextImageFormat picture;
+    picture.merge(formatOf(run.characters));
+    picture.setName(name);
+    picture.setWidth(run.pictureSize.width());
+    picture.setHeight(run.pictureSize.height());
+    cursor.insertImage(picture);
+}
+
+// The paragraph mark that ends the last paragraph opens no paragraph of its own.
+void dropClosingParagraph(RtfContent& content) {
+    if (content.paragraphs.size() > 1 && content.paragraphs.back().runs.empty()) content.paragraphs.pop_back();
+}
+
+} // namespace
+} // namespace rtf_reader
+
+using namespace rtf_reader;
+
+FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
+    std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
+    if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    dropClosingParagraph(*content);
+    return {DocumentStatusOf(0), TextBuilder(*content).build()};
+}
+
+} // namespace documents

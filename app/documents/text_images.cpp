@@ -1,0 +1,248 @@
+// Pictures of a document text control: a picture file inserted at a text
+// position, floating or in its line, and the selected picture read and changed.
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_formats.h"
+#include "app/documents/document_page_html.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/documents_window_port.h"
+
+#include "app/base/twips.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace documents {
+namespace text_images {
+
+// What Qt keeps of a picture is its size and float; the rest of its spec is
+// kept in properties of its own (lost in an HTML file, which has no room for them).
+constexpr int kAlignmentProperty = QTextFormat::UserProperty + 21;
+constexpr int kWrapModeProperty = QTextFormat::UserProperty + 22;
+constexpr int kXProperty = QTextFormat::UserProperty + 23;
+constexpr int kYProperty = QTextFormat::UserProperty + 24;
+// Left, top, right, bottom.
+constexpr std::array<int, 4> kDistanceProperties = {QTextFormat::UserProperty + 25, QTextFormat::UserProperty + 26,
+                                                    QTextFormat::UserProperty + 27, QTextFormat::UserProperty + 28};
+constexpr std::array<int32_t ImageSpec::*, 4> kDistances = {&ImageSpec::leftDistance, &ImageSpec::topDistance,
+                                                            &ImageSpec::rightDistance, &ImageSpec::bottomDistance};
+constexpr double kScreenDotsPerMetre = 96 / 0.0254;
+constexpr int kJpegQuality = 85;
+
+struct PictureFile {
+    QImage image;
+    QByteArray format;  // "png", "jpeg", ...
+    QByteArray bytes;
+};
+
+std::optional<PictureFile> decoded(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    PictureFile picture{reader.read(), format, bytes};
+    if (picture.image.isNull()) return std::nullopt;
+    return picture;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, QByteArrayLiteral("jpeg") == format ? kJpegQuality : -1);
+    return bytes;
+}
+
+// The picture is named by its data in the saving mode's form, so that a file
+// of the document keeps exactly those bytes.
+QString dataName(const PictureFile& picture, int32_t saveMode) {
+    QByteArray format = picture.format;
+    QByteArray bytes = picture.bytes;
+    if (saveMode != kImageOwnBytes) {
+        format = saveMode == kImageCompressed ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png");
+        bytes = encoded(picture.image, format.constData());
+    }
+    return QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), QString::fromLatin1(bytes.toBase64()));
+}
+
+// The picture's own size in screen pixels: by its resolution, else one pixel a pixel.
+QSizeF ownSize(const QImage& image) {
+    const auto along = [](int pixels, int dotsPerMetre) {
+        return dotsPerMetre > 0 ? pixels * kScreenDotsPerMetre / dotsPerMetre : double(pixels);
+    };
+    return {along(image.width(), image.dotsPerMeterX()), along(image.height(), image.dotsPerMeterY())};
+}
+
+QSizeF scaled(const QSizeF& size, const ImageSpec& spec) {
+    return {size.width() * spec.scaleX / 100, size.height() * spec.scaleY / 100};
+}
+
+// In whole pixels: a resolution of 96 dots per inch is stored as a whole number of dots per metre.
+QSizeF wholePixels(const QSizeF& size) { return {std::max(1.0, std::round(size.width())), std::max(1.0, std::round(size.height()))}; }
+
+QSizeF sizeByMode(const QImage& image, const ImageSpec& spec, int32_t sizeMode, double textWidth) {
+    switch (sizeMode) {
+    case kImagePixels: return QSizeF(image.size());
+    case kImageOwnSize: return ownSize(image);
+    case kImageFitted: {
+        const QSizeF size = scaled(ownSize(image), spec);
+        return size.width() > textWidth && textWidth > 0 ? size * (textWidth / size.width()) : size;
+    }
+    default: return scaled(ownSize(image), spec);
+    }
+}
+
+bool isValid(const ImageSpec& spec) {
+    return spec.scaleX > 0 && spec.scaleY > 0 && spec.leftDistance >= 0 && spec.topDistance >= 0 &&
+           spec.rightDistance >= 0 && spec.bottomDistance >= 0;
+}
+
+void keepSpec(QTextImageFormat& format, const ImageSpec& spec) {
+    format.setProperty(kAlignmentProperty, spec.alignment);
+    format.setProperty(kWrapModeProperty, spec.wrapMode);
+    format.setProperty(kXProperty, spec.x);
+    format.setProperty(kYProperty, spec.y);
+    for (size_t side = 0; side < kDistances.size(); ++side) {
+        format.setProperty(kDistanceProperties[side], spec.*kDistances[side]);
+    }
+}
+
+int32_t keptOr(const QTextFormat& format, int property, int32_t fallback) {
+    return format.hasProperty(property) ? format.intProperty(property) : fallback;
+}
+
+// The format of the character at the position as the document holds it
+// (a cursor's format leaves out the float).
+QTextImageFormat pictureFormatAt(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().contains(position)) return it.fragment().charFormat().toImageFormat();
+    }
+    return {};
+}
+
+QImage pictureOf(const QTextDocument& document, const QTextImageFormat& format) {
+    return ImageOfResource(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
+}
+
+QTextFrameFormat::Position placementOf(const QTextDocument& document, const QTextImageFormat& format) {
+    const auto* frame = qobject_cast<const QTextFrame*>(document.objectForFormat(format));
+    return frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
+}
+
+// Alignment and wrap as far as Qt's float tells them, the kept ones where it cannot.
+void readPlacement(ImageSpec& spec, const QTextImageFormat& format, QTextFrameFormat::Position placement) {
+    const ImageSpec defaults;
+    const int32_t alignment = keptOr(format, kAlignmentProperty, defaults.alignment);
+    const int32_t wrapMode = keptOr(format, kWrapModeProperty, defaults.wrapMode);
+    if (placement == QTextFrameFormat::InFlow) {
+        spec.wrapMode = kAboveAndBelowWrap;
+        spec.alignment = alignment;
+        return;
+    }
+    spec.wrapMode = wrapMode == kAboveAndBelowWrap ? defaults.wrapMode : wrapMode;
+    if (placement == QTextFrameFormat::FloatRight) {
+        spec.alignment = kRightAlignment;
+    } else {
+        spec.alignment = alignment == kRightAlignment ? defaults.alignment : alignment;
+    }
+}
+
+ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFormat& format) {
+    ImageSpec spec;
+    spec.position = position;
+    readPlacement(spec, format, placementOf(document, format));
+    spec.x = keptOr(format, kXProperty, 0);
+    spec.y = keptOr(format, kYProperty, 0);
+    const QSizeF own = ownSize(pictureOf(document, format));
+    if (own.width() > 0 && format.hasProperty(QTextFormat::ImageWidth)) {
+        spec.scaleX = int32_t(std::lround(format.width() * 100 / own.width()));
+    }
+    if (own.height() > 0 && format.hasProperty(QTextFormat::ImageHeight)) {
+        spec.scaleY = int32_t(std::lround(format.height() * 100 / own.height()));
+    }
+    for (size_t side = 0; side < kDistances.size(); ++side) {
+        spec.*kDistances[side] = keptOr(format, kDistanceProperties[side], spec.*kDistances[side]);
+    }
+    return spec;
+}
+
+// The selection when it is exactly one picture: its first position.
+std::optional<int> selectedPicture(const QTextCursor& cursor) {
+    if (cursor.selectionEnd() - cursor.selectionStart() != 1) return std::nullopt;
+    if (!pictureFormatAt(*cursor.document(), cursor.selectionStart()).isValid()) return std::nullopt;
+    return cursor.selectionStart();
+}
+
+void placePicture(QTextCursor& cursor, const QTextImageFormat& format, const ImageSpec& spec) {
+    cursor.insertImage(format, PlacementOf(spec.alignment, spec.wrapMode));
+}
+
+} // namespace text_images
+
+using namespace text_images;
+
+DocumentFileStatus DocumentTextControl::InsertImageFile(const QString& path, const ImageSpec& spec) {
+    if (!isValid(spec) || spec.position < -1 || spec.position >= document()->characterCount()) {
+        return DocumentStatusOf(kDocumentIllegalCall);
+    }
+    const DocumentFileBytes file = ReadDocumentFileBytes(path, 0, kMostDocumentFileBytes);
+    if (file.status.number != 0) return file.status;
+    const std::optional<PictureFile> picture = decoded(file.bytes);
+    if (!picture) return DocumentStatusOf(kDocumentBadPicture);
+    const SectionPage page = SectionPageOf(CurrentSection());
+    const double textWidth = double(page.width - page.leftMargin - page.rightMargin) / shell::TwipsPerPixel;
+    const QSizeF size = wholePixels(sizeByMode(picture->image, spec, m_imageSizeMode, textWidth));
+    QTextImageFormat format;
+    format.setName(dataName(*picture, m_imageSaveMode));
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    keepSpec(format, spec);
+    document()->addResource(QTextDocument::ImageResource, QUrl(format.name()), picture->image);
+    QTextCursor cursor = textCursor();
+    if (spec.position >= 0) cursor.setPosition(spec.position);
+    placePicture(cursor, format, spec);
+    setTextCursor(cursor);
+    return DocumentStatusOf(0);
+}
+
+std::optional<ImageSpec> DocumentTextControl::ImageAtCaret() const {
+    const std::optional<int> position = selectedPicture(textCursor());
+    if (!position) return std::nullopt;
+    return specOf(*document(), *position, pictureFormatAt(*document(), *position));
+}
+
+// The picture is put in again in its place, so that Qt floats it anew.
+void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
+    const std::optional<int> position = selectedPicture(textCursor());
+    if (!position) return;
+    if (!isValid(spec)) return RaiseError(kDocumentIllegalCall);
+    QTextImageFormat format = pictureFormatAt(*document(), *position);
+    const QSizeF own = ownSize(pictureOf(*document(), format));
+    const QSizeF size = wholePixels(scaled(own, spec));
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    format.clearProperty(QTextFormat::ObjectIndex);
+    keepSpec(format, spec);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    placePicture(cursor, format, spec);
+    cursor.endEditBlock();
+    cursor.setPosition(*position);
+    cursor.setPosition(*position + 1, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void DocumentTextControl::ShowImageDialog() { showDialog(&DocumentsWindowPort::ShowImageDialog); }
+
+} // namespace documents

@@ -1,0 +1,25 @@
+// libFuzzer target: every input is read as an RTF file. The parser must
+// refuse it or give paragraphs whose table places stay within a row's cells;
+// it must never crash, nest past its cap or read outside the bytes, which the
+// sanitizers built into the fuzzer catch. Its seeds are small RTF files of
+// our own writer's shape and of other word processors'.
+
+#include "app/documents/rtf_parser.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace documents::rtf;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    HyperlinkTargetOf(QString::fromLatin1(bytes));
+    const std::optional<RtfContent> content = ParseRtf(bytes);
+    if (!content) return 0;
+    if (content->paragraphs.empty()) std::abort();
+    for (const RtfParagraph& paragraph : content->paragraphs) {
+        if (paragraph.cell < 0 || paragraph.cell >= kMostRtfTableCells || paragraph.row < 0) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,112 @@
+// A replay of damaged RTF files through the text control's load, made here
+// from an intact one: cut short and with a byte changed all along, and files
+// of other writers with deep, huge or broken pieces. None may crash the
+// reader; a file it refuses leaves the document as it was.
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/marked_fields.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace rtf_format_corpus_test {
+namespace {
+
+using documents::DocumentTextControl;
+
+constexpr int32_t kRtf = 5;
+
+struct Damaged {
+    std::string what;
+    QByteArray bytes;
+};
+
+QByteArray intactFile(const QString& path) {
+    DocumentTextControl control;
+    QTextCursor cursor(control.document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(Qt::red);
+    bold.setFontFamilies({"Liberation Serif"});
+    cursor.insertText(QString::fromUtf8("Start Grüße € 漢 "), bold);
+    documents::InsertMarkedField(cursor, "a link", {"https://example.com/\xC3\xBC", documents::kLinkFieldType, 1});
+    cursor.insertBlock();
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    cursor.insertImage(picture, "picture");
+    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
+    EXPECT_EQ(control.Save(path, 0, kRtf).number, 0);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+std::vector<Damaged> damagedFiles(const QByteArray& intact) {
+    std::vector<Damaged> corpus;
+    const qsizetype step = std::max<qsizetype>(1, intact.size() / 400);
+    for (qsizetype at = 0; at < intact.size(); at += step) {
+        corpus.push_back({"cut at " + std::to_string(at), intact.left(at)});
+        QByteArray changed = intact;
+        changed[at] = static_cast<char>(changed[at] ^ 0x21);
+        corpus.push_back({"byte changed at " + std::to_string(at), changed});
+    }
+    const std::vector<Damaged> files = {
+        {"empty", {}},
+        {"deep groups", "{\\rtf1 " + QByteArray("{").repeated(100000)},
+        {"deep groups closed", "{\\rtf1 " + QByteArray("{").repeated(5000) + QByteArray("}").repeated(5000) + "}"},
+        {"a closing brace too many", "{\\rtf1 a}}}}"},
+        {"huge binary", "{\\rtf1 {\\pict\\pngblip\\bin2147483647 x}}"},
+        {"negative binary", "{\\rtf1 {\\pict\\bin-5 x}}"},
+        {"huge numbers", "{\\rtf1 \\f2147483647\\fs99999999999\\cf99999\\highlight-4\\u99999999 x\\uc2147483647\\u65 abc}"},
+        {"fonts and colours out of range", "{\\rtf1{\\fonttbl{\\f-1 A;}}{\\colortbl\\red300;}\\f5\\cf7 x}"},
+        {"a field without parts", "{\\rtf1 {\\field}{\\fldrslt x}{\\fldinst HYPERLINK}}"},
+        {"a field nested in its instruction", "{\\rtf1 {\\field{\\*\\fldinst {\\field{\\*\\fldinst HYPERLINK \"a\"}}}{\\fldrslt y}}}"},
+        {"a picture of garbage", "{\\rtf1 {\\pict\\pngblip\\picwgoal-9\\picscalex0 89504e470d0a1a0a0000}}"},
+        {"a picture of odd hex", "{\\rtf1 {\\pict\\jpegblip abc}}"},
+        {"zero bytes", QByteArray("{\\rtf1 a\0b}", 11)},
+        {"a lone surrogate", "{\\rtf1 \\u-10179?x}"},
+        {"only the header", "{\\rtf1"},
+        {"more cells than a row may have", "{\\rtf1 \\intbl" + QByteArray("x\\cell").repeated(5000) + "\\row}"},
+        {"cells without a table", "{\\rtf1 \\cell\\cell\\row\\row\\nestcell a}"},
+    };
+    corpus.insert(corpus.end(), files.begin(), files.end());
+    return corpus;
+}
+
+TEST(DamagedRtfFiles, NeverCrashTheReaderAndARefusedOneChangesNothing) {
+    testing_support::ensureWidgetApplication();
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.rtf"));
+    const QByteArray intact = intactFile(path);
+    ASSERT_FALSE(intact.isEmpty());
+    int refused = 0;
+    for (const Damaged& damaged : damagedFiles(intact)) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged.bytes);
+        file.close();
+        DocumentTextControl control;
+        control.setPlainText("kept");
+        const documents::DocumentFileStatus status = control.Load(path, 0, kRtf);
+        if (status.number == 0) continue;
+        ++refused;
+        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << damaged.what;
+        EXPECT_EQ(control.toPlainText(), "kept") << damaged.what;
+    }
+    // Every cut file ends inside its group.
+    EXPECT_GT(refused, 400);
+}
+
+} // namespace
+} // namespace rtf_format_corpus_test

@@ -1,0 +1,382 @@
+// RTF files through the text control: a round trip of text and marks, what
+// another reader makes of ours, a word processor's file, and the parser's limits.
+
+#include "app/documents/rtf_format.h"
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/marked_fields.h"
+#include "app/documents/rtf_parser.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace rtf_format_test {
+namespace {
+
+using documents::DocumentTextControl;
+using Scope = DocumentTextControl::FileScope;
+
+constexpr int32_t kRtf = 5;
+const QString kAction = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+// The format of the character at the position (Qt counts from 0).
+QTextCharFormat formatAt(const QTextDocument& text, int position) {
+    const QTextBlock block = text.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().contains(position)) return it.fragment().charFormat();
+    }
+    return {};
+}
+
+int positionOf(const QTextDocument& text, const QString& part) { return int(text.toPlainText().indexOf(part)); }
+
+QTextCharFormat formatOf(const QTextDocument& text, const QString& part) {
+    return formatAt(text, positionOf(text, part));
+}
+
+Qt::Alignment alignmentOf(const QTextDocument& text, const QString& part) {
+    return text.findBlock(positionOf(text, part)).blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+class RtfFile : public ::testing::Test {
+protected:
+    // The text loaded into a control of its own, in place of what it held.
+    const QTextDocument& loaded(const QByteArray& bytes) {
+        writeBytes(path, bytes);
+        read.setPlainText("the previous text");
+        status = read.Load(path, 0, kRtf);
+        return *read.document();
+    }
+
+    // The controls need the application first.
+    const bool application = (testing_support::ensureWidgetApplication(), true);
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.rtf"));
+    DocumentTextControl written;
+    DocumentTextControl read;
+    documents::DocumentFileStatus status;
+};
+
+void insert(QTextCursor& cursor, const QString& text, void (*mark)(QTextCharFormat&)) {
+    QTextCharFormat format;
+    mark(format);
+    cursor.insertText(text, format);
+}
+
+// Every mark the format carries, each on a run of its own, in three aligned paragraphs with two fields.
+void fillDocument(DocumentTextControl& control) {
+    QTextCursor cursor(control.document());
+    insert(cursor, "Bold", [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
+    insert(cursor, " Italic", [](QTextCharFormat& f) { f.setFontItalic(true); });
+    insert(cursor, " Underline", [](QTextCharFormat& f) { f.setFontUnderline(true); });
+    insert(cursor, " Serif", [](QTextCharFormat& f) { f.setFontFamilies({"Liberation Serif"}); });
+    insert(cursor, " Large", [](QTextCharFormat& f) { f.setFontPointSize(20); });
+    insert(cursor, " Red", [](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); });
+    insert(cursor, " Marked", [](QTextCharFormat& f) { f.setBackground(QColor(255, 255, 0)); });
+    cursor.insertText(QString::fromUtf8(" Grüße € 漢字 😀 \\{}\tend"), QTextCharFormat());
+    cursor.insertBlock();
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    cursor.insertText("See ");
+    documents::InsertMarkedField(cursor, "the site", {"https://example.com/a \"b\"\\c", documents::kLinkFieldType, 0});
+    cursor.insertText(" or ", QTextCharFormat());
+    documents::InsertMarkedField(cursor, "the action", {kAction, documents::kLinkFieldType, 1});
+    cursor.insertBlock();
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    cursor.setBlockFormat(right);
+    cursor.insertText("Right", QTextCharFormat());
+}
+
+TEST_F(RtfFile, TextAndMarksLoadBackAsTheyWereWritten) {
+    fillDocument(written);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QTextDocument& text = loaded(bytesOf(path));
+    ASSERT_EQ(status.number, 0);
+
+    EXPECT_EQ(text.toPlainText(), written.toPlainText());
+    EXPECT_EQ(formatOf(text, "Bold").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOf(text, "Italic").fontItalic());
+    EXPECT_FALSE(formatOf(text, "Italic").fontWeight() == QFont::Bold);
+    EXPECT_TRUE(formatOf(text, "Underline").fontUnderline());
+    EXPECT_EQ(formatOf(text, "Serif").fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(formatOf(text, "Large").fontPointSize(), 20);
+    EXPECT_EQ(formatOf(text, "Red").foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(formatOf(text, "Marked").background().color(), QColor(255, 255, 0));
+    // Text of the body size keeps none of its own, so that the control's zoom scales it.
+    EXPECT_FALSE(formatOf(text, "Right").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_FALSE(formatOf(text, "Right").hasProperty(QTextFormat::FontFamilies));
+    EXPECT_EQ(alignmentOf(text, "Bold"), Qt::AlignLeft);
+    EXPECT_EQ(alignmentOf(text, "See"), Qt::AlignHCenter);
+    EXPECT_EQ(alignmentOf(text, "Right"), Qt::AlignRight);
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    const std::vector<documents::MarkedField> before = documents::MarkedFields(*written.document());
+    ASSERT_EQ(fields.size(), 2u);
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        EXPECT_EQ(fields[index].text, before[index].text);
+        EXPECT_EQ(fields[index].start, before[index].start);
+        EXPECT_EQ(fields[index].attributes, before[index].attributes);
+    }
+}
+
+TEST_F(RtfFile, ThePictureOfATextLoadsBackAtItsSize) {
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    written.document()->addResource(QTextDocument::ImageResource, QUrl("blue"), picture);
+    QTextImageFormat image;
+    image.setName("blue");
+    image.setWidth(30);
+    image.setHeight(20);
+    QTextCursor cursor(written.document());
+    cursor.insertText("A ");
+    cursor.insertImage(image);
+    cursor.insertText(" picture");
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QTextDocument& text = loaded(bytesOf(path));
+    ASSERT_EQ(status.number, 0);
+
+    EXPECT_EQ(text.toPlainText(), written.toPlainText());
+    const QTextCharFormat format = formatAt(text, 2);
+    ASSERT_TRUE(format.isImageFormat());
+    EXPECT_EQ(format.toImageFormat().width(), 30);
+    EXPECT_EQ(format.toImageFormat().height(), 20);
+    const QImage back = text.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+    ASSERT_EQ(back.size(), QSize(6, 4));
+    EXPECT_EQ(back.pixelColor(3, 2), QColor(Qt::blue));
+}
+
+QTextTable* onlyTable(const QTextDocument& text) {
+    const QList<QTextFrame*> frames = text.rootFrame()->childFrames();
+    return frames.size() == 1 ? qobject_cast<QTextTable*>(frames[0]) : nullptr;
+}
+
+QString cellText(QTextTable& table, int row, int column) {
+    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+    cursor.setPosition(table.cellAt(row, column).lastPosition(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// Tables keep their rows and cells, and a second round trip writes the same bytes.
+TEST_F(RtfFile, ATableLoadsBackWithItsCells) {
+    QTextCursor cursor(written.document());
+    cursor.insertText("Before");
+    QTextTable* table = cursor.insertTable(2, 3);
+    table->cellAt(0, 0).firstCursorPosition().insertText("A1");
+    QTextCursor twoParagraphs = table->cellAt(1, 2).firstCursorPosition();
+    twoParagraphs.insertText("C2");
+    twoParagraphs.insertBlock();
+    twoParagraphs.insertText("more", [] {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        return bold;
+    }());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("After");
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray first = bytesOf(path);
+    const QTextDocument& text = loaded(first);
+    ASSERT_EQ(status.number, 0);
+
+    EXPECT_EQ(text.toPlainText(), written.toPlainText());
+    QTextTable* back = onlyTable(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->rows(), 2);
+    EXPECT_EQ(back->columns(), 3);
+    EXPECT_EQ(cellText(*back, 0, 0), "A1");
+    EXPECT_EQ(cellText(*back, 1, 2), QString("C2") + QChar::ParagraphSeparator + "more");
+    EXPECT_EQ(formatOf(text, "more").fontWeight(), QFont::Bold);
+    ASSERT_EQ(read.Save(path, 0, kRtf).number, 0);
+    EXPECT_EQ(bytesOf(path), first);
+}
+
+// The default size is written as at 100 %; read back, the control's own zoom scales it again.
+TEST_F(RtfFile, TheZoomIsNotWrittenIntoTheSizes) {
+    written.SetZoom(100);
+    const double fullSize = written.document()->defaultFont().pointSizeF();
+    written.SetZoom(200);
+    written.setPlainText("zoomed");
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray expected = "\\fs" + QByteArray::number(qRound(fullSize * 2));
+    EXPECT_TRUE(bytesOf(path).contains(expected + '\n')) << bytesOf(path).toStdString();
+    EXPECT_FALSE(formatOf(loaded(bytesOf(path)), "zoomed").hasProperty(QTextFormat::FontPointSize));
+}
+
+TEST_F(RtfFile, TheSelectionAloneIsWrittenAndReadIntoAnotherSelection) {
+    fillDocument(written);
+    written.SetSelection(positionOf(*written.document(), "Italic"), 6);
+    ASSERT_EQ(written.Save(path, 0, kRtf, Scope::Selection).number, 0);
+    read.setPlainText("one two three");
+    read.SetSelection(4, 3);
+    ASSERT_EQ(read.Load(path, 0, kRtf, Scope::Selection).number, 0);
+    EXPECT_EQ(read.toPlainText(), "one Italic three");
+    EXPECT_TRUE(formatOf(*read.document(), "Italic").fontItalic());
+    read.undo();
+    EXPECT_EQ(read.toPlainText(), "one two three");
+}
+
+TEST_F(RtfFile, AnotherReaderReadsOurFile) {
+    fillDocument(written);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    QProcess unrtf;
+    unrtf.start("unrtf", {"--text", path});
+    ASSERT_TRUE(unrtf.waitForFinished(20000));
+    ASSERT_EQ(unrtf.exitCode(), 0);
+    // unrtf writes Latin-1.
+    const QString output = QString::fromLatin1(unrtf.readAllStandardOutput());
+    EXPECT_TRUE(output.contains(QString::fromUtf8("Bold Italic Underline Serif Large Red Marked Grüße"))) << output.toStdString();
+    EXPECT_TRUE(output.contains("See the site or the action")) << output.toStdString();
+    EXPECT_TRUE(output.contains("\nRight")) << output.toStdString();
+}
+
+// The shape another word processor gives its files: tables of styles and
+// fonts, an information group, a header, \plain marks, fields with switches,
+// pictures with a stand-in, a table, fallback bytes after \u.
+const QByteArray kWordProcessorFile =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033"
+    "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fprq2\\fcharset0 Arial{\\*\\falt Helvetica};}}\r\n"
+    "{\\colortbl ;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n"
+    "{\\*\\generator Riched20 10.0.19041}{\\stylesheet{\\s0 Normal;}{\\*\\cs15 \\ul\\cf1 Hyperlink;}}\r\n"
+    "{\\info{\\title Pump notes}{\\author Someone}}\r\n"
+    "{\\header \\pard\\plain header text\\par}\r\n"
+    "\\viewkind4\\uc1\\pard\\sa200\\sl276\\slmult1\\qc\\plain\\f1\\fs32\\b Pump station\\b0\\par\r\n"
+    "\\pard\\plain\\f0\\fs24 Caf\\'e9 \\u8364\\'80  costs {\\i more}\\tab "
+    "{\\field{\\*\\fldinst{HYPERLINK \"https://example.com/pump\" \\\\o \"tip\"}}{\\fldrslt{\\cs15\\ul\\cf1 the manual}}}"
+    " and {\\field{\\*\\fldinst HYPERLINK \\\\l \"part2\"}{\\fldrslt below}}"
+    "{\\*\\bkmkstart part2}{\\*\\bkmkend part2}.\\par\r\n"
+    "{\\*\\shppict{\\pict{\\*\\picprop}\\wmetafile8\\picw10\\pich10 0102}}{\\nonshppict{\\pict\\wmetafile8 0102}}"
+    "\\pard\\plain\\f0\\fs24\\intbl A1\\cell B1\\cell\\row\r\n"
+    "\\pard\\plain\\f0\\fs24\\cf2 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} red \\ldblquote q\\rdblquote\\line next\\par\r\n"
+    "}\r\n";
+
+TEST_F(RtfFile, AWordProcessorsFileLoads) {
+    const QTextDocument& text = loaded(kWordProcessorFile);
+    ASSERT_EQ(status.number, 0) << status.description.toStdString();
+    const QString expected = QString::fromUtf8(
+        "Pump station\nCafé €  costs more\tthe manual and below.\nA1\nB1\n1 red \u201Cq\u201D\nnext");
+    EXPECT_EQ(text.toPlainText(), expected);
+    const QTextCharFormat title = formatOf(text, "Pump station");
+    EXPECT_EQ(title.fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.fontPointSize(), 16);
+    EXPECT_EQ(title.fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_EQ(alignmentOf(text, "Pump station"), Qt::AlignHCenter);
+    EXPECT_FALSE(formatOf(text, "Caf").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_FALSE(formatOf(text, "Caf").hasProperty(QTextFormat::FontFamilies));
+    EXPECT_TRUE(formatOf(text, "more").fontItalic());
+    EXPECT_EQ(formatOf(text, "red").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatOf(text, "the manual").foreground().color(), QColor(0, 0, 255));
+    QTextTable* table = onlyTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(cellText(*table, 0, 1), "B1");
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].text, "the manual");
+    EXPECT_EQ(fields[0].attributes.data, "https://example.com/pump");
+    EXPECT_EQ(fields[1].attributes.data, "#part2");
+}
+
+TEST(RtfHyperlinks, TheTargetComesFromAHyperlinkInstructionOnly) {
+    const struct {
+        const char* name;
+        QString instruction;
+        QString target;
+    } cases[] = {
+        {"quoted", " HYPERLINK \"https://example.com/a b\" ", "https://example.com/a b"},
+        {"unquoted, lower case", "hyperlink https://example.com", "https://example.com"},
+        {"escaped quote and backslash", "HYPERLINK \"a\\\"b\\\\c\"", "a\"b\\c"},
+        {"a location", "HYPERLINK \"doc.rtf\" \\l \"part\"", "doc.rtf#part"},
+        {"a tip before the address", "HYPERLINK \\o \"tip\" \"x.html\"", "x.html"},
+        {"another field", "PAGE \\* MERGEFORMAT", ""},
+        {"no address", "HYPERLINK", ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(documents::rtf::HyperlinkTargetOf(c.instruction), c.target) << c.name;
+}
+
+TEST(RtfUnicode, TheFallbackAfterUIsSkippedAsUcSays) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"one fallback byte", "{\\rtf1 a\\u8364?b}", QString::fromUtf8("a€b")},
+        {"two fallbacks", "{\\rtf1\\uc2 a\\u8364\\'80\\'80b}", QString::fromUtf8("a€b")},
+        {"none", "{\\rtf1\\uc0 a\\u8364 b}", QString::fromUtf8("a€b")},
+        {"negative", "{\\rtf1 \\u-3913?}", QString(QChar(0xF0B7))},
+        {"a surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}", QString::fromUtf8("😀")},
+        {"the group ends the fallback", "{\\rtf1\\uc3 {\\u8364?}b}", QString::fromUtf8("€b")},
+        {"code page 1252", "{\\rtf1 \\'80\\'9f\\'e4}", QString::fromUtf8("€Ÿä")},
+    };
+    for (const auto& c : cases) {
+        const documents::FormatRead read = documents::ReadRtf(c.bytes, {});
+        ASSERT_NE(read.text, nullptr) << c.name;
+        EXPECT_EQ(read.text->toPlainText(), c.text) << c.name;
+    }
+}
+
+TEST(RtfDamage, FilesThatAreNotWholeRtfAreDamaged) {
+    testing_support::ensureWidgetApplication();
+    const QByteArray deepest = QByteArray("{").repeated(documents::kMostRtfGroupDepth - 1);
+    const QByteArray closing = QByteArray("}").repeated(documents::kMostRtfGroupDepth - 1);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool damaged;
+    } cases[] = {
+        {"groups as deep as allowed", "{\\rtf1 " + deepest + "x" + closing + "}", false},
+        {"one group deeper", "{\\rtf1 {" + deepest + "x" + closing + "}}", true},
+        {"not RTF", "hello", true},
+        {"empty", "", true},
+        {"cut inside a group", "{\\rtf1 {\\b a}", true},
+        {"a bad hex byte", "{\\rtf1 \\'4g}", true},
+        {"a cut hex byte", "{\\rtf1 \\'4", true},
+        {"binary data past the end", "{\\rtf1 {\\pict\\bin900 ab}}", true},
+        {"a backslash at the end", "{\\rtf1 \\", true},
+        {"a word too long", "{\\rtf1 \\" + QByteArray("a").repeated(40) + "}", true},
+        {"an empty document", "{\\rtf1}", false},
+        {"a broken picture", "{\\rtf1 a{\\pict\\pngblip 0011zz}b}", false},
+    };
+    for (const auto& c : cases) {
+        const documents::FormatRead read = documents::ReadRtf(c.bytes, {});
+        EXPECT_EQ(read.status.number, c.damaged ? documents::kDocumentDamagedFile : 0) << c.name;
+        EXPECT_EQ(read.text == nullptr, c.damaged) << c.name;
+    }
+}
+
+TEST_F(RtfFile, ADamagedFileLeavesTheDocumentAsItWas) {
+    loaded("{\\rtf1 {\\b cut");
+    EXPECT_EQ(status.number, documents::kDocumentDamagedFile);
+    EXPECT_EQ(read.toPlainText(), "the previous text");
+}
+
+} // namespace
+} // namespace rtf_format_test
