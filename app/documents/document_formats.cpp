@@ -33,10 +33,6 @@ DocumentFileStatus refusedFormat(int32_t format) {
     return DocumentStatusOf(format == kWordFormat ? kDocumentFormatNotAvailable : kDocumentIllegalCall);
 }
 
-// Qt lays out frames and tables nested in each other in a time that doubles
-// with each level: a read text nested deeper than this is refused.
-constexpr int kMostFrameNesting = 10;
-
 int frameNesting(const QTextFrame& frame) {
     int deepest = 0;
     for (const QTextFrame* child : frame.childFrames()) deepest = std::max(deepest, 1 + frameNesting(*child));
