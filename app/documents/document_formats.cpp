@@ -5,6 +5,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
+#include "app/documents/docx_format.h"
 
 #include <QFileInfo>
 #include <QTextDocument>
@@ -14,7 +15,9 @@ namespace documents {
 namespace {
 
 // One row per format: its number, reader and writer.
-constexpr std::array<DocumentFormatCodec, 0> kFormatCodecs{};
+constexpr std::array<DocumentFormatCodec, 1> kFormatCodecs{{
+    {kWordXmlFormat, ReadDocxFormat, WriteDocxFormat},
+}};
 
 // Why a format number has no codec: .doc files need a library this system does not have.
 DocumentFileStatus refusedFormat(int32_t format) {

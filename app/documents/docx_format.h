@@ -1,0 +1,17 @@
+// Word documents (.docx, format 13): a zip package of WordprocessingML read
+// into a text and written from one, on our own reader and writer.
+#pragma once
+
+#include "app/documents/document_formats.h"
+
+namespace documents {
+
+// Outside packages are read under caps (zip entries, their inflated sizes,
+// the XML's nesting, the cells of its tables); an XML part with a document
+// type is refused. Nothing outside the package is ever fetched.
+FormatRead ReadDocxFormat(const QByteArray& bytes, const QString& folder);
+// Paragraphs, runs with their marks, hyperlinks (marked fields) and tables;
+// the default font at 100 % in the package's styles.
+DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes);
+
+} // namespace documents

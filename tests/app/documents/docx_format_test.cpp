@@ -1,0 +1,217 @@
+// Word documents (format 13) through the text control: what it writes loads
+// back with its marks, links and tables, outside readers read it, and a
+// package in Word's own shape loads.
+
+#include "app/documents/docx_format.h"
+
+#include "app/documents/document_files.h"
+#include "app/documents/marked_fields.h"
+#include "app/documents/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace docx_format_test {
+namespace {
+
+using documents::DocumentTextControl;
+constexpr int32_t kDocx = documents::kWordXmlFormat;
+const QString kSite = "https://example.com/motors?a=1&b=2";
+const QString kActionLink = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
+
+QTextCharFormat marks(void (*set)(QTextCharFormat&)) {
+    QTextCharFormat format;
+    set(format);
+    return format;
+}
+
+void insertField(QTextCursor& cursor, const QString& text, const QString& data, int32_t editAttribute) {
+    documents::InsertMarkedField(cursor, text, {data, documents::kLinkFieldType, editAttribute});
+}
+
+// A paragraph of marked runs, a centred one, tabs and line breaks, two links and a table.
+void fillDocument(DocumentTextControl& control) {
+    QTextCursor cursor(control.document());
+    cursor.insertText("Start ");
+    cursor.insertText("bold", marks([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("italic", marks([](QTextCharFormat& f) { f.setFontItalic(true); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("under", marks([](QTextCharFormat& f) { f.setFontUnderline(true); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("mono", marks([](QTextCharFormat& f) {
+                          f.setFontFamilies({"Liberation Mono"});
+                          f.setFontPointSize(14);
+                          f.setForeground(QColor(200, 0, 0));
+                      }));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.insertBlock(centred, QTextCharFormat());
+    cursor.insertText(QString("Centred\tafter a tab") + QChar::LineSeparator + "next line");
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Links: ");
+    insertField(cursor, "the site", kSite, 0);
+    cursor.insertText(" and ", QTextCharFormat());
+    insertField(cursor, "the action", kActionLink, 1);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextTable* table = cursor.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("Coil");
+    table->cellAt(0, 1).firstCursorPosition().insertText("K1", marks([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+    table->cellAt(1, 0).firstCursorPosition().insertText("Lamp");
+    table->cellAt(1, 1).firstCursorPosition().insertText("H1");
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("End");
+}
+
+QTextCharFormat formatOfText(const QTextDocument& document, const QString& text) {
+    QTextCursor cursor = document.find(text);
+    EXPECT_FALSE(cursor.isNull()) << text.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+const QTextTable* firstTable(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+class DocxFile : public testing_support::TextControlTest {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+
+    // Another control, holding a text of its own, loads the file whole.
+    void loadBack(const QString& file) {
+        read.setPlainText("the previous text");
+        ASSERT_EQ(read.Load(file, 0, kDocx).number, 0);
+    }
+
+    testing_support::TemporaryFolder folder;
+    DocumentTextControl read;
+};
+
+TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksAndTable) {
+    fillDocument(*control);
+    ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+    loadBack(path("copy.docx"));
+    const QTextDocument& text = *read.document();
+    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+
+    EXPECT_EQ(formatOfText(text, "bold").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOfText(text, "Start").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOfText(text, "italic").fontItalic());
+    EXPECT_TRUE(formatOfText(text, "under").fontUnderline());
+    const QTextCharFormat mono = formatOfText(text, "mono");
+    EXPECT_EQ(mono.fontFamilies().toStringList(), QStringList{"Liberation Mono"});
+    EXPECT_EQ(mono.fontPointSize(), 14);
+    EXPECT_EQ(mono.foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(text.find("Centred").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(text.find("Start").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].text, "the site");
+    EXPECT_EQ(fields[0].attributes, (documents::FieldAttributes{kSite, documents::kLinkFieldType, 0}));
+    EXPECT_EQ(fields[1].text, "the action");
+    EXPECT_EQ(fields[1].attributes, (documents::FieldAttributes{kActionLink, documents::kLinkFieldType, 1}));
+
+    const QTextTable* table = firstTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(formatOfText(text, "K1").fontWeight(), QFont::Bold);
+}
+
+TEST_F(DocxFile, MergedCellsAndANestedTableLoadBackAsTheyWere) {
+    QTextCursor cursor(control->document());
+    cursor.insertText("Before");
+    QTextTable* table = cursor.insertTable(3, 3);
+    table->cellAt(0, 0).firstCursorPosition().insertText("wide");
+    table->mergeCells(0, 0, 1, 2);
+    table->cellAt(0, 2).firstCursorPosition().insertText("tall");
+    table->mergeCells(0, 2, 3, 1);
+    QTextCursor inner = table->cellAt(2, 0).firstCursorPosition();
+    inner.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition().insertText("inner");
+    ASSERT_EQ(control->Save(path("merged.docx"), 0, kDocx).number, 0);
+
+    loadBack(path("merged.docx"));
+    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+    const QTextTable* readTable = firstTable(*read.document());
+    ASSERT_NE(readTable, nullptr);
+    EXPECT_EQ(readTable->rows(), 3);
+    EXPECT_EQ(readTable->columns(), 3);
+    EXPECT_EQ(readTable->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(readTable->cellAt(0, 2).rowSpan(), 3);
+    ASSERT_EQ(readTable->childFrames().size(), 1);
+    const QTextTable* innerTable = qobject_cast<QTextTable*>(readTable->childFrames()[0]);
+    ASSERT_NE(innerTable, nullptr);
+    EXPECT_EQ(readTable->cellAt(innerTable->firstPosition()).row(), 2);
+    EXPECT_EQ(innerTable->columns(), 2);
+}
+
+TEST_F(DocxFile, TheSelectionIsSavedAloneAndLoadsInPlaceOfAnotherSelection) {
+    fillDocument(*control);
+    control->SetSelection(6, 4);  // "bold"
+    ASSERT_EQ(control->Save(path("part.docx"), 0, kDocx, DocumentTextControl::FileScope::Selection).number, 0);
+
+    read.setPlainText("one two three");
+    read.SetSelection(4, 3);
+    ASSERT_EQ(read.Load(path("part.docx"), 0, kDocx, DocumentTextControl::FileScope::Selection).number, 0);
+    EXPECT_EQ(read.toPlainText(), "one bold three");
+    EXPECT_EQ(formatOfText(*read.document(), "bold").fontWeight(), QFont::Bold);
+    read.undo();
+    EXPECT_EQ(read.toPlainText(), "one two three");
+}
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Texts, bold runs, the table's cells and the hyperlink targets as python-docx
+// reads them (the system's Python, which the python3-docx package serves).
+constexpr auto kPythonReader = R"(import docx, sys
+d = docx.Document(sys.argv[1])
+print("P:" + "|".join(p.text for p in d.paragraphs).replace("\n", "/"))
+print("B:" + "|".join(r.text for p in d.paragraphs for r in p.runs if r.bold))
+print("T:" + "|".join(c.text for row in d.tables[0].rows for c in row.cells))
+print("L:" + "|".join(r.target_ref for r in d.part.rels.values() if r.reltype.endswith("/hyperlink")))
+)";
+
+TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableAndLinkTargets) {
+    fillDocument(*control);
+    control->SetZoom(200);
+    ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+
+    const QString listing = runTool("unzip", {"-l", path("copy.docx")});
+    for (const char* entry : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml"}) {
+        EXPECT_TRUE(listing.contains(entry)) << entry;
+    }
+    // The default size is written as at 100 %.
+    const QString styles = runTool("unzip", {"-p", path("copy.docx"), "word/styles.xml"});
+    const int halfPoints = qRound(read.document()->defaultFont().pointSizeF() * 2);
+    EXPECT_TRUE(styles.contains(QString("<w:sz w:val=\"%1\"/>").arg(halfPoints))) << styles.toStdString();
+
+    const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and ||End");
+    EXPECT_EQ(lines[1], "B:bold");
+    EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
+    EXPECT_TRUE(lines[3].startsWith("L:" + kSite + "|trfield:")) << lines[3].toStdString();
+}
+
+} // namespace
+} // namespace docx_format_test
