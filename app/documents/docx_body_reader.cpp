@@ -8,6 +8,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/docx_formatting.h"
+#include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
 
 #include <QTextCursor>
@@ -26,7 +27,7 @@ constexpr int kMostNesting = 32;
 constexpr size_t kMostFields = 64;
 // What the tables of one text may hold: Word allows 63 columns.
 constexpr int kMostColumns = 64;
-constexpr int64_t kMostCells = 200000;
+constexpr int64_t kMostCells = 50000;
 
 constexpr std::array<const char*, 7> kWrappers{"sdt", "sdtContent", "customXml", "smartTag", "ins", "moveTo", "dir"};
 
@@ -93,10 +94,13 @@ struct OpenField {
 class BodyReader {
 public:
     BodyReader(const QByteArray& bytes, const RelationshipTargets& links, QTextDocument& text)
-        : m_xml(bytes), m_links(links), m_cursor(&text) {}
+        : m_bytes(bytes), m_xml(bytes), m_links(links), m_cursor(&text) {}
 
     int32_t read() {
         if (!OpenRootElement(m_xml) || !IsWordElement(m_xml, "document")) return kDocumentDamagedFile;
+        const std::optional<std::map<qint64, TableSize>> sizes = ScanTableSizes(m_bytes, kMostColumns);
+        if (!sizes) return kDocumentDamagedFile;
+        m_tableSizes = *sizes;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "body")) {
                 readBlocks(0);
@@ -257,40 +261,37 @@ private:
     // Cells merged downwards: the row where each column's merge began.
     using VerticalMerges = std::map<int, int>;
 
+    // The table is made whole at its size from the first pass, so that
+    // its cells are counted against the cap before any is made.
     void readTable(int depth) {
         if (tooDeep(depth)) return;
-        QTextTable* table = nullptr;
+        const auto size = m_tableSizes.find(m_xml.characterOffset());
+        if (size == m_tableSizes.end() || size->second.rows == 0 || size->second.columns == 0) {
+            m_xml.skipCurrentElement();
+            return;
+        }
+        if (size->second.columns > kMostColumns) return refuseAsTooLarge();
+        m_cells += int64_t(size->second.rows) * size->second.columns;
+        if (m_cells > kMostCells) return refuseAsTooLarge();
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns);
         VerticalMerges merges;
         int row = 0;
         while (m_xml.readNextStartElement()) {
-            if (!IsWordElement(m_xml, "tr")) {
-                m_xml.skipCurrentElement();
-                continue;
-            }
-            if (table == nullptr) {
-                table = m_cursor.insertTable(1, 1);
-                m_cells += 1;
+            if (IsWordElement(m_xml, "tr") && row < table->rows()) {
+                readRow(*table, row++, merges, depth);
             } else {
-                addCells(table->columns());
-                table->appendRows(1);
+                m_xml.skipCurrentElement();
             }
-            readRow(*table, row++, merges, depth);
         }
-        if (table == nullptr) return;
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
     }
 
-    void addCells(int64_t cells) {
-        m_cells += cells;
-        if (m_cells > kMostCells) refuseAsTooLarge();
-    }
-
     void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {
         int column = 0;
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "tc") && !m_xml.hasError()) {
+            if (IsWordElement(m_xml, "tc")) {
                 column += readCell(table, row, column, merges, depth);
             } else {
                 m_xml.skipCurrentElement();
@@ -342,15 +343,9 @@ private:
         return properties.span;
     }
 
+    // False for a cell outside the table's size (the first pass counted it: never).
     bool placeInCell(QTextTable& table, int row, int column, int span) {
-        if (column + span > kMostColumns) {
-            refuseAsTooLarge();
-            return false;
-        }
-        if (column + span > table.columns()) {
-            addCells(int64_t(table.rows()) * (column + span - table.columns()));
-            table.appendColumns(column + span - table.columns());
-        }
+        if (column + span > table.columns()) return false;
         m_cursor = table.cellAt(row, column).firstCursorPosition();
         m_freshBlock = true;
         return true;
@@ -365,8 +360,10 @@ private:
         if (start != merges.end()) table.mergeCells(start->second, column, row - start->second + 1, properties.span);
     }
 
+    const QByteArray& m_bytes;
     QXmlStreamReader m_xml;
     const RelationshipTargets& m_links;
+    std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;
     bool m_freshBlock = true;
     bool m_tooLarge = false;

@@ -172,6 +172,83 @@ TEST_F(DocxFile, TheSelectionIsSavedAloneAndLoadsInPlaceOfAnotherSelection) {
     EXPECT_EQ(read.toPlainText(), "one two three");
 }
 
+// A package as Word writes one: the main part named by the package's
+// relationships, content controls, revisions, bookmarks, a picture, a
+// hyperlink element and HYPERLINK and PAGE fields, a table with cells merged
+// across and down, and properties we do not keep.
+const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"
+ xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+ xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+ xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+ xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" mc:Ignorable="w14"><w:body>
+<w:sdt><w:sdtPr><w:id w:val="7"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>Contents</w:t></w:r></w:p></w:sdtContent></w:sdt>
+<w:p w:rsidR="00A1" w14:paraId="1A2B"><w:pPr><w:pStyle w:val="Heading1"/><w:jc w:val="center"/><w:rPr><w:b/></w:rPr></w:pPr>
+<w:bookmarkStart w:id="0" w:name="_Top"/><w:r><w:rPr><w:b/><w:bCs/></w:rPr><w:t>Motor</w:t></w:r><w:proofErr w:type="spellStart"/>
+<w:r><w:t xml:space="preserve"> start</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>
+<w:p><w:r><w:rPr><w:rFonts w:ascii="Liberation Serif" w:hAnsi="Liberation Serif"/><w:b w:val="0"/><w:i/><w:color w:val="FF0000"/><w:sz w:val="28"/><w:u w:val="double"/></w:rPr><w:t>red</w:t></w:r>
+<w:del w:id="1" w:author="A"><w:r><w:delText>gone</w:delText></w:r></w:del><w:ins w:id="2" w:author="A"><w:r><w:t xml:space="preserve"> added </w:t></w:r></w:ins>
+<w:r><w:drawing><wp:inline><wp:extent cx="1" cy="1"/></wp:inline></w:drawing></w:r>
+<w:hyperlink r:id="rId9" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr><w:t>site</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve"> </w:t></w:r>
+<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> HYPERLINK \o "a tip" "https://example.org/manual" </w:instrText></w:r>
+<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>manual</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
+<w:r><w:t xml:space="preserve"> page </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>
+<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>
+<w:tbl><w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>
+<w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>tall</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:trPr><w:trHeight w:val="400"/></w:trPr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>
+</w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
+
+QByteArray wordPackage() {
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/word/main.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/main.xml", kWordMainPart},
+                                            {"word/_rels/main.xml.rels", mainRelationships}},
+                                           package));
+    return package;
+}
+
+TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
+    QFile file(path("word.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wordPackage());
+    file.close();
+    loadBack(path("word.docx"));
+    const QTextDocument& text = *read.document();
+    EXPECT_EQ(read.toPlainText(), "Contents\nMotor start\nred added site manual page 3\nwide\ntall\na\nb\nEnd");
+
+    EXPECT_EQ(text.find("Motor").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(formatOfText(text, "Motor").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOfText(text, "start").fontWeight(), QFont::Bold);
+    const QTextCharFormat red = formatOfText(text, "red");
+    EXPECT_NE(red.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(red.fontItalic());
+    EXPECT_TRUE(red.fontUnderline());
+    EXPECT_EQ(red.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(red.fontPointSize(), 14);
+    EXPECT_EQ(red.foreground().color(), QColor(Qt::red));
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].text, "site");
+    EXPECT_EQ(fields[0].attributes.data, "https://example.com/x");
+    EXPECT_EQ(fields[1].text, "manual");
+    EXPECT_EQ(fields[1].attributes.data, "https://example.org/manual");
+
+    const QTextTable* table = firstTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
+}
+
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
