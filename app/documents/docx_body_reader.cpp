@@ -49,8 +49,8 @@ QStringList instructionWords(const QString& instruction) {
     bool quoted = false;
     for (const QChar c : instruction) {
         if (c == u'"') {
-            if (quoted) words.push_back(word);
-            if (quoted || !word.isEmpty()) word.clear();
+            if (quoted || !word.isEmpty()) words.push_back(word);
+            word.clear();
             quoted = !quoted;
         } else if (c.isSpace() && !quoted) {
             if (!word.isEmpty()) words.push_back(word);
@@ -301,8 +301,8 @@ private:
 
     struct CellProperties {
         int span = 1;
-        bool merged = false;      // w:vMerge present
-        bool restarted = false;   // w:vMerge's value "restart": the first cell of a merge
+        bool merged = false;     // w:vMerge present
+        bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
     };
@@ -310,7 +310,9 @@ private:
     CellProperties readCellProperties() {
         CellProperties properties;
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "gridSpan")) properties.span = qBound(1, WordAttribute(m_xml, "val").toInt(), kMostColumns);
+            if (IsWordElement(m_xml, "gridSpan")) {
+                properties.span = qBound(1, WordAttribute(m_xml, "val").toInt(), kMostColumns);
+            }
             if (IsWordElement(m_xml, "vMerge")) {
                 properties.merged = true;
                 properties.restarted = WordAttribute(m_xml, "val") == "restart";

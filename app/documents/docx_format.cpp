@@ -50,7 +50,8 @@ Relationships readRelationships(const QByteArray& bytes) {
         if (xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
             relationships.rows.push_back({a.value("Id").toString(), a.value("Type").toString(),
-                                          a.value("Target").toString(), a.value("TargetMode") == QLatin1String("External")});
+                                          a.value("Target").toString(),
+                                          a.value("TargetMode") == QLatin1String("External")});
         }
         xml.skipCurrentElement();
     }
@@ -67,7 +68,8 @@ int32_t errorOfFault(ZipFault fault) {
 QString mainPartName(ZipPackageReader& package) {
     const ZipEntryRead rels = package.read(QStringLiteral("_rels/.rels"));
     for (const Relationship& row : readRelationships(rels.bytes).rows) {
-        if (!row.external && (row.type == QLatin1String(kMainPartType) || row.type == QLatin1String(kStrictMainPartType))) {
+        if (!row.external &&
+            (row.type == QLatin1String(kMainPartType) || row.type == QLatin1String(kStrictMainPartType))) {
             return row.target.startsWith(u'/') ? row.target.mid(1) : row.target;
         }
     }
@@ -115,8 +117,8 @@ QByteArray contentTypes() {
     xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Default"));
     xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
     xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
-    const std::array<std::array<const char*, 2>, 2> parts{{{"/word/document.xml", kMainPartContent},
-                                                           {"/word/styles.xml", kStylesContent}}};
+    const std::array<std::array<const char*, 2>, 2> parts{
+        {{"/word/document.xml", kMainPartContent}, {"/word/styles.xml", kStylesContent}}};
     for (const std::array<const char*, 2>& part : parts) {
         xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
         xml.writeAttribute(QStringLiteral("PartName"), QLatin1String(part[0]));
@@ -144,9 +146,11 @@ QByteArray relationshipsOf(const std::vector<Relationship>& rows) {
 }
 
 std::vector<Relationship> mainPartRelationships(const std::vector<QString>& linkTargets) {
-    std::vector<Relationship> rows{{QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
+    std::vector<Relationship> rows{
+        {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
     for (size_t i = 0; i < linkTargets.size(); ++i) {
-        rows.push_back({docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), linkTargets[i], true});
+        rows.push_back(
+            {docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), linkTargets[i], true});
     }
     return rows;
 }

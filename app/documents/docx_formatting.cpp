@@ -81,8 +81,8 @@ bool isBold(const QTextCharFormat& format) {
 }
 
 bool isUnderlined(const QTextCharFormat& format) {
-    return format.fontUnderline() ||
-           (format.hasProperty(QTextFormat::TextUnderlineStyle) && format.underlineStyle() != QTextCharFormat::NoUnderline);
+    return format.fontUnderline() || (format.hasProperty(QTextFormat::TextUnderlineStyle) &&
+                                      format.underlineStyle() != QTextCharFormat::NoUnderline);
 }
 
 QString familyOf(const QTextCharFormat& format) {

@@ -102,6 +102,7 @@ protected:
 TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksAndTable) {
     fillDocument(*control);
     ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"copy.docx"});  // no temporary file beside it
     loadBack(path("copy.docx"));
     const QTextDocument& text = *read.document();
     EXPECT_EQ(read.toPlainText(), control->toPlainText());
