@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QImage>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,20 +19,28 @@ namespace documents::docx {
 // The external targets of the part's relationships by their ids: where its hyperlinks lead.
 using RelationshipTargets = std::map<QString, QString>;
 
+// The picture of a relationship of the part; a null image for none that can be shown.
+using PictureSource = std::function<QImage(const QString& relationshipId)>;
+
 // Reads the part into the empty text; hyperlinks, including HYPERLINK fields,
-// become anchors with their targets. Returns 0, kDocumentDamagedFile for XML
-// that is not well formed, has a document type or nests too deeply, or
-// kDocumentFileTooLarge for tables of more cells than a text should hold.
-int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, QTextDocument& text);
+// become anchors with their targets, and pictures resources of the text.
+// Returns 0, kDocumentDamagedFile for XML that is not well formed, has a
+// document type or nests too deeply, or kDocumentFileTooLarge for tables of
+// more cells than a text should hold.
+int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, const PictureSource& pictures,
+                     QTextDocument& text);
 
 // The part as written: its hyperlinks' targets, the n-th (from 0) under the
-// relationship id LinkRelationshipId(n).
+// relationship id LinkRelationshipId(n), and its pictures as PNG files, the
+// n-th under PictureRelationshipId(n).
 struct DocxBody {
     QByteArray xml;
     std::vector<QString> linkTargets;
+    std::vector<QByteArray> pictures;
 };
 // The page and the header and footer distances are the first section's and the parts'.
 DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts);
 QString LinkRelationshipId(size_t index);
+QString PictureRelationshipId(size_t index);
 
 } // namespace documents::docx

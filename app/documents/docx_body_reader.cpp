@@ -1,18 +1,21 @@
 // Reading WordprocessingML's main part into a text: paragraphs with their
 // alignment, runs with their marks, hyperlinks (elements and fields) as
-// anchors, and tables with merged cells. Containers that only wrap content
-// (content controls, insertions, smart tags) are read through; what we do
-// not show (deletions, drawings, properties we do not keep) is skipped.
+// anchors, pictures, and tables with merged cells. Containers that only wrap
+// content (content controls, insertions, smart tags) are read through; what
+// we do not show (deletions, shapes, properties we do not keep) is skipped.
 
 #include "app/documents/docx_body.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/docx_formatting.h"
+#include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextTable>
 #include <QXmlStreamReader>
 #include <array>
@@ -28,6 +31,8 @@ constexpr size_t kMostFields = 64;
 // What the tables of one text may hold: Word allows 63 columns.
 constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 50000;
+// Pictures of one text; the package caps the bytes and pixels of each.
+constexpr int kMostPictures = 1000;
 
 constexpr std::array<const char*, 7> kWrappers{"sdt", "sdtContent", "customXml", "smartTag", "ins", "moveTo", "dir"};
 
@@ -93,8 +98,9 @@ struct OpenField {
 
 class BodyReader {
 public:
-    BodyReader(const QByteArray& bytes, const RelationshipTargets& links, QTextDocument& text)
-        : m_bytes(bytes), m_xml(bytes), m_links(links), m_cursor(&text) {}
+    BodyReader(const QByteArray& bytes, const RelationshipTargets& links, const PictureSource& pictures,
+               QTextDocument& text)
+        : m_bytes(bytes), m_xml(bytes), m_links(links), m_pictures(pictures), m_text(text), m_cursor(&text) {}
 
     int32_t read() {
         if (!OpenRootElement(m_xml) || !IsWordElement(m_xml, "document")) return kDocumentDamagedFile;
@@ -233,12 +239,30 @@ private:
         if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format);
         if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
         if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
+        if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
         if (IsWordElement(m_xml, "tab")) insert(QStringLiteral("\t"), format);
         if (IsWordElement(m_xml, "br") || IsWordElement(m_xml, "cr")) insert(QString(kLineBreak), format);
         if (IsWordElement(m_xml, "noBreakHyphen")) insert(QString(kNonBreakingHyphen), format);
         if (IsWordElement(m_xml, "softHyphen")) insert(QString(kSoftHyphen), format);
         if (IsWordElement(m_xml, "fldChar")) fieldCharacter(WordAttribute(m_xml, "fldCharType"));
         m_xml.skipCurrentElement();
+    }
+
+    // The picture becomes a resource of the text under a name of its own;
+    // one that cannot be shown is left out.
+    void insertPicture(const std::optional<DrawingPicture>& drawing, const QTextCharFormat& format) {
+        if (!drawing || inInstruction() || m_pictureCount >= kMostPictures) return;
+        const QImage image = m_pictures(drawing->relationshipId);
+        if (image.isNull()) return;
+        const QString name = QStringLiteral("docx-picture-%1").arg(++m_pictureCount);
+        m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat picture;
+        picture.merge(format);
+        picture.setName(name);
+        const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
+        picture.setWidth(size.width());
+        picture.setHeight(size.height());
+        m_cursor.insertImage(picture);
     }
 
     void addInstruction(const QString& text) {
@@ -365,6 +389,9 @@ private:
     const QByteArray& m_bytes;
     QXmlStreamReader m_xml;
     const RelationshipTargets& m_links;
+    const PictureSource& m_pictures;
+    QTextDocument& m_text;
+    int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;
     bool m_freshBlock = true;
@@ -376,8 +403,9 @@ private:
 
 } // namespace docx_body_reader
 
-int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, QTextDocument& text) {
-    return docx_body_reader::BodyReader(xml, links, text).read();
+int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, const PictureSource& pictures,
+                     QTextDocument& text) {
+    return docx_body_reader::BodyReader(xml, links, pictures, text).read();
 }
 
 } // namespace documents::docx

@@ -1,19 +1,25 @@
 // Writing a text as WordprocessingML's main part: each block a paragraph with
 // its alignment, each fragment a run with its marks, marked fields as
-// hyperlinks to their targets, tables with merged cells, and the first
-// section's page. Pictures are left out; text frames give their paragraphs.
+// hyperlinks to their targets, pictures inline as PNG files, tables with
+// merged cells, and the first section's page. Text frames give their paragraphs.
 
 #include "app/documents/docx_body.h"
 
 #include "app/documents/document_page_html.h"
 #include "app/documents/docx_formatting.h"
+#include "app/documents/docx_pictures.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/marked_fields.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 namespace documents::docx {
@@ -30,19 +36,45 @@ FieldAttributes fieldOf(const QTextCharFormat& format) {
             format.intProperty(kFieldEditProperty)};
 }
 
+// A picture resource as Qt may hold it: an image, a pixmap or a file's bytes.
+QImage pictureOf(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
+    return QImage::fromData(resource.toByteArray());
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The size the picture is shown at: the format's, else the picture's own
+// (one side given scales the other with it).
+QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
+    QSizeF size = image.size();
+    if (format.width() > 0 && format.height() > 0) return {format.width(), format.height()};
+    if (format.width() > 0) return size.scaled(format.width(), 1e9, Qt::KeepAspectRatio);
+    if (format.height() > 0) return size.scaled(1e9, format.height(), Qt::KeepAspectRatio);
+    return size;
+}
+
 class BodyWriter {
 public:
-    explicit BodyWriter(DocxBody& body) : m_body(body), m_xml(&body.xml) {}
+    BodyWriter(DocxBody& body, const QTextDocument& text) : m_body(body), m_text(text), m_xml(&body.xml) {}
 
-    void write(const QTextDocument& text, const DocumentParts& parts) {
+    void write(const DocumentParts& parts) {
         m_xml.writeStartDocument(QStringLiteral("1.0"), true);
         m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
         m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
+        DeclareDrawingNamespaces(m_xml);
         StartWordElement(m_xml, "document");
         StartWordElement(m_xml, "body");
         const SectionPage& page = parts.sections.front().page;
         m_textWidth = std::max(1, page.width - page.leftMargin - page.rightMargin);
-        writeFlow(text.rootFrame()->begin());
+        writeFlow(m_text.rootFrame()->begin());
         writeSection(page, parts);
         m_xml.writeEndElement();
         m_xml.writeEndElement();
@@ -78,13 +110,27 @@ private:
     // A marked field's fragments go into one hyperlink.
     void writeFragment(const QTextFragment& fragment) {
         const QTextCharFormat format = fragment.charFormat();
-        if (format.isImageFormat()) return;
         const int field = format.intProperty(kFieldIdProperty);
         if (field != m_openField) {
             closeLink();
             if (field != 0) openLink(field, format);
         }
-        writeRun(fragment.text(), format);
+        if (format.isImageFormat()) {
+            for (int i = 0; i < fragment.length(); ++i) writePicture(format.toImageFormat());
+        } else {
+            writeRun(fragment.text(), format);
+        }
+    }
+
+    // A picture the text does not hold is left out.
+    void writePicture(const QTextImageFormat& format) {
+        const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
+        if (image.isNull()) return;
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image)};
+        m_body.pictures.push_back(pngOf(image));
+        StartWordElement(m_xml, "r");
+        WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
+        m_xml.writeEndElement();
     }
 
     void openLink(int field, const QTextCharFormat& format) {
@@ -208,6 +254,7 @@ private:
     }
 
     DocxBody& m_body;
+    const QTextDocument& m_text;
     QXmlStreamWriter m_xml;
     int m_openField = 0;
     int32_t m_textWidth = 1;
@@ -217,9 +264,11 @@ private:
 
 QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").arg(index + 1); }
 
+QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
+
 DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body).write(text, parts);
+    docx_body_writer::BodyWriter(body, text).write(parts);
     return body;
 }
 

@@ -1,6 +1,6 @@
-// The DOCX package around the main part: finding that part and its hyperlink
-// targets through the package's relationships, and writing the content
-// types, relationships and styles that Word expects beside it.
+// The DOCX package around the main part: finding that part, its hyperlink
+// targets and its pictures through the package's relationships, and writing
+// the content types, relationships, styles and pictures that Word expects beside it.
 
 #include "app/documents/docx_format.h"
 
@@ -9,7 +9,10 @@
 #include "app/documents/docx_xml.h"
 #include "app/documents/zip_package.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFont>
+#include <QImageReader>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -24,11 +27,14 @@ using docx::RelationshipTargets;
 constexpr auto kMainPartType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr auto kStrictMainPartType = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
 constexpr auto kStylesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+constexpr auto kImageType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 constexpr auto kRelationshipsContent = "application/vnd.openxmlformats-package.relationships+xml";
 constexpr auto kDefaultMainPart = "word/document.xml";
+// The pixels all pictures of a package may have once decoded (four bytes each).
+constexpr int64_t kMostPicturePixels = 64LL * 1024 * 1024;
 
 struct Relationship {
     QString id;
@@ -82,28 +88,56 @@ QString relationshipsPartOf(const QString& part) {
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
-struct LinkTargets {
+// The main part's relationships: external ones are its hyperlinks, internal
+// ones its pictures (by their names in the package).
+struct PartTargets {
     int32_t error = 0;
-    RelationshipTargets targets;
+    RelationshipTargets links;
+    RelationshipTargets parts;
 };
 
-// A main part without relationships has no hyperlinks; damaged ones are a damaged package.
-LinkTargets linkTargetsOf(ZipPackageReader& package, const QString& mainPart) {
+// A target inside the package, from the folder of the part that names it; "" for one outside it.
+QString packageName(const QString& partFolder, const QString& target) {
+    const QString name = QDir::cleanPath(target.startsWith(u'/') ? target.mid(1) : partFolder + target);
+    return name.startsWith(QLatin1String("..")) || name.startsWith(u'/') ? QString() : name;
+}
+
+// A main part without relationships has none; damaged ones are a damaged package.
+PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(mainPart));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}};
-    LinkTargets links;
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}};
+    PartTargets targets;
+    const QString folder = mainPart.left(mainPart.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
-        if (row.external) links.targets[row.id] = row.target;
+        if (row.external) targets.links[row.id] = row.target;
+        if (!row.external && row.type == QLatin1String(kImageType))
+            targets.parts[row.id] = packageName(folder, row.target);
     }
-    return links;
+    return targets;
+}
+
+// Decodes a picture whose pixels fit the budget, which it then uses up; a
+// null image for one that does not, or that no decoder reads.
+QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const int64_t pixels = int64_t(size.width()) * size.height();
+    if (!size.isValid() || pixels <= 0 || pixels > pixelBudget) return {};
+    pixelBudget -= pixels;
+    return reader.read();
 }
 
 FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr}; }
 
 // --- writing ---
+
+QString pictureEntryName(size_t index) { return QStringLiteral("word/media/picture%1.png").arg(index + 1); }
 
 QByteArray contentTypes() {
     QByteArray bytes;
@@ -117,6 +151,9 @@ QByteArray contentTypes() {
     xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Default"));
     xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
     xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
+    xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Default"));
+    xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("png"));
+    xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("image/png"));
     const std::array<std::array<const char*, 2>, 2> parts{
         {{"/word/document.xml", kMainPartContent}, {"/word/styles.xml", kStylesContent}}};
     for (const std::array<const char*, 2>& part : parts) {
@@ -145,12 +182,15 @@ QByteArray relationshipsOf(const std::vector<Relationship>& rows) {
     return bytes;
 }
 
-std::vector<Relationship> mainPartRelationships(const std::vector<QString>& linkTargets) {
+std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body) {
     std::vector<Relationship> rows{
         {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
-    for (size_t i = 0; i < linkTargets.size(); ++i) {
+    for (size_t i = 0; i < body.linkTargets.size(); ++i) {
         rows.push_back(
-            {docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), linkTargets[i], true});
+            {docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), body.linkTargets[i], true});
+    }
+    for (size_t i = 0; i < body.pictures.size(); ++i) {
+        rows.push_back({docx::PictureRelationshipId(i), QLatin1String(kImageType), pictureEntryName(i).mid(5)});
     }
     return rows;
 }
@@ -188,24 +228,31 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
     const QString mainPart = mainPartName(package);
     const ZipEntryRead main = package.read(mainPart);
     if (main.fault != ZipFault::None) return failed(errorOfFault(main.fault));
-    const LinkTargets links = linkTargetsOf(package, mainPart);
-    if (links.error != 0) return failed(links.error);
+    const PartTargets targets = targetsOf(package, mainPart);
+    if (targets.error != 0) return failed(targets.error);
+    int64_t pixelBudget = kMostPicturePixels;
+    const docx::PictureSource pictures = [&package, &targets, &pixelBudget](const QString& id) {
+        const auto part = targets.parts.find(id);
+        if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
+        return decodedPicture(package.read(part->second).bytes, pixelBudget);
+    };
     auto text = std::make_unique<QTextDocument>();
-    const int32_t error = docx::ReadDocxBody(main.bytes, links.targets, *text);
+    const int32_t error = docx::ReadDocxBody(main.bytes, targets.links, pictures, *text);
     if (error != 0) return failed(error);
     return {DocumentStatusOf(0), std::move(text)};
 }
 
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {
     const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts);
-    const std::vector<ZipEntry> entries{
+    std::vector<ZipEntry> entries{
         {QStringLiteral("[Content_Types].xml"), contentTypes()},
         {QStringLiteral("_rels/.rels"),
          relationshipsOf({{QStringLiteral("rIdMain"), QLatin1String(kMainPartType), QLatin1String(kDefaultMainPart)}})},
         {QLatin1String(kDefaultMainPart), body.xml},
-        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body.linkTargets))},
+        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body))},
         {QStringLiteral("word/styles.xml"), styles(source)},
     };
+    for (size_t i = 0; i < body.pictures.size(); ++i) entries.push_back({pictureEntryName(i), body.pictures[i]});
     if (!WriteZipPackage(entries, bytes)) return DocumentStatusOf(kDocumentIllegalCall);
     return DocumentStatusOf(0);
 }

@@ -8,9 +8,12 @@
 #include "app/documents/document_files.h"
 #include "app/documents/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTextCursor>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -115,6 +118,26 @@ TEST_F(DamagedDocx, HostilePackagesAreRefusedAndChangeNothing) {
         EXPECT_EQ(load(hostile.bytes), hostile.error) << hostile.what;
         EXPECT_EQ(text(), "kept") << hostile.what;
     }
+}
+
+// The pictures of a package decode only up to a budget of pixels: the third
+// of these (each under what one picture may have) is left out; the text loads.
+TEST_F(DamagedDocx, PicturesPastTheirBudgetOfPixelsAreLeftOut) {
+    QImage large(5000, 5000, QImage::Format_Mono);
+    large.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(large.save(&buffer, "PNG"));
+    const QByteArray drawing =
+        R"(<w:r><w:drawing><wp:inline xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"><a:blip xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" r:embed="rId1"/></wp:inline></w:drawing></w:r>)";
+    const QByteArray relationships =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/large.png"/></Relationships>)";
+    EXPECT_EQ(load(package({{"word/document.xml", mainPart("<w:p><w:r><w:t>text</w:t></w:r>" + drawing.repeated(3) + "</w:p>")},
+                            {"word/_rels/document.xml.rels", relationships},
+                            {"word/media/large.png", png}})),
+              0);
+    EXPECT_EQ(text(), "text" + QString(2, QChar::ObjectReplacementCharacter));
 }
 
 QByteArray intactPackage(DocumentTextControl& control, const QString& path) {

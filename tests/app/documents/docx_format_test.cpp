@@ -8,9 +8,14 @@
 #include "app/documents/marked_fields.h"
 #include "app/documents/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,7 +42,7 @@ void insertField(QTextCursor& cursor, const QString& text, const QString& data, 
     documents::InsertMarkedField(cursor, text, {data, documents::kLinkFieldType, editAttribute});
 }
 
-// A paragraph of marked runs, a centred one, tabs and line breaks, two links and a table.
+// A paragraph of marked runs, a centred one, tabs and line breaks, two links, a table and a picture.
 void fillDocument(DocumentTextControl& control) {
     QTextCursor cursor(control.document());
     cursor.insertText("Start ");
@@ -69,6 +74,9 @@ void fillDocument(DocumentTextControl& control) {
     table->cellAt(1, 1).firstCursorPosition().insertText("H1");
     cursor.movePosition(QTextCursor::End);
     cursor.insertText("End");
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    cursor.insertImage(picture, "picture1");
 }
 
 QTextCharFormat formatOfText(const QTextDocument& document, const QString& text) {
@@ -85,6 +93,25 @@ const QTextTable* firstTable(const QTextDocument& document) {
     return nullptr;
 }
 
+// The pictures the text shows, in its order, as the text holds them.
+struct ShownPicture {
+    QImage image;
+    QSizeF size;
+};
+
+std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
+    std::vector<ShownPicture> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            if (!format.isValid()) continue;
+            const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(format.name()));
+            pictures.push_back({resource.value<QImage>(), {format.width(), format.height()}});
+        }
+    }
+    return pictures;
+}
+
 class DocxFile : public testing_support::TextControlTest {
 protected:
     QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
@@ -99,7 +126,7 @@ protected:
     DocumentTextControl read;
 };
 
-TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksAndTable) {
+TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksTableAndPicture) {
     fillDocument(*control);
     ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
     EXPECT_EQ(folder.entries(), std::set<std::string>{"copy.docx"});  // no temporary file beside it
@@ -130,6 +157,11 @@ TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksAndTable) {
     EXPECT_EQ(table->rows(), 2);
     EXPECT_EQ(table->columns(), 2);
     EXPECT_EQ(formatOfText(text, "K1").fontWeight(), QFont::Bold);
+
+    const std::vector<ShownPicture> pictures = picturesOf(text);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image.pixelColor(5, 3), QColor(Qt::blue));
+    EXPECT_EQ(pictures[0].size, QSizeF(6, 4));
 }
 
 TEST_F(DocxFile, MergedCellsAndANestedTableLoadBackAsTheyWere) {
@@ -182,6 +214,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
  xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"
  xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"
  xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+ xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"
+ xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"
  xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" mc:Ignorable="w14"><w:body>
 <w:sdt><w:sdtPr><w:id w:val="7"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>Contents</w:t></w:r></w:p></w:sdtContent></w:sdt>
 <w:p w:rsidR="00A1" w14:paraId="1A2B"><w:pPr><w:pStyle w:val="Heading1"/><w:jc w:val="center"/><w:rPr><w:b/></w:rPr></w:pPr>
@@ -189,7 +223,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 <w:r><w:t xml:space="preserve"> start</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>
 <w:p><w:r><w:rPr><w:rFonts w:ascii="Liberation Serif" w:hAnsi="Liberation Serif"/><w:b w:val="0"/><w:i/><w:color w:val="FF0000"/><w:sz w:val="28"/><w:u w:val="double"/></w:rPr><w:t>red</w:t></w:r>
 <w:del w:id="1" w:author="A"><w:r><w:delText>gone</w:delText></w:r></w:del><w:ins w:id="2" w:author="A"><w:r><w:t xml:space="preserve"> added </w:t></w:r></w:ins>
-<w:r><w:drawing><wp:inline><wp:extent cx="1" cy="1"/></wp:inline></w:drawing></w:r>
+<w:r><w:drawing><wp:inline><wp:extent cx="190500" cy="95250"/><wp:docPr id="1" name="P"/><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:embed="rId3"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>
+<w:r><w:drawing><wp:inline><wp:extent cx="1" cy="1"/><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:link="rId4"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>
 <w:hyperlink r:id="rId9" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr><w:t>site</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve"> </w:t></w:r>
 <w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> HYPERLINK \o "a tip" "https://example.org/manual" </w:instrText></w:r>
 <w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>manual</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
@@ -201,16 +236,27 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 </w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
 
+QByteArray pngOf(Qt::GlobalColor colour) {
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 QByteArray wordPackage() {
     const QByteArray rootRelationships =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/word/main.xml"/></Relationships>)";
     const QByteArray mainRelationships =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
     QByteArray package;
     EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
                                             {"_rels/.rels", rootRelationships},
                                             {"word/main.xml", kWordMainPart},
-                                            {"word/_rels/main.xml.rels", mainRelationships}},
+                                            {"word/_rels/main.xml.rels", mainRelationships},
+                                            {"word/media/image1.png", pngOf(Qt::green)}},
                                            package));
     return package;
 }
@@ -222,7 +268,14 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     file.close();
     loadBack(path("word.docx"));
     const QTextDocument& text = *read.document();
-    EXPECT_EQ(read.toPlainText(), "Contents\nMotor start\nred added site manual page 3\nwide\ntall\na\nb\nEnd");
+    EXPECT_EQ(read.toPlainText(),
+              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd")
+                  .arg(QString(QChar::ObjectReplacementCharacter)));
+    // The picture in the package, at the drawing's size; the one linked from outside is left out.
+    const std::vector<ShownPicture> pictures = picturesOf(text);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image.pixelColor(3, 1), QColor(Qt::green));
+    EXPECT_EQ(pictures[0].size, QSizeF(20, 10));
 
     EXPECT_EQ(text.find("Motor").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(formatOfText(text, "Motor").fontWeight(), QFont::Bold);
@@ -259,7 +312,7 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Texts, bold runs, the table's cells and the hyperlink targets as python-docx
+// Texts, bold runs, the table's cells, the hyperlink targets and the pictures' widths as python-docx
 // reads them (the system's Python, which the python3-docx package serves).
 constexpr auto kPythonReader = R"(import docx, sys
 d = docx.Document(sys.argv[1])
@@ -267,9 +320,10 @@ print("P:" + "|".join(p.text for p in d.paragraphs).replace("\n", "/"))
 print("B:" + "|".join(r.text for p in d.paragraphs for r in p.runs if r.bold))
 print("T:" + "|".join(c.text for row in d.tables[0].rows for c in row.cells))
 print("L:" + "|".join(r.target_ref for r in d.part.rels.values() if r.reltype.endswith("/hyperlink")))
+print("I:" + "|".join(str(s.width) for s in d.inline_shapes))
 )";
 
-TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableAndLinkTargets) {
+TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
     fillDocument(*control);
     control->SetZoom(200);
     ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
@@ -284,11 +338,12 @@ TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableAndLinkTargets) {
     EXPECT_TRUE(styles.contains(QString("<w:sz w:val=\"%1\"/>").arg(halfPoints))) << styles.toStdString();
 
     const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
-    ASSERT_GE(lines.size(), 4);
+    ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and ||End");
     EXPECT_EQ(lines[1], "B:bold");
     EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
     EXPECT_TRUE(lines[3].startsWith("L:" + kSite + "|trfield:")) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "I:57150");  // 6 pixels in English metric units
 }
 
 } // namespace
