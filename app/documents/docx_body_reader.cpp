@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -301,7 +302,9 @@ private:
         VerticalMerges merges;
         int row = 0;
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "tr") && row < table->rows()) {
+            if (IsWordElement(m_xml, "tblPr")) {
+                showGridLines(*table, readGridLines());
+            } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
                 readRow(*table, row++, merges, depth);
             } else {
                 m_xml.skipCurrentElement();
@@ -310,6 +313,39 @@ private:
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
+    }
+
+    // Whether the table's properties draw its grid: borders of their own,
+    // else a table style (Word's own table styles have a grid); neither, none.
+    bool readGridLines() {
+        bool styled = false;
+        std::optional<bool> bordered;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblBorders")) {
+                bordered = readBorders();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return bordered.value_or(styled);
+    }
+
+    // True when any side has a line.
+    bool readBorders() {
+        bool line = false;
+        while (m_xml.readNextStartElement()) {
+            const QString value = WordAttribute(m_xml, "val");
+            if (!value.isEmpty() && value != "none" && value != "nil") line = true;
+            m_xml.skipCurrentElement();
+        }
+        return line;
+    }
+
+    static void showGridLines(QTextTable& table, bool shown) {
+        QTextTableFormat format = table.format();
+        format.setBorder(shown ? 1 : 0);
+        table.setFormat(format);
     }
 
     void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {

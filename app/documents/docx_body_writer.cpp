@@ -73,7 +73,8 @@ public:
         StartWordElement(m_xml, "document");
         StartWordElement(m_xml, "body");
         const SectionPage& page = parts.sections.front().page;
-        m_textWidth = std::max(1, page.width - page.leftMargin - page.rightMargin);
+        const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
+        m_textWidth = std::max(1, sheetWidth - page.leftMargin - page.rightMargin);
         writeFlow(m_text.rootFrame()->begin());
         writeSection(page, parts);
         m_xml.writeEndElement();

@@ -70,13 +70,19 @@ int32_t errorOfFault(ZipFault fault) {
     return fault == ZipFault::TooLarge ? kDocumentFileTooLarge : kDocumentDamagedFile;
 }
 
+// A target inside the package, from the folder of the part that names it; "" for one outside it.
+QString packageName(const QString& partFolder, const QString& target) {
+    const QString name = QDir::cleanPath(target.startsWith(u'/') ? target.mid(1) : partFolder + target);
+    return name.startsWith(QLatin1String("..")) || name.startsWith(u'/') ? QString() : name;
+}
+
 // The main part's name: the package's officeDocument relationship, else Word's usual name.
 QString mainPartName(ZipPackageReader& package) {
     const ZipEntryRead rels = package.read(QStringLiteral("_rels/.rels"));
     for (const Relationship& row : readRelationships(rels.bytes).rows) {
         if (!row.external &&
             (row.type == QLatin1String(kMainPartType) || row.type == QLatin1String(kStrictMainPartType))) {
-            return row.target.startsWith(u'/') ? row.target.mid(1) : row.target;
+            return packageName(QString(), row.target);
         }
     }
     return QString::fromLatin1(kDefaultMainPart);
@@ -96,12 +102,6 @@ struct PartTargets {
     RelationshipTargets parts;
 };
 
-// A target inside the package, from the folder of the part that names it; "" for one outside it.
-QString packageName(const QString& partFolder, const QString& target) {
-    const QString name = QDir::cleanPath(target.startsWith(u'/') ? target.mid(1) : partFolder + target);
-    return name.startsWith(QLatin1String("..")) || name.startsWith(u'/') ? QString() : name;
-}
-
 // A main part without relationships has none; damaged ones are a damaged package.
 PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(mainPart));
@@ -113,8 +113,9 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
     const QString folder = mainPart.left(mainPart.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
         if (row.external) targets.links[row.id] = row.target;
-        if (!row.external && row.type == QLatin1String(kImageType))
+        if (!row.external && row.type == QLatin1String(kImageType)) {
             targets.parts[row.id] = packageName(folder, row.target);
+        }
     }
     return targets;
 }
@@ -137,7 +138,8 @@ FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr}; }
 
 // --- writing ---
 
-QString pictureEntryName(size_t index) { return QStringLiteral("word/media/picture%1.png").arg(index + 1); }
+// A picture's name from the main part's folder, "word/".
+QString pictureTarget(size_t index) { return QStringLiteral("media/picture%1.png").arg(index + 1); }
 
 QByteArray contentTypes() {
     QByteArray bytes;
@@ -190,7 +192,7 @@ std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body) {
             {docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), body.linkTargets[i], true});
     }
     for (size_t i = 0; i < body.pictures.size(); ++i) {
-        rows.push_back({docx::PictureRelationshipId(i), QLatin1String(kImageType), pictureEntryName(i).mid(5)});
+        rows.push_back({docx::PictureRelationshipId(i), QLatin1String(kImageType), pictureTarget(i)});
     }
     return rows;
 }
@@ -252,7 +254,7 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body))},
         {QStringLiteral("word/styles.xml"), styles(source)},
     };
-    for (size_t i = 0; i < body.pictures.size(); ++i) entries.push_back({pictureEntryName(i), body.pictures[i]});
+    for (size_t i = 0; i < body.pictures.size(); ++i) entries.push_back({"word/" + pictureTarget(i), body.pictures[i]});
     if (!WriteZipPackage(entries, bytes)) return DocumentStatusOf(kDocumentIllegalCall);
     return DocumentStatusOf(0);
 }

@@ -173,7 +173,11 @@ TEST_F(DocxFile, MergedCellsAndANestedTableLoadBackAsTheyWere) {
     table->cellAt(0, 2).firstCursorPosition().insertText("tall");
     table->mergeCells(0, 2, 3, 1);
     QTextCursor inner = table->cellAt(2, 0).firstCursorPosition();
-    inner.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition().insertText("inner");
+    QTextTable* innerTable = inner.insertTable(1, 2);
+    innerTable->cellAt(0, 1).firstCursorPosition().insertText("inner");
+    QTextTableFormat withoutGrid = innerTable->format();
+    withoutGrid.setBorder(0);
+    innerTable->setFormat(withoutGrid);
     ASSERT_EQ(control->Save(path("merged.docx"), 0, kDocx).number, 0);
 
     loadBack(path("merged.docx"));
@@ -185,10 +189,13 @@ TEST_F(DocxFile, MergedCellsAndANestedTableLoadBackAsTheyWere) {
     EXPECT_EQ(readTable->cellAt(0, 0).columnSpan(), 2);
     EXPECT_EQ(readTable->cellAt(0, 2).rowSpan(), 3);
     ASSERT_EQ(readTable->childFrames().size(), 1);
-    const QTextTable* innerTable = qobject_cast<QTextTable*>(readTable->childFrames()[0]);
-    ASSERT_NE(innerTable, nullptr);
-    EXPECT_EQ(readTable->cellAt(innerTable->firstPosition()).row(), 2);
-    EXPECT_EQ(innerTable->columns(), 2);
+    const QTextTable* readInner = qobject_cast<QTextTable*>(readTable->childFrames()[0]);
+    ASSERT_NE(readInner, nullptr);
+    EXPECT_EQ(readTable->cellAt(readInner->firstPosition()).row(), 2);
+    EXPECT_EQ(readInner->columns(), 2);
+    // Grid lines shown and not shown.
+    EXPECT_GT(readTable->format().border(), 0);
+    EXPECT_EQ(readInner->format().border(), 0);
 }
 
 TEST_F(DocxFile, TheSelectionIsSavedAloneAndLoadsInPlaceOfAnotherSelection) {
@@ -301,6 +308,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(table->columns(), 3);
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
     EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
+    EXPECT_GT(table->format().border(), 0);  // the grid of its table style
 }
 
 QString runTool(const QString& program, const QStringList& arguments) {
