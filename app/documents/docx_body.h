@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/documents/document_parts.h"
+#include "app/documents/docx_styles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +23,20 @@ using RelationshipTargets = std::map<QString, QString>;
 // The picture of a relationship of the part; a null image for none that can be shown.
 using PictureSource = std::function<QImage(const QString& relationshipId)>;
 
+// What the part refers to in the rest of the package.
+struct BodyReferences {
+    const RelationshipTargets& links;
+    const PictureSource& pictures;
+    const DocxStyles& styles;
+};
+
 // Reads the part into the empty text; hyperlinks, including HYPERLINK fields,
-// become anchors with their targets, and pictures resources of the text.
+// become anchors with their targets, pictures resources of the text, and
+// paragraph and character styles the marks and alignment they give.
 // Returns 0, kDocumentDamagedFile for XML that is not well formed, has a
 // document type or nests too deeply, or kDocumentFileTooLarge for tables of
 // more cells than a text should hold.
-int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, const PictureSource& pictures,
-                     QTextDocument& text);
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text);
 
 // The part as written: its hyperlinks' targets, the n-th (from 0) under the
 // relationship id LinkRelationshipId(n), and its pictures as PNG files, the

@@ -1,8 +1,9 @@
 // Reading WordprocessingML's main part into a text: paragraphs with their
-// alignment, runs with their marks, hyperlinks (elements and fields) as
-// anchors, pictures, and tables with merged cells. Containers that only wrap
-// content (content controls, insertions, smart tags) are read through; what
-// we do not show (deletions, shapes, properties we do not keep) is skipped.
+// alignment, runs with their marks (their styles' first), hyperlinks
+// (elements and fields) as anchors, pictures, and tables with merged cells.
+// Containers that only wrap content (content controls, insertions, smart
+// tags) are read through; what we do not show (deletions, shapes, properties
+// we do not keep) is skipped.
 
 #include "app/documents/docx_body.h"
 
@@ -99,9 +100,8 @@ struct OpenField {
 
 class BodyReader {
 public:
-    BodyReader(const QByteArray& bytes, const RelationshipTargets& links, const PictureSource& pictures,
-               QTextDocument& text)
-        : m_bytes(bytes), m_xml(bytes), m_links(links), m_pictures(pictures), m_text(text), m_cursor(&text) {}
+    BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text)
+        : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text) {}
 
     int32_t read() {
         if (!OpenRootElement(m_xml) || !IsWordElement(m_xml, "document")) return kDocumentDamagedFile;
@@ -157,18 +157,30 @@ private:
             m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
         m_freshBlock = false;
+        m_paragraphMarks = QTextCharFormat();
         readInline(depth);
     }
 
+    // w:pStyle comes first: the paragraph's own alignment goes over its style's.
     void readParagraphProperties() {
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "jc")) {
-                QTextBlockFormat format = m_cursor.blockFormat();
-                format.setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
-                m_cursor.setBlockFormat(format);
-            }
+            if (IsWordElement(m_xml, "pStyle")) applyParagraphStyle(WordAttribute(m_xml, "val"));
+            if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
             m_xml.skipCurrentElement();
         }
+    }
+
+    void applyParagraphStyle(const QString& id) {
+        const DocxStyle* style = m_references.styles.find(id);
+        if (style == nullptr) return;
+        m_paragraphMarks = style->characters;
+        if (style->alignment) setAlignment(*style->alignment);
+    }
+
+    void setAlignment(Qt::Alignment alignment) {
+        QTextBlockFormat format = m_cursor.blockFormat();
+        format.setAlignment(alignment);
+        m_cursor.setBlockFormat(format);
     }
 
     // The children of a paragraph, a hyperlink or a wrapper of runs.
@@ -197,8 +209,8 @@ private:
         const QXmlStreamAttributes attributes = m_xml.attributes();
         for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
             const QString id = attributes.value(QLatin1String(space), QLatin1String("id")).toString();
-            const auto link = m_links.find(id);
-            if (!id.isEmpty() && link != m_links.end()) return link->second;
+            const auto link = m_references.links.find(id);
+            if (!id.isEmpty() && link != m_references.links.end()) return link->second;
         }
         const QString bookmark = WordAttribute(m_xml, "anchor");
         return bookmark.isEmpty() ? QString() : u'#' + bookmark;
@@ -232,12 +244,12 @@ private:
     }
 
     void readRun() {
-        QTextCharFormat format;
+        QTextCharFormat format = m_paragraphMarks;
         while (m_xml.readNextStartElement()) readRunElement(format);
     }
 
     void readRunElement(QTextCharFormat& format) {
-        if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format);
+        if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format, &m_references.styles);
         if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
         if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
         if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
@@ -253,7 +265,7 @@ private:
     // one that cannot be shown is left out.
     void insertPicture(const std::optional<DrawingPicture>& drawing, const QTextCharFormat& format) {
         if (!drawing || inInstruction() || m_pictureCount >= kMostPictures) return;
-        const QImage image = m_pictures(drawing->relationshipId);
+        const QImage image = m_references.pictures(drawing->relationshipId);
         if (image.isNull()) return;
         const QString name = QStringLiteral("docx-picture-%1").arg(++m_pictureCount);
         m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -424,9 +436,9 @@ private:
 
     const QByteArray& m_bytes;
     QXmlStreamReader m_xml;
-    const RelationshipTargets& m_links;
-    const PictureSource& m_pictures;
+    const BodyReferences& m_references;
     QTextDocument& m_text;
+    QTextCharFormat m_paragraphMarks;  // those of the paragraph's style
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;
@@ -439,9 +451,8 @@ private:
 
 } // namespace docx_body_reader
 
-int32_t ReadDocxBody(const QByteArray& xml, const RelationshipTargets& links, const PictureSource& pictures,
-                     QTextDocument& text) {
-    return docx_body_reader::BodyReader(xml, links, pictures, text).read();
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text) {
+    return docx_body_reader::BodyReader(xml, references, text).read();
 }
 
 } // namespace documents::docx

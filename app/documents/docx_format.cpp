@@ -95,20 +95,21 @@ QString relationshipsPartOf(const QString& part) {
 }
 
 // The main part's relationships: external ones are its hyperlinks, internal
-// ones its pictures (by their names in the package).
+// ones its pictures and its styles (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
     RelationshipTargets parts;
+    QString styles;
 };
 
 // A main part without relationships has none; damaged ones are a damaged package.
 PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(mainPart));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}};
     PartTargets targets;
     const QString folder = mainPart.left(mainPart.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -116,6 +117,7 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
         if (!row.external && row.type == QLatin1String(kImageType)) {
             targets.parts[row.id] = packageName(folder, row.target);
         }
+        if (!row.external && row.type == QLatin1String(kStylesType)) targets.styles = packageName(folder, row.target);
     }
     return targets;
 }
@@ -238,8 +240,11 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
         if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
         return decodedPicture(package.read(part->second).bytes, pixelBudget);
     };
+    // Styles that cannot be read leave the text without them.
+    const docx::DocxStyles styles =
+        targets.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(targets.styles).bytes);
     auto text = std::make_unique<QTextDocument>();
-    const int32_t error = docx::ReadDocxBody(main.bytes, targets.links, pictures, *text);
+    const int32_t error = docx::ReadDocxBody(main.bytes, {targets.links, pictures, styles}, *text);
     if (error != 0) return failed(error);
     return {DocumentStatusOf(0), std::move(text)};
 }

@@ -6,10 +6,11 @@
 
 namespace documents {
 
-// Outside packages are read under caps (zip entries, their inflated sizes,
-// the XML's nesting, the cells of its tables, the pixels of its pictures); an
-// XML part with a document type is refused. Nothing outside the package is
-// ever fetched; a picture that cannot be shown is left out.
+// Paragraphs and runs take the marks and alignment of their styles under
+// their own. Outside packages are read under caps (zip entries, their
+// inflated sizes, the XML's nesting, the cells of its tables, the pixels of
+// its pictures); an XML part with a document type is refused. Nothing outside
+// the package is ever fetched; a picture that cannot be shown is left out.
 FormatRead ReadDocxFormat(const QByteArray& bytes, const QString& folder);
 // Paragraphs, runs with their marks, hyperlinks (marked fields), pictures
 // inline and tables; the default font at 100 % in the package's styles.

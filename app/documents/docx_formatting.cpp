@@ -3,6 +3,7 @@
 
 #include "app/documents/docx_formatting.h"
 
+#include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
 
 #include <QColor>
@@ -121,8 +122,12 @@ void writeToggle(QXmlStreamWriter& xml, const char* name) {
 
 using namespace docx_formatting;
 
-void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format) {
+// w:rStyle comes first: the run's own marks go over its style's.
+void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles) {
     while (xml.readNextStartElement()) {
+        const DocxStyle* style =
+            styles != nullptr && IsWordElement(xml, "rStyle") ? styles->find(WordAttribute(xml, "val")) : nullptr;
+        if (style != nullptr) format.merge(style->characters);
         readRunProperty(xml, format);
         xml.skipCurrentElement();
     }

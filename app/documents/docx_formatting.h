@@ -11,9 +11,12 @@ class QXmlStreamWriter;
 
 namespace documents::docx {
 
-// Reads the w:rPr element the reader stands on into the format: bold,
+class DocxStyles;
+
+// Reads the w:rPr element the reader stands on into the format: its
+// character style's marks (from `styles`, when given), then its own bold,
 // italic, underline, strike-out, font, size, colour and raised or lowered text.
-void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format);
+void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles);
 // Writes w:rPr with the marks the format sets of its own; nothing when it sets none.
 void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format);
 

@@ -213,9 +213,9 @@ TEST_F(DocxFile, TheSelectionIsSavedAloneAndLoadsInPlaceOfAnotherSelection) {
 }
 
 // A package as Word writes one: the main part named by the package's
-// relationships, content controls, revisions, bookmarks, a picture, a
-// hyperlink element and HYPERLINK and PAGE fields, a table with cells merged
-// across and down, and properties we do not keep.
+// relationships, styles, content controls, revisions, bookmarks, a picture,
+// a hyperlink element and HYPERLINK and PAGE fields, a table with cells
+// merged across and down, and properties we do not keep.
 const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:document xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"
  xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"
@@ -225,7 +225,7 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
  xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"
  xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" mc:Ignorable="w14"><w:body>
 <w:sdt><w:sdtPr><w:id w:val="7"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>Contents</w:t></w:r></w:p></w:sdtContent></w:sdt>
-<w:p w:rsidR="00A1" w14:paraId="1A2B"><w:pPr><w:pStyle w:val="Heading1"/><w:jc w:val="center"/><w:rPr><w:b/></w:rPr></w:pPr>
+<w:p w:rsidR="00A1" w14:paraId="1A2B"><w:pPr><w:pStyle w:val="Heading1"/><w:rPr><w:b/></w:rPr></w:pPr>
 <w:bookmarkStart w:id="0" w:name="_Top"/><w:r><w:rPr><w:b/><w:bCs/></w:rPr><w:t>Motor</w:t></w:r><w:proofErr w:type="spellStart"/>
 <w:r><w:t xml:space="preserve"> start</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>
 <w:p><w:r><w:rPr><w:rFonts w:ascii="Liberation Serif" w:hAnsi="Liberation Serif"/><w:b w:val="0"/><w:i/><w:color w:val="FF0000"/><w:sz w:val="28"/><w:u w:val="double"/></w:rPr><w:t>red</w:t></w:r>
@@ -235,13 +235,26 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 <w:hyperlink r:id="rId9" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr><w:t>site</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve"> </w:t></w:r>
 <w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> HYPERLINK \o "a tip" "https://example.org/manual" </w:instrText></w:r>
 <w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>manual</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
-<w:r><w:t xml:space="preserve"> page </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>
+<w:r><w:rPr><w:rStyle w:val="Loop"/></w:rPr><w:t xml:space="preserve"> page </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>
 <w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>
 <w:tbl><w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>
 <w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>tall</w:t></w:r></w:p></w:tc></w:tr>
 <w:tr><w:trPr><w:trHeight w:val="400"/></w:trPr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>
 </w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
+
+// Word's default paragraph style (not given to paragraphs without a style:
+// they keep the control's font), a heading, the hyperlinks' character style
+// and two styles based on each other.
+const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:rPr><w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:sz w:val="22"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:jc w:val="center"/></w:pPr><w:rPr><w:b/><w:color w:val="2F5496"/><w:sz w:val="32"/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/><w:rPr><w:color w:val="0563C1"/><w:u w:val="single"/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Loop"><w:basedOn w:val="Loop2"/><w:rPr><w:i/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Loop2"><w:basedOn w:val="Loop"/></w:style>
+</w:styles>)";
 
 QByteArray pngOf(Qt::GlobalColor colour) {
     QImage image(4, 2, QImage::Format_RGB32);
@@ -257,12 +270,13 @@ QByteArray wordPackage() {
     const QByteArray rootRelationships =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/word/main.xml"/></Relationships>)";
     const QByteArray mainRelationships =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
     QByteArray package;
     EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
                                             {"_rels/.rels", rootRelationships},
                                             {"word/main.xml", kWordMainPart},
                                             {"word/_rels/main.xml.rels", mainRelationships},
+                                            {"word/styles.xml", kWordStyles},
                                             {"word/media/image1.png", pngOf(Qt::green)}},
                                            package));
     return package;
@@ -284,9 +298,17 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(pictures[0].image.pixelColor(3, 1), QColor(Qt::green));
     EXPECT_EQ(pictures[0].size, QSizeF(20, 10));
 
+    // The heading's style, with what it is based on, under the runs' own marks.
     EXPECT_EQ(text.find("Motor").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(formatOfText(text, "Motor").fontWeight(), QFont::Bold);
-    EXPECT_NE(formatOfText(text, "start").fontWeight(), QFont::Bold);
+    const QTextCharFormat heading = formatOfText(text, "start");
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.fontPointSize(), 16);
+    EXPECT_EQ(heading.foreground().color(), QColor(0x2F, 0x54, 0x96));
+    EXPECT_EQ(heading.fontFamilies().toStringList(), QStringList{"Liberation Sans"});
+    EXPECT_FALSE(formatOfText(text, "Contents").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_EQ(formatOfText(text, "site").foreground().color(), QColor(0x05, 0x63, 0xC1));
+    EXPECT_TRUE(formatOfText(text, "site").fontUnderline());
+    EXPECT_TRUE(formatOfText(text, "page").fontItalic());
     const QTextCharFormat red = formatOfText(text, "red");
     EXPECT_NE(red.fontWeight(), QFont::Bold);
     EXPECT_TRUE(red.fontItalic());
