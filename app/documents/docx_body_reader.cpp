@@ -235,7 +235,8 @@ private:
 
     void insert(QString text, QTextCharFormat format) {
         if (inInstruction() || text.isEmpty()) return;
-        text.replace(u'\n', u' ').replace(u'\r', u' ');
+        // Line ends in a text are spaces to Word; an object's marker is no text.
+        text.replace(u'\n', u' ').replace(u'\r', u' ').remove(QChar::ObjectReplacementCharacter);
         if (!currentLink().isEmpty()) {
             format.setAnchor(true);
             format.setAnchorHref(currentLink());
