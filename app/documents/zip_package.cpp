@@ -55,7 +55,9 @@ ZipPackageReader::ZipPackageReader(const QByteArray& bytes, ZipLimits limits) : 
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(m_bytes.constData(), zip_uint64_t(m_bytes.size()), 0, &error);
-    if (source != nullptr) m_zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // Not the library's strictest consistency checks, which refuse some other
+    // writers' packages: every entry's checksum is still checked as it is read.
+    if (source != nullptr) m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (source != nullptr && m_zip == nullptr) zip_source_free(source);
     zip_error_fini(&error);
     if (m_zip == nullptr) {
