@@ -5,6 +5,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
+#include "app/documents/docx_format.h"
 #include "app/documents/html_format.h"
 #include "app/documents/pdf_format.h"
 #include "app/documents/rtf_format.h"
@@ -20,22 +21,19 @@ namespace documents {
 namespace {
 
 // One row per format: its number, reader and writer.
-constexpr std::array<DocumentFormatCodec, 5> kFormatCodecs{{
+constexpr std::array<DocumentFormatCodec, 6> kFormatCodecs{{
     {kPlainTextFormat, ReadAnsiText, WriteAnsiText},
     {kHtmlFormat, ReadHtmlPage, WriteHtmlPage},
     {kRichTextFormat, ReadRtf, WriteRtf},
     {kUnicodeTextFormat, ReadUnicodeText, WriteUnicodeText},
     {kPdfFormat, nullptr, WritePdfPages},
+    {kWordXmlFormat, ReadDocxFormat, WriteDocxFormat},
 }};
 
 // Why a format number has no codec: .doc files need a library this system does not have.
 DocumentFileStatus refusedFormat(int32_t format) {
     return DocumentStatusOf(format == kWordFormat ? kDocumentFormatNotAvailable : kDocumentIllegalCall);
 }
-
-// Qt lays out frames and tables nested in each other in a time that doubles
-// with each level: a read text nested deeper than this is refused.
-constexpr int kMostFrameNesting = 10;
 
 int frameNesting(const QTextFrame& frame) {
     int deepest = 0;

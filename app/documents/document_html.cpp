@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <algorithm>
 #include <climits>
 
 namespace documents {
@@ -169,6 +170,24 @@ std::optional<DocumentFileContent> contentOf(const QString& text) {
     return content;
 }
 
+// The deepest nesting of tables (and frames, which Qt writes as tables) in a page.
+int tableNesting(const QString& page) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)table\\b"), QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    int deepest = 0;
+    for (auto found = tag.globalMatch(page); found.hasNext();) {
+        depth = found.next().capturedLength(1) > 0 ? std::max(depth - 1, 0) : depth + 1;
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
+bool nestsTooDeeply(const DocumentFileContent& content) {
+    if (tableNesting(content.mainText) > kMostFrameNesting) return true;
+    return std::any_of(content.headerFooterParts.begin(), content.headerFooterParts.end(),
+                       [](const auto& part) { return tableNesting(part.second) > kMostFrameNesting; });
+}
+
 std::optional<QString> utf8Text(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
@@ -220,7 +239,7 @@ DocumentFileRead ReadDocumentHtmlFile(const QString& path) {
     if (file.status.number != 0) return {file.status, {}};
     const std::optional<QString> text = utf8Text(file.bytes);
     std::optional<DocumentFileContent> content = text ? contentOf(*text) : std::nullopt;
-    if (!content) return {statusOf(kDocumentDamagedFile), {}};
+    if (!content || nestsTooDeeply(*content)) return {statusOf(kDocumentDamagedFile), {}};
     return {statusOf(0), std::move(*content)};
 }
 

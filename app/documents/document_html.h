@@ -49,6 +49,11 @@ DocumentFileBytes ReadDocumentFileBytes(const QString& path, int64_t offset, int
 // Replaces the file with the bytes through a temporary file, never half-written.
 DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray& bytes);
 
+// Qt lays out frames and tables nested in each other in a time that doubles
+// with each level: a text read from a file that nests them deeper is refused
+// as damaged.
+inline constexpr int kMostFrameNesting = 10;
+
 // The most bytes a file of the own format may have to be read.
 inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 
@@ -56,7 +61,8 @@ inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);
 // Reads and checks a file; nothing is changed. A page of an earlier writer,
 // without the parts, is the main text; damaged bytes (a check value that
-// does not match, numbers out of their limits) are kDocumentDamagedFile.
+// does not match, numbers out of their limits, tables nested deeper than
+// kMostFrameNesting) are kDocumentDamagedFile.
 DocumentFileRead ReadDocumentHtmlFile(const QString& path);
 // Gives the parts what a file held: links become marked fields and pictures
 // come from the file itself. Style sheets and backgrounds named in a page are

@@ -221,6 +221,9 @@ TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
         {"a byte changed", QByteArray(intact).replace(intact.size() * 3 / 4, 1, "#")},
         {"no valid UTF-8", QByteArray(intact).replace(intact.size() / 3, 1, "\xFF")},
         {"a bad zoom", QByteArray(intact).replace("zoom=\"75\"", "zoom=\"-5\"")},
+        {"tables nested 40 deep, which Qt could not lay out in time",
+         "<html><body>" + QByteArray("<table><tr><td>").repeated(40) + "x" +
+             QByteArray("</td></tr></table>").repeated(40) + "</body></html>"},
     };
     for (const auto& d : damaged) {
         writeBytes(path, d.bytes);

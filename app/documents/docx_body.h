@@ -1,0 +1,54 @@
+// The main part of a DOCX package (word/document.xml): its paragraphs, runs,
+// hyperlinks and tables read into a text, and written from one.
+#pragma once
+
+#include "app/documents/document_parts.h"
+#include "app/documents/docx_styles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QTextDocument;
+
+namespace documents::docx {
+
+// The external targets of the part's relationships by their ids: where its hyperlinks lead.
+using RelationshipTargets = std::map<QString, QString>;
+
+// The picture of a relationship of the part; a null image for none that can be shown.
+using PictureSource = std::function<QImage(const QString& relationshipId)>;
+
+// What the part refers to in the rest of the package.
+struct BodyReferences {
+    const RelationshipTargets& links;
+    const PictureSource& pictures;
+    const DocxStyles& styles;
+};
+
+// Reads the part into the empty text; hyperlinks, including HYPERLINK fields,
+// become anchors with their targets, pictures resources of the text, and
+// paragraph and character styles the marks and alignment they give.
+// Returns 0, kDocumentDamagedFile for XML that is not well formed, has a
+// document type or nests too deeply, or kDocumentFileTooLarge for tables of
+// more cells than a text should hold.
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text);
+
+// The part as written: its hyperlinks' targets, the n-th (from 0) under the
+// relationship id LinkRelationshipId(n), and its pictures as PNG files, the
+// n-th under PictureRelationshipId(n).
+struct DocxBody {
+    QByteArray xml;
+    std::vector<QString> linkTargets;
+    std::vector<QByteArray> pictures;
+};
+// The page and the header and footer distances are the first section's and the parts'.
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts);
+QString LinkRelationshipId(size_t index);
+QString PictureRelationshipId(size_t index);
+
+} // namespace documents::docx

@@ -1,0 +1,459 @@
+// Reading WordprocessingML's main part into a text: paragraphs with their
+// alignment, runs with their marks (their styles' first), hyperlinks
+// (elements and fields) as anchors, pictures, and tables with merged cells.
+// Containers that only wrap content (content controls, insertions, smart
+// tags) are read through; what we do not show (deletions, shapes, properties
+// we do not keep) is skipped.
+
+#include "app/documents/docx_body.h"
+
+#include "app/documents/document_errors.h"
+#include "app/documents/docx_formatting.h"
+#include "app/documents/docx_pictures.h"
+#include "app/documents/docx_table_sizes.h"
+#include "app/documents/docx_xml.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QTextTable>
+#include <QXmlStreamReader>
+#include <array>
+#include <map>
+#include <optional>
+
+namespace documents::docx {
+namespace docx_body_reader {
+
+// Elements inside elements that we follow: tables in tables and wrappers in wrappers.
+constexpr int kMostNesting = 32;
+// Fields inside fields that we follow.
+constexpr size_t kMostFields = 64;
+// What the tables of one text may hold: Word allows 63 columns.
+constexpr int kMostColumns = 64;
+constexpr int64_t kMostCells = 50000;
+// Pictures of one text; the package caps the bytes and pixels of each.
+constexpr int kMostPictures = 1000;
+
+constexpr std::array<const char*, 7> kWrappers{"sdt", "sdtContent", "customXml", "smartTag", "ins", "moveTo", "dir"};
+
+constexpr QChar kLineBreak = QChar::LineSeparator;
+constexpr QChar kNonBreakingHyphen = QChar(0x2011);
+constexpr QChar kSoftHyphen = QChar(0x00AD);
+
+bool isWrapper(const QXmlStreamReader& xml) {
+    for (const char* name : kWrappers) {
+        if (IsWordElement(xml, name)) return true;
+    }
+    return false;
+}
+
+// The words of a field's instruction, quoted ones without their quotes.
+QStringList instructionWords(const QString& instruction) {
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    for (const QChar c : instruction) {
+        if (c == u'"') {
+            if (quoted || !word.isEmpty()) words.push_back(word);
+            word.clear();
+            quoted = !quoted;
+        } else if (c.isSpace() && !quoted) {
+            if (!word.isEmpty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty()) words.push_back(word);
+    return words;
+}
+
+// The target of a HYPERLINK field: its address, else "#" and its bookmark
+// (\l); "" for any other field. \o and \t take an argument that is no address.
+QString hyperlinkOfInstruction(const QString& instruction) {
+    const QStringList words = instructionWords(instruction);
+    if (words.isEmpty() || words.front().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) return {};
+    QString address;
+    QString bookmark;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& word = words[i];
+        const bool takesArgument = word == "\\l" || word == "\\o" || word == "\\t";
+        if (takesArgument && i + 1 < words.size()) {
+            if (word == "\\l") bookmark = words[i + 1];
+            ++i;
+        } else if (!word.startsWith(u'\\') && address.isEmpty()) {
+            address = word;
+        }
+    }
+    if (!address.isEmpty()) return address;
+    return bookmark.isEmpty() ? QString() : u'#' + bookmark;
+}
+
+// A complex field (w:fldChar begin ... separate ... end): its instruction
+// until it shows its result.
+struct OpenField {
+    QString instruction;
+    bool showing = false;
+};
+
+class BodyReader {
+public:
+    BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text)
+        : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text) {}
+
+    int32_t read() {
+        if (!OpenRootElement(m_xml) || !IsWordElement(m_xml, "document")) return kDocumentDamagedFile;
+        const std::optional<std::map<qint64, TableSize>> sizes = ScanTableSizes(m_bytes, kMostColumns);
+        if (!sizes) return kDocumentDamagedFile;
+        m_tableSizes = *sizes;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "body")) {
+                readBlocks(0);
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        if (m_tooLarge) return kDocumentFileTooLarge;
+        return m_xml.hasError() ? kDocumentDamagedFile : 0;
+    }
+
+private:
+    bool tooDeep(int depth) {
+        if (depth > kMostNesting) m_xml.raiseError(QStringLiteral("nested too deeply"));
+        return depth > kMostNesting;
+    }
+
+    void refuseAsTooLarge() {
+        m_tooLarge = true;
+        m_xml.raiseError(QStringLiteral("too large"));
+    }
+
+    // The children of the body, a table cell or a wrapper of them.
+    void readBlocks(int depth) {
+        if (tooDeep(depth)) return;
+        while (m_xml.readNextStartElement()) readBlockElement(depth);
+    }
+
+    void readBlockElement(int depth) {
+        if (IsWordElement(m_xml, "p")) {
+            readParagraph(depth);
+        } else if (IsWordElement(m_xml, "tbl")) {
+            readTable(depth + 1);
+        } else if (isWrapper(m_xml)) {
+            readBlocks(depth + 1);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    // A paragraph takes the cursor's block while it is still unused (the
+    // text's first, a cell's first, the one after a table).
+    void readParagraph(int depth) {
+        if (m_freshBlock) {
+            m_cursor.setBlockFormat(QTextBlockFormat());
+        } else {
+            m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
+        m_freshBlock = false;
+        m_paragraphMarks = QTextCharFormat();
+        readInline(depth);
+    }
+
+    // w:pStyle comes first: the paragraph's own alignment goes over its style's.
+    void readParagraphProperties() {
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "pStyle")) applyParagraphStyle(WordAttribute(m_xml, "val"));
+            if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    void applyParagraphStyle(const QString& id) {
+        const DocxStyle* style = m_references.styles.find(id);
+        if (style == nullptr) return;
+        m_paragraphMarks = style->characters;
+        if (style->alignment) setAlignment(*style->alignment);
+    }
+
+    void setAlignment(Qt::Alignment alignment) {
+        QTextBlockFormat format = m_cursor.blockFormat();
+        format.setAlignment(alignment);
+        m_cursor.setBlockFormat(format);
+    }
+
+    // The children of a paragraph, a hyperlink or a wrapper of runs.
+    void readInline(int depth) {
+        if (tooDeep(depth)) return;
+        while (m_xml.readNextStartElement()) readInlineElement(depth);
+    }
+
+    void readInlineElement(int depth) {
+        if (IsWordElement(m_xml, "r")) {
+            readRun();
+        } else if (IsWordElement(m_xml, "pPr")) {
+            readParagraphProperties();
+        } else if (IsWordElement(m_xml, "hyperlink")) {
+            readLinked(hyperlinkTarget(), depth);
+        } else if (IsWordElement(m_xml, "fldSimple")) {
+            readLinked(hyperlinkOfInstruction(WordAttribute(m_xml, "instr")), depth);
+        } else if (isWrapper(m_xml)) {
+            readInline(depth + 1);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    QString hyperlinkTarget() const {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
+            const QString id = attributes.value(QLatin1String(space), QLatin1String("id")).toString();
+            const auto link = m_references.links.find(id);
+            if (!id.isEmpty() && link != m_references.links.end()) return link->second;
+        }
+        const QString bookmark = WordAttribute(m_xml, "anchor");
+        return bookmark.isEmpty() ? QString() : u'#' + bookmark;
+    }
+
+    void readLinked(const QString& target, int depth) {
+        m_linkTargets.push_back(target);
+        readInline(depth + 1);
+        m_linkTargets.pop_back();
+    }
+
+    // The innermost link around the text: a field that is no link inside a
+    // hyperlink (a page number, say) keeps the hyperlink's.
+    QString currentLink() const {
+        for (auto it = m_linkTargets.rbegin(); it != m_linkTargets.rend(); ++it) {
+            if (!it->isEmpty()) return *it;
+        }
+        return {};
+    }
+
+    bool inInstruction() const { return !m_fields.empty() && !m_fields.back().showing; }
+
+    void insert(QString text, QTextCharFormat format) {
+        if (inInstruction() || text.isEmpty()) return;
+        // Line ends in a text are spaces to Word; an object's marker is no text.
+        text.replace(u'\n', u' ').replace(u'\r', u' ').remove(QChar::ObjectReplacementCharacter);
+        if (!currentLink().isEmpty()) {
+            format.setAnchor(true);
+            format.setAnchorHref(currentLink());
+        }
+        m_cursor.insertText(text, format);
+    }
+
+    void readRun() {
+        QTextCharFormat format = m_paragraphMarks;
+        while (m_xml.readNextStartElement()) readRunElement(format);
+    }
+
+    void readRunElement(QTextCharFormat& format) {
+        if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format, &m_references.styles);
+        if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
+        if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
+        if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
+        if (IsWordElement(m_xml, "tab")) insert(QStringLiteral("\t"), format);
+        if (IsWordElement(m_xml, "br") || IsWordElement(m_xml, "cr")) insert(QString(kLineBreak), format);
+        if (IsWordElement(m_xml, "noBreakHyphen")) insert(QString(kNonBreakingHyphen), format);
+        if (IsWordElement(m_xml, "softHyphen")) insert(QString(kSoftHyphen), format);
+        if (IsWordElement(m_xml, "fldChar")) fieldCharacter(WordAttribute(m_xml, "fldCharType"));
+        m_xml.skipCurrentElement();
+    }
+
+    // The picture becomes a resource of the text under a name of its own;
+    // one that cannot be shown is left out.
+    void insertPicture(const std::optional<DrawingPicture>& drawing, const QTextCharFormat& format) {
+        if (!drawing || inInstruction() || m_pictureCount >= kMostPictures) return;
+        const QImage image = m_references.pictures(drawing->relationshipId);
+        if (image.isNull()) return;
+        const QString name = QStringLiteral("docx-picture-%1").arg(++m_pictureCount);
+        m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat picture;
+        picture.merge(format);
+        picture.setName(name);
+        const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
+        picture.setWidth(size.width());
+        picture.setHeight(size.height());
+        m_cursor.insertImage(picture);
+    }
+
+    void addInstruction(const QString& text) {
+        if (inInstruction()) m_fields.back().instruction += text;
+    }
+
+    void fieldCharacter(const QString& type) {
+        if (type == "begin") {
+            if (m_fields.size() >= kMostFields) m_xml.raiseError(QStringLiteral("fields nested too deeply"));
+            m_fields.push_back({});
+        } else if (type == "separate" && inInstruction()) {
+            m_fields.back().showing = true;
+            m_linkTargets.push_back(hyperlinkOfInstruction(m_fields.back().instruction));
+        } else if (type == "end" && !m_fields.empty()) {
+            if (m_fields.back().showing) m_linkTargets.pop_back();
+            m_fields.pop_back();
+        }
+    }
+
+    // Cells merged downwards: the row where each column's merge began.
+    using VerticalMerges = std::map<int, int>;
+
+    // The table is made whole at its size from the first pass, so that
+    // its cells are counted against the cap before any is made.
+    void readTable(int depth) {
+        if (tooDeep(depth)) return;
+        const auto size = m_tableSizes.find(m_xml.characterOffset());
+        if (size == m_tableSizes.end() || size->second.rows == 0 || size->second.columns == 0) {
+            m_xml.skipCurrentElement();
+            return;
+        }
+        if (size->second.columns > kMostColumns) return refuseAsTooLarge();
+        m_cells += int64_t(size->second.rows) * size->second.columns;
+        if (m_cells > kMostCells) return refuseAsTooLarge();
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns);
+        VerticalMerges merges;
+        int row = 0;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "tblPr")) {
+                showGridLines(*table, readGridLines());
+            } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
+                readRow(*table, row++, merges, depth);
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        m_cursor = table->lastCursorPosition();
+        m_cursor.movePosition(QTextCursor::NextBlock);
+        m_freshBlock = m_cursor.block().text().isEmpty();
+    }
+
+    // Whether the table's properties draw its grid: borders of their own,
+    // else a table style (Word's own table styles have a grid); neither, none.
+    bool readGridLines() {
+        bool styled = false;
+        std::optional<bool> bordered;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblBorders")) {
+                bordered = readBorders();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return bordered.value_or(styled);
+    }
+
+    // True when any side has a line.
+    bool readBorders() {
+        bool line = false;
+        while (m_xml.readNextStartElement()) {
+            const QString value = WordAttribute(m_xml, "val");
+            if (!value.isEmpty() && value != "none" && value != "nil") line = true;
+            m_xml.skipCurrentElement();
+        }
+        return line;
+    }
+
+    static void showGridLines(QTextTable& table, bool shown) {
+        QTextTableFormat format = table.format();
+        format.setBorder(shown ? 1 : 0);
+        table.setFormat(format);
+    }
+
+    void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {
+        int column = 0;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "tc")) {
+                column += readCell(table, row, column, merges, depth);
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    struct CellProperties {
+        int span = 1;
+        bool merged = false;     // w:vMerge present
+        bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
+        // A cell merged into the one above shows that one's content: its own is left out.
+        bool continues() const { return merged && !restarted; }
+    };
+
+    CellProperties readCellProperties() {
+        CellProperties properties;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "gridSpan")) {
+                properties.span = qBound(1, WordAttribute(m_xml, "val").toInt(), kMostColumns);
+            }
+            if (IsWordElement(m_xml, "vMerge")) {
+                properties.merged = true;
+                properties.restarted = WordAttribute(m_xml, "val") == "restart";
+            }
+            m_xml.skipCurrentElement();
+        }
+        return properties;
+    }
+
+    // Reads a cell into the table's cell at the row and column and returns
+    // the columns it spans. Its properties come first; its content goes into
+    // the cell from its first element on.
+    int readCell(QTextTable& table, int row, int column, VerticalMerges& merges, int depth) {
+        CellProperties properties;
+        bool placed = false;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "tcPr")) {
+                properties = readCellProperties();
+                continue;
+            }
+            if (!placed) placed = placeInCell(table, row, column, properties.span);
+            if (placed && !properties.continues()) {
+                readBlockElement(depth);
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        if (!placed && !placeInCell(table, row, column, properties.span)) return properties.span;
+        mergeCell(table, row, column, properties, merges);
+        return properties.span;
+    }
+
+    // False for a cell outside the table's size (the first pass counted it: never).
+    bool placeInCell(QTextTable& table, int row, int column, int span) {
+        if (column + span > table.columns()) return false;
+        m_cursor = table.cellAt(row, column).firstCursorPosition();
+        m_freshBlock = true;
+        return true;
+    }
+
+    void mergeCell(QTextTable& table, int row, int column, const CellProperties& properties, VerticalMerges& merges) {
+        if (properties.span > 1) table.mergeCells(row, column, 1, properties.span);
+        if (!properties.merged) merges.erase(column);
+        if (properties.restarted) merges[column] = row;
+        if (!properties.continues()) return;
+        const auto start = merges.find(column);
+        if (start != merges.end()) table.mergeCells(start->second, column, row - start->second + 1, properties.span);
+    }
+
+    const QByteArray& m_bytes;
+    QXmlStreamReader m_xml;
+    const BodyReferences& m_references;
+    QTextDocument& m_text;
+    QTextCharFormat m_paragraphMarks;  // those of the paragraph's style
+    int m_pictureCount = 0;
+    std::map<qint64, TableSize> m_tableSizes;
+    QTextCursor m_cursor;
+    bool m_freshBlock = true;
+    bool m_tooLarge = false;
+    int64_t m_cells = 0;
+    std::vector<QString> m_linkTargets;
+    std::vector<OpenField> m_fields;
+};
+
+} // namespace docx_body_reader
+
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text) {
+    return docx_body_reader::BodyReader(xml, references, text).read();
+}
+
+} // namespace documents::docx

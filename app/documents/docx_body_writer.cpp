@@ -1,0 +1,276 @@
+// Writing a text as WordprocessingML's main part: each block a paragraph with
+// its alignment, each fragment a run with its marks, marked fields as
+// hyperlinks to their targets, pictures inline as PNG files, tables with
+// merged cells, and the first section's page. Text frames give their paragraphs.
+
+#include "app/documents/docx_body.h"
+
+#include "app/documents/document_page_html.h"
+#include "app/documents/docx_formatting.h"
+#include "app/documents/docx_pictures.h"
+#include "app/documents/docx_xml.h"
+#include "app/documents/marked_fields.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamWriter>
+
+namespace documents::docx {
+namespace docx_body_writer {
+
+// A character XML 1.0 cannot hold, or one that stands for an object (a picture).
+bool isLeftOut(QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::ObjectReplacementCharacter || c.unicode() == 0xFFFE ||
+           c.unicode() == 0xFFFF;
+}
+
+FieldAttributes fieldOf(const QTextCharFormat& format) {
+    return {format.stringProperty(kFieldDataProperty), format.intProperty(kFieldTypeProperty),
+            format.intProperty(kFieldEditProperty)};
+}
+
+// A picture resource as Qt may hold it: an image, a pixmap or a file's bytes.
+QImage pictureOf(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
+    return QImage::fromData(resource.toByteArray());
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The size the picture is shown at: the format's, else the picture's own
+// (one side given scales the other with it).
+QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
+    QSizeF size = image.size();
+    if (format.width() > 0 && format.height() > 0) return {format.width(), format.height()};
+    if (format.width() > 0) return size.scaled(format.width(), 1e9, Qt::KeepAspectRatio);
+    if (format.height() > 0) return size.scaled(1e9, format.height(), Qt::KeepAspectRatio);
+    return size;
+}
+
+class BodyWriter {
+public:
+    BodyWriter(DocxBody& body, const QTextDocument& text) : m_body(body), m_text(text), m_xml(&body.xml) {}
+
+    void write(const DocumentParts& parts) {
+        m_xml.writeStartDocument(QStringLiteral("1.0"), true);
+        m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+        m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
+        DeclareDrawingNamespaces(m_xml);
+        StartWordElement(m_xml, "document");
+        StartWordElement(m_xml, "body");
+        const SectionPage& page = parts.sections.front().page;
+        const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
+        m_textWidth = std::max(1, sheetWidth - page.leftMargin - page.rightMargin);
+        writeFlow(m_text.rootFrame()->begin());
+        writeSection(page, parts);
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+    }
+
+private:
+    void writeFlow(QTextFrame::iterator it) {
+        for (; !it.atEnd(); ++it) {
+            if (const QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+                writeTable(*table);
+            } else if (const QTextFrame* frame = it.currentFrame()) {
+                writeFlow(frame->begin());
+            } else if (it.currentBlock().isValid()) {
+                writeParagraph(it.currentBlock());
+            }
+        }
+    }
+
+    void writeParagraph(const QTextBlock& block) {
+        StartWordElement(m_xml, "p");
+        const QString justification = JustificationOf(block.blockFormat().alignment());
+        if (block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty()) {
+            StartWordElement(m_xml, "pPr");
+            WriteWordValue(m_xml, "jc", justification);
+            m_xml.writeEndElement();
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
+        closeLink();
+        m_xml.writeEndElement();
+    }
+
+    // A marked field's fragments go into one hyperlink.
+    void writeFragment(const QTextFragment& fragment) {
+        const QTextCharFormat format = fragment.charFormat();
+        const int field = format.intProperty(kFieldIdProperty);
+        if (field != m_openField) {
+            closeLink();
+            if (field != 0) openLink(field, format);
+        }
+        if (format.isImageFormat()) {
+            for (int i = 0; i < fragment.length(); ++i) writePicture(format.toImageFormat());
+        } else {
+            writeRun(fragment.text(), format);
+        }
+    }
+
+    // A picture the text does not hold is left out.
+    void writePicture(const QTextImageFormat& format) {
+        const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
+        if (image.isNull()) return;
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image)};
+        m_body.pictures.push_back(pngOf(image));
+        StartWordElement(m_xml, "r");
+        WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
+        m_xml.writeEndElement();
+    }
+
+    void openLink(int field, const QTextCharFormat& format) {
+        StartWordElement(m_xml, "hyperlink");
+        m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"),
+                             LinkRelationshipId(m_body.linkTargets.size()));
+        m_body.linkTargets.push_back(LinkTargetOfField(fieldOf(format)));
+        m_openField = field;
+    }
+
+    void closeLink() {
+        if (m_openField != 0) m_xml.writeEndElement();
+        m_openField = 0;
+    }
+
+    // Tabs and line breaks are elements of their own between the texts.
+    void writeRun(const QString& text, const QTextCharFormat& format) {
+        StartWordElement(m_xml, "r");
+        WriteRunProperties(m_xml, format);
+        QString piece;
+        for (const QChar c : text) {
+            if (c == u'\t' || c == QChar::LineSeparator) {
+                writeText(piece);
+                m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(c == u'\t' ? "tab" : "br"));
+            } else if (!isLeftOut(c)) {
+                piece += c;
+            }
+        }
+        writeText(piece);
+        m_xml.writeEndElement();
+    }
+
+    void writeText(QString& text) {
+        if (text.isEmpty()) return;
+        StartWordElement(m_xml, "t");
+        m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        m_xml.writeCharacters(text);
+        m_xml.writeEndElement();
+        text.clear();
+    }
+
+    // A table as wide as the text, its columns alike; its grid lines as its border.
+    void writeTable(const QTextTable& table) {
+        StartWordElement(m_xml, "tbl");
+        writeTableProperties(table);
+        StartWordElement(m_xml, "tblGrid");
+        for (int column = 0; column < table.columns(); ++column) {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("gridCol"));
+            WriteWordAttribute(m_xml, "w", QString::number(m_textWidth / table.columns()));
+        }
+        m_xml.writeEndElement();
+        for (int row = 0; row < table.rows(); ++row) writeRow(table, row);
+        m_xml.writeEndElement();
+    }
+
+    void writeTableProperties(const QTextTable& table) {
+        StartWordElement(m_xml, "tblPr");
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblW"));
+        WriteWordAttribute(m_xml, "w", QStringLiteral("5000"));
+        WriteWordAttribute(m_xml, "type", QStringLiteral("pct"));
+        if (table.format().border() > 0) writeTableBorders();
+        m_xml.writeEndElement();
+    }
+
+    void writeTableBorders() {
+        StartWordElement(m_xml, "tblBorders");
+        for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+            WriteWordValue(m_xml, side, QStringLiteral("single"));
+            WriteWordAttribute(m_xml, "sz", QStringLiteral("4"));
+        }
+        m_xml.writeEndElement();
+    }
+
+    void writeRow(const QTextTable& table, int row) {
+        StartWordElement(m_xml, "tr");
+        for (int column = 0; column < table.columns();) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            writeCell(cell, row);
+            column += std::max(1, cell.columnSpan());
+        }
+        m_xml.writeEndElement();
+    }
+
+    // A cell merged down from a row above is written in each of its rows, empty after the first.
+    void writeCell(const QTextTableCell& cell, int row) {
+        StartWordElement(m_xml, "tc");
+        const bool first = cell.row() == row;
+        if (cell.columnSpan() > 1 || cell.rowSpan() > 1) {
+            StartWordElement(m_xml, "tcPr");
+            if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
+            if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
+            if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+            m_xml.writeEndElement();
+        }
+        if (first) {
+            writeFlow(cell.begin());
+        } else {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("p"));
+        }
+        m_xml.writeEndElement();
+    }
+
+    void writeTwips(const char* name, int32_t twips) { WriteWordAttribute(m_xml, name, QString::number(twips)); }
+
+    void writeSection(const SectionPage& page, const DocumentParts& parts) {
+        StartWordElement(m_xml, "sectPr");
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgSz"));
+        const bool landscape = page.orientation == 1;
+        writeTwips("w", landscape ? page.height : page.width);
+        writeTwips("h", landscape ? page.width : page.height);
+        if (landscape) WriteWordAttribute(m_xml, "orient", QStringLiteral("landscape"));
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgMar"));
+        writeTwips("top", page.topMargin);
+        writeTwips("right", page.rightMargin);
+        writeTwips("bottom", page.bottomMargin);
+        writeTwips("left", page.leftMargin);
+        writeTwips("header", parts.headerDistance);
+        writeTwips("footer", parts.footerDistance);
+        writeTwips("gutter", 0);
+        m_xml.writeEndElement();
+    }
+
+    DocxBody& m_body;
+    const QTextDocument& m_text;
+    QXmlStreamWriter m_xml;
+    int m_openField = 0;
+    int32_t m_textWidth = 1;
+};
+
+} // namespace docx_body_writer
+
+QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").arg(index + 1); }
+
+QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
+
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts) {
+    DocxBody body;
+    docx_body_writer::BodyWriter(body, text).write(parts);
+    return body;
+}
+
+} // namespace documents::docx

@@ -1,0 +1,136 @@
+// DrawingML's picture elements in a w:drawing: its extent and the blip that
+// names the picture part, read from any drawing and written as the smallest
+// inline drawing Word shows.
+
+#include "app/documents/docx_pictures.h"
+
+#include "app/documents/docx_xml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace documents::docx {
+namespace docx_pictures {
+
+constexpr auto kDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+
+// English metric units: 914400 an inch, 9525 a pixel at 96 dots per inch.
+constexpr double kUnitsPerPixel = 9525.0;
+// Word's largest drawing, 22 inches, in pixels.
+constexpr double kMostPixels = 22 * 96;
+
+double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
+
+QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
+
+bool isNamed(const QXmlStreamReader& xml, const char* space, const char* name) {
+    return xml.namespaceUri() == QLatin1String(space) && xml.name() == QLatin1String(name);
+}
+
+// The picture's relationship: r:embed of the blip (r:link, a picture outside the package, is never fetched).
+QString embeddedPicture(const QXmlStreamReader& xml) {
+    for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
+        const QStringView id = xml.attributes().value(QLatin1String(space), QLatin1String("embed"));
+        if (!id.isEmpty()) return id.toString();
+    }
+    return {};
+}
+
+void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeStartElement(QLatin1String(space), QLatin1String(name));
+}
+
+void emptyElement(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeEmptyElement(QLatin1String(space), QLatin1String(name));
+}
+
+void writeExtent(QXmlStreamWriter& xml, const char* space, const char* name, QSizeF size) {
+    emptyElement(xml, space, name);
+    xml.writeAttribute(QStringLiteral("cx"), unitsOf(size.width()));
+    xml.writeAttribute(QStringLiteral("cy"), unitsOf(size.height()));
+}
+
+void writeNames(QXmlStreamWriter& xml, const char* space, const char* name, int number) {
+    emptyElement(xml, space, name);
+    xml.writeAttribute(QStringLiteral("id"), QString::number(number));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Picture %1").arg(number));
+}
+
+void writePicture(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
+    startElement(xml, kPictureNamespace, "pic");
+    startElement(xml, kPictureNamespace, "nvPicPr");
+    writeNames(xml, kPictureNamespace, "cNvPr", number);
+    emptyElement(xml, kPictureNamespace, "cNvPicPr");
+    xml.writeEndElement();
+    startElement(xml, kPictureNamespace, "blipFill");
+    emptyElement(xml, kMainDrawingNamespace, "blip");
+    xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("embed"), picture.relationshipId);
+    startElement(xml, kMainDrawingNamespace, "stretch");
+    emptyElement(xml, kMainDrawingNamespace, "fillRect");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    startElement(xml, kPictureNamespace, "spPr");
+    startElement(xml, kMainDrawingNamespace, "xfrm");
+    emptyElement(xml, kMainDrawingNamespace, "off");
+    xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    writeExtent(xml, kMainDrawingNamespace, "ext", picture.size);
+    xml.writeEndElement();
+    startElement(xml, kMainDrawingNamespace, "prstGeom");
+    xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    emptyElement(xml, kMainDrawingNamespace, "avLst");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+} // namespace docx_pictures
+
+using namespace docx_pictures;
+
+// Walks the drawing's elements without recursion: the extent of the drawing
+// (wp:extent) and the first blip inside it.
+std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
+    DrawingPicture picture;
+    for (int open = 1; open > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) --open;
+        if (token != QXmlStreamReader::StartElement) continue;
+        ++open;
+        if (isNamed(xml, kDrawingNamespace, "extent")) {
+            picture.size = {pixelsOf(xml.attributes().value("cx")), pixelsOf(xml.attributes().value("cy"))};
+        }
+        if (isNamed(xml, kMainDrawingNamespace, "blip") && picture.relationshipId.isEmpty()) {
+            picture.relationshipId = embeddedPicture(xml);
+        }
+    }
+    if (picture.relationshipId.isEmpty()) return std::nullopt;
+    return picture;
+}
+
+void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {
+    xml.writeNamespace(QLatin1String(kDrawingNamespace), QStringLiteral("wp"));
+    xml.writeNamespace(QLatin1String(kMainDrawingNamespace), QStringLiteral("a"));
+    xml.writeNamespace(QLatin1String(kPictureNamespace), QStringLiteral("pic"));
+}
+
+void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
+    StartWordElement(xml, "drawing");
+    startElement(xml, kDrawingNamespace, "inline");
+    writeExtent(xml, kDrawingNamespace, "extent", picture.size);
+    writeNames(xml, kDrawingNamespace, "docPr", number);
+    startElement(xml, kMainDrawingNamespace, "graphic");
+    startElement(xml, kMainDrawingNamespace, "graphicData");
+    xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kPictureNamespace));
+    writePicture(xml, picture, number);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+} // namespace documents::docx

@@ -1,0 +1,175 @@
+// A replay of damaged and hostile DOCX packages through the text control's
+// load: packages cut short or with a byte changed all along, and packages
+// built to hurt (a document type with entities, zip bombs, countless entries,
+// deep nesting, huge tables). None may crash; a refused one leaves the
+// document as it was.
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
+#include "app/documents/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace docx_corpus_test {
+namespace {
+
+using documents::DocumentTextControl;
+using documents::kDocumentDamagedFile;
+using documents::kDocumentFileTooLarge;
+
+struct Hostile {
+    std::string what;
+    QByteArray bytes;
+    int32_t error;
+};
+
+QByteArray package(std::vector<documents::ZipEntry> entries) {
+    QByteArray bytes;
+    EXPECT_TRUE(documents::WriteZipPackage(entries, bytes));
+    return bytes;
+}
+
+constexpr auto kDocumentStart =
+    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+constexpr auto kDocumentEnd = "</w:body></w:document>";
+
+QByteArray mainPart(const QByteArray& body) { return kDocumentStart + body + kDocumentEnd; }
+
+QByteArray withMainPart(const QByteArray& xml) { return package({{"word/document.xml", xml}}); }
+
+QByteArray tableRows(int rows, int cells) {
+    const QByteArray row = "<w:tr>" + QByteArray("<w:tc><w:p/></w:tc>").repeated(cells) + "</w:tr>";
+    return "<w:tbl>" + row.repeated(rows) + "</w:tbl>";
+}
+
+std::vector<documents::ZipEntry> countlessEntries() {
+    std::vector<documents::ZipEntry> entries{{"word/document.xml", mainPart("<w:p/>")}};
+    for (int i = 0; i < 5000; ++i) entries.push_back({QString("media/%1.bin").arg(i), "x"});
+    return entries;
+}
+
+std::vector<Hostile> hostilePackages() {
+    const QByteArray laughs = R"(<?xml version="1.0"?><!DOCTYPE w:document [<!ENTITY a "lol"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)";
+    const QByteArray outside = R"(<?xml version="1.0"?><!DOCTYPE w:document [<!ENTITY x SYSTEM "file:///etc/passwd">]>)";
+    const QByteArray badRelationships = "<Relationships><Relationship Id=\"rId1\"";
+    return {
+        {"empty", {}, kDocumentDamagedFile},
+        {"no zip", "PK\x03\x04 but nothing more", kDocumentDamagedFile},
+        {"no main part", package({{"word/other.xml", mainPart("<w:p/>")}}), kDocumentDamagedFile},
+        {"a main part outside the package",
+         package({{"_rels/.rels",
+                   R"(<Relationships><Relationship Id="r" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/../../etc/passwd"/></Relationships>)"}}),
+         kDocumentDamagedFile},
+        {"not well formed", withMainPart(QByteArray(kDocumentStart) + "<w:p><w:r><w:t>open"), kDocumentDamagedFile},
+        {"not WordprocessingML", withMainPart("<html><body>x</body></html>"), kDocumentDamagedFile},
+        {"entities of a document type", withMainPart(laughs + mainPart("<w:p><w:r><w:t>&b;</w:t></w:r></w:p>")),
+         kDocumentDamagedFile},
+        {"an outside entity", withMainPart(outside + mainPart("<w:p><w:r><w:t>&x;</w:t></w:r></w:p>")),
+         kDocumentDamagedFile},
+        {"damaged relationships",
+         package({{"word/document.xml", mainPart("<w:p/>")}, {"word/_rels/document.xml.rels", badRelationships}}),
+         kDocumentDamagedFile},
+        {"wrappers nested too deeply",
+         withMainPart(mainPart(QByteArray("<w:sdt><w:sdtContent>").repeated(100) + "<w:p/>" +
+                               QByteArray("</w:sdtContent></w:sdt>").repeated(100))),
+         kDocumentDamagedFile},
+        {"tables nested too deeply",
+         withMainPart(mainPart(QByteArray("<w:tbl><w:tr><w:tc>").repeated(100) + "<w:p/>" +
+                               QByteArray("</w:tc></w:tr></w:tbl>").repeated(100))),
+         kDocumentDamagedFile},
+        {"an entry inflating past its cap",
+         withMainPart(mainPart("<w:p>" + QByteArray(40 * 1024 * 1024, ' ') + "</w:p>")), kDocumentFileTooLarge},
+        {"countless entries", package(countlessEntries()), kDocumentFileTooLarge},
+        {"too many columns", withMainPart(mainPart(tableRows(1, 65))), kDocumentFileTooLarge},
+        {"a table of too many cells", withMainPart(mainPart(tableRows(1000, 60))), kDocumentFileTooLarge},
+    };
+}
+
+class DamagedDocx : public testing_support::TextControlTest {
+protected:
+    // Loads the bytes as a file over the kept text; returns the error number.
+    int32_t load(const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        control->setPlainText("kept");
+        return control->Load(path, 0, documents::kWordXmlFormat).number;
+    }
+
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("document.docx"));
+};
+
+TEST_F(DamagedDocx, HostilePackagesAreRefusedAndChangeNothing) {
+    for (const Hostile& hostile : hostilePackages()) {
+        EXPECT_EQ(load(hostile.bytes), hostile.error) << hostile.what;
+        EXPECT_EQ(text(), "kept") << hostile.what;
+    }
+}
+
+// The pictures of a package decode only up to a budget of pixels: the third
+// of these (each under what one picture may have) is left out; the text loads.
+TEST_F(DamagedDocx, PicturesPastTheirBudgetOfPixelsAreLeftOut) {
+    QImage large(5000, 5000, QImage::Format_Mono);
+    large.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(large.save(&buffer, "PNG"));
+    const QByteArray drawing =
+        R"(<w:r><w:drawing><wp:inline xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"><a:blip xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" r:embed="rId1"/></wp:inline></w:drawing></w:r>)";
+    const QByteArray relationships =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/large.png"/></Relationships>)";
+    EXPECT_EQ(load(package({{"word/document.xml", mainPart("<w:p><w:r><w:t>text</w:t></w:r>" + drawing.repeated(3) + "</w:p>")},
+                            {"word/_rels/document.xml.rels", relationships},
+                            {"word/media/large.png", png}})),
+              0);
+    EXPECT_EQ(text(), "text" + QString(2, QChar::ObjectReplacementCharacter));
+}
+
+QByteArray intactPackage(DocumentTextControl& control, const QString& path) {
+    QTextCursor cursor(control.document());
+    cursor.insertText("Start ");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText("bold", bold);
+    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
+    EXPECT_EQ(control.Save(path, 0, documents::kWordXmlFormat).number, 0);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+TEST_F(DamagedDocx, PackagesCutShortOrWithAByteChangedNeverCrashTheReader) {
+    const QByteArray intact = intactPackage(*control, path);
+    ASSERT_FALSE(intact.isEmpty());
+    int refused = 0;
+    for (qsizetype at = 0; at < intact.size(); ++at) {
+        QByteArray changed = intact;
+        changed[at] = static_cast<char>(changed[at] ^ 0x21);
+        for (const QByteArray& damaged : {intact.left(at), changed}) {
+            const int32_t error = load(damaged);
+            if (error == 0) continue;
+            ++refused;
+            EXPECT_EQ(error, kDocumentDamagedFile) << "at " << at;
+            EXPECT_EQ(text(), "kept") << "at " << at;
+        }
+    }
+    EXPECT_GT(refused, intact.size());
+}
+
+} // namespace
+} // namespace docx_corpus_test

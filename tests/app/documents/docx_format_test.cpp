@@ -1,0 +1,380 @@
+// Word documents (format 13) through the text control: what it writes loads
+// back with its marks, links and tables, outside readers read it, and a
+// package in Word's own shape loads.
+
+#include "app/documents/docx_format.h"
+
+#include "app/documents/document_files.h"
+#include "app/documents/marked_fields.h"
+#include "app/documents/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace docx_format_test {
+namespace {
+
+using documents::DocumentTextControl;
+constexpr int32_t kDocx = documents::kWordXmlFormat;
+const QString kSite = "https://example.com/motors?a=1&b=2";
+const QString kActionLink = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
+
+QTextCharFormat marks(void (*set)(QTextCharFormat&)) {
+    QTextCharFormat format;
+    set(format);
+    return format;
+}
+
+void insertField(QTextCursor& cursor, const QString& text, const QString& data, int32_t editAttribute) {
+    documents::InsertMarkedField(cursor, text, {data, documents::kLinkFieldType, editAttribute});
+}
+
+// A paragraph of marked runs, a centred one, tabs and line breaks, two links, a table and a picture.
+void fillDocument(DocumentTextControl& control) {
+    QTextCursor cursor(control.document());
+    cursor.insertText("Start ");
+    cursor.insertText("bold", marks([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("italic", marks([](QTextCharFormat& f) { f.setFontItalic(true); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("under", marks([](QTextCharFormat& f) { f.setFontUnderline(true); }));
+    cursor.insertText(" ", QTextCharFormat());
+    cursor.insertText("mono", marks([](QTextCharFormat& f) {
+                          f.setFontFamilies({"Liberation Mono"});
+                          f.setFontPointSize(14);
+                          f.setForeground(QColor(200, 0, 0));
+                      }));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.insertBlock(centred, QTextCharFormat());
+    cursor.insertText(QString("Centred\tafter a tab") + QChar::LineSeparator + "next line");
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Links: ");
+    insertField(cursor, "the site", kSite, 0);
+    cursor.insertText(" and ", QTextCharFormat());
+    insertField(cursor, "the action", kActionLink, 1);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextTable* table = cursor.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("Coil");
+    table->cellAt(0, 1).firstCursorPosition().insertText("K1", marks([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+    table->cellAt(1, 0).firstCursorPosition().insertText("Lamp");
+    table->cellAt(1, 1).firstCursorPosition().insertText("H1");
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("End");
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    cursor.insertImage(picture, "picture1");
+}
+
+QTextCharFormat formatOfText(const QTextDocument& document, const QString& text) {
+    QTextCursor cursor = document.find(text);
+    EXPECT_FALSE(cursor.isNull()) << text.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+const QTextTable* firstTable(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+// The pictures the text shows, in its order, as the text holds them.
+struct ShownPicture {
+    QImage image;
+    QSizeF size;
+};
+
+std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
+    std::vector<ShownPicture> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            if (!format.isValid()) continue;
+            const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(format.name()));
+            pictures.push_back({resource.value<QImage>(), {format.width(), format.height()}});
+        }
+    }
+    return pictures;
+}
+
+class DocxFile : public testing_support::TextControlTest {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+
+    // Another control, holding a text of its own, loads the file whole.
+    void loadBack(const QString& file) {
+        read.setPlainText("the previous text");
+        ASSERT_EQ(read.Load(file, 0, kDocx).number, 0);
+    }
+
+    testing_support::TemporaryFolder folder;
+    DocumentTextControl read;
+};
+
+TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksTableAndPicture) {
+    fillDocument(*control);
+    ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"copy.docx"});  // no temporary file beside it
+    loadBack(path("copy.docx"));
+    const QTextDocument& text = *read.document();
+    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+
+    EXPECT_EQ(formatOfText(text, "bold").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOfText(text, "Start").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOfText(text, "italic").fontItalic());
+    EXPECT_TRUE(formatOfText(text, "under").fontUnderline());
+    const QTextCharFormat mono = formatOfText(text, "mono");
+    EXPECT_EQ(mono.fontFamilies().toStringList(), QStringList{"Liberation Mono"});
+    EXPECT_EQ(mono.fontPointSize(), 14);
+    EXPECT_EQ(mono.foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(text.find("Centred").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(text.find("Start").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].text, "the site");
+    EXPECT_EQ(fields[0].attributes, (documents::FieldAttributes{kSite, documents::kLinkFieldType, 0}));
+    EXPECT_EQ(fields[1].text, "the action");
+    EXPECT_EQ(fields[1].attributes, (documents::FieldAttributes{kActionLink, documents::kLinkFieldType, 1}));
+
+    const QTextTable* table = firstTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(formatOfText(text, "K1").fontWeight(), QFont::Bold);
+
+    const std::vector<ShownPicture> pictures = picturesOf(text);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image.pixelColor(5, 3), QColor(Qt::blue));
+    EXPECT_EQ(pictures[0].size, QSizeF(6, 4));
+}
+
+TEST_F(DocxFile, MergedCellsAndANestedTableLoadBackAsTheyWere) {
+    QTextCursor cursor(control->document());
+    cursor.insertText("Before");
+    QTextTable* table = cursor.insertTable(3, 3);
+    table->cellAt(0, 0).firstCursorPosition().insertText("wide");
+    table->mergeCells(0, 0, 1, 2);
+    table->cellAt(0, 2).firstCursorPosition().insertText("tall");
+    table->mergeCells(0, 2, 3, 1);
+    QTextCursor inner = table->cellAt(2, 0).firstCursorPosition();
+    QTextTable* innerTable = inner.insertTable(1, 2);
+    innerTable->cellAt(0, 1).firstCursorPosition().insertText("inner");
+    QTextTableFormat withoutGrid = innerTable->format();
+    withoutGrid.setBorder(0);
+    innerTable->setFormat(withoutGrid);
+    ASSERT_EQ(control->Save(path("merged.docx"), 0, kDocx).number, 0);
+
+    loadBack(path("merged.docx"));
+    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+    const QTextTable* readTable = firstTable(*read.document());
+    ASSERT_NE(readTable, nullptr);
+    EXPECT_EQ(readTable->rows(), 3);
+    EXPECT_EQ(readTable->columns(), 3);
+    EXPECT_EQ(readTable->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(readTable->cellAt(0, 2).rowSpan(), 3);
+    ASSERT_EQ(readTable->childFrames().size(), 1);
+    const QTextTable* readInner = qobject_cast<QTextTable*>(readTable->childFrames()[0]);
+    ASSERT_NE(readInner, nullptr);
+    EXPECT_EQ(readTable->cellAt(readInner->firstPosition()).row(), 2);
+    EXPECT_EQ(readInner->columns(), 2);
+    // Grid lines shown and not shown.
+    EXPECT_GT(readTable->format().border(), 0);
+    EXPECT_EQ(readInner->format().border(), 0);
+}
+
+TEST_F(DocxFile, TheSelectionIsSavedAloneAndLoadsInPlaceOfAnotherSelection) {
+    fillDocument(*control);
+    control->SetSelection(6, 4);  // "bold"
+    ASSERT_EQ(control->Save(path("part.docx"), 0, kDocx, DocumentTextControl::FileScope::Selection).number, 0);
+
+    read.setPlainText("one two three");
+    read.SetSelection(4, 3);
+    ASSERT_EQ(read.Load(path("part.docx"), 0, kDocx, DocumentTextControl::FileScope::Selection).number, 0);
+    EXPECT_EQ(read.toPlainText(), "one bold three");
+    EXPECT_EQ(formatOfText(*read.document(), "bold").fontWeight(), QFont::Bold);
+    read.undo();
+    EXPECT_EQ(read.toPlainText(), "one two three");
+}
+
+// A package as Word writes one: the main part named by the package's
+// relationships, styles, content controls, revisions, bookmarks, a picture,
+// a hyperlink element and HYPERLINK and PAGE fields, a table with cells
+// merged across and down, and properties we do not keep.
+const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"
+ xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+ xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+ xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+ xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"
+ xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"
+ xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" mc:Ignorable="w14"><w:body>
+<w:sdt><w:sdtPr><w:id w:val="7"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>Contents</w:t></w:r></w:p></w:sdtContent></w:sdt>
+<w:p w:rsidR="00A1" w14:paraId="1A2B"><w:pPr><w:pStyle w:val="Heading1"/><w:rPr><w:b/></w:rPr></w:pPr>
+<w:bookmarkStart w:id="0" w:name="_Top"/><w:r><w:rPr><w:b/><w:bCs/></w:rPr><w:t>Motor</w:t></w:r><w:proofErr w:type="spellStart"/>
+<w:r><w:t xml:space="preserve"> start</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>
+<w:p><w:r><w:rPr><w:rFonts w:ascii="Liberation Serif" w:hAnsi="Liberation Serif"/><w:b w:val="0"/><w:i/><w:color w:val="FF0000"/><w:sz w:val="28"/><w:u w:val="double"/></w:rPr><w:t>red</w:t></w:r>
+<w:del w:id="1" w:author="A"><w:r><w:delText>gone</w:delText></w:r></w:del><w:ins w:id="2" w:author="A"><w:r><w:t xml:space="preserve"> added </w:t></w:r></w:ins>
+<w:r><w:drawing><wp:inline><wp:extent cx="190500" cy="95250"/><wp:docPr id="1" name="P"/><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:embed="rId3"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>
+<w:r><w:drawing><wp:inline><wp:extent cx="1" cy="1"/><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:link="rId4"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>
+<w:hyperlink r:id="rId9" w:history="1"><w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr><w:t>site</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve"> </w:t></w:r>
+<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> HYPERLINK \o "a tip" "https://example.org/manual" </w:instrText></w:r>
+<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>manual</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
+<w:r><w:rPr><w:rStyle w:val="Loop"/></w:rPr><w:t xml:space="preserve"> page </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>
+<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>
+<w:tbl><w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>
+<w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>tall</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:trPr><w:trHeight w:val="400"/></w:trPr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>
+</w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
+
+// Word's default paragraph style (not given to paragraphs without a style:
+// they keep the control's font), a heading, the hyperlinks' character style
+// and two styles based on each other.
+const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:rPr><w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:sz w:val="22"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:jc w:val="center"/></w:pPr><w:rPr><w:b/><w:color w:val="2F5496"/><w:sz w:val="32"/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/><w:rPr><w:color w:val="0563C1"/><w:u w:val="single"/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Loop"><w:basedOn w:val="Loop2"/><w:rPr><w:i/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="Loop2"><w:basedOn w:val="Loop"/></w:style>
+</w:styles>)";
+
+QByteArray pngOf(Qt::GlobalColor colour) {
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray wordPackage() {
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/word/main.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/main.xml", kWordMainPart},
+                                            {"word/_rels/main.xml.rels", mainRelationships},
+                                            {"word/styles.xml", kWordStyles},
+                                            {"word/media/image1.png", pngOf(Qt::green)}},
+                                           package));
+    return package;
+}
+
+TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
+    QFile file(path("word.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wordPackage());
+    file.close();
+    loadBack(path("word.docx"));
+    const QTextDocument& text = *read.document();
+    EXPECT_EQ(read.toPlainText(),
+              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd")
+                  .arg(QString(QChar::ObjectReplacementCharacter)));
+    // The picture in the package, at the drawing's size; the one linked from outside is left out.
+    const std::vector<ShownPicture> pictures = picturesOf(text);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image.pixelColor(3, 1), QColor(Qt::green));
+    EXPECT_EQ(pictures[0].size, QSizeF(20, 10));
+
+    // The heading's style, with what it is based on, under the runs' own marks.
+    EXPECT_EQ(text.find("Motor").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat heading = formatOfText(text, "start");
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.fontPointSize(), 16);
+    EXPECT_EQ(heading.foreground().color(), QColor(0x2F, 0x54, 0x96));
+    EXPECT_EQ(heading.fontFamilies().toStringList(), QStringList{"Liberation Sans"});
+    EXPECT_FALSE(formatOfText(text, "Contents").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_EQ(formatOfText(text, "site").foreground().color(), QColor(0x05, 0x63, 0xC1));
+    EXPECT_TRUE(formatOfText(text, "site").fontUnderline());
+    EXPECT_TRUE(formatOfText(text, "page").fontItalic());
+    const QTextCharFormat red = formatOfText(text, "red");
+    EXPECT_NE(red.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(red.fontItalic());
+    EXPECT_TRUE(red.fontUnderline());
+    EXPECT_EQ(red.fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(red.fontPointSize(), 14);
+    EXPECT_EQ(red.foreground().color(), QColor(Qt::red));
+
+    const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].text, "site");
+    EXPECT_EQ(fields[0].attributes.data, "https://example.com/x");
+    EXPECT_EQ(fields[1].text, "manual");
+    EXPECT_EQ(fields[1].attributes.data, "https://example.org/manual");
+
+    const QTextTable* table = firstTable(text);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
+    EXPECT_GT(table->format().border(), 0);  // the grid of its table style
+}
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Texts, bold runs, the table's cells, the hyperlink targets and the pictures' widths as python-docx
+// reads them (the system's Python, which the python3-docx package serves).
+constexpr auto kPythonReader = R"(import docx, sys
+d = docx.Document(sys.argv[1])
+print("P:" + "|".join(p.text for p in d.paragraphs).replace("\n", "/"))
+print("B:" + "|".join(r.text for p in d.paragraphs for r in p.runs if r.bold))
+print("T:" + "|".join(c.text for row in d.tables[0].rows for c in row.cells))
+print("L:" + "|".join(r.target_ref for r in d.part.rels.values() if r.reltype.endswith("/hyperlink")))
+print("I:" + "|".join(str(s.width) for s in d.inline_shapes))
+)";
+
+TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
+    fillDocument(*control);
+    control->SetZoom(200);
+    ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+
+    const QString listing = runTool("unzip", {"-l", path("copy.docx")});
+    for (const char* entry : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml"}) {
+        EXPECT_TRUE(listing.contains(entry)) << entry;
+    }
+    // The default size is written as at 100 %.
+    const QString styles = runTool("unzip", {"-p", path("copy.docx"), "word/styles.xml"});
+    const int halfPoints = qRound(read.document()->defaultFont().pointSizeF() * 2);
+    EXPECT_TRUE(styles.contains(QString("<w:sz w:val=\"%1\"/>").arg(halfPoints))) << styles.toStdString();
+
+    const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and ||End");
+    EXPECT_EQ(lines[1], "B:bold");
+    EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
+    EXPECT_TRUE(lines[3].startsWith("L:" + kSite + "|trfield:")) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "I:57150");  // 6 pixels in English metric units
+}
+
+} // namespace
+} // namespace docx_format_test
