@@ -182,6 +182,7 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
         {"u.txt", 4, QByteArray("\xFF\xFEG\0", 4)},
         {"p.htm", 6, QByteArray("<!DOCTYPE")},
         {"d.pdf", 2, QByteArray("%PDF")},
+        {"w.docx", 1, QByteArray("PK\x03\x04")},
     };
     for (const auto& row : rows) {
         m_browser.answer(exports + "/" + row.name);
@@ -191,8 +192,16 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
     }
     EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
     EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"a.txt", "d.pdf", "p.htm", "u.txt"}))
+              (QStringList{"a.txt", "d.pdf", "p.htm", "u.txt", "w.docx"}))
         << "no temporary file is left beside them";
+
+    // The Word document goes back in at the caret through the insert's .docx entry.
+    document().setPlainText("Before after");
+    placeCaret(7);
+    m_browser.answer(exports + "/w.docx");
+    m_browser.fileTypeIndex = 1;
+    choose(kInsertTextFileCommand);
+    EXPECT_EQ(document().toPlainText(), QString::fromUtf8("Before Grüße €after"));
 
     m_browser.answer(exports + "/w.doc");
     m_browser.fileTypeIndex = 0;
