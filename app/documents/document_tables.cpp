@@ -21,9 +21,10 @@ constexpr qreal kFullWidthPercent = 100;
 qreal tablePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
 int32_t tableTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
 
-// Lines round every cell of the width, or none.
+// Lines round every cell of the width, or none; hidden lines keep their
+// width for when they are shown again.
 void setCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
-    format.setBorder(shown ? pixels : 0);
+    format.setBorder(pixels);
     format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     format.setBorderCollapse(true);
 }
@@ -62,7 +63,7 @@ void DocumentTextControl::SetTableGridLines(bool shown) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (table == nullptr) continue;
         QTextTableFormat format = table->format();
-        tables::setCellLines(format, shown, std::max(format.border(), tables::kGridLinePixels));
+        tables::setCellLines(format, shown, format.border() > 0 ? format.border() : tables::kGridLinePixels);
         table->setFormat(format);
     }
 }
@@ -73,7 +74,8 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     const QTextTableFormat format = table->format();
     TableAttributes attributes;
     attributes.gridLines = tables::showsCellLines(format);
-    attributes.borderWidth = attributes.gridLines ? format.border() / tables::kPixelsPerPoint : 0.75;
+    const qreal width = format.border() > 0 ? format.border() : tables::kGridLinePixels;
+    attributes.borderWidth = width / tables::kPixelsPerPoint;
     attributes.cellPadding = tables::tableTwips(format.cellPadding());
     attributes.cellSpacing = tables::tableTwips(format.cellSpacing());
     const QList<QTextLength> widths = format.columnWidthConstraints();
@@ -88,7 +90,7 @@ void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attri
     if (table == nullptr) return;
     QTextTableFormat format = table->format();
     tables::setCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
-                         attributes.borderWidth * tables::kPixelsPerPoint);
+                         std::max(attributes.borderWidth, 0.0) * tables::kPixelsPerPoint);
     format.setCellPadding(tables::tablePixels(std::max(attributes.cellPadding, 0)));
     format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));
     QList<QTextLength> widths;
