@@ -623,7 +623,7 @@ TEST_F(CommandDispatchTest, TableRowsChangeTheTableAtTheCaret) {
     EXPECT_TRUE(text.TableGridLines());
     choose(1235);
     EXPECT_FALSE(text.TableGridLines());
-    EXPECT_EQ(table->format().border(), 0);
+    EXPECT_EQ(table->format().borderStyle(), QTextFrameFormat::BorderStyle_None) << "no lines drawn";
 }
 
 } // namespace
