@@ -183,6 +183,7 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
         {"p.htm", 6, QByteArray("<!DOCTYPE")},
         {"d.pdf", 2, QByteArray("%PDF")},
         {"w.docx", 1, QByteArray("PK\x03\x04")},
+        {"r.rtf", 5, QByteArray("{\\rtf1")},
     };
     for (const auto& row : rows) {
         m_browser.answer(exports + "/" + row.name);
@@ -192,7 +193,7 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
     }
     EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
     EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"a.txt", "d.pdf", "p.htm", "u.txt", "w.docx"}))
+              (QStringList{"a.txt", "d.pdf", "p.htm", "r.rtf", "u.txt", "w.docx"}))
         << "no temporary file is left beside them";
 
     // The Word document goes back in at the caret through the insert's .docx entry.
