@@ -61,8 +61,8 @@ struct TextFrameSpec {
 
 // The table at the caret as its attributes dialog shows it: whether its cells
 // show lines, the line width in points, the padding inside a cell and the
-// spacing between cells in twips, and each column's width in twips (0 lets
-// the column take what its text needs).
+// spacing between cells in twips, and each column's width in twips (0: the
+// column shares what the fixed columns leave of the table's width).
 struct TableAttributes {
     bool gridLines = true;
     double borderWidth = 0.75;
