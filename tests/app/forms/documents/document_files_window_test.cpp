@@ -9,6 +9,7 @@
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
+#include "tr10.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,9 +77,11 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
     writeBytes(notes + "/Relay.txt", QByteArray("Gr\xFC\xDF" "e "));  // code page 1252
     m_browser.answer(notes + "/Relay.txt");
     m_browser.fileTypeIndex = kAnsiTextEntry;
+    ACCESSDIAGRAMMODIFIEDFLAG(0);
     choose(kInsertTextFileCommand);
 
     EXPECT_EQ(document().toPlainText(), QString::fromUtf8("Before Grüße after"));
+    EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << "an insert is an edit of the document";
     ASSERT_EQ(m_browser.customSettings.size(), 1u);
     const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
     EXPECT_EQ(settings.caption, "Insert Text File");
@@ -109,6 +112,8 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
     EXPECT_TRUE(document().toPlainText().endsWith("aftercoil"));
     EXPECT_EQ(document().NextField(0) != 0, true) << "the link is a marked field";
     EXPECT_EQ(pathsKey("Insert Text Type"), "html");
+    document().undo();
+    EXPECT_EQ(document().toPlainText(), QString::fromUtf8("Before Grüße after")) << "each insert one undo step";
 }
 
 TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) {
