@@ -29,6 +29,10 @@ constexpr std::array<DocumentErrorRow, 9> kDocumentErrorRows{{
 
 } // namespace
 
+bool ReportedThroughErrorEvent(int32_t number) {
+    return number == kDocumentDamagedFile || number == kDocumentFileTooLarge;
+}
+
 QString DocumentErrorText(int32_t number) {
     for (const DocumentErrorRow& row : kDocumentErrorRows) {
         if (row.number == number) return QString::fromUtf8(row.description);

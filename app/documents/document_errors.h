@@ -20,6 +20,11 @@ inline constexpr int32_t kDocumentFileTooLarge = 20007;
 inline constexpr int32_t kDocumentFormatNotAvailable = 20008;
 inline constexpr int32_t kDocumentBadPicture = 20015;
 
+// The errors a text control finds in a file's content (damaged, too large):
+// its load reports them through its error event itself, so that the caller
+// who asked for the load need not tell the user again.
+bool ReportedThroughErrorEvent(int32_t number);
+
 // The description of the number; "Unknown error" plus the number for one outside every table.
 QString DocumentErrorText(int32_t number);
 

@@ -11,6 +11,7 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/document_errors.h"
 #include "app/documents/document_file_types.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
@@ -82,6 +83,7 @@ void InsertFileIntoDocument(int32_t documentKind) {
         loaded = control->Load(choice->path, 0, choice->format, DocumentTextControl::FileScope::Selection);
     }
     if (loaded.number != 0) {
+        if (ReportedThroughErrorEvent(loaded.number)) return;
         return commands::reportFailure("The following error has occurred while trying to insert the text file: ",
                                        loaded);
     }

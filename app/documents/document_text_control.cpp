@@ -109,19 +109,25 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     if (format == kOwnFormat) {
         if (offset != 0 || scope != FileScope::Whole) return refusedFileFormat();
         const DocumentFileRead read = ReadDocumentHtmlFile(path);
-        if (read.status.number != 0) return read.status;
+        if (read.status.number != 0) return reportedLoadError(read.status);
         ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
         return read.status;
     }
     if (offset < 0) return refusedFileFormat();
     const FormatRead read = ReadFormatFile(path, offset, format);
-    if (read.status.number != 0) return read.status;
+    if (read.status.number != 0) return reportedLoadError(read.status);
     if (scope == FileScope::Selection) {
         insertReadText(*read.text);
     } else {
         replaceMainText(*read.text);
     }
     return read.status;
+}
+
+// A file whose content is damaged is the control's own error: it raises its error event.
+DocumentFileStatus DocumentTextControl::reportedLoadError(const DocumentFileStatus& status) {
+    if (ReportedThroughErrorEvent(status.number)) RaiseError(status.number);
+    return status;
 }
 
 DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset, int32_t format,

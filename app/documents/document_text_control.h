@@ -134,7 +134,8 @@ public:
     // loading into the selection puts the file's text in its place as one
     // undo step; their files are read from the byte offset on. Saving writes
     // the main text, or the selection, from offset 0. Anything else is
-    // refused with error 5; a failure changes nothing.
+    // refused with error 5; a failure changes nothing. A file whose content
+    // is damaged also raises the error event (ReportedThroughErrorEvent).
     static constexpr int32_t kOwnFormat = kOwnDocumentFormat;
     enum class FileScope { Whole, Selection };
     DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format, FileScope scope = FileScope::Whole);
@@ -382,6 +383,7 @@ private:
                            std::optional<QTextCursor::SelectionType> unit = std::nullopt);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
+    DocumentFileStatus reportedLoadError(const DocumentFileStatus& status);
     // A text read from a file put in place of the selection, or of the whole main text.
     void insertReadText(QTextDocument& text);
     void replaceMainText(QTextDocument& text);

@@ -12,6 +12,7 @@
 #include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
 #include "app/base/twips.h"
+#include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
@@ -142,7 +143,9 @@ void loadDocument(documents::DocumentTextControl& control, const QString& path) 
     control.clear();
     if (path.isEmpty()) return;
     const documents::DocumentFileStatus loaded = control.Load(path, 0, documents::DocumentTextControl::kOwnFormat);
-    if (loaded.number != 0) reportDocumentError(control.documentKind(), loaded.description);
+    if (loaded.number != 0 && !documents::ReportedThroughErrorEvent(loaded.number)) {
+        reportDocumentError(control.documentKind(), loaded.description);
+    }
 }
 
 // The sheet on a white page of the template's size and margins, rebuilt from the engine's labels.

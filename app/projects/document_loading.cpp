@@ -28,6 +28,7 @@ int32_t LoadDocumentFile(int32_t documentKind, const QString& path) {
     }
     const int32_t error = documents::LoadDocumentText(documentKind, trimmed, format);
     if (error == platform::kernel::kNoError) return 0;
+    if (documents::ReportedThroughErrorEvent(error)) return -1;
     shell::AppMsgBox("The following error has occured while tring to load the " + name + ":\r\n\r\n'" + trimmed +
                          "':\r\n\r\n" + documents::DocumentErrorText(error) + ".",
                      kInformation, kFileTypeTitle);

@@ -148,6 +148,40 @@ TEST_F(DocumentFilesWindowTest, AWord97InsertShowsTheInsertMessageAndChangesNoth
     EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
 }
 
+// A damaged file is the control's own error: its error event keeps the
+// number and tells the user once, and the document is left as it was.
+TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndChangesNothing) {
+    const QString damaged = folder("damaged");
+    const struct {
+        const char* name;
+        int32_t entry;
+        QByteArray bytes;
+    } files[] = {
+        {"Word.docx", 1, QByteArray("PK\x03\x04 not a package", 20)},
+        {"Text.txt", kAnsiTextEntry, QByteArray("a NUL \0 inside", 15)},
+        {"Rich.rtf", 3, "{\\rtf1 {\\b never closed"},
+    };
+    for (const auto& file : files) {
+        const QString path = damaged + "/" + file.name;
+        writeBytes(path, file.bytes);
+        m_browser.answer(path);
+        m_browser.fileTypeIndex = file.entry;
+        Program().documentPanes.LastDocumentError = 0;
+        const size_t shown = m_messages.requests().size();
+        choose(kInsertTextFileCommand);
+        EXPECT_EQ(Program().documentPanes.LastDocumentError, documents::kDocumentDamagedFile) << file.name;
+        ASSERT_EQ(m_messages.requests().size(), shown + 1) << file.name << ": told once";
+        EXPECT_EQ(m_messages.requests().back().caption, "Document Error") << file.name;
+        EXPECT_EQ(m_messages.requests().back().text,
+                  "The following error has occurred with the Main Document:\r\n\r\n" +
+                      documents::DocumentErrorText(documents::kDocumentDamagedFile).toStdString())
+            << file.name;
+        EXPECT_EQ(document().toPlainText(), "Before after") << file.name;
+        EXPECT_FALSE(document().CanUndo()) << file.name;
+    }
+    EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
+}
+
 TEST_F(DocumentFilesWindowTest, AnExportToAFolderFailsWithTheMessageYetKeepsTheExportFolder) {
     const QString exports = folder("exports");
     folder("exports/Report.txt");  // a folder where the file should go
