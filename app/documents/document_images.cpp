@@ -4,12 +4,10 @@
 #include "app/documents/document_images.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/browser_setups.h"
-#include "app/base/file_browser.h"
 #include "app/base/ini_values.h"
-#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/document_browsing.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 
@@ -18,7 +16,6 @@
 namespace documents {
 namespace document_images {
 
-constexpr char kPathsSection[] = "Paths";
 constexpr char kImagePathKey[] = "Insert Image Path";
 constexpr char kImageTypeKey[] = "Insert Image Type";
 constexpr char kImageSection[] = "Document Image Properties";
@@ -31,38 +28,15 @@ constexpr char kImageFilter[] = "Bitmap [*.bmp]|*.bmp|Tagged Image Format [*.tif
                                 "|Graphics Interchange Format [*.gif]|*.gif";
 constexpr char kInsertFailure[] = "The following error has occurred while trying to imsert the image: \r\n\r\n";
 
-QString readText(const char* key, const QString& fallback) {
-    int32_t type = shell::kIniTextType;
-    return shell::IniText(shell::ReadINIValue(QString(), kPathsSection, key, fallback, type));
-}
-
-void writeValue(const char* section, const char* key, const QString& value) {
-    shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, section, key, value);
+void writeImageSetting(const char* key, int32_t value) {
+    shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, kImageSection, key, QString::number(value));
 }
 
 // A mode from 0 to `most`; a stored value outside them is taken to the nearer end.
 int32_t readMode(const char* key, int32_t fallback, int32_t most) {
     int32_t type = shell::kIniNumberType;
     return static_cast<int32_t>(
-        shell::IniNumber(shell::ReadINIValue(QString(), kImageSection, key, fallback, type, 0, most)));
-}
-
-struct ChosenFile {
-    QString folder;
-    QString name;
-    QString type;
-};
-
-std::optional<ChosenFile> choosePicture() {
-    QString folder = readText(kImagePathKey, shell::Program().ApplicationFolders.ProgramFolder);
-    const QString type = readText(kImageTypeKey, QStringLiteral("*.jpg"));
-    const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
-    if (const auto settings = shell::CustomBrowserUse(QStringLiteral("Insert Image"), kImageFilter, type)) {
-        browser->CustomSettings(*settings);
-    }
-    browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), true, false);
-    if (browser->PRV_Cancel) return std::nullopt;
-    return ChosenFile{browser->PRV_RetPath, browser->PRV_RetName, browser->PRV_DefaultExt};
+        shell::IniNumber(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, kImageSection, key, fallback, type, 0, most)));
 }
 
 } // namespace document_images
@@ -73,20 +47,22 @@ using namespace document_images;
 void InsertImageIntoDocument(int32_t documentKind) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
     if (control == nullptr) return;
-    const std::optional<ChosenFile> chosen = choosePicture();
+    const std::optional<DocumentFileChoice> chosen =
+        ChooseDocumentFile(QStringLiteral("Insert Image"), kImageFilter, ReadPathsText(kImagePathKey, ProgramFolder()),
+                           ReadPathsText(kImageTypeKey, QStringLiteral("*.jpg")));
     if (!chosen) return;
     DocumentFileStatus inserted;
     {
         const shell::WaitPointer hourglass;
-        inserted = control->InsertImageFile(shell::CombinePath(chosen->folder, chosen->name), ImageSpec{});
+        inserted = control->InsertImageFile(chosen->path, ImageSpec{});
     }
     if (inserted.number != 0) {
         shell::AppMsgBox(QString::fromLatin1(kInsertFailure) + inserted.description,
                          platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
         return;
     }
-    writeValue(kPathsSection, kImagePathKey, chosen->folder);
-    writeValue(kPathsSection, kImageTypeKey, chosen->type);
+    WritePathsText(kImagePathKey, chosen->folder);
+    WritePathsText(kImageTypeKey, chosen->defaultExt);
 }
 
 // After the dialog the control keeps pictures' proportions from then on.
@@ -96,8 +72,8 @@ void DocumentImageProperties(int32_t documentKind) {
     control->SetImageSaveMode(readMode(kSavingModeKey, kImageLossless, kImageCompressed));
     control->SetImageSizeMode(readMode(kSizeModeKey, kImageScaled, kImageScaled));
     control->ShowImageDialog();
-    writeValue(kImageSection, kSavingModeKey, QString::number(control->ImageSaveMode()));
-    writeValue(kImageSection, kSizeModeKey, QString::number(control->ImageSizeMode()));
+    writeImageSetting(kSavingModeKey, control->ImageSaveMode());
+    writeImageSetting(kSizeModeKey, control->ImageSizeMode());
     control->SetKeepImageProportions(true);
 }
 

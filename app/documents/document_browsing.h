@@ -1,0 +1,30 @@
+// Choosing a file for a document through the program's file browser in one of
+// its custom uses, and the folders and types kept under "Paths".
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace documents {
+
+// What the user chose: the folder, the whole path, the file-type entry and its extension.
+struct DocumentFileChoice {
+    QString folder;
+    QString path;
+    int32_t entry = 0;
+    QString defaultExt;
+};
+
+// Opens the browser of the caption's custom use with the filter on the
+// folder; none when cancelled.
+std::optional<DocumentFileChoice> ChooseDocumentFile(const QString& caption, const QString& filter, QString folder,
+                                                     const QString& defaultFilter = QString());
+
+// A text of the main INI file's "Paths" section, the fallback when unset; and writing one.
+QString ReadPathsText(const char* key, const QString& fallback);
+void WritePathsText(const char* key, const QString& value);
+// The program's folder, where the documents' folders start before one was remembered.
+QString ProgramFolder();
+
+} // namespace documents
