@@ -7,6 +7,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/zip_package.h"
+#include "tests/app/documents/damaged_files.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -147,28 +148,15 @@ QByteArray intactPackage(DocumentTextControl& control, const QString& path) {
     bold.setFontWeight(QFont::Bold);
     cursor.insertText("bold", bold);
     cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
-    EXPECT_EQ(control.Save(path, 0, documents::kWordXmlFormat).number, 0);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return testing_support::SavedBytes(control, documents::kWordXmlFormat, path);
 }
 
 TEST_F(DamagedDocx, PackagesCutShortOrWithAByteChangedNeverCrashTheReader) {
     const QByteArray intact = intactPackage(*control, path);
     ASSERT_FALSE(intact.isEmpty());
-    int refused = 0;
-    for (qsizetype at = 0; at < intact.size(); ++at) {
-        QByteArray changed = intact;
-        changed[at] = static_cast<char>(changed[at] ^ 0x21);
-        for (const QByteArray& damaged : {intact.left(at), changed}) {
-            const int32_t error = load(damaged);
-            if (error == 0) continue;
-            ++refused;
-            EXPECT_EQ(error, kDocumentDamagedFile) << "at " << at;
-            EXPECT_EQ(text(), "kept") << "at " << at;
-        }
-    }
-    EXPECT_GT(refused, intact.size());
+    const std::vector<testing_support::DamagedFile> copies =
+        testing_support::CutAndChangedCopies(intact, 0x21, intact.size());
+    EXPECT_GT(testing_support::ReplayDamagedFiles(copies, documents::kWordXmlFormat, path), intact.size());
 }
 
 } // namespace

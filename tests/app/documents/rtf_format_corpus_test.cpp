@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
+#include "tests/app/documents/damaged_files.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -27,10 +28,7 @@ using documents::DocumentTextControl;
 
 constexpr int32_t kRtf = 5;
 
-struct Damaged {
-    std::string what;
-    QByteArray bytes;
-};
+using testing_support::DamagedFile;
 
 QByteArray intactFile(const QString& path) {
     DocumentTextControl control;
@@ -46,22 +44,12 @@ QByteArray intactFile(const QString& path) {
     picture.fill(Qt::green);
     cursor.insertImage(picture, "picture");
     cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
-    EXPECT_EQ(control.Save(path, 0, kRtf).number, 0);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return testing_support::SavedBytes(control, kRtf, path);
 }
 
-std::vector<Damaged> damagedFiles(const QByteArray& intact) {
-    std::vector<Damaged> corpus;
-    const qsizetype step = std::max<qsizetype>(1, intact.size() / 400);
-    for (qsizetype at = 0; at < intact.size(); at += step) {
-        corpus.push_back({"cut at " + std::to_string(at), intact.left(at)});
-        QByteArray changed = intact;
-        changed[at] = static_cast<char>(changed[at] ^ 0x21);
-        corpus.push_back({"byte changed at " + std::to_string(at), changed});
-    }
-    const std::vector<Damaged> files = {
+std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
+    std::vector<DamagedFile> corpus = testing_support::CutAndChangedCopies(intact, 0x21, 400);
+    const std::vector<DamagedFile> files = {
         {"empty", {}},
         {"deep groups", "{\\rtf1 " + QByteArray("{").repeated(100000)},
         {"deep groups closed", "{\\rtf1 " + QByteArray("{").repeated(5000) + QByteArray("}").repeated(5000) + "}"},
@@ -90,20 +78,7 @@ TEST(DamagedRtfFiles, NeverCrashTheReaderAndARefusedOneChangesNothing) {
     const QString path = QString::fromStdString(folder.file("document.rtf"));
     const QByteArray intact = intactFile(path);
     ASSERT_FALSE(intact.isEmpty());
-    int refused = 0;
-    for (const Damaged& damaged : damagedFiles(intact)) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged.bytes);
-        file.close();
-        DocumentTextControl control;
-        control.setPlainText("kept");
-        const documents::DocumentFileStatus status = control.Load(path, 0, kRtf);
-        if (status.number == 0) continue;
-        ++refused;
-        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << damaged.what;
-        EXPECT_EQ(control.toPlainText(), "kept") << damaged.what;
-    }
+    const int refused = testing_support::ReplayDamagedFiles(damagedFiles(intact), kRtf, path);
     // Every cut file ends inside its group.
     EXPECT_GT(refused, 400);
 }

@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "tests/app/documents/damaged_files.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -25,10 +26,7 @@ namespace {
 
 using documents::DocumentTextControl;
 
-struct Damaged {
-    std::string what;
-    QByteArray bytes;
-};
+using testing_support::DamagedFile;
 
 QByteArray intactFile(int32_t format, const QString& path) {
     DocumentTextControl written;
@@ -37,26 +35,19 @@ QByteArray intactFile(int32_t format, const QString& path) {
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::green);
     written.textCursor().insertImage(picture, "picture");
-    EXPECT_EQ(written.Save(path, 0, format).number, 0);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return testing_support::SavedBytes(written, format, path);
 }
 
-std::vector<Damaged> damagedCopies(const QByteArray& intact) {
-    std::vector<Damaged> corpus;
+std::vector<DamagedFile> damagedCopies(const QByteArray& intact) {
+    std::vector<DamagedFile> corpus = testing_support::CutAndChangedCopies(intact, static_cast<char>(0x80), 300);
     const qsizetype step = std::max<qsizetype>(1, intact.size() / 300);
     for (qsizetype at = 0; at < intact.size(); at += step) {
-        corpus.push_back({"cut at " + std::to_string(at), intact.left(at)});
-        QByteArray changed = intact;
-        changed[at] = static_cast<char>(changed[at] ^ 0x80);
-        corpus.push_back({"byte changed at " + std::to_string(at), changed});
         corpus.push_back({"NUL at " + std::to_string(at), QByteArray(intact).insert(at, '\0')});
     }
     return corpus;
 }
 
-std::vector<Damaged> handMadePages() {
+std::vector<DamagedFile> handMadePages() {
     return {
         {"empty", {}},
         {"marks only", "\xEF\xBB\xBF"},
@@ -99,31 +90,15 @@ std::vector<QSize> pictureSizes(const QTextDocument& document) {
     return sizes;
 }
 
-// Loads every file of the corpus into a control that holds "kept"; returns how many were refused.
-int replay(const std::vector<Damaged>& corpus, int32_t format, const QString& path) {
-    int refused = 0;
-    DocumentTextControl control;
-    for (const Damaged& damaged : corpus) {
-        writeFile(path, damaged.bytes);
-        control.setPlainText("kept");
-        const documents::DocumentFileStatus status = control.Load(path, 0, format);
-        if (status.number == 0) continue;
-        ++refused;
-        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << format << ": " << damaged.what;
-        EXPECT_EQ(control.toPlainText(), "kept") << format << ": " << damaged.what;
-    }
-    return refused;
-}
-
 TEST(DamagedTextFiles, NeverCrashTheControlAndARefusedOneChangesNothing) {
     testing_support::ensureWidgetApplication();
     testing_support::TemporaryFolder folder;
     const QString path = QString::fromStdString(folder.file("document.txt"));
-    const std::vector<Damaged> pages = handMadePages();
+    const std::vector<DamagedFile> pages = handMadePages();
     for (const int32_t format : {documents::kPlainTextFormat, documents::kUnicodeTextFormat}) {
-        std::vector<Damaged> corpus = damagedCopies(intactFile(format, path));
+        std::vector<DamagedFile> corpus = damagedCopies(intactFile(format, path));
         corpus.insert(corpus.end(), pages.begin(), pages.end());
-        EXPECT_GT(replay(corpus, format, path), 20) << format;
+        EXPECT_GT(testing_support::ReplayDamagedFiles(corpus, format, path), 20) << format;
     }
 }
 
@@ -131,12 +106,12 @@ TEST(DamagedHtmlFiles, NeverCrashTheControlAndFetchNothing) {
     testing_support::ensureWidgetApplication();
     testing_support::TemporaryFolder folder;
     const QString path = QString::fromStdString(folder.file("document.html"));
-    std::vector<Damaged> corpus = damagedCopies(intactFile(documents::kHtmlFormat, path));
-    const std::vector<Damaged> pages = handMadePages();
+    std::vector<DamagedFile> corpus = damagedCopies(intactFile(documents::kHtmlFormat, path));
+    const std::vector<DamagedFile> pages = handMadePages();
     corpus.insert(corpus.end(), pages.begin(), pages.end());
     // Pages decode whatever their bytes: only a byte-order mark with bytes it
     // does not fit is refused, and tables nested too deep to lay out.
-    EXPECT_GE(replay(corpus, documents::kHtmlFormat, path), 1);
+    EXPECT_GE(testing_support::ReplayDamagedFiles(corpus, documents::kHtmlFormat, path), 1);
     DocumentTextControl control;
     writeFile(path, pages[7].bytes);
     ASSERT_EQ(control.Load(path, 0, documents::kHtmlFormat).number, 0);

@@ -1,0 +1,67 @@
+// Damaged files for the replays through a text control's load: copies of an
+// intact file cut short or with a byte changed all along, and the replay that
+// loads each into a control and checks that a refused one changes nothing.
+#pragma once
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_text_control.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct DamagedFile {
+    std::string what;
+    QByteArray bytes;
+};
+
+// The intact file cut short, and with one byte flipped by `flip`, at `places`
+// places spread along it (every byte when it has fewer).
+inline std::vector<DamagedFile> CutAndChangedCopies(const QByteArray& intact, char flip, qsizetype places) {
+    std::vector<DamagedFile> copies;
+    const qsizetype step = std::max<qsizetype>(1, intact.size() / places);
+    for (qsizetype at = 0; at < intact.size(); at += step) {
+        copies.push_back({"cut at " + std::to_string(at), intact.left(at)});
+        QByteArray changed = intact;
+        changed[at] = static_cast<char>(changed[at] ^ flip);
+        copies.push_back({"byte changed at " + std::to_string(at), changed});
+    }
+    return copies;
+}
+
+// What the control saves in the format at the path.
+inline QByteArray SavedBytes(const documents::DocumentTextControl& control, int32_t format, const QString& path) {
+    EXPECT_EQ(control.Save(path, 0, format).number, 0);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Loads each file at the path into a control holding "kept": none may crash
+// it, and one it refuses must be a damaged file that left "kept" alone.
+// Returns how many were refused.
+inline int ReplayDamagedFiles(const std::vector<DamagedFile>& files, int32_t format, const QString& path) {
+    int refused = 0;
+    documents::DocumentTextControl control;
+    for (const DamagedFile& damaged : files) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged.bytes);
+        file.close();
+        control.setPlainText("kept");
+        const documents::DocumentFileStatus status = control.Load(path, 0, format);
+        if (status.number == 0) continue;
+        ++refused;
+        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << format << ": " << damaged.what;
+        EXPECT_EQ(control.toPlainText(), "kept") << format << ": " << damaged.what;
+    }
+    return refused;
+}
+
+} // namespace testing_support
