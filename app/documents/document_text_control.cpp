@@ -11,6 +11,7 @@
 #include "app/documents/documents_window_port.h"
 #include "platform/kernel/errors.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -213,6 +214,25 @@ void DocumentTextControl::DeleteTableRows() {
 
 // The rows from the caret's (above) or after it (below) move into a table of
 // their own under an empty paragraph; a split at the table's edge does nothing.
+// Tab selects the next cell's text and Shift+Tab the one before, as word
+// processors do; Tab in the last cell adds a row to go on in.
+bool DocumentTextControl::moveBetweenCells(const QKeyEvent& event) {
+    const bool forward = event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier;
+    const bool back = event.key() == Qt::Key_Backtab;
+    QTextTable* table = textCursor().currentTable();
+    if ((!forward && !back) || isReadOnly() || table == nullptr) return false;
+    const QTextTableCell cell = table->cellAt(textCursor());
+    const int columns = table->columns();
+    const int index = cell.row() * columns + cell.column() + (forward ? cell.columnSpan() : -1);
+    if (index < 0) return true;
+    if (index >= table->rows() * columns) table->appendRows(1);
+    const QTextTableCell next = table->cellAt(index / columns, index % columns);
+    QTextCursor cursor = next.firstCursorPosition();
+    cursor.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    return true;
+}
+
 void DocumentTextControl::SplitTable(bool above) {
     QTextTable* table = textCursor().currentTable();
     if (table == nullptr) return;

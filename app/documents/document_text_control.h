@@ -364,6 +364,8 @@ private:
     template <typename Change>
     void changeCurrentField(Change change);
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
+    // Tab and Shift+Tab in a table; false for any other key or outside a table.
+    bool moveBetweenCells(const QKeyEvent& event);
     void activateDocument(QTextDocument& document);
     // The main text and each header and footer part the document has.
     void forEachPart(const std::function<void(QTextDocument&)>& apply) const;

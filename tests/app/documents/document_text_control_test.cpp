@@ -131,6 +131,20 @@ TEST_F(TextControlTest, SplittingATableMovesTheRowsFromOrAfterTheCaretsIntoATabl
     EXPECT_EQ(tableTexts(*control->document()), (std::vector<std::vector<QString>>{all})) << "one undo step";
 }
 
+TEST_F(TextControlTest, TabTypesFromCellToCellAndAddsARowAfterTheLast) {
+    QTextTable* table = control->textCursor().insertTable(1, 2);
+    control->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    type("K1");
+    QTest::keyClick(control.get(), Qt::Key_Tab);
+    type("Coil");
+    QTest::keyClick(control.get(), Qt::Key_Tab);
+    type("K2");
+    QTest::keyClick(control.get(), Qt::Key_Backtab);
+    EXPECT_EQ(control->textCursor().selectedText(), "Coil") << "Shift+Tab selects the cell before";
+    EXPECT_EQ(tableTexts(*control->document()), (std::vector<std::vector<QString>>{{"K1|Coil|", "K2||"}}));
+    EXPECT_FALSE(control->toPlainText().contains('\t')) << "no tab character in a table";
+}
+
 TEST_F(TextControlTest, CaretMovesAreSignalled) {
     QSignalSpy moved(control.get(), &DocumentTextControl::caretMoved);
     type("ab");
