@@ -157,8 +157,8 @@ TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndCh
         int32_t entry;
         QByteArray bytes;
     } files[] = {
-        {"Word.docx", 1, QByteArray("PK\x03\x04 not a package", 20)},
-        {"Text.txt", kAnsiTextEntry, QByteArray("a NUL \0 inside", 15)},
+        {"Word.docx", 1, QByteArray("PK\x03\x04 not a package")},
+        {"Text.txt", kAnsiTextEntry, QByteArray("a NUL \0 inside", 14)},
         {"Rich.rtf", 3, "{\\rtf1 {\\b never closed"},
     };
     for (const auto& file : files) {
