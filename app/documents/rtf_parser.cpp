@@ -4,9 +4,9 @@
 #include "app/documents/rtf_parser.h"
 
 #include "app/base/twips.h"
-#include "app/documents/rtf_code_page.h"
 #include "app/documents/rtf_format.h"
 #include "app/documents/rtf_tokens.h"
+#include "platform/text/cp1252.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -204,7 +204,7 @@ bool RtfParser::take(const RtfToken& token) {
     } else if (token.kind == RtfToken::Kind::Symbol) {
         symbol(token.byte);
     } else if (token.kind == RtfToken::Kind::Text) {
-        if (token.byte != '\0') character(FromCodePage1252(static_cast<unsigned char>(token.byte)));
+        if (token.byte != '\0') character(platform::text::cp1252Character(static_cast<uint8_t>(token.byte)));
     } else if (token.kind == RtfToken::Kind::Binary && group().destination == Destination::Picture) {
         m_picture.binary += token.binary;
     }

@@ -7,7 +7,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/marked_fields.h"
-#include "app/documents/rtf_code_page.h"
+#include "platform/text/cp1252.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -36,9 +36,9 @@ QByteArray escapedCharacter(QChar c) {
     if (c == QChar::Nbsp) return "\\~";
     // Control characters, and the stand-ins of objects other than pictures, have no text.
     if (c.unicode() < 0x20 || c == QChar::ObjectReplacementCharacter) return {};
-    const std::optional<unsigned char> byte = rtf::ToCodePage1252(c);
-    if (byte && *byte < 0x80) return QByteArray(1, char(*byte));
-    if (byte) return "\\'" + QByteArray::number(*byte, 16).rightJustified(2, '0');
+    const std::optional<char> byte = platform::text::cp1252Byte(c.unicode());
+    if (byte && static_cast<unsigned char>(*byte) < 0x80) return QByteArray(1, *byte);
+    if (byte) return "\\'" + QByteArray::number(static_cast<unsigned char>(*byte), 16).rightJustified(2, '0');
     return "\\u" + QByteArray::number(static_cast<int16_t>(c.unicode())) + '?';
 }
 

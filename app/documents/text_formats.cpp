@@ -4,34 +4,17 @@
 #include "app/documents/text_formats.h"
 
 #include "app/documents/document_errors.h"
+#include "platform/text/cp1252.h"
 
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-#include <array>
 
 namespace documents {
 namespace text_formats {
 namespace {
-
-// The characters of the bytes 0x80 to 0x9F; the rest of code page 1252 is
-// Latin-1. The unassigned 81, 8D, 8F, 90 and 9D stand for themselves.
-constexpr std::array<char16_t, 32> kHighControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr char kUnmappable = '?';
-
-char byteOf(char16_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
-    for (size_t index = 0; index < kHighControls.size(); ++index) {
-        if (kHighControls[index] == character) return static_cast<char>(0x80 + index);
-    }
-    return kUnmappable;
-}
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 constexpr char kUtf16LeMark[] = "\xFF\xFE";
@@ -96,35 +79,17 @@ FormatRead textRead(const std::optional<QString>& text) {
 
 using namespace text_formats;
 
-QString TextOfCodePage1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype index = 0; index < bytes.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        text[index] = byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
-    }
-    return text;
-}
-
-// A character written as a surrogate pair is one character: one "?".
-QByteArray CodePage1252Of(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar character : text) {
-        if (!character.isLowSurrogate()) bytes += byteOf(character.unicode());
-    }
-    return bytes;
-}
 
 std::optional<QString> TextOfUnmarkedBytes(const QByteArray& bytes) {
     if (const auto encoding = markedEncoding(bytes)) return decoded(bytes, *encoding);
     if (auto utf8 = decoded(bytes, QStringConverter::Utf8)) return utf8;
-    return TextOfCodePage1252(bytes);
+    return platform::text::fromCp1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 FormatRead ReadAnsiText(const QByteArray& bytes, const QString&) { return textRead(TextOfUnmarkedBytes(bytes)); }
 
 DocumentFileStatus WriteAnsiText(const FormatSource& source, QByteArray& bytes) {
-    bytes = CodePage1252Of(plainTextOf(source.text));
+    bytes = QByteArray::fromStdString(platform::text::toCp1252(plainTextOf(source.text)));
     return {};
 }
 

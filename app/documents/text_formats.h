@@ -10,12 +10,6 @@
 
 namespace documents {
 
-// Code page 1252 both ways. Its five unassigned bytes stand for the control
-// characters of the same number, as Windows reads them; a character outside
-// the code page is written as "?".
-QString TextOfCodePage1252(const QByteArray& bytes);
-QByteArray CodePage1252Of(const QString& text);
-
 // The text of bytes that name no encoding of their own: a byte-order mark's
 // encoding (UTF-8, UTF-16LE or UTF-16BE), else UTF-8 when they are valid
 // UTF-8, else code page 1252. None when a byte-order mark's encoding does not

@@ -27,16 +27,18 @@ char16_t codePointOf(uint8_t byte) {
     return inTable ? kHighControls[byte - kTableStart] : char16_t{byte};
 }
 
-char byteOf(char32_t codePoint) {
+} // namespace
+
+QChar cp1252Character(uint8_t byte) { return QChar(codePointOf(byte)); }
+
+std::optional<char> cp1252Byte(char32_t codePoint) {
     const bool sameValue = codePoint < kTableStart || (codePoint >= 0xA0 && codePoint <= 0xFF);
     if (sameValue) return static_cast<char>(codePoint);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == codePoint) return static_cast<char>(kTableStart + i);
     }
-    return '?';
+    return std::nullopt;
 }
-
-} // namespace
 
 QString fromCp1252(std::string_view bytes) {
     QString text;
@@ -50,7 +52,7 @@ std::string toCp1252(const QString& text) {
     const QList<uint> codePoints = text.toUcs4();
     std::string bytes;
     bytes.reserve(static_cast<size_t>(codePoints.size()));
-    for (const uint codePoint : codePoints) bytes.push_back(byteOf(codePoint));
+    for (const uint codePoint : codePoints) bytes.push_back(cp1252Byte(codePoint).value_or('?'));
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,9 @@ QString fromCp1252(std::string_view bytes);
 
 // Characters without a Windows-1252 code become '?'.
 std::string toCp1252(const QString& text);
+
+// One byte's character, and one character's byte: none for a character without a code.
+QChar cp1252Character(uint8_t byte);
+std::optional<char> cp1252Byte(char32_t codePoint);
 
 } // namespace platform::text

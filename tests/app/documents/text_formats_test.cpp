@@ -174,13 +174,5 @@ TEST_F(TextFormatFiles, AFileLoadedIntoTheSelectionFromAnOffsetTakesItsPlaceAsOn
     EXPECT_EQ(control.toPlainText(), "keep THIS text");
 }
 
-TEST(CodePage1252, EveryByteReadsBackAsItselfAndOtherCharactersBecomeQuestionMarks) {
-    QByteArray all(256, '\0');
-    for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
-    EXPECT_EQ(documents::CodePage1252Of(documents::TextOfCodePage1252(all)), all);
-    EXPECT_EQ(documents::TextOfCodePage1252("\x80\x8A\x9F\x81"), QString::fromUtf8("€ŠŸ\u0081"));
-    EXPECT_EQ(documents::CodePage1252Of(QString::fromUtf8("a\u0100\U0001F600b")), QByteArray("a??b"));
-}
-
 } // namespace
 } // namespace text_formats_test
