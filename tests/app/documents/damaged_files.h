@@ -5,9 +5,9 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
+#include "tests/support/file_bytes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -39,8 +39,7 @@ inline std::vector<DamagedFile> CutAndChangedCopies(const QByteArray& intact, ch
 // What the control saves in the format at the path.
 inline QByteArray SavedBytes(const documents::DocumentTextControl& control, int32_t format, const QString& path) {
     EXPECT_EQ(control.Save(path, 0, format).number, 0);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(path);
 }
 
 // Loads each file at the path into a control holding "kept": none may crash
@@ -50,10 +49,7 @@ inline int ReplayDamagedFiles(const std::vector<DamagedFile>& files, int32_t for
     int refused = 0;
     documents::DocumentTextControl control;
     for (const DamagedFile& damaged : files) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged.bytes);
-        file.close();
+        EXPECT_TRUE(writeFileBytes(path, damaged.bytes));
         control.setPlainText("kept");
         const documents::DocumentFileStatus status = control.Load(path, 0, format);
         if (status.number == 0) continue;

@@ -3,6 +3,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -78,18 +79,6 @@ using documents::MarkedField;
 
 constexpr int32_t kRed = 0x0000C8;  // COLORREF
 const QString kActionLink = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
 
 void moveCaret(DocumentTextControl& control, int position) {
     QTextCursor cursor = control.textCursor();
@@ -191,13 +180,13 @@ TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
 
     const QString again = QString::fromStdString(folder.file("again.tmp"));
     ASSERT_EQ(read.Save(again, 0, 3).number, 0);
-    EXPECT_EQ(bytesOf(again), bytesOf(path)) << "a second save is byte for byte the first";
+    EXPECT_EQ(testing_support::fileBytes(again), testing_support::fileBytes(path)) << "a second save is byte for byte the first";
 }
 
 TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {
     QTextDocument earlier;
     earlier.setHtml("<p>See <a href=\"https://example.com/x\">the site</a> <b>now</b>.</p>");
-    writeBytes(path, earlier.toHtml().toUtf8());
+    ASSERT_TRUE(testing_support::writeFileBytes(path, earlier.toHtml().toUtf8()));
     read.parts().setHeaderFooterSet(5);
 
     ASSERT_EQ(read.Load(path, 0, 3).number, 0);
@@ -211,7 +200,7 @@ TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {
 
 TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
     ASSERT_EQ(written.Save(path, 0, 3).number, 0);
-    const QByteArray intact = bytesOf(path);
+    const QByteArray intact = testing_support::fileBytes(path);
     read.setPlainText("kept");
     const struct {
         const char* name;
@@ -226,7 +215,7 @@ TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
              QByteArray("</td></tr></table>").repeated(40) + "</body></html>"},
     };
     for (const auto& d : damaged) {
-        writeBytes(path, d.bytes);
+        ASSERT_TRUE(testing_support::writeFileBytes(path, d.bytes));
         const documents::DocumentFileStatus status = read.Load(path, 0, 3);
         EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << d.name;
         EXPECT_FALSE(status.description.isEmpty()) << d.name;
@@ -239,7 +228,7 @@ TEST_F(DocumentFile, AnEmptyDocumentSavesAndLoads) {
     ASSERT_EQ(empty.Save(path, 0, 3).number, 0);
     ASSERT_EQ(read.Load(path, 0, 3).number, 0);
     EXPECT_EQ(read.toPlainText(), "");
-    writeBytes(path, {});
+    ASSERT_TRUE(testing_support::writeFileBytes(path, {}));
     EXPECT_EQ(read.Load(path, 0, 3).number, 0);
     EXPECT_EQ(read.toPlainText(), "");
 }
@@ -250,11 +239,11 @@ TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(outside));
     const QString styleSheet = QString::fromStdString(folder.file("outside.css"));
-    writeBytes(styleSheet, "p { color: #ff0000; }");
-    writeBytes(path, QString("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
+    ASSERT_TRUE(testing_support::writeFileBytes(styleSheet, "p { color: #ff0000; }"));
+    ASSERT_TRUE(testing_support::writeFileBytes(path, QString("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>"
                              "<body><p>a<img src=\"%2\" />b</p></body></html>")
                          .arg(styleSheet, outside)
-                         .toUtf8());
+                         .toUtf8()));
 
     ASSERT_EQ(read.Load(path, 0, 3).number, 0);
     EXPECT_EQ(firstPicture(read.parts().mainText()).size(), QSize(1, 1)) << "an empty picture in its place";

@@ -7,6 +7,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/rtf_parser.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -31,18 +32,6 @@ using Scope = DocumentTextControl::FileScope;
 constexpr int32_t kRtf = 5;
 const QString kAction = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
 // The format of the character at the position (Qt counts from 0).
 QTextCharFormat formatAt(const QTextDocument& text, int position) {
     const QTextBlock block = text.findBlock(position);
@@ -66,7 +55,7 @@ class RtfFile : public ::testing::Test {
 protected:
     // The text loaded into a control of its own, in place of what it held.
     const QTextDocument& loaded(const QByteArray& bytes) {
-        writeBytes(path, bytes);
+        EXPECT_TRUE(testing_support::writeFileBytes(path, bytes));
         read.setPlainText("the previous text");
         status = read.Load(path, 0, kRtf);
         return *read.document();
@@ -116,7 +105,7 @@ void fillDocument(DocumentTextControl& control) {
 TEST_F(RtfFile, TextAndMarksLoadBackAsTheyWereWritten) {
     fillDocument(written);
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
-    const QTextDocument& text = loaded(bytesOf(path));
+    const QTextDocument& text = loaded(testing_support::fileBytes(path));
     ASSERT_EQ(status.number, 0);
 
     EXPECT_EQ(text.toPlainText(), written.toPlainText());
@@ -158,7 +147,7 @@ TEST_F(RtfFile, ThePictureOfATextLoadsBackAtItsSize) {
     cursor.insertImage(image);
     cursor.insertText(" picture");
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
-    const QTextDocument& text = loaded(bytesOf(path));
+    const QTextDocument& text = loaded(testing_support::fileBytes(path));
     ASSERT_EQ(status.number, 0);
 
     EXPECT_EQ(text.toPlainText(), written.toPlainText());
@@ -199,7 +188,7 @@ TEST_F(RtfFile, ATableLoadsBackWithItsCells) {
     cursor.movePosition(QTextCursor::End);
     cursor.insertText("After");
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
-    const QByteArray first = bytesOf(path);
+    const QByteArray first = testing_support::fileBytes(path);
     const QTextDocument& text = loaded(first);
     ASSERT_EQ(status.number, 0);
 
@@ -212,7 +201,7 @@ TEST_F(RtfFile, ATableLoadsBackWithItsCells) {
     EXPECT_EQ(cellText(*back, 1, 2), QString("C2") + QChar::ParagraphSeparator + "more");
     EXPECT_EQ(formatOf(text, "more").fontWeight(), QFont::Bold);
     ASSERT_EQ(read.Save(path, 0, kRtf).number, 0);
-    EXPECT_EQ(bytesOf(path), first);
+    EXPECT_EQ(testing_support::fileBytes(path), first);
 }
 
 // The default size is written as at 100 %; read back, the control's own zoom scales it again.
@@ -223,8 +212,8 @@ TEST_F(RtfFile, TheZoomIsNotWrittenIntoTheSizes) {
     written.setPlainText("zoomed");
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
     const QByteArray expected = "\\fs" + QByteArray::number(qRound(fullSize * 2));
-    EXPECT_TRUE(bytesOf(path).contains(expected + '\n')) << bytesOf(path).toStdString();
-    EXPECT_FALSE(formatOf(loaded(bytesOf(path)), "zoomed").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_TRUE(testing_support::fileBytes(path).contains(expected + '\n')) << testing_support::fileBytes(path).toStdString();
+    EXPECT_FALSE(formatOf(loaded(testing_support::fileBytes(path)), "zoomed").hasProperty(QTextFormat::FontPointSize));
 }
 
 TEST_F(RtfFile, TheSelectionAloneIsWrittenAndReadIntoAnotherSelection) {

@@ -7,6 +7,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "tests/app/documents/damaged_files.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -71,12 +72,6 @@ std::vector<DamagedFile> handMadePages() {
     };
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 std::vector<QSize> pictureSizes(const QTextDocument& document) {
     std::vector<QSize> sizes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -113,7 +108,7 @@ TEST(DamagedHtmlFiles, NeverCrashTheControlAndFetchNothing) {
     // does not fit is refused, and tables nested too deep to lay out.
     EXPECT_GE(testing_support::ReplayDamagedFiles(corpus, documents::kHtmlFormat, path), 1);
     DocumentTextControl control;
-    writeFile(path, pages[7].bytes);
+    ASSERT_TRUE(testing_support::writeFileBytes(path, pages[7].bytes));
     ASSERT_EQ(control.Load(path, 0, documents::kHtmlFormat).number, 0);
     EXPECT_EQ(pictureSizes(*control.document()), std::vector<QSize>(4, QSize(1, 1))) << "all empty";
 }

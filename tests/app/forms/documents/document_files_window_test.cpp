@@ -7,6 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
@@ -36,17 +37,6 @@ constexpr char kExportFilter[] =
 
 QString text(const std::string& path) { return QString::fromStdString(path); }
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class DocumentFilesWindowTest : public testing_support::DocumentWindowTest {
 protected:
     void SetUp() override {
@@ -74,7 +64,7 @@ protected:
 
 TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRemembered) {
     const QString notes = folder("notes");
-    writeBytes(notes + "/Relay.txt", QByteArray("Gr\xFC\xDF" "e "));  // code page 1252
+    ASSERT_TRUE(testing_support::writeFileBytes(notes + "/Relay.txt", QByteArray("Gr\xFC\xDF" "e ")));  // code page 1252
     m_browser.answer(notes + "/Relay.txt");
     m_browser.fileTypeIndex = kAnsiTextEntry;
     ACCESSDIAGRAMMODIFIEDFLAG(0);
@@ -102,7 +92,7 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
 
     // The next insert starts where the last one was chosen, on its type; an
     // HTML file's link becomes a field.
-    writeBytes(notes + "/Link.html", "<html><body><a href=\"https://example.com/coil\">coil</a></body></html>");
+    ASSERT_TRUE(testing_support::writeFileBytes(notes + "/Link.html", "<html><body><a href=\"https://example.com/coil\">coil</a></body></html>"));
     m_browser.answer(notes + "/Link.html");
     m_browser.fileTypeIndex = kHtmlEntry;
     document().moveCursor(QTextCursor::End);
@@ -119,11 +109,11 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
 TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) {
     ASSERT_TRUE(shell::WriteINIValue(iniFile(), "Paths", "Insert Text Path", "/kept/texts"));
     ASSERT_TRUE(shell::WriteINIValue(iniFile(), "Paths", "Export Microsoft Word Path", "/kept/exports"));
-    const QByteArray before = bytesOf(iniFile());
+    const QByteArray before = testing_support::fileBytes(iniFile());
     m_browser.answerCancel();
     choose(kInsertTextFileCommand);
     choose(kExportCommand);
-    EXPECT_EQ(bytesOf(iniFile()), before);
+    EXPECT_EQ(testing_support::fileBytes(iniFile()), before);
     EXPECT_EQ(document().toPlainText(), "Before after");
     ASSERT_EQ(m_browser.runs.size(), 2u);
     EXPECT_EQ(m_browser.runs[0].startFolder, "/kept/texts");
@@ -133,7 +123,7 @@ TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) 
 
 TEST_F(DocumentFilesWindowTest, AWord97InsertShowsTheInsertMessageAndChangesNothing) {
     const QString old = folder("old");
-    writeBytes(old + "/Plan.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    ASSERT_TRUE(testing_support::writeFileBytes(old + "/Plan.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)));
     m_browser.answer(old + "/Plan.doc");
     m_browser.fileTypeIndex = 0;
     choose(kInsertTextFileCommand);
@@ -163,7 +153,7 @@ TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndCh
     };
     for (const auto& file : files) {
         const QString path = damaged + "/" + file.name;
-        writeBytes(path, file.bytes);
+        ASSERT_TRUE(testing_support::writeFileBytes(path, file.bytes));
         m_browser.answer(path);
         m_browser.fileTypeIndex = file.entry;
         Program().documentPanes.LastDocumentError = 0;
@@ -228,7 +218,7 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
         m_browser.answer(exports + "/" + row.name);
         m_browser.fileTypeIndex = row.entry;
         choose(kExportCommand);
-        EXPECT_TRUE(bytesOf(exports + "/" + row.name).startsWith(row.starts)) << row.name;
+        EXPECT_TRUE(testing_support::fileBytes(exports + "/" + row.name).startsWith(row.starts)) << row.name;
     }
     EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
     EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden, QDir::Name),
