@@ -5,6 +5,7 @@
 
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/page_renderer.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -16,29 +17,33 @@ namespace control_page_view {
 
 // The active part's selection shaded in the highlight colour, its caret a
 // steady line while the control has the focus, on every page showing them.
-void paintCaretAndSelection(QPainter& painter, const DocumentTextControl& control, QPoint scroll) {
+void paintCaretAndSelection(QPainter& painter, const DocumentTextControl& control, const DocumentPages& pages,
+                            QPoint scroll) {
     const QTextCursor cursor = control.textCursor();
     const int width = control.viewport()->width();
     const int32_t part = control.ActivePart();
+    const int zoom = control.parts().zoom;
     QColor shade = control.palette().color(QPalette::Highlight);
     shade.setAlpha(128);
     for (const QRect& line :
-         documentSelectionInPageView(control.parts(), part, cursor.selectionStart(), cursor.selectionEnd(), width)) {
+         documentSelectionInPageView(pages, zoom, part, cursor.selectionStart(), cursor.selectionEnd(), width)) {
         painter.fillRect(line.translated(-scroll), shade);
     }
     if (!control.hasFocus()) return;
-    for (const CaretInPageView& caret : documentCaretsInPageView(control.parts(), part, cursor.position(), width)) {
+    for (const CaretInPageView& caret : documentCaretsInPageView(pages, zoom, part, cursor.position(), width)) {
         painter.fillRect(caret.caret.translated(-scroll), control.palette().color(QPalette::Text));
     }
 }
 
 } // namespace control_page_view
 
+// One layout of the pages serves the pages, the selection and the caret.
 bool PaintControlPages(QPainter& painter, const DocumentTextControl& control, const QRect& exposed) {
     const QPoint scroll(control.horizontalScrollBar()->value(), control.verticalScrollBar()->value());
+    const DocumentPages pages(control.parts());
     painter.setClipRect(exposed);
-    paintDocumentPageView(control.parts(), painter, control.viewport()->rect(), scroll);
-    control_page_view::paintCaretAndSelection(painter, control, scroll);
+    paintPageView(pages, painter, control.parts().zoom, control.viewport()->rect(), scroll);
+    control_page_view::paintCaretAndSelection(painter, control, pages, scroll);
     return true;
 }
 

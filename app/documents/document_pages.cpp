@@ -399,13 +399,12 @@ QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePla
 
 } // namespace document_page_view
 
-std::vector<CaretInPageView> documentCaretsInPageView(const DocumentParts& parts, int32_t part, int position,
+std::vector<CaretInPageView> documentCaretsInPageView(const DocumentPages& pages, int zoom, int32_t part, int position,
                                                       int viewWidth) {
-    const DocumentPages pages(parts);
-    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    const std::vector<QRect> places = pageViewPlaces(pages, zoom, viewWidth);
     std::vector<CaretInPageView> carets;
     for (const DocumentPages::PagePlace& place : pages.partPlacesOf(part, position, position)) {
-        QRect caret = document_page_view::contentRect(places, place, parts.zoom);
+        QRect caret = document_page_view::contentRect(places, place, zoom);
         if (caret.isNull()) continue;
         caret.setWidth(1);
         carets.push_back({caret, places[static_cast<size_t>(place.page - 1)]});
@@ -413,14 +412,13 @@ std::vector<CaretInPageView> documentCaretsInPageView(const DocumentParts& parts
     return carets;
 }
 
-std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int32_t part, int from, int to,
+std::vector<QRect> documentSelectionInPageView(const DocumentPages& pages, int zoom, int32_t part, int from, int to,
                                                int viewWidth) {
     if (from >= to) return {};
-    const DocumentPages pages(parts);
-    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    const std::vector<QRect> places = pageViewPlaces(pages, zoom, viewWidth);
     std::vector<QRect> shown;
     for (const DocumentPages::PagePlace& place : pages.partPlacesOf(part, from, to)) {
-        shown.push_back(document_page_view::contentRect(places, place, parts.zoom));
+        shown.push_back(document_page_view::contentRect(places, place, zoom));
     }
     return shown;
 }

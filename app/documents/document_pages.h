@@ -108,15 +108,16 @@ QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
 // (scroll added); -1 off that part's text.
 int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth);
 // A part's caret at a position on each page that shows it (the main text's on
-// its one page), and that page, in pixels of the page view's content (before scrolling).
+// its one page), and that page, in pixels of the page view's content (before
+// scrolling); the pages at the zoom, laid out once by the caller for all it asks.
 struct CaretInPageView {
     QRect caret;
     QRect page;
 };
-std::vector<CaretInPageView> documentCaretsInPageView(const DocumentParts& parts, int32_t part, int position,
+std::vector<CaretInPageView> documentCaretsInPageView(const DocumentPages& pages, int zoom, int32_t part, int position,
                                                       int viewWidth);
 // The rectangles of a part's characters from..to, on each page that shows them.
-std::vector<QRect> documentSelectionInPageView(const DocumentParts& parts, int32_t part, int from, int to,
+std::vector<QRect> documentSelectionInPageView(const DocumentPages& pages, int zoom, int32_t part, int from, int to,
                                                int viewWidth);
 
 } // namespace documents

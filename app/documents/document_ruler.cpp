@@ -151,9 +151,11 @@ ParagraphIndents DocumentRuler::indents() const {
     return IndentsOf(control->textCursor().blockFormat(), *control->document());
 }
 
-double DocumentRuler::handlePixel(Handle handle) const {
-    const RulerScale ruler = scale();
-    const ParagraphIndents now = indents();
+double DocumentRuler::handlePixel(Handle handle) const { return handlePixelOn(handle, scale(), indents()); }
+
+// The scale follows the caret's page (in page view, a layout of the pages):
+// callers that place several handles measure it once.
+double DocumentRuler::handlePixelOn(Handle handle, const RulerScale& ruler, const ParagraphIndents& now) const {
     int32_t twips = handle == FirstLine ? now.firstLine : handle == LeftIndent ? now.left : now.right;
     if (m_dragged == handle) twips = m_draggedTwips;
     if (handle == RightIndent) return ruler.toPixel(ruler.pageLength - ruler.marginEnd - twips);
@@ -176,8 +178,10 @@ std::optional<DocumentRuler::Handle> DocumentRuler::handleNear(const QPointF& po
     const bool upper = point.y() < height() / 2.0;
     const std::array<Handle, 3> order = upper ? std::array{FirstLine, LeftIndent, RightIndent}
                                               : std::array{LeftIndent, RightIndent, FirstLine};
+    const RulerScale ruler = scale();
+    const ParagraphIndents now = indents();
     for (const Handle handle : order) {
-        if (std::abs(handlePixel(handle) - point.x()) <= kRulerHandleReach) return handle;
+        if (std::abs(handlePixelOn(handle, ruler, now) - point.x()) <= kRulerHandleReach) return handle;
     }
     return std::nullopt;
 }
@@ -267,7 +271,8 @@ void DocumentRuler::paintEvent(QPaintEvent*) {
         painter.drawText(box, Qt::AlignCenter, numbered.label);
     }
     if (!across()) return;
-    std::vector<int32_t> tabs = indents().tabs;
+    const ParagraphIndents now = indents();
+    std::vector<int32_t> tabs = now.tabs;
     if (m_tabDrag) {
         std::erase(tabs, m_tabDrag->from.value_or(-1));
         if (m_tabDrag->to) tabs.push_back(*m_tabDrag->to);
@@ -279,9 +284,9 @@ void DocumentRuler::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(palette().button());
-    painter.drawPath(handleShape({handlePixel(FirstLine), 3 + kRulerHandleSize}, true));
-    painter.drawPath(handleShape({handlePixel(LeftIndent), thickness - 3 - kRulerHandleSize}, false));
-    painter.drawPath(handleShape({handlePixel(RightIndent), thickness - 3 - kRulerHandleSize}, false));
+    painter.drawPath(handleShape({handlePixelOn(FirstLine, ruler, now), 3 + kRulerHandleSize}, true));
+    painter.drawPath(handleShape({handlePixelOn(LeftIndent, ruler, now), thickness - 3 - kRulerHandleSize}, false));
+    painter.drawPath(handleShape({handlePixelOn(RightIndent, ruler, now), thickness - 3 - kRulerHandleSize}, false));
 }
 
 } // namespace documents

@@ -41,6 +41,7 @@ private:
     // Twips of the handle from its margin, at the pixel.
     int32_t handleTwipsAt(Handle handle, double pixel) const;
     std::optional<Handle> handleNear(const QPointF& point) const;
+    double handlePixelOn(Handle handle, const RulerScale& ruler, const ParagraphIndents& now) const;
     std::optional<int32_t> tabNear(const QPointF& point) const;
     std::optional<int32_t> tabAt(const QPointF& point) const;
     double renderedPageEdge(const DocumentTextControl& control, const QRect& page, QPointF viewport) const;

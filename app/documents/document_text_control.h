@@ -296,7 +296,7 @@ public:
     void SetTextFrameAtCaret(const TextFrameSpec& spec);
     void SetTextFrameMarkers(bool shown);
 
-    // Inserts the picture file as the spec says, sized and kept by the modes
+    // Inserts the picture file as the ImageSpec places it, sized and kept by the modes
     // below; a failure (error 53, kDocumentBadPicture, ...) inserts nothing.
     DocumentFileStatus InsertImageFile(const QString& path, const ImageSpec& spec);
     // The selected picture (the selection is exactly one), and changing it.

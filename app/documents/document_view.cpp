@@ -136,7 +136,8 @@ std::optional<CaretInPageView> DocumentTextControl::caretOnPages() const {
     };
     std::optional<CaretInPageView> nearest;
     for (const CaretInPageView& each :
-         documentCaretsInPageView(*m_parts, m_activePart, textCursor().position(), viewport()->width())) {
+         documentCaretsInPageView(DocumentPages(*m_parts), m_parts->zoom, m_activePart, textCursor().position(),
+                                  viewport()->width())) {
         if (!nearest || distance(each.caret) < distance(nearest->caret)) nearest = each;
     }
     return nearest;

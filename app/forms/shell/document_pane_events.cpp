@@ -93,6 +93,8 @@ void DocumentPaneEvents::connectDocument(int32_t kind, DocumentTextControl& cont
         const auto* press = static_cast<QMouseEvent*>(event);
         return MouseDown(kind, press->button(), press->position().toPoint());
     });
+    // A document's text has an undo of its own: its edits mark the diagram
+    // modified without becoming steps of the diagram's undo.
     connect(&control, &DocumentTextControl::documentTextChanged, this, [] { shell::SetDiagramModified(); });
     connect(&control, &DocumentTextControl::caretMoved, this, [this, kind] { caretMoved(kind); });
     connect(&control, &DocumentTextControl::headerFooterEntered, this,
