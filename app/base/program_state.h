@@ -43,6 +43,7 @@ class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
+class LinkServices;
 class DocumentsWindowPort;
 struct DocumentControls;
 }
@@ -320,6 +321,7 @@ struct SubsystemLinks {
     const symbols::LibraryCellFilling* CellFilling = nullptr;
     const editing::SymbolSettingWindows* SymbolSettings = nullptr;
     const output::PrintSelectionClearing* PrintSelection = nullptr;
+    const documents::LinkServices* DocumentLinks = nullptr;
 };
 
 struct ProgramState {

@@ -72,6 +72,7 @@ void ClearActionLinkTargets() { NotePendingCall("ClearActionLinkTargets"); }
 void DocumentLinkClicked(int32_t documentKind, const QString& fieldData) {
     NotePendingCall("DocumentLinkClicked", documentKind, fieldData);
 }
+void OpenClickedHyperlink(const QString& target) { NotePendingCall("OpenClickedHyperlink", target); }
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
                             int32_t headerFooterSet) {

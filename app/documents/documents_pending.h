@@ -62,6 +62,8 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
 void ClearActionLinkTargets();
 // A link field of the document was clicked; the data is the field's.
 void DocumentLinkClicked(int32_t documentKind, const QString& fieldData);
+// A hyperlink was clicked: opens its target; a failure is told the user.
+void OpenClickedHyperlink(const QString& target);
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),

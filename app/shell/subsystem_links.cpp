@@ -5,6 +5,7 @@
 #include "app/editing/library_cell_filling.h"
 #include "app/editing/print_selection_clearing.h"
 #include "app/projects/editing_services.h"
+#include "app/shell/document_link_services.h"
 #include "app/simulation/symbol_setting_windows.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ void RegisterSubsystemLinks() {
     editing::RegisterLibraryCellFilling();
     editing::RegisterPrintSelectionClearing();
     simulation::RegisterSymbolSettingWindows();
+    RegisterDocumentLinkServices();
 }
 
 } // namespace shell

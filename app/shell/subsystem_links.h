@@ -4,7 +4,8 @@
 
 namespace shell {
 
-// Editing's services of projects and the library browser's cell filling.
+// Editing's services of projects, the library browser's cell filling and
+// the documents' link services.
 void RegisterSubsystemLinks();
 
 } // namespace shell
