@@ -15,4 +15,18 @@ int32_t GetLayerButtonIndex(int32_t window) {
     return found == handles.end() ? -1 : static_cast<int32_t>(found - handles.begin());
 }
 
+// Not yet matched against their windows' controls: each finds nothing.
+int32_t GetMainToolbarItem(const QWidget*) { return kNoHelpItem; }
+int32_t GetWireToolbarItem(const QWidget*) { return kNoHelpItem; }
+int32_t GetDiagramSpacingButtonIndex(const QWidget*) { return kNoHelpItem; }
+int32_t GetDrawingToolButtonIndex(const QWidget*) { return kNoHelpItem; }
+int32_t GetLineStyleButtonIndex(const QWidget*) { return kNoHelpItem; }
+int32_t IsZoomControl(const QWidget*) { return kNoHelpItem; }
+int32_t GetSymbolLibraryItem(const QWidget*) { return kNoHelpItem; }
+int32_t GetPanelButtonIndex(const QWidget*) { return kNoHelpItem; }
+int32_t GetDrawingToolOptionsItem(const QWidget*) { return kNoHelpItem; }
+int32_t GetAssignmentDialogItem(const QWidget*) { return kNoHelpItem; }
+int32_t GetMultiCellSymbolKindAt(QPoint, QPoint) { return 0; }
+int32_t GetMenuPopupCommandId(HelpMenu, const QWidget*) { return kNoHelpItem; }
+
 } // namespace documents
