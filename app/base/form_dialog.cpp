@@ -8,6 +8,8 @@
 #include "app/base/twips.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using shell::TwipsToPixels;
@@ -21,6 +23,21 @@ constexpr double kFormPoints = 8.25;
 
 QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setGeometry(place);
+    return box;
 }
 
 void PaintBackground(QWidget* widget, int32_t colour) {

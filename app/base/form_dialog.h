@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class FormDialog : public QDialog, public shell::SkinColouredWindow {
@@ -46,3 +48,6 @@ protected:
 void PaintBackground(QWidget* widget, int32_t colour);
 // A twips rectangle in pixels.
 QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height);
+// A label and a one-line text box of a window, named and placed (in pixels).
+QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent);
+QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent);

@@ -10,6 +10,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/header_footer_editing.h"
+#include "app/documents/hyperlinks.h"
 
 #include <array>
 #include <cmath>

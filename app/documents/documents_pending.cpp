@@ -23,7 +23,6 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, in
     return shell::PendingAnswer("BuildWireLabelDocument", 0);
 }
 
-void EditDocumentHyperlink(int32_t documentKind) { NotePendingCall("EditDocumentHyperlink", documentKind); }
 void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
     NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
@@ -32,7 +31,6 @@ void ribLabelToolbar_Click(int32_t index, int32_t value) {
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label) {
     NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
 }
-void InsertDocumentHyperlink(int32_t documentKind) { NotePendingCall("InsertDocumentHyperlink", documentKind); }
 
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     NotePendingCall("LookupSupportEmail", key, defaultAddress);
@@ -72,7 +70,6 @@ void ClearActionLinkTargets() { NotePendingCall("ClearActionLinkTargets"); }
 void DocumentLinkClicked(int32_t documentKind, const QString& fieldData) {
     NotePendingCall("DocumentLinkClicked", documentKind, fieldData);
 }
-void OpenClickedHyperlink(const QString& target) { NotePendingCall("OpenClickedHyperlink", target); }
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
                             int32_t headerFooterSet) {

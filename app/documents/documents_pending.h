@@ -18,12 +18,10 @@ namespace documents {
 // Pending: builds nothing and gives the answer a test set, else 0.
 int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
                                int32_t firstRow, bool showProgress);
-void EditDocumentHyperlink(int32_t documentKind);
 void EditDocumentActionLink(int32_t documentKind);
 // The main window's label toolbar buttons.
 void ribLabelToolbar_Click(int32_t index, int32_t value);
 void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label);
-void InsertDocumentHyperlink(int32_t documentKind);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ResetWireLabelsDocument();
@@ -62,8 +60,6 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
 void ClearActionLinkTargets();
 // A link field of the document was clicked; the data is the field's.
 void DocumentLinkClicked(int32_t documentKind, const QString& fieldData);
-// A hyperlink was clicked: opens its target; a failure is told the user.
-void OpenClickedHyperlink(const QString& target);
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),

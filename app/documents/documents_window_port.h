@@ -4,9 +4,20 @@
 // dialog routine does nothing while no port is registered.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 namespace documents {
 
 class DocumentTextControl;
+
+// The hyperlink window's answer: its button (0 Ok, 1 Cancel or closed, 3
+// Delete) and, after Ok, the trimmed display text and target path.
+struct HyperlinkChoice {
+    int32_t buttonIndex = 1;
+    QString displayText;
+    QString targetPath;
+};
 
 class DocumentsWindowPort {
 public:
@@ -26,6 +37,9 @@ public:
     virtual void ShowPageSetupDialog(DocumentTextControl& control) = 0;
     // The attributes of the table at the caret.
     virtual void ShowTableDialog(DocumentTextControl& control) = 0;
+    // The hyperlink window for the texts, a new link's when both are empty.
+    virtual HyperlinkChoice ShowHyperlinkDialog(DocumentTextControl& control, const QString& displayText,
+                                                const QString& targetPath) = 0;
 };
 
 } // namespace documents

@@ -25,6 +25,8 @@ inline constexpr int kFieldEditProperty = kFieldIdProperty + 3;
 
 // The type inserted hyperlinks and action links get; 0 is a plain field.
 inline constexpr int32_t kLinkFieldType = 1;
+// Inserted links show in this colour (0x00BBGGRR), underlined.
+inline constexpr int32_t kLinkTextColour = 0x00C80000;
 
 // A field's attributes besides its text.
 struct FieldAttributes {

@@ -6,6 +6,7 @@
 #include "app/documents/document_colours.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/hyperlinks.h"
 #include "app/documents/table_selection.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/document_actions.h"

@@ -21,6 +21,10 @@ public:
     void ShowImageDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowImageDialog"); }
     void ShowPageSetupDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowPageSetupDialog"); }
     void ShowTableDialog(Control&) override { shell::NotePendingCall("DocumentsWindows.ShowTableDialog"); }
+    documents::HyperlinkChoice ShowHyperlinkDialog(Control&, const QString& text, const QString& path) override {
+        shell::NotePendingCall("DocumentsWindows.ShowHyperlinkDialog", text, path);
+        return {};
+    }
 };
 
 } // namespace testing_support

@@ -16,6 +16,7 @@
 #include "app/forms/documents/frmDocumentStyles.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmDocumentTabs.h"
+#include "app/forms/documents/frmHyperLink.h"
 
 #include <memory>
 #include <optional>
@@ -97,6 +98,14 @@ void DocumentsWindows::ShowTableDialog(DocumentTextControl& control) {
     }
     frmDocumentTable dialog(control, *table);
     showOver(control, dialog);
+}
+
+HyperlinkChoice DocumentsWindows::ShowHyperlinkDialog(DocumentTextControl& control, const QString& displayText,
+                                                      const QString& targetPath) {
+    frmHyperLink dialog;
+    dialog.Setup(displayText, targetPath);
+    showOver(control, dialog);
+    return {dialog.PRV_RetButtonIndex, dialog.PRV_RetDesc, dialog.PRV_RetPath};
 }
 
 void RegisterDocumentsWindows() {

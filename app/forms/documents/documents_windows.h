@@ -22,6 +22,8 @@ public:
     void ShowPageSetupDialog(DocumentTextControl& control) override;
     // Says so when the caret is in no table.
     void ShowTableDialog(DocumentTextControl& control) override;
+    HyperlinkChoice ShowHyperlinkDialog(DocumentTextControl& control, const QString& displayText,
+                                        const QString& targetPath) override;
 };
 
 // Makes these windows the documents subsystem's window port; start-up calls it.

@@ -45,21 +45,6 @@ constexpr std::array<const char*, 5> kFrameNames = {"fraPrintScale", "fraZoom", 
 constexpr std::array<const char*, 5> kFrameCaptions = {"Print Scale", "Zoom", "Pages Selected", "Printer Settings",
                                                       "Print Range"};
 
-QLabel* makeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    return label;
-}
-
-QLineEdit* makeBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setGeometry(place);
-    return box;
-}
-
 // The two picture buttons of the scale and zoom frames.
 std::array<QToolButton*, 2> makeStepButtons(const QString& name, QWidget* parent) {
     std::array<QToolButton*, 2> buttons{};
@@ -145,23 +130,23 @@ void frmDiagramPrintPreview::buildFrames() {
 void frmDiagramPrintPreview::buildScaleFrame() {
     QGroupBox* frame = fraInfo[0];
     cmdScale = layout::makeStepButtons("cmdScale", frame);
-    txtScale = layout::makeBox("txtScale", 3, TwipsRect(900, 300, 495, 285), frame);
-    lblMaxScale = layout::makeLabel("lblMaxScale", "", TwipsRect(1440, 330, 2100, 255), frame);
+    txtScale = MakeTextBox("txtScale", 3, TwipsRect(900, 300, 495, 285), frame);
+    lblMaxScale = MakeLabel("lblMaxScale", "", TwipsRect(1440, 330, 2100, 255), frame);
     cmdFitToPage = MakeButton("cmdFitToPage", "Fit To Page", 120, 660, layout::kButtonWidth, 315, frame);
 }
 
 void frmDiagramPrintPreview::buildZoomFrame() {
     QGroupBox* frame = fraInfo[1];
     cmdZoom = layout::makeStepButtons("cmdZoom", frame);
-    txtZoom = layout::makeBox("txtZoom", 3, TwipsRect(900, 300, 495, 285), frame);
-    lblZoomPercent = layout::makeLabel("lblZoomPercent", "%", TwipsRect(1440, 330, 300, 255), frame);
+    txtZoom = MakeTextBox("txtZoom", 3, TwipsRect(900, 300, 495, 285), frame);
+    lblZoomPercent = MakeLabel("lblZoomPercent", "%", TwipsRect(1440, 330, 300, 255), frame);
     cmdAutoFitZoom = MakeButton("cmdAutoFitZoom", "Auto Fit Zoom", 120, 660, layout::kButtonWidth, 315, frame);
 }
 
 void frmDiagramPrintPreview::buildPagesFrame() {
     QGroupBox* frame = fraInfo[2];
-    lblPagesSelected = layout::makeLabel("lblPagesSelected", "", TwipsRect(120, 270, 3360, 240), frame);
-    lblSelectHint = layout::makeLabel("lblSelectHint", "Click on a page to select or unselect a page for printing",
+    lblPagesSelected = MakeLabel("lblPagesSelected", "", TwipsRect(120, 270, 3360, 240), frame);
+    lblSelectHint = MakeLabel("lblSelectHint", "Click on a page to select or unselect a page for printing",
                                       TwipsRect(120, 510, 3360, 420), frame);
     lblSelectHint->setWordWrap(true);
 }
@@ -171,9 +156,9 @@ void frmDiagramPrintPreview::buildPrinterFrame() {
     const std::array<const char*, 3> titles = {"Printer:", "Paper:", "Orientation:"};
     for (size_t n = 0; n < titles.size(); ++n) {
         const int32_t top = 270 + 270 * static_cast<int32_t>(n);
-        lblPrinterTitle[n] = layout::makeLabel(QStringLiteral("lblPrinterTitle(%1)").arg(n), titles[n],
+        lblPrinterTitle[n] = MakeLabel(QStringLiteral("lblPrinterTitle(%1)").arg(n), titles[n],
                                                TwipsRect(120, top, 1000, 240), frame);
-        lblPrinterInfo[n] = layout::makeLabel(QStringLiteral("lblPrinterInfo(%1)").arg(n), "",
+        lblPrinterInfo[n] = MakeLabel(QStringLiteral("lblPrinterInfo(%1)").arg(n), "",
                                               TwipsRect(1140, top, 2340, 240), frame);
         lblPrinterInfo[n]->setFrameShape(QFrame::Panel);
         lblPrinterInfo[n]->setFrameShadow(QFrame::Sunken);
@@ -191,11 +176,11 @@ void frmDiagramPrintPreview::buildRangeFrame() {
     const std::array<const char*, 2> rows = {"Rungs:     From             To", "Columns:  From             To"};
     for (size_t row = 0; row < rows.size(); ++row) {
         const int32_t top = 840 + 345 * static_cast<int32_t>(row);
-        lblRange[row] = layout::makeLabel(QStringLiteral("lblRange(%1)").arg(row), rows[row],
+        lblRange[row] = MakeLabel(QStringLiteral("lblRange(%1)").arg(row), rows[row],
                                           TwipsRect(120, top + 30, 3360, 240), frame);
         for (size_t n = 0; n < 2; ++n) {
             const size_t box = row * 2 + n;
-            txtRange[box] = layout::makeBox(QStringLiteral("txtRange(%1)").arg(box), 5,
+            txtRange[box] = MakeTextBox(QStringLiteral("txtRange(%1)").arg(box), 5,
                                             TwipsRect(1560 + 1200 * static_cast<int32_t>(n), top, 600, 285), frame);
         }
         lblRange[row]->lower();
@@ -217,7 +202,7 @@ void frmDiagramPrintPreview::buildStatusPanel() {
     static_cast<QFrame*>(picPrintStatus)->setFrameShape(QFrame::Panel);
     picPrintStatus->setAutoFillBackground(true);
     picPrintStatus->resize(TwipsRect(0, 0, layout::kStatusWidth, layout::kStatusHeight).size());
-    lblPrintStatus = layout::makeLabel("lblPrintStatus", "", TwipsRect(120, 150, layout::kStatusWidth - 240, 255),
+    lblPrintStatus = MakeLabel("lblPrintStatus", "", TwipsRect(120, 150, layout::kStatusWidth - 240, 255),
                                        picPrintStatus);
     lblPrintStatus->setAlignment(Qt::AlignCenter);
     cmdCancel = MakeButton("cmdCancel", "Cancel", (layout::kStatusWidth - layout::kButtonWidth) / 2, 600,

@@ -14,6 +14,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/hyperlinks.h"
 #include "app/editing/context_menus.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/text_edits.h"

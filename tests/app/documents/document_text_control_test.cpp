@@ -35,6 +35,10 @@ public:
     void ShowImageDialog(DocumentTextControl& c) override { note("image", c); }
     void ShowPageSetupDialog(DocumentTextControl& c) override { note("page setup", c); }
     void ShowTableDialog(DocumentTextControl& c) override { note("table", c); }
+    HyperlinkChoice ShowHyperlinkDialog(DocumentTextControl& c, const QString&, const QString&) override {
+        note("hyperlink", c);
+        return {};
+    }
 };
 
 TEST_F(TextControlTest, DialogsOpenThroughTheRegisteredPortOnly) {

@@ -11,11 +11,13 @@
 #include "app/documents/document_edit_command.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/new_diagram_documents.h"
+#include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/support/context_menu_recorder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
 
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QTextDocument>
 #include <QUrl>
 #include <QSignalSpy>
@@ -93,6 +96,18 @@ protected:
         const std::string firstItem = menu == 200 ? "\"201 " : "\"281 ";
         return shown.size() == 1 && shown[0].find(firstItem) != std::string::npos;
     }
+    // Loads a page of the document's own format whose link, with the data, reads as a link field.
+    void loadLinkPage(const char* data) {
+        const QString page = QDir::temp().filePath("document_panes_link.htm");
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<html><body><p>see <a href=\"%1\">the coil link</a> here</p></body></html>")
+                       .arg(data)
+                       .toUtf8());
+        file.close();
+        ASSERT_EQ(document().Load(page, 0, DocumentTextControl::kOwnFormat).number, 0);
+        QFile::remove(page);
+    }
     QToolButton& button(int32_t index) const { return *m_window->ribDocumentToolbar[static_cast<size_t>(index)]; }
     // The main document in page layout, its header and footer buttons up to date.
     void pageLayout() {
@@ -152,22 +167,24 @@ TEST_F(DocumentPanesTest, ARightClickOnALinkEditsItInsteadOfShowingTheMenu) {
         const char* data;
         const char* editor;
     };
-    for (const Case& c : {Case{"https://example.com/relays", "EditDocumentHyperlink(0)"},
-                          Case{"[simulationaction_link],,,,,1,1,1,1,0", "EditDocumentActionLink(0)"}}) {
-        // A page of the document's own format whose link reads as a link field.
-        const QString page = QDir::temp().filePath("document_panes_link.htm");
-        QFile file(page);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<html><body><p>see <a href=\"%1\">the coil link</a> here</p></body></html>")
-                       .arg(c.data)
-                       .toUtf8());
-        file.close();
-        ASSERT_EQ(document().Load(page, 0, DocumentTextControl::kOwnFormat).number, 0);
-        QFile::remove(page);
+    for (const Case& c : {Case{"[simulationaction_link],,,,,1,1,1,1,0", "EditDocumentActionLink(0)"}}) {
+        loadLinkPage(c.data);
         shell::ClearPendingCalls();
         rightClick(0, pointOver(document(), 10));
         EXPECT_EQ(shell::PendingCalls(), Calls{c.editor}) << c.data;
     }
+}
+
+TEST_F(DocumentPanesTest, ARightClickOnAHyperlinkOpensItsWindowOnTheLink) {
+    loadLinkPage("https://example.com/relays");
+    testing_support::WhileShown<frmHyperLink>([this] { rightClick(0, pointOver(document(), 10)); },
+                                              [](frmHyperLink& window) {
+                                                  EXPECT_EQ(window.windowTitle(), "Edit Hyperlink");
+                                                  EXPECT_EQ(window.Text1[0]->text(), "the coil link");
+                                                  EXPECT_EQ(window.Text1[1]->text(), "https://example.com/relays");
+                                                  window.reject();
+                                              });
+    EXPECT_TRUE(menusShown().empty());
 }
 
 TEST_F(DocumentPanesTest, ARightClickOnATextFrameOrAnImageShowsTheObjectMenu) {
