@@ -11,6 +11,7 @@
 #include "tests/support/temporary_folder.h"
 
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,9 @@ TEST(HelpTopicFiles, HoldTwoLeadingBytesAndTheTopicAsADocumentOfFormat3) {
     ASSERT_EQ(documents::ReadDocumentHtml(parts, QString::fromStdString(folder.file("topic.html"))).number, 0);
     EXPECT_EQ(parts.mainText().toPlainText(), "Fuse\nProtects a circuit.");
     EXPECT_EQ(parts.viewMode, 3);
+    const QTextBlock title = parts.mainText().begin();
+    EXPECT_EQ(title.blockFormat().headingLevel(), 0) << "no heading sized for a page in the narrow pane";
+    EXPECT_EQ(title.begin().fragment().charFormat().fontPointSize(), 11);
     EXPECT_EQ(help_topics::TopicFileBytes("# Fuse\nProtects a *circuit*.\n"), bytes) << "the same bytes every time";
 }
 

@@ -9,6 +9,8 @@
 
 #include <QFont>
 #include <QObject>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <filesystem>
@@ -22,6 +24,29 @@ namespace fs = std::filesystem;
 // The pane shows topics in the floating-text view.
 constexpr int32_t kFloatingTextView = 3;
 constexpr int kTopicPointSize = 9;
+// Markdown's headings are sized for a page and a reader of the page gives
+// them their page sizes again: in the pane, a narrow column, they become
+// paragraphs in bold, the title a little larger than the text.
+constexpr int kTitlePointSize = 11;
+constexpr int kSubtitlePointSize = 10;
+constexpr int kHeadingGap = 4;  // pixels
+
+void fitHeadings(QTextDocument& text) {
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat paragraph = block.blockFormat();
+        const int level = paragraph.headingLevel();
+        if (level == 0) continue;
+        paragraph.setHeadingLevel(0);
+        paragraph.setBottomMargin(kHeadingGap);
+        QTextCharFormat look;
+        look.setFontPointSize(level == 1 ? kTitlePointSize : kSubtitlePointSize);
+        look.setFontWeight(QFont::Bold);
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(paragraph);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(look);
+    }
+}
 
 std::string writeTopic(const fs::path& path, const std::string& markdown) {
     const QByteArray bytes = TopicFileBytes(markdown);
@@ -47,6 +72,7 @@ QByteArray TopicFileBytes(const std::string& markdown) {
     documents::DocumentParts parts(&owner);
     parts.mainText().setDefaultFont(QFont(QStringLiteral("Arial"), topic_files::kTopicPointSize));
     parts.mainText().setMarkdown(QString::fromStdString(markdown));
+    topic_files::fitHeadings(parts.mainText());
     parts.viewMode = topic_files::kFloatingTextView;
     return QByteArray(kTopicFileLead) + documents::DocumentHtmlBytes(parts);
 }
