@@ -1,7 +1,7 @@
 // Generates the help folder: the index "Active Help Index.dat" from its
-// authored source and the symbol-class catalogue (a topic for each symbol
-// class in both looks, then the listed topics, one "id,name" line each,
-// CR LF, by id), and a topic file for every topic the index names.
+// authored source and the symbol-class catalogue (each symbol class's topic
+// for both looks, then the listed topics, one "id,name" line each, CR LF, by
+// id), and a topic file for every topic the index names.
 // Usage: make_help_index <catalogue.json> <help index.json> <topic sources folder> <help folder>
 
 #include "engine/file/help_index.h"
@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <set>
 #include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The documents' writer lays text out with fonts, which need the GUI
-    // side of Qt; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // side of Qt; no window is ever shown, so no display is needed either.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     std::string error;
     const auto classes = catalogue::readCatalogue(argv[1], error);
