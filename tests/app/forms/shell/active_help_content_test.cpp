@@ -103,6 +103,8 @@ protected:
     }
     void TearDown() override {
         LOADACTIVEHELPINDEXFILE(QDir::temp().filePath("no help index here.dat").toUtf8().constData());
+        SIZEXFMRARRAY(0);
+        SIZEPOWERPOINTARRAY(0);
         DesignInputTest::TearDown();
     }
 
