@@ -230,8 +230,10 @@ DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray&
     return statusOf(kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size()));
 }
 
+QByteArray DocumentHtmlBytes(const DocumentParts& parts) { return fileText(parts).toUtf8(); }
+
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path) {
-    return WriteDocumentFileBytes(path, fileText(parts).toUtf8());
+    return WriteDocumentFileBytes(path, DocumentHtmlBytes(parts));
 }
 
 DocumentFileRead ReadDocumentHtmlFile(const QString& path) {

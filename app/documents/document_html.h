@@ -57,6 +57,8 @@ inline constexpr int kMostFrameNesting = 10;
 // The most bytes a file of the own format may have to be read.
 inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 
+// The bytes of the file the parts make, for writers that put them behind a header of their own.
+QByteArray DocumentHtmlBytes(const DocumentParts& parts);
 // Writes the parts to the file through a temporary file that replaces it whole.
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);
 // Reads and checks a file; nothing is changed. A page of an earlier writer,
