@@ -11,7 +11,7 @@
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
 #include "app/documents/document_windows.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/action_links.h"
 #include "app/editing/assignments.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"

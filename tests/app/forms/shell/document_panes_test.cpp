@@ -6,6 +6,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_edit_command.h"
@@ -14,9 +15,13 @@
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "platform/user/message_box.h"
 #include "tests/support/context_menu_recorder.h"
+#include "tests/support/diagram_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
+#include "tests/support/workbook_links.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -24,6 +29,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QUrl>
 #include <QSignalSpy>
@@ -148,26 +155,36 @@ TEST_F(DocumentPanesTest, ARightClickInTheSelectionKeepsItAndOnTextMovesTheCaret
 }
 
 TEST_F(DocumentPanesTest, ARightClickOnALinkEditsItInsteadOfShowingTheMenu) {
-    struct Case {
-        const char* data;
-        const char* editor;
-    };
-    for (const Case& c : {Case{"https://example.com/relays", "EditDocumentHyperlink(0)"},
-                          Case{"[simulationaction_link],,,,,1,1,1,1,0", "EditDocumentActionLink(0)"}}) {
-        // A page of the document's own format whose link reads as a link field.
+    // A page of the document's own format whose link reads as a link field.
+    const auto loadLink = [this](const QString& data) {
         const QString page = QDir::temp().filePath("document_panes_link.htm");
         QFile file(page);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("<html><body><p>see <a href=\"%1\">the coil link</a> here</p></body></html>")
-                       .arg(c.data)
+                       .arg(data)
                        .toUtf8());
         file.close();
         ASSERT_EQ(document().Load(page, 0, DocumentTextControl::kOwnFormat).number, 0);
         QFile::remove(page);
-        shell::ClearPendingCalls();
-        rightClick(0, pointOver(document(), 10));
-        EXPECT_EQ(shell::PendingCalls(), Calls{c.editor}) << c.data;
-    }
+    };
+    loadLink("https://example.com/relays");
+    shell::ClearPendingCalls();
+    rightClick(0, pointOver(document(), 10));
+    EXPECT_EQ(shell::PendingCalls(), Calls{"EditDocumentHyperlink(0)"});
+
+    // A lower-case marker still makes an action link: its editor opens on the field.
+    loadLink("[simulationaction_link],,,,,1,1,1,1,0");
+    QString title, text;
+    testing_support::WhileShown<frmPanelButtonAssignment>(
+        [this] { rightClick(0, pointOver(document(), 10)); },
+        [&title, &text](frmPanelButtonAssignment& editor) {
+            title = editor.windowTitle();
+            text = editor.Text1->text();
+            editor.Command1[1]->click();
+        });
+    EXPECT_EQ(title, "Edit Workbook Simulation Action Link");
+    EXPECT_EQ(text, "the coil link");
+    EXPECT_FALSE(shownMenuIs(200));
 }
 
 TEST_F(DocumentPanesTest, ARightClickOnATextFrameOrAnImageShowsTheObjectMenu) {
@@ -334,10 +351,13 @@ TEST_F(DocumentPanesTest, TheFocusClearsTheDiagramsHighlightAndLeavingClearsTheL
     QApplication::processEvents();
     ASSERT_TRUE(document().hasFocus());
     EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
-    shell::ClearPendingCalls();
+    const auto& marks = m_window->Documents->ucAnimatedBorderSimulationActionLink;
+    testing_support::putSymbol(1, 1, 1, testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24));
+    documents::ShowActionLinkTargets(testing_support::actionLinkData("10,1,1,1,0"));
+    ASSERT_EQ(marks.size(), 2u);
     m_window->picwindow[0]->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(shell::PendingCalls(), Calls{"ClearActionLinkTargets"});
+    EXPECT_EQ(marks.size(), 1u);
 }
 
 TEST_F(DocumentPanesTest, AnErrorOfADocumentIsKeptAndShown) {
