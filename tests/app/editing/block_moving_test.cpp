@@ -140,9 +140,14 @@ TEST_F(BlockMovingTest, ARefusedPlaceMovesNothingAndAPressOnItsFrameDragsFromThe
 TEST_F(BlockMovingTest, ABlockMayLandOnItsOwnOldCells) {
     for (const int32_t column : {2, 3, 4}) testing_support::putWire(2, 1, column);
     ASSERT_TRUE(editing::SelectCellBlock(2, 1, 2, 2, 1, 4));
+    documents::DocumentTextControl& workbook = testing_support::workbookControl();
+    testing_support::appendLink(workbook, "row", testing_support::actionLinkData("10,2,2,1,0,10,2,3,1,2"));
     dragBlock({2, 1, 2}, {2, 1, 3});
     EXPECT_EQ(std::vector<int32_t>({at({2, 1, 2}), at({2, 1, 3}), at({2, 1, 4}), at({2, 1, 5})}),
               std::vector<int32_t>({0, -1, -1, -1}));
+    EXPECT_EQ(testing_support::fieldData(workbook),
+              std::vector<QString>{testing_support::actionLinkData("10,2,3,1,0,10,2,4,1,2")})
+        << "each group moves once, also onto a cell the block still held";
 }
 
 TEST_F(BlockMovingTest, AMultiCellSymbolDraggedByItsBodyMovesWhole) {
