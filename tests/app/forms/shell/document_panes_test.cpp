@@ -353,11 +353,17 @@ TEST_F(DocumentPanesTest, TheFocusClearsTheDiagramsHighlightAndLeavingClearsTheL
     EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
     const auto& marks = m_window->Documents->ucAnimatedBorderSimulationActionLink;
     testing_support::putSymbol(1, 1, 1, testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24));
-    documents::ShowActionLinkTargets(testing_support::actionLinkData("10,1,1,1,0"));
+    const QString link = testing_support::actionLinkData("10,1,1,1,0");
+    documents::ShowActionLinkTargets(link);
+    ASSERT_EQ(marks.size(), 2u);
+    document().setPlainText(kText);
+    QTest::mouseClick(document().viewport(), Qt::LeftButton, {}, pointOver(document(), 3));
+    EXPECT_EQ(marks.size(), 1u) << "a click in the text off any link";
+    documents::ShowActionLinkTargets(link);
     ASSERT_EQ(marks.size(), 2u);
     m_window->picwindow[0]->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks.size(), 1u) << "the document lost the focus";
 }
 
 TEST_F(DocumentPanesTest, AnErrorOfADocumentIsKeptAndShown) {
