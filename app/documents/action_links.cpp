@@ -16,6 +16,7 @@
 #include "tr10.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace documents {
 namespace action_links {

@@ -126,8 +126,8 @@ private:
             ISASSIGNEDTOPANELBUTTON(a.rung, a.side, a.column) != 0) {
             UPDATEPANELBUTTONASSIGNMENTS(a.rung, a.side, a.column, b.rung, b.side, b.column);
         }
-        // The symbol groups name no group of operable classes, so the links
-        // follow every moved symbol: they only name cells of their own class type.
+        // Every moved symbol takes its links along: a link names a cell with
+        // the class type it expects there, so only a symbol's own links move.
         if (m_class > 0) {
             documents::UpdateDocumentActionLinks(kWorkbook, kMoveLinks, a.rung, a.side, a.column, b.rung, b.side,
                                                  b.column);
