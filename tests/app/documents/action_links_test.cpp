@@ -244,6 +244,7 @@ TEST_F(ActionLinksTest, AClickWithThePowerOffMarksTheTargetsThatStillHoldTheirSy
     shell::DiagramInputWindow* input = Program().windows.InputWindow;
     input->SetPaneScroll(0, QPoint(7, 5));
     const QPoint scroll = input->PaneScroll(0);
+    ASSERT_NE(scroll, QPoint()) << "the marks are placed against a scrolled pane";
 
     documents::DocumentLinkClicked(kWorkbook, data);
     ASSERT_EQ(marks().size(), 3u) << "the template and groups 1 and 3";
