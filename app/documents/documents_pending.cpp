@@ -23,14 +23,10 @@ int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo&, in
     return shell::PendingAnswer("BuildWireLabelDocument", 0);
 }
 
-void EditDocumentActionLink(int32_t documentKind) { NotePendingCall("EditDocumentActionLink", documentKind); }
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
     NotePendingCall("frmMain.ribLabelToolbar.Click", index, value);
 }
 
-void InsertDocumentActionLink(int32_t documentKind, const QString& linkData, const QString& label) {
-    NotePendingCall("InsertDocumentActionLink", documentKind, linkData, label);
-}
 
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     NotePendingCall("LookupSupportEmail", key, defaultAddress);
@@ -42,22 +38,6 @@ void ShowActiveHelpTopic(int32_t topicId) { NotePendingCall("ShowActiveHelpTopic
 void ShowDocumentPrintPreview(int32_t documentKind) {
     NotePendingCall("ShowDocumentPrintPreview", documentKind);
 }
-void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
-                               int32_t newRung, int32_t newSide, int32_t newColumn) {
-    NotePendingCall("UpdateDocumentActionLinks", documentKind, mode, rung, side, column, newRung, newSide, newColumn);
-}
-void FindDocumentActionLinks(std::vector<DocumentActionLink>&, int32_t documentKind, int32_t rung, int32_t side,
-                             int32_t column, int32_t firstField, int32_t lastField) {
-    NotePendingCall("FindDocumentActionLinks", documentKind, rung, side, column, firstField, lastField);
-}
-QString EditActionLinkText(const QString& text, int32_t documentKind, int32_t newRung, int32_t newSide,
-                           int32_t newColumn) {
-    NotePendingCall("EditActionLinkText", text, documentKind, newRung, newSide, newColumn);
-    return text;
-}
-void SetDocumentActionLinkText(int32_t documentKind, const DocumentActionLink& link, const QString& text) {
-    NotePendingCall("SetDocumentActionLinkText", documentKind, link.fieldIndex, text);
-}
 void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
 void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"); }
 
@@ -66,10 +46,6 @@ int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels,
     return 0;
 }
 
-void ClearActionLinkTargets() { NotePendingCall("ClearActionLinkTargets"); }
-void DocumentLinkClicked(int32_t documentKind, const QString& fieldData) {
-    NotePendingCall("DocumentLinkClicked", documentKind, fieldData);
-}
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
                             int32_t headerFooterSet) {
@@ -84,14 +60,6 @@ void frmHeaderFooter::Show() {
     PRV_HeaderValue = results->headerValue;
     PRV_FooterValue = results->footerValue;
     PRV_FirstPageDifferent = results->firstPageDifferent;
-}
-void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int32_t column, int32_t mode) {
-    NotePendingCall("SendActionLinkToWorkbook", classType, rung, side, column, mode);
-}
-
-PanelButtonStructure ParseActionLinkText(const QString& linkData) {
-    NotePendingCall("ParseActionLinkText", linkData);
-    return PanelButtonStructure{};
 }
 
 } // namespace documents

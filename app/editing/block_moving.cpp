@@ -8,7 +8,10 @@
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/action_link_text.h"
+#include "app/documents/action_links.h"
+#include "app/documents/document_pane_window.h"
+#include "app/documents/document_text_control.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
@@ -36,6 +39,41 @@ constexpr int32_t kRungs = 1;
 constexpr int32_t kColumns = 3;
 
 shell::DiagramInputWindow& window() { return *Program().windows.InputWindow; }
+
+// A group of a workbook link found at a cell of the block, and where the cell went.
+struct MovedLinkGroup {
+    documents::ActionLinkFieldRef found;
+    int32_t newRung = 0;
+    int32_t newColumn = 0;
+};
+
+// Every group is found before any is moved, so that a group moved onto a
+// cell the walk has still to visit is not moved again.
+std::vector<MovedLinkGroup> linkGroupsOfBlock(const HighlightArea& area) {
+    std::vector<MovedLinkGroup> groups;
+    WalkHighlightArea(area, BlockPlace::AsSelected, [&area, &groups](const BlockCell& cell) {
+        std::vector<documents::ActionLinkFieldRef> found(1);
+        documents::FindDocumentActionLinks(found, kWorkbook, cell.rung, cell.side, cell.column, documents::kAnyKey,
+                                           documents::kAnyKey);
+        for (size_t n = 1; n < found.size(); ++n) {
+            groups.push_back({found[n], cell.rung + area.rungMoveOffset, cell.column + area.columnMoveOffset});
+        }
+    });
+    return groups;
+}
+
+// Points the group at its cell's new place with its class type and action;
+// the field is written only when its data changes.
+void moveLinkGroup(documents::DocumentTextControl& workbook, const MovedLinkGroup& moved) {
+    const documents::ActionLinkFieldRef& group = moved.found;
+    workbook.SetCurrentField(group.fieldId);
+    const QString current = workbook.FieldData();
+    QString data = current;
+    documents::ActionLinkGroup values{group.classType, moved.newRung, moved.newColumn, group.position, group.action};
+    if (documents::EditActionLinkText(data, documents::kReplaceGroup, group.group, values) == 0 && data != current) {
+        workbook.SetFieldData(data);
+    }
+}
 
 // A place of the block: its first rung and column.
 struct Place {
@@ -211,15 +249,11 @@ int32_t CheckBlockDestination(const HighlightArea& area, int32_t firstRung, int3
 }
 
 void MoveBlockActionLinks(const HighlightArea& area) {
-    WalkHighlightArea(area, BlockPlace::AsSelected, [&area](const BlockCell& cell) {
-        std::vector<documents::DocumentActionLink> links;
-        documents::FindDocumentActionLinks(links, block_moving::kWorkbook, cell.rung, cell.side, cell.column, -1, -1);
-        for (const documents::DocumentActionLink& link : links) {
-            const QString text = documents::EditActionLinkText(link.text, block_moving::kWorkbook, cell.rung + area.rungMoveOffset,
-                                                               cell.side, cell.column + area.columnMoveOffset);
-            if (text != link.text) documents::SetDocumentActionLinkText(block_moving::kWorkbook, link, text);
-        }
-    });
+    documents::DocumentTextControl* workbook = documents::DocumentControlOf(block_moving::kWorkbook);
+    if (!workbook) return;
+    for (const block_moving::MovedLinkGroup& moved : block_moving::linkGroupsOfBlock(area)) {
+        block_moving::moveLinkGroup(*workbook, moved);
+    }
 }
 
 int32_t MoveCellBlock(int32_t rung1, int32_t side1, int32_t column1, int32_t rung2, int32_t side2, int32_t column2,

@@ -10,7 +10,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/tool_windows.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/action_links.h"
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/context_menus.h"

@@ -7,7 +7,7 @@
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/action_links.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/editing_mode.h"
 #include "app/editing/input_poll.h"
@@ -122,10 +122,13 @@ private:
         if (m_startCell.secondAssignmentPointer > 0) {
             UPDATESWITCHGROUPPOSITION(a.rung, a.side, a.column, b.rung, b.side, b.column);
         }
-        if (m_class > 0 && ISSYMBOLACLASSOF(kOperableGroup, m_class) != 0) {
-            if (ISASSIGNEDTOPANELBUTTON(a.rung, a.side, a.column) != 0) {
-                UPDATEPANELBUTTONASSIGNMENTS(a.rung, a.side, a.column, b.rung, b.side, b.column);
-            }
+        if (m_class > 0 && ISSYMBOLACLASSOF(kOperableGroup, m_class) != 0 &&
+            ISASSIGNEDTOPANELBUTTON(a.rung, a.side, a.column) != 0) {
+            UPDATEPANELBUTTONASSIGNMENTS(a.rung, a.side, a.column, b.rung, b.side, b.column);
+        }
+        // Every moved symbol takes its links along: a link names a cell with
+        // the class type it expects there, so only a symbol's own links move.
+        if (m_class > 0) {
             documents::UpdateDocumentActionLinks(kWorkbook, kMoveLinks, a.rung, a.side, a.column, b.rung, b.side,
                                                  b.column);
         }

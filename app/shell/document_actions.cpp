@@ -4,6 +4,7 @@
 
 #include "app/base/command_states.h"
 #include "app/base/program_state.h"
+#include "app/documents/action_links.h"
 #include "app/documents/document_text.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_toolbar.h"

@@ -33,8 +33,7 @@ public:
     }
 
     void RunLinkActions(const PanelButtonStructure& record, const std::function<void()>& afterEachRun) const override {
-        simulation::RunPanelButtonActions(record);
-        afterEachRun();
+        simulation::StartActionLinkRun(record, afterEachRun);
     }
 
     void OpenDiagramFile(const QString& path) const override {

@@ -3,6 +3,7 @@
 // document and label toolbars.
 
 #include "app/base/program_state.h"
+#include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/documents_pending.h"

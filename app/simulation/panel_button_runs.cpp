@@ -90,11 +90,13 @@ RunState turnOfSlots(PanelButtonRun& run) {
 }
 
 // Runs the slots from where the run stands until all have run, a short
-// ends it or a push button is held.
+// ends it or a push button is held; a run that got through is followed by
+// its afterEachRun.
 RunState runSlots(PanelButtonRun& run) {
     run.turning = true;
     const RunState state = turnOfSlots(run);
     run.turning = false;
+    if (state != RunState::WaitsOnPress && run.afterEachRun) run.afterEachRun();
     return state;
 }
 
@@ -106,19 +108,24 @@ RunState runAgain(PanelButtonRun& run) {
 }
 
 // The run after a turn of its slots, given the mouse button down: it ends
-// unless it waits on a held press, or is a panel button's run whose actions
-// are done while a button is still down (the right one repeats it).
+// unless it waits on a held press, or is a repeating run whose actions are
+// done while a button is still down (the right one repeats it).
 void endOrWait(RunState state, int32_t button) {
-    const bool repeats = currentRun()->fromPanelButton && button != kNoButton;
+    const bool repeats = currentRun()->repeats && button != kNoButton;
     if (state == RunState::Ended || (state == RunState::Done && !repeats)) EndPanelButtonRun();
 }
 
-void startRun(const PanelButtonStructure& record, bool fromPanelButton) {
+// A panel button's run and a link's repeat under the right button; a link's
+// run is followed by its afterEachRun.
+void startRun(const PanelButtonStructure& record, bool fromPanelButton, bool repeats,
+              const std::function<void()>& afterEachRun = {}) {
     PanelButtonRun& run = currentRun().emplace();
     run.record = record;
     run.fromPanelButton = fromPanelButton;
+    run.repeats = repeats;
+    run.afterEachRun = afterEachRun;
     const RunState state = runSlots(run);
-    const bool mayRepeat = state == RunState::Done && fromPanelButton;
+    const bool mayRepeat = state == RunState::Done && run.repeats;
     endOrWait(state, mayRepeat ? GETMOUSEBUTTON() : kNoButton);
 }
 
@@ -126,7 +133,12 @@ void startRun(const PanelButtonStructure& record, bool fromPanelButton) {
 
 void RunPanelButtonActions(const PanelButtonStructure& record) {
     using namespace panel_run_steps;
-    if (powerOn() && !currentRun()) startRun(record, false);
+    if (powerOn() && !currentRun()) startRun(record, false, false);
+}
+
+void StartActionLinkRun(const PanelButtonStructure& record, const std::function<void()>& afterEachRun) {
+    using namespace panel_run_steps;
+    if (powerOn() && !currentRun()) startRun(record, false, true, afterEachRun);
 }
 
 void StartPanelButtonRun(int32_t button) {
@@ -138,7 +150,7 @@ void StartPanelButtonRun(int32_t button) {
     }
     PanelButtonStructure record{};
     GETPANELBUTTONSTRUCTURE(button, &record);
-    startRun(record, true);
+    startRun(record, true, true);
 }
 
 void FollowPanelButtonRun(int32_t button) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace simulation {
 
@@ -21,6 +22,10 @@ QString PanelActionName(int32_t classType, int32_t actionCode);
 // first pass with no mouse button down, and the run goes on after the
 // release. Nothing unless the power is on and no other run is under way.
 void RunPanelButtonActions(const PanelButtonStructure& record);
+// The same for a clicked action link: the run goes on again on each pass
+// while the right mouse button stays down, afterEachRun follows every whole
+// run of the actions, and no busy flag of the panel buttons is touched.
+void StartActionLinkRun(const PanelButtonStructure& record, const std::function<void()>& afterEachRun);
 
 // A press on panel button 0..19 while the power is on, with every busy flag
 // set by the panel window: runs the button's actions, again on each pass

@@ -8,6 +8,7 @@
 #include "tr10.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct PanelButtonRun {
     std::vector<int32_t> pressedGroups;
     // A push-button action is held: the run goes on after its release.
     bool waitsOnPress = false;
-    // A panel button's run: it repeats while the right button is down and
-    // clears the busy flags when it ends.
+    // A panel button's run: it clears the busy flags when it ends.
     bool fromPanelButton = false;
+    // It runs again on each pass while the right button is down.
+    bool repeats = false;
+    // Follows every whole run of the actions (an action link marks its targets).
+    std::function<void()> afterEachRun;
     // Its slots are running: a pass that comes meanwhile (under the trip's
     // message box) leaves the run to end itself.
     bool turning = false;

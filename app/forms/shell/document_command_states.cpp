@@ -5,6 +5,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/menus.h"
 #include "app/base/program_state.h"
+#include "app/documents/action_link_text.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text.h"
 #include "app/forms/shell/command_inputs.h"
@@ -20,7 +21,6 @@ using shell::Program;
 
 constexpr int32_t kWireLabels = 1;
 constexpr int32_t kWorkbookDocument = 2;
-constexpr char kActionLinkMark[] = "[SIMULATIONACTION_LINK]";
 
 // Zoom items 1149..1159 by their percentage.
 constexpr std::array<int32_t, 11> kZoomPercents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
@@ -93,7 +93,7 @@ void DocumentCommandStates::UpdateDocumentEditMenu(int32_t kind) {
     items.enable(1125, document->CanUndo());
     items.enable(1126, document->CanRedo());
     const std::optional<QString> field = document->FieldAtCaret();
-    const bool actionLink = field && field->contains(kActionLinkMark);
+    const bool actionLink = field && documents::IsActionLinkData(*field);
     items.show(1135, field && actionLink);
     items.show(1134, field && !actionLink);
 }

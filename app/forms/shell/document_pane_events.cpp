@@ -8,6 +8,8 @@
 #include "app/base/event_handler.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/documents/action_link_text.h"
+#include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_error_message.h"
@@ -28,7 +30,6 @@
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
-#include <cstring>
 
 namespace document_pane_events {
 
@@ -37,8 +38,6 @@ using documents::DocumentTextControl;
 constexpr int32_t kDocumentMenu = 200;
 constexpr int32_t kDocumentObjectMenu = 280;
 constexpr std::array<int32_t, 2> kSwatchCommands = {1197, 1198};
-// How an action link's data begins, compared upper-case.
-constexpr char kActionLinkStart[] = "[SIMULATIONACTION_LINK],,,,,";
 
 void showMenu(int32_t menu, int32_t kind) { editing::ShowDiagramContextMenu(menu, shell::CellInfo{}, kind, 0, 0, 0); }
 
@@ -63,7 +62,7 @@ void editLinkOrShowMenu(int32_t kind, const DocumentTextControl& control) {
     const std::optional<QString> field = control.FieldAtCaret();
     if (!field) {
         showMenu(kDocumentMenu, kind);
-    } else if (field->left(int(std::strlen(kActionLinkStart))).toUpper() == QLatin1String(kActionLinkStart)) {
+    } else if (documents::IsActionLinkData(*field)) {
         documents::EditDocumentActionLink(kind);
     } else {
         documents::EditDocumentHyperlink(kind);
@@ -138,6 +137,9 @@ void DocumentPaneEvents::headerFooterLeft(const DocumentTextControl& control) {
 }
 
 bool DocumentPaneEvents::MouseDown(int32_t kind, Qt::MouseButton button, const QPoint& point) {
+    // A left press clears the targets shown: a press on a link shows its
+    // own again when the click completes.
+    if (button == Qt::LeftButton) documents::ClearActionLinkTargets();
     if (kind == documents::kWireLabelSheet || button != Qt::RightButton) return false;
     if (command_inputs::DocumentPermission(kind) != command_inputs::kEditable) return false;
     DocumentTextControl& control = *m_window.Documents->txMainDocument.at(static_cast<size_t>(kind));

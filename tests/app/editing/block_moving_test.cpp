@@ -9,6 +9,8 @@
 #include "app/editing/mouse_down.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/workbook_links.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,9 @@ TEST_F(BlockMovingTest, TwoRungsDownTheCellsTheirRelationsAndTheSelectedObjectFo
     SETDRAWINGOBJECTSTATUS(0, object, tr10::kObjectSelectedWithHandles);
     DrawingObject before{};
     GETDRAWINGOBJECTSTRUCTURE(0, object, &before);
+    documents::DocumentTextControl& workbook = testing_support::workbookControl();
+    testing_support::appendLink(workbook, "block",
+                                testing_support::actionLinkData("7,1,2,1,0,10,2,2,1,2,10,5,5,1,1"));
 
     dragBlock({1, 1, 2}, {3, 1, 2});
     EXPECT_EQ(at({3, 1, 2}), coil);
@@ -85,6 +90,9 @@ TEST_F(BlockMovingTest, TwoRungsDownTheCellsTheirRelationsAndTheSelectedObjectFo
     GETDRAWINGOBJECTSTRUCTURE(0, object, &after);
     EXPECT_EQ(after.values[1] - before.values[1], 2 * (GETDISPLAYCELLSIZEY(2) - 1)) << "the object at 100 %";
     EXPECT_EQ(after.values[0], before.values[0]);
+    EXPECT_EQ(testing_support::fieldData(workbook),
+              std::vector<QString>{testing_support::actionLinkData("7,3,2,1,0,10,4,2,1,2,10,5,5,1,1")})
+        << "the workbook's groups of the block's symbols go along";
     EXPECT_EQ(area().firstRung, 3) << "the block stays selected where it went";
     EXPECT_EQ(area().rungMoveOffset, 0);
     EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 11) << "the move's undo point";
@@ -132,9 +140,14 @@ TEST_F(BlockMovingTest, ARefusedPlaceMovesNothingAndAPressOnItsFrameDragsFromThe
 TEST_F(BlockMovingTest, ABlockMayLandOnItsOwnOldCells) {
     for (const int32_t column : {2, 3, 4}) testing_support::putWire(2, 1, column);
     ASSERT_TRUE(editing::SelectCellBlock(2, 1, 2, 2, 1, 4));
+    documents::DocumentTextControl& workbook = testing_support::workbookControl();
+    testing_support::appendLink(workbook, "row", testing_support::actionLinkData("10,2,2,1,0,10,2,3,1,2"));
     dragBlock({2, 1, 2}, {2, 1, 3});
     EXPECT_EQ(std::vector<int32_t>({at({2, 1, 2}), at({2, 1, 3}), at({2, 1, 4}), at({2, 1, 5})}),
               std::vector<int32_t>({0, -1, -1, -1}));
+    EXPECT_EQ(testing_support::fieldData(workbook),
+              std::vector<QString>{testing_support::actionLinkData("10,2,3,1,0,10,2,4,1,2")})
+        << "each group moves once, also onto a cell the block still held";
 }
 
 TEST_F(BlockMovingTest, AMultiCellSymbolDraggedByItsBodyMovesWhole) {

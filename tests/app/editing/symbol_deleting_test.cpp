@@ -10,6 +10,8 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/workbook_links.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,23 @@ TEST_F(SymbolDeletingTest, AMultiCellSymbolIsDeletedOnlyAfterYes) {
     EXPECT_EQ(GETUBMULTICELLSYMBOLS(), symbol - 1);
     EXPECT_EQ(std::vector<int32_t>({GETLADINDEXSYMBOLPTR(2, 1, 2), GETLADINDEXSYMBOLPTR(2, 1, 3)}),
               std::vector<int32_t>({0, 0}));
+}
+
+// Each field's groups at the cell go from the highest down, so a link whose
+// first two groups name the cell keeps exactly its third; a link of the
+// cell alone keeps the empty group.
+TEST_F(SymbolDeletingTest, DeletingTheSymbolDropsTheWorkbookGroupsOfItsCell) {
+    using testing_support::actionLinkData;
+    testing_support::putSymbol(3, 1, 2, symbolOf(10, 24, "Contact"));
+    documents::DocumentTextControl& workbook = testing_support::workbookControl();
+    testing_support::appendLink(workbook, "mixed", actionLinkData("10,3,2,1,0,10,3,2,1,2,10,4,4,1,1"));
+    testing_support::appendLink(workbook, "alone", actionLinkData("10,3,2,1,0"));
+    testing_support::appendLink(workbook, "other side", actionLinkData("10,3,2,0,0"));
+    editing::DeleteSymbolAt(3, 1, 2);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(3, 1, 2), 0);
+    EXPECT_EQ(testing_support::fieldData(workbook),
+              (std::vector<QString>{actionLinkData("10,4,4,1,1"), actionLinkData("0,0,0,0,0"),
+                                    actionLinkData("10,3,2,0,0")}));
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/workbook_links.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -124,6 +128,30 @@ TEST_F(SymbolMovingTest, RelationsFollowTheMovedCell) {
     EXPECT_EQ(GETCOMMONPOINTINDEXNUMBER(point[0], point[1], point[2]), 0);
     EXPECT_GT(GETSWITCHGROUPINDEXNUMBER(groupedTo[0], groupedTo[1], groupedTo[2]), 0);
     EXPECT_EQ(GETSWITCHGROUPINDEXNUMBER(grouped[0], grouped[1], grouped[2]), 0);
+}
+
+// Every workbook group at the old cell points at the new one with its class
+// type and action; a link that names other cells only is not written.
+TEST_F(SymbolMovingTest, WorkbookActionLinksFollowTheDraggedSymbol) {
+    using testing_support::actionLinkData;
+    const Cell start{2, 1, 2}, end{2, 1, 4};
+    put(start, m_contact);
+    documents::DocumentTextControl& workbook = testing_support::workbookControl();
+    testing_support::appendLink(workbook, "two", actionLinkData("10,2,2,1,0,10,3,3,1,2"));
+    testing_support::appendLink(workbook, "one", actionLinkData("10,2,2,1,2"));
+    testing_support::appendLink(workbook, "other", actionLinkData("10,3,3,1,1"));
+    const int32_t untouchedFrom = workbook.toPlainText().indexOf("other");
+    std::vector<int> changedAt;
+    QObject::connect(workbook.document(), &QTextDocument::contentsChange,
+                     [&changedAt](int position, int, int) { changedAt.push_back(position); });
+    int32_t result = 0;
+    ASSERT_EQ(drag(start, {end}, result), end);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(testing_support::fieldData(workbook),
+              (std::vector<QString>{actionLinkData("10,2,4,1,0,10,3,3,1,2"), actionLinkData("10,2,4,1,2"),
+                                    actionLinkData("10,3,3,1,1")}));
+    EXPECT_FALSE(changedAt.empty());
+    for (const int position : changedAt) EXPECT_LT(position, untouchedFrom) << "the third link is not written";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/modal_script.h"
@@ -244,11 +245,11 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1127, ""}, {1128, ""},
         {1129, ""}, {1132, "DocumentsWindows.ShowFindDialog"},
         {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, ""},
-        {1135, "EditDocumentActionLink(0)"}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
+        {1135, ""}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
         {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
         {1170, ""}, {1171, ""},
         {1172, ""}, {1173, "DocumentsWindows.ShowHyperlinkDialog(\"\", \"\")"},
-        {1176, "InsertDocumentActionLink(0, \"\", \"\")"}, {1180, "DocumentsWindows.ShowCharacterDialog"},
+        {1180, "DocumentsWindows.ShowCharacterDialog"},
         {1184, "DocumentsWindows.ShowBulletsDialog"}, {1194, "DocumentsWindows.ShowImageDialog"},
         {1196, ""}, {1197, "PickColour(0)"},
         {1198, "PickColour(0)"},
@@ -261,6 +262,14 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     for (const auto& row : rows) {
         EXPECT_EQ(choose(row.id), row.call.empty() ? Calls{} : Calls{row.call}) << row.id;
     }
+    // A new action link opens the action editor for its actions.
+    QString editorTitle;
+    testing_support::WhileShown<frmPanelButtonAssignment>([this] { choose(1176); },
+                                                          [&editorTitle](frmPanelButtonAssignment& editor) {
+                                                              editorTitle = editor.windowTitle();
+                                                              editor.Command1[1]->click();
+                                                          });
+    EXPECT_EQ(editorTitle, "New Workbook Simulation Action Link");
     m_window->ShowMainView(0);
     // The Draw menu's tools 191 to 198 press their buttons.
     for (const auto& [id, kind] : {std::pair{191, tr10::kObjectLine}, std::pair{198, tr10::kObjectTextBox}}) {
@@ -287,7 +296,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     } rows[] = {
         {127, {}},
         {128, {}},
-        {129, {"ClearActionLinkTargets"}},  // nothing highlighted: nothing to cut; the document loses the focus
+        {129, {}},  // nothing highlighted: nothing to cut
         {130, {}},
         {131, paste},
         {132, {}},
@@ -297,7 +306,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {137, {}},
         {155, {}},
         {156, {"ShowActiveHelpTopic(5801)"}},
-        {157, {"ShowActiveHelpTopic(5700)", "ClearActionLinkTargets"}},
+        {157, {"ShowActiveHelpTopic(5700)"}},
         {158, {"ShowActiveHelpTopic(5501)"}},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},

@@ -7,11 +7,13 @@
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmPopupMenu.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/input_state.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/recorded_print_preview.h"
 #include "tests/support/scripted_file_browser.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -377,7 +380,13 @@ TEST_F(ContextDispatchTest, TheDocumentRowsActOnTheDocumentTheMenuWasOpenedOver)
     choose(260);
     ASSERT_EQ(browser.customSettings.size(), 1u);
     EXPECT_EQ(browser.customSettings[0].caption, "Insert Text File");
-    EXPECT_EQ(choose(266), Calls{"InsertDocumentActionLink(2, \"\", \"\")"});
+    QString editorTitle;
+    testing_support::WhileShown<frmPanelButtonAssignment>([this] { choose(266); },
+                                                          [&editorTitle](frmPanelButtonAssignment& editor) {
+                                                              editorTitle = editor.windowTitle();
+                                                              editor.Command1[1]->click();
+                                                          });
+    EXPECT_EQ(editorTitle, "New Workbook Simulation Action Link") << "the link's actions are chosen first";
     choose(242);
     EXPECT_EQ(workbook.HeaderFooterFlags(), documents::kHeadersAndFootersFlags)
         << "the main text gets a header and footer and moves into the header";

@@ -118,8 +118,7 @@ TEST_F(EditCommandsTest, TheMenusCutWorksOnTheDiagramAndTheToolbarsOnTheFocusedD
     Program().CurrentHighlightArea.set = 1;
     ClearPendingCalls();
     m_window->commandbarMainMenu->find(129)->trigger();
-    EXPECT_EQ(PendingCalls(), Calls{"ClearActionLinkTargets"})
-        << "a shown document keeps the diagram from copying and deleting; the document loses the focus";
+    EXPECT_EQ(PendingCalls(), Calls{}) << "a shown document keeps the diagram from copying and deleting";
     EXPECT_EQ(Program().session.CopyDataKind, 0);
     EXPECT_EQ(document.toPlainText(), "Relay K1") << "the document's text stays";
     EXPECT_TRUE(m_window->picwindow[0]->hasFocus());

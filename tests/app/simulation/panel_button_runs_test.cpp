@@ -6,7 +6,10 @@
 
 #include "app/simulation/panel_buttons.h"
 
+#include "app/documents/action_links.h"
+#include "app/documents/document_controls.h"
 #include "tests/app/simulation/operated_ladder_fixture.h"
+#include "tests/support/workbook_links.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -170,6 +173,40 @@ TEST_F(PanelButtonRunsTest, AShortFromAnyActionTripsAtOnce) {
     EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerTripped);
     EXPECT_EQ(frameOf(kOpenSwitch), 0) << "the run ended at the short";
     EXPECT_EQ(logLinesWith("Main Breaker Tripped"), 1);
+}
+
+// A clicked action link runs its actions as a panel button does, then marks
+// its target: once for a plain click, again on each pass while the right
+// button is held; it sets no busy flag, and a click while it runs does not
+// start another run.
+TEST_F(PanelButtonRunsTest, AClickedActionLinkRunsLikeAPanelButtonAndMarksItsTargetAfterEachRun) {
+    const auto& marks = m_window->Documents->ucAnimatedBorderSimulationActionLink;
+    const Cell& c = kLooseContact;
+    const QString data =
+        testing_support::actionLinkData(QString("%1,%2,%3,%4,%5").arg(kContacts).arg(c.rung).arg(c.column).arg(c.side).arg(kToggle));
+    documents::DocumentLinkClicked(2, data);
+    EXPECT_EQ(frameOf(c), 1);
+    EXPECT_EQ(marks.size(), 2u) << "the target marked after the run";
+    passes(2);
+    EXPECT_EQ(frameOf(c), 1) << "a plain click runs once";
+
+    setKeyDown(VK_RBUTTON, true);
+    documents::DocumentLinkClicked(2, data);
+    EXPECT_EQ(frameOf(c), 0);
+    documents::DocumentLinkClicked(2, data);
+    EXPECT_EQ(frameOf(c), 0) << "a click while the run goes on does not nest";
+    for (const int32_t frame : {1, 0, 1}) {
+        documents::ClearActionLinkTargets();
+        simulation::SimulationPass();
+        EXPECT_EQ(frameOf(c), frame);
+        EXPECT_EQ(marks.size(), 2u) << "marked again after each run";
+    }
+    EXPECT_TRUE(idle()) << "the panel buttons' busy flags stay clear";
+    setKeyDown(VK_RBUTTON, false);
+    passes(3);
+    EXPECT_EQ(frameOf(c), 1);
+    documents::DocumentLinkClicked(2, data);
+    EXPECT_EQ(frameOf(c), 0) << "the run ended with the release: the next click runs";
 }
 
 } // namespace

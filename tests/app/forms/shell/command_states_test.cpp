@@ -16,6 +16,7 @@
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/workbook_links.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -462,14 +463,13 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         int32_t mode;
         bool locked;
         bool saves;
-        Calls cut, paste;
+        bool cuts;
+        Calls paste;
         bool undoes;
     } rows[] = {
-        {"designing", 0, -1, false, true, {"UpdateDocumentActionLinks(2, 4, 1, 1, 1, 0, 0, 0)",
-                                            "UpdateDocumentActionLinks(2, 4, 1, 1, 2, 0, 0, 0)"},
-         {}, true},
-        {"running", 1, 1, false, false, {}, {}, false},
-        {"locked", 0, -1, true, true, {}, {}, false},
+        {"designing", 0, -1, false, true, true, {}, true},
+        {"running", 1, 1, false, false, false, {}, false},
+        {"locked", 0, -1, true, true, false, {}, false},
     };
     const QString redoSnapshot = QString::fromStdString(m_programTempFolder.file("Redo_Dat.Tmp"));
     // A save asks for a name in the browser, which is cancelled.
@@ -485,7 +485,13 @@ TEST_F(CommandStatesTest, ShortcutsReachOnlyTheCommandsTheStatesOffer) {
         EXPECT_EQ(pressCtrl(Qt::Key_S), Calls{});
         EXPECT_EQ(browser.runs.size(), row.saves ? 1u : 0u);
         highlightCells();
-        EXPECT_EQ(pressCtrl(Qt::Key_X), row.cut);
+        // A cut deletes the cells: the workbook's link to the first one loses its group.
+        documents::DocumentTextControl& workbook = testing_support::workbookControl();
+        workbook.clear();
+        testing_support::appendLink(workbook, "cut", testing_support::actionLinkData("10,1,1,1,0"));
+        EXPECT_EQ(pressCtrl(Qt::Key_X), Calls{});
+        EXPECT_EQ(testing_support::fieldData(workbook).front(),
+                  testing_support::actionLinkData(row.cuts ? "0,0,0,0,0" : "10,1,1,1,0"));
         activate();  // the cut's progress window took the focus
         EXPECT_EQ(pressCtrl(Qt::Key_V), row.paste);
         QFile::remove(redoSnapshot);

@@ -175,8 +175,10 @@ TEST_F(DocumentCommandStatesTest, TheLinkItemsFollowTheFieldAtTheCaret) {
         bool actionLink;
     } rows[] = {
         {"outside any field", std::nullopt, false, false},
-        {"in a simulation action link", "[SIMULATIONACTION_LINK]3", false, true},
-        {"in a link that holds the mark further on", "pumps.lad#[SIMULATIONACTION_LINK]", false, true},
+        {"in a simulation action link", "[SIMULATIONACTION_LINK],,,,,10,3,2,1,0", false, true},
+        {"in an action link with a lower-case marker", "[simulationaction_link],,,,,10,3,2,1,0", false, true},
+        {"in a link whose marker lacks its commas", "[SIMULATIONACTION_LINK]3", true, false},
+        {"in a link that holds the marker further on", "pumps.lad#[SIMULATIONACTION_LINK],,,,,", true, false},
         {"in a hyperlink", "https://example.com/pumps", true, false},
     };
     for (const bool scripted : {true, false}) {
@@ -194,7 +196,7 @@ TEST_F(DocumentCommandStatesTest, TheLinkItemsFollowTheFieldAtTheCaret) {
                 caret.setPosition(5);
                 text.setTextCursor(caret);
                 text.InsertField("start");
-                text.SetFieldData(row.field.value_or("[SIMULATIONACTION_LINK]1"));
+                text.SetFieldData(row.field.value_or("[SIMULATIONACTION_LINK],,,,,10,1,1,1,0"));
                 caret.setPosition(row.field ? 7 : 2);
                 text.setTextCursor(caret);
             }

@@ -6,6 +6,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_edit_command.h"
@@ -15,10 +16,13 @@
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "platform/user/message_box.h"
 #include "tests/support/context_menu_recorder.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
+#include "tests/support/workbook_links.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -27,6 +31,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QUrl>
 #include <QSignalSpy>
@@ -163,16 +168,19 @@ TEST_F(DocumentPanesTest, ARightClickInTheSelectionKeepsItAndOnTextMovesTheCaret
 }
 
 TEST_F(DocumentPanesTest, ARightClickOnALinkEditsItInsteadOfShowingTheMenu) {
-    struct Case {
-        const char* data;
-        const char* editor;
-    };
-    for (const Case& c : {Case{"[simulationaction_link],,,,,1,1,1,1,0", "EditDocumentActionLink(0)"}}) {
-        loadLinkPage(c.data);
-        shell::ClearPendingCalls();
-        rightClick(0, pointOver(document(), 10));
-        EXPECT_EQ(shell::PendingCalls(), Calls{c.editor}) << c.data;
-    }
+    // A lower-case marker still makes an action link: its editor opens on the field.
+    loadLinkPage("[simulationaction_link],,,,,1,1,1,1,0");
+    QString title, text;
+    testing_support::WhileShown<frmPanelButtonAssignment>(
+        [this] { rightClick(0, pointOver(document(), 10)); },
+        [&title, &text](frmPanelButtonAssignment& editor) {
+            title = editor.windowTitle();
+            text = editor.Text1->text();
+            editor.Command1[1]->click();
+        });
+    EXPECT_EQ(title, "Edit Workbook Simulation Action Link");
+    EXPECT_EQ(text, "the coil link");
+    EXPECT_FALSE(shownMenuIs(200));
 }
 
 TEST_F(DocumentPanesTest, ARightClickOnAHyperlinkOpensItsWindowOnTheLink) {
@@ -351,10 +359,19 @@ TEST_F(DocumentPanesTest, TheFocusClearsTheDiagramsHighlightAndLeavingClearsTheL
     QApplication::processEvents();
     ASSERT_TRUE(document().hasFocus());
     EXPECT_EQ(Program().CurrentHighlightArea.set, 0);
-    shell::ClearPendingCalls();
+    const auto& marks = m_window->Documents->ucAnimatedBorderSimulationActionLink;
+    testing_support::putSymbol(1, 1, 1, testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24));
+    const QString link = testing_support::actionLinkData("10,1,1,1,0");
+    documents::ShowActionLinkTargets(link);
+    ASSERT_EQ(marks.size(), 2u);
+    document().setPlainText(kText);
+    QTest::mouseClick(document().viewport(), Qt::LeftButton, {}, pointOver(document(), 3));
+    EXPECT_EQ(marks.size(), 1u) << "a click in the text off any link";
+    documents::ShowActionLinkTargets(link);
+    ASSERT_EQ(marks.size(), 2u);
     m_window->picwindow[0]->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(shell::PendingCalls(), Calls{"ClearActionLinkTargets"});
+    EXPECT_EQ(marks.size(), 1u) << "the document lost the focus";
 }
 
 TEST_F(DocumentPanesTest, AnErrorOfADocumentIsKeptAndShown) {

@@ -491,12 +491,13 @@ TEST_F(PanelButtonEditorTest, ALinkGivesItsActionsAsGroupsAndItsTrimmedText) {
             EXPECT_EQ(shown.windowTitle(), "Edit Workbook Simulation Action Link");
             EXPECT_FALSE(shown.Command1[2]->isHidden());
             EXPECT_EQ(shown.Text1->text(), "Stop");
+            ASSERT_EQ(shown.ctList1[1]->count(), 1) << "the link's stored action is listed";
+            EXPECT_EQ(shown.ctList1[1]->item(0)->text(), kSymbolRows[kContactRow] + "\nToggle");
             shown.grab().save("/tmp/shots/frmPanelButtonAssignment_link_edit.png");
             shown.Command1[2]->click();
         });
     });
     EXPECT_EQ(deleted->PRV_RetButtonIndex, 2);
-    EXPECT_THAT(shell::PendingCalls(), testing::Contains("ParseActionLinkText(\"" + data.toStdString() + "\")"));
 }
 
 TEST_F(PanelButtonEditorTest, RowsWhoseTextWasChangedAreReadAsFarAsTheyCanBe) {
