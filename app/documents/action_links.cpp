@@ -63,15 +63,6 @@ void rewriteGroup(DocumentTextControl& control, const ActionLinkFieldRef& found,
     if (data != current) control.SetFieldData(data);
 }
 
-// The field's text in the link look; the caret stays where it was.
-void showAsLink(DocumentTextControl& control) {
-    const int32_t caret = control.SelectionStart() + control.SelectionLength();
-    control.SetSelection(control.FieldStart(), control.FieldLength());
-    control.SetTextColour(kLinkTextColour);
-    control.SetUnderline(true);
-    control.SetSelection(caret, 0);
-}
-
 QString classTypeName(int32_t classType) {
     const auto& table = shell::Program().tables.ClassTypeTable;
     if (classType < 0 || size_t(classType) >= table.size()) return {};
@@ -103,7 +94,7 @@ void insertLink(DocumentTextControl& control, const QString& groups, const QStri
     control.SetFieldEditAttribute(1);
     control.SetFieldType(kLinkFieldType);
     control.SetFieldData(QLatin1String(kActionLinkMarker) + groups);
-    showAsLink(control);
+    ShowCurrentFieldAsLink(control, false);
 }
 
 void runActions(const QString& data) {

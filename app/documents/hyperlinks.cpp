@@ -30,9 +30,9 @@ void setLinkAttributes(DocumentTextControl& control, const QString& path) {
     control.SetFieldData(path);
 }
 
-// Colours the current field as a link; the caret and the look typing takes
-// there are as they were.
-void showAsLink(DocumentTextControl& control) {
+} // namespace hyperlinks
+
+void ShowCurrentFieldAsLink(DocumentTextControl& control, bool keepTypingLook) {
     const QTextCursor caret = control.textCursor();
     const int32_t colour = control.TextColour();
     const bool underlined = control.Underline();
@@ -40,11 +40,10 @@ void showAsLink(DocumentTextControl& control) {
     control.SetTextColour(kLinkTextColour);
     control.SetUnderline(true);
     control.setTextCursor(caret);
+    if (!keepTypingLook) return;
     control.SetTextColour(colour);
     control.SetUnderline(underlined);
 }
-
-} // namespace hyperlinks
 
 void InsertDocumentHyperlink(int32_t documentKind) {
     using namespace hyperlinks;
@@ -61,7 +60,7 @@ void InsertDocumentHyperlink(int32_t documentKind) {
     if (id == 0) return;
     control->SetCurrentField(id);
     setLinkAttributes(*control, choice.targetPath);
-    showAsLink(*control);
+    ShowCurrentFieldAsLink(*control, true);
 }
 
 void EditDocumentHyperlink(int32_t documentKind) {

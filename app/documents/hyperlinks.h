@@ -7,6 +7,13 @@
 
 namespace documents {
 
+class DocumentTextControl;
+
+// Colours the current field's text as a link (RGB(0, 0, 200), underlined) and
+// puts the caret back; with keepTypingLook, typing there also goes on in the
+// colour and underline it had before.
+void ShowCurrentFieldAsLink(DocumentTextControl& control, bool keepTypingLook);
+
 // Asks for a new link's texts and inserts it at the caret, never inside
 // another link, in the link colour and underlined; typing after it goes on in
 // the look that was in force before.
