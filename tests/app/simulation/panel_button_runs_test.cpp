@@ -180,6 +180,8 @@ TEST_F(PanelButtonRunsTest, AShortFromAnyActionTripsAtOnce) {
 // button is held; it sets no busy flag, and a click while it runs does not
 // start another run.
 TEST_F(PanelButtonRunsTest, AClickedActionLinkRunsLikeAPanelButtonAndMarksItsTargetAfterEachRun) {
+    // The click lets pending events run; only the test's own passes may run the circuit.
+    shell::Program().seams.ProcessEvents = [] {};
     const auto& marks = m_window->Documents->ucAnimatedBorderSimulationActionLink;
     const Cell& c = kLooseContact;
     const QString data =
