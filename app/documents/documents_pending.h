@@ -27,8 +27,6 @@ void InsertDocumentHyperlink(int32_t documentKind);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ResetWireLabelsDocument();
-// -1 clears the help pane.
-void ShowActiveHelpTopic(int32_t topicId);
 void ShowDocumentPrintPreview(int32_t documentKind);
 // Keeps the document's simulation action links that point at the cell in
 // step with it: mode 4 deletes them, mode 2 points them at the new cell.
@@ -54,7 +52,6 @@ void SendActionLinkToWorkbook(int32_t classType, int32_t rung, int32_t side, int
 // The actions of a simulation action link's data, slot by slot from 1.
 // Pending: an empty record (no actions, no label).
 PanelButtonStructure ParseActionLinkText(const QString& linkData);
-void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
 

@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/object_selection.h"
 #include "outside/convert/tr10convert.h"

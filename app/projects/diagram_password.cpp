@@ -3,7 +3,7 @@
 
 #include "app/projects/diagram_password.h"
 
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "tr10.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "app/base/standard_colors.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/new_diagram_documents.h"

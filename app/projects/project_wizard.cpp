@@ -8,6 +8,7 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/output/output_pending.h"

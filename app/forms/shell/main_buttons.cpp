@@ -5,7 +5,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/event_handler.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"

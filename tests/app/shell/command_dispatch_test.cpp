@@ -15,6 +15,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/noting_documents_port.h"
 #include "tests/support/recorded_print_preview.h"
@@ -284,6 +285,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     const struct {
         int32_t id;
         Calls calls;
+        int32_t topic = 0;  // the help topic the command shows, 0 for none
     } rows[] = {
         {127, {}},
         {128, {}},
@@ -296,9 +298,9 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {136, {}},
         {137, {}},
         {155, {}},
-        {156, {"ShowActiveHelpTopic(5801)"}},
-        {157, {"ShowActiveHelpTopic(5700)", "ClearActionLinkTargets"}},
-        {158, {"ShowActiveHelpTopic(5501)"}},
+        {156, {}, 5801},
+        {157, {"ClearActionLinkTargets"}, 5700},
+        {158, {}, 5501},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
         {161, {}},
@@ -309,8 +311,11 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {1240, {}},
         {1247, {}},
     };
+    testing_support::ShownHelpTopics topics({5501, 5700, 5801});
     for (const auto& row : rows) {
+        topics.clear();
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
+        EXPECT_EQ(topics.last(), row.topic != 0 ? testing_support::HelpTopicName(row.topic) : "") << row.id;
     }
     EXPECT_NE(GETSNAPGRIDENABLED(), 0) << "161 switched snapping on";
     EXPECT_TRUE(bar().find(161)->isChecked());
