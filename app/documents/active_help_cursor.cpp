@@ -4,6 +4,7 @@
 #include "app/documents/active_help.h"
 
 #include "app/base/key_state.h"
+#include "app/base/object_handle_hit.h"
 #include "app/base/program_state.h"
 #include "app/documents/active_help_items.h"
 #include "app/documents/active_help_services.h"
@@ -59,7 +60,6 @@ enum CellTextItem : int32_t {
 constexpr int32_t kDiagramObjects = 0;
 // Objects that show handles: status bit 0 (selected) or bit 2 (the group container).
 constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
-constexpr int32_t kSmallestHandleHalf = 8;
 // The pen the object hit test draws with, in pixels.
 constexpr int32_t kObjectHitWidth = 9;
 // The bit of a connecting-line code that leaves its line without a topic.
@@ -83,10 +83,10 @@ struct PanePlace {
     QPoint scroll;
 };
 
-DrawingObject objectRecord(int32_t object) {
+int32_t objectKind(int32_t object) {
     DrawingObject record{};
     GETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
-    return record;
+    return record.kind;
 }
 
 // Step 1: a handle, or the inside, of the object that shows handles.
@@ -95,16 +95,9 @@ HelpId selectedObjectHelp(const PanePlace& place) {
     const int32_t object = FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(kDiagramObjects),
                                                 GETUBDRAWINGOBJECTS(kDiagramObjects), 0, kHandlesOrContainer, 0);
     if (object == 0) return std::nullopt;
-    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(tr10::kPaneFirst, object);
-    DrawingObject record = objectRecord(object);
-    ResizeHandles handles{};
-    GETRESIZEHANDLEXYS(&handles, record.kind, record.values[0], record.values[1], record.values[2], record.values[3],
-                       kSmallestHandleHalf, kSmallestHandleHalf, record.status == tr10::kObjectGroupContainer ? 1 : 0,
-                       record.optionBits & 1);
-    const int32_t hit = GETRESIZEHANDLEHOTSPOT(&handles, place.point.x(), place.point.y(), &record, 1,
-                                               place.scroll.x(), place.scroll.y(), GETDOHIGHLIGHTEDOBJECTSLOCKED());
-    if (hit == 0) return std::nullopt;
-    return helpId(kSelectedObjectHelp, record.kind);
+    const shell::ObjectHandleHit on = shell::HitOnObjectHandles(tr10::kPaneFirst, object, place.point, place.scroll);
+    if (on.hit == 0) return std::nullopt;
+    return helpId(kSelectedObjectHelp, on.kind);
 }
 
 // Step 2: the selected block of cells.
@@ -120,7 +113,7 @@ HelpId drawingObjectHelp(const PanePlace& place) {
                                            place.point.y(), place.scroll.x(), place.scroll.y(), 1.0f,
                                            kObjectHitWidth);
     if (hit == 0) return std::nullopt;
-    return helpId(kDrawingObjectHelp, objectRecord(std::abs(hit)).kind);
+    return helpId(kDrawingObjectHelp, objectKind(std::abs(hit)));
 }
 
 // Step 4: a multi-cell symbol's outline, with the power off.

@@ -80,14 +80,7 @@ TEST_F(ActiveHelpCursorTest, TheFirstPaneNamesWhatLiesUnderTheCursor) {
         testing_support::putSymbol(c[0], c[1], c[2], testing_support::addLibrarySymbol("Lib", "Relay", 7, 7));
         testing_support::putTexts(c[0], c[1], c[2], "CR1", "T1", "T2");
     };
-    const auto wire = [](const Cell& c) {
-        testing_support::putWire(c[0], c[1], c[2]);
-        testing_support::putTexts(c[0], c[1], c[2], "101");
-        LadIndexCell cell{};
-        GETLADINDEX(c[0], c[1], c[2], &cell);
-        cell.flags = 1;
-        SETLADINDEX(c[0], c[1], c[2], &cell);
-    };
+    const auto wire = [](const Cell& c) { testing_support::putLockedNumberedWire(c[0], c[1], c[2], "101"); };
     const auto empty = [](const Cell&) {};
     const std::string unchanged = HelpTopicName(kTopicBefore);
     const struct {
