@@ -37,7 +37,7 @@ QString helpFolder() { return Program().ApplicationFolders.ActiveHelpFolder; }
 
 // The number a text starts with, as the index reads its ids; 0 when none.
 double leadingNumber(const QString& text) {
-    static const QRegularExpression number(R"(^[+-]?(\d+\.?\d*|\.\d+))");
+    const QRegularExpression number(R"(^[+-]?(\d+\.?\d*|\.\d+))");
     const QRegularExpressionMatch match = number.match(text.trimmed());
     return match.hasMatch() ? match.captured(0).toDouble() : 0;
 }

@@ -11,6 +11,42 @@ namespace documents {
 // The id that empties the pane.
 inline constexpr int32_t kClearHelpTopic = -1;
 
+// The kinds of things that have help topics, as the engine turns a kind with
+// an index into a topic id (GETACTIVEHELPID).
+enum HelpItemKind : int32_t {
+    kCellHelp = 1,
+    kTransformerHelp = 2,
+    kPowerPointHelp = 3,
+    kMainMenuHelp = 4,
+    kToolChosenHelp = 5,
+    kMainToolbarHelp = 6,
+    kWireToolbarHelp = 7,
+    kSpacingHelp = 8,
+    kDrawingObjectHelp = 9,
+    kSelectedObjectHelp = 10,
+    kLineStyleHelp = 11,
+    kLayerHelp = 12,
+    kPowerSwitchHelp = 13,
+    kZoomHelp = 14,
+    kSymbolPictureHelp = 15,
+    kTabToolbarHelp = 16,
+    kLibraryMenuHelp = 17,
+    kLibraryWindowHelp = 18,
+    kDrawingOptionsHelp = 19,
+    kBlockSelectionHelp = 20,
+    kCellTextHelp = 21,
+    kPanelButtonsHelp = 22,
+    kProjectWizardHelp = 23,
+    kMultiCellSymbolHelp = 24,
+    kContextMenuHelp = 25,
+    kAssignmentHelp = 26,
+    kStartHelp = 27,
+    kProjectOptionsHelp = 28,
+    kWireNumbersHelp = 29,
+    kEnvironmentOptionsHelp = 30,
+    kDiagramOptionsHelp = 31,
+};
+
 // Shows the topic of the id in the help pane: -1 empties the pane; an id
 // without an index entry changes nothing; a topic is loaded only when its
 // name differs from the last one's, and a topic file that cannot be loaded

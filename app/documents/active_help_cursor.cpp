@@ -20,34 +20,6 @@ namespace active_help_cursor {
 
 using shell::Program;
 
-// The item kinds that name a topic (GETACTIVEHELPID).
-enum HelpKind : int32_t {
-    kCellHelp = 1,
-    kTransformerHelp = 2,
-    kPowerPointHelp = 3,
-    kMainMenuHelp = 4,
-    kMainToolbarHelp = 6,
-    kWireToolbarHelp = 7,
-    kSpacingHelp = 8,
-    kDrawingObjectHelp = 9,
-    kSelectedObjectHelp = 10,
-    kLineStyleHelp = 11,
-    kLayerHelp = 12,
-    kPowerSwitchHelp = 13,
-    kZoomHelp = 14,
-    kSymbolPictureHelp = 15,
-    kTabToolbarHelp = 16,
-    kLibraryMenuHelp = 17,
-    kLibraryWindowHelp = 18,
-    kDrawingOptionsHelp = 19,
-    kBlockSelectionHelp = 20,
-    kCellTextHelp = 21,
-    kPanelButtonsHelp = 22,
-    kMultiCellSymbolHelp = 24,
-    kContextMenuHelp = 25,
-    kAssignmentHelp = 26,
-};
-
 // The items of a cell's texts and connecting lines (kind 21).
 enum CellTextItem : int32_t {
     kLineOfSymbol = 0,
