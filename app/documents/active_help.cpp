@@ -5,7 +5,6 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_line.h"
-#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "platform/text/cp1252.h"
@@ -31,7 +30,6 @@ constexpr char kIndexFileName[] = "Active Help Index.dat";
 constexpr char kTopicExtension[] = ".txw";
 // A topic file starts with two bytes of its own before the document.
 constexpr int32_t kTopicHeaderBytes = 2;
-constexpr int32_t kTopicViewMode = 3;
 
 QString helpFolder() { return Program().ApplicationFolders.ActiveHelpFolder; }
 
@@ -66,7 +64,7 @@ void loadTopic(DocumentTextControl& control, const QString& name) {
     const QString path = topicFile(name);
     if (path.isEmpty()) return;
     if (control.Load(path, kTopicHeaderBytes, DocumentTextControl::kOwnFormat).number != 0) return;
-    control.SetViewMode(kTopicViewMode);
+    control.SetViewMode(kHelpTopicViewMode);
     control.moveCursor(QTextCursor::Start);
     control.verticalScrollBar()->setValue(0);
 }

@@ -10,6 +10,8 @@ namespace documents {
 
 // The id that empties the pane.
 inline constexpr int32_t kClearHelpTopic = -1;
+// The pane's text control shows a topic as wide as the pane (its view mode).
+inline constexpr int32_t kHelpTopicViewMode = 3;
 
 // The kinds of things that have help topics, as the engine turns a kind with
 // an index into a topic id (GETACTIVEHELPID).

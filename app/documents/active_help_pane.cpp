@@ -15,7 +15,6 @@ namespace documents {
 namespace active_help_pane {
 
 constexpr int32_t kTextLeftTwips = 180;
-constexpr int32_t kTopicViewMode = 3;
 
 bool isMouseEvent(const QEvent& event) {
     switch (event.type()) {
@@ -40,7 +39,7 @@ ActiveHelpPane::ActiveHelpPane(QWidget* parent) : QWidget(parent) {
     m_text = new DocumentTextControl(this);
     m_text->setObjectName("txActiveHelp");
     m_text->setReadOnly(true);
-    m_text->SetViewMode(active_help_pane::kTopicViewMode);
+    m_text->SetViewMode(kHelpTopicViewMode);
     m_debug = new QLabel(this);
     m_debug->setObjectName("lblDebugActiveHelpInfo");
     m_debug->hide();
