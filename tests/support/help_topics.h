@@ -49,6 +49,7 @@ public:
             }
         }
         index.close();
+        m_previousFolder = shell::Program().ApplicationFolders.ActiveHelpFolder;
         shell::Program().ApplicationFolders.ActiveHelpFolder = folder;
         shell::Program().activeHelp.LastTopicName.clear();
         LOADACTIVEHELPINDEXFILE(QFile::encodeName(index.fileName()).constData());
@@ -60,7 +61,7 @@ public:
     ~ShownHelpTopics() {
         QObject::disconnect(m_watch);
         LOADACTIVEHELPINDEXFILE("");
-        shell::Program().ApplicationFolders.ActiveHelpFolder.clear();
+        shell::Program().ApplicationFolders.ActiveHelpFolder = m_previousFolder;
         shell::Program().activeHelp.LastTopicName.clear();
     }
     ShownHelpTopics(const ShownHelpTopics&) = delete;
@@ -87,6 +88,7 @@ private:
     }
 
     TemporaryFolder m_folder;
+    QString m_previousFolder;
     QMetaObject::Connection m_watch;
     std::vector<std::string> m_shown;
     std::function<void(const std::string&)> m_reaction;
