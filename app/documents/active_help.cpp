@@ -114,9 +114,8 @@ private:
 
 } // namespace active_help
 
-using namespace active_help;
-
 void ShowActiveHelpTopic(int32_t topicId) {
+    using namespace active_help;
     DocumentControls* pane = Program().windows.MainDocuments;
     if (topicId == kClearHelpTopic) {
         if (pane != nullptr) pane->txActiveHelp->ResetDocument();
@@ -134,11 +133,12 @@ void ShowActiveHelpTopic(int32_t topicId) {
 }
 
 bool ActiveHelpMayUpdate() {
-    const shell::DesignInputState& input = Program().designInput;
+    const shell::DesignInputState& input = shell::Program().designInput;
     return input.DrawingToolKind == 0 && !input.DrawingObjectMoving && !input.DrawingObjectResizing;
 }
 
 ActiveHelpIndexNames ReadActiveHelpIndexNames() {
+    using namespace active_help;
     QFile file(QDir(helpFolder()).filePath(kIndexFileName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     ActiveHelpIndexNames index{true, {}};
@@ -160,6 +160,7 @@ int32_t ReadActiveHelpIndex() {
 // Each file is named by its exact path, so that a name with "*" or "?"
 // stands for itself alone; a link is removed as a link.
 void RemoveUnusedActiveHelpFiles(int32_t reportOnly) {
+    using namespace active_help;
     const QStringList names = ReadActiveHelpIndexNames().names;
     if (names.isEmpty()) return;
     for (const QFileInfo& file : topicFiles()) {
@@ -174,9 +175,9 @@ void RemoveUnusedActiveHelpFiles(int32_t reportOnly) {
 }
 
 void ListUnresolvedActiveHelpEntries() {
-    const EmptyPrintJob job;
+    const active_help::EmptyPrintJob job;
     for (const QString& name : ReadActiveHelpIndexNames().names) {
-        if (topicFile(name).isEmpty()) shell::AppMsgBox("Unresolved: " + name);
+        if (active_help::topicFile(name).isEmpty()) shell::AppMsgBox("Unresolved: " + name);
     }
 }
 
