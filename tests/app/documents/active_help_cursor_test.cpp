@@ -13,7 +13,6 @@
 #include "tests/support/help_topics.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>

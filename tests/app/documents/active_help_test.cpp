@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QScrollBar>
 #include <QWidget>
 #include <filesystem>
 #include <optional>
