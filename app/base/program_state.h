@@ -43,6 +43,7 @@ class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
+class ActiveHelpServices;
 class LinkServices;
 class DocumentsWindowPort;
 struct DocumentControls;
@@ -292,6 +293,14 @@ struct MenuMemory {
     std::vector<QWidget*> ContextPopupWindows;
 };
 
+// What the help pane keeps for the run: the name of the topic it loaded
+// last (compared with case), and the command line's "Debug Active Help"
+// value, -1 until it is first read (tests set it).
+struct ActiveHelpMemory {
+    QString LastTopicName;
+    int32_t DebugSwitch = -1;
+};
+
 // The cell under the mouse, the cell the context menus were opened for, and
 // the symbol menu icon's own copies: its cell, what it knows of the cell, and
 // the kind of icon with its extra value (the area codes -5 left or top line,
@@ -322,6 +331,7 @@ struct SubsystemLinks {
     const editing::SymbolSettingWindows* SymbolSettings = nullptr;
     const output::PrintSelectionClearing* PrintSelection = nullptr;
     const documents::LinkServices* DocumentLinks = nullptr;
+    const documents::ActiveHelpServices* ActiveHelp = nullptr;
 };
 
 struct ProgramState {
@@ -338,6 +348,7 @@ struct ProgramState {
     CurrentViews views;
     DiagramSession session;
     MenuMemory menus;
+    ActiveHelpMemory activeHelp;
     HoverMemory hover;
     AssignmentWindowMemory assignmentWindows;
     DesignInputState designInput;

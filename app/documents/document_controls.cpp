@@ -4,6 +4,7 @@
 #include "app/documents/document_controls.h"
 
 #include "app/base/program_state.h"
+#include "app/documents/active_help.h"
 #include "app/documents/control_page_view.h"
 
 #include <QString>
@@ -33,12 +34,15 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     TXRuler1[1] = named(new DocumentRuler(Qt::Vertical, parent), "TXRuler1(1)");
     TXButtonBar1 = named(new DocumentButtonBar(parent), "TXButtonBar1");
     TXStatusBar1 = named(new DocumentStatusBar(parent), "TXStatusBar1");
-    picActiveHelp = named(new QWidget(parent), "picActiveHelp");
-    txActiveHelp = named(new QTextEdit(picActiveHelp), "txActiveHelp");
+    auto* helpPane = named(new ActiveHelpPane(parent), "picActiveHelp");
+    picActiveHelp = helpPane;
+    txActiveHelp = helpPane->textControl();
+    lblDebugActiveHelpInfo = helpPane->debugLabel();
     timerActiveHelp = named(new QTimer(picActiveHelp), "timerActiveHelp");
     timerActiveHelp->setInterval(kActiveHelpDelay);
     timerActiveHelp->setSingleShot(true);
-    winhookActiveHelp = named(new QObject(picActiveHelp), "winhookActiveHelp");
+    QObject::connect(timerActiveHelp, &QTimer::timeout, [] { UpdateActiveHelpFromCursor(); });
+    winhookActiveHelp = named(new ActiveHelpHook(*timerActiveHelp, picActiveHelp), "winhookActiveHelp");
     ucAnimatedBorderSimulationActionLink.push_back(
         named(new ucAnimatedBorder(pane), "ucAnimatedBorderSimulationActionLink(0)"));
     ucAnimatedBorderSimulationActionLink[0]->hide();

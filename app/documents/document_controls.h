@@ -1,20 +1,20 @@
 // The controls of the documents and help that the shell places and shows:
-// the document text controls with their rulers and bars, made and named.
-// The help pane is still a plain widget: it shows no help topic, and the
-// help timer and hook are not started.
+// the document text controls with their rulers and bars, and the help pane,
+// made and named.
 #pragma once
 
 #include "app/base/ucAnimatedBorder.h"
+#include "app/documents/active_help_pane.h"
 #include "app/documents/document_button_bar.h"
 #include "app/documents/document_ruler.h"
 #include "app/documents/document_status_bar.h"
 #include "app/documents/document_text_control.h"
 
-#include <QTextEdit>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -23,9 +23,11 @@ namespace documents {
 // Children of the parent window: the four document text controls
 // txMainDocument(0..3) (main document, wire-label sheet, workbook, notes),
 // the rulers TXRuler1(0..1), the button bar TXButtonBar1 and the status bar
-// TXStatusBar1; the Active Help pane picActiveHelp with its text control
-// txActiveHelp, its 250 ms timer timerActiveHelp and its cursor hook
-// winhookActiveHelp; and over the pane the borders of the simulation action
+// TXStatusBar1; the Active Help pane picActiveHelp with its read-only text
+// control txActiveHelp, its label lblDebugActiveHelpInfo, its 250 ms
+// one-shot timer timerActiveHelp, whose timeout shows the topic under the
+// cursor, and its cursor hook winhookActiveHelp (off until the second pane
+// shows the help); and over the pane the borders of the simulation action
 // links: ucAnimatedBorderSimulationActionLink(0), the hidden template, and
 // those of the shown links (1..n), of which there are none yet. The set
 // registers itself in the program state while it lives, so that
@@ -41,9 +43,10 @@ struct DocumentControls {
     DocumentButtonBar* TXButtonBar1 = nullptr;
     DocumentStatusBar* TXStatusBar1 = nullptr;
     QWidget* picActiveHelp = nullptr;
-    QTextEdit* txActiveHelp = nullptr;
+    DocumentTextControl* txActiveHelp = nullptr;
+    QLabel* lblDebugActiveHelpInfo = nullptr;
     QTimer* timerActiveHelp = nullptr;
-    QObject* winhookActiveHelp = nullptr;
+    ActiveHelpHook* winhookActiveHelp = nullptr;
     std::vector<ucAnimatedBorder*> ucAnimatedBorderSimulationActionLink;
 };
 

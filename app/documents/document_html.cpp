@@ -236,8 +236,8 @@ DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& 
     return WriteDocumentFileBytes(path, DocumentHtmlBytes(parts));
 }
 
-DocumentFileRead ReadDocumentHtmlFile(const QString& path) {
-    const DocumentFileBytes file = ReadDocumentFileBytes(path, 0, kMostOwnFormatBytes);
+DocumentFileRead ReadDocumentHtmlFile(const QString& path, int64_t offset) {
+    const DocumentFileBytes file = ReadDocumentFileBytes(path, offset, kMostOwnFormatBytes);
     if (file.status.number != 0) return {file.status, {}};
     const std::optional<QString> text = utf8Text(file.bytes);
     std::optional<DocumentFileContent> content = text ? contentOf(*text) : std::nullopt;

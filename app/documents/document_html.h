@@ -61,11 +61,11 @@ inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 QByteArray DocumentHtmlBytes(const DocumentParts& parts);
 // Writes the parts to the file through a temporary file that replaces it whole.
 DocumentFileStatus WriteDocumentHtml(const DocumentParts& parts, const QString& path);
-// Reads and checks a file; nothing is changed. A page of an earlier writer,
-// without the parts, is the main text; damaged bytes (a check value that
-// does not match, numbers out of their limits, tables nested deeper than
-// kMostFrameNesting) are kDocumentDamagedFile.
-DocumentFileRead ReadDocumentHtmlFile(const QString& path);
+// Reads and checks a file from the byte offset on; nothing is changed. A
+// page of an earlier writer, without the parts, is the main text; damaged
+// bytes (a check value that does not match, numbers out of their limits,
+// tables nested deeper than kMostFrameNesting) are kDocumentDamagedFile.
+DocumentFileRead ReadDocumentHtmlFile(const QString& path, int64_t offset = 0);
 // Gives the parts what a file held: links become marked fields and pictures
 // come from the file itself. Style sheets and backgrounds named in a page are
 // left to the documents' owner (the text control fetches nothing from outside).

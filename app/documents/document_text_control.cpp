@@ -108,8 +108,8 @@ DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m
 // part was being edited; a file that cannot be read changes nothing.
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format, FileScope scope) {
     if (format == kOwnFormat) {
-        if (offset != 0 || scope != FileScope::Whole) return refusedFileFormat();
-        const DocumentFileRead read = ReadDocumentHtmlFile(path);
+        if (offset < 0 || scope != FileScope::Whole) return refusedFileFormat();
+        const DocumentFileRead read = ReadDocumentHtmlFile(path, offset);
         if (read.status.number != 0) return reportedLoadError(read.status);
         ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
         return read.status;

@@ -129,7 +129,7 @@ public:
 
     // Files by format number (DocumentFileFormat). The control's own format
     // is 3 (an HTML page with all parts): a file of it holds one whole
-    // document from its start. The other formats hold a text: loading the
+    // document from the byte offset on. The other formats hold a text: loading the
     // whole document replaces the main text (headers and footers dropped),
     // loading into the selection puts the file's text in its place as one
     // undo step; their files are read from the byte offset on. Saving writes

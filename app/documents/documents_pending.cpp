@@ -34,12 +34,10 @@ QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
 }
 
 void ResetWireLabelsDocument() { NotePendingCall("ResetWireLabelsDocument"); }
-void ShowActiveHelpTopic(int32_t topicId) { NotePendingCall("ShowActiveHelpTopic", topicId); }
 void ShowDocumentPrintPreview(int32_t documentKind) {
     NotePendingCall("ShowDocumentPrintPreview", documentKind);
 }
 void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
-void UpdateActiveHelpFromCursor() { NotePendingCall("UpdateActiveHelpFromCursor"); }
 
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages) {
     NotePendingCall("ValidateLabelPage", measurementScale, templateName(labels), showMessages);

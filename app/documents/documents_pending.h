@@ -22,14 +22,10 @@ void ribLabelToolbar_Click(int32_t index, int32_t value);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ResetWireLabelsDocument();
-// -1 clears the help pane.
-void ShowActiveHelpTopic(int32_t topicId);
 void ShowDocumentPrintPreview(int32_t documentKind);
 void ShowLabelTemplateName(const QString& name);
-void UpdateActiveHelpFromCursor();
 // Positive when the label page is valid. Pending: 0, not found valid.
 int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
-
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),

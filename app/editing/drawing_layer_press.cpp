@@ -6,7 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
@@ -39,7 +39,6 @@ constexpr int32_t kAnchoredFlag = 1 << 1;
 constexpr int32_t kAutoSizeFlag = 1 << 2;
 constexpr int32_t kCornerSize = 70;
 constexpr int32_t kProportionalConstraint = 3;
-constexpr int32_t kObjectHelp = 10;
 constexpr int32_t kBoldBit = 4;
 constexpr int32_t kItalicBit = 5;
 constexpr int32_t kUnderlineBit = 6;
@@ -223,7 +222,7 @@ void drawNewObject(int32_t pane, QPoint& point) {
             dropEmptyObject(index);
         }
     }
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kObjectHelp, 0, kind, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kSelectedObjectHelp, 0, kind, 0, 0));
 }
 
 // Hit codes 1 to 9: the selected object (or the group container) is moved or resized.

@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/drag_outline.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
@@ -258,7 +258,7 @@ public:
         m_moving = minus(handlePoint(m_rule, m_lifted.inPane), scroll);
         putCursorOnHandle();
         m_penStyle = m_kind == tr10::kObjectTextBox ? kSolidPen : m_lifted.inPane.values[kPenStyleValue];
-        documents::ShowActiveHelpTopic(GETACTIVEHELPID(kObjectHelp, 0, m_kind, 0, 0));
+        documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kSelectedObjectHelp, 0, m_kind, 0, 0));
     }
 
     void Pass() override {
@@ -308,7 +308,6 @@ public:
 private:
     static constexpr int32_t kSolidPen = 0;
     static constexpr int32_t kPenStyleValue = 8;
-    static constexpr int32_t kObjectHelp = 10;
     static constexpr int32_t kShapeMode = 1;
     static constexpr int32_t kResizeMode = -1;
     static constexpr int32_t kFixedX = 1;

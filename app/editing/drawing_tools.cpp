@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/object_selection.h"
 #include "outside/convert/tr10convert.h"
@@ -30,7 +30,6 @@ constexpr std::array<int32_t, 8> kToolKinds = {
 constexpr int32_t kNewTextPoints = 10;
 constexpr int32_t kBlack = 0;
 constexpr int32_t kBrightWhite = 15;
-constexpr int32_t kToolChosenHelp = 5;
 
 shell::DiagramInputWindow* inputWindow() { return Program().windows.InputWindow; }
 
@@ -103,7 +102,7 @@ void SelectDrawingTool(int32_t kind) {
     }
     if (window != nullptr) prepareZoomWindow(*window);
     ShowDrawingToolOptions(1, -1, -1);
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kToolChosenHelp, 0, kind, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kToolChosenHelp, 0, kind, 0, 0));
 }
 
 void SelectDrawingToolButton(int32_t menuIndex) {

@@ -9,6 +9,7 @@
 
 #include "app/base/global_tables.h"
 #include "app/base/key_state.h"
+#include "app/base/object_handle_hit.h"
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/tool_windows.h"
@@ -38,7 +39,6 @@ using shell::Program;
 constexpr int32_t kDiagramObjects = 0;
 // Status bits: selected with handles (1), the group container (4).
 constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
-constexpr int32_t kHandleRoom = 8;
 constexpr int32_t kHoverWidthFactor = 9;
 constexpr float kRepeatDelay = 0.15f;
 constexpr int32_t kHoverRungPanel = 6;
@@ -102,14 +102,7 @@ int32_t hitHighlight(const Tick& tick) {
 
 // Step 8's handle test of the selected object.
 void testHandles(Tick& tick, int32_t object) {
-    SETDRAWINGOBJECTVALUESFROMGRIDREFERENCE(tick.pane, object);
-    DrawingObject record{};
-    GETDRAWINGOBJECTSTRUCTURE(kDiagramObjects, object, &record);
-    ResizeHandles handles{};
-    GETRESIZEHANDLEXYS(&handles, record.kind, record.values[0], record.values[1], record.values[2], record.values[3],
-                       kHandleRoom, kHandleRoom, record.status == tr10::kObjectGroupContainer ? 1 : 0, record.optionBits & 1);
-    const int32_t hot = GETRESIZEHANDLEHOTSPOT(&handles, tick.point.x(), tick.point.y(), &record, 1, tick.scroll.x(),
-                                               tick.scroll.y(), GETDOHIGHLIGHTEDOBJECTSLOCKED());
+    const int32_t hot = shell::HitOnObjectHandles(tick.pane, object, tick.point, tick.scroll).hit;
     if (hot < 1 || hot > kPointerMove) return;
     tick.code = hot;
     tick.resize = true;

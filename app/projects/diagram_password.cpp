@@ -3,7 +3,7 @@
 
 #include "app/projects/diagram_password.h"
 
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -24,8 +24,7 @@ int CheckDiagramPassword(bool askAnyway) {
 }
 
 void ShowProjectOptionsHelp(int32_t page) {
-    constexpr int32_t kProjectOptionsHelp = 28;
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kProjectOptionsHelp, 0, page, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kProjectOptionsHelp, 0, page, 0, 0));
 }
 
 void ClearDiagramProtection() {

@@ -12,6 +12,7 @@
 #include "app/base/standard_colors.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/new_diagram_documents.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr float kTextPoints = 8.0f;
 constexpr int32_t kSmallestSpacing = 15;
 constexpr float kDiagramFileVersion = 1.08f;
-constexpr int32_t kNewDiagramHelpItem = 27;
 constexpr int32_t kRungNumberSymbol = 7;
 constexpr int32_t kLastPowerSymbol = 6;
 constexpr int32_t kRungSide = 1;
@@ -273,7 +273,7 @@ void NewDiagram(bool askToSave, bool redraw) {
     if (window != nullptr) window->setEnabled(false);
     shell::DiagramPaneWindows* windows = paneWindows();
     if (windows != nullptr) windows->setDiagramPanesVisible(false);
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kNewDiagramHelpItem, 0, 0, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kStartHelp, 0, 0, 0, 0));
     program.session.LoadedDiagramVersion = kDiagramFileVersion;
     if (windows != nullptr) windows->refillWireStyles();
     InitializeDiagram(program.CurrentProjectTemplate, QStringLiteral("<No Title>"), false);

@@ -3,13 +3,15 @@
 // edit step that changed the diagram.
 #pragma once
 
+#include "app/documents/active_help.h"
+
 #include <cstdint>
 
 namespace projects {
 
-// The help kinds of the options windows' pages.
-inline constexpr int32_t kEnvironmentOptionsHelp = 30;
-inline constexpr int32_t kDiagramOptionsHelp = 31;
+// The help kinds of the options windows' pages, named here for their windows.
+inline constexpr int32_t kEnvironmentOptionsHelp = documents::kEnvironmentOptionsHelp;
+inline constexpr int32_t kDiagramOptionsHelp = documents::kDiagramOptionsHelp;
 
 // Shows the context-help topic of page `page` of the window's help kind.
 void ShowOptionsPageHelp(int32_t helpKind, int32_t page);

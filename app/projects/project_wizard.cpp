@@ -8,6 +8,7 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/wait_pointer.h"
+#include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/output/output_pending.h"
@@ -29,7 +30,6 @@ namespace {
 using namespace platform::user;
 
 constexpr char kWizardSettingsSection[] = "New Project Wizard";
-constexpr int32_t kWizardHelpKind = 23;
 constexpr int32_t kTemplateSoundSetup = 0;
 constexpr int32_t kTwipsPerPixel = 15;
 constexpr int32_t kPreviewBorderTwips = 1200;
@@ -154,7 +154,7 @@ void ApplyDocumentPageSettings(documents::DocumentTextControl& preview, const Do
 }
 
 void ShowWizardPageHelp(int32_t page) {
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kWizardHelpKind, 0, page, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kProjectWizardHelp, 0, page, 0, 0));
 }
 
 void ShowTemplateSoundChannels() { simulation::ShowSoundEffectsSetup(kTemplateSoundSetup); }

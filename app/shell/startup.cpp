@@ -30,8 +30,8 @@
 #include "app/base/twips.h"
 #include "app/base/ucAnimatedBorder.h"
 #include "app/base/web_addresses.h"
+#include "app/documents/active_help.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/documents_pending.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_options.h"
 #include "app/editing/editing_pending.h"
@@ -95,7 +95,6 @@ constexpr float kFinalSplashSeconds = 0.01f;
 constexpr int32_t kWireStyles = 21;
 constexpr int32_t kSmallestSystemLibrary = 3;
 constexpr int32_t kLastRecentSlot = 13;
-constexpr int32_t kStartPageHelp = 27;
 constexpr int32_t kMaximised = 2;
 constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
 constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
@@ -511,7 +510,7 @@ void finishStartUp() {
     editing::InitializeDrawingOptionsWindow();
     writePrinterCopies();
     projects::EnableRungColumnInsertOption();
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kStartPageHelp, 0, 0, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kStartHelp, 0, 0, 0, 0));
     mainWindow().setEnabled(true);
     mainWindow().picwindow[0]->setFocus();
     ProcessPendingEvents();

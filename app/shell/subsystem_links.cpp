@@ -2,6 +2,7 @@
 
 #include "app/shell/subsystem_links.h"
 
+#include "app/editing/active_help_services.h"
 #include "app/editing/library_cell_filling.h"
 #include "app/editing/print_selection_clearing.h"
 #include "app/projects/editing_services.h"
@@ -14,6 +15,7 @@ void RegisterSubsystemLinks() {
     projects::RegisterEditingServices();
     editing::RegisterLibraryCellFilling();
     editing::RegisterPrintSelectionClearing();
+    editing::RegisterActiveHelpServices();
     simulation::RegisterSymbolSettingWindows();
     RegisterDocumentLinkServices();
 }

@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/diagram_clip.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/symbol_commands.h"
@@ -58,7 +58,6 @@ namespace {
 
 using shell::Program;
 
-constexpr int32_t kPowerSwitchHelp = 13;
 constexpr int32_t kShowEmptyCells = 1;
 
 SimulationPasses& passes() {
@@ -99,7 +98,7 @@ void endPasses(int32_t state) {
     kept.timer.stop();
     kept.mode = tr10::kPowerOff;
     kept.loop = {};
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kPowerSwitchHelp, 0, state, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kPowerSwitchHelp, 0, state, 0, 0));
     kept.pollHold.reset();
 }
 

@@ -49,6 +49,16 @@ inline void putSymbol(int32_t rung, int32_t side, int32_t column, int32_t symbol
 
 inline void putWire(int32_t rung, int32_t side, int32_t column) { putSymbol(rung, side, column, -1); }
 
+// A wire cell whose description box holds its wire number, its labels locked.
+inline void putLockedNumberedWire(int32_t rung, int32_t side, int32_t column, const std::string& number) {
+    putWire(rung, side, column);
+    SETLADINDEXDESCRIPTIONPTR(rung, side, column, EDITELEMENTINDESCRIPTIONTEXTARRAY(0, number.c_str()));
+    LadIndexCell cell{};
+    GETLADINDEX(rung, side, column, &cell);
+    cell.flags = 1;
+    SETLADINDEX(rung, side, column, &cell);
+}
+
 // The cell's description and terminal ids (an empty text leaves its box out).
 inline void putTexts(int32_t rung, int32_t side, int32_t column, const std::string& description,
                      const std::string& leftTopTerminal = "", const std::string& rightBottomTerminal = "") {

@@ -7,8 +7,8 @@
 #include "app/base/command_states.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/documents/active_help.h"
 #include "app/documents/active_help_items.h"
-#include "app/documents/documents_pending.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
@@ -28,7 +28,6 @@ using shell::Program;
 constexpr QLatin1StringView kProgramChange("-1");
 // A drawing-tool button under this tag ignores one Click.
 constexpr QLatin1StringView kIgnoreOneClick("1");
-constexpr int32_t kLayerButtonHelp = 12;
 constexpr int32_t kRedraw = 1;
 
 bool drawingLayerUsable() { return GETGLBDISPLAYDRAWINGLAYER() != 0 && GETGLBDISPLAYDRAWINGLAYERLOCK() == 0; }
@@ -137,7 +136,7 @@ void LayerButtons::layerChanged(const RibbonButton* button) {
     SetToolBarLayerButtonsTagText();
     shell::RedrawDiagram();
     const int32_t number = documents::GetLayerButtonIndex(static_cast<int32_t>(button->hWnd()));
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kLayerButtonHelp, 0, number, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kLayerHelp, 0, number, 0, 0));
 }
 
 void LayerButtons::SetToolBarLayerButtonsTagText() {

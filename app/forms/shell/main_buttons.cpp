@@ -5,7 +5,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/event_handler.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -20,7 +20,6 @@ namespace {
 
 using Picture = ButtonPicture::Kind;
 
-constexpr int32_t kMainToolbarHelp = 6;  // the help-topic kind of a main toolbar button
 constexpr int32_t kSymbolLibraryCommand = 148;
 
 // The split buttons name the split mode they want (0 one pane, 1 side by side,
@@ -89,7 +88,7 @@ void MainButtons::ribToolBar_MouseDown(int32_t index) {
     button->setEnabled(false);
     button->setEnabled(enabled);
     QCoreApplication::processEvents();
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kMainToolbarHelp, 0, index, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kMainToolbarHelp, 0, index, 0, 0));
 }
 
 void MainButtons::ribToolBar_MouseUp(int32_t index) {

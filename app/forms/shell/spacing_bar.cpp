@@ -4,7 +4,7 @@
 
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
@@ -24,7 +24,6 @@ using shell::Program;
 
 constexpr int32_t kFirstRepeat = 500;  // ms
 constexpr int32_t kRepeat = 50;        // ms
-constexpr int32_t kSpacingHelp = 8;
 constexpr QLatin1StringView kFirstStep("0");
 constexpr QLatin1StringView kProgramChange("1");
 
@@ -52,7 +51,7 @@ void SpacingBar::ribDiagramSpacing_MouseDown(int32_t index) {
     m_timerTag = QString(kFirstStep) + QString::number(index);
     m_window.timerSizeGrid->setInterval(kFirstRepeat);
     timerSizeGrid_Timer();
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kSpacingHelp, 0, index, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kSpacingHelp, 0, index, 0, 0));
 }
 
 void SpacingBar::ribDiagramSpacing_MouseUp(int32_t index) {

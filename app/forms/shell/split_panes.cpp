@@ -87,11 +87,13 @@ void SplitPanes::ShowSecondPane(int32_t view) {
     documents::DocumentControls& documents = *m_window.Documents;
     documents.picActiveHelp->setVisible(view == shell::kActiveHelpPane);
     // The help text follows the cursor only while it shows.
-    if (view == shell::kActiveHelpPane) {
+    const bool help = view == shell::kActiveHelpPane;
+    if (help) {
         documents.timerActiveHelp->start();
     } else {
         documents.timerActiveHelp->stop();
     }
+    documents.winhookActiveHelp->SetEnabled(help);
     m_window.picSimulationLog->setVisible(view == shell::kSimulationLogPane);
     QWidget* workbook = documents.txMainDocument[shell::kWorkbookView - 1];
     QWidget* notes = documents.txMainDocument[shell::kNotesView - 1];

@@ -6,7 +6,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/wire_style_lists.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/active_help.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/band_controls.h"
@@ -21,8 +21,6 @@ namespace {
 
 using shell::Program;
 
-constexpr int32_t kWireToolbarHelp = 7;
-constexpr int32_t kLineStyleHelp = 11;
 constexpr int32_t kClearWireLabelsUndo = 18;
 constexpr int32_t kDropDownHeight = 500;  // pixels
 constexpr int32_t kClearAll = 0;
@@ -53,7 +51,7 @@ WireToolbar::WireToolbar(frmMain& window) : m_window(window) {
 
 void WireToolbar::ribLineStyle_Click(int32_t index, bool value) {
     Program().session.NewWireLineStyle = index;
-    if (value) documents::ShowActiveHelpTopic(GETACTIVEHELPID(kLineStyleHelp, 0, index, 0, 0));
+    if (value) documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kLineStyleHelp, 0, index, 0, 0));
 }
 
 // Pressed shows the scheme colours, released the wires' own colours; the settings keep the choice.
@@ -78,7 +76,7 @@ void WireToolbar::ribWires_MouseUp(int32_t index) {
     m_window.ribWires[static_cast<size_t>(index)]->setDown(false);
     if (index == kClearAll || index == kClearUnlocked) clearWireNumbers(index == kClearAll);
     if (index == kGenerate) output::ShowGenerateWireNumbers();
-    documents::ShowActiveHelpTopic(GETACTIVEHELPID(kWireToolbarHelp, 0, index, 0, 0));
+    documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kWireToolbarHelp, 0, index, 0, 0));
 }
 
 void WireToolbar::clearWireNumbers(bool all) {

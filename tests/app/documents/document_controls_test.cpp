@@ -1,6 +1,7 @@
 #include "app/documents/document_controls.h"
 #include "tests/support/widget_application.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -23,11 +24,15 @@ TEST(DocumentControls, AreMadeUnderTheirNames) {
     EXPECT_EQ(window.findChild<QWidget*>("TXButtonBar1"), controls.TXButtonBar1);
     EXPECT_EQ(window.findChild<QWidget*>("TXStatusBar1"), controls.TXStatusBar1);
     EXPECT_EQ(controls.picActiveHelp->findChild<QTextEdit*>("txActiveHelp"), controls.txActiveHelp);
+    EXPECT_TRUE(controls.txActiveHelp->isReadOnly());
+    EXPECT_EQ(controls.txActiveHelp->ViewMode(), 3);
+    EXPECT_EQ(controls.picActiveHelp->findChild<QLabel*>("lblDebugActiveHelpInfo"), controls.lblDebugActiveHelpInfo);
     ASSERT_EQ(controls.picActiveHelp->findChild<QTimer*>("timerActiveHelp"), controls.timerActiveHelp);
     EXPECT_EQ(controls.timerActiveHelp->interval(), 250);
     EXPECT_TRUE(controls.timerActiveHelp->isSingleShot());
     EXPECT_FALSE(controls.timerActiveHelp->isActive());
     EXPECT_EQ(controls.picActiveHelp->findChild<QObject*>("winhookActiveHelp"), controls.winhookActiveHelp);
+    EXPECT_FALSE(controls.winhookActiveHelp->IsEnabled()) << "the hook waits for the second pane to show the help";
     ASSERT_EQ(controls.ucAnimatedBorderSimulationActionLink.size(), 1u);
     EXPECT_EQ(pane.findChild<ucAnimatedBorder*>("ucAnimatedBorderSimulationActionLink(0)"),
               controls.ucAnimatedBorderSimulationActionLink[0]);

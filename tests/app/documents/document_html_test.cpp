@@ -52,15 +52,10 @@ TEST(DocumentHtml, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
     EXPECT_EQ(missing.description, "File not found");
     EXPECT_EQ(control.toPlainText(), "kept");
 
-    const struct {
-        const char* name;
-        int32_t offset, format;
-    } refused[] = {{"a format without a codec", 0, 7}, {"an offset", 10, DocumentTextControl::kOwnFormat}};
-    for (const auto& r : refused) {
-        EXPECT_EQ(control.Save(path, r.offset, r.format).number, 5) << r.name;
-        EXPECT_FALSE(QFile::exists(path)) << r.name;
-        EXPECT_EQ(control.Load(path, r.offset, r.format).number, 5) << r.name;
-    }
+    EXPECT_EQ(control.Save(path, 0, 7).number, 5) << "a format without a codec";
+    EXPECT_EQ(control.Load(path, 0, 7).number, 5) << "a format without a codec";
+    EXPECT_EQ(control.Save(path, 10, DocumentTextControl::kOwnFormat).number, 5) << "an offset";
+    EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(control.Save(path, 0, documents::kWordFormat).number, documents::kDocumentFormatNotAvailable);
     EXPECT_EQ(control.Load(path, 0, documents::kWordFormat).number, documents::kDocumentFormatNotAvailable);
     EXPECT_EQ(control.Save(QString::fromStdString(folder.file("gone/notes.tmp")), 0, 3).number, 76);

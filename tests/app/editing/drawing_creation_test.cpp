@@ -11,6 +11,7 @@
 #include "platform/gdi/surfaces.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/help_topics.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -179,12 +180,14 @@ TEST_F(DrawingCreationTest, AClickWithoutMovingEndsABoxToolEmptyHandedButMakesAL
     const int32_t before = GETUBDRAWINGOBJECTS(0);
     m_window->ribDrawingTool[5]->setValue(true);
     ASSERT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectRectangle);
+    const int32_t rectangleHelp = GETACTIVEHELPID(10, 0, 3, 0, 0);
+    const testing_support::ShownHelpTopics topics({rectangleHelp});
     play({{1, {}, pane(), {150, 120}, 4}});
     tickThroughScript();
     EXPECT_EQ(GETUBDRAWINGOBJECTS(0), before);
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
     EXPECT_FALSE(m_window->ribDrawingTool[5]->Value());
-    EXPECT_EQ(shell::PendingCalls().back(), "ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(10, 0, 3, 0, 0)) + ")");
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{testing_support::HelpTopicName(rectangleHelp)});
     EXPECT_FALSE(optionsWindowShown());
 
     draw(tr10::kObjectLine, {150, 120}, {150, 120});

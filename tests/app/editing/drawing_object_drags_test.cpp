@@ -11,6 +11,7 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/help_topics.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -197,9 +198,12 @@ TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
         {5, {260, 150}, {200, 167, 320, 260}, 1}, {6, {320, 205}, {200, 150, 333, 260}, 2},
         {7, {260, 260}, {200, 150, 320, 277}, 1}, {8, {200, 205}, {213, 150, 320, 260}, 2},
     };
+    const int32_t rectangleHelp = GETACTIVEHELPID(10, 0, 3, 0, 0);
+    testing_support::ShownHelpTopics topics({rectangleHelp});
     for (const HandleCase& c : cases) {
         RESIZEDRAWINGOBJECTARRAYPROCEDURE(0, 0);
         const int32_t object = selectedRectangle();
+        topics.clear();
         ACCESSDIAGRAMMODIFIEDFLAG(0);
         bool flagged = false;
         int32_t passes = 0;
@@ -220,8 +224,7 @@ TEST_F(DrawingObjectDragTest, EachHandleMovesItsOwnCoordinatesOnly) {
         EXPECT_EQ(constraint, c.zoomConstraint) << c.handle;
         EXPECT_EQ(mode, -1) << c.handle;
         EXPECT_EQ(m_window->VistrelV101->Member(VistrelV10::kEnabled), 0) << c.handle;
-        const std::string rectangleHelp = std::to_string(GETACTIVEHELPID(10, 0, 3, 0, 0));
-        EXPECT_EQ(shell::PendingCalls().back(), "ShowActiveHelpTopic(" + rectangleHelp + ")") << c.handle;
+        EXPECT_EQ(topics.shown(), std::vector<std::string>{testing_support::HelpTopicName(rectangleHelp)}) << c.handle;
     }
 }
 

@@ -96,14 +96,7 @@ TEST_F(HoverInfoTest, EachCellPartShowsItsNameTipAndIcon) {
         testing_support::putSymbol(c[0], c[1], c[2], testing_support::addLibrarySymbol("Lib", "Horn", 3, 14));
         testing_support::putTexts(c[0], c[1], c[2], "H1");
     };
-    const auto wire = [](const Cell& c) {
-        testing_support::putWire(c[0], c[1], c[2]);
-        testing_support::putTexts(c[0], c[1], c[2], "101");
-        LadIndexCell cell{};
-        GETLADINDEX(c[0], c[1], c[2], &cell);
-        cell.flags = 1;
-        SETLADINDEX(c[0], c[1], c[2], &cell);
-    };
+    const auto wire = [](const Cell& c) { testing_support::putLockedNumberedWire(c[0], c[1], c[2], "101"); };
     const auto transformerEnd = [](const Cell& c) { testing_support::putSymbol(c[0], c[1], c[2], -2); };
     const auto empty = [](const Cell&) {};
     const QString emptyTip = "Empty Cell (Left click to add the current symbol or right click to display the library)";

@@ -16,6 +16,7 @@
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/noting_documents_port.h"
 #include "tests/support/recorded_print_preview.h"
@@ -293,6 +294,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
     const struct {
         int32_t id;
         Calls calls;
+        int32_t topic = 0;  // the help topic the command shows, 0 for none
     } rows[] = {
         {127, {}},
         {128, {}},
@@ -305,9 +307,9 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {136, {}},
         {137, {}},
         {155, {}},
-        {156, {"ShowActiveHelpTopic(5801)"}},
-        {157, {"ShowActiveHelpTopic(5700)"}},
-        {158, {"ShowActiveHelpTopic(5501)"}},
+        {156, {}, 5801},
+        {157, {}, 5700},
+        {158, {}, 5501},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
         {160, {"SetSoundEffectsEnabled(true)"}},
         {161, {}},
@@ -318,8 +320,11 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {1240, {}},
         {1247, {}},
     };
+    testing_support::ShownHelpTopics topics({5501, 5700, 5801});
     for (const auto& row : rows) {
+        topics.clear();
         EXPECT_EQ(choose(row.id), row.calls) << row.id;
+        EXPECT_EQ(topics.last(), row.topic != 0 ? testing_support::HelpTopicName(row.topic) : "") << row.id;
     }
     EXPECT_NE(GETSNAPGRIDENABLED(), 0) << "161 switched snapping on";
     EXPECT_TRUE(bar().find(161)->isChecked());

@@ -17,6 +17,7 @@
 #include "app/shell/options_commands.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
@@ -366,7 +367,10 @@ TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) 
         return 0;
     };
     bool disabledWhileLoading = false;
-    ReactToPendingCall("ShowActiveHelpTopic(5700)", [&] { disabledWhileLoading = !m_window->isEnabled(); });
+    testing_support::ShownHelpTopics topics({5700});
+    topics.onShown([&](const std::string& topic) {
+        if (topic == "topic 5700") disabledWhileLoading = !m_window->isEnabled();
+    });
     testing_support::ModalScript script;
     script.then<frmSetup>([](frmSetup& window) { window.Command2[1]->click(); });
     script.then<frmDiagramOptions>([](frmDiagramOptions& window) {

@@ -5,6 +5,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/startup_first_diagram.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +75,12 @@ TEST_F(ViewCommandTest, SyncingTheLayerButtonsReleasesTheHiddenLayersQuietly) {
     SETGLBDISPLAYGRIDLAYER(0);
     SETGLBDISPLAYDRAWINGLAYER(0);
     m_window->ribDrawingTool[1]->setEnabled(true);
-    const Calls calls = callsOf([] { SyncLayerButtons(); });
+    const testing_support::ShownHelpTopics topics({3770, 3772});
+    callsOf([] { SyncLayerButtons(); });
     EXPECT_FALSE(m_window->ribGridLayerVisible->Value());
     EXPECT_FALSE(m_window->ribDrawingLayerVisible->Value());
     EXPECT_TRUE(m_window->ribGridLayerVisible->Tag.isEmpty());
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& call) { return call.rfind("ShowActiveHelpTopic", 0) == 0; }),
-              0);
+    EXPECT_EQ(topics.last(), "") << "no button acted, so none showed its topic";
     EXPECT_FALSE(m_window->ribDrawingTool[1]->isEnabled()) << "the layer buttons are brought into line";
 }
 

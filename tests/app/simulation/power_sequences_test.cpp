@@ -6,6 +6,7 @@
 
 #include "app/shell/command_dispatch.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
+#include "tests/support/help_topics.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_F(PowerSequencesTest, SwitchingOffPutsBackWhatTheRunChangedAndOnlyTheToolWi
     SETLADINDEXDEFECTIVE(kRelay.rung, kRelay.side, kRelay.column, 6);
     changeCell(kContact, [](LadIndexCell& contact) { contact.frame = 1; });
     shell::ClearPendingCalls();
+    const testing_support::ShownHelpTopics topics({3780});
 
     clickSwitch();
     EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff);
@@ -66,7 +68,7 @@ TEST_F(PowerSequencesTest, SwitchingOffPutsBackWhatTheRunChangedAndOnlyTheToolWi
     EXPECT_FALSE(passesRunning());
     EXPECT_TRUE(pollRunning());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(count("ShowActiveHelpTopic(3780)"), 1);
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3780"});
 }
 
 TEST_F(PowerSequencesTest, AClickQueuedWhileThePowerGoesOnIsDropped) {

@@ -6,6 +6,7 @@
 #include "app/simulation/simulation_passes.h"
 
 #include "tests/app/simulation/power_ladder_fixture.h"
+#include "tests/support/help_topics.h"
 
 namespace {
 
@@ -67,12 +68,14 @@ TEST_F(SimulationPassesTest, AStateOutsideTheRunEndsThePassesAndTheInputPollRuns
     switchOn();
     ASSERT_TRUE(passesRunning());
     SETGLBPOWERSWITCH(tr10::kPowerOff);
+    testing_support::ShownHelpTopics topics({3780});
     simulation::SimulationPass();
     EXPECT_FALSE(passesRunning());
     EXPECT_TRUE(pollRunning());
-    EXPECT_EQ(count("ShowActiveHelpTopic(3780)"), 1);
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3780"});
+    topics.clear();
     simulation::SimulationPass();
-    EXPECT_EQ(count("ShowActiveHelpTopic(3780)"), 2) << "a stray turn changes nothing but the topic";
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3780"}) << "a stray turn changes nothing but the topic";
     EXPECT_TRUE(pollRunning());
 }
 

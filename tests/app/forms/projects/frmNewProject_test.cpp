@@ -8,6 +8,7 @@
 #include "app/projects/project_template_file.h"
 #include "platform/user/message_box.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
@@ -115,12 +116,14 @@ TEST_F(NewProjectTest, TheListNamesEachTemplateOnce) {
 }
 
 TEST_F(NewProjectTest, EachTabAsksForItsHelpTopic) {
+    std::vector<int32_t> pageTopics;
+    for (int32_t page = 0; page < frmNewProject::kPages; ++page) pageTopics.push_back(5900 + page);
+    testing_support::ShownHelpTopics topics(pageTopics);
     frmNewProject wizard;
     for (int32_t page = 0; page < frmNewProject::kPages; ++page) {
-        shell::ClearPendingCalls();
+        topics.clear();
         wizard.ssoptPage[page]->click();
-        ASSERT_FALSE(shell::PendingCalls().empty());
-        EXPECT_EQ(shell::PendingCalls().front(), "ShowActiveHelpTopic(" + std::to_string(5900 + page) + ")");
+        EXPECT_EQ(topics.last(), testing_support::HelpTopicName(5900 + page));
     }
 }
 

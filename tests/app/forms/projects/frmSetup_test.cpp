@@ -13,6 +13,7 @@
 #include "app/forms/shell/power_switch_pictures.h"
 #include "app/projects/options_windows.h"
 #include "tests/support/design_input_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -225,6 +226,7 @@ TEST_F(SetupWindowTest, AnUnreadableSchemeGivesItsMessageAndTheBuiltInScheme) {
 }
 
 TEST_F(SetupWindowTest, OkWritesTheConverterPathAtOnceAndTheRestToMemory) {
+    const testing_support::ShownHelpTopics topics({5700});
     testing_support::BrowserScript browser;
     browser.cancel = false;
     browser.folder = "  /opt/converter  ";
@@ -261,7 +263,8 @@ TEST_F(SetupWindowTest, OkWritesTheConverterPathAtOnceAndTheRestToMemory) {
     EXPECT_EQ(settings.autoSaveEnabled, 0);
     EXPECT_EQ(settings.zoomWindowDisplaySize, 2);
     EXPECT_EQ(settings.powerLabelType, -1);
-    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"ShowActiveHelpTopic(5700)"}));
+    EXPECT_TRUE(shell::PendingCalls().empty());
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 5700"});
     EXPECT_EQ(m_window->PowerSwitchImage->pixmap().toImage(), PowerSwitchPicture(17).toImage())
         << "the switch shows the \"I/O\" labels at once";
 }

@@ -5,6 +5,7 @@
 #include "app/documents/active_help_items.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -15,10 +16,6 @@ namespace layer_buttons_test {
 
 using namespace shell;
 using Calls = std::vector<std::string>;
-
-bool contains(const Calls& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 class LayerButtonsTest : public testing_support::ToolbarWindowTest {
 protected:
@@ -47,15 +44,16 @@ const LayerButton kLayerButtons[] = {
 };
 
 TEST_F(LayerButtonsTest, EachButtonSetsItsLayerItsTipAndShowsItsTopic) {
+    const testing_support::ShownHelpTopics topics({3770, 3771, 3772, 3773});
     for (int32_t number = 0; number < 4; ++number) {
         const LayerButton& layer = kLayerButtons[number];
         SCOPED_TRACE(layer.name);
         RibbonButton* button = m_window.get()->*layer.button;
         for (int32_t press = 0; press < 2; ++press) {
-            const Calls calls = click(button);
+            click(button);
             EXPECT_EQ(layer.flag() != 0, button->Value());
             EXPECT_EQ(button->toolTip(), button->Value() ? layer.tipPressed : layer.tipReleased);
-            EXPECT_TRUE(contains(calls, "ShowActiveHelpTopic(" + std::to_string(3770 + number) + ")"));
+            EXPECT_EQ(topics.last(), testing_support::HelpTopicName(3770 + number));
         }
         EXPECT_EQ(documents::GetLayerButtonIndex(static_cast<int32_t>(button->hWnd())), number);
     }
@@ -127,7 +125,10 @@ TEST_F(LayerButtonsTest, ADrawingToolButtonStartsAndEndsItsToolButIgnoresOneClic
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
     EXPECT_TRUE(click(tool).empty());
     EXPECT_EQ(Program().designInput.DrawingToolKind, 0);
-    EXPECT_EQ(click(tool), (Calls{"ShowActiveHelpTopic(" + std::to_string(GETACTIVEHELPID(5, 0, 17, 0, 0)) + ")"}));
+    const int32_t toolTopic = GETACTIVEHELPID(5, 0, 17, 0, 0);
+    const testing_support::ShownHelpTopics topics({toolTopic});
+    EXPECT_TRUE(click(tool).empty());
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{testing_support::HelpTopicName(toolTopic)});
     EXPECT_EQ(Program().designInput.DrawingToolKind, tr10::kObjectCircle);
 }
 

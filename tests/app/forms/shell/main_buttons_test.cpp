@@ -8,6 +8,7 @@
 #include "app/shell/command_dispatch.h"
 #include "app/shell/window_ports.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/recorded_print_preview.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
@@ -56,7 +57,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     // Paste drops the drawing objects' selection; the clipboard is empty, so nothing is read.
     const Calls paste = {};
     const Calls commands[] = {
-        {"ShowActiveHelpTopic(5801)", "ShowActiveHelpTopic(5802)"}, {}, {"frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {}, {}, {},
+        {}, {}, {"frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
         {}, {"frmDownloadWizard.Show"},
     };
@@ -66,19 +67,26 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     testing_support::installScriptedFileBrowser(browser);
     testing_support::ModalScript legendWindow;
     legendWindow.then<frmDiagramOptions>([](frmDiagramOptions& window) { window.Command2[1]->click(); });
+    std::vector<int32_t> topicIds = {5801, 5802};
+    for (int32_t index = 0; index < 16; ++index) topicIds.push_back(3700 + index);
+    testing_support::ShownHelpTopics topics(topicIds);
     for (int32_t index = 0; index < 16; ++index) {
         QToolButton* button = m_window->ribToolBar[index];
         // The paste before it dropped every selection, which turned Copy off.
         if (index == 14) button->setEnabled(true);
         ClearPendingCalls();
+        topics.clear();
         browser.runs.clear();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
-        Calls expected = commands[index];
-        expected.push_back("ShowActiveHelpTopic(" + std::to_string(3700 + index) + ")");
         Calls noted = PendingCalls();
         std::erase_if(noted, [](const std::string& call) { return call.starts_with("StartAutosaveInterval"); });
-        EXPECT_EQ(noted, expected) << index;
+        EXPECT_EQ(noted, commands[index]) << index;
+        // The diagram options (the legend page of button 0) show their pages' topics first.
+        std::vector<std::string> expectedTopics;
+        if (index == 0) expectedTopics = {"topic 5801", "topic 5802"};
+        expectedTopics.push_back(testing_support::HelpTopicName(3700 + index));
+        EXPECT_EQ(topics.shown(), expectedTopics) << index;
         EXPECT_EQ(browser.runs.size(), index == 5 || index == 6 ? 1u : 0u) << index;
         EXPECT_TRUE(button->isEnabled()) << index;
         EXPECT_FALSE(button->isDown()) << index;

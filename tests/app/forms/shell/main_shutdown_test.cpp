@@ -5,6 +5,7 @@
 #include "app/simulation/power_switch.h"
 #include "platform/handles/handle_registry.h"
 #include "platform/user/message_box.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/program_window.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
@@ -72,12 +73,15 @@ TEST_F(MainShutdownTest, ThePowerGoesOffBeforeTheQuestionAndCancelKeepsTheProgra
     ACCESSDIAGRAMMODIFIEDFLAG(1);
     ClearPendingCalls();
     // The power-off's last step shows the switch's help topic for state 0.
-    ReactToPendingCall("ShowActiveHelpTopic(3780)",
-                       [this] { EXPECT_TRUE(m_messages.requests().empty()) << "the power goes off first"; });
+    testing_support::ShownHelpTopics topics({3780});
+    topics.onShown([this](const std::string&) {
+        EXPECT_TRUE(m_messages.requests().empty()) << "the power goes off first";
+    });
     m_messages.answerNext(IDCANCEL);
     EXPECT_FALSE(closeWindow());
     EXPECT_EQ(GETGLBPOWERSWITCH(), 0);
-    EXPECT_EQ(PendingCalls(), Calls{"ShowActiveHelpTopic(3780)"});
+    EXPECT_TRUE(PendingCalls().empty());
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3780"});
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "The current diagram has changed. Would you like to save the changes?");
     EXPECT_EQ(m_ended, 0);

@@ -6,6 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/cell_spacing.h"
+#include "tests/support/help_topics.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/user/message_box.h"
@@ -86,12 +87,14 @@ TEST_F(SpacingBarTest, TheLabelsAndTipsTellTheSpacingAsAPercentage) {
 TEST_F(SpacingBarTest, APressStepsAtOnceThenAfter500MsThenEvery50Ms) {
     setSpacing(40, 40);
     Program().tables.UndoCaptions.currentKind = 2;
+    const testing_support::ShownHelpTopics topics({3753});
     const Calls calls = callsOf([this] { QTest::mousePress(button(3), Qt::LeftButton); });
     EXPECT_EQ(referenceSizes().verticalLineLength, 41);
     EXPECT_EQ(m_window->lblDiagramSpacingY->text(), "26%");
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 500);
-    EXPECT_EQ(calls, (Calls{"ShowActiveHelpTopic(3753)"}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3753"});
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0) << "the change ends undo";
     bar().timerSizeGrid_Timer();
     EXPECT_EQ(referenceSizes().verticalLineLength, 42);

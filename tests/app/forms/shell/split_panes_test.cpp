@@ -84,6 +84,7 @@ TEST_F(SplitPanesTest, SecondPaneShowsOneContentAtATime) {
         EXPECT_EQ(shown(m_window->picZoomPercent[1]), view == 0) << view;
         EXPECT_EQ(shown(documents.picActiveHelp), view == 1) << view;
         EXPECT_EQ(documents.timerActiveHelp->isActive(), view == 1) << view;
+        EXPECT_EQ(documents.winhookActiveHelp->IsEnabled(), view == 1) << view;
         EXPECT_EQ(shown(m_window->picSimulationLog), view == 2) << view;
         EXPECT_EQ(shown(documents.txMainDocument[2]), view == 3) << view;
         EXPECT_EQ(shown(documents.txMainDocument[3]), view == 4) << view;

@@ -5,6 +5,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
+#include "tests/support/help_topics.h"
 #include "tr10.h"
 
 #include <QComboBox>
@@ -61,20 +62,18 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
         int32_t answer;
         const char* question;
         Calls calls;
+        int32_t topic;
         bool unlockedKept;
         bool lockedKept;
     } cases[] = {
-        {"all, No", 0, IDNO, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?",
-         {"ShowActiveHelpTopic(3730)"}, true, true},
-        {"all, Yes", 0, IDYES, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?",
-         {"ShowActiveHelpTopic(3730)"}, false, false},
-        {"unlocked, No", 3, IDNO, "Do you want to clear all of the UNLOCKED wire labels?",
-         {"ShowActiveHelpTopic(3733)"}, true, true},
-        {"unlocked, Yes", 3, IDYES, "Do you want to clear all of the UNLOCKED wire labels?",
-         {"ShowActiveHelpTopic(3733)"}, false, true},
-        {"generate", 1, 0, nullptr, {"frmGenerateWireNumbers.Show(1)", "ShowActiveHelpTopic(3731)"},
-         true, true},
+        {"all, No", 0, IDNO, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?", {}, 3730, true, true},
+        {"all, Yes", 0, IDYES, "Do you want to clear all of the LOCKED and UNLOCKED wire labels?", {}, 3730, false,
+         false},
+        {"unlocked, No", 3, IDNO, "Do you want to clear all of the UNLOCKED wire labels?", {}, 3733, true, true},
+        {"unlocked, Yes", 3, IDYES, "Do you want to clear all of the UNLOCKED wire labels?", {}, 3733, false, true},
+        {"generate", 1, 0, nullptr, {"frmGenerateWireNumbers.Show(1)"}, 3731, true, true},
     };
+    const testing_support::ShownHelpTopics topics({3730, 3731, 3733});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         labelTwoWires();
@@ -82,6 +81,7 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
         const size_t asked = m_messages.requests().size();
         m_messages.answerNext(c.answer);
         EXPECT_EQ(release(c.index), c.calls);
+        EXPECT_EQ(topics.last(), testing_support::HelpTopicName(c.topic));
         EXPECT_EQ(Program().tables.UndoCaptions.currentKind, c.answer == IDYES ? 18 : 0) << "the undo point of a clear";
         EXPECT_EQ(labelled(kUnlockedLabel), c.unlockedKept);
         EXPECT_EQ(labelled(kLockedLabel), c.lockedKept);
@@ -98,12 +98,14 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
 }
 
 TEST_F(WireToolbarTest, TheLineStyleButtonsChooseTheStyleOfNewWires) {
+    const testing_support::ShownHelpTopics topics({3760, 3761});
     for (const int32_t style : {1, 0}) {
         const Calls calls = callsOf([&] { QTest::mouseClick(m_window->ribLineStyle[style], Qt::LeftButton); });
         EXPECT_EQ(Program().session.NewWireLineStyle, style);
         EXPECT_TRUE(m_window->ribLineStyle[style]->Value());
         EXPECT_FALSE(m_window->ribLineStyle[1 - style]->Value()) << "one style at a time";
-        EXPECT_EQ(calls, Calls{"ShowActiveHelpTopic(" + std::to_string(3760 + style) + ")"});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(topics.last(), testing_support::HelpTopicName(3760 + style));
     }
 }
 
