@@ -97,9 +97,10 @@ void releaseRelations(int32_t rung, int32_t side, int32_t column, int32_t symbol
     }
 }
 
-void releasePanelButtons(int32_t rung, int32_t side, int32_t column, int32_t symbolClass) {
-    const bool operable = ISSYMBOLACLASSOF(1, symbolClass) != 0 || ISSYMBOLACLASSOF(3, symbolClass) != 0;
-    if (operable && ISASSIGNEDTOPANELBUTTON(rung, side, column) != 0) DELETEPANELBUTTONASSIGNMENTS(rung, side, column);
+// Any symbol a panel button acts on: the class groups that would name the
+// operable classes leave switches and push buttons out.
+void releasePanelButtons(int32_t rung, int32_t side, int32_t column) {
+    if (ISASSIGNEDTOPANELBUTTON(rung, side, column) != 0) DELETEPANELBUTTONASSIGNMENTS(rung, side, column);
 }
 
 // A wire or a transformer's end cell: no symbol of its own to delete.
@@ -212,7 +213,7 @@ void DeleteSymbolAt(int32_t rung, int32_t side, int32_t column) {
     if (deleting::holdsNoSymbol(symbol)) return;
     const int32_t symbolClass = symbol > 0 ? GETLADSYMBOLCLASS(symbol) : 0;
     deleting::releaseRelations(rung, side, column, symbolClass, symbol > 0 ? GETLADSYMBOLCLASSTYPE(symbol) : 0);
-    deleting::releasePanelButtons(rung, side, column, symbolClass);
+    deleting::releasePanelButtons(rung, side, column);
     documents::UpdateDocumentActionLinks(deleting::kWorkbook, deleting::kDeleteLinks, rung, side, column, 0, 0, 0);
     if (symbol != deleting::kMultiCellPart) DELETEALLCELLTEXT(rung, side, column);
     deleting::eraseCell(rung, side, column);

@@ -22,7 +22,6 @@ namespace symbol_moving {
 using shell::Program;
 
 constexpr int32_t kCommonPointClass = 6;
-constexpr int32_t kOperableGroup = 1;
 constexpr int32_t kPowerPointCell = 1;
 constexpr int32_t kWorkbook = 2;
 constexpr int32_t kMoveLinks = 2;
@@ -122,13 +121,14 @@ private:
         if (m_startCell.secondAssignmentPointer > 0) {
             UPDATESWITCHGROUPPOSITION(a.rung, a.side, a.column, b.rung, b.side, b.column);
         }
-        if (m_class > 0 && ISSYMBOLACLASSOF(kOperableGroup, m_class) != 0 &&
-            ISASSIGNEDTOPANELBUTTON(a.rung, a.side, a.column) != 0) {
-            UPDATEPANELBUTTONASSIGNMENTS(a.rung, a.side, a.column, b.rung, b.side, b.column);
-        }
-        // Every moved symbol takes its links along: a link names a cell with
-        // the class type it expects there, so only a symbol's own links move.
+        // Every moved symbol takes its panel buttons and links along (the
+        // class groups that would name the operable classes leave switches
+        // and push buttons out): a button or a link names a cell with the
+        // class type it expects there, so only a symbol's own ones move.
         if (m_class > 0) {
+            if (ISASSIGNEDTOPANELBUTTON(a.rung, a.side, a.column) != 0) {
+                UPDATEPANELBUTTONASSIGNMENTS(a.rung, a.side, a.column, b.rung, b.side, b.column);
+            }
             documents::UpdateDocumentActionLinks(kWorkbook, kMoveLinks, a.rung, a.side, a.column, b.rung, b.side,
                                                  b.column);
         }

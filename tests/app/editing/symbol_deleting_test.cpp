@@ -253,14 +253,23 @@ TEST_F(SymbolDeletingTest, AMultiCellSymbolIsDeletedOnlyAfterYes) {
 // Each field's groups at the cell go from the highest down, so a link whose
 // first two groups name the cell keeps exactly its third; a link of the
 // cell alone keeps the empty group.
-TEST_F(SymbolDeletingTest, DeletingTheSymbolDropsTheWorkbookGroupsOfItsCell) {
+TEST_F(SymbolDeletingTest, DeletingTheSymbolDropsTheWorkbookGroupsAndPanelButtonsOfItsCell) {
     using testing_support::actionLinkData;
     testing_support::putSymbol(3, 1, 2, symbolOf(10, 24, "Contact"));
     documents::DocumentTextControl& workbook = testing_support::workbookControl();
     testing_support::appendLink(workbook, "mixed", actionLinkData("10,3,2,1,0,10,3,2,1,2,10,4,4,1,1"));
     testing_support::appendLink(workbook, "alone", actionLinkData("10,3,2,1,0"));
     testing_support::appendLink(workbook, "other side", actionLinkData("10,3,2,0,0"));
+    ASSERT_EQ(SIZEPANELBUTTONASSIGNMENTARRAY(1), 1);
+    PanelButtonStructure button{};
+    button.rungs[1] = 3;
+    button.sides[1] = 1;
+    button.columns[1] = 2;
+    button.classTypes[1] = 10;
+    button.actionCount = 1;
+    SETPANELBUTTONSTRUCTURE(0, &button);
     editing::DeleteSymbolAt(3, 1, 2);
+    EXPECT_EQ(ISASSIGNEDTOPANELBUTTON(3, 1, 2), 0) << "the panel button lets go of the cell";
     EXPECT_EQ(GETLADINDEXSYMBOLPTR(3, 1, 2), 0);
     EXPECT_EQ(testing_support::fieldData(workbook),
               (std::vector<QString>{actionLinkData("10,4,4,1,1"), actionLinkData("0,0,0,0,0"),

@@ -131,8 +131,9 @@ TEST_F(SymbolMovingTest, RelationsFollowTheMovedCell) {
 }
 
 // Every workbook group at the old cell points at the new one with its class
-// type and action; a link that names other cells only is not written.
-TEST_F(SymbolMovingTest, WorkbookActionLinksFollowTheDraggedSymbol) {
+// type and action, and so does a panel button; a link that names other cells
+// only is not written.
+TEST_F(SymbolMovingTest, WorkbookActionLinksAndPanelButtonsFollowTheDraggedSymbol) {
     using testing_support::actionLinkData;
     const Cell start{2, 1, 2}, end{2, 1, 4};
     put(start, m_contact);
@@ -141,6 +142,15 @@ TEST_F(SymbolMovingTest, WorkbookActionLinksFollowTheDraggedSymbol) {
     testing_support::appendLink(workbook, "one", actionLinkData("10,2,2,1,2"));
     testing_support::appendLink(workbook, "other", actionLinkData("10,3,3,1,1"));
     const int32_t untouchedFrom = workbook.toPlainText().indexOf("other");
+    // A panel button acting on the contact goes along too.
+    ASSERT_EQ(SIZEPANELBUTTONASSIGNMENTARRAY(1), 1);
+    PanelButtonStructure button{};
+    button.rungs[1] = start[0];
+    button.sides[1] = start[1];
+    button.columns[1] = start[2];
+    button.classTypes[1] = 10;
+    button.actionCount = 1;
+    SETPANELBUTTONSTRUCTURE(0, &button);
     std::vector<int> changedAt;
     QObject::connect(workbook.document(), &QTextDocument::contentsChange,
                      [&changedAt](int position, int, int) { changedAt.push_back(position); });
@@ -152,6 +162,8 @@ TEST_F(SymbolMovingTest, WorkbookActionLinksFollowTheDraggedSymbol) {
                                     actionLinkData("10,3,3,1,1")}));
     EXPECT_FALSE(changedAt.empty());
     for (const int position : changedAt) EXPECT_LT(position, untouchedFrom) << "the third link is not written";
+    EXPECT_NE(ISASSIGNEDTOPANELBUTTON(end[0], end[1], end[2]), 0);
+    EXPECT_EQ(ISASSIGNEDTOPANELBUTTON(start[0], start[1], start[2]), 0);
 }
 
 } // namespace
