@@ -42,9 +42,6 @@ constexpr HelpControl kZoomControls[] = {
     {"cmdZoomIn(0)", 0},
     {"ZoomPercentComboBox(0)", 0},
 };
-constexpr HelpControl kPowerSwitch[] = {{"PowerSwitchImage(0)", 0}};
-constexpr HelpControl kSymbolPicture[] = {{"picSymbol(0)", 0}};
-constexpr HelpControl kTabToolbar[] = {{"TabToolbar", 0}};
 
 const QWidget* mainWindow() {
     shell::DiagramInputWindow* input = shell::Program().windows.InputWindow;
@@ -97,9 +94,6 @@ int32_t GetDiagramSpacingButtonIndex(const QWidget* window) { return mw::find(wi
 int32_t GetDrawingToolButtonIndex(const QWidget* window) { return mw::find(window, mw::kDrawingToolButtons); }
 int32_t GetLineStyleButtonIndex(const QWidget* window) { return mw::find(window, mw::kLineStyleButtons); }
 int32_t IsZoomControl(const QWidget* window) { return mw::find(window, mw::kZoomControls); }
-bool IsPowerSwitchControl(const QWidget* window) { return mw::find(window, mw::kPowerSwitch) == 0; }
-bool IsSymbolPictureControl(const QWidget* window) { return mw::find(window, mw::kSymbolPicture) == 0; }
-bool IsTabToolbarControl(const QWidget* window) { return mw::find(window, mw::kTabToolbar) == 0; }
 
 int32_t GetMultiCellSymbolKindAt(QPoint point, QPoint scroll) {
     if (GETGLBPOWERSWITCH() != tr10::kPowerOff) return 0;

@@ -26,11 +26,6 @@ int32_t IsZoomControl(const QWidget* window);
 // grid visible, 1 grid lock, 2 drawing layer visible, 3 drawing layer lock; -1 none.
 int32_t GetLayerButtonIndex(int32_t window);
 int32_t GetLayerButtonIndex(const QWidget* window);
-// The main window's controls whose topics need no item: the power switch,
-// the current symbol's picture and the tab toolbar.
-bool IsPowerSwitchControl(const QWidget* window);
-bool IsSymbolPictureControl(const QWidget* window);
-bool IsTabToolbarControl(const QWidget* window);
 
 // The tool windows; none while a window is closed (or, where its table says
 // so, hidden or with the power on).

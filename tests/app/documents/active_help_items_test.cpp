@@ -138,8 +138,8 @@ protected:
 
 // ---- The main window ------------------------------------------------------------
 
-// Each function of the main window's controls, by name, giving -1 for a
-// control that is not its own (the tests of whole controls give 0 or -1).
+// Each function of the main window's controls, by name; each gives -1 for a
+// control that is not its own.
 struct MainProbe {
     const char* name;
     std::function<int32_t(const QWidget*)> item;
@@ -153,9 +153,6 @@ const std::vector<MainProbe>& mainProbes() {
         {"line style", documents::GetLineStyleButtonIndex},
         {"layer", [](const QWidget* window) { return documents::GetLayerButtonIndex(window); }},
         {"zoom", documents::IsZoomControl},
-        {"power switch", [](const QWidget* window) { return documents::IsPowerSwitchControl(window) ? 0 : -1; }},
-        {"symbol picture", [](const QWidget* window) { return documents::IsSymbolPictureControl(window) ? 0 : -1; }},
-        {"tab toolbar", [](const QWidget* window) { return documents::IsTabToolbarControl(window) ? 0 : -1; }},
     };
     return probes;
 }
@@ -190,10 +187,11 @@ TEST_F(ActiveHelpItemsTest, EachControlOfTheMainWindowGivesItsItemToItsOwnFuncti
         {"ribDrawingLayerLock", "layer 3"},
         {"cmdZoomIn(0)", "zoom 0"},
         {"cmdZoomOut(0)", "zoom 0"},
-        {"PowerSwitchImage(0)", "power switch 0"},
-        {"picSymbol(0)", "symbol picture 0"},
-        {"TabToolbar", "tab toolbar 0"},
-        // Controls of no table.
+        // Controls of no table (the pane tests the power switch, the symbol
+        // picture and the tab toolbar itself).
+        {"PowerSwitchImage(0)", "none"},
+        {"picSymbol(0)", "none"},
+        {"TabToolbar", "none"},
         {"lblDiagramSpacingX", "none"},
         {"picwindow(0)", "none"},
     };
@@ -215,7 +213,7 @@ TEST_F(ActiveHelpItemsTest, TheEditFieldOfTheFirstZoomListIsTheZoomControl) {
     EXPECT_EQ(GETACTIVEHELPID(14, 0, documents::IsZoomControl(under), 0, 0), 3790);
 }
 
-TEST_F(ActiveHelpItemsTest, TheHelpIdsOfTheToolbarItemsTheDirectControlsAndADrawingToolButton) {
+TEST_F(ActiveHelpItemsTest, TheHelpIdsOfTheToolbarItemsAndOfADrawingToolButton) {
     struct Case {
         const char* control;
         int32_t kind;
@@ -237,12 +235,6 @@ TEST_F(ActiveHelpItemsTest, TheHelpIdsOfTheToolbarItemsTheDirectControlsAndADraw
         control->setEnabled(true);
         EXPECT_EQ(GETACTIVEHELPID(c.kind, 0, c.item(hoverMain(control)), 0, 0), c.id) << c.control;
     }
-    SETGLBPOWERSWITCH(tr10::kPowerTripped);
-    EXPECT_TRUE(documents::IsPowerSwitchControl(hoverMain(m_window->PowerSwitchImage)));
-    EXPECT_EQ(GETACTIVEHELPID(13, 0, GETGLBPOWERSWITCH(), 0, 0), 3782);
-    SETGLBPOWERSWITCH(tr10::kPowerOff);
-    EXPECT_TRUE(documents::IsSymbolPictureControl(hoverMain(m_window->picSymbol[0])));
-    EXPECT_TRUE(documents::IsTabToolbarControl(hoverMain(m_window->TabToolbar)));
     const int32_t button = documents::GetDrawingToolButtonIndex(hoverMain(m_window->ribDrawingTool[3]));
     EXPECT_EQ(GETACTIVEHELPID(kDrawingObjectKind, 0, editing::ToolFromToolButton(button), 0, 0),
               4030 + tr10::kObjectEllipse);
