@@ -82,9 +82,9 @@ namespace mw = main_window_items;
 
 int32_t GetLayerButtonIndex(int32_t window) {
     const std::array<int32_t, 4>& handles = shell::Program().windows.LayerButtonHandles;
-    if (window == 0) return -1;
+    if (window == 0) return kNoHelpItem;
     const auto found = std::find(handles.begin(), handles.end(), window);
-    return found == handles.end() ? -1 : static_cast<int32_t>(found - handles.begin());
+    return found == handles.end() ? kNoHelpItem : static_cast<int32_t>(found - handles.begin());
 }
 
 int32_t GetLayerButtonIndex(const QWidget* window) { return mw::find(window, mw::kLayerButtons); }
@@ -97,7 +97,7 @@ int32_t IsZoomControl(const QWidget* window) { return mw::find(window, mw::kZoom
 
 int32_t GetMultiCellSymbolKindAt(QPoint point, QPoint scroll) {
     if (GETGLBPOWERSWITCH() != tr10::kPowerOff) return 0;
-    const int32_t symbol = GETMULTICELLSYMBOLIDFROMXY(0, point.x(), point.y(), scroll.x(), scroll.y());
+    const int32_t symbol = GETMULTICELLSYMBOLIDFROMXY(tr10::kPaneFirst, point.x(), point.y(), scroll.x(), scroll.y());
     if (symbol <= 0) return 0;
     MultiCellSymbol record{};
     GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
@@ -106,10 +106,10 @@ int32_t GetMultiCellSymbolKindAt(QPoint point, QPoint scroll) {
 
 int32_t GetMenuPopupCommandId(HelpMenu menu, const QWidget* window) {
     const shell::MenuPopupMemory opened = mw::openedPopups(menu);
-    if (opened.commandId <= 0 || opened.bar == nullptr || opened.popups == nullptr) return -1;
-    if (!mw::isOpenedPopup(*opened.popups, window)) return -1;
+    if (opened.commandId <= 0 || opened.bar == nullptr || opened.popups == nullptr) return kNoHelpItem;
+    if (!mw::isOpenedPopup(*opened.popups, window)) return kNoHelpItem;
     const QAction* command = opened.bar->find(opened.commandId);
-    return command != nullptr && CommandBar::isEnabled(command) ? opened.commandId : -1;
+    return command != nullptr && CommandBar::isEnabled(command) ? opened.commandId : kNoHelpItem;
 }
 
 } // namespace documents

@@ -3,6 +3,8 @@
 
 #include "app/documents/help_controls.h"
 
+#include "app/documents/active_help_items.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QWidget>
@@ -54,14 +56,14 @@ bool IsWithinControl(const QWidget* widget, const QWidget* control) {
 }
 
 int32_t FindHelpItem(const QWidget* widget, const QWidget* window, std::span<const HelpControl> rows) {
-    if (widget == nullptr || window == nullptr || !window->isAncestorOf(widget)) return -1;
+    if (widget == nullptr || window == nullptr || !window->isAncestorOf(widget)) return kNoHelpItem;
     const std::vector<QString> names = help_controls::namesOutToWindow(widget, window);
     for (const HelpControl& row : rows) {
         for (const QString& name : names) {
             if (const std::optional<int32_t> item = help_controls::itemOf(row, name)) return *item;
         }
     }
-    return -1;
+    return kNoHelpItem;
 }
 
 } // namespace documents

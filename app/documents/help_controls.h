@@ -29,7 +29,7 @@ struct HelpControl {
 bool IsWithinControl(const QWidget* widget, const QWidget* control);
 
 // The item of the first row whose control, inside the window, is the widget
-// or holds it; -1 when none does. The window itself is no row's control.
+// or holds it; kNoHelpItem when none does. The window itself is no row's control.
 int32_t FindHelpItem(const QWidget* widget, const QWidget* window, std::span<const HelpControl> rows);
 
 } // namespace documents

@@ -88,7 +88,7 @@ bool powerOff() { return GETGLBPOWERSWITCH() == tr10::kPowerOff; }
 
 // The window's item of the widget: 0 for the window itself, else its table's.
 int32_t windowItem(const QWidget* widget, const QWidget* window, std::span<const HelpControl> rows) {
-    if (widget == nullptr || window == nullptr) return -1;
+    if (widget == nullptr || window == nullptr) return kNoHelpItem;
     return widget == window ? 0 : FindHelpItem(widget, window, rows);
 }
 
@@ -102,7 +102,7 @@ const AssignmentKind* assignmentKind(const QString& caption) {
 // The item within the window's kind, before its base is added.
 int32_t assignmentItem(const QWidget* widget, const QWidget& window, const AssignmentKind& kind,
                        const shell::AssignmentTabs& tabs) {
-    if (widget == &window) return kind.windowItself ? 0 : -1;
+    if (widget == &window) return kind.windowItself ? 0 : kNoHelpItem;
     if (FindHelpItem(widget, &window, kAssignmentTab) == 0) {
         return (kind.tabByTabOrder ? tabs.TabControlTabIndex() : tabs.CurrentTab()) + 1;
     }
@@ -113,7 +113,7 @@ int32_t assignmentItem(const QWidget* widget, const QWidget& window, const Assig
             return kind.firstControlItem + static_cast<int32_t>(control) + kind.tabStep * tabs.CurrentTab();
         }
     }
-    return widget->parentWidget() == &window ? 0 : -1;
+    return widget->parentWidget() == &window ? 0 : kNoHelpItem;
 }
 
 } // namespace tool_window_items
@@ -122,7 +122,7 @@ namespace tw = tool_window_items;
 
 int32_t GetSymbolLibraryItem(const QWidget* window) {
     shell::SymbolLibraryTool* library = shell::Program().windows.SymbolLibrary;
-    if (library == nullptr || !tw::powerOff()) return -1;
+    if (library == nullptr || !tw::powerOff()) return kNoHelpItem;
     return tw::windowItem(window, library->LibraryWindow(), tw::kSymbolLibrary);
 }
 
@@ -132,7 +132,7 @@ int32_t GetPanelButtonIndex(const QWidget* window) {
 
 int32_t GetDrawingToolOptionsItem(const QWidget* window) {
     const QWidget* options = shell::Program().windows.DrawingOptionsWindow;
-    if (options == nullptr || !options->isVisible() || !tw::powerOff()) return -1;
+    if (options == nullptr || !options->isVisible() || !tw::powerOff()) return kNoHelpItem;
     return tw::windowItem(window, options, tw::kDrawingToolOptions);
 }
 
@@ -140,9 +140,9 @@ int32_t GetAssignmentDialogItem(const QWidget* window) {
     const QWidget* assignment = shell::Program().windows.AssignmentWindow;
     const auto* tabs = dynamic_cast<const shell::AssignmentTabs*>(assignment);
     const tw::AssignmentKind* kind = assignment == nullptr ? nullptr : tw::assignmentKind(assignment->windowTitle());
-    if (window == nullptr || tabs == nullptr || kind == nullptr) return -1;
+    if (window == nullptr || tabs == nullptr || kind == nullptr) return kNoHelpItem;
     const int32_t item = tw::assignmentItem(window, *assignment, *kind, *tabs);
-    return item < 0 ? -1 : kind->base + item;
+    return item < 0 ? kNoHelpItem : kind->base + item;
 }
 
 } // namespace documents
