@@ -5,10 +5,20 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class CommandBar;
 class QWidget;
 
 namespace shell {
+
+// A menu as the context help reads it: its command bar, the id of the
+// command whose popup opened last, and every popup opened so far.
+struct MenuPopupMemory {
+    const CommandBar* bar = nullptr;
+    int32_t commandId = 0;
+    const std::vector<QWidget*>* popups = nullptr;
+};
 
 // What the main window shows and places of the symbol library window; the
 // window registers itself while it lives.
@@ -33,6 +43,8 @@ public:
     virtual void ForgetPressedSymbol() = 0;
     // The empty diagram cell that a symbol picked next in the window fills.
     virtual void RememberCellToFill(int32_t rung, int32_t side, int32_t column) = 0;
+    // The window's menu and its opened popups.
+    virtual MenuPopupMemory LibraryMenuPopups() const = 0;
 };
 
 // A tool window loaded for the main window, and its registry handle.

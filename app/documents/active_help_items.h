@@ -22,9 +22,10 @@ int32_t GetDrawingToolButtonIndex(const QWidget* window);
 int32_t GetLineStyleButtonIndex(const QWidget* window);
 // 0 for a zoom control of the first pane.
 int32_t IsZoomControl(const QWidget* window);
-// The main window's layer button with the handle: 0 grid visible, 1 grid
-// lock, 2 drawing layer visible, 3 drawing layer lock; -1 none.
+// The main window's layer button with the handle, or under the cursor: 0
+// grid visible, 1 grid lock, 2 drawing layer visible, 3 drawing layer lock; -1 none.
 int32_t GetLayerButtonIndex(int32_t window);
+int32_t GetLayerButtonIndex(const QWidget* window);
 
 // The tool windows; none while a window is closed (or, where its table says
 // so, hidden or with the power on).

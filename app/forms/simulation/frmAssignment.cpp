@@ -491,6 +491,8 @@ void frmAssignment::ApplySkin() {
 
 int32_t frmAssignment::HelpContextID() const { return m_tabSet != nullptr ? m_tabSet->helpTopic : 0; }
 
+int32_t frmAssignment::CurrentTab() const { return SSTab1->Tab(); }
+
 void frmAssignment::done(int result) {
     PRV_FormLoaded = 0;
     Program().windows.AssignmentWindow = nullptr;

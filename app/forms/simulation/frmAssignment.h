@@ -3,6 +3,7 @@
 // on tabs by kind, with a reacting switch's delays; Ok stores the choice.
 #pragma once
 
+#include "app/base/assignment_tabs.h"
 #include "app/base/form_dialog.h"
 #include "app/forms/simulation/assignment_tab_sets.h"
 #include "app/simulation/assignment_rows.h"
@@ -21,7 +22,7 @@ class QRadioButton;
 class TabRows;
 class TimeEntryRow;
 
-class frmAssignment : public FormDialog {
+class frmAssignment : public FormDialog, public shell::AssignmentTabs {
     Q_OBJECT
 public:
     // Loading: the controls, the interface font and skin; the window is
@@ -55,6 +56,12 @@ public:
     void ApplySkin() override;
     // The help topic of the window's kind; 0 before SetTabRow.
     int32_t HelpContextID() const;
+
+    // SSTab1 is made first of the window's controls that take the focus: the
+    // first stop of its tab order.
+    static constexpr int32_t kTabControlTabIndex = 0;
+    int32_t CurrentTab() const override;
+    int32_t TabControlTabIndex() const override { return kTabControlTabIndex; }
 
     int32_t PRV_FormLoaded = 0;
 

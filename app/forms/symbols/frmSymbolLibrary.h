@@ -106,6 +106,9 @@ public:
     int32_t CurrentLibrarySymbol() const override { return LibrarySelection.empty() ? 0 : LibrarySelection[0]; }
     void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
     void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;
+    shell::MenuPopupMemory LibraryMenuPopups() const override {
+        return {commandbarMainMenu, LastLibraryMenuOpened, &LibraryMenuPopupWindows};
+    }
     int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
     void RepaintLibrary() override { repaint(); }
 
