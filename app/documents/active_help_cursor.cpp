@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/active_help_items.h"
 #include "app/documents/active_help_services.h"
+#include "app/documents/help_controls.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
 
@@ -167,11 +168,6 @@ HelpId firstPaneHelp(shell::DiagramInputWindow& window, QPoint screen) {
     return cellHelp(place);
 }
 
-// The control or one of its inner widgets.
-bool isControl(const QWidget* window, const QWidget* control) {
-    return control != nullptr && (window == control || control->isAncestorOf(window));
-}
-
 const QWidget* mainControl(shell::DiagramInputWindow& input, const char* name) {
     return input.MainWindowWidget()->findChild<QWidget*>(name);
 }
@@ -189,7 +185,7 @@ HelpId itemHelp(int32_t item, int32_t kind, int32_t alternate = 0) {
 
 // The main window's buttons and controls (steps 2.2 to 2.4).
 HelpId mainWindowHelp(shell::DiagramInputWindow& input, const QWidget* window) {
-    if (isControl(window, mainControl(input, "PowerSwitchImage(0)"))) return helpId(kPowerSwitchHelp, powerState());
+    if (IsWithinControl(window, mainControl(input, "PowerSwitchImage(0)"))) return helpId(kPowerSwitchHelp, powerState());
     const int32_t toolButton = GetDrawingToolButtonIndex(window);
     if (toolButton >= 0) {
         const ActiveHelpServices* services = Program().links.ActiveHelp;
@@ -204,10 +200,10 @@ HelpId mainWindowHelp(shell::DiagramInputWindow& input, const QWidget* window) {
     for (const auto& button : buttons) {
         if (HelpId id = itemHelp(button.first(window), button.second)) return id;
     }
-    if (HelpId id = itemHelp(GetLayerButtonIndex(input.WindowHandle(window)), kLayerHelp)) return id;
+    if (HelpId id = itemHelp(GetLayerButtonIndex(window), kLayerHelp)) return id;
     if (IsZoomControl(window) == 0) return helpId(kZoomHelp, 0);
-    if (isControl(window, mainControl(input, "picSymbol(0)"))) return helpId(kSymbolPictureHelp, 0);
-    if (isControl(window, mainControl(input, "TabToolbar"))) return helpId(kTabToolbarHelp, 0);
+    if (IsWithinControl(window, mainControl(input, "picSymbol(0)"))) return helpId(kSymbolPictureHelp, 0);
+    if (IsWithinControl(window, mainControl(input, "TabToolbar"))) return helpId(kTabToolbarHelp, 0);
     return std::nullopt;
 }
 

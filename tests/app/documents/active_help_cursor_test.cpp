@@ -45,7 +45,7 @@ protected:
         SIZEXFMRARRAY(0);
         shell::RedrawDiagram();
         m_topics.emplace(std::vector<int32_t>{kTopicBefore, 1000, 1007, 2007, 3102, 3200, 3820, 3830, 3831, 3832,
-                                              3833, 3834, kRectangleOutline, 4060 + tr10::kObjectRectangle});
+                                              3833, 3834, 3773, kRectangleOutline, 4060 + tr10::kObjectRectangle});
         m_cell = findPart(tr10::kPartSymbol);
     }
     void TearDown() override {
@@ -160,6 +160,16 @@ TEST_F(ActiveHelpCursorTest, TheSecondPaneAndAPlainWidgetNameNothing) {
     ASSERT_EQ(QApplication::widgetAt(m_window->picwindow[1]->mapToGlobal(QPoint(100, 100))), m_window->picwindow[1]);
     EXPECT_EQ(restOn(m_window->picwindow[1], {100, 100}), HelpTopicName(kTopicBefore));
     EXPECT_EQ(restOn(m_window->lblToolbarSecondWindow, {2, 2}), HelpTopicName(kTopicBefore));
+}
+
+// A main-window control is matched as the widget it is, not by a handle.
+TEST_F(ActiveHelpCursorTest, ALayerButtonNamesItsItem) {
+    QWidget* lock = m_window->ribDrawingLayerLock;
+    lock->window()->raise();
+    lock->raise();
+    const QPoint centre = lock->rect().center();
+    ASSERT_EQ(QApplication::widgetAt(lock->mapToGlobal(centre)), lock);
+    EXPECT_EQ(restOn(lock, centre), HelpTopicName(3773));
 }
 
 TEST_F(ActiveHelpCursorTest, EveryMouseEventRestartsTheTimerOnlyWhileThePaneMayFollow) {
