@@ -2,6 +2,7 @@
 // tables its windows and menus are built from, names a topic whose file
 // loads, and the help folder holds no file that the index does not name.
 
+#include "app/documents/active_help.h"
 #include "app/documents/document_html.h"
 #include "app/documents/document_parts.h"
 #include "app/editing/context_menus.h"
@@ -11,8 +12,10 @@
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/simulation/assignment_tab_sets.h"
+#include "app/forms/simulation/frmAssignment.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "tests/support/context_menu_recorder.h"
+#include "platform/user/message_box.h"
 #include "tests/support/design_input_fixture.h"
 #include "tr10.h"
 
@@ -226,7 +229,11 @@ protected:
         for (int32_t tab = 0; tab < static_cast<int32_t>(reactions->tabs.size()); ++tab) {
             ids.add(kAssignment, 101 + tab, "Associated Reaction Assignment tab");
         }
-        for (const int32_t item : {121, 122, 200, 300, 321, 322}) ids.add(kAssignment, item, "assignment window");
+        // The one-tab windows number their tab by its fixed place in the tab order.
+        const int32_t tab = frmAssignment::kTabControlTabIndex + 1;
+        for (const int32_t item : {121, 122, 200, 200 + tab, 300, 300 + tab, 321, 322}) {
+            ids.add(kAssignment, item, "assignment window");
+        }
     }
 
     // The option windows' page buttons: the project and diagram options count theirs from 1.
@@ -266,17 +273,16 @@ TEST_F(ActiveHelpContentTest, EveryIdTheProgramGivesNamesATopicThatLoads) {
     }
 }
 
-// What the pane's maintenance would find: no file that no index name
-// names (compared without case), and no name without its file.
-TEST_F(ActiveHelpContentTest, TheHelpFolderHoldsExactlyTheIndexedTopics) {
-    std::set<QString> names;
-    for (const QString& line : QString::fromUtf8(documents::ReadDocumentFileBytes(kIndexFile, 0, 1 << 20).bytes)
-                                   .split("\r\n", Qt::SkipEmptyParts)) {
-        names.insert(line.section(u',', 1).trimmed().toLower());
-    }
-    std::set<QString> files;
-    for (const QString& file : QDir(kHelpFolder).entryList({"*.txw"}, QDir::Files)) files.insert(file.chopped(4).toLower());
-    EXPECT_EQ(files, names);
+// The pane's own upkeep of the shipped folder finds nothing to do: no file
+// that no index name names, and no name without its file.
+TEST_F(ActiveHelpContentTest, ThePanesUpkeepFindsNothingInTheShippedFolder) {
+    shell::Program().ApplicationFolders.ActiveHelpFolder = kHelpFolder;
+    shell::Program().seams.DefaultPrinterName = [] { return QString(); };
+    platform::user::MessageBoxRecorder messages;
+    ASSERT_GT(documents::ReadActiveHelpIndex(), 0);
+    documents::RemoveUnusedActiveHelpFiles(1);
+    documents::ListUnresolvedActiveHelpEntries();
+    for (const auto& request : messages.requests()) ADD_FAILURE() << request.text;
 }
 
 } // namespace active_help_content_test
