@@ -82,9 +82,10 @@ inline int32_t putPowerPoints(const std::array<int32_t, 3>& first, const std::ar
     return SETPOWERPOINTS(1, 0, -1, 0, cells.data(), 0, 1, &rung, &column);
 }
 
-// Appends a multi-cell symbol over the block of cells (no picture objects);
-// returns its number.
-inline int32_t addMultiCellSymbol(int32_t firstRung, int32_t firstColumn, int32_t width, int32_t height) {
+// Appends a multi-cell symbol of the kind over the block of cells (no picture
+// objects); returns its number.
+inline int32_t addMultiCellSymbol(int32_t firstRung, int32_t firstColumn, int32_t width, int32_t height,
+                                  int32_t kind = 2) {
     const int32_t number = std::max(GETUBMULTICELLSYMBOLS(), 0) + 1;
     SIZEMULTICELLSYMBOLARRAY(number, 1);
     MultiCellSymbol symbol{};
@@ -93,7 +94,7 @@ inline int32_t addMultiCellSymbol(int32_t firstRung, int32_t firstColumn, int32_
     symbol.firstColumn = firstColumn;
     symbol.width = width;
     symbol.height = height;
-    symbol.kind = 2;
+    symbol.kind = kind;
     SETMULTICELLSYMBOLSTRUCTURE(number, &symbol);
     SETMULTICELLSYMBOLOUTLINERECT(number);
     return number;

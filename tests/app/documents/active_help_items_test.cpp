@@ -21,6 +21,7 @@
 #include "app/editing/drawing_options.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/user/input_state.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scripted_input.h"
 
@@ -346,16 +347,10 @@ TEST_F(MenuPopupsTest, AMenuWithoutALastPopupOrWithoutTheWidgetListedGivesNone) 
 
 TEST_F(ActiveHelpItemsTest, AMultiCellSymbolGivesItsKindWithThePowerOffOnly) {
     SIZELADINDEXARRAY(6, 6);
-    MultiCellSymbol symbol{};
-    symbol.firstRung = 2;
-    symbol.firstColumn = 2;
-    symbol.width = 2;
-    symbol.height = 1;
-    symbol.kind = 3;
-    SIZEMULTICELLSYMBOLARRAY(1, 1);
-    SETMULTICELLSYMBOLSTRUCTURE(1, &symbol);
+    SIZEMULTICELLSYMBOLARRAY(0, 0);
+    const int32_t number = testing_support::addMultiCellSymbol(2, 2, 2, 1, 3);
     PaneRect outline{};
-    GETMULTICELLSYMBOLOUTLINERECT(0, 1, &outline);
+    GETMULTICELLSYMBOLOUTLINERECT(0, number, &outline);
     const QPoint inside((outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2);
     const QPoint outside(outline.right + 40, inside.y());
     EXPECT_EQ(documents::GetMultiCellSymbolKindAt(inside, {0, 0}), 3);
