@@ -17,6 +17,7 @@
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
+#include "app/base/symbol_handover.h"
 #include "app/base/tool_windows.h"
 #include "app/base/view_state.h"
 #include "tr10.h"
@@ -377,6 +378,7 @@ struct ProgramState {
     // Set by every successful copy of library symbols to a copy-data file;
     // the library browser offers Paste by it.
     bool LibraryCopyDataFlag = false;
+    SymbolHandover symbols;
     ProgramSeams seams;
     SubsystemLinks links;
     DocumentPaneMemory documentPanes;
