@@ -1,13 +1,13 @@
 // A workplace for the library operations' tests: the program's folders in a
 // fresh temporary folder, a current library name, the messages recorded, the
-// engine started with the class table the build generates, and an open that
-// holds a file's lock as another process would (each open takes its own).
+// engine started with the class table the build generates.
 #pragma once
 
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_files.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
+#include "tests/support/other_open.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
@@ -60,17 +60,7 @@ inline void startEngine() {
     SIZELADDRAWARRAY(0, 0);
 }
 
-// An open of the file holding the lock, as another process's would.
-class OtherOpen {
-public:
-    OtherOpen(const std::string& path, platform::kernel::FileLock lock) {
-        EXPECT_EQ(m_file.open(path, platform::kernel::FileMode::Read, lock), 0);
-    }
-    void close() { platform::kernel::closeFile(m_file.release()); }
-
-private:
-    platform::kernel::ScopedFile m_file;
-};
+using testing_support::OtherOpen;
 
 // The library browser as the operations see it.
 class BrowserStandIn : public shell::SymbolLibraryBrowser {
