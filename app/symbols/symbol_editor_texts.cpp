@@ -42,6 +42,7 @@ using namespace editor_texts_read;
 std::optional<SymbolEditorTexts> ReadSymbolEditorTexts() {
     const QString path = shell::CombinePath(shell::Program().ApplicationFolders.ProgramFilesFolder,
                                             kSymbolEditorTextsFileName);
+    // A missing file reads as no bytes: empty, and wrong by its check value.
     SymbolEditorTextsFile contents = ParseSymbolEditorTexts({});
     if (fileExists(pathAsOnDisk(shell::localPath(path)))) {
         ScopedFile file;

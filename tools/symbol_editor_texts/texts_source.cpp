@@ -3,20 +3,18 @@
 
 #include "tools/symbol_editor_texts/texts_source.h"
 
+#include "tools/catalogue/catalogue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <set>
-#include <stdexcept>
 
 namespace symbol_editor_texts {
 namespace {
 
+using catalogue::require;
 using nlohmann::json;
-
-void require(bool condition, const std::string& message) {
-    if (!condition) throw std::runtime_error(message);
-}
 
 QString textOf(const json& value) { return QString::fromStdString(value.get<std::string>()); }
 

@@ -36,6 +36,10 @@ TEST(SymbolEditorTextsFile, WriterGivesTheBytesTheReaderTakes) {
     EXPECT_EQ(read.texts, written.texts);
     EXPECT_EQ(read.checkValue, symbols::kSymbolEditorCheckValue);
 
+    // Lengths are unsigned: up to 65,535 characters.
+    written.texts.setPointTip(1, 1, QString(40000, 'x'));
+    ASSERT_TRUE(symbols::SymbolEditorTextsBytes(written, bytes));
+    EXPECT_EQ(symbols::ParseSymbolEditorTexts(bytes).texts, written.texts);
     written.texts.setPointTip(1, 1, QString(70000, 'x'));
     EXPECT_FALSE(symbols::SymbolEditorTextsBytes(written, bytes));
 }
