@@ -154,6 +154,14 @@ TEST_F(ClassPicker, EachClassLineShowsItsIconAndASelectedLineMergePaintsIt) {
     });
 }
 
+TEST_F(ClassPicker, TheSkinsBackgroundColourFillsTheContainer) {
+    shell::Program().skin.SkinColors[0] = 0x00302010;
+    frmClassTypes picker;
+    picker.ApplySkin();
+    EXPECT_TRUE(picker.picContainer->autoFillBackground());
+    EXPECT_EQ(picker.picContainer->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+}
+
 TEST(ClassPickerIcons, MergePaintTurnsTheDrawingIntoTheBackgroundsComplement) {
     QImage icon(2, 1, QImage::Format_RGB32);
     icon.setPixel(0, 0, qRgb(255, 255, 255));

@@ -66,4 +66,20 @@ TEST(ColorDescriptions, ThirteenCirclesInTheClassTypesColoursBesideTheirNames) {
     shell::Program().reset();
 }
 
+TEST(ColorDescriptions, TheSkinsBackgroundColourFillsTheContainerAndEveryPanel) {
+    testing_support::ensureWidgetApplication();
+    shell::Program().reset();
+    testing_support::LoadShippedClasses();
+    shell::Program().skin.SkinColors[0] = 0x00302010;
+    frmColorDescriptions key;
+    key.ApplySkin();
+    const QColor skin(0x10, 0x20, 0x30);
+    EXPECT_EQ(key.Picture1->palette().color(QPalette::Window), skin);
+    for (const QLabel* panel : key.SSPanel1) {
+        EXPECT_TRUE(panel->autoFillBackground()) << panel->text().toStdString();
+        EXPECT_EQ(panel->palette().color(QPalette::Window), skin) << panel->text().toStdString();
+    }
+    shell::Program().reset();
+}
+
 } // namespace
