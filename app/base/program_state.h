@@ -69,6 +69,7 @@ class SymbolSettingWindows;
 }
 namespace symbols {
 class LibraryCellFilling;
+class SymbolsWindowPort;
 }
 namespace output {
 class DiagramPrintPreview;
@@ -198,6 +199,7 @@ struct ProgramWindows {
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;
+    std::shared_ptr<symbols::SymbolsWindowPort> SymbolsWindows;
     // The tool windows a modal file browser blocks, each while it is loaded.
     QPointer<QWidget> RungColumnWindow;
     QPointer<QWidget> DrawingOptionsWindow;

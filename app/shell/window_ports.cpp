@@ -8,6 +8,7 @@
 #include "app/forms/projects/projects_windows.h"
 #include "app/forms/shell/frmStatusBar.h"
 #include "app/forms/simulation/simulation_windows.h"
+#include "app/forms/symbols/symbols_windows.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ void RegisterWindowPorts() {
     projects::RegisterProjectsWindows();
     output::RegisterOutputWindows();
     simulation::RegisterSimulationWindows();
+    symbols::RegisterSymbolsWindows();
 }
 
 } // namespace shell

@@ -11,6 +11,5 @@ using shell::NotePendingCall;
 void SizeSymbolEditorTables() { NotePendingCall("SizeSymbolEditorTables"); }
 void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
 void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
-void ShowClassColorDescriptions() { NotePendingCall("ShowClassColorDescriptions"); }
 
 } // namespace symbols

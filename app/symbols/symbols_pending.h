@@ -16,7 +16,5 @@ void SizeSymbolEditorTables();
 // 5 select all, 6 unselect).
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
-// The class colour key, shown modally.
-void ShowClassColorDescriptions();
 
 } // namespace symbols

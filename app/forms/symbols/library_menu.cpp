@@ -10,6 +10,7 @@
 #include "app/symbols/library_display.h"
 #include "app/symbols/library_settings.h"
 #include "app/symbols/symbols_pending.h"
+#include "app/symbols/symbols_window_port.h"
 
 #include <QAction>
 #include <QComboBox>

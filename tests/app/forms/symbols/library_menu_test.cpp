@@ -1,5 +1,7 @@
 #include "app/base/ini_values.h"
+#include "app/forms/symbols/frmColorDescriptions.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
+#include "tests/support/modal_script.h"
 
 #include <QComboBox>
 
@@ -111,11 +113,16 @@ TEST_F(LibraryMenu, ViewFileAndEditCommandsGoWhereTheyBelong) {
     EXPECT_EQ(shell::IniText(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, "Windows",
                                                  "Symbol Library Show Class Colors", QString(), type)),
               "False");
-    fire(30);
+    bool keyShown = false;
+    testing_support::WhileShown<frmColorDescriptions>([this] { fire(30); },
+                                                      [&keyShown](frmColorDescriptions& key) {
+                                                          keyShown = true;
+                                                          key.Command1->click();
+                                                      });
+    EXPECT_TRUE(keyShown) << "View 30 shows the class colour key";
     fire(12);
     fire(23);
-    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"ShowClassColorDescriptions",
-                                                                "SymbolLibraryDiagramMenuFileSelect(2)",
+    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"SymbolLibraryDiagramMenuFileSelect(2)",
                                                                 "SymbolLibraryMenuEditSelect(3)"}));
 }
 

@@ -1,0 +1,18 @@
+// The symbol windows as the symbols subsystem opens them: its window port,
+// each method defined beside the window it opens.
+#pragma once
+
+#include "app/symbols/symbols_window_port.h"
+
+namespace symbols {
+
+class SymbolsWindows : public SymbolsWindowPort {
+public:
+    void ShowClassColorDescriptions() override;
+    void ShowClassPicker() override;
+};
+
+// Makes these windows the symbols subsystem's window port; start-up calls it.
+void RegisterSymbolsWindows();
+
+} // namespace symbols

@@ -1,0 +1,25 @@
+// The symbol routines that open windows, passed on to the registered port.
+
+#include "app/symbols/symbols_window_port.h"
+
+#include "app/base/port_call.h"
+#include "app/base/program_state.h"
+
+namespace symbols {
+
+namespace symbols_port {
+
+SymbolsWindowPort* symbolsWindows() { return shell::Program().windows.SymbolsWindows.get(); }
+
+} // namespace symbols_port
+
+void ShowClassColorDescriptions() {
+    shell::CallPort<&SymbolsWindowPort::ShowClassColorDescriptions>(symbols_port::symbolsWindows());
+}
+
+void ShowClassPicker() {
+    shell::Program().symbols.ClassPickerCancelled = true;
+    shell::CallPort<&SymbolsWindowPort::ShowClassPicker>(symbols_port::symbolsWindows());
+}
+
+} // namespace symbols

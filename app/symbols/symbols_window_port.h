@@ -1,0 +1,26 @@
+// The windows the symbol routines open, as the symbols subsystem reaches
+// them: one method per window routine, named as the routine. The symbol
+// windows implement it and start-up registers them; each routine of the same
+// name passes its call on, doing nothing while no port is registered.
+#pragma once
+
+namespace symbols {
+
+class SymbolsWindowPort {
+public:
+    virtual ~SymbolsWindowPort() = default;
+
+    // The class colour key, shown modally.
+    virtual void ShowClassColorDescriptions() = 0;
+    // The class picker, shown modally; its answer is in the program's symbol
+    // handover: the class and class type, or ClassPickerCancelled.
+    virtual void ShowClassPicker() = 0;
+};
+
+// The class colour key, shown modally.
+void ShowClassColorDescriptions();
+// The class picker for a new symbol. Until a port answers, the picker counts
+// as cancelled.
+void ShowClassPicker();
+
+} // namespace symbols
