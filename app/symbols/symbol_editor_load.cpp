@@ -100,6 +100,8 @@ void ShiftObjectsToGrid(const EditorObjectList& objects, EditorObjectList& shift
 
 QString LoadSymbolFromLibrary(SymbolEditorState& state) {
     using namespace symbol_editor_load;
+    ResetEditorSymbol(state);
+    state.reference = state.working;
     const QString name = shell::Program().symbols.CurrentSymbolName;
     const shell::RecentFile& slot = shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles];
     ScopedFile file;

@@ -211,6 +211,7 @@ protected:
     void expectEmptySymbol(const QString& shown) {
         EXPECT_EQ(shown, Program().symbols.CurrentSymbolName);
         EXPECT_EQ(state().working.size(), 1u);
+        EXPECT_EQ(state().reference.size(), 1u);
         EXPECT_EQ(Program().symbols.CurrentSymbolClass, 0);
         EXPECT_TRUE(libraryFree());
     }
@@ -281,7 +282,8 @@ TEST_F(LoadSymbolTest, ASymbolThatCannotBeReadLeavesAnEmptySymbolAfterItsMessage
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.spoil();
-        SizeSymbolEditorTables();
+        AppendWorkingObject(state(), objectOf(0, 2, {1}));
+        state().reference = state().working;
         const QString shown = LoadSymbolFromLibrary(state());
         ASSERT_FALSE(m_place.requests().empty());
         EXPECT_EQ(m_place.requests().back().text,
