@@ -10,7 +10,6 @@
 #include "app/base/symbol_library_index.h"
 #include "app/base/symbol_library_messages.h"
 #include "app/symbols/draw_object_record.h"
-#include "platform/text/cp1252.h"
 
 #include <algorithm>
 #include <cstring>

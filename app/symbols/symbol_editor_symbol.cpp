@@ -5,7 +5,6 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/program_state.h"
-#include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
