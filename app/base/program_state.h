@@ -70,6 +70,7 @@ class SymbolSettingWindows;
 namespace symbols {
 class LibraryCellFilling;
 class SymbolsWindowPort;
+struct SymbolEditorState;
 }
 namespace output {
 class DiagramPrintPreview;
@@ -381,6 +382,8 @@ struct ProgramState {
     // the library browser offers Paste by it.
     bool LibraryCopyDataFlag = false;
     SymbolHandover symbols;
+    // The symbol editor's working state, made by start-up's table sizing.
+    std::shared_ptr<symbols::SymbolEditorState> symbolEditor;
     ProgramSeams seams;
     SubsystemLinks links;
     DocumentPaneMemory documentPanes;

@@ -60,7 +60,7 @@
 #include "app/simulation/power_switch.h"
 #include "app/simulation/simulation_pending.h"
 #include "app/symbols/library_loading.h"
-#include "app/symbols/symbols_pending.h"
+#include "app/symbols/symbol_editor_state.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"

@@ -8,8 +8,6 @@ namespace symbols {
 
 namespace draw_object_record {
 
-constexpr int32_t kDot = 1;
-constexpr int32_t kArc = 7;
 constexpr int32_t kTextBox = 10;
 constexpr int32_t kSymbolTextBox = -10;
 
@@ -38,14 +36,14 @@ void BuildDrawObjectRecord(DrawingObjectShort& record, const DrawObjectParameter
     record.optionBits = shortValue(p.a);
     record.group = shortValue(p.b);
     record.kind = static_cast<uint8_t>(std::abs(p.kind));
-    if (p.kind == kDot) {
+    if (p.kind == kDotObject) {
         record.values[0] = shortValue(p.p1.x);
         record.values[1] = shortValue(p.p1.y);
         record.color1 = p.foreColor;
         return;
     }
     setCorners(record, p);
-    if (p.kind == kArc) {
+    if (p.kind == kArcObject) {
         record.values[4] = shortValue(p.p3.x);
         record.values[5] = shortValue(p.p3.y);
         record.values[6] = shortValue(p.p4.x);

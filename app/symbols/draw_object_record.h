@@ -8,6 +8,11 @@
 
 namespace symbols {
 
+// The kinds whose points are not two corners alone: a dot has one point, an
+// arc a start and an end besides its box.
+inline constexpr int32_t kDotObject = 1;
+inline constexpr int32_t kArcObject = 7;
+
 // What a drawing object is built from; each kind takes the fields it uses.
 struct DrawObjectParameters {
     // The kind; -10 a symbol text box (stored as 10) that keeps its text in colour 2.

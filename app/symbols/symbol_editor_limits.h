@@ -5,10 +5,11 @@
 
 namespace symbols {
 
-// The side of the symbol box, in picture units.
-inline constexpr int32_t SymbolBoxUnits = 31;
-// The most drawing objects one symbol may hold.
-inline constexpr int32_t MaxSymbolObjects = 200;
+// The side of the symbol editor's drawing grid, in picture units (odd: the
+// centre unit is 15).
+inline constexpr int32_t SymbolGridSize = 31;
+// The most drawing objects one frame may hold in the editor.
+inline constexpr int32_t MaxObjectsPerFrame = 200;
 // The entries of one frame table.
 inline constexpr int32_t FrameTableEntries = 65;
 

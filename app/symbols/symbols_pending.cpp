@@ -8,7 +8,6 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-void SizeSymbolEditorTables() { NotePendingCall("SizeSymbolEditorTables"); }
 void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
 void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
 

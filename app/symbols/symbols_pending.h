@@ -7,9 +7,6 @@
 
 namespace symbols {
 
-// Empties the symbol editor's drawing-object table and sets its limits.
-void SizeSymbolEditorTables();
-
 // The library browser's File commands (0 new symbol, 1 new library, 2 rename,
 // 3 delete the library or empty the trash, 4 the library folder) and Edit
 // commands (0 edit the current symbol, 1 cut, 2 copy, 3 paste, 4 delete,

@@ -76,7 +76,50 @@ void stretchBlock(DeviceContext& target, const Rect& area, const QImage& source,
     painting.painter().drawImage(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), pixels);
 }
 
+// Combines each pixel of the area with the source pixel that the stretch
+// puts there: destination (x + u, y + v) takes block (u x block width /
+// width, v x block height / height), rounded down. Pixels whose source lies
+// outside the source image are left alone.
+void stretchRows(QImage& image, const Rect& area, const QImage& source, const Rect& block, QPoint origin, QSize size,
+                 uint32_t operation) {
+    const int64_t blockWidth = block.right - block.left;
+    const int64_t blockHeight = block.bottom - block.top;
+    for (int32_t row = area.top; row < area.bottom; ++row) {
+        const int64_t sy = block.top + (int64_t{row} - origin.y()) * blockHeight / size.height();
+        if (sy < 0 || sy >= source.height()) continue;
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(sy)));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int32_t column = area.left; column < area.right; ++column) {
+            const int64_t sx = block.left + (int64_t{column} - origin.x()) * blockWidth / size.width();
+            if (sx < 0 || sx >= source.width()) continue;
+            out[column] = combine(out[column], in[sx], operation);
+        }
+    }
+}
+
 } // namespace
+
+bool stretchBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source,
+                int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight, uint32_t rasterOperation) {
+    DeviceContext* target = findDeviceContext(destination);
+    const DeviceContext* origin = findDeviceContext(source);
+    const QImage* sourceImage = origin ? targetImage(*origin) : nullptr;
+    QImage* image = target ? targetImage(*target) : nullptr;
+    if (!image || target->page || target->paintsAsPage || !sourceImage || !isKnown(rasterOperation)) return false;
+    if (sourceWidth <= 0 || sourceHeight <= 0) return false;
+    if (width <= 0 || height <= 0) return true;
+    const Rect requested{x, y, saturated(int64_t{x} + width), saturated(int64_t{y} + height)};
+    const Rect area = intersect(requested, drawableArea(*target));
+    if (area.isEmpty()) return true;
+    const Rect block{sourceX, sourceY, saturated(int64_t{sourceX} + sourceWidth),
+                     saturated(int64_t{sourceY} + sourceHeight)};
+    // A stretch within one bitmap reads the source as it was before.
+    const QImage pixels = image == sourceImage ? sourceImage->copy() : QImage();
+    WriteNote note(*target, area);
+    stretchRows(*image, area, pixels.isNull() ? *sourceImage : pixels, block, QPoint(x, y), QSize(width, height),
+                rasterOperation);
+    return true;
+}
 
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,
             int32_t sourceY, uint32_t rasterOperation) {

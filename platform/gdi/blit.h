@@ -22,4 +22,14 @@ constexpr uint32_t SRCINVERT = 0x00660046;
 bool bitBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source, int32_t sourceX,
             int32_t sourceY, uint32_t rasterOperation);
 
+// Copies the source block (sourceWidth x sourceHeight at (sourceX, sourceY))
+// onto the destination block (width x height at (x, y)), each destination
+// pixel taking the nearest source pixel at or before its position: a whole
+// factor repeats every source pixel exactly factor x factor times. Where
+// the block reaches beyond the source nothing is copied; the destination
+// clip holds. Bitmaps and window surfaces only: false for a page or picture,
+// an unknown raster operation, invalid handles or an empty source block.
+bool stretchBlt(Handle destination, int32_t x, int32_t y, int32_t width, int32_t height, Handle source,
+                int32_t sourceX, int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight, uint32_t rasterOperation);
+
 } // namespace platform::gdi

@@ -223,4 +223,44 @@ TEST_F(RepeatedWindowCopy, TellsTheWindowWhatEachWriteToItsSurfaceChanged) {
     deleteDC(watchedDc);
 }
 
+TEST(GdiStretchBlt, EachTargetPixelTakesTheNearestSourcePixelAtOrBeforeIt) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } sizes[] = {{"ten times, whole factor", 30, 20}, {"three to seven, not whole", 7, 5}, {"shrunk", 2, 1}};
+    Canvas source(3, 2);
+    paintPattern(source.image());
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        Canvas target(32, 22, rgb(1, 2, 3));
+        ASSERT_TRUE(stretchBlt(target.dc, 1, 1, size.width, size.height, source.dc, 0, 0, 3, 2, SRCCOPY));
+        for (int y = 0; y < 22; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool inside = x >= 1 && y >= 1 && x < 1 + size.width && y < 1 + size.height;
+                const QRgb expected = inside ? source.image().pixel((x - 1) * 3 / size.width, (y - 1) * 2 / size.height)
+                                             : toPixel(rgb(1, 2, 3));
+                ASSERT_EQ(target.image().pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(GdiStretchBlt, KeepsToTheClipAndTheSourceAndRefusesAnEmptyBlockOrUnknownOperation) {
+    Canvas source(2, 2, rgb(255, 0, 0));
+    Canvas target(20, 20);
+    const Handle region = createRectRgn(0, 0, 20, 5);
+    selectClipRgn(target.dc, region);
+    deleteObject(region);
+    // The block reaches one source pixel past the right edge.
+    ASSERT_TRUE(stretchBlt(target.dc, 0, 0, 15, 10, source.dc, 0, 0, 3, 2, SRCCOPY));
+    PixelSet red;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 10; ++x) red.insert({x, y});
+    }
+    EXPECT_EQ(target.pixelsOf(rgb(255, 0, 0)), red);
+    EXPECT_FALSE(stretchBlt(target.dc, 0, 0, 4, 4, source.dc, 0, 0, 0, 2, SRCCOPY));
+    EXPECT_FALSE(stretchBlt(target.dc, 0, 0, 4, 4, source.dc, 0, 0, 2, 2, 0x12345678));
+}
+
 } // namespace

@@ -390,7 +390,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"SizeSymbolEditorTables", "ResetSoundEffectChannels"}) {
+    for (const char* step : {"ResetSoundEffectChannels"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -278,8 +278,8 @@ TEST_F(SymbolLibraryWindow, LooksAsItShouldAtItsDefaultSize) {
 }
 
 TEST(SymbolEditorLimits, AreTheSymbolBoxTheObjectsAndTheFrameTable) {
-    EXPECT_EQ(symbols::SymbolBoxUnits, 31);
-    EXPECT_EQ(symbols::MaxSymbolObjects, 200);
+    EXPECT_EQ(symbols::SymbolGridSize, 31);
+    EXPECT_EQ(symbols::MaxObjectsPerFrame, 200);
     EXPECT_EQ(symbols::FrameTableEntries, 65);
 }
 
