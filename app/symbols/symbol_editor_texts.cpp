@@ -8,6 +8,7 @@
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/symbols/symbol_editor_symbol.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 
@@ -18,13 +19,10 @@ namespace editor_texts_read {
 
 using namespace platform::kernel;
 
-// The editor's messages name the program this way.
-constexpr char kEditorMessageTitle[] = "The Trelisande";
-
 QString quotedFileName() { return QStringLiteral("'") + kSymbolEditorTextsFileName + QStringLiteral("'"); }
 
 void warn(const QString& message) {
-    shell::AppMsgBox(message, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, kEditorMessageTitle);
+    shell::AppMsgBox(message, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, kSymbolEditorMessageTitle);
 }
 
 // The bytes of the open file; false when the read fails.
