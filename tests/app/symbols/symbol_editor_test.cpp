@@ -233,10 +233,11 @@ TEST_F(LoadSymbolTest, TheNamedSymbolBecomesTheWorkingAndReferenceSymbol) {
     EXPECT_FALSE(DrawObjectsDiffer(state().working, state().reference));
     const SymbolProperties& read = Program().symbols.CurrentSymbolProperties;
     EXPECT_EQ(std::string(read.propertyText1, 5), "OEM-7");
-    EXPECT_EQ(read.costHigh, 3);
-    EXPECT_EQ(read.costLow, 25000);
-    EXPECT_EQ(read.propertyWords[1], 1);
-    EXPECT_EQ(read.propertyValues[1], 9);
+    // The packed record's fields are compared as values: a reference to one could be misaligned.
+    EXPECT_EQ(+read.costHigh, 3);
+    EXPECT_EQ(+read.costLow, 25000);
+    EXPECT_EQ(+read.propertyWords[1], 1);
+    EXPECT_EQ(+read.propertyValues[1], 9);
     EXPECT_FALSE(SymbolPropertiesDiffer(read, state().referenceProperties));
     EXPECT_EQ(FINDOBJECTWITHSTATUS(state().workingTableId, 3, 0, 0xFFFF, 0), 0) << "lent, nothing selected";
     EXPECT_TRUE(m_place.requests().empty());
