@@ -52,17 +52,6 @@ void appendMatches(std::vector<ActionLinkFieldRef>& links, const DocumentTextCon
     }
 }
 
-// Applies the edit to the found group and writes the field's data only when it changed.
-void rewriteGroup(DocumentTextControl& control, const ActionLinkFieldRef& found, int32_t mode,
-                  ActionLinkGroup values) {
-    control.SetCurrentField(found.fieldId);
-    const QString current = control.FieldData();
-    QString data = current;
-    EditActionLinkText(data, mode, found.group, values);
-    if (control.FieldEditAttribute() != 1) control.SetFieldEditAttribute(1);
-    if (data != current) control.SetFieldData(data);
-}
-
 QString classTypeName(int32_t classType) {
     const auto& table = shell::Program().tables.ClassTypeTable;
     if (classType < 0 || size_t(classType) >= table.size()) return {};
@@ -124,6 +113,14 @@ int32_t FindDocumentActionLinks(std::vector<ActionLinkFieldRef>& links, int32_t 
     return static_cast<int32_t>(links.size()) - 1;
 }
 
+void RewriteActionLinkGroup(DocumentTextControl& control, const ActionLinkFieldRef& found, int32_t mode,
+                            ActionLinkGroup values) {
+    control.SetCurrentField(found.fieldId);
+    const QString current = control.FieldData();
+    QString data = current;
+    if (EditActionLinkText(data, mode, found.group, values) == 0 && data != current) control.SetFieldData(data);
+}
+
 // Deleting a group renumbers the later groups of its field, so the found
 // groups are handled from the last back: each field's highest group first.
 void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung, int32_t side, int32_t column,
@@ -135,7 +132,8 @@ void UpdateDocumentActionLinks(int32_t documentKind, int32_t mode, int32_t rung,
     if (!control) return;
     for (size_t n = found.size() - 1; n >= 1; --n) {
         const ActionLinkFieldRef& each = found[n];
-        rewriteGroup(*control, each, mode, {each.classType, newRung, newColumn, newSide, each.action});
+        RewriteActionLinkGroup(*control, each, mode, {each.classType, newRung, newColumn, newSide, each.action});
+        if (control->FieldEditAttribute() != 1) control->SetFieldEditAttribute(1);
     }
 }
 

@@ -3,11 +3,15 @@
 // and marking their targets on the diagram.
 #pragma once
 
+#include "app/documents/action_link_text.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 namespace documents {
+
+class DocumentTextControl;
 
 // One group of one action link found in a document.
 struct ActionLinkFieldRef {
@@ -30,6 +34,12 @@ inline constexpr int32_t kAnyKey = -1;
 // the list's upper bound, 0 when nothing matched.
 int32_t FindDocumentActionLinks(std::vector<ActionLinkFieldRef>& links, int32_t documentKind, int32_t rung,
                                 int32_t position, int32_t column, int32_t classType, int32_t action);
+
+// Applies EditActionLinkText's mode (2 gives the group the values, 4 deletes
+// it) to the found group of the control's link and makes that field the
+// current one; the field's data is written only when it changes.
+void RewriteActionLinkGroup(DocumentTextControl& control, const ActionLinkFieldRef& found, int32_t mode,
+                            ActionLinkGroup values);
 
 // Keeps the document's links that point at the cell in step with it: mode 4
 // deletes their groups, mode 2 points them at the new cell with their class

@@ -62,19 +62,6 @@ std::vector<MovedLinkGroup> linkGroupsOfBlock(const HighlightArea& area) {
     return groups;
 }
 
-// Points the group at its cell's new place with its class type and action;
-// the field is written only when its data changes.
-void moveLinkGroup(documents::DocumentTextControl& workbook, const MovedLinkGroup& moved) {
-    const documents::ActionLinkFieldRef& group = moved.found;
-    workbook.SetCurrentField(group.fieldId);
-    const QString current = workbook.FieldData();
-    QString data = current;
-    documents::ActionLinkGroup values{group.classType, moved.newRung, moved.newColumn, group.position, group.action};
-    if (documents::EditActionLinkText(data, documents::kReplaceGroup, group.group, values) == 0 && data != current) {
-        workbook.SetFieldData(data);
-    }
-}
-
 // A place of the block: its first rung and column.
 struct Place {
     int32_t rung = 0;
@@ -252,7 +239,11 @@ void MoveBlockActionLinks(const HighlightArea& area) {
     documents::DocumentTextControl* workbook = documents::DocumentControlOf(block_moving::kWorkbook);
     if (!workbook) return;
     for (const block_moving::MovedLinkGroup& moved : block_moving::linkGroupsOfBlock(area)) {
-        block_moving::moveLinkGroup(*workbook, moved);
+        // The group points at its cell's new place with its class type and action.
+        const documents::ActionLinkFieldRef& group = moved.found;
+        const documents::ActionLinkGroup values{group.classType, moved.newRung, moved.newColumn, group.position,
+                                                group.action};
+        documents::RewriteActionLinkGroup(*workbook, group, documents::kReplaceGroup, values);
     }
 }
 
