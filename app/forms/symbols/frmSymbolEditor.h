@@ -1,0 +1,152 @@
+// The symbol editor: the modal window in which one library symbol's picture
+// is drawn frame by frame. Its members are split by job: this file's .cpp
+// builds the controls and places them; symbol_editor_window.cpp loads the
+// window, its File menu, frames, the change test and closing;
+// symbol_editor_screens.cpp the pictures, markers, readouts and status line.
+#pragma once
+
+#include "app/base/form_dialog.h"
+#include "app/symbols/symbol_editor_state.h"
+#include "app/symbols/symbol_editor_texts_file.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class PictureBox;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+class frmSymbolEditor : public FormDialog {
+    Q_OBJECT
+public:
+    // The window's load; a load that fails leaves LoadFailed set and the
+    // window closes itself when first activated.
+    frmSymbolEditor();
+    ~frmSymbolEditor() override;
+
+    void ApplySkin() override;
+
+    // The edited symbol's state: the program's editor record.
+    symbols::SymbolEditorState& State() { return *m_state; }
+    // The frame captions and connection-point tips read at the load.
+    symbols::SymbolEditorTexts Texts;
+    // 1 from the load until the window unloads.
+    int32_t PRV_FormLoaded = 0;
+
+    // ---- Loading, the File menu, frames and closing (symbol_editor_window.cpp) ----
+    // File items: 0 save as, 1 save, 2 clear all frames, 3 exit.
+    void SEDiagramMenuFileSelect(int32_t index);
+    void SaveSymbolAs();
+    // 1 yes, 0 no, -1 cancel; 0 without asking when nothing changed.
+    int32_t AskToSaveChanges();
+    // Previous (0) and next (1) frame.
+    void cmdPictureScroll_Click(int32_t index);
+    // "Properties...".
+    void Command1_Click(int32_t index);
+
+    // ---- Pictures, markers, readouts and the status line (symbol_editor_screens.cpp) ----
+    void ReDrawScreens();
+    // Draws one frame of a list into a picture at true size.
+    void DrawFramePicture(PictureBox* picture, int32_t frame, int32_t pictureList,
+                          const symbols::EditorObjectList& objects);
+    void StretchPictureToGrid();
+    void DrawGrid();
+    void DrawRulers();
+    void SetGridSize(int32_t size);
+    void ShowConnectionPoints(int32_t symbolClass);
+    void SetSwitchedPointTips(int32_t symbolClass);
+    void ShowObjectCount();
+    void ShowCursorColRow();
+    void ShowStatusText();
+    void ShowArcPrompt(int32_t step);
+    void HScroll1_Change();
+    void VScroll1_Change();
+
+    // ---- Controls ----
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileSaveas = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileClear = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    // The Edit menu's items by their command index 0..12 (mnuEditCutObject
+    // .. mnuEditProperties).
+    static constexpr int32_t kEditItems = 13;
+    std::array<QAction*, kEditItems> mnuEditItem{};
+
+    // The top band: the library and symbol names, the class label.
+    QLabel* lblLibraryName = nullptr;
+    QLabel* lblSymbolName = nullptr;
+    QLabel* lblClassName = nullptr;
+    // Push buttons 0 and 2..8; index 1 is the gap after the save button.
+    static constexpr int32_t kToolBarButtons = 9;
+    QWidget* ribToolBar = nullptr;
+    std::array<QToolButton*, kToolBarButtons> ribToolBarButton{};
+    // The pen (0) and fill (1) colour panels, each with its swatch.
+    std::array<QLabel*, 2> SSPanel8{};
+    std::array<QLabel*, 2> lblColorUsageDisplay{};
+    // The column and row readout and the object count.
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    // The tool buttons, by tool (0 pointer .. 10 text box), and the colour strip.
+    static constexpr int32_t kTools = 11;
+    std::array<QToolButton*, kTools> SSRibbon1{};
+    PictureBox* picPaletteFrame = nullptr;
+
+    // The ruler surface, the window onto the grid, the grid and its scroll bars.
+    PictureBox* PicRungPointers = nullptr;
+    QFrame* picGridFrame = nullptr;
+    PictureBox* PicDrawingGrid = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    // The connection-point markers 1..6 (element 0 unused).
+    static constexpr int32_t kConnectionPoints = 6;
+    std::array<QLabel*, kConnectionPoints + 1> Image2{};
+
+    // The frame box: "<<" (0), ">>" (1) and the frame caption.
+    QGroupBox* fraFrame = nullptr;
+    std::array<QPushButton*, 2> cmdPictureScroll{};
+    QLabel* lblCurrentFrame = nullptr;
+    // The true-size pictures in their 33 x 33 frames.
+    QGroupBox* fraPicture = nullptr;
+    QFrame* OrgRungPointers = nullptr;
+    QFrame* ModRungPointers = nullptr;
+    PictureBox* picOriginal = nullptr;
+    PictureBox* picModified = nullptr;
+    // "Properties..." (element 2 of its array).
+    QPushButton* Command1 = nullptr;
+
+    QLabel* lblStatus = nullptr;
+    // Runs ShowCursorColRow.
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void QueryUnloadByCloseBox() override {}
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildTopBand();
+    void buildToolColumn();
+    void buildGridArea();
+    void buildRightColumn();
+    void buildStatusLine();
+    // A bordered caption panel of the top band, skinned with the window.
+    QLabel* makePanel(const QString& name, const QString& caption, const QRect& place);
+
+    std::shared_ptr<symbols::SymbolEditorState> m_state;
+    // Panels, frames and tool buttons that take the skin's background colour.
+    std::vector<QWidget*> m_skinnedControls;
+};
