@@ -38,6 +38,13 @@ void ResetEditorSymbol(SymbolEditorState& state) {
     LendWorkingList(state);
 }
 
+void SetArcStep(SymbolEditorState& state, int32_t step) {
+    state.arcStep = step == 3 ? 0 : step;
+    if (state.arcStep != 0) return;
+    state.arcBox = {};
+    state.arcPoints = {};
+}
+
 void SizeSymbolEditorTables() {
     shell::Program().symbolEditor = std::make_shared<SymbolEditorState>();
     SymbolEditorState& state = EditorState();

@@ -5,6 +5,7 @@
 #include "app/symbols/symbol_editor_limits.h"
 #include "tr10.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,11 @@ struct SymbolEditorState {
     int32_t fillColor = 15; // standard colour 15, white
     int32_t gridLineColor = 8;
     int32_t defaultTextSize = 10;
+    // 0 no arc under way, 1 waiting for its start point, 2 for its end
+    // point; the arc's box (two corners) and the two points picked, in units.
     int32_t arcStep = 0;
+    std::array<PanePoint, 2> arcBox{};
+    std::array<PanePoint, 2> arcPoints{};
     bool saveCancelled = false;
     bool loadFailed = false;
 };
@@ -56,5 +61,9 @@ int32_t AppendWorkingObject(SymbolEditorState& state, const DrawingObjectShort& 
 
 // Current frame 1 and an empty working list.
 void ResetEditorSymbol(SymbolEditorState& state);
+
+// Sets the arc step; 3 (past the end point) is 0 again, and at 0 the arc's
+// box and points are forgotten.
+void SetArcStep(SymbolEditorState& state, int32_t step);
 
 } // namespace symbols

@@ -11,4 +11,16 @@ using shell::NotePendingCall;
 void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
 void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
 
+int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolName) {
+    NotePendingCall("SaveSymbolToLibrary", libraryPath, symbolName);
+    return shell::PendingAnswer("SaveSymbolToLibrary", -1);
+}
+
+SymbolSaveAsAnswer ShowSymbolSaveAs() {
+    NotePendingCall("ShowSymbolSaveAs");
+    return {};
+}
+
+void ShowSymbolProperties() { NotePendingCall("ShowSymbolProperties"); }
+
 } // namespace symbols

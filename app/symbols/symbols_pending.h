@@ -3,6 +3,7 @@
 // call (shell::NotePendingCall) and does nothing else.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace symbols {
@@ -13,5 +14,24 @@ namespace symbols {
 // 5 select all, 6 unselect).
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
+
+// Writes the editor's symbol into the library file under the name: 0, or the
+// error number or -1 after the failure's message. Pending: nothing is
+// written and the answer is -1 (a test may set another).
+int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolName);
+
+// The save-as dialog's answer: whether it could be set up (0, else -1 after
+// its message, and it was not shown), whether the user cancelled, the name.
+struct SymbolSaveAsAnswer {
+    int32_t setup = 0;
+    bool saveCanceled = true;
+    QString symbolName;
+};
+// Shows the save-as dialog for the editor's symbol. Pending: it counts as cancelled.
+SymbolSaveAsAnswer ShowSymbolSaveAs();
+
+// Shows the symbol properties dialog, which edits the handover's property
+// record in place. Pending: nothing changes.
+void ShowSymbolProperties();
 
 } // namespace symbols
