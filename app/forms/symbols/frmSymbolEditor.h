@@ -18,6 +18,7 @@ class PictureBox;
 class QAction;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -134,8 +135,36 @@ public:
 
 protected:
     void QueryUnloadByCloseBox() override {}
+    // A close request from anywhere (close box, Exit, done) asks about
+    // unsaved changes first; a window whose load failed closes unasked.
+    void done(int result) override;
+    // Escape does not close the window: the editor's own key.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A window whose load failed closes itself now.
+    void Activated() override;
 
 private:
+    // ---- symbol_editor_window.cpp ----
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    void loadWindow();
+    void connectCommands();
+    void showOpenedSymbol(const QString& shownName);
+    void choosePointerTool();
+    // Save: under the symbol's name, else through the save-as dialog.
+    SaveOutcome saveSymbol();
+    SaveOutcome saveSymbolUnderNewName();
+    void clearAllFrames();
+    // Shows another frame of both lists.
+    void showFrame(int32_t frame);
+    // The arc step cancelled, the group container removed and every selection cleared.
+    void dropSelection();
+    // Run whenever a menu opens.
+    void refreshMenus();
+    bool closeConfirmed();
+    void unloadWindow();
+    // Set while a close request is being decided.
+    bool m_closing = false;
+
     void buildControls();
     void buildMenus();
     void buildTopBand();
