@@ -66,6 +66,9 @@ void frmSymbolEditor::loadWindow() {
     Texts = std::move(*texts);
     SetGridSize(symbols::SymbolGridSize);
     for (PictureBox* picture : {picOriginal, picModified}) picture->resize(state.gridSize, state.gridSize);
+    // A hidden box takes its new size only when shown, which would blank
+    // what the load draws: every picture takes its size now.
+    for (PictureBox* picture : findChildren<PictureBox*>()) picture->Surface();
     for (QScrollBar* bar : {HScroll1, VScroll1}) {
         if (!bar->isHidden()) bar->setValue((bar->minimum() + bar->maximum()) / 2);
     }

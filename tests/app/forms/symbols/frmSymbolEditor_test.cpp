@@ -1,7 +1,9 @@
 #include "app/forms/symbols/frmSymbolEditor.h"
 
 #include "app/base/pending_calls.h"
+#include "app/base/picture_box.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_symbol.h"
 #include "app/symbols/symbol_editor_texts.h"
 #include "tests/app/base/library_workplace.h"
@@ -147,6 +149,25 @@ TEST_F(SymbolEditorWindowTest, ANewSymbolShowsItsClassFramesAndNoName) {
         EXPECT_EQ(editor.State().working.size(), 1u);
     }
     EXPECT_TRUE(m_place.messages().empty());
+}
+
+// Cell n from (3, 3 + 21n) to (22, 22 + 21n), framed in black; drawn by
+// the load and kept when the window is shown.
+TEST_F(SymbolEditorWindowTest, TheColourStripShowsTheSixteenStandardColoursOneARow) {
+    handNewSymbol(6, 5);
+    frmSymbolEditor editor;
+    editor.show();
+    const PictureBox& strip = *editor.picPaletteFrame;
+    for (int32_t n = 0; n < 16; ++n) {
+        const int32_t top = 3 + 21 * n;
+        EXPECT_EQ(strip.Point(12, top + 10), shell::QBColor(n)) << n;
+        EXPECT_EQ(strip.Point(3, top + 10), 0) << n;
+        EXPECT_EQ(strip.Point(22, top + 10), 0) << n;
+        EXPECT_EQ(strip.Point(12, top + 19), 0) << n;
+        if (n > 0) {
+            EXPECT_NE(strip.Point(12, top - 1), 0) << "the gap above cell " << n;
+        }
+    }
 }
 
 TEST_F(SymbolEditorWindowTest, TheFrameButtonsStepWithinTheClassFrames) {
