@@ -29,7 +29,7 @@ constexpr int32_t kUsedPointBit = 2;
 constexpr int32_t kMarkerMiddleTop = 164;
 constexpr int32_t kMarkerBottomRise = 12;
 
-bool selected(const DrawingObjectShort& object) { return object.status != 0; }
+bool isSelected(const DrawingObjectShort& object) { return object.status != 0; }
 
 // DRAWOBJECT takes the long form and may change it (a styled line loses its
 // width), so it draws a copy.
@@ -37,42 +37,42 @@ void drawObjectCopy(platform::Handle deviceContext, DrawingObject object) {
     DRAWOBJECT(static_cast<int32_t>(deviceContext), &object, 0, 0, 1.0f, 1, 1, 0, 1);
 }
 
-void drawTextBox(platform::Handle deviceContext, const DrawingObjectShort& object) {
+void drawEditorTextBox(platform::Handle deviceContext, const DrawingObjectShort& object) {
     const int16_t* v = object.values;
     DRAWSYMBOLTEXT(static_cast<int32_t>(deviceContext), v[0], v[1], v[2], v[3], 0, v[5], object.color1, object.color2,
                    1.0f);
     DrawingObject frame = shell::UnpackDrawingObject(object);
-    frame.color1 = shell::QBColor(selected(object) ? kSelectedColour : kTextFrameColour);
+    frame.color1 = shell::QBColor(isSelected(object) ? kSelectedColour : kTextFrameColour);
     frame.color2 = frame.color1;
     drawObjectCopy(deviceContext, frame);
 }
 
-void drawObject(platform::Handle deviceContext, const DrawingObjectShort& object) {
+void drawEditorObject(platform::Handle deviceContext, const DrawingObjectShort& object) {
     if (object.kind == kTextBoxObject) {
-        drawTextBox(deviceContext, object);
+        drawEditorTextBox(deviceContext, object);
         return;
     }
     DrawingObject drawn = shell::UnpackDrawingObject(object);
-    if (selected(object)) drawn.color1 = drawn.color2 = shell::QBColor(kSelectedColour);
+    if (isSelected(object)) drawn.color1 = drawn.color2 = shell::QBColor(kSelectedColour);
     drawObjectCopy(deviceContext, drawn);
 }
 
-bool shown(const DrawingObjectShort& object, int32_t frame, int32_t pictureList) {
+bool drawnInFrame(const DrawingObjectShort& object, int32_t frame, int32_t pictureList) {
     return object.optionBits == pictureList && object.group == frame && object.status != kObjectBeingDragged &&
            object.status != kObjectGroupContainer;
 }
 
-void line(platform::Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
+void solidPixelLine(platform::Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
     LINEABS(static_cast<int32_t>(deviceContext), x1, y1, x2, y2, colour, kSolidPen, 1);
 }
 
 // A vertical and a horizontal line through the whole square picture.
-void crossLines(platform::Handle deviceContext, int32_t at, int32_t side, int32_t colour) {
-    line(deviceContext, at, 0, at, side - 1, colour);
-    line(deviceContext, 0, at, side - 1, at, colour);
+void gridCrossLines(platform::Handle deviceContext, int32_t at, int32_t side, int32_t colour) {
+    solidPixelLine(deviceContext, at, 0, at, side - 1, colour);
+    solidPixelLine(deviceContext, 0, at, side - 1, at, colour);
 }
 
-QString upperFirst(QString text) {
+QString withUpperFirst(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
@@ -92,10 +92,10 @@ QString currentObjectText(const StatusSituation& situation, const QString& name)
     case GridCursor::Resize: return situation.buttonDown ? "Resizing " + name + " ..." : "Resize " + name + ".";
     case GridCursor::Default: break;
     }
-    return group ? "Group selected." : upperFirst(name) + " selected.";
+    return group ? "Group selected." : withUpperFirst(name) + " selected.";
 }
 
-QString kindName(const std::array<QString, 21>& names, int32_t kind) {
+QString objectKindName(const std::array<QString, 21>& names, int32_t kind) {
     return kind >= 0 && kind < static_cast<int32_t>(names.size()) ? names[static_cast<size_t>(kind)] : QString();
 }
 
@@ -107,7 +107,7 @@ void DrawFrameObjects(platform::Handle deviceContext, int32_t frame, int32_t pic
                       const EditorObjectList& objects) {
     const int32_t drawMode = platform::gdi::setROP2(deviceContext, platform::gdi::R2_COPYPEN);
     for (size_t n = 1; n < objects.size(); ++n) {
-        if (shown(objects[n], frame, pictureList)) drawObject(deviceContext, objects[n]);
+        if (drawnInFrame(objects[n], frame, pictureList)) drawEditorObject(deviceContext, objects[n]);
     }
     platform::gdi::setROP2(deviceContext, drawMode);
 }
@@ -120,12 +120,12 @@ void StretchPictureOntoGrid(platform::Handle grid, platform::Handle picture, int
 void DrawGridLines(platform::Handle grid, int32_t gridSize, int32_t side, int32_t lineColour) {
     const int32_t colour = shell::QBColor(lineColour);
     for (int32_t i = 1; i <= gridSize; i += 2) {
-        crossLines(grid, kGridPixelsPerUnit * i + 9, side, colour);
-        crossLines(grid, kGridPixelsPerUnit * i - 1, side, colour);
+        gridCrossLines(grid, kGridPixelsPerUnit * i + 9, side, colour);
+        gridCrossLines(grid, kGridPixelsPerUnit * i - 1, side, colour);
     }
     const int32_t centre = (gridSize / 2) * kGridPixelsPerUnit - 1;
-    crossLines(grid, centre, side, shell::QBColor(kCentreFrameColour));
-    crossLines(grid, centre + kGridPixelsPerUnit, side, shell::QBColor(kCentreFrameColour));
+    gridCrossLines(grid, centre, side, shell::QBColor(kCentreFrameColour));
+    gridCrossLines(grid, centre + kGridPixelsPerUnit, side, shell::QBColor(kCentreFrameColour));
 }
 
 void DrawRulerTicks(platform::Handle ruler, int32_t gridSize, int32_t gridWidth, QPoint frameTopLeft) {
@@ -138,8 +138,8 @@ void DrawRulerTicks(platform::Handle ruler, int32_t gridSize, int32_t gridWidth,
     for (int32_t i = 1; i <= gridSize; ++i) {
         const int32_t extra = i % 5 == 0 ? kLongTickExtra : 0;
         // Both ends drawn, so the last pixel of each tick is the one before the end.
-        line(ruler, x, top - extra, x, top + length - 1 + extra, black);
-        line(ruler, left - extra, y, left + length - 1 + extra, y, black);
+        solidPixelLine(ruler, x, top - extra, x, top + length - 1 + extra, black);
+        solidPixelLine(ruler, left - extra, y, left + length - 1 + extra, y, black);
         x += kGridPixelsPerUnit;
         y += kGridPixelsPerUnit;
     }
@@ -209,9 +209,9 @@ int32_t MarkerTipPoint(int32_t symbolClass, int32_t point, const SymbolPropertie
 
 QString SymbolEditorStatusText(const StatusSituation& situation, const std::array<QString, 21>& kindNames) {
     if (situation.arcStep > 0) return ArcPrompt(situation.arcStep);
-    if (situation.tool != 0) return drawingToolText(situation, kindName(kindNames, situation.tool));
+    if (situation.tool != 0) return drawingToolText(situation, objectKindName(kindNames, situation.tool));
     if (situation.objectKind == 0 && !situation.groupContainer) return "Pointer";
-    return currentObjectText(situation, kindName(kindNames, situation.objectKind));
+    return currentObjectText(situation, objectKindName(kindNames, situation.objectKind));
 }
 
 QString ArcPrompt(int32_t step) {
