@@ -15,7 +15,6 @@
 namespace symbols {
 namespace symbol_editor_pictures {
 
-constexpr int32_t kGridLineColour = 8;
 constexpr int32_t kCentreFrameColour = 4;
 constexpr int32_t kTextFrameColour = 6;
 constexpr int32_t kSelectedColour = 8;
