@@ -74,6 +74,7 @@ int32_t PictureBox::Point(int32_t x, int32_t y) const {
 }
 
 void PictureBox::Cls() {
+    renewSurfaceOnResize();
     m_surface->fill(gdi::toPixel(static_cast<gdi::ColorRef>(m_backColor)));
     update();
 }

@@ -45,7 +45,8 @@ public:
     int32_t SavePicture(const QString& path) const;
     // The colour (0x00BBGGRR) of a pixel of the surface; -1 outside it.
     int32_t Point(int32_t x, int32_t y) const;
-    // Empties the picture: the surface takes the back colour again.
+    // Empties the picture: the surface takes the box's size, also while the
+    // box is hidden, and the back colour again.
     void Cls();
 
     // The Paint event of the control array, given the box's index; it runs

@@ -106,6 +106,7 @@ frmSymbolEditor::frmSymbolEditor()
     symbols::EditorState();
     m_state = shell::Program().symbolEditor;
     buildControls();
+    wireScreens();
     loadWindow();
 }
 
