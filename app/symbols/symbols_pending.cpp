@@ -8,7 +8,4 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
-void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
-
 } // namespace symbols

@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
+#include "app/forms/symbols/symbols_windows.h"
 #include "app/symbols/symbol_editor_limits.h"
 
 #include <QAction>
@@ -307,3 +308,12 @@ void frmSymbolEditor::ApplySkin() {
     const int32_t background = shell::Program().skin.SkinColors[0];
     for (QWidget* control : m_skinnedControls) PaintBackground(control, background);
 }
+
+namespace symbols {
+
+void SymbolsWindows::ShowSymbolEditor() {
+    frmSymbolEditor window;
+    window.exec();
+}
+
+} // namespace symbols
