@@ -8,9 +8,11 @@
 #pragma once
 
 #include "app/base/progress_window.h"
+#include "app/base/symbol_library_format.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -33,6 +35,8 @@ public:
     virtual ~SymbolLibraryBrowser() = default;
     // The number of the symbol the browser shows as current.
     virtual int32_t& CurrentSymbolNumber() = 0;
+    // The loaded index entry of the current symbol; none without one.
+    virtual std::optional<LibraryIndexEntry> CurrentLibraryEntry() const = 0;
     // Clears the marks of the symbols chosen for copying.
     virtual void ResetCopySelections() = 0;
     // Repaints the browser while a paste runs.

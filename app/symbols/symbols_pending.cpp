@@ -8,9 +8,6 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-void SymbolLibraryDiagramMenuFileSelect(int32_t index) { NotePendingCall("SymbolLibraryDiagramMenuFileSelect", index); }
-void SymbolLibraryMenuEditSelect(int32_t index) { NotePendingCall("SymbolLibraryMenuEditSelect", index); }
-
 int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolName) {
     NotePendingCall("SaveSymbolToLibrary", libraryPath, symbolName);
     return shell::PendingAnswer("SaveSymbolToLibrary", -1);

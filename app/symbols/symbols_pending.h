@@ -11,7 +11,8 @@ namespace symbols {
 // The library browser's File commands (0 new symbol, 1 new library, 2 rename,
 // 3 delete the library or empty the trash, 4 the library folder) and Edit
 // commands (0 edit the current symbol, 1 cut, 2 copy, 3 paste, 4 delete,
-// 5 select all, 6 unselect).
+// 5 select all, 6 unselect). Index 0 of each is built: it opens the symbol
+// editor (symbol_editor_entry.cpp); the others note their call.
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
 

@@ -22,4 +22,6 @@ void ShowClassPicker() {
     shell::CallPort<&SymbolsWindowPort::ShowClassPicker>(symbols_port::symbolsWindows());
 }
 
+void ShowSymbolEditor() { shell::CallPort<&SymbolsWindowPort::ShowSymbolEditor>(symbols_port::symbolsWindows()); }
+
 } // namespace symbols

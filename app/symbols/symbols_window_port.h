@@ -15,6 +15,9 @@ public:
     // The class picker, shown modally; its answer is in the program's symbol
     // handover: the class and class type, or ClassPickerCancelled.
     virtual void ShowClassPicker() = 0;
+    // The symbol editor, shown modally for the symbol the program's symbol
+    // handover names.
+    virtual void ShowSymbolEditor() = 0;
 };
 
 // The class colour key, shown modally.
@@ -22,5 +25,7 @@ void ShowClassColorDescriptions();
 // The class picker for a new symbol. Until a port answers, the picker counts
 // as cancelled.
 void ShowClassPicker();
+// The symbol editor for the handover's symbol; nothing while no port answers.
+void ShowSymbolEditor();
 
 } // namespace symbols

@@ -1,8 +1,9 @@
-// The toolbar icons: theme icons, and pictures the engine draws into a
-// surface at the button's size, once for each device pixel ratio.
+// The toolbar icons the engine draws from the shipped symbols, the wire line
+// styles, the layers and the spacing, and the pictures the buttons' tables name.
 
 #include "app/forms/shell/toolbar_icons.h"
 
+#include "app/base/drawn_icons.h"
 #include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/paths.h"
@@ -10,68 +11,23 @@
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_format.h"
 #include "app/base/symbol_library_index.h"
-#include "platform/gdi/surfaces.h"
 #include "platform/kernel/files.h"
 #include "tr10.h"
 
-#include <QPainter>
-#include <QPixmap>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int32_t kIconSide = 20;                  // pixels at a device pixel ratio of 1
 constexpr int32_t kSymbolBox = 31;                 // a symbol picture's box
-constexpr int32_t kInk = 0x00602000;               // dark blue, 0x00BBGGRR
 constexpr int32_t kPaper = 0x00FFFFFF;
 constexpr int32_t kSolidDash = 32000;
 constexpr int32_t kWireDash = 4;                   // the dashed wire's dash and gap
 constexpr int32_t kAllCommands = -1;
 constexpr int32_t kPenDot = 2;
 constexpr std::array<int32_t, 3> kWireColours = {0x000000C0, 0x00008000, 0x00C00000};  // red, green, blue
-
-// Draws with the engine into a side x side surface; `scale` is the device pixel ratio.
-using EngineDrawing = std::function<void(int32_t deviceContext, int32_t side, int32_t scale)>;
-
-QPixmap drawnPixmap(const EngineDrawing& draw, int32_t scale) {
-    const int32_t side = kIconSide * scale;
-    auto surface = std::make_shared<QImage>(side, side, QImage::Format_RGB32);
-    surface->fill(Qt::white);
-    const platform::Handle deviceContext = platform::gdi::createSurfaceDC(surface);
-    draw(static_cast<int32_t>(deviceContext), side, scale);
-    platform::gdi::deleteDC(deviceContext);
-    // White is the paper: it lets the button's face show through.
-    QImage picture = surface->convertToFormat(QImage::Format_ARGB32);
-    for (int32_t y = 0; y < side; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int32_t x = 0; x < side; ++x) {
-            if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
-        }
-    }
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
-// The same picture for screens of ratio 1 and 2; a theme icon in a corner marks a state.
-QIcon drawnIcon(const EngineDrawing& draw, const char* mark = nullptr) {
-    QIcon icon;
-    for (const int32_t scale : {1, 2}) {
-        QPixmap pixmap = drawnPixmap(draw, scale);
-        if (mark != nullptr) {
-            QPainter painter(&pixmap);
-            const int32_t half = kIconSide / 2 + 1;
-            painter.drawPixmap(kIconSide - half, kIconSide - half, ThemeIcon(mark).pixmap(QSize(half, half), scale));
-        }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 // The first frame's draw commands of the named symbol, from the shipped library.
 std::optional<std::vector<SymbolDrawShort>> shippedSymbolPicture(const QString& symbolName) {
@@ -103,14 +59,14 @@ void drawGrid(int32_t deviceContext, int32_t side) {
     const int32_t step = side / 3;
     for (int32_t n = 0; n <= 3; ++n) {
         const int32_t at = std::min(n * step, side - 1);
-        LINEABS(deviceContext, at, 0, at, side - 1, kInk, 0, 1);
-        LINEABS(deviceContext, 0, at, side - 1, at, kInk, 0, 1);
+        LINEABS(deviceContext, at, 0, at, side - 1, kIconInk, 0, 1);
+        LINEABS(deviceContext, 0, at, side - 1, at, kIconInk, 0, 1);
     }
 }
 
 void drawDrawingObjects(int32_t deviceContext, int32_t side, int32_t scale) {
-    DRAWCURRENTOBJECT(deviceContext, tr10::kObjectEllipse, 0, scale, 0, kInk, 1, 1, side * 2 / 3, side / 2, 1.0f);
-    DRAWCURRENTOBJECT(deviceContext, tr10::kObjectRectangle, 0, scale, 0, kInk, side / 3, side / 3, side - 2,
+    DRAWCURRENTOBJECT(deviceContext, tr10::kObjectEllipse, 0, scale, 0, kIconInk, 1, 1, side * 2 / 3, side / 2, 1.0f);
+    DRAWCURRENTOBJECT(deviceContext, tr10::kObjectRectangle, 0, scale, 0, kIconInk, side / 3, side / 3, side - 2,
                       side - 2, 1.0f);
 }
 
@@ -124,7 +80,7 @@ struct SpacingPen {
             std::swap(x1, y1);
             std::swap(x2, y2);
         }
-        LINEABS(deviceContext, x1, y1, x2, y2, kInk, 0, 1);
+        LINEABS(deviceContext, x1, y1, x2, y2, kIconInk, 0, 1);
     }
     void box(int32_t left, int32_t top, int32_t side) const {
         line(left, top, left + side - 1, top);
@@ -141,37 +97,26 @@ struct SpacingPen {
 
 } // namespace
 
-// The program points the XDG data folders at its own data, so the system's
-// icon folder is named here.
-void UseProgramIconTheme() {
-    const QString systemIcons = QStringLiteral("/usr/share/icons");
-    QStringList paths = QIcon::themeSearchPaths();
-    if (!paths.contains(systemIcons)) QIcon::setThemeSearchPaths(paths << systemIcons);
-    QIcon::setThemeName(QStringLiteral("breeze"));
-}
-
-QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QString::fromLatin1(name)); }
-
 QIcon SymbolIcon(const QString& symbolName) {
     const std::optional<std::vector<SymbolDrawShort>> commands = shippedSymbolPicture(symbolName);
     if (!commands) return ThemeIcon("draw-freehand");
-    return drawnIcon([&commands](int32_t deviceContext, int32_t side, int32_t) {
+    return DrawnIcon([&commands](int32_t deviceContext, int32_t side, int32_t) {
         const int32_t last = static_cast<int32_t>(commands->size()) - 1;
         const float zoom = static_cast<float>(side) / kSymbolBox;
         DRAWSYMBOLFROMDATA(deviceContext, 1, commands->data(), last, 1, last, 0, 0, 0, 1, kAllCommands, 0, zoom,
-                           kInk, kPaper);
+                           kIconInk, kPaper);
     });
 }
 
 QIcon WireIcon(bool dashed) {
-    return drawnIcon([dashed](int32_t deviceContext, int32_t side, int32_t scale) {
+    return DrawnIcon([dashed](int32_t deviceContext, int32_t side, int32_t scale) {
         const int32_t dash = dashed ? kWireDash * scale : kSolidDash;
-        STRAIGHTLINEABS(deviceContext, 1, side / 2, side - 2, side / 2, kInk, 2 * scale, dash, dashed ? dash : 0);
+        STRAIGHTLINEABS(deviceContext, 1, side / 2, side - 2, side / 2, kIconInk, 2 * scale, dash, dashed ? dash : 0);
     });
 }
 
 QIcon WireColoursIcon() {
-    return drawnIcon([](int32_t deviceContext, int32_t side, int32_t scale) {
+    return DrawnIcon([](int32_t deviceContext, int32_t side, int32_t scale) {
         for (size_t n = 0; n < kWireColours.size(); ++n) {
             const int32_t y = side * static_cast<int32_t>(2 * n + 1) / 6;
             STRAIGHTLINEABS(deviceContext, 1, y, side - 2, y, kWireColours[n], 2 * scale, kSolidDash, 0);
@@ -182,7 +127,7 @@ QIcon WireColoursIcon() {
 QIcon LayerIcon(int32_t button) {
     const bool grid = button < 2;
     const bool lock = button % 2 == 1;
-    return drawnIcon(
+    return DrawnIcon(
         [grid](int32_t deviceContext, int32_t side, int32_t scale) {
             grid ? drawGrid(deviceContext, side) : drawDrawingObjects(deviceContext, side, scale);
         },
@@ -190,7 +135,7 @@ QIcon LayerIcon(int32_t button) {
 }
 
 QIcon SpacingIcon(bool vertical, bool wider) {
-    return drawnIcon([vertical, wider](int32_t deviceContext, int32_t side, int32_t scale) {
+    return DrawnIcon([vertical, wider](int32_t deviceContext, int32_t side, int32_t scale) {
         const SpacingPen pen{deviceContext, vertical};
         const int32_t box = side / 4;
         const int32_t middle = side * 2 / 3;
@@ -207,10 +152,10 @@ QIcon SpacingIcon(bool vertical, bool wider) {
 }
 
 QIcon ReferenceBoxesIcon() {
-    return drawnIcon([](int32_t deviceContext, int32_t side, int32_t) {
+    return DrawnIcon([](int32_t deviceContext, int32_t side, int32_t) {
         const int32_t half = side / 2;
         for (const auto& [x, y] : {std::pair{0, 0}, {half, 0}, {0, half}, {half, half}}) {
-            RECTANGLEABS(deviceContext, x + 1, y + 1, x + half - 2, y + half - 2, kInk, kPenDot, 1);
+            RECTANGLEABS(deviceContext, x + 1, y + 1, x + half - 2, y + half - 2, kIconInk, kPenDot, 1);
         }
     });
 }
@@ -227,18 +172,4 @@ QIcon PictureIcon(const ButtonPicture& picture) {
     case Kind::Spacing: return SpacingIcon((value & ButtonPicture::kDown) != 0, (value & ButtonPicture::kWider) != 0);
     }
     return {};
-}
-
-QIcon DrawingToolIcon(int32_t objectKind) {
-    const bool square = objectKind == tr10::kObjectSquareBox || objectKind == tr10::kObjectCircle ||
-                        objectKind == tr10::kObjectRoundedSquareBox;
-    const bool text = objectKind == tr10::kObjectTextBox;
-    return drawnIcon(
-        [objectKind, square](int32_t deviceContext, int32_t side, int32_t scale) {
-            const int32_t top = square ? 2 * scale : side / 4;
-            const int32_t bottom = square ? side - 2 * scale - 1 : side - side / 4;
-            DRAWCURRENTOBJECT(deviceContext, objectKind, 0, scale, side / 3, kInk, 2 * scale, top,
-                              side - 2 * scale - 1, bottom, 1.0f);
-        },
-        text ? "draw-text" : nullptr);
 }

@@ -5,15 +5,11 @@
 // objects, so they look like what they place.
 #pragma once
 
+#include "app/base/drawn_icons.h"
+
 #include <QIcon>
 #include <QString>
 #include <cstdint>
-
-// Sets the program's icon theme, whatever the desktop uses, from the system's icon folder.
-void UseProgramIconTheme();
-
-// A generic command's icon by its freedesktop name.
-QIcon ThemeIcon(const char* name);
 
 // The first frame of a symbol of the shipped "Default Library"; a theme icon
 // in its place when the library cannot be read.
@@ -29,8 +25,6 @@ QIcon LayerIcon(int32_t button);
 QIcon SpacingIcon(bool vertical, bool wider);
 // Cells framed by their reference boxes.
 QIcon ReferenceBoxesIcon();
-// The outline a drawing tool draws for the drawing-object kind.
-QIcon DrawingToolIcon(int32_t objectKind);
 
 // A button's picture as data, for the toolbars' tables: a theme icon by its
 // freedesktop name, a symbol of the shipped library by its name, or one of

@@ -4,10 +4,12 @@
 
 #include "app/forms/symbols/frmSymbolEditor.h"
 
+#include "app/base/drawn_icons.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
+#include "app/forms/symbols/symbols_windows.h"
 #include "app/symbols/symbol_editor_limits.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -63,24 +67,45 @@ constexpr std::array<EditItem, frmSymbolEditor::kEditItems> kEditMenu = {{
     {"mnuEditProperties", "Display P&roperties", "", false},
 }};
 
-// The toolbar's tips by button; button 1 is the gap after Save.
-constexpr std::array<const char*, frmSymbolEditor::kToolBarButtons> kToolBarTips = {
-    "Save Current Symbol",
-    nullptr,
-    "Cut",
-    "Copy",
-    "Paste",
-    "Rotate Screen Clockwise 90 Degrees",
-    "Rotate Screen Counterclockwise 90 Degrees",
-    "Rotate Object Clockwise 90 Degrees",
-    "Rotate Object Counterclockwise 90 Degrees",
+// The toolbar's tips and theme icons by button; button 1 is the gap after
+// Save. The frame's turns take other arrows than the object's.
+struct ToolBarLook {
+    const char* tip;
+    const char* icon;
 };
+constexpr std::array<ToolBarLook, frmSymbolEditor::kToolBarButtons> kToolBarLooks = {{
+    {"Save Current Symbol", "document-save"},
+    {nullptr, nullptr},
+    {"Cut", "edit-cut"},
+    {"Copy", "edit-copy"},
+    {"Paste", "edit-paste"},
+    {"Rotate Screen Clockwise 90 Degrees", "image-rotate-right-symbolic"},
+    {"Rotate Screen Counterclockwise 90 Degrees", "image-rotate-left-symbolic"},
+    {"Rotate Object Clockwise 90 Degrees", "object-rotate-right"},
+    {"Rotate Object Counterclockwise 90 Degrees", "object-rotate-left"},
+}};
 
 // The tool buttons' tips by tool, and the tools top to bottom in the column.
 constexpr std::array<const char*, frmSymbolEditor::kTools> kToolTips = {
     "Pointer", "Dot", "Line", "Rectangle", "Filled Rectangle", "Circle", "Filled Circle", "Arc",
     "Rounded Rectangle", "Filled Rounded Rectangle", "Text Box"};
 constexpr std::array<int32_t, frmSymbolEditor::kTools> kToolColumnOrder = {0, 1, 2, 3, 4, 8, 9, 5, 6, 7, 10};
+
+// The pointer takes the theme's selection arrow; each drawing tool, whose
+// number is the kind of object it makes, that object as the engine draws it.
+QIcon toolIcon(int32_t tool) { return tool == 0 ? ThemeIcon("edit-select") : DrawingToolIcon(tool); }
+
+// A connection point's marker: a red disc with a black rim and a white centre.
+QPixmap connectionPointMarker() {
+    QPixmap marker(kMarkerSide, kMarkerSide);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawEllipse(1, 1, kMarkerSide - 3, kMarkerSide - 3);
+    painter.fillRect(kMarkerSide / 2 - 1, kMarkerSide / 2 - 1, 2, 2, Qt::white);
+    return marker;
+}
 
 QString indexed(const char* name, int32_t index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -170,14 +195,16 @@ void frmSymbolEditor::buildTopBand() {
     m_skinnedControls.push_back(ribToolBar);
     int32_t left = 2;
     for (int32_t index = 0; index < kToolBarButtons; ++index) {
-        const char* tip = kToolBarTips[static_cast<size_t>(index)];
-        if (tip == nullptr) {
+        const ToolBarLook& look = kToolBarLooks[static_cast<size_t>(index)];
+        if (look.tip == nullptr) {
             left += 8;
             continue;
         }
         auto* button = placed(new QToolButton(ribToolBar), indexed("ribToolBar", index),
                               QRect(left, 2, kToolBarButtonSide, kToolBarButtonSide));
-        button->setToolTip(QString::fromLatin1(tip));
+        button->setToolTip(QString::fromLatin1(look.tip));
+        button->setIcon(ThemeIcon(look.icon));
+        button->setIconSize(QSize(kIconSide, kIconSide));
         button->setAutoRaise(true);
         ribToolBarButton[static_cast<size_t>(index)] = button;
         left += kToolBarButtonSide + 1;
@@ -205,6 +232,8 @@ void frmSymbolEditor::buildToolColumn() {
         auto* button = placed(new QToolButton(this), indexed("SSRibbon1", static_cast<int32_t>(tool)),
                               QRect(8, top, kToolButtonSide, kToolButtonSide));
         button->setToolTip(QString::fromLatin1(kToolTips[tool]));
+        button->setIcon(toolIcon(static_cast<int32_t>(tool)));
+        button->setIconSize(QSize(kIconSide, kIconSide));
         button->setCheckable(true);
         SSRibbon1[tool] = button;
         m_skinnedControls.push_back(button);
@@ -232,6 +261,7 @@ void frmSymbolEditor::buildGridArea() {
     for (int32_t point = 1; point <= kConnectionPoints; ++point) {
         auto* marker = placed(new QLabel(PicRungPointers), indexed("Image2", point), QRect(0, 0, kMarkerSide, kMarkerSide));
         marker->setToolTip("Connection Point");
+        marker->setPixmap(connectionPointMarker());
         marker->hide();
         Image2[static_cast<size_t>(point)] = marker;
     }
@@ -280,3 +310,12 @@ void frmSymbolEditor::ApplySkin() {
     const int32_t background = shell::Program().skin.SkinColors[0];
     for (QWidget* control : m_skinnedControls) PaintBackground(control, background);
 }
+
+namespace symbols {
+
+void SymbolsWindows::ShowSymbolEditor() {
+    frmSymbolEditor window;
+    window.exec();
+}
+
+} // namespace symbols

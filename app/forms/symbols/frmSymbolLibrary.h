@@ -110,6 +110,7 @@ public:
         return {commandbarMainMenu, LastLibraryMenuOpened, &LibraryMenuPopupWindows};
     }
     int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
+    std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override;
     void RepaintLibrary() override { repaint(); }
 
     // ---- Controls ----

@@ -392,11 +392,15 @@ void frmSymbolLibrary::ShowLibrarySelectionFrame(int32_t position) {
 
 void frmSymbolLibrary::SelectFirstLibrarySymbol() { SelectLibraryDisplayPosition(LibraryDisplayCount > 0 ? 1 : 0); }
 
-void frmSymbolLibrary::DisplaySymbolName() {
+std::optional<shell::LibraryIndexEntry> frmSymbolLibrary::CurrentLibraryEntry() const {
     const int32_t entry = LibrarySelection[0];
-    const bool known = entry > 0 && entry < static_cast<int32_t>(LibraryIndexEntries.size());
-    lblSymbolName->setText(known ? shell::LibraryEntryName(LibraryIndexEntries[static_cast<size_t>(entry)])
-                                 : QString());
+    if (entry <= 0 || entry >= static_cast<int32_t>(LibraryIndexEntries.size())) return std::nullopt;
+    return LibraryIndexEntries[static_cast<size_t>(entry)];
+}
+
+void frmSymbolLibrary::DisplaySymbolName() {
+    const std::optional<shell::LibraryIndexEntry> entry = CurrentLibraryEntry();
+    lblSymbolName->setText(entry ? shell::LibraryEntryName(*entry) : QString());
 }
 
 void frmSymbolLibrary::DisplaySymbolPicture() {

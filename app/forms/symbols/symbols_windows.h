@@ -10,6 +10,7 @@ class SymbolsWindows : public SymbolsWindowPort {
 public:
     void ShowClassColorDescriptions() override;
     void ShowClassPicker() override;
+    void ShowSymbolEditor() override;
 };
 
 // Makes these windows the symbols subsystem's window port; start-up calls it.

@@ -68,6 +68,7 @@ public:
     BrowserStandIn() { shell::Program().windows.LibraryBrowser = this; }
     ~BrowserStandIn() override { shell::Program().windows.LibraryBrowser = nullptr; }
     int32_t& CurrentSymbolNumber() override { return current; }
+    std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override { return std::nullopt; }
     void ResetCopySelections() override { ++resets; }
     void RepaintLibrary() override { ++repaints; }
 
