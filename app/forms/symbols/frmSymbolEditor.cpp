@@ -161,7 +161,6 @@ void frmSymbolEditor::buildMenus() {
     mnuFileSaveas = fileItem("mnuFileSaveas", "Save &As...");
     mnuFileSave = fileItem("mnuFileSave", "&Save");
     mnuFileClear = fileItem("mnuFileClear", "&Clear All Frames");
-    mnuFile->addSeparator();
     mnuFileExit = fileItem("mnuFileExit", "E&xit Symbol Editor");
     mnuEdit = menuBar->addMenu("&Edit");
     mnuEdit->setObjectName("mnuEdit");

@@ -174,8 +174,10 @@ private:
     void buildStatusLine();
     // A bordered caption panel of the top band, skinned with the window.
     QLabel* makePanel(const QString& name, const QString& caption, const QRect& place);
+    // ---- symbol_editor_screens.cpp ----
     // Connects the timer, the scroll bars and the ruler surface to the pictures.
     void wireScreens();
+    void scrollPictures(Qt::Orientation direction, int32_t value);
 
     std::shared_ptr<symbols::SymbolEditorState> m_state;
     // Panels, frames and tool buttons that take the skin's background colour.

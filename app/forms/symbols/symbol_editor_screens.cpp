@@ -178,18 +178,18 @@ void frmSymbolEditor::ShowArcPrompt(int32_t step) {
     if (!prompt.isEmpty()) setTextWhenChanged(*lblStatus, prompt);
 }
 
-void frmSymbolEditor::HScroll1_Change() {
-    const int32_t value = HScroll1->value();
-    PicDrawingGrid->move(-value, PicDrawingGrid->y());
-    for (PictureBox* picture : {picOriginal, picModified}) {
-        picture->move(kSmallPictureBorder - value / symbols::kGridPixelsPerUnit, picture->y());
-    }
-}
+void frmSymbolEditor::HScroll1_Change() { scrollPictures(Qt::Horizontal, HScroll1->value()); }
 
-void frmSymbolEditor::VScroll1_Change() {
-    const int32_t value = VScroll1->value();
-    PicDrawingGrid->move(PicDrawingGrid->x(), -value);
+void frmSymbolEditor::VScroll1_Change() { scrollPictures(Qt::Vertical, VScroll1->value()); }
+
+// The grid moves to minus the scroll value, the true-size pictures to minus a
+// tenth of it, along the bar's direction.
+void frmSymbolEditor::scrollPictures(Qt::Orientation direction, int32_t value) {
+    const auto moveAlong = [direction](QWidget* widget, int32_t position) {
+        direction == Qt::Horizontal ? widget->move(position, widget->y()) : widget->move(widget->x(), position);
+    };
+    moveAlong(PicDrawingGrid, -value);
     for (PictureBox* picture : {picOriginal, picModified}) {
-        picture->move(picture->x(), kSmallPictureBorder - value / symbols::kGridPixelsPerUnit);
+        moveAlong(picture, kSmallPictureBorder - value / symbols::kGridPixelsPerUnit);
     }
 }
