@@ -15,7 +15,7 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/highlight_area.h"
 #include "app/editing/object_selection.h"
 #include "platform/gdi/device_context.h"
@@ -69,7 +69,7 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-class BlockDrag final : public EditingMode {
+class BlockDrag final : public shell::EditingMode {
 public:
     BlockDrag(int32_t pane, QPoint point) : m_step(kMoveUndo), m_pane(pane), m_press(point) {}
 
@@ -218,7 +218,7 @@ private:
 void DragHighlightedCells(int32_t pane, QPoint point) {
     if ((pane != 0 && pane != 1) || shell::Program().windows.InputWindow == nullptr) return;
     block_moving::BlockDrag drag(pane, point);
-    RunEditingMode(drag);
+    shell::RunEditingMode(drag);
 }
 
 int32_t CheckBlockDestination(const HighlightArea& area, int32_t firstRung, int32_t firstColumn) {

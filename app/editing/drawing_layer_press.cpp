@@ -11,7 +11,7 @@
 #include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/rubber_band.h"
 #include "app/symbols/draw_object_record.h"
 #include "outside/convert/tr10convert.h"
@@ -233,7 +233,7 @@ void dragSelection(int32_t pane, int32_t hitCode, QPoint& point, int32_t handle)
     if (hitCode == kMoveCode) {
         if (snapping != 0) SETSNAPGRIDVISIBLE(1);
         if (GETDOHIGHLIGHTEDOBJECTSLOCKED() != 0) {
-            WaitForRelease();
+            shell::WaitForRelease();
             return;
         }
         DragDrawingObjects(pane, selected, point, snapping);
@@ -249,7 +249,7 @@ void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t
     if (button == 0 || Program().windows.InputWindow == nullptr) return;
     const bool usable = (pane == 0 || pane == 1) && button == kLeft && GETGLBDISPLAYDRAWINGLAYER() != 0;
     if (!usable || hitCode < 0 || hitCode > kMoveCode) {
-        WaitForRelease();
+        shell::WaitForRelease();
         return;
     }
     if (hitCode != 0) {
@@ -257,7 +257,7 @@ void DrawingLayerMouseDown(int32_t pane, int32_t hitCode, QPoint& point, int32_t
         return;
     }
     if (Program().designInput.DrawingToolKind <= 0 || inputWindow().ZoomWindowBusy()) {
-        WaitForRelease();
+        shell::WaitForRelease();
         return;
     }
     drawNewObject(pane, point);

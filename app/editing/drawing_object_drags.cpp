@@ -11,7 +11,7 @@
 #include "app/editing/drag_outline.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/move_step.h"
 #include "app/symbols/draw_object_record.h"
@@ -75,7 +75,7 @@ void offsetSelection(int32_t pane, int32_t dx1, int32_t dy1, int32_t dx2, int32_
 
 int32_t floorMod(int32_t value, int32_t step) { return ((value % step) + step) % step; }
 
-class ObjectMove final : public EditingMode {
+class ObjectMove final : public shell::EditingMode {
 public:
     ObjectMove(int32_t pane, int32_t object, QPoint& point, bool snap)
         : m_pane(pane), m_object(object), m_point(point), m_snap(snap),
@@ -241,7 +241,7 @@ std::array<int32_t, 4> cornersOf(const DrawingObject& record) {
     return {record.values[0], record.values[1], record.values[2], record.values[3]};
 }
 
-class HandleResize final : public EditingMode {
+class HandleResize final : public shell::EditingMode {
 public:
     HandleResize(int32_t pane, int32_t object, int32_t handle, bool snap, float zoom)
         : m_pane(pane), m_object(object), m_rule(kHandleRules[static_cast<size_t>(handle - 1)]),
@@ -421,7 +421,7 @@ private:
 int32_t DragDrawingObjects(int32_t pane, int32_t object, QPoint& point, int32_t snap) {
     if ((pane != 0 && pane != 1) || shell::Program().windows.InputWindow == nullptr) return 0;
     object_drags::ObjectMove move(pane, object, point, snap != 0);
-    RunEditingMode(move);
+    shell::RunEditingMode(move);
     return move.result();
 }
 
@@ -430,11 +430,11 @@ int32_t DragResizeHandle(int32_t pane, int32_t object, int32_t handle, int32_t s
     if ((pane != 0 && pane != 1) || window == nullptr || handle < 1 || handle > 8) return 0;
     // The zoom window taking a corner itself keeps the press from resizing.
     if (window->ZoomWindowBusy()) {
-        WaitForRelease();
+        shell::WaitForRelease();
         return 0;
     }
     object_drags::HandleResize resize(pane, object, handle, snap != 0, zoom);
-    RunEditingMode(resize);
+    shell::RunEditingMode(resize);
     return resize.result();
 }
 

@@ -221,7 +221,7 @@ int32_t IsTransformerPlaceFree(int32_t rung, int32_t side, int32_t column, int32
 
 int32_t DragTransformer(int32_t pane, int32_t transformer, int32_t& rung, int32_t& side, int32_t& column) {
     TransformerDrag drag(pane, transformer);
-    RunEditingMode(drag);
+    shell::RunEditingMode(drag);
     if (!drag.Moved()) return 0;
     rung = drag.Middle().rung;
     side = drag.Middle().side;

@@ -2,7 +2,7 @@
 // turning and deleting a transformer, removing a power-point set.
 #pragma once
 
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/placed_symbol_edits.h"
 #include "tr10.h"
 
@@ -35,7 +35,7 @@ void RemovePowerPointSet(int32_t rung, int32_t side, int32_t column);
 
 // The drag of a transformer, one target cell at a time: a target is taken
 // when the transformer fits there and its place is free.
-class TransformerDrag final : public EditingMode {
+class TransformerDrag final : public shell::EditingMode {
 public:
     TransformerDrag(int32_t pane, int32_t transformer);
     void Start() override;

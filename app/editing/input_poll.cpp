@@ -16,7 +16,7 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/diagram_clip.h"
 #include "app/editing/edit_locks.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/mouse_down.h"
@@ -155,12 +155,12 @@ void handOnPress(Tick& tick) {
     if (Program().session.DiagramClipMode) {
         GrabDiagramClip(tick.pane);
     } else if (tick.resize) {
-        if (EditLocked(kDrawingLayer)) WaitForRelease();
+        if (EditLocked(kDrawingLayer)) shell::WaitForRelease();
         else DrawingLayerMouseDown(tick.pane, tick.code, tick.point, tick.button, tick.code);
     } else if (!highlighted() || tick.shift) {
         DiagramMouseDown(tick.pane, tick.point, tick.button, tick.shift);
     } else if (EditLocked(kGridLayer)) {
-        WaitForRelease();
+        shell::WaitForRelease();
     } else {
         PressOnHighlightedBlock(tick.pane, tick.point, tick.button, hitHighlight(tick));
     }
@@ -189,7 +189,7 @@ void housekeeping() {
 void passToTool(Tick& tick) {
     SETLASTWINDOWUSEDINDEX(tick.pane);
     if (EditLocked(kDrawingLayer)) {
-        if (tick.button != 0) WaitForRelease();
+        if (tick.button != 0) shell::WaitForRelease();
         return;
     }
     DrawingLayerMouseDown(tick.pane, 0, tick.point, tick.button, tick.code);

@@ -17,7 +17,7 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/edit_locks.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/context_menus.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
@@ -174,7 +174,7 @@ void pressOnObject(const Press& press, int32_t id) {
     if (container != 0) pressOnGroup(press, container);
     else if (press.shift) shiftPressOnObject(press);
     else plainPressOnObject(press, id);
-    WaitForRelease();
+    shell::WaitForRelease();
 }
 
 // Steps 3 to 5: true when the press was the drawing layer's.
@@ -194,7 +194,7 @@ bool pressTakenByDrawingLayer(const Press& press) {
         return false;
     }
     if (!press.shift) return false;
-    WaitForRelease();
+    shell::WaitForRelease();
     return true;
 }
 
@@ -366,7 +366,7 @@ void pressOnCell(const Press& press, GridCell& cell) {
         return;
     }
     RESETINVALIDXOVERS();
-    WaitForRelease();
+    shell::WaitForRelease();
 }
 
 // Step 12: a left press outside every cell part draws a band that selects cells, objects or both.

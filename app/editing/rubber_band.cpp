@@ -8,7 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/editing/drag_outline.h"
 #include "app/editing/drag_scrolling.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ struct Limits {
     int32_t minX, minY, maxX, maxY;
 };
 
-class Band final : public EditingMode {
+class Band final : public shell::EditingMode {
 public:
     Band(int32_t pane, bool snap, QPoint start, bool autoScroll, Limits limits)
         : m_pane(pane), m_snap(pane, snap, Program().designInput.DrawingToolKind > 0),
@@ -102,7 +102,7 @@ void TrackRubberBand(int32_t pane, int32_t snap, QPoint start, int32_t autoScrol
                      int32_t maxX, int32_t maxY, PanePoint& first, PanePoint& second) {
     if ((pane != 0 && pane != 1) || shell::Program().windows.InputWindow == nullptr) return;
     rubber_band::Band band(pane, snap != 0, start, autoScroll != 0, {minX, minY, maxX, maxY});
-    RunEditingMode(band);
+    shell::RunEditingMode(band);
     band.corners(first, second);
 }
 

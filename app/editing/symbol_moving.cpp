@@ -9,7 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/action_links.h"
 #include "app/editing/drag_scrolling.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/input_poll.h"
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
@@ -35,7 +35,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-class SymbolDrag final : public EditingMode {
+class SymbolDrag final : public shell::EditingMode {
 public:
     SymbolDrag(int32_t pane, Cell start) : m_pane(pane), m_start(start), m_current(start) {}
 
@@ -147,7 +147,7 @@ int32_t DragSymbol(int32_t pane, int32_t rung, int32_t side, int32_t column, int
                    int32_t& newColumn) {
     if ((pane != 0 && pane != 1) || shell::Program().windows.InputWindow == nullptr) return 0;
     symbol_moving::SymbolDrag drag(pane, {rung, side, column});
-    RunEditingMode(drag);
+    shell::RunEditingMode(drag);
     const symbol_moving::Cell end = drag.current();
     newRung = end.rung;
     newSide = end.side;

@@ -58,7 +58,7 @@ void drawEditorObject(platform::Handle deviceContext, const DrawingObjectShort& 
 
 bool drawnInFrame(const DrawingObjectShort& object, int32_t frame, int32_t pictureList) {
     return object.optionBits == pictureList && object.group == frame && object.status != kObjectBeingDragged &&
-           object.status != kObjectGroupContainer;
+           object.status != tr10::kObjectGroupContainer;
 }
 
 void solidPixelLine(platform::Handle deviceContext, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
@@ -155,7 +155,7 @@ int32_t ObjectsInFrame(const EditorObjectList& objects, int32_t frame, int32_t p
 int32_t CurrentEditorObject(const SymbolEditorState& state) {
     const auto count = static_cast<int32_t>(state.working.size()) - 1;
     if (count < 1) return 0;
-    return FINDOBJECTWITHSTATUS(state.workingTableId, count, 0, kObjectCurrent | kObjectGroupContainer, 0);
+    return FINDOBJECTWITHSTATUS(state.workingTableId, count, 0, tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer, 0);
 }
 
 ResizeHandles HandleBoxesToGridPixels(const ResizeHandles& unitHandles) {

@@ -15,10 +15,6 @@
 
 namespace symbols {
 
-// Object statuses that the pictures tell apart.
-inline constexpr int16_t kObjectCurrent = 1;
-inline constexpr int16_t kObjectGroupContainer = 4;
-inline constexpr int16_t kObjectBeingDragged = 8;
 inline constexpr int32_t kTextBoxObject = 10;
 
 // Draws the objects of the frame and picture list, in list order, at true

@@ -9,7 +9,7 @@ namespace symbols {
 
 void RemoveGroupContainer(SymbolEditorState& state) {
     const auto container = std::find_if(state.working.begin() + 1, state.working.end(),
-                                        [](const DrawingObjectShort& object) { return object.status == kGroupContainerStatus; });
+                                        [](const DrawingObjectShort& object) { return object.status == tr10::kObjectGroupContainer; });
     if (container == state.working.end()) return;
     state.working.erase(container);
     LendWorkingList(state);

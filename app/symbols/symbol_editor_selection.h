@@ -6,8 +6,6 @@
 
 namespace symbols {
 
-// The object's status while it stands for a multiple selection.
-inline constexpr int16_t kGroupContainerStatus = 4;
 
 // Takes the first group container out of the working list (later objects
 // move up) and lends the list again.

@@ -11,6 +11,10 @@
 
 namespace symbols {
 
+// The status of an object hidden while it is dragged or re-shaped (the
+// selection statuses are the engine's).
+inline constexpr int16_t kObjectBeingDragged = 8;
+
 // Objects numbered from 1; element 0 stays all zero.
 using EditorObjectList = std::vector<DrawingObjectShort>;
 

@@ -8,7 +8,7 @@
 #include "app/base/skins.h"
 #include "app/base/standard_colors.h"
 #include "app/editing/drawing_object_commands.h"
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
 #include "tr10.h"
@@ -44,7 +44,7 @@ void fireRowCommand(int32_t row) {
 // A press that acts at once and then, while the left button stays down,
 // again after the delay and at every interval from then on, on the engine's
 // time of day.
-class RepeatingPress final : public editing::EditingMode {
+class RepeatingPress final : public shell::EditingMode {
 public:
     RepeatingPress(float interval, std::function<void()> action) : m_interval(interval), m_action(std::move(action)) {}
     void Start() override {
@@ -115,7 +115,7 @@ void frmDrawingToolOptions::connectButtons() {
 void frmDrawingToolOptions::runRepeatingButton(QToolButton* button, float repeatEvery,
                                                const std::function<void()>& action) {
     RepeatingPress press(repeatEvery, action);
-    editing::RunEditingMode(press);
+    shell::RunEditingMode(press);
     button->setDown(false);
 }
 
@@ -131,7 +131,7 @@ void frmDrawingToolOptions::selectionButtonPressed(QToolButton* button) {
         });
     } else if (const int32_t z = indexOf(ribZorder, button); z >= 0) {
         z == 0 ? editing::BringDrawingObjectsToFront() : editing::SendDrawingObjectsToBack();
-        editing::WaitForRelease();
+        shell::WaitForRelease();
         button->setDown(false);
     }
     Timer1->start();

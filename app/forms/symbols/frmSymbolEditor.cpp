@@ -132,6 +132,9 @@ frmSymbolEditor::frmSymbolEditor()
     m_state = shell::Program().symbolEditor;
     buildControls();
     wireScreens();
+    wireGridEvents();
+    wireTools();
+    wirePointer();
     loadWindow();
 }
 

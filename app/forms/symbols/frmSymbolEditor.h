@@ -73,6 +73,31 @@ public:
     void HScroll1_Change();
     void VScroll1_Change();
 
+    // ---- The grid's presses and moves, and the window's keys (symbol_editor_grid_events.cpp) ----
+    // Buttons: 1 left, 2 right, 4 middle.
+    void PicDrawingGrid_MouseDown(int32_t button, bool shift);
+    // The window sees keys first; code 27 is Escape.
+    void Form_KeyPress(int32_t keyCode);
+
+    // ---- Tools, colours, new objects and arcs (symbol_editor_tools.cpp) ----
+    // A press on a tool button (0 pointer .. 10 text box).
+    void SSRibbon1_MouseDown(int32_t tool);
+    void SetColourPanelsForTool(int32_t tool);
+    // A press of a drawing tool on the grid; only the left button draws.
+    void DrawButtonSelect(int32_t button);
+    // A left press on the grid while an arc step is under way.
+    void PickArcPoint();
+    // The arc box's ellipse drawn in white into the working picture and the
+    // grid refreshed from it: the arc's points are to be picked.
+    void ShowArcBox();
+
+    // ---- Selection, dragging and resizing (symbol_editor_pointer.cpp) ----
+    void PointerButtonSelect(int32_t button, bool shift);
+    // The grid's cursor (and the status line while no button is down) follow the pointer.
+    void PicDrawingGrid_MouseMove();
+    // Escape: one arc step back, else every selection dropped.
+    void EscapePressed();
+
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFile = nullptr;
@@ -174,6 +199,16 @@ private:
     void buildStatusLine();
     // A bordered caption panel of the top band, skinned with the window.
     QLabel* makePanel(const QString& name, const QString& caption, const QRect& place);
+    // ---- symbol_editor_grid_events.cpp ----
+    void wireGridEvents();
+    // Set while a press on the grid is handled, so that the presses its
+    // loops let through are not handled again.
+    bool m_gridPressRunning = false;
+    // ---- symbol_editor_tools.cpp ----
+    void wireTools();
+    // ---- symbol_editor_pointer.cpp ----
+    void wirePointer();
+
     // ---- symbol_editor_screens.cpp ----
     // Connects the timer, the scroll bars and the ruler surface to the pictures.
     void wireScreens();

@@ -162,7 +162,7 @@ void frmSymbolEditor::ShowStatusText() {
     if (current > 0) {
         const DrawingObjectShort& object = State().working[static_cast<size_t>(current)];
         situation.objectKind = object.kind;
-        situation.groupContainer = object.status == symbols::kObjectGroupContainer;
+        situation.groupContainer = object.status == tr10::kObjectGroupContainer;
     }
     situation.cursor = gridCursor(*PicDrawingGrid);
     situation.buttonDown = GETMOUSEBUTTON() == 1 && shell::CursorAndWindowUnderIt().window == PicDrawingGrid;

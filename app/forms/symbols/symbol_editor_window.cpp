@@ -52,7 +52,8 @@ QString currentLibraryPath() {
 
 } // namespace symbol_editor_window
 
-using namespace symbol_editor_window;
+using namespace platform::user;
+
 
 // The load runs in order: the texts first, since a failed read ends it; the
 // grid before the symbol, whose offset follows the grid size.
@@ -89,20 +90,20 @@ void frmSymbolEditor::connectCommands() {
         connect(fileItems[static_cast<size_t>(index)], &QAction::triggered, this,
                 [this, index] { SEDiagramMenuFileSelect(index); });
     }
-    connect(ribToolBarButton[0], &QToolButton::clicked, this, [this] { SEDiagramMenuFileSelect(kSaveItem); });
+    connect(ribToolBarButton[0], &QToolButton::clicked, this, [this] { SEDiagramMenuFileSelect(symbol_editor_window::kSaveItem); });
     for (QMenu* menu : {mnuFile, mnuEdit}) connect(menu, &QMenu::aboutToShow, this, &frmSymbolEditor::refreshMenus);
     for (int32_t index = 0; index < 2; ++index) {
         connect(cmdPictureScroll[static_cast<size_t>(index)], &QPushButton::clicked, this,
                 [this, index] { cmdPictureScroll_Click(index); });
     }
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(kPropertiesButton); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(symbol_editor_window::kPropertiesButton); });
 }
 
 void frmSymbolEditor::showOpenedSymbol(const QString& shownName) {
     const symbols::SymbolEditorState& state = State();
-    const int32_t symbolClass = handover().CurrentSymbolClass;
+    const int32_t symbolClass = symbol_editor_window::handover().CurrentSymbolClass;
     lblSymbolName->setText(shownName);
-    if (handover().NewSymbolFlag != 1) {
+    if (symbol_editor_window::handover().NewSymbolFlag != 1) {
         DrawFramePicture(picOriginal, state.currentFrame, 0, state.reference);
         ReDrawScreens();
     }
@@ -110,7 +111,7 @@ void frmSymbolEditor::showOpenedSymbol(const QString& shownName) {
     lblLibraryName->setText(shell::CurrentLibraryName());
     lblCurrentFrame->setText(Texts.frameCaption(symbolClass, 1));
     for (QPushButton* button : cmdPictureScroll) button->setEnabled(state.frameCount != 1);
-    lblClassName->setText(symbols::SymbolClassLabel(handover().CurrentSymbolClassType, symbolClass));
+    lblClassName->setText(symbols::SymbolClassLabel(symbol_editor_window::handover().CurrentSymbolClassType, symbolClass));
 }
 
 // The tools themselves come later; the pointer is chosen as a press on its
@@ -141,8 +142,8 @@ void frmSymbolEditor::SEDiagramMenuFileSelect(int32_t index) {
 }
 
 frmSymbolEditor::SaveOutcome frmSymbolEditor::saveSymbol() {
-    if (!hasName()) return saveSymbolUnderNewName();
-    const int32_t error = symbols::SaveSymbolToLibrary(currentLibraryPath(), handover().CurrentSymbolName);
+    if (!symbol_editor_window::hasName()) return saveSymbolUnderNewName();
+    const int32_t error = symbols::SaveSymbolToLibrary(symbol_editor_window::currentLibraryPath(), symbol_editor_window::handover().CurrentSymbolName);
     return error == 0 ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
@@ -154,8 +155,8 @@ frmSymbolEditor::SaveOutcome frmSymbolEditor::saveSymbolUnderNewName() {
     if (answer.setup != 0) return SaveOutcome::Failed;
     State().saveCancelled = answer.saveCanceled;
     if (answer.saveCanceled) return SaveOutcome::Cancelled;
-    handover().CurrentSymbolName = answer.symbolName;
-    const int32_t error = symbols::SaveSymbolToLibrary(currentLibraryPath(), answer.symbolName);
+    symbol_editor_window::handover().CurrentSymbolName = answer.symbolName;
+    const int32_t error = symbols::SaveSymbolToLibrary(symbol_editor_window::currentLibraryPath(), answer.symbolName);
     lblSymbolName->setText(answer.symbolName);
     shell::WaitMouseRelease();
     return error == 0 ? SaveOutcome::Saved : SaveOutcome::Failed;
@@ -163,7 +164,7 @@ frmSymbolEditor::SaveOutcome frmSymbolEditor::saveSymbolUnderNewName() {
 
 void frmSymbolEditor::clearAllFrames() {
     if (State().working.size() > 1 &&
-        ask("Do you wish to have all frames cleared?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        symbol_editor_window::ask("Do you wish to have all frames cleared?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     symbols::ResetEditorSymbol(State());
@@ -188,35 +189,35 @@ void frmSymbolEditor::showFrame(int32_t frame) {
     state.currentFrame = frame;
     symbols::RemoveGroupContainer(state);
     symbols::ClearAllSelections(state);
-    lblCurrentFrame->setText(Texts.frameCaption(handover().CurrentSymbolClass, frame));
+    lblCurrentFrame->setText(Texts.frameCaption(symbol_editor_window::handover().CurrentSymbolClass, frame));
     DrawFramePicture(picOriginal, frame, 0, state.reference);
     ReDrawScreens();
 }
 
 // The dialog may change the option that the switched points' tips follow.
 void frmSymbolEditor::Command1_Click(int32_t index) {
-    if (index != kPropertiesButton) return;
+    if (index != symbol_editor_window::kPropertiesButton) return;
     dropSelection();
     ShowStatusText();
     ReDrawScreens();
     symbols::ShowSymbolProperties();
-    SetSwitchedPointTips(handover().CurrentSymbolClass);
+    SetSwitchedPointTips(symbol_editor_window::handover().CurrentSymbolClass);
 }
 
 void frmSymbolEditor::refreshMenus() {
     symbols::SetArcStep(State(), 0);
     activateWindow();
     setFocus();
-    mnuFileSave->setEnabled(hasName());
+    mnuFileSave->setEnabled(symbol_editor_window::hasName());
 }
 
 int32_t frmSymbolEditor::AskToSaveChanges() {
     const symbols::SymbolEditorState& state = State();
     if (!symbols::DrawObjectsDiffer(state.working, state.reference) &&
-        !symbols::SymbolPropertiesDiffer(handover().CurrentSymbolProperties, state.referenceProperties)) {
+        !symbols::SymbolPropertiesDiffer(symbol_editor_window::handover().CurrentSymbolProperties, state.referenceProperties)) {
         return 0;
     }
-    switch (ask("The current symbol has changed. Would you like to save the changes?",
+    switch (symbol_editor_window::ask("The current symbol has changed. Would you like to save the changes?",
                 MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES:
         return 1;
@@ -264,9 +265,11 @@ void frmSymbolEditor::unloadWindow() {
     shell::ProcessPendingEvents();
 }
 
+// Escape is the editor's own key, never the dialog's Cancel.
 void frmSymbolEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Form_KeyPress(27);
         return;
     }
     FormDialog::keyPressEvent(event);

@@ -167,7 +167,7 @@ TEST_F(SymbolEditorScreens, OnlyTheCurrentFrameOfListZeroIsDrawnWithoutDraggedOb
     add(otherFrame);
     add(otherList);
     add(object(4, {12, 12, 20, 20}, QBColor(3), QBColor(3), symbols::kObjectBeingDragged));
-    add(object(4, {22, 22, 28, 28}, QBColor(5), QBColor(5), symbols::kObjectGroupContainer));
+    add(object(4, {22, 22, 28, 28}, QBColor(5), QBColor(5), tr10::kObjectGroupContainer));
     editor().ReDrawScreens();
     EXPECT_TRUE(pictureColours().empty());
     editor().ShowObjectCount();
@@ -207,7 +207,7 @@ TEST_F(SymbolEditorScreens, ATextBoxShowsItsTextInADarkYellowFrameOrDarkGreyWhen
 TEST_F(SymbolEditorScreens, TheCurrentObjectsHandlesAreSevenPixelBoxesInTheirUnits) {
     // Half the width is 10 units, so the top and bottom middles have handles;
     // half the height is 7, below 8, so the sides' middles have none.
-    add(object(3, {5, 5, 25, 20, 0, 0, 0, 0, 0, 1}, QBColor(0), 0, symbols::kObjectCurrent));
+    add(object(3, {5, 5, 25, 20, 0, 0, 0, 0, 0, 1}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
     editor().ReDrawScreens();
     const std::vector<QPoint> handles = {{5, 5}, {15, 5}, {25, 5}, {25, 20}, {15, 20}, {5, 20}};
     for (const QPoint& unit : handles) {
@@ -314,13 +314,13 @@ TEST_F(SymbolEditorScreens, TheTimerShowsTheUnitUnderTheCursorAndNothingOffTheGr
 TEST_F(SymbolEditorScreens, TheStatusLineFollowsTheToolTheArcStepAndTheCurrentObject) {
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Pointer");
-    add(object(3, {5, 5, 25, 20}, QBColor(0), 0, symbols::kObjectCurrent));
+    add(object(3, {5, 5, 25, 20}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Rectangle selected.");
     grid().setCursor(Qt::SizeAllCursor);
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Move Rectangle.");
-    state().working[1].status = symbols::kObjectGroupContainer;
+    state().working[1].status = tr10::kObjectGroupContainer;
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Move group.");
     state().currentTool = 7;

@@ -1,16 +1,16 @@
 // Running an editing mode in the drag loop.
 
-#include "app/editing/editing_mode.h"
+#include "app/base/editing_mode.h"
 
 #include "app/base/key_state.h"
 
-namespace editing {
+namespace shell {
 
 void RunEditingMode(EditingMode& mode) {
     mode.Start();
     const auto pass = [&mode] { mode.Pass(); };
-    if (mode.LeftButtonOnly()) shell::RunLeftButtonDragLoop(pass);
-    else shell::RunDragLoop(pass);
+    if (mode.LeftButtonOnly()) RunLeftButtonDragLoop(pass);
+    else RunDragLoop(pass);
     mode.Finish();
 }
 
@@ -19,4 +19,4 @@ void WaitForRelease() {
     RunEditingMode(wait);
 }
 
-} // namespace editing
+} // namespace shell

@@ -1,9 +1,9 @@
-// Editing modes: what one press in a diagram pane starts (place, wire, band,
-// drag, tool, move, resize, ...), each a small class with named steps that the
-// poll runs in the one drag loop while the button is down.
+// Editing modes: what one press in a diagram pane or on the symbol editor's
+// grid starts (place, wire, band, drag, tool, move, resize, ...), each a small
+// class with named steps run in the one drag loop while the button is down.
 #pragma once
 
-namespace editing {
+namespace shell {
 
 class EditingMode {
 public:
@@ -29,4 +29,4 @@ class ReleaseWait final : public EditingMode {};
 // Waits for the release as a mode of its own.
 void WaitForRelease();
 
-} // namespace editing
+} // namespace shell
