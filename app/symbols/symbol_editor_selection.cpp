@@ -19,4 +19,12 @@ void ClearAllSelections(SymbolEditorState& state) {
     RESETALLRESIZEFLAGSTOOFF(state.workingTableId, static_cast<int32_t>(state.working.size()) - 1);
 }
 
+// Placeholders until the selection is built.
+void BuildGroupContainer(SymbolEditorState&) {}
+void PromoteSingleSelection(SymbolEditorState&) {}
+int32_t SelectedObjectCount(const SymbolEditorState&) { return 0; }
+int32_t HitTestObject(const SymbolEditorState&, int32_t, PanePoint) { return 0; }
+void SelectObjectAt(SymbolEditorState&, int32_t, bool) {}
+void DeleteSelectedObjects(SymbolEditorState&) {}
+
 } // namespace symbols

@@ -98,6 +98,14 @@ public:
     // Escape: one arc step back, else every selection dropped.
     void EscapePressed();
 
+    // ---- Keys read while they are down (symbol_editor_keys.cpp) ----
+    // Tab: the next object of the frame (Shift: the previous) becomes current.
+    void CheckForTabKey();
+    // Escape: every selection dropped.
+    void CheckForEscKey();
+    // Delete: the selected objects deleted.
+    void CheckForDelKey();
+
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFile = nullptr;
