@@ -90,13 +90,13 @@ public:
     // The arc box's ellipse drawn in white into the working picture and the
     // grid refreshed from it: the arc's points are to be picked.
     void ShowArcBox();
+    // Escape: one arc step back, else every selection dropped.
+    void EscapePressed();
 
     // ---- Selection, dragging and resizing (symbol_editor_pointer.cpp) ----
     void PointerButtonSelect(int32_t button, bool shift);
     // The grid's cursor (and the status line while no button is down) follow the pointer.
     void PicDrawingGrid_MouseMove();
-    // Escape: one arc step back, else every selection dropped.
-    void EscapePressed();
 
     // ---- Keys read while they are down (symbol_editor_keys.cpp) ----
     // Tab: the next object of the frame (Shift: the previous) becomes current.

@@ -6,4 +6,3 @@
 void frmSymbolEditor::wirePointer() {}
 void frmSymbolEditor::PicDrawingGrid_MouseMove() {}
 void frmSymbolEditor::PointerButtonSelect(int32_t, bool) {}
-void frmSymbolEditor::EscapePressed() {}

@@ -9,3 +9,4 @@ void frmSymbolEditor::SetColourPanelsForTool(int32_t) {}
 void frmSymbolEditor::DrawButtonSelect(int32_t) {}
 void frmSymbolEditor::PickArcPoint() {}
 void frmSymbolEditor::ShowArcBox() {}
+void frmSymbolEditor::EscapePressed() {}
