@@ -106,6 +106,11 @@ public:
     // Delete: the selected objects deleted.
     void CheckForDelKey();
 
+    // ---- The display properties of the selected objects (symbol_editor_display_properties.cpp) ----
+    // Opens the display properties dialog for the selected objects and gives
+    // them what it returns.
+    void DisplayPropertiesForm();
+
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFile = nullptr;
