@@ -44,7 +44,9 @@ QString unpackText(int32_t packed) {
 int32_t packText(const QString& text) {
     const std::string bytes = platform::text::toCp1252(text.left(kPackedCharacters));
     uint32_t packed = 0;
-    for (size_t j = 0; j < bytes.size(); ++j) packed |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[j])) << (8 * j);
+    for (size_t j = 0; j < bytes.size(); ++j) {
+        packed |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[j])) << (8 * j);
+    }
     return static_cast<int32_t>(packed);
 }
 

@@ -213,7 +213,9 @@ void frmSymbolObjectProperties::Setup(int32_t edit, int32_t run, int32_t print, 
     fraText->setVisible(showText != 0);
     if (showText != 0 && text != symbols::kUnchangedText) Text1->setText(text);
     fraFontSize->setVisible(showFontSize);
-    if (showFontSize && fontSize > 0) cmbFontSize->setCurrentIndex(shell::FindListItem(cmbFontSize, QString::number(fontSize)));
+    if (showFontSize && fontSize > 0) {
+        cmbFontSize->setCurrentIndex(shell::FindListItem(cmbFontSize, QString::number(fontSize)));
+    }
     const int32_t height = showText == 0 && !showFontSize ? kClientHeight - kTextRowHeight : kClientHeight;
     SetClientTwips(kClientWidth, height);
     Picture2->setGeometry(rect());
@@ -308,7 +310,10 @@ void frmSymbolObjectProperties::clearResults() {
     PRV_TextboxText = symbols::kUnchangedText;
 }
 
-void frmSymbolObjectProperties::QueryUnloadByCloseBox() { clearResults(); }
+void frmSymbolObjectProperties::QueryUnloadByCloseBox() {
+    clearResults();
+    shell::WaitMouseRelease();
+}
 
 void frmSymbolObjectProperties::done(int result) {
     PRV_FormLoaded = 0;
