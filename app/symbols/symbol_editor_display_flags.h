@@ -18,7 +18,7 @@ inline constexpr int32_t kNotTurnedWithSymbolBit = 3;
 inline constexpr int32_t kDisplayFlagBits = 4;
 
 // A text box's text that means "leave the text as it is".
-inline const QString kUnchangedText = QStringLiteral("   ");
+inline constexpr char kUnchangedText[] = "   ";
 
 // The bit's value (0 or 1) shared by every selected object (status 1 or 2)
 // of objects 1.., -1 when two differ or none is selected.
