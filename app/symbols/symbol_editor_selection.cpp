@@ -35,7 +35,11 @@ DrawingObjectShort& objectAt(SymbolEditorState& state, int32_t index) {
     return state.working[static_cast<size_t>(index)];
 }
 
-bool isSelected(const DrawingObjectShort& object) { return object.status == kSelected || object.status == kOneOfSeveral; }
+bool isSelected(const DrawingObjectShort& object) {
+    return object.status == kSelected || object.status == kOneOfSeveral;
+}
+bool isContainer(const DrawingObjectShort& object) { return object.status == kContainer; }
+bool isOneOfSeveral(const DrawingObjectShort& object) { return object.status == kOneOfSeveral; }
 
 DrawingObjectShort containerOver(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY) {
     DrawingObjectShort container{};
@@ -65,7 +69,7 @@ bool inEditedFrame(const DrawingObjectShort& object, int32_t frame) {
 }
 
 bool triedByHitTest(const DrawingObjectShort& object, int32_t frame) {
-    return inEditedFrame(object, frame) && object.status != kContainer;
+    return inEditedFrame(object, frame) && !isContainer(object);
 }
 
 int32_t lastObjectColouring(platform::Handle surface, const SymbolEditorState& state, int32_t frame, PanePoint unit) {
@@ -75,6 +79,17 @@ int32_t lastObjectColouring(platform::Handle surface, const SymbolEditorState& s
     }
     return 0;
 }
+
+// Pixel (0, 0) starts black, so only a drawn object can turn it red.
+int32_t hitOnSurface(platform::Handle surface, const SymbolEditorState& state, int32_t frame, PanePoint unit) {
+    const int32_t drawMode = gdi::setROP2(surface, gdi::R2_COPYPEN);
+    gdi::setPixel(surface, 0, 0, kMissColour);
+    const int32_t hit = lastObjectColouring(surface, state, frame, unit);
+    gdi::setROP2(surface, drawMode);
+    return hit;
+}
+
+void makeCurrent(SymbolEditorState& state, int32_t index) { objectAt(state, index).status = kSelected; }
 
 // A Shift-click on an object not selected: it joins the selection, which
 // becomes a group.
@@ -96,10 +111,11 @@ void leaveSelection(SymbolEditorState& state, int32_t index) {
     else BuildGroupContainer(state);
 }
 
+// Any other status (an object being dragged) is left alone.
 void shiftSelect(SymbolEditorState& state, int32_t index, int32_t selected) {
-    const int16_t status = objectAt(state, index).status;
-    if (status == 0) joinSelection(state, index, selected);
-    else if (isSelected(objectAt(state, index))) leaveSelection(state, index);
+    const DrawingObjectShort& object = objectAt(state, index);
+    if (object.status == 0) joinSelection(state, index, selected);
+    else if (isSelected(object)) leaveSelection(state, index);
 }
 
 // The first object of the frame met stepping from `from` by `step`, within 1..count.
@@ -113,8 +129,8 @@ int32_t firstInFrameFrom(const SymbolEditorState& state, int32_t from, int32_t s
 } // namespace symbol_editor_selection
 
 void RemoveGroupContainer(SymbolEditorState& state) {
-    const auto container = std::find_if(state.working.begin() + 1, state.working.end(),
-                                        [](const DrawingObjectShort& object) { return object.status == symbol_editor_selection::kContainer; });
+    const auto container =
+        std::find_if(state.working.begin() + 1, state.working.end(), symbol_editor_selection::isContainer);
     if (container == state.working.end()) return;
     state.working.erase(container);
     LendWorkingList(state);
@@ -131,7 +147,7 @@ void BuildGroupContainer(SymbolEditorState& state) {
     int32_t maxY = 0;
     bool any = false;
     for (size_t n = 1; n < state.working.size(); ++n) {
-        if (state.working[n].status != symbol_editor_selection::kOneOfSeveral) continue;
+        if (!symbol_editor_selection::isOneOfSeveral(state.working[n])) continue;
         GETOBJECTBOUNDRIES(&state.working[n], &minX, &minY, &maxX, &maxY);
         any = true;
     }
@@ -142,8 +158,8 @@ void BuildGroupContainer(SymbolEditorState& state) {
 }
 
 void PromoteSingleSelection(SymbolEditorState& state) {
-    const auto first = std::find_if(state.working.begin() + 1, state.working.end(),
-                                    [](const DrawingObjectShort& object) { return object.status == symbol_editor_selection::kOneOfSeveral; });
+    const auto first =
+        std::find_if(state.working.begin() + 1, state.working.end(), symbol_editor_selection::isOneOfSeveral);
     if (first != state.working.end()) first->status = symbol_editor_selection::kSelected;
 }
 
@@ -155,11 +171,7 @@ int32_t SelectedObjectCount(const SymbolEditorState& state) {
 int32_t HitTestObject(const SymbolEditorState& state, int32_t frame, PanePoint unit) {
     PictureBox* scratch = shell::Program().windows.ScratchPicture;
     if (scratch == nullptr) return 0;
-    const platform::Handle surface = scratch->hDC();
-    const int32_t drawMode = symbol_editor_selection::gdi::setROP2(surface, symbol_editor_selection::gdi::R2_COPYPEN);
-    symbol_editor_selection::gdi::setPixel(surface, 0, 0, symbol_editor_selection::kMissColour);
-    const int32_t hit = symbol_editor_selection::lastObjectColouring(surface, state, frame, unit);
-    symbol_editor_selection::gdi::setROP2(surface, drawMode);
+    const int32_t hit = symbol_editor_selection::hitOnSurface(scratch->hDC(), state, frame, unit);
     shell::ResetScratchPicture();
     return hit;
 }
@@ -168,18 +180,17 @@ void SelectObjectAt(SymbolEditorState& state, int32_t index, bool shift) {
     RemoveGroupContainer(state);
     if (index < 1 || index > symbol_editor_selection::objectCount(state)) return;
     const int32_t selected = SelectedObjectCount(state);
-    if (selected == 0) {
-        symbol_editor_selection::objectAt(state, index).status = symbol_editor_selection::kSelected;
-    } else if (shift) {
+    if (shift && selected > 0) {
         symbol_editor_selection::shiftSelect(state, index, selected);
-    } else {
-        ClearAllSelections(state);
-        symbol_editor_selection::objectAt(state, index).status = symbol_editor_selection::kSelected;
+        return;
     }
+    ClearAllSelections(state);
+    symbol_editor_selection::makeCurrent(state, index);
 }
 
 void DeleteSelectedObjects(SymbolEditorState& state) {
-    const auto kept = std::remove_if(state.working.begin() + 1, state.working.end(), symbol_editor_selection::isSelected);
+    const auto kept =
+        std::remove_if(state.working.begin() + 1, state.working.end(), symbol_editor_selection::isSelected);
     state.working.erase(kept, state.working.end());
     LendWorkingList(state);
 }
