@@ -10,6 +10,8 @@
 #include "app/symbols/symbol_editor_objects.h"
 #include "app/symbols/symbol_editor_pictures.h"
 #include "app/symbols/symbol_editor_texts_file.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/objects.h"
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
 #include "tests/support/scripted_input.h"
@@ -213,8 +215,10 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     click({14, 13});
     EXPECT_EQ(state().arcStep, 1) << "off the outline";
     EXPECT_EQ(gridImage(), shown);
+    EXPECT_EQ(grid().cursor().shape(), Qt::ArrowCursor);
     click({24, 13});
     EXPECT_EQ(state().arcStep, 2);
+    EXPECT_EQ(grid().cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(grid().Point(244 - 4, 134 - 3), kWhite) << "the marker's square";
     EXPECT_EQ(grid().Point(244, 134), 0) << "the marker's cross";
     EXPECT_EQ(grid().Point(244 - 3, 134 - 3), 0);
@@ -375,9 +379,16 @@ TEST_F(SymbolEditorToolsTest, TheUncalledHelpersDrawTheStripAnArcAndSetTheFillSt
     EXPECT_EQ(editor().picModified->Point(14, 6), QBColor(4)) << "the end point";
     EXPECT_EQ(editor().picModified->Point(4, 13), kWhite) << "the left of the ellipse is not on the arc";
 
+    using namespace platform::gdi;
+    const platform::Handle picture = editor().picModified->hDC();
     editor().SetPictureFillStyle(1);
-    RECTANGLEABS(static_cast<int32_t>(editor().picModified->hDC()), 0, 0, 3, 3, 0, 0, 1);
-    EXPECT_EQ(editor().picModified->Point(1, 1), kWhite);
+    EXPECT_EQ(currentObject(picture, ObjectKind::Brush), getStockObject(StockObject::NullBrush)) << "transparent";
+    state().fillColor = 12;
+    editor().SetPictureFillStyle(0);
+    const auto* brush = platform::handles().find<Brush>(currentObject(picture, ObjectKind::Brush));
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->fill, Brush::Fill::Solid);
+    EXPECT_EQ(static_cast<int32_t>(brush->colour), QBColor(12)) << "solid in the fill colour";
 }
 
 TEST_F(SymbolEditorToolsTest, PickArcPointsPicksBothPointsInOneLoopOrStopsOnEscape) {
