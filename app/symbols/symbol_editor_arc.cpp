@@ -17,7 +17,6 @@ namespace symbol_editor_arc {
 
 constexpr int32_t kBlack = 0;
 constexpr int32_t kMarkerReach = 4;
-constexpr int32_t kMarkingOffset = 4;
 
 // Pixel (0, 0) of the surface set black, then the ellipse drawn so that the
 // unit lands there: white there means the outline covers the unit.
@@ -49,8 +48,9 @@ bool UnitOnArcOutline(const SymbolEditorState& state, PanePoint unit) {
 void DrawArcPointMarker(platform::Handle grid, PanePoint unit) {
     using symbol_editor_arc::kMarkerReach;
     const auto dc = static_cast<int32_t>(grid);
-    const int32_t x = unit.x * kGridPixelsPerUnit + symbol_editor_arc::kMarkingOffset;
-    const int32_t y = unit.y * kGridPixelsPerUnit + symbol_editor_arc::kMarkingOffset;
+    const PanePoint marking = UnitToGridPixel(unit);
+    const int32_t x = marking.x;
+    const int32_t y = marking.y;
     const int32_t drawMode = platform::gdi::setROP2(grid, platform::gdi::R2_COPYPEN);
     RECTANGLEFILLABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, shell::kWhite,
                      shell::kWhite, 0, 1);

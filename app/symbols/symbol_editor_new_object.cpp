@@ -23,9 +23,6 @@ constexpr int32_t kPreviewCorner = 70;
 constexpr int32_t kLineTool = 2;
 constexpr int32_t kSmallestArcBox = 2;
 
-// The grid pixel a unit's previews start and end at.
-int32_t markingPixel(int32_t unit) { return kGridPixelsPerUnit * unit + 4; }
-
 bool sameUnit(PanePoint a, PanePoint b) { return a.x == b.x && a.y == b.y; }
 
 // The preview of the tool's object from the anchor to the unit, drawn in the
@@ -57,9 +54,10 @@ public:
 
 private:
     void drawPreview(PanePoint unit) const {
+        const PanePoint from = UnitToGridPixel(m_anchor);
+        const PanePoint to = UnitToGridPixel(unit);
         DRAWCURRENTOBJECT(static_cast<int32_t>(m_grid.hDC()), m_tool, 0, 1, kPreviewCorner,
-                          shell::QBColor(kPreviewColour), markingPixel(m_anchor.x), markingPixel(m_anchor.y),
-                          markingPixel(unit.x), markingPixel(unit.y), 1.0f);
+                          shell::QBColor(kPreviewColour), from.x, from.y, to.x, to.y, 1.0f);
     }
 
     PictureBox& m_grid;
@@ -91,8 +89,7 @@ NewObjectOutcome keepArcBox(SymbolEditorState& state, const std::array<PanePoint
 
 PanePoint GridUnitUnderCursor(const PictureBox& grid, int32_t gridSize) {
     const QPoint pixel = grid.mapFromGlobal(shell::CursorAndWindowUnderIt().screen);
-    const int32_t last = gridSize * kGridPixelsPerUnit - 2;
-    PanePoint unit{std::clamp(pixel.x(), 0, last), std::clamp(pixel.y(), 0, last)};
+    PanePoint unit = ClampGridPixel({pixel.x(), pixel.y()}, gridSize);
     PixelToUnit(unit);
     return unit;
 }
