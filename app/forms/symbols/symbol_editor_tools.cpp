@@ -130,26 +130,26 @@ void frmSymbolEditor::SSRibbon1_MouseDown(int32_t tool) {
 }
 
 void frmSymbolEditor::SetColourPanelsForTool(int32_t tool) {
-    using namespace symbol_editor_tools;
+    namespace here = symbol_editor_tools;
     if (tool == 0) {
         for (QLabel* panel : SSPanel8) panel->setEnabled(false);
         return;
     }
     for (QLabel* panel : SSPanel8) panel->setEnabled(true);
-    SSPanel8[kPenSwatch]->setText(penCaption(tool));
-    const bool fill = takesFill(tool);
-    SSPanel8[kFillSwatch]->setText(" Fill");
-    SSPanel8[kFillSwatch]->setVisible(fill);
-    lblColorUsageDisplay[kFillSwatch]->setVisible(fill);
-    QLabel* pen = lblColorUsageDisplay[kPenSwatch];
-    pen->resize(shell::TwipsToPixels(fill ? kNarrowSwatchTwips : kWideSwatchTwips), pen->height());
-    SetCurrentColour(kPenSwatch, State().penColor);
-    SetCurrentColour(kFillSwatch, State().fillColor);
+    SSPanel8[here::kPenSwatch]->setText(here::penCaption(tool));
+    const bool fill = here::takesFill(tool);
+    SSPanel8[here::kFillSwatch]->setText(" Fill");
+    SSPanel8[here::kFillSwatch]->setVisible(fill);
+    lblColorUsageDisplay[here::kFillSwatch]->setVisible(fill);
+    QLabel* pen = lblColorUsageDisplay[here::kPenSwatch];
+    pen->resize(shell::TwipsToPixels(fill ? here::kNarrowSwatchTwips : here::kWideSwatchTwips), pen->height());
+    SetCurrentColour(here::kPenSwatch, State().penColor);
+    SetCurrentColour(here::kFillSwatch, State().fillColor);
 }
 
 void frmSymbolEditor::picPaletteFrame_MouseDown(int32_t button, QPoint at) {
-    using namespace symbol_editor_tools;
-    if (!SSPanel8[kPenSwatch]->isEnabled()) return;
+    namespace here = symbol_editor_tools;
+    if (!SSPanel8[here::kPenSwatch]->isEnabled()) return;
     QRect cell;
     const int32_t colour = shell::GetPaletteCellAtPoint(at.x(), at.y(), symbols::SymbolPaletteLayout(), cell);
     if (colour < 0) return;
@@ -157,8 +157,10 @@ void frmSymbolEditor::picPaletteFrame_MouseDown(int32_t button, QPoint at) {
     const int32_t drawMode = platform::gdi::setROP2(strip, platform::gdi::R2_COPYPEN);
     RECTANGLEABS(static_cast<int32_t>(strip), cell.left(), cell.top(), cell.right(), cell.bottom(), shell::kWhite, 0, 1);
     platform::gdi::setROP2(strip, drawMode);
-    if (button == kLeftButton) SetCurrentColour(kPenSwatch, colour);
-    if (button == kRightButton && !lblColorUsageDisplay[kFillSwatch]->isHidden()) SetCurrentColour(kFillSwatch, colour);
+    if (button == here::kLeftButton) SetCurrentColour(here::kPenSwatch, colour);
+    if (button == here::kRightButton && !lblColorUsageDisplay[here::kFillSwatch]->isHidden()) {
+        SetCurrentColour(here::kFillSwatch, colour);
+    }
 }
 
 void frmSymbolEditor::picPaletteFrame_MouseUp() { DrawToolPalette(); }

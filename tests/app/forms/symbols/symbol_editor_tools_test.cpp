@@ -35,8 +35,6 @@ using shell::Program;
 using shell::QBColor;
 using testing_support::InputStep;
 
-constexpr int32_t kWhite = 0xFFFFFF;
-
 // The editor on a new symbol, shown and active, with the input filter that
 // keeps the button and cursor state, a hit-test surface standing in for the
 // main window's, and presses scripted on its widgets.
@@ -109,7 +107,7 @@ protected:
         std::set<std::pair<int32_t, int32_t>> units;
         for (int32_t y = 0; y < 31; ++y) {
             for (int32_t x = 0; x < 31; ++x) {
-                if (black.Point(x, y) == kWhite) units.insert({x, y});
+                if (black.Point(x, y) == shell::kWhite) units.insert({x, y});
             }
         }
         return units;
@@ -201,7 +199,7 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     const std::set<std::pair<int32_t, int32_t>> outline = ellipseUnits();
     ASSERT_FALSE(outline.empty());
     for (const auto& unit : outline) {
-        EXPECT_EQ(grid().Point(unit.first * 10 + 4, unit.second * 10 + 4), kWhite) << "the ellipse shows";
+        EXPECT_EQ(grid().Point(unit.first * 10 + 4, unit.second * 10 + 4), shell::kWhite) << "the ellipse shows";
     }
     EXPECT_EQ(state().working.size(), 1u) << "no object before the points";
     for (int32_t y = 0; y < 31; ++y) {
@@ -219,7 +217,7 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     click({24, 13});
     EXPECT_EQ(state().arcStep, 2);
     EXPECT_EQ(grid().cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(grid().Point(244 - 4, 134 - 3), kWhite) << "the marker's square";
+    EXPECT_EQ(grid().Point(244 - 4, 134 - 3), shell::kWhite) << "the marker's square";
     EXPECT_EQ(grid().Point(244, 134), 0) << "the marker's cross";
     EXPECT_EQ(grid().Point(244 - 3, 134 - 3), 0);
     click({14, 6});
@@ -351,8 +349,8 @@ TEST_F(SymbolEditorToolsTest, ThePaletteFramesThePressedCellAndSetsThePenOrTheFi
         if (c.tool == 0) {
             EXPECT_EQ(palette.Surface(), strip) << "ignored with the pointer";
         } else {
-            EXPECT_EQ(palette.Point(3, top), kWhite) << "the white frame";
-            EXPECT_EQ(palette.Point(22, top + 19), kWhite);
+            EXPECT_EQ(palette.Point(3, top), shell::kWhite) << "the white frame";
+            EXPECT_EQ(palette.Point(22, top + 19), shell::kWhite);
             EXPECT_EQ(palette.Point(12, top + 10), QBColor(c.cell));
         }
         QTest::mouseRelease(&palette, c.button, {}, cellCentre(c.cell));
@@ -377,7 +375,7 @@ TEST_F(SymbolEditorToolsTest, TheUncalledHelpersDrawTheStripAnArcAndSetTheFillSt
     state().penColor = 4;
     editor().DrawTestArc();
     EXPECT_EQ(editor().picModified->Point(14, 6), QBColor(4)) << "the end point";
-    EXPECT_EQ(editor().picModified->Point(4, 13), kWhite) << "the left of the ellipse is not on the arc";
+    EXPECT_EQ(editor().picModified->Point(4, 13), shell::kWhite) << "the left of the ellipse is not on the arc";
 
     using namespace platform::gdi;
     const platform::Handle picture = editor().picModified->hDC();
