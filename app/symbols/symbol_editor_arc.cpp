@@ -59,9 +59,14 @@ void DrawArcPointMarker(platform::Handle grid, PanePoint unit) {
     platform::gdi::setROP2(grid, drawMode);
 }
 
-ArcPick PickArcPointAt(SymbolEditorState& state, PanePoint unit) {
-    if ((state.arcStep != 1 && state.arcStep != 2) || !UnitOnArcOutline(state, unit)) return ArcPick::Off;
+bool StoreArcPoint(SymbolEditorState& state, PanePoint unit) {
+    if ((state.arcStep != 1 && state.arcStep != 2) || !UnitOnArcOutline(state, unit)) return false;
     state.arcPoints[static_cast<size_t>(state.arcStep - 1)] = unit;
+    return true;
+}
+
+ArcPick PickArcPointAt(SymbolEditorState& state, PanePoint unit) {
+    if (!StoreArcPoint(state, unit)) return ArcPick::Off;
     if (state.arcStep == 1) {
         SetArcStep(state, 2);
         return ArcPick::StartPicked;
@@ -70,11 +75,27 @@ ArcPick PickArcPointAt(SymbolEditorState& state, PanePoint unit) {
     return ArcPick::ArcBuilt;
 }
 
-int32_t BuildPickedArc(SymbolEditorState& state) {
+int32_t ReshapedArc(const SymbolEditorState& state) {
     const auto count = static_cast<int32_t>(state.working.size()) - 1;
-    const int32_t reshaped = count < 1 ? 0 : FINDOBJECTWITHSTATUS(state.workingTableId, count, 0, kObjectBeingDragged, 0);
-    const int32_t built = AddObjectProcedure(state, reshaped, kArcObject, state.arcBox[0], state.arcBox[1]);
+    return count < 1 ? 0 : FINDOBJECTWITHSTATUS(state.workingTableId, count, 0, kObjectBeingDragged, 0);
+}
+
+void RestoreReshapedArc(SymbolEditorState& state) {
+    const int32_t reshaped = ReshapedArc(state);
     if (reshaped > 0) state.working[static_cast<size_t>(reshaped)].status = 0;
+}
+
+// A re-shaped arc keeps its own colour, as a resized object does, rather
+// than taking the current pen.
+int32_t BuildPickedArc(SymbolEditorState& state) {
+    const int32_t reshaped = ReshapedArc(state);
+    const int32_t colour = state.working[static_cast<size_t>(reshaped)].color1;
+    const int32_t built = AddObjectProcedure(state, reshaped, kArcObject, state.arcBox[0], state.arcBox[1]);
+    if (reshaped > 0) {
+        DrawingObjectShort& arc = state.working[static_cast<size_t>(reshaped)];
+        arc.color1 = colour;
+        arc.status = 0;
+    }
     SetArcStep(state, 0);
     return built;
 }

@@ -32,8 +32,18 @@ enum class ArcPick {
     ArcBuilt,
 };
 
+// In arc step 1 or 2, a unit on the outline is kept as the step's point
+// (start or end); false, and nothing kept, off it.
+bool StoreArcPoint(SymbolEditorState& state, PanePoint unit);
+
 // A press on the unit in arc step 1 or 2.
 ArcPick PickArcPointAt(SymbolEditorState& state, PanePoint unit);
+
+// The arc being re-shaped (status 8), 0 for none.
+int32_t ReshapedArc(const SymbolEditorState& state);
+
+// The arc being re-shaped keeps its old shape and is no longer hidden.
+void RestoreReshapedArc(SymbolEditorState& state);
 
 // The arc of the picked box and points: the object being re-shaped (status
 // 8), which gets status 0, or else a new one; then no arc step. The arc's

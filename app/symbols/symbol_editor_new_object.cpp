@@ -69,11 +69,6 @@ private:
     int32_t m_drawMode = platform::gdi::R2_COPYPEN;
 };
 
-// The two corners with the smaller x and y first.
-std::array<PanePoint, 2> ordered(PanePoint a, PanePoint b) {
-    return {PanePoint{std::min(a.x, b.x), std::min(a.y, b.y)}, PanePoint{std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
 bool atLeast(const std::array<PanePoint, 2>& box, int32_t units) {
     return box[1].x - box[0].x >= units && box[1].y - box[0].y >= units;
 }
@@ -86,6 +81,10 @@ NewObjectOutcome keepArcBox(SymbolEditorState& state, const std::array<PanePoint
 }
 
 } // namespace symbol_editor_new_object
+
+std::array<PanePoint, 2> OrderedBox(PanePoint a, PanePoint b) {
+    return {PanePoint{std::min(a.x, b.x), std::min(a.y, b.y)}, PanePoint{std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
 
 PanePoint GridUnitUnderCursor(const PictureBox& grid, int32_t gridSize) {
     const QPoint pixel = grid.mapFromGlobal(shell::CursorAndWindowUnderIt().screen);
@@ -106,7 +105,7 @@ NewObjectOutcome AddDraggedObject(SymbolEditorState& state, int32_t tool, PanePo
         AddObjectProcedure(state, 0, tool, start, end);
         return NewObjectOutcome::Redraw;
     }
-    const std::array<PanePoint, 2> box = here::ordered(start, end);
+    const std::array<PanePoint, 2> box = OrderedBox(start, end);
     if (tool == kArcObject) return here::keepArcBox(state, box);
     if (here::atLeast(box, 1)) AddObjectProcedure(state, 0, tool, box[0], box[1]);
     return NewObjectOutcome::Redraw;

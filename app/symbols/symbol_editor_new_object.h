@@ -6,6 +6,7 @@
 #include "app/symbols/symbol_editor_state.h"
 #include "tr10.h"
 
+#include <array>
 #include <cstdint>
 
 class PictureBox;
@@ -15,6 +16,9 @@ namespace symbols {
 // The unit under the screen cursor on the grid, its pixel first held to
 // 0..gridSize x 10 - 2.
 PanePoint GridUnitUnderCursor(const PictureBox& grid, int32_t gridSize);
+
+// The two corners with the smaller x and y first.
+std::array<PanePoint, 2> OrderedBox(PanePoint a, PanePoint b);
 
 // What the window shows after a new object's drag.
 enum class NewObjectOutcome {

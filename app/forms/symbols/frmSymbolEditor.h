@@ -231,6 +231,8 @@ private:
     bool m_gridPressRunning = false;
     // ---- symbol_editor_tools.cpp ----
     void wireTools();
+    void stepArcBack();
+    bool takeArcPointPress();
     // ---- symbol_editor_pointer.cpp ----
     void wirePointer();
 

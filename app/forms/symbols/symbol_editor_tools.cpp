@@ -20,8 +20,6 @@
 #include "platform/user/input_state.h"
 
 #include <QEvent>
-#include <algorithm>
-#include <map>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QThread>
@@ -95,14 +93,10 @@ private:
     frmSymbolEditor& m_editor;
 };
 
-// The brush a fill style selects: none for transparent, else one solid
-// brush per colour, kept for the program's life as stock objects are.
+// The brush a fill style selects: none for transparent, else a new solid one.
 platform::Handle fillBrush(int32_t style, int32_t colour) {
     if (style == kTransparentFill) return platform::gdi::getStockObject(platform::gdi::StockObject::NullBrush);
-    static std::map<int32_t, platform::Handle> solid;
-    platform::Handle& brush = solid[colour];
-    if (brush == 0) brush = platform::gdi::createSolidBrush(static_cast<platform::gdi::ColorRef>(colour));
-    return brush;
+    return platform::gdi::createSolidBrush(static_cast<platform::gdi::ColorRef>(colour));
 }
 
 bool escapeDown() { return (platform::user::asyncKeyState(platform::user::VK_ESCAPE) & platform::user::kKeyDownBit) != 0; }
@@ -176,8 +170,11 @@ void frmSymbolEditor::DrawToolPalette() {
     shell::DrawColorPaletteGrid(picPaletteFrame->hDC(), symbols::SymbolPaletteLayout());
 }
 
+// The brush it replaces is deleted: a solid one made here before (stock
+// brushes are never deleted).
 void frmSymbolEditor::SetPictureFillStyle(int32_t style) {
-    platform::gdi::selectObject(picModified->hDC(), symbol_editor_tools::fillBrush(style, shell::QBColor(State().fillColor)));
+    const platform::Handle brush = symbol_editor_tools::fillBrush(style, shell::QBColor(State().fillColor));
+    platform::gdi::deleteObject(platform::gdi::selectObject(picModified->hDC(), brush));
 }
 
 void frmSymbolEditor::DrawTestArc() {
@@ -226,47 +223,38 @@ void frmSymbolEditor::ShowArcBox() {
 }
 
 void frmSymbolEditor::EscapePressed() {
-    symbols::SymbolEditorState& state = State();
-    if (state.arcStep == 0) {
-        symbols::RemoveGroupContainer(state);
-        symbols::ClearAllSelections(state);
+    if (State().arcStep == 0) {
+        symbols::RemoveGroupContainer(State());
+        symbols::ClearAllSelections(State());
         ReDrawScreens();
         PicDrawingGrid->setCursor(Qt::ArrowCursor);
     } else {
-        symbols::SetArcStep(state, state.arcStep - 1);
-        if (state.arcStep == 0) {
-            for (DrawingObjectShort& object : state.working) {
-                if (object.status == symbols::kObjectBeingDragged) object.status = 0;
-            }
-        }
-        ReDrawScreens();
-        if (state.arcStep == 1) ShowArcBox();
+        stepArcBack();
     }
     ShowStatusText();
+}
+
+// Back at step 1 the start point is picked again on the ellipse shown anew;
+// back at step 0 an arc being re-shaped keeps its old shape.
+void frmSymbolEditor::stepArcBack() {
+    symbols::SetArcStep(State(), State().arcStep - 1);
+    if (State().arcStep == 0) symbols::RestoreReshapedArc(State());
+    ReDrawScreens();
+    if (State().arcStep == 1) ShowArcBox();
 }
 
 // The grid's own presses are passed over meanwhile: this loop reads the button itself.
 int32_t frmSymbolEditor::PickArcPoints(PanePoint corner1, PanePoint corner2, PanePoint& start, PanePoint& end) {
     symbols::SymbolEditorState& state = State();
-    state.arcBox = {PanePoint{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)},
-                    PanePoint{std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)}};
+    state.arcBox = symbols::OrderedBox(corner1, corner2);
     symbols::SetArcStep(state, 1);
     ShowArcBox();
     const bool pressRunning = m_gridPressRunning;
     m_gridPressRunning = true;
-    int32_t picked = 0;
-    while (picked == 0 && !symbol_editor_tools::escapeDown()) {
+    bool picked = false;
+    while (!picked && !symbol_editor_tools::escapeDown()) {
         shell::ProcessPendingEvents();
-        if (GETMOUSEBUTTON() == symbol_editor_tools::kLeftButton && shell::CursorAndWindowUnderIt().window == PicDrawingGrid) {
-            const PanePoint unit = symbols::GridUnitUnderCursor(*PicDrawingGrid, state.gridSize);
-            if (symbols::UnitOnArcOutline(state, unit)) {
-                state.arcPoints[static_cast<size_t>(state.arcStep - 1)] = unit;
-                symbols::DrawArcPointMarker(PicDrawingGrid->hDC(), unit);
-                if (state.arcStep == 2) picked = -1;
-                symbols::SetArcStep(state, 2);
-            }
-            shell::WaitForRelease();
-        }
+        picked = takeArcPointPress();
         QThread::msleep(1);
     }
     start = state.arcPoints[0];
@@ -274,5 +262,24 @@ int32_t frmSymbolEditor::PickArcPoints(PanePoint corner1, PanePoint corner2, Pan
     m_gridPressRunning = pressRunning;
     symbols::SetArcStep(state, 0);
     ReDrawScreens();
-    return picked;
+    return picked ? -1 : 0;
+}
+
+// A left press on the grid's ellipse keeps its point and marks it; true
+// once that was the end point. Every press waits for its release.
+bool frmSymbolEditor::takeArcPointPress() {
+    if (GETMOUSEBUTTON() != symbol_editor_tools::kLeftButton ||
+        shell::CursorAndWindowUnderIt().window != PicDrawingGrid) {
+        return false;
+    }
+    symbols::SymbolEditorState& state = State();
+    const PanePoint unit = symbols::GridUnitUnderCursor(*PicDrawingGrid, state.gridSize);
+    const bool kept = symbols::StoreArcPoint(state, unit);
+    const bool endPoint = kept && state.arcStep == 2;
+    if (kept) {
+        symbols::DrawArcPointMarker(PicDrawingGrid->hDC(), unit);
+        symbols::SetArcStep(state, 2);
+    }
+    shell::WaitForRelease();
+    return endPoint;
 }

@@ -250,6 +250,7 @@ TEST_F(SymbolEditorToolsTest, AnArcBeingReshapedIsRebuiltInPlaceOrKeepsItsShapeO
     arc.group = 1;
     arc.kind = 7;
     arc.status = symbols::kObjectBeingDragged;
+    arc.color1 = QBColor(4);
     const std::array<int16_t, 8> old = {4, 6, 24, 20, 24, 13, 14, 6};
     std::copy(old.begin(), old.end(), arc.values);
     symbols::AppendWorkingObject(state(), arc);
@@ -269,6 +270,7 @@ TEST_F(SymbolEditorToolsTest, AnArcBeingReshapedIsRebuiltInPlaceOrKeepsItsShapeO
     click({12, 2});
     ASSERT_EQ(state().working.size(), 2u) << "rebuilt in place";
     EXPECT_EQ(state().working[1].status, 0);
+    EXPECT_EQ(state().working[1].color1, QBColor(4)) << "its own colour, not the current black pen";
     EXPECT_EQ((std::vector<int16_t>(state().working[1].values, state().working[1].values + 8)),
               (std::vector<int16_t>{2, 2, 22, 22, 22, 12, 12, 2}));
 }
