@@ -195,13 +195,19 @@ TEST_F(SymbolEditorToolsTest, TheFrameFullMessageRefusesTheNextObjectThroughTheW
 }
 
 TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllipse) {
+    // A black box under the arc, so that the white ellipse shows against it.
+    state().fillColor = 0;
+    symbols::AddObjectProcedure(state(), 0, 4, {0, 0}, {30, 30});
     startArc();
     const std::set<std::pair<int32_t, int32_t>> outline = ellipseUnits();
     ASSERT_FALSE(outline.empty());
-    for (const auto& unit : outline) {
-        EXPECT_EQ(grid().Point(unit.first * 10 + 4, unit.second * 10 + 4), shell::kWhite) << "the ellipse shows";
+    for (int32_t y = 1; y < 30; ++y) {
+        for (int32_t x = 1; x < 30; ++x) {
+            EXPECT_EQ(grid().Point(x * 10 + 4, y * 10 + 4), outline.count({x, y}) == 1 ? shell::kWhite : 0)
+                << "the ellipse shows white, and only it, at " << x << ", " << y;
+        }
     }
-    EXPECT_EQ(state().working.size(), 1u) << "no object before the points";
+    EXPECT_EQ(state().working.size(), 2u) << "no object before the points";
     for (int32_t y = 0; y < 31; ++y) {
         for (int32_t x = 0; x < 31; ++x) {
             EXPECT_EQ(symbols::UnitOnArcOutline(state(), {x, y}), outline.count({x, y}) == 1) << x << ", " << y;
@@ -222,8 +228,8 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     EXPECT_EQ(grid().Point(244 - 3, 134 - 3), 0);
     click({14, 6});
     EXPECT_EQ(state().arcStep, 0);
-    ASSERT_EQ(state().working.size(), 2u);
-    const DrawingObjectShort& arc = state().working[1];
+    ASSERT_EQ(state().working.size(), 3u);
+    const DrawingObjectShort& arc = state().working[2];
     EXPECT_EQ(arc.kind, 7);
     EXPECT_EQ((std::vector<int16_t>(arc.values, arc.values + 8)), (std::vector<int16_t>{4, 6, 24, 20, 24, 13, 14, 6}));
     EXPECT_EQ(arc.status, 0);
