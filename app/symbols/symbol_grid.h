@@ -14,4 +14,13 @@ inline constexpr int32_t kGridPixelsPerUnit = 10;
 // in unit p div 10).
 void PixelToUnit(PanePoint& point);
 
+// The unit's marking point on the grid: the pixel 4 into the unit, where
+// previews and bands start and end.
+int32_t UnitToGridPixel(int32_t unit);
+PanePoint UnitToGridPixel(PanePoint unit);
+
+// The pixel held inside a grid of `gridSize` units: 0 .. gridSize x 10 - 2
+// on both axes, so that it always lies in one of the grid's units.
+PanePoint ClampGridPixel(PanePoint pixel, int32_t gridSize);
+
 } // namespace symbols
