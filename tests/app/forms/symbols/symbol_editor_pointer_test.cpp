@@ -202,6 +202,37 @@ TEST_F(SymbolEditorPointerTest, TheCurrentObjectsMoveAreaDragsItKeptInsideTheGri
     }
 }
 
+TEST_F(SymbolEditorPointerTest, AGroupsContainerDragsEveryMemberAndStopsAtTheEdge) {
+    struct Case {
+        const char* name;
+        QPoint to;
+        Box first, second, container;
+    };
+    // Members (2, 2)-(6, 6) and (10, 10)-(14, 14) under their container, pressed at (8, 8).
+    const Case cases[] = {
+        {"by the pointer's distance", {12, 10}, {6, 4, 10, 8}, {14, 12, 18, 16}, {6, 4, 18, 16}},
+        {"stopped at 30 and 0", {29, 1}, {18, 0, 22, 4}, {26, 8, 30, 12}, {18, 0, 30, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbols::ResetEditorSymbol(state());
+        add(3, {2, 2, 6, 6}, tr10::kObjectOneOfSeveralSelected);
+        add(4, {10, 10, 14, 14}, tr10::kObjectOneOfSeveralSelected);
+        const int32_t container = add(3, {2, 2, 14, 14}, tr10::kObjectGroupContainer);
+        object(container).group = -1;
+        m_statusSeen.clear();
+        recordStatusWhileDragging();
+        dragOnGrid(unitPixel(8, 8), {unitPixel(c.to.x(), c.to.y())});
+        EXPECT_EQ(boxOf(1), c.first);
+        EXPECT_EQ(boxOf(2), c.second);
+        EXPECT_EQ(boxOf(container), c.container);
+        EXPECT_EQ(object(1).status, tr10::kObjectOneOfSeveralSelected);
+        EXPECT_EQ(object(container).status, tr10::kObjectGroupContainer);
+        EXPECT_TRUE(statusSeen("Moving group ..."));
+        expectGridAsRedrawn();
+    }
+}
+
 TEST_F(SymbolEditorPointerTest, AHandleResizesFromTheFixedCornerAndAMiddleHandleChangesOneSide) {
     struct Case {
         const char* name;
