@@ -30,5 +30,9 @@ int32_t HitTestObject(const SymbolEditorState& state, int32_t frame, PanePoint u
 void SelectObjectAt(SymbolEditorState& state, int32_t index, bool shift);
 // Removes every object with status 1 or 2; later objects move up.
 void DeleteSelectedObjects(SymbolEditorState& state);
+// The object of the current frame (and the editor's picture list) after
+// object `from`, or before it when backwards, wrapping round at either end;
+// 0 when the frame has none.
+int32_t NeighbourObjectInFrame(const SymbolEditorState& state, int32_t from, bool backwards);
 
 } // namespace symbols
