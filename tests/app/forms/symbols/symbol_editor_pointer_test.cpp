@@ -9,6 +9,7 @@
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
+#include "app/symbols/symbol_editor_selection.h"
 #include "app/symbols/symbol_editor_texts_file.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
@@ -301,6 +302,104 @@ TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerWaits
     EXPECT_EQ(state().arcBox[1].y, 10);
     EXPECT_EQ(object(arc).status, symbols::kObjectBeingDragged) << "hidden until its points are picked";
     EXPECT_EQ(std::memcmp(object(arc).values, before.values, sizeof before.values), 0);
+}
+
+TEST_F(SymbolEditorPointerTest, ABandSelectsOnlyWhatLiesWhollyInsideIt) {
+    struct Case {
+        const char* name;
+        QPoint from, to;
+        std::vector<int16_t> statuses; // of the box, the dot, the line and the far box
+        bool container;
+    };
+    const Case cases[] = {
+        {"round one box: it is current", {1, 1}, {8, 8}, {1, 0, 0, 0}, false},
+        {"round nothing", {8, 1}, {9, 9}, {0, 0, 0, 0}, false},
+        {"drawn backwards round the dot", {14, 14}, {11, 11}, {0, 1, 0, 0}, false},
+        {"half over the far box and across the line", {18, 1}, {23, 29}, {0, 0, 0, 0}, false},
+        {"round three", {1, 1}, {27, 14}, {2, 2, 2, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbols::ResetEditorSymbol(state());
+        add(3, {2, 2, 6, 6});
+        add(1, {12, 12, 12, 12});
+        add(2, {16, 4, 26, 10});
+        add(4, {20, 20, 28, 28});
+        dragOnGrid(unitPixel(c.from.x(), c.from.y()), {unitPixel(c.to.x(), c.to.y())});
+        for (int32_t index = 1; index <= 4; ++index) EXPECT_EQ(object(index).status, c.statuses[index - 1]) << index;
+        const bool containerLast = state().working.size() == 6 && state().working.back().status == 4;
+        EXPECT_EQ(containerLast, c.container);
+        expectGridAsRedrawn();
+    }
+}
+
+TEST_F(SymbolEditorPointerTest, PressingAnUnselectedObjectSelectsAndDragsItInOneGesture) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        Box box;
+        QPoint from, to;
+        Box moved;
+    };
+    const Case cases[] = {
+        {"a filled box inside", 4, {5, 5, 10, 8}, {7, 6}, {12, 10}, {10, 9, 15, 12}},
+        {"a line drawn upwards, on its end", 2, {5, 12, 10, 6}, {5, 12}, {8, 14}, {8, 14, 13, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbols::ResetEditorSymbol(state());
+        const int32_t other = add(3, {20, 20, 25, 25}, tr10::kObjectSelectedWithHandles);
+        const int32_t index = add(c.kind, c.box);
+        dragOnGrid(unitPixel(c.from.x(), c.from.y()), {unitPixel(c.to.x(), c.to.y())});
+        EXPECT_EQ(boxOf(index), c.moved);
+        EXPECT_EQ(object(index).status, tr10::kObjectSelectedWithHandles);
+        EXPECT_EQ(object(other).status, 0);
+        expectGridAsRedrawn();
+    }
+}
+
+TEST_F(SymbolEditorPointerTest, ShiftClicksJoinAndLeaveTheGroupWhoseContainerIsLast) {
+    const int32_t first = add(4, {2, 2, 6, 6});
+    const int32_t second = add(4, {10, 10, 14, 14});
+    const std::vector<int32_t> shift{platform::user::VK_SHIFT};
+    dragOnGrid(unitPixel(4, 4), {unitPixel(20, 20)}, 1, shift);
+    EXPECT_EQ(object(first).status, tr10::kObjectSelectedWithHandles) << "the first Shift-click makes it current";
+    EXPECT_EQ(boxOf(first), (Box{2, 2, 6, 6})) << "but does not drag it";
+    dragOnGrid(unitPixel(12, 12), {unitPixel(20, 20)}, 1, shift);
+    EXPECT_EQ(boxOf(second), (Box{10, 10, 14, 14})) << "a Shift-press only joins";
+    EXPECT_EQ(object(first).status, tr10::kObjectOneOfSeveralSelected);
+    EXPECT_EQ(object(second).status, tr10::kObjectOneOfSeveralSelected);
+    ASSERT_EQ(state().working.size(), 4U);
+    EXPECT_EQ(state().working.back().status, tr10::kObjectGroupContainer);
+    EXPECT_EQ(state().working.back().group, -1);
+    EXPECT_EQ(boxOf(3), (Box{2, 2, 14, 14}));
+
+    dragOnGrid(unitPixel(12, 12), {}, 1, shift);
+    EXPECT_EQ(object(second).status, 0);
+    EXPECT_EQ(object(first).status, tr10::kObjectSelectedWithHandles) << "the one left is current";
+    EXPECT_EQ(state().working.size(), 3U) << "no container for one";
+}
+
+TEST_F(SymbolEditorPointerTest, TheRightButtonSelectsAnUnselectedObjectAndOnEmptySpaceDropsAGroup) {
+    const int32_t first = add(4, {2, 2, 6, 6}, tr10::kObjectSelectedWithHandles);
+    const int32_t second = add(4, {10, 10, 14, 14});
+    dragOnGrid(unitPixel(12, 12), {unitPixel(20, 20)}, 2);
+    EXPECT_EQ(object(second).status, tr10::kObjectSelectedWithHandles);
+    EXPECT_EQ(object(first).status, 0);
+    EXPECT_EQ(boxOf(second), (Box{10, 10, 14, 14})) << "the right button never drags";
+
+    dragOnGrid(unitPixel(12, 12), {}, 2);
+    EXPECT_EQ(object(second).status, tr10::kObjectSelectedWithHandles) << "a selected object stays as it is";
+    dragOnGrid(unitPixel(25, 25), {}, 2);
+    EXPECT_EQ(object(second).status, tr10::kObjectSelectedWithHandles) << "empty space keeps a single selection";
+
+    object(first).status = tr10::kObjectOneOfSeveralSelected;
+    object(second).status = tr10::kObjectOneOfSeveralSelected;
+    symbols::BuildGroupContainer(state());
+    dragOnGrid(unitPixel(25, 25), {}, 2);
+    EXPECT_EQ(object(first).status, 0);
+    EXPECT_EQ(object(second).status, 0);
+    EXPECT_EQ(state().working.size(), 3U) << "the container is gone";
 }
 
 TEST_F(SymbolEditorPointerTest, TheCursorShowsTheHotSpotUnderThePointer) {
