@@ -9,6 +9,7 @@
 #include "app/symbols/symbol_editor_state.h"
 #include "app/symbols/symbol_editor_texts_file.h"
 
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -95,6 +96,23 @@ public:
     void ShowArcBox();
     // Escape: one arc step back, else every selection dropped.
     void EscapePressed();
+    // The colour strip's presses: a cell framed in white while pressed; the
+    // left button takes it as the pen colour, the right as the fill colour
+    // while the fill swatch shows. Buttons as for the grid.
+    void picPaletteFrame_MouseDown(int32_t button, QPoint at);
+    void picPaletteFrame_MouseUp();
+    // Swatch 0 (pen) or 1 (fill) takes the standard colour, which becomes current.
+    void SetCurrentColour(int32_t swatch, int32_t standardColour);
+    // The colour strip drawn afresh.
+    void DrawToolPalette();
+    // The fill style (0 solid in the fill colour, 1 transparent) of the
+    // working picture's device context.
+    void SetPictureFillStyle(int32_t style);
+    // The arc of the arc box and points drawn in the pen colour into the working picture.
+    void DrawTestArc();
+    // The two points of an arc in the box picked on the grid as one loop:
+    // -1 with both points, 0 when Escape cancelled.
+    int32_t PickArcPoints(PanePoint corner1, PanePoint corner2, PanePoint& start, PanePoint& end);
 
     // ---- Selection, dragging and resizing (symbol_editor_pointer.cpp) ----
     void PointerButtonSelect(int32_t button, bool shift);
@@ -187,7 +205,6 @@ private:
     void loadWindow();
     void connectCommands();
     void showOpenedSymbol(const QString& shownName);
-    void choosePointerTool();
     // Save: under the symbol's name, else through the save-as dialog.
     SaveOutcome saveSymbol();
     SaveOutcome saveSymbolUnderNewName();

@@ -78,7 +78,7 @@ void frmSymbolEditor::loadWindow() {
     showOpenedSymbol(symbols::OpenHandedOverSymbol(state));
     shell::DrawColorPaletteGrid(picPaletteFrame->hDC(), symbols::SymbolPaletteLayout());
     ShowObjectCount();
-    choosePointerTool();
+    SSRibbon1_MouseDown(0);
     fraFrame->setTitle(symbols::FrameCountCaption(state.frameCount));
     Timer2->start();
     shell::CenterFormOnScreen(this);
@@ -112,17 +112,6 @@ void frmSymbolEditor::showOpenedSymbol(const QString& shownName) {
     lblCurrentFrame->setText(Texts.frameCaption(symbolClass, 1));
     for (QPushButton* button : cmdPictureScroll) button->setEnabled(state.frameCount != 1);
     lblClassName->setText(symbols::SymbolClassLabel(symbol_editor_window::handover().CurrentSymbolClassType, symbolClass));
-}
-
-// The tools themselves come later; the pointer is chosen as a press on its
-// button chooses it, with both colour panels off.
-void frmSymbolEditor::choosePointerTool() {
-    dropSelection();
-    for (size_t tool = 0; tool < SSRibbon1.size(); ++tool) SSRibbon1[tool]->setChecked(tool == 0);
-    State().currentTool = 0;
-    ReDrawScreens();
-    for (QLabel* panel : SSPanel8) panel->setEnabled(false);
-    ShowStatusText();
 }
 
 void frmSymbolEditor::dropSelection() {

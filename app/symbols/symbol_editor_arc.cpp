@@ -1,0 +1,82 @@
+// Picking an arc's points on the outline of its box's ellipse, and building
+// the arc from them.
+
+#include "app/symbols/symbol_editor_arc.h"
+
+#include "app/base/picture_box.h"
+#include "app/base/program_state.h"
+#include "app/base/scratch_picture.h"
+#include "app/base/standard_colors.h"
+#include "app/symbols/draw_object_record.h"
+#include "app/symbols/symbol_editor_objects.h"
+#include "app/symbols/symbol_grid.h"
+#include "platform/gdi/device_context.h"
+
+namespace symbols {
+namespace symbol_editor_arc {
+
+constexpr int32_t kBlack = 0;
+constexpr int32_t kMarkerReach = 4;
+constexpr int32_t kMarkingOffset = 4;
+
+// Pixel (0, 0) of the surface set black, then the ellipse drawn so that the
+// unit lands there: white there means the outline covers the unit.
+bool outlineCoversOrigin(PictureBox& surface, const std::array<PanePoint, 2>& box, PanePoint unit) {
+    const platform::Handle deviceContext = surface.hDC();
+    const int32_t drawMode = platform::gdi::setROP2(deviceContext, platform::gdi::R2_COPYPEN);
+    RECTANGLEFILLABS(static_cast<int32_t>(deviceContext), 0, 0, 0, 0, kBlack, kBlack, 0, 1);
+    DrawArcBoxEllipse(deviceContext, box, PanePoint{-unit.x, -unit.y});
+    const bool covered = surface.Point(0, 0) == shell::kWhite;
+    platform::gdi::setROP2(deviceContext, drawMode);
+    return covered;
+}
+
+} // namespace symbol_editor_arc
+
+void DrawArcBoxEllipse(platform::Handle deviceContext, const std::array<PanePoint, 2>& box, PanePoint shift) {
+    ELLIPSEABS(static_cast<int32_t>(deviceContext), box[0].x + shift.x, box[0].y + shift.y, box[1].x + shift.x,
+               box[1].y + shift.y, shell::kWhite, 0, 1);
+}
+
+bool UnitOnArcOutline(const SymbolEditorState& state, PanePoint unit) {
+    PictureBox* surface = shell::Program().windows.ScratchPicture;
+    if (surface == nullptr) return false;
+    const bool covered = symbol_editor_arc::outlineCoversOrigin(*surface, state.arcBox, unit);
+    shell::ResetScratchPicture();
+    return covered;
+}
+
+void DrawArcPointMarker(platform::Handle grid, PanePoint unit) {
+    using symbol_editor_arc::kMarkerReach;
+    const auto dc = static_cast<int32_t>(grid);
+    const int32_t x = unit.x * kGridPixelsPerUnit + symbol_editor_arc::kMarkingOffset;
+    const int32_t y = unit.y * kGridPixelsPerUnit + symbol_editor_arc::kMarkingOffset;
+    const int32_t drawMode = platform::gdi::setROP2(grid, platform::gdi::R2_COPYPEN);
+    RECTANGLEFILLABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, shell::kWhite,
+                     shell::kWhite, 0, 1);
+    LINEABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, symbol_editor_arc::kBlack, 0, 1);
+    LINEABS(dc, x - kMarkerReach, y + kMarkerReach, x + kMarkerReach, y - kMarkerReach, symbol_editor_arc::kBlack, 0, 1);
+    platform::gdi::setROP2(grid, drawMode);
+}
+
+ArcPick PickArcPointAt(SymbolEditorState& state, PanePoint unit) {
+    if ((state.arcStep != 1 && state.arcStep != 2) || !UnitOnArcOutline(state, unit)) return ArcPick::Off;
+    state.arcPoints[static_cast<size_t>(state.arcStep - 1)] = unit;
+    if (state.arcStep == 1) {
+        SetArcStep(state, 2);
+        return ArcPick::StartPicked;
+    }
+    BuildPickedArc(state);
+    return ArcPick::ArcBuilt;
+}
+
+int32_t BuildPickedArc(SymbolEditorState& state) {
+    const auto count = static_cast<int32_t>(state.working.size()) - 1;
+    const int32_t reshaped = count < 1 ? 0 : FINDOBJECTWITHSTATUS(state.workingTableId, count, 0, kObjectBeingDragged, 0);
+    const int32_t built = AddObjectProcedure(state, reshaped, kArcObject, state.arcBox[0], state.arcBox[1]);
+    if (reshaped > 0) state.working[static_cast<size_t>(reshaped)].status = 0;
+    SetArcStep(state, 0);
+    return built;
+}
+
+} // namespace symbols
