@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -282,26 +283,32 @@ TEST_F(SymbolEditorPointerTest, AResizedObjectKeepsItsOwnColoursAndATextBoxItsTe
     EXPECT_EQ(object(text).color1, QBColor(kRed));
 }
 
-TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerWaitsForItsPoints) {
-    const int32_t arc = add(7, {5, 5, 15, 15}, tr10::kObjectSelectedWithHandles);
-    object(arc).values[4] = 10;
-    object(arc).values[5] = 5;
-    object(arc).values[6] = 5;
-    object(arc).values[7] = 10;
+TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerIsRebuiltFromNewPoints) {
+    const int32_t arc = add(7, {4, 6, 14, 14}, tr10::kObjectSelectedWithHandles);
+    const std::array<int16_t, 4> points{14, 10, 9, 6};
+    std::copy(points.begin(), points.end(), object(arc).values + 4);
     const DrawingObjectShort before = object(arc);
-    dragOnGrid(unitPixel(15, 15), {unitPixel(6, 6)});
+    dragOnGrid(unitPixel(14, 14), {unitPixel(5, 7)});
     EXPECT_EQ(std::memcmp(object(arc).values, before.values, sizeof before.values), 0);
     EXPECT_EQ(object(arc).status, tr10::kObjectSelectedWithHandles);
     EXPECT_EQ(state().arcStep, 0);
 
-    dragOnGrid(unitPixel(15, 15), {unitPixel(10, 10)});
+    dragOnGrid(unitPixel(14, 14), {unitPixel(24, 20)});
     EXPECT_EQ(state().arcStep, 1);
-    EXPECT_EQ(state().arcBox[0].x, 5);
-    EXPECT_EQ(state().arcBox[0].y, 5);
-    EXPECT_EQ(state().arcBox[1].x, 10);
-    EXPECT_EQ(state().arcBox[1].y, 10);
+    EXPECT_EQ(state().arcBox[0].x, 4);
+    EXPECT_EQ(state().arcBox[0].y, 6);
+    EXPECT_EQ(state().arcBox[1].x, 24);
+    EXPECT_EQ(state().arcBox[1].y, 20);
     EXPECT_EQ(object(arc).status, symbols::kObjectBeingDragged) << "hidden until its points are picked";
-    EXPECT_EQ(std::memcmp(object(arc).values, before.values, sizeof before.values), 0);
+    EXPECT_EQ(grid().Point(unitPixel(24, 13).x(), unitPixel(24, 13).y()), QBColor(15)) << "the new box's ellipse";
+
+    dragOnGrid(unitPixel(24, 13), {});
+    dragOnGrid(unitPixel(14, 6), {});
+    EXPECT_EQ(state().arcStep, 0);
+    ASSERT_EQ(state().working.size(), 2U) << "rebuilt in place";
+    EXPECT_EQ((std::vector<int16_t>(object(arc).values, object(arc).values + 8)),
+              (std::vector<int16_t>{4, 6, 24, 20, 24, 13, 14, 6}));
+    EXPECT_EQ(object(arc).status, 0);
 }
 
 TEST_F(SymbolEditorPointerTest, ABandSelectsOnlyWhatLiesWhollyInsideIt) {
