@@ -25,7 +25,8 @@ constexpr int32_t kSolidPen = 0;
 constexpr int32_t kDottedPen = 2;
 constexpr int32_t kPreviewCorner = 70;
 constexpr int32_t kPreviewColour = 8;
-// What ISOBJECTINRUBBERBANDLONG answers for an object wholly inside the band.
+// What ISOBJECTINRUBBERBANDLONG answers for an object wholly inside the band;
+// a line that only meets it (2) or a box partly inside is not taken.
 constexpr int32_t kDotInside = -1;
 constexpr int32_t kLineInside = 10;
 constexpr int32_t kBoxInside = 17;
