@@ -27,6 +27,9 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class QToolButton;
+namespace symbols {
+struct PointerSurfaces;
+}
 
 class frmSymbolEditor : public FormDialog {
     Q_OBJECT
@@ -115,6 +118,8 @@ public:
     void PointerButtonSelect(int32_t button, bool shift);
     // The grid's cursor (and the status line while no button is down) follow the pointer.
     void PicDrawingGrid_MouseMove();
+    // The grid's cursor for the pixel over the object (0 none), set when it changes.
+    Qt::CursorShape UpdateGridCursor(PanePoint pixel, int32_t current);
 
     // ---- Keys read while they are down (symbol_editor_keys.cpp) ----
     // Tab: the next object of the frame (Shift: the previous) becomes current.
@@ -240,6 +245,15 @@ private:
     bool takeArcPointPress();
     // ---- symbol_editor_pointer.cpp ----
     void wirePointer();
+    // The grid pixel under the cursor, held inside the grid.
+    PanePoint gridPixelUnderCursor() const;
+    symbols::PointerSurfaces pointerSurfaces();
+    void leftPointerPress(PanePoint pixel, bool shift);
+    void rightPointerPress(PanePoint unit);
+    void rubberBandSelect(PanePoint unit);
+    void dragObject(int32_t index, PanePoint unit);
+    void resizeObject(int32_t index, int32_t handle);
+    void setGridCursor(Qt::CursorShape shape);
 
     // ---- symbol_editor_screens.cpp ----
     // Connects the timer, the scroll bars and the ruler surface to the pictures.
