@@ -85,6 +85,11 @@ void RestoreReshapedArc(SymbolEditorState& state) {
     if (reshaped > 0) state.working[static_cast<size_t>(reshaped)].status = 0;
 }
 
+void CancelArcStep(SymbolEditorState& state) {
+    RestoreReshapedArc(state);
+    SetArcStep(state, 0);
+}
+
 // A re-shaped arc keeps its own colour, as a resized object does, rather
 // than taking the current pen.
 int32_t BuildPickedArc(SymbolEditorState& state) {

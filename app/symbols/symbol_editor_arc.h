@@ -45,6 +45,10 @@ int32_t ReshapedArc(const SymbolEditorState& state);
 // The arc being re-shaped keeps its old shape and is no longer hidden.
 void RestoreReshapedArc(SymbolEditorState& state);
 
+// Ends any arc step, as choosing a tool, opening a menu, changing the frame
+// or the properties button do: an arc being re-shaped keeps its old shape.
+void CancelArcStep(SymbolEditorState& state);
+
 // The arc of the picked box and points: the object being re-shaped (status
 // 8), which gets status 0, or else a new one; then no arc step. The arc's
 // index, 0 when none could be added.

@@ -3,6 +3,7 @@
 
 #include "app/symbols/symbol_editor_display_flags.h"
 
+#include "app/symbols/symbol_editor_objects.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -37,17 +38,6 @@ QString unpackText(int32_t packed) {
     char text[kPackedCharacters + 1] = "    ";
     GETASCIIZSTRINGFROMLONGASCIICODE(packed, text);
     return platform::text::fromCp1252(text);
-}
-
-// Up to four single-byte characters, the first in the low byte, the bytes
-// after the last 0. Stands in for the tools' text packer until it lands.
-int32_t packText(const QString& text) {
-    const std::string bytes = platform::text::toCp1252(text.left(kPackedCharacters));
-    uint32_t packed = 0;
-    for (size_t j = 0; j < bytes.size(); ++j) {
-        packed |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[j])) << (8 * j);
-    }
-    return static_cast<int32_t>(packed);
 }
 
 } // namespace display_flags
@@ -114,7 +104,7 @@ void ApplyDisplayProperties(SymbolEditorState& state, const DisplayPropertiesCho
     if (result.fontSize != -1) SETHIGHLIGHTEDOBJECTSFONTSIZE(table, count, result.fontSize);
     const std::optional<size_t> textBox = display_flags::firstSelectedTextBox(state.working);
     if (choice.showText && result.text != kUnchangedText && textBox) {
-        state.working[*textBox].color2 = display_flags::packText(result.text);
+        state.working[*textBox].color2 = PackTextToLong(result.text);
     }
 }
 

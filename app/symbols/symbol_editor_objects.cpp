@@ -9,6 +9,7 @@
 #include "app/symbols/symbol_editor_pictures.h"
 #include "app/symbols/symbol_editor_symbol.h"
 #include "outside/convert/tr10convert.h"
+#include "platform/text/cp1252.h"
 
 #include <algorithm>
 #include <new>
@@ -100,9 +101,9 @@ int32_t AppendDrawObject(SymbolEditorState& state) {
 }
 
 int32_t PackTextToLong(const QString& text) {
-    const QByteArray codes = text.left(symbol_editor_objects::kLastPackedCharacters).toLatin1();
+    const std::string codes = platform::text::toCp1252(text.left(symbol_editor_objects::kLastPackedCharacters));
     uint32_t packed = 0;
-    for (qsizetype j = 0; j < codes.size(); ++j) packed |= static_cast<uint32_t>(static_cast<uint8_t>(codes[j])) << (8 * j);
+    for (size_t j = 0; j < codes.size(); ++j) packed |= static_cast<uint32_t>(static_cast<uint8_t>(codes[j])) << (8 * j);
     return static_cast<int32_t>(packed);
 }
 

@@ -8,6 +8,7 @@
 #include "app/base/record_packers.h"
 #include "app/base/standard_colors.h"
 #include "app/symbols/draw_object_record.h"
+#include "app/symbols/symbol_editor_new_object.h"
 #include "app/symbols/symbol_editor_objects.h"
 #include "app/symbols/symbol_editor_selection.h"
 #include "app/symbols/symbol_grid.h"
@@ -259,14 +260,10 @@ private:
     GridPreview m_preview;
 };
 
-std::pair<PanePoint, PanePoint> ordered(PanePoint a, PanePoint b) {
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
 // The arc's new box when it is more than one unit wide and high: it becomes
 // the arc box and the arc waits, hidden, for its points. True then.
 bool reshapeArc(SymbolEditorState& state, int32_t index, PanePoint fixed, PanePoint point) {
-    const auto [topLeft, bottomRight] = ordered(fixed, point);
+    const auto [topLeft, bottomRight] = OrderedBox(fixed, point);
     if (bottomRight.x - topLeft.x <= 1 || bottomRight.y - topLeft.y <= 1) {
         SetArcStep(state, 0);
         objectAt(state, index).status = tr10::kObjectSelectedWithHandles;

@@ -216,8 +216,13 @@ void frmSymbolEditor::PickArcPoint() {
     shell::WaitForRelease();
 }
 
+// Drawn inverted, as the drag that made the box left the picture, so that the
+// outline shows on the white picture as well as over drawn objects.
 void frmSymbolEditor::ShowArcBox() {
-    symbols::DrawArcBoxEllipse(picModified->hDC(), State().arcBox, PanePoint{0, 0});
+    const platform::Handle picture = picModified->hDC();
+    const int32_t drawMode = platform::gdi::setROP2(picture, platform::gdi::R2_NOT);
+    symbols::DrawArcBoxEllipse(picture, State().arcBox, PanePoint{0, 0});
+    platform::gdi::setROP2(picture, drawMode);
     picModified->update();
     StretchPictureToGrid();
 }

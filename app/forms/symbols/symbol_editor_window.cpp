@@ -12,6 +12,7 @@
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_messages.h"
+#include "app/symbols/symbol_editor_arc.h"
 #include "app/symbols/symbol_editor_opening.h"
 #include "app/symbols/symbol_editor_selection.h"
 #include "app/symbols/symbol_editor_symbol.h"
@@ -115,7 +116,7 @@ void frmSymbolEditor::showOpenedSymbol(const QString& shownName) {
 }
 
 void frmSymbolEditor::dropSelection() {
-    symbols::SetArcStep(State(), 0);
+    symbols::CancelArcStep(State());
     symbols::RemoveGroupContainer(State());
     symbols::ClearAllSelections(State());
 }
@@ -166,7 +167,7 @@ void frmSymbolEditor::clearAllFrames() {
 
 void frmSymbolEditor::cmdPictureScroll_Click(int32_t index) {
     symbols::SymbolEditorState& state = State();
-    symbols::SetArcStep(state, 0);
+    symbols::CancelArcStep(state);
     const int32_t frame = std::clamp(state.currentFrame + (index == 0 ? -1 : 1), 1, state.frameCount);
     if (frame != state.currentFrame) showFrame(frame);
     ShowObjectCount();
@@ -194,7 +195,7 @@ void frmSymbolEditor::Command1_Click(int32_t index) {
 }
 
 void frmSymbolEditor::refreshMenus() {
-    symbols::SetArcStep(State(), 0);
+    symbols::CancelArcStep(State());
     activateWindow();
     setFocus();
     mnuFileSave->setEnabled(symbol_editor_window::hasName());

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -300,7 +301,8 @@ TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerIsReb
     EXPECT_EQ(state().arcBox[1].x, 24);
     EXPECT_EQ(state().arcBox[1].y, 20);
     EXPECT_EQ(object(arc).status, symbols::kObjectBeingDragged) << "hidden until its points are picked";
-    EXPECT_EQ(grid().Point(unitPixel(24, 13).x(), unitPixel(24, 13).y()), QBColor(15)) << "the new box's ellipse";
+    EXPECT_EQ(grid().Point(unitPixel(24, 13).x(), unitPixel(24, 13).y()), QBColor(0))
+        << "the new box's ellipse, inverted on the white picture";
 
     dragOnGrid(unitPixel(24, 13), {});
     dragOnGrid(unitPixel(14, 6), {});
@@ -309,6 +311,32 @@ TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerIsReb
     EXPECT_EQ((std::vector<int16_t>(object(arc).values, object(arc).values + 8)),
               (std::vector<int16_t>{4, 6, 24, 20, 24, 13, 14, 6}));
     EXPECT_EQ(object(arc).status, 0);
+}
+
+// Choosing a tool, changing the frame or opening a menu ends the arc step:
+// an arc waiting for new points keeps its old shape and shows again.
+TEST_F(SymbolEditorPointerTest, AnArcStepCancelledElsewhereLeavesTheArcAsItWas) {
+    const std::vector<std::pair<const char*, std::function<void(frmSymbolEditor&)>>> cancels = {
+        {"a tool chosen", [](frmSymbolEditor& editor) { editor.SSRibbon1_MouseDown(2); }},
+        {"the frame buttons", [](frmSymbolEditor& editor) { editor.cmdPictureScroll_Click(1); }},
+        {"Properties...", [](frmSymbolEditor& editor) { editor.Command1_Click(2); }},
+    };
+    for (const auto& cancel : cancels) {
+        SCOPED_TRACE(cancel.first);
+        editor().SSRibbon1_MouseDown(0);
+        state().working.resize(1);
+        symbols::LendWorkingList(state());
+        const int32_t arc = add(7, {4, 6, 14, 14}, tr10::kObjectSelectedWithHandles);
+        const std::array<int16_t, 4> points{14, 10, 9, 6};
+        std::copy(points.begin(), points.end(), object(arc).values + 4);
+        const DrawingObjectShort before = object(arc);
+        dragOnGrid(unitPixel(14, 14), {unitPixel(24, 20)});
+        ASSERT_EQ(object(arc).status, symbols::kObjectBeingDragged);
+        cancel.second(editor());
+        EXPECT_EQ(state().arcStep, 0);
+        EXPECT_EQ(object(arc).status, 0);
+        EXPECT_EQ(std::memcmp(object(arc).values, before.values, sizeof before.values), 0);
+    }
 }
 
 TEST_F(SymbolEditorPointerTest, ABandSelectsOnlyWhatLiesWhollyInsideIt) {
