@@ -4,12 +4,10 @@
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/base/twips.h"
-#include "app/forms/symbols/frmSymbolEditor.h"
 #include "platform/user/input_state.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qstring_printer.h"
-#include "tests/support/shipped_class_types.h"
-#include "tests/support/widget_application.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,7 +30,7 @@ using shell::QBColor;
 constexpr int16_t kSeveral = tr10::kObjectOneOfSeveralSelected;
 constexpr int32_t kFullHeightTwips = 4080;
 
-DrawingObjectShort object(uint8_t kind, int32_t pen, int32_t fill, int16_t status = kSeveral, uint8_t flags = 0) {
+DrawingObjectShort madeObject(uint8_t kind, int32_t pen, int32_t fill, int16_t status = kSeveral, uint8_t flags = 0) {
     DrawingObjectShort made{};
     made.group = 1;
     made.kind = kind;
@@ -46,7 +44,7 @@ DrawingObjectShort object(uint8_t kind, int32_t pen, int32_t fill, int16_t statu
 }
 
 DrawingObjectShort textBox(int32_t packed, int16_t size, int16_t status = kSeveral) {
-    DrawingObjectShort made = object(tr10::kObjectTextBox, QBColor(0), packed, status);
+    DrawingObjectShort made = madeObject(tr10::kObjectTextBox, QBColor(0), packed, status);
     made.values[5] = size;
     return made;
 }
@@ -68,23 +66,8 @@ void pressCell(Dialog& dialog, Qt::MouseButton button, int32_t n) {
 void clickOk(Dialog& dialog) { QTest::mouseClick(dialog.Command1[0], Qt::LeftButton); }
 
 // A new symbol's editor with the objects the test puts into frame 1.
-class SymbolObjectPropertiesTest : public ::testing::Test {
+class SymbolObjectPropertiesTest : public testing_support::SymbolEditorTest {
 protected:
-    void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        shell::Program().reset();
-        testing_support::LoadShippedClasses();
-        symbols::SizeSymbolEditorTables();
-        platform::user::resetInputState();
-        shell::Program().symbols.NewSymbolFlag = 1;
-        shell::Program().symbols.CurrentSymbolClass = 6;
-        m_editor = std::make_unique<frmSymbolEditor>();
-    }
-    void TearDown() override {
-        m_editor.reset();
-        shell::Program().reset();
-    }
-
     symbols::EditorObjectList& objects() { return m_editor->State().working; }
     void add(std::initializer_list<DrawingObjectShort> made) {
         for (const DrawingObjectShort& one : made) symbols::AppendWorkingObject(m_editor->State(), one);
@@ -93,12 +76,10 @@ protected:
     void openDialog(const std::function<void(Dialog&)>& action) {
         testing_support::WhileShown<Dialog>([this] { m_editor->DisplayPropertiesForm(); }, action);
     }
-
-    std::unique_ptr<frmSymbolEditor> m_editor;
 };
 
 TEST_F(SymbolObjectPropertiesTest, OneLineHiddenWhileRunningShowsNoThereAndAShorterWindowWithoutText) {
-    add({object(tr10::kObjectLine, QBColor(4), QBColor(15), tr10::kObjectSelectedWithHandles, 0x02)});
+    add({madeObject(tr10::kObjectLine, QBColor(4), QBColor(15), tr10::kObjectSelectedWithHandles, 0x02)});
     openDialog([](Dialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Display Properties");
         EXPECT_EQ(dialog.fraRunning->title(), "Visible When Circuit Is Running");
@@ -119,9 +100,9 @@ TEST_F(SymbolObjectPropertiesTest, OneLineHiddenWhileRunningShowsNoThereAndAShor
 }
 
 TEST_F(SymbolObjectPropertiesTest, AFlagTheObjectsDoNotShareShowsNeitherOptionAndStaysUnlessChosen) {
-    add({object(tr10::kObjectLine, QBColor(4), QBColor(15), kSeveral, 0x04),
-         object(tr10::kObjectRectangle, QBColor(4), QBColor(15), kSeveral, 0x00),
-         object(tr10::kObjectLine, QBColor(4), QBColor(15), tr10::kObjectNormal, 0x00)});
+    add({madeObject(tr10::kObjectLine, QBColor(4), QBColor(15), kSeveral, 0x04),
+         madeObject(tr10::kObjectRectangle, QBColor(4), QBColor(15), kSeveral, 0x00),
+         madeObject(tr10::kObjectLine, QBColor(4), QBColor(15), tr10::kObjectNormal, 0x00)});
     openDialog([](Dialog& dialog) {
         EXPECT_EQ(checkedOption(dialog.optPrinting), -1);
         EXPECT_EQ(dialog.PRV_RetPrint, -1);
@@ -142,8 +123,8 @@ TEST_F(SymbolObjectPropertiesTest, AFlagTheObjectsDoNotShareShowsNeitherOptionAn
 }
 
 TEST_F(SymbolObjectPropertiesTest, AFilledAndAnUnfilledObjectOfferTheBorderColourAloneCentred) {
-    add({object(tr10::kObjectFilledRectangle, QBColor(4), QBColor(14)),
-         object(tr10::kObjectLine, QBColor(4), QBColor(14))});
+    add({madeObject(tr10::kObjectFilledRectangle, QBColor(4), QBColor(14)),
+         madeObject(tr10::kObjectLine, QBColor(4), QBColor(14))});
     openDialog([](Dialog& dialog) {
         EXPECT_EQ(dialog.lblInstructions->text(), "Use the left mouse button to select the color.");
         EXPECT_TRUE(dialog.SSPanel1[1]->isHidden());
@@ -162,9 +143,9 @@ TEST_F(SymbolObjectPropertiesTest, AFilledAndAnUnfilledObjectOfferTheBorderColou
 }
 
 TEST_F(SymbolObjectPropertiesTest, PalettePressesSetBorderAndFillOfEverySelectedObject) {
-    add({object(tr10::kObjectFilledRectangle, QBColor(4), QBColor(14)),
-         object(tr10::kObjectFilledEllipse, QBColor(1), QBColor(14)),
-         object(tr10::kObjectFilledEllipse, QBColor(1), QBColor(3), tr10::kObjectNormal)});
+    add({madeObject(tr10::kObjectFilledRectangle, QBColor(4), QBColor(14)),
+         madeObject(tr10::kObjectFilledEllipse, QBColor(1), QBColor(14)),
+         madeObject(tr10::kObjectFilledEllipse, QBColor(1), QBColor(3), tr10::kObjectNormal)});
     openDialog([](Dialog& dialog) {
         EXPECT_EQ(dialog.lblInstructions->text(), "Use the left mouse button to select the BORDER color and the "
                                                   "right mouse button to select the FILL Color.");

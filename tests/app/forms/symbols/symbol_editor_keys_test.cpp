@@ -1,16 +1,13 @@
 // The symbol editor's key reads on the real window: Tab steps the current
 // object through the frame, Escape drops the selection, Delete deletes it.
 
-#include "app/forms/symbols/frmSymbolEditor.h"
-
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_pictures.h"
 #include "app/symbols/symbol_editor_selection.h"
 #include "platform/user/input_state.h"
-#include "tests/support/shipped_class_types.h"
-#include "tests/support/widget_application.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -42,27 +39,8 @@ DrawingObjectShort boxAt(int16_t left, int16_t frame, int16_t status = 0) {
     return made;
 }
 
-class SymbolEditorKeys : public ::testing::Test {
+class SymbolEditorKeys : public testing_support::SymbolEditorTest {
 protected:
-    void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        shell::Program().reset();
-        testing_support::LoadShippedClasses();
-        symbols::SizeSymbolEditorTables();
-        platform::user::resetInputState();
-        shell::Program().symbols.NewSymbolFlag = 1;
-        shell::Program().symbols.CurrentSymbolClass = 6;
-        m_editor = std::make_unique<frmSymbolEditor>();
-    }
-    void TearDown() override {
-        m_editor.reset();
-        platform::user::setKeyQueryObserver({});
-        platform::user::resetInputState();
-        shell::Program().reset();
-    }
-
-    frmSymbolEditor& editor() { return *m_editor; }
-    symbols::SymbolEditorState& state() { return m_editor->State(); }
     // Statuses of objects 1..n, a group container included.
     std::vector<int16_t> statuses() {
         std::vector<int16_t> result;
@@ -93,7 +71,6 @@ protected:
         return reads;
     }
 
-    std::unique_ptr<frmSymbolEditor> m_editor;
 };
 
 TEST_F(SymbolEditorKeys, TabStepsTheCurrentObjectThroughTheFrameBothWaysAndWrapsRound) {

@@ -2,21 +2,11 @@
 // scripted input select, move, resize and band objects, and the grid's
 // cursor follows the current object's handles.
 
-#include "app/forms/symbols/frmSymbolEditor.h"
-
-#include "app/base/global_data_file.h"
-#include "app/base/input_filter.h"
-#include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_selection.h"
-#include "app/symbols/symbol_editor_texts_file.h"
 #include "platform/user/input_state.h"
-#include "platform/user/message_box.h"
-#include "tests/support/scripted_input.h"
-#include "tests/support/shipped_class_types.h"
-#include "tests/support/temporary_folder.h"
-#include "tests/support/widget_application.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,50 +38,17 @@ struct Box {
 // The pixel 4 into the unit, well inside it.
 QPoint unitPixel(int32_t x, int32_t y) { return {x * 10 + 4, y * 10 + 4}; }
 
-class SymbolEditorPointerTest : public ::testing::Test {
+class SymbolEditorPointerTest : public testing_support::SymbolEditorTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
-        Program().reset();
-        testing_support::LoadShippedClasses();
-        shell::GlobalDataFileContents contents;
-        ASSERT_EQ(shell::ReadGlobalDataFile(TRELLISANDE_DATA_FOLDER "/TLXGLB.DAT", contents),
-                  shell::GlobalDataReadResult::Read);
-        Program().tables.DrawingObjectTypeNames = contents.objectTypeNames;
-        symbols::SizeSymbolEditorTables();
-        // The load reads the frame captions and point tips from the program's folder.
-        Program().ApplicationFolders.ProgramFilesFolder = QString::fromStdString(m_folder.path());
-        ASSERT_EQ(symbols::WriteSymbolEditorTextsFile(QString::fromStdString(m_folder.file("SYMEDIT.DAT")), {}), 0);
-        platform::user::resetInputState();
-        m_scratch = std::make_unique<PictureBox>(2, nullptr);
-        m_scratch->resize(15, 15);
-        Program().windows.ScratchPicture = m_scratch.get();
-        Program().symbols.NewSymbolFlag = 1;
-        Program().symbols.CurrentSymbolClass = 6;
-        m_editor = std::make_unique<frmSymbolEditor>();
-        m_editor->show();
-        m_editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_editor.get()));
-        ASSERT_FALSE(state().loadFailed);
+        SymbolEditorTest::SetUp();
+        showEditor();
     }
     void TearDown() override {
-        EXPECT_TRUE(m_messages.requests().empty());
-        m_input.reset();
+        EXPECT_TRUE(m_place.messages().empty());
         Program().seams.ProcessEvents = nullptr;
-        m_editor.reset();
-        Program().windows.ScratchPicture = nullptr;
-        m_scratch.reset();
-        platform::user::resetInputState();
-        Program().reset();
+        SymbolEditorTest::TearDown();
     }
-
-    frmSymbolEditor& editor() { return *m_editor; }
-    symbols::SymbolEditorState& state() { return m_editor->State(); }
-    PictureBox& grid() { return *m_editor->PicDrawingGrid; }
-    DrawingObjectShort& object(int32_t index) { return state().working[static_cast<size_t>(index)]; }
 
     // An object of the current frame in red on yellow; its number.
     int32_t add(uint8_t kind, Box box, int16_t status = 0) {
@@ -110,6 +67,14 @@ protected:
         editor().ReDrawScreens();
         return index;
     }
+    // The current arc of the box (4, 6)-(14, 14) from (14, 10) to (9, 6); its number.
+    int32_t addCurrentArc() {
+        const int32_t arc = add(7, {4, 6, 14, 14}, tr10::kObjectSelectedWithHandles);
+        const std::array<int16_t, 4> points{14, 10, 9, 6};
+        std::copy(points.begin(), points.end(), object(arc).values + 4);
+        editor().ReDrawScreens();
+        return arc;
+    }
     Box boxOf(int32_t index) {
         const int16_t* v = object(index).values;
         return {v[0], v[1], v[2], v[3]};
@@ -121,8 +86,7 @@ protected:
                     std::vector<int32_t> keys = {}) {
         std::vector<InputStep> steps{{button, keys, &grid(), from, 2}};
         for (const QPoint& point : path) steps.push_back({button, keys, &grid(), point, 2});
-        m_input.emplace();
-        m_input->play(steps);
+        play(steps);
         QCoreApplication::processEvents();
     }
     // What the status line shows on each turn of the press's loop.
@@ -164,11 +128,6 @@ protected:
         return grid().cursor().shape();
     }
 
-    testing_support::TemporaryFolder m_folder;
-    platform::user::MessageBoxRecorder m_messages;
-    std::unique_ptr<PictureBox> m_scratch;
-    std::unique_ptr<frmSymbolEditor> m_editor;
-    std::optional<testing_support::ScriptedInput> m_input;
     std::vector<std::string> m_statusSeen;
 };
 
@@ -285,9 +244,7 @@ TEST_F(SymbolEditorPointerTest, AResizedObjectKeepsItsOwnColoursAndATextBoxItsTe
 }
 
 TEST_F(SymbolEditorPointerTest, AnArcResizedToOneUnitKeepsItsShapeAndLargerIsRebuiltFromNewPoints) {
-    const int32_t arc = add(7, {4, 6, 14, 14}, tr10::kObjectSelectedWithHandles);
-    const std::array<int16_t, 4> points{14, 10, 9, 6};
-    std::copy(points.begin(), points.end(), object(arc).values + 4);
+    const int32_t arc = addCurrentArc();
     const DrawingObjectShort before = object(arc);
     dragOnGrid(unitPixel(14, 14), {unitPixel(5, 7)});
     EXPECT_EQ(std::memcmp(object(arc).values, before.values, sizeof before.values), 0);
@@ -326,9 +283,7 @@ TEST_F(SymbolEditorPointerTest, AnArcStepCancelledElsewhereLeavesTheArcAsItWas) 
         editor().SSRibbon1_MouseDown(0);
         state().working.resize(1);
         symbols::LendWorkingList(state());
-        const int32_t arc = add(7, {4, 6, 14, 14}, tr10::kObjectSelectedWithHandles);
-        const std::array<int16_t, 4> points{14, 10, 9, 6};
-        std::copy(points.begin(), points.end(), object(arc).values + 4);
+        const int32_t arc = addCurrentArc();
         const DrawingObjectShort before = object(arc);
         dragOnGrid(unitPixel(14, 14), {unitPixel(24, 20)});
         ASSERT_EQ(object(arc).status, symbols::kObjectBeingDragged);

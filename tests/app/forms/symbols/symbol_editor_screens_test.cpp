@@ -1,13 +1,8 @@
-#include "app/forms/symbols/frmSymbolEditor.h"
-
-#include "app/base/global_data_file.h"
-#include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_pictures.h"
 #include "platform/user/input_state.h"
-#include "tests/support/shipped_class_types.h"
-#include "tests/support/widget_application.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -31,7 +26,7 @@ constexpr int32_t kHandleFill = 0x00FF00;
 constexpr int32_t kHandlePen = 0xFF00FF;
 
 // A drawing object of frame 1, picture list 0, as the editor keeps it.
-DrawingObjectShort object(uint8_t kind, std::initializer_list<int16_t> values, int32_t pen, int32_t fill,
+DrawingObjectShort madeObject(uint8_t kind, std::initializer_list<int16_t> values, int32_t pen, int32_t fill,
                           int16_t status = 0) {
     DrawingObjectShort made{};
     made.group = 1;
@@ -45,44 +40,24 @@ DrawingObjectShort object(uint8_t kind, std::initializer_list<int16_t> values, i
 
 // A text box with the one character 'A' in black, font size 10.
 DrawingObjectShort textBox(int16_t status) {
-    return object(10, {5, 5, 25, 25, 0, 10}, QBColor(0), 'A', status);
+    return madeObject(10, {5, 5, 25, 25, 0, 10}, QBColor(0), 'A', status);
 }
 
 // The editor as its load leaves the pictures: the 31-unit grid, its lines
 // and the rulers drawn; the handles' scheme colours known.
-class SymbolEditorScreens : public ::testing::Test {
+class SymbolEditorScreens : public testing_support::SymbolEditorTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        shell::Program().reset();
-        testing_support::LoadShippedClasses();
-        shell::GlobalDataFileContents contents;
-        ASSERT_EQ(shell::ReadGlobalDataFile(TRELLISANDE_DATA_FOLDER "/TLXGLB.DAT", contents),
-                  shell::GlobalDataReadResult::Read);
-        shell::Program().tables.DrawingObjectTypeNames = contents.objectTypeNames;
+        SymbolEditorTest::SetUp();
         SchemeInfo scheme{};
         scheme.colors[49] = kHandleFill;
         scheme.colors[50] = kHandlePen;
         SETDLLSCHEMEINFO(0, &scheme);
-        symbols::SizeSymbolEditorTables();
-        platform::user::resetInputState();
-        // A new symbol, so that the window's load reads no library.
-        shell::Program().symbols.NewSymbolFlag = 1;
-        shell::Program().symbols.CurrentSymbolClass = 6;
-        m_editor = std::make_unique<frmSymbolEditor>();
-        m_editor->SetGridSize(31);
-        m_editor->DrawGrid();
-        m_editor->DrawRulers();
-    }
-    void TearDown() override {
-        m_editor.reset();
-        platform::user::resetInputState();
-        shell::Program().reset();
+        editor().SetGridSize(31);
+        editor().DrawGrid();
+        editor().DrawRulers();
     }
 
-    frmSymbolEditor& editor() { return *m_editor; }
-    symbols::SymbolEditorState& state() { return m_editor->State(); }
-    PictureBox& grid() { return *m_editor->PicDrawingGrid; }
     PictureBox& picture() { return *m_editor->picModified; }
     void add(const DrawingObjectShort& made) { AppendWorkingObject(state(), made); }
 
@@ -116,8 +91,6 @@ protected:
         }
         return colours;
     }
-
-    std::unique_ptr<frmSymbolEditor> m_editor;
 };
 
 TEST_F(SymbolEditorScreens, TheWholeGridIs311PixelsWithItsLinesAndNoScrollBars) {
@@ -148,10 +121,10 @@ TEST_F(SymbolEditorScreens, AnEvenGridSizeIsRaisedAndALargerGridScrollsInTheWhol
 }
 
 TEST_F(SymbolEditorScreens, TheGridIsTheTrueSizePictureEnlargedTenTimes) {
-    add(object(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(1), QBColor(14)));
-    add(object(2, {20, 2, 28, 27, 0, 0, 0, 0, 0, 1}, QBColor(4), 0));
-    add(object(6, {14, 14, 29, 24, 0, 0, 0, 0, 0, 1}, QBColor(2), QBColor(12)));
-    add(object(1, {3, 27}, QBColor(5), 0));
+    add(madeObject(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(1), QBColor(14)));
+    add(madeObject(2, {20, 2, 28, 27, 0, 0, 0, 0, 0, 1}, QBColor(4), 0));
+    add(madeObject(6, {14, 14, 29, 24, 0, 0, 0, 0, 0, 1}, QBColor(2), QBColor(12)));
+    add(madeObject(1, {3, 27}, QBColor(5), 0));
     editor().ReDrawScreens();
     EXPECT_EQ(pictureColours(), (std::set<int32_t>{QBColor(1), QBColor(14), QBColor(4), QBColor(2), QBColor(12),
                                                    QBColor(5)}));
@@ -160,14 +133,14 @@ TEST_F(SymbolEditorScreens, TheGridIsTheTrueSizePictureEnlargedTenTimes) {
 }
 
 TEST_F(SymbolEditorScreens, OnlyTheCurrentFrameOfListZeroIsDrawnWithoutDraggedObjectsOrTheGroupContainer) {
-    DrawingObjectShort otherFrame = object(4, {2, 2, 10, 10}, QBColor(1), QBColor(1));
+    DrawingObjectShort otherFrame = madeObject(4, {2, 2, 10, 10}, QBColor(1), QBColor(1));
     otherFrame.group = 2;
-    DrawingObjectShort otherList = object(4, {2, 2, 10, 10}, QBColor(2), QBColor(2));
+    DrawingObjectShort otherList = madeObject(4, {2, 2, 10, 10}, QBColor(2), QBColor(2));
     otherList.optionBits = 1;
     add(otherFrame);
     add(otherList);
-    add(object(4, {12, 12, 20, 20}, QBColor(3), QBColor(3), symbols::kObjectBeingDragged));
-    add(object(4, {22, 22, 28, 28}, QBColor(5), QBColor(5), tr10::kObjectGroupContainer));
+    add(madeObject(4, {12, 12, 20, 20}, QBColor(3), QBColor(3), symbols::kObjectBeingDragged));
+    add(madeObject(4, {22, 22, 28, 28}, QBColor(5), QBColor(5), tr10::kObjectGroupContainer));
     editor().ReDrawScreens();
     EXPECT_TRUE(pictureColours().empty());
     editor().ShowObjectCount();
@@ -178,8 +151,8 @@ TEST_F(SymbolEditorScreens, OnlyTheCurrentFrameOfListZeroIsDrawnWithoutDraggedOb
 }
 
 TEST_F(SymbolEditorScreens, ASelectedObjectIsDarkGreyOnBothPictures) {
-    add(object(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(4), QBColor(14), 2));
-    add(object(6, {14, 14, 29, 24, 0, 0, 0, 0, 0, 1}, QBColor(4), QBColor(12), 2));
+    add(madeObject(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(4), QBColor(14), 2));
+    add(madeObject(6, {14, 14, 29, 24, 0, 0, 0, 0, 0, 1}, QBColor(4), QBColor(12), 2));
     editor().ReDrawScreens();
     EXPECT_EQ(pictureColours(), std::set<int32_t>{QBColor(8)});
     expectGridEnlargesThePicture();
@@ -207,7 +180,7 @@ TEST_F(SymbolEditorScreens, ATextBoxShowsItsTextInADarkYellowFrameOrDarkGreyWhen
 TEST_F(SymbolEditorScreens, TheCurrentObjectsHandlesAreSevenPixelBoxesInTheirUnits) {
     // Half the width is 10 units, so the top and bottom middles have handles;
     // half the height is 7, below 8, so the sides' middles have none.
-    add(object(3, {5, 5, 25, 20, 0, 0, 0, 0, 0, 1}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
+    add(madeObject(3, {5, 5, 25, 20, 0, 0, 0, 0, 0, 1}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
     editor().ReDrawScreens();
     const std::vector<QPoint> handles = {{5, 5}, {15, 5}, {25, 5}, {25, 20}, {15, 20}, {5, 20}};
     for (const QPoint& unit : handles) {
@@ -247,7 +220,7 @@ TEST_F(SymbolEditorScreens, RulerTicksAreFivePixelsAndEightForEveryFifthUnit) {
 }
 
 TEST_F(SymbolEditorScreens, TheWindowShowsTheGridAndPicturesAsDrawn) {
-    add(object(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(1), QBColor(14)));
+    add(madeObject(4, {2, 3, 12, 9, 0, 0, 0, 0, 0, 1}, QBColor(1), QBColor(14)));
     editor().ReDrawScreens();
     editor().DrawFramePicture(editor().picOriginal, 1, 0, state().working);
     editor().show();
@@ -314,7 +287,7 @@ TEST_F(SymbolEditorScreens, TheTimerShowsTheUnitUnderTheCursorAndNothingOffTheGr
 TEST_F(SymbolEditorScreens, TheStatusLineFollowsTheToolTheArcStepAndTheCurrentObject) {
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Pointer");
-    add(object(3, {5, 5, 25, 20}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
+    add(madeObject(3, {5, 5, 25, 20}, QBColor(0), 0, tr10::kObjectSelectedWithHandles));
     editor().ShowStatusText();
     EXPECT_EQ(editor().lblStatus->text(), "Rectangle selected.");
     grid().setCursor(Qt::SizeAllCursor);

@@ -1,22 +1,12 @@
-#include "app/forms/symbols/frmSymbolEditor.h"
-
-#include "app/base/global_data_file.h"
-#include "app/base/input_filter.h"
-#include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/symbols/symbol_editor_arc.h"
 #include "app/symbols/symbol_editor_objects.h"
 #include "app/symbols/symbol_editor_pictures.h"
-#include "app/symbols/symbol_editor_texts_file.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
-#include "platform/user/input_state.h"
-#include "tests/app/base/library_workplace.h"
-#include "tests/support/scripted_input.h"
-#include "tests/support/shipped_class_types.h"
-#include "tests/support/widget_application.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -35,56 +25,17 @@ using shell::Program;
 using shell::QBColor;
 using testing_support::InputStep;
 
-// The editor on a new symbol, shown and active, with the input filter that
-// keeps the button and cursor state, a hit-test surface standing in for the
-// main window's, and presses scripted on its widgets.
-class SymbolEditorToolsTest : public ::testing::Test {
+// The editor on a new symbol, shown and active.
+class SymbolEditorToolsTest : public testing_support::SymbolEditorTest {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
-        testing_support::LoadShippedClasses();
-        shell::GlobalDataFileContents contents;
-        ASSERT_EQ(shell::ReadGlobalDataFile(TRELLISANDE_DATA_FOLDER "/TLXGLB.DAT", contents),
-                  shell::GlobalDataReadResult::Read);
-        Program().tables.DrawingObjectTypeNames = contents.objectTypeNames;
-        symbols::SizeSymbolEditorTables();
-        platform::user::resetInputState();
-        m_scratch = std::make_unique<PictureBox>(2, nullptr);
-        m_scratch->resize(15, 15);
-        Program().windows.ScratchPicture = m_scratch.get();
-        // The editor's texts, so that the load runs whole.
-        Program().ApplicationFolders.ProgramFilesFolder = m_place.path("");
-        symbols::SymbolEditorTextsFile texts;
-        texts.checkValue = symbols::kSymbolEditorCheckValue;
-        ASSERT_EQ(symbols::WriteSymbolEditorTextsFile(m_place.path("SYMEDIT.DAT"), texts), 0);
-        Program().symbols.NewSymbolFlag = 1;
-        Program().symbols.CurrentSymbolClass = 6;
-        m_editor = std::make_unique<frmSymbolEditor>();
-        m_editor->show();
-        m_editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_editor.get()));
-    }
-    void TearDown() override {
-        m_input.reset();
-        m_editor.reset();
-        Program().windows.ScratchPicture = nullptr;
-        m_scratch.reset();
-        platform::user::resetInputState();
+        SymbolEditorTest::SetUp();
+        showEditor();
     }
 
-    frmSymbolEditor& editor() { return *m_editor; }
-    symbols::SymbolEditorState& state() { return m_editor->State(); }
-    PictureBox& grid() { return *m_editor->PicDrawingGrid; }
     static QPoint unitPixel(PanePoint unit) { return {unit.x * 10 + 5, unit.y * 10 + 5}; }
 
     void chooseTool(int32_t tool) { QTest::mouseClick(editor().SSRibbon1[static_cast<size_t>(tool)], Qt::LeftButton); }
-    void play(std::vector<InputStep> steps) {
-        m_input.emplace();
-        m_input->play(std::move(steps));
-    }
     // A left drag on the grid from one unit to another, a few passes on each.
     void drag(PanePoint from, PanePoint to) {
         play({{1, {}, &grid(), unitPixel(from), 3}, {1, {}, &grid(), unitPixel(to), 3}});
@@ -120,10 +71,6 @@ protected:
     }
 
     // First, so that it outlives the editor; it records the messages.
-    library_tests::LibraryWorkplace m_place;
-    std::unique_ptr<PictureBox> m_scratch;
-    std::unique_ptr<frmSymbolEditor> m_editor;
-    std::optional<testing_support::ScriptedInput> m_input;
 };
 
 TEST_F(SymbolEditorToolsTest, ADragOfEachToolMakesItsObjectByTheToolsRules) {
