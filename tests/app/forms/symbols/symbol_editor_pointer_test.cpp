@@ -136,21 +136,24 @@ std::ostream& operator<<(std::ostream& out, const Box& box) {
     return out << "(" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
 }
 
+// An object of a kind and box pressed at one unit and dragged to another,
+// and the box it then has.
+struct MoveCase {
+    const char* name;
+    uint8_t kind;
+    Box box;
+    QPoint from, to;
+    Box moved;
+};
+
 TEST_F(SymbolEditorPointerTest, TheCurrentObjectsMoveAreaDragsItKeptInsideTheGridWithItsSize) {
-    struct Case {
-        const char* name;
-        uint8_t kind;
-        Box box;
-        QPoint from, to;
-        Box moved;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {"by the pointer's distance", 3, {5, 5, 10, 8}, {7, 6}, {12, 10}, {10, 9, 15, 12}},
         {"stopped at 0", 3, {5, 5, 10, 8}, {7, 6}, {0, 0}, {0, 0, 5, 3}},
         {"stopped at 30", 3, {5, 5, 10, 8}, {7, 6}, {30, 30}, {25, 27, 30, 30}},
         {"a line", 2, {5, 6, 10, 12}, {7, 9}, {10, 11}, {8, 8, 13, 14}},
     };
-    for (const Case& c : cases) {
+    for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
         symbols::ResetEditorSymbol(state());
         const int32_t index = add(c.kind, c.box, tr10::kObjectSelectedWithHandles);
@@ -324,18 +327,11 @@ TEST_F(SymbolEditorPointerTest, ABandSelectsOnlyWhatLiesWhollyInsideIt) {
 }
 
 TEST_F(SymbolEditorPointerTest, PressingAnUnselectedObjectSelectsAndDragsItInOneGesture) {
-    struct Case {
-        const char* name;
-        uint8_t kind;
-        Box box;
-        QPoint from, to;
-        Box moved;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {"a filled box inside", 4, {5, 5, 10, 8}, {7, 6}, {12, 10}, {10, 9, 15, 12}},
         {"a line drawn upwards, on its end", 2, {5, 12, 10, 6}, {5, 12}, {8, 14}, {8, 14, 13, 8}},
     };
-    for (const Case& c : cases) {
+    for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
         symbols::ResetEditorSymbol(state());
         const int32_t other = add(3, {20, 20, 25, 25}, tr10::kObjectSelectedWithHandles);
