@@ -17,6 +17,7 @@
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/skins.h"
+#include "app/base/symbol_editor_clipboard.h"
 #include "app/base/symbol_handover.h"
 #include "app/base/tool_windows.h"
 #include "app/base/view_state.h"
@@ -384,6 +385,8 @@ struct ProgramState {
     SymbolHandover symbols;
     // The symbol editor's working state, made by start-up's table sizing.
     std::shared_ptr<symbols::SymbolEditorState> symbolEditor;
+    // Outlives the symbol editor; emptied by start-up's table sizing.
+    SymbolClipboard SymbolEditorClipboard;
     ProgramSeams seams;
     SubsystemLinks links;
     DocumentPaneMemory documentPanes;

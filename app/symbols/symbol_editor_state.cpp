@@ -47,6 +47,7 @@ void SetArcStep(SymbolEditorState& state, int32_t step) {
 
 void SizeSymbolEditorTables() {
     shell::Program().symbolEditor = std::make_shared<SymbolEditorState>();
+    shell::Program().SymbolEditorClipboard.clear();
     SymbolEditorState& state = EditorState();
     state.working.reserve(kEditorListRoom);
     state.reference.reserve(kEditorListRoom);

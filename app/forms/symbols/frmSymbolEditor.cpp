@@ -135,6 +135,7 @@ frmSymbolEditor::frmSymbolEditor()
     wireGridEvents();
     wireTools();
     wirePointer();
+    wireEditCommands();
     loadWindow();
 }
 

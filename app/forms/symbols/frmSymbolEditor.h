@@ -134,6 +134,19 @@ public:
     // them what it returns.
     void DisplayPropertiesForm();
 
+    // ---- The Edit menu, the toolbar and the clipboard (symbol_editor_edit_menu.cpp) ----
+    // Runs Edit item `index` (0..12), then refreshes the toolbar's states.
+    void SEMenuEditSelect(int32_t index);
+    // The Edit items' captions and states for the selection and the clipboard.
+    void SetEditMenu();
+    // The toolbar buttons enabled as the selection, frame and clipboard allow.
+    void SetEditorToolBarControls();
+    // A press of toolbar button 2..8: its Edit command, and the focus back.
+    void ribToolBar_ButtonClick(int32_t index);
+    // A key of an Edit item's shortcut opens the menus as a click does, so
+    // that the item's state is current before the key is matched.
+    void EditShortcutPressed();
+
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFile = nullptr;
@@ -254,6 +267,15 @@ private:
     void dragObject(int32_t index, PanePoint unit);
     void resizeObject(int32_t index, int32_t handle);
     void setGridCursor(Qt::CursorShape shape);
+
+    // ---- symbol_editor_edit_menu.cpp ----
+    void wireEditCommands();
+    void pasteObjects();
+    void turnObjects(bool clockwise);
+    void selectAll();
+    void clearFrame();
+    // The objects' count and the pictures shown afresh after a change of the list.
+    void showChangedObjects();
 
     // ---- symbol_editor_screens.cpp ----
     // Connects the timer, the scroll bars and the ruler surface to the pictures.

@@ -70,6 +70,7 @@ void frmSymbolEditor::PicDrawingGrid_MouseDown(int32_t button, bool shift) {
         PointerButtonSelect(button, shift);
     }
     ShowStatusText();
+    SetEditorToolBarControls();
     m_gridPressRunning = false;
 }
 

@@ -121,6 +121,7 @@ void frmSymbolEditor::SSRibbon1_MouseDown(int32_t tool) {
     ReDrawScreens();
     SetColourPanelsForTool(tool);
     ShowStatusText();
+    SetEditorToolBarControls();
 }
 
 void frmSymbolEditor::SetColourPanelsForTool(int32_t tool) {

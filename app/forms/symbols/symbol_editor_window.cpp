@@ -81,6 +81,7 @@ void frmSymbolEditor::loadWindow() {
     ShowObjectCount();
     SSRibbon1_MouseDown(0);
     fraFrame->setTitle(symbols::FrameCountCaption(state.frameCount));
+    SetEditorToolBarControls();
     Timer2->start();
     shell::CenterFormOnScreen(this);
 }
@@ -198,6 +199,7 @@ void frmSymbolEditor::refreshMenus() {
     symbols::CancelArcStep(State());
     activateWindow();
     setFocus();
+    SetEditMenu();
     mnuFileSave->setEnabled(symbol_editor_window::hasName());
 }
 
