@@ -26,4 +26,26 @@ void EditRotateGroup(SymbolEditorState& state, int32_t direction);
 void RotateFrameClockwise(SymbolEditorState& state);
 void RotateFrameCounterclockwise(SymbolEditorState& state);
 
+// Two corners in units, in either order.
+struct UnitBox {
+    int32_t x1 = 0;
+    int32_t y1 = 0;
+    int32_t x2 = 0;
+    int32_t y2 = 0;
+};
+// A box moved into bounds, and the move that took it there.
+struct ShiftedBox {
+    UnitBox box;
+    PanePoint shift{};
+};
+
+// Moves the box right when its smaller x lies below the least x, then left
+// when its larger x lies above the most x; the same down and up for y. The
+// bounds hold the least x and y as the first corner, the most as the second.
+ShiftedBox ShiftBoxIntoBounds(const UnitBox& box, const UnitBox& bounds);
+
+// Puts the corners of every object above a line in order and widens each
+// such box by one unit to the right and downwards.
+void NormalizeObjectBoxes(EditorObjectList& objects);
+
 } // namespace symbols
