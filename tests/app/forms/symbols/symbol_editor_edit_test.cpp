@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@ constexpr uint8_t kDot = 1;
 constexpr uint8_t kLine = 2;
 constexpr uint8_t kBox = 3;
 // Edit items by index.
-constexpr size_t kCut = 0, kPaste = 2, kDelete = 3, kForward = 4, kBackward = 5, kTurnCW = 6, kSelectAll = 10,
+constexpr size_t kCut = 0, kPaste = 2, kDelete = 3, kForward = 4, kBackward = 5, kTurnCW = 6, kTurnCCW = 7, kSelectAll = 10,
                  kClearFrame = 11, kProperties = 12;
 
 struct Box {
@@ -292,6 +294,40 @@ TEST_F(SymbolEditorEditWindow, TheEditMenuWithAGroupIsGrabbed) {
     EXPECT_EQ(item(kTurnCW), "Rotate Group &+90 Degrees [on]");
     menu.grab().save("/tmp/symbol_editor_edit_menu_group.png");
     menu.hide();
+}
+
+TEST_F(SymbolEditorEditWindow, TurnsFromTheToolBarAndTheMenuRedrawTheTurnedObjects) {
+    const int32_t box = add(kBox, {10, 0, 13, 0});
+    const int32_t other = add(kBox, {1, 1, 4, 2}, 2);
+    press(Qt::Key_A);
+    const auto size = [this](int32_t n) {
+        const int16_t* v = state().working[static_cast<size_t>(n)].values;
+        return std::make_pair(std::abs(v[2] - v[0]) + 1, std::abs(v[3] - v[1]) + 1);
+    };
+    const auto drawnAtFirstCorner = [this, box] {
+        const int16_t* v = state().working[static_cast<size_t>(box)].values;
+        return editor().picModified->Point(std::min(v[0], v[2]), std::min(v[1], v[3])) != 0xFFFFFF;
+    };
+    QTest::mouseClick(editor().ribToolBarButton[7], Qt::LeftButton);
+    EXPECT_EQ(size(box), std::make_pair(1, 4)) << "the object's clockwise turn";
+    EXPECT_TRUE(drawnAtFirstCorner());
+    choose(kTurnCCW);
+    EXPECT_EQ(size(box), std::make_pair(4, 1)) << "the menu's counter-clockwise turn";
+
+    QTest::mouseClick(editor().ribToolBarButton[5], Qt::LeftButton);
+    EXPECT_EQ(size(box), std::make_pair(1, 4)) << "the frame's turn";
+    EXPECT_TRUE(drawnAtFirstCorner());
+    EXPECT_EQ(frameObjects(2), (std::vector<std::string>{"1,1-4,2 s0"})) << "another frame stays";
+    EXPECT_EQ(state().working[static_cast<size_t>(other)].group, 2);
+
+    add(kLine, {2, 20, 2, 24});
+    choose(kSelectAll);
+    ASSERT_EQ(frameObjects(-1).size(), 1u);
+    const std::vector<std::string> before = frameObjects(1);
+    choose(kTurnCW);
+    EXPECT_NE(frameObjects(1), before) << "the group turned";
+    EXPECT_EQ(frameObjects(-1).size(), 1u) << "under its container again";
+    EXPECT_FALSE(editor().SSPanel8[0]->isEnabled());
 }
 
 } // namespace symbol_editor_edit_window_test
