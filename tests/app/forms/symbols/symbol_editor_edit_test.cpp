@@ -128,6 +128,24 @@ TEST_F(SymbolEditorEditWindow, AGroupCopiedInOneFramePastesIntoAnotherAndIntoThe
     EXPECT_EQ(frameObjects(1), (std::vector<std::string>{"0,4-4,7 s2", "10,0-14,0 s2"}));
 }
 
+TEST_F(SymbolEditorEditWindow, OnAScrolledGridPasteLandsAtTheTopLeftUnitInView) {
+    editor().SetGridSize(61);
+    editor().HScroll1->setValue(104);
+    editor().VScroll1->setValue(50);
+    add(kBox, {0, 0, 3, 2});
+    add(kLine, {0, 5, 40, 5});
+    press(Qt::Key_A);
+    press(Qt::Key_C);
+    state().working.resize(1);
+    symbols::LendWorkingList(state());
+    press(Qt::Key_V);
+    EXPECT_EQ(frameObjects(1), (std::vector<std::string>{"10,5-13,7 s2", "10,10-50,10 s2"}));
+    editor().HScroll1->setValue(300);
+    press(Qt::Key_V);
+    EXPECT_EQ(frameObjects(1)[2], "30,5-33,7 s2");
+    EXPECT_EQ(frameObjects(1)[3], "20,10-60,10 s2") << "held inside the grid on its own";
+}
+
 TEST_F(SymbolEditorEditWindow, PasteRefusalsSayWhyAndChangeNothing) {
     for (int n = 0; n < symbols::MaxObjectsPerFrame - 1; ++n) add(kDot, {1, 1, 0, 0});
     clipboard().objects.push_back(state().working[1]);
