@@ -6,6 +6,7 @@
 
 #include "app/base/program_state.h"
 #include "app/symbols/symbol_editor_selection.h"
+#include "tests/support/symbol_editor_objects.h"
 #include "tests/app/base/library_workplace.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +27,10 @@ constexpr uint8_t kLine = 2;
 constexpr uint8_t kBox = 3;
 constexpr uint8_t kArc = 7;
 
-struct Box {
-    int16_t x1, y1, x2, y2;
-};
+using Box = testing_support::UnitBox;
 
 DrawingObjectShort objectOf(uint8_t kind, Box box, int16_t frame = 1, int16_t status = 0) {
-    DrawingObjectShort object{};
-    object.group = frame;
-    object.kind = kind;
-    object.status = status;
-    object.values[0] = box.x1;
-    object.values[1] = box.y1;
-    object.values[2] = box.x2;
-    object.values[3] = box.y2;
-    object.values[9] = 1;
-    return object;
+    return testing_support::EditorObject(kind, box, frame, status);
 }
 
 std::pair<int32_t, int32_t> xy(PanePoint point) { return {point.x, point.y}; }
@@ -48,11 +38,6 @@ std::pair<int32_t, int32_t> xy(PanePoint point) { return {point.x, point.y}; }
 Box boxOf(const DrawingObjectShort& object) {
     return {object.values[0], object.values[1], object.values[2], object.values[3]};
 }
-bool operator==(const Box& a, const Box& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
-}
-
 class SymbolEditorEditTest : public ::testing::Test {
 protected:
     void SetUp() override {

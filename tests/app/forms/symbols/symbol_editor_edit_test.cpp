@@ -7,6 +7,7 @@
 #include "app/symbols/symbol_editor_selection.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
+#include "tests/support/symbol_editor_objects.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,9 +39,7 @@ constexpr uint8_t kBox = 3;
 constexpr size_t kCut = 0, kPaste = 2, kDelete = 3, kForward = 4, kBackward = 5, kTurnCW = 6, kTurnCCW = 7, kSelectAll = 10,
                  kClearFrame = 11, kProperties = 12;
 
-struct Box {
-    int16_t x1, y1, x2, y2;
-};
+using Box = testing_support::UnitBox;
 
 class SymbolEditorEditWindow : public testing_support::SymbolEditorTest {
 protected:
@@ -50,17 +49,8 @@ protected:
     }
 
     int32_t add(uint8_t kind, Box box, int16_t frame = 1, int16_t status = 0) {
-        DrawingObjectShort made{};
-        made.group = frame;
-        made.kind = kind;
-        made.status = status;
-        made.values[0] = box.x1;
-        made.values[1] = box.y1;
-        made.values[2] = box.x2;
-        made.values[3] = box.y2;
-        made.values[9] = 1;
-        made.color1 = shell::QBColor(4);
-        return symbols::AppendWorkingObject(state(), made);
+        return symbols::AppendWorkingObject(state(),
+                                            testing_support::EditorObject(kind, box, frame, status, shell::QBColor(4)));
     }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(&editor(), static_cast<Qt::Key>(key), modifiers);

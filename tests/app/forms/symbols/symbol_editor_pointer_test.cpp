@@ -7,6 +7,7 @@
 #include "app/symbols/symbol_editor_selection.h"
 #include "platform/user/input_state.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
+#include "tests/support/symbol_editor_objects.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,9 +32,7 @@ using testing_support::InputStep;
 constexpr int32_t kRed = 4;
 constexpr int32_t kYellow = 14;
 
-struct Box {
-    int16_t x1, y1, x2, y2;
-};
+using Box = testing_support::UnitBox;
 
 // The pixel 4 into the unit, well inside it.
 QPoint unitPixel(int32_t x, int32_t y) { return {x * 10 + 4, y * 10 + 4}; }
@@ -130,11 +129,6 @@ protected:
 
     std::vector<std::string> m_statusSeen;
 };
-
-bool operator==(const Box& a, const Box& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
-std::ostream& operator<<(std::ostream& out, const Box& box) {
-    return out << "(" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
-}
 
 // An object of a kind and box pressed at one unit and dragged to another,
 // and the box it then has.
