@@ -4,6 +4,7 @@
 
 #include "app/base/record_packers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -149,6 +150,19 @@ SymbolPropertyWords UnpackSymbolProperties(const LibrarySymbolProperties& proper
     words.propertyValues[0] = properties.reserved1;
     words.propertyValues[1] = properties.reserved2;
     return words;
+}
+
+LibrarySymbolProperties PackSymbolProperties(const SymbolProperties& properties) {
+    LibrarySymbolProperties stored = BlankLibrarySymbolProperties();
+    std::memcpy(stored.text1, properties.propertyText1, sizeof stored.text1);
+    std::memcpy(stored.text2, properties.propertyText2, sizeof stored.text2);
+    const uint64_t cost = (static_cast<uint64_t>(static_cast<uint32_t>(properties.costHigh)) << 32) |
+                          static_cast<uint32_t>(properties.costLow);
+    stored.cost = static_cast<int64_t>(cost);
+    std::copy(std::begin(properties.propertyWords), std::end(properties.propertyWords), std::begin(stored.options));
+    stored.reserved1 = properties.propertyValues[0];
+    stored.reserved2 = properties.propertyValues[1];
+    return stored;
 }
 
 SymbolDrawShort DrawingObjectToDrawRecord(const DrawingObjectShort& object) {

@@ -66,6 +66,10 @@ static_assert(sizeof(SymbolPropertyWords) == 116, "SymbolPropertyWords is 116 by
 // and cost copied, the options widened, the reserved values copied.
 SymbolPropertyWords UnpackSymbolProperties(const LibrarySymbolProperties& properties);
 
+// The handover's property record in the library's arrangement: texts copied,
+// the cost's two halves joined into one exact 64-bit count of ten-thousandths.
+LibrarySymbolProperties PackSymbolProperties(const SymbolProperties& properties);
+
 // A stored drawing object of a symbol picture as a stored draw command: the
 // kind and flags, its first eight points and its two colours; the sub-list,
 // frame, status and the last two points are dropped.

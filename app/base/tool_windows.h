@@ -45,6 +45,8 @@ public:
     virtual void RememberCellToFill(int32_t rung, int32_t side, int32_t column) = 0;
     // The window's menu and its opened popups.
     virtual MenuPopupMemory LibraryMenuPopups() const = 0;
+    // Reads the current library again and shows it (after a symbol was saved into it).
+    virtual void ReloadLibrary() = 0;
 };
 
 // A tool window loaded for the main window, and its registry handle.

@@ -8,11 +8,6 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolName) {
-    NotePendingCall("SaveSymbolToLibrary", libraryPath, symbolName);
-    return shell::PendingAnswer("SaveSymbolToLibrary", -1);
-}
-
 SymbolSaveAsAnswer ShowSymbolSaveAs() {
     NotePendingCall("ShowSymbolSaveAs");
     return {};

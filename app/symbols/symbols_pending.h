@@ -16,11 +16,6 @@ namespace symbols {
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
 
-// Writes the editor's symbol into the library file under the name: 0, or the
-// error number or -1 after the failure's message. Pending: nothing is
-// written and the answer is -1 (a test may set another).
-int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolName);
-
 // The save-as dialog's answer: whether it could be set up (0, else -1 after
 // its message, and it was not shown), whether the user cancelled, the name.
 struct SymbolSaveAsAnswer {

@@ -81,4 +81,9 @@ public:
     bool stock = false;
 };
 
+// How a flood passes from pixel to pixel: through the four side neighbours
+// (as GDI's flood fill), or also through the four corners, so that a
+// one-pixel diagonal line carries the flood along its length.
+enum class FloodReach { FourWay, EightWay };
+
 } // namespace platform::gdi

@@ -667,7 +667,8 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border) {
+std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
+                                FloodReach reach) {
     const auto contains = [&](int32_t x, int32_t y) {
         return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
     };
@@ -695,6 +696,9 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         return contains(x, y) && !reached[index(x, y)] && pixelAt(x, y) != border;
     };
     std::vector<Span> spans;
+    // A run reaches the rows above and below over its own width, one pixel
+    // further each way when corners connect.
+    const int32_t corner = reach == FloodReach::EightWay ? 1 : 0;
     // Scan-line flood: each work item grows into a whole run of its row.
     std::vector<Point> work{start};
     while (!work.empty()) {
@@ -709,7 +713,7 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         spans.push_back({seed.y, left, right});
         for (const int32_t y : {seed.y - 1, seed.y + 1}) {
             bool inRun = false;
-            for (int32_t x = left; x <= right; ++x) {
+            for (int32_t x = left - corner; x <= right + corner; ++x) {
                 const bool open = fillable(x, y);
                 if (open && !inRun) work.push_back({x, y});
                 inRun = open;

@@ -165,9 +165,10 @@ struct Span {
     int32_t x1;
 };
 
-// The runs of pixels 4-connected to `start` within the area whose colour is
+// The runs of pixels connected to `start` within the area whose colour is
 // not `border`; none when the start cannot be filled. A fill covers only
 // what they span, however large the area.
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border);
+std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
+                                FloodReach reach = FloodReach::FourWay);
 
 } // namespace platform::gdi::raster

@@ -232,12 +232,12 @@ bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
     });
 }
 
-bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border) {
+bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border, FloodReach connection) {
     DeviceContext* context = findDeviceContext(deviceContext);
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
     const std::vector<raster::Span> spans =
-        raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border));
+        raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border), connection);
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});

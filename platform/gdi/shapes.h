@@ -52,6 +52,9 @@ bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush);
 // Fills with the selected brush the area around (x, y) that is bounded by
 // pixels of the border colour and by the clip region; false when (x, y) is
 // of the border colour or cannot be drawn on (pages cannot be flood-filled).
-bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border);
+// GDI's fill is four-way; the eight-way reach lets the flood follow
+// one-pixel diagonals, as the symbol picture tests need.
+bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border,
+               FloodReach reach = FloodReach::FourWay);
 
 } // namespace platform::gdi

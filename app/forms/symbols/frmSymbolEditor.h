@@ -226,6 +226,7 @@ private:
     // Save: under the symbol's name, else through the save-as dialog.
     SaveOutcome saveSymbol();
     SaveOutcome saveSymbolUnderNewName();
+    SaveOutcome saveUnder(const QString& symbolName);
     void clearAllFrames();
     // Shows another frame of both lists.
     void showFrame(int32_t frame);

@@ -103,6 +103,7 @@ public:
     QWidget* LibraryWindow() override { return this; }
     void StartHoverTimer() override;
     int32_t GridCellBoxSize() const override { return PRV_GridCellBoxSize; }
+    void ReloadLibrary() override { LoadLibraryInSymbolLibrary(-1, -1, 0); }
     int32_t CurrentLibrarySymbol() const override { return LibrarySelection.empty() ? 0 : LibrarySelection[0]; }
     void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
     void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;

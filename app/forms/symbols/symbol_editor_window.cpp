@@ -16,6 +16,7 @@
 #include "app/symbols/symbol_editor_opening.h"
 #include "app/symbols/symbol_editor_selection.h"
 #include "app/symbols/symbol_editor_symbol.h"
+#include "app/symbols/symbol_library_save.h"
 #include "app/symbols/symbols_pending.h"
 
 #include <QAction>
@@ -134,8 +135,17 @@ void frmSymbolEditor::SEDiagramMenuFileSelect(int32_t index) {
 
 frmSymbolEditor::SaveOutcome frmSymbolEditor::saveSymbol() {
     if (!symbol_editor_window::hasName()) return saveSymbolUnderNewName();
-    const int32_t error = symbols::SaveSymbolToLibrary(symbol_editor_window::currentLibraryPath(), symbol_editor_window::handover().CurrentSymbolName);
-    return error == 0 ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return saveUnder(symbol_editor_window::handover().CurrentSymbolName);
+}
+
+// A saved symbol is the reference from now on: its picture shows it.
+frmSymbolEditor::SaveOutcome frmSymbolEditor::saveUnder(const QString& symbolName) {
+    if (symbols::SaveSymbolToLibrary(symbol_editor_window::currentLibraryPath(), symbolName) != 0) {
+        return SaveOutcome::Failed;
+    }
+    ReDrawScreens();
+    DrawFramePicture(picOriginal, State().currentFrame, 0, State().reference);
+    return SaveOutcome::Saved;
 }
 
 void frmSymbolEditor::SaveSymbolAs() { saveSymbolUnderNewName(); }
@@ -147,10 +157,10 @@ frmSymbolEditor::SaveOutcome frmSymbolEditor::saveSymbolUnderNewName() {
     State().saveCancelled = answer.saveCanceled;
     if (answer.saveCanceled) return SaveOutcome::Cancelled;
     symbol_editor_window::handover().CurrentSymbolName = answer.symbolName;
-    const int32_t error = symbols::SaveSymbolToLibrary(symbol_editor_window::currentLibraryPath(), answer.symbolName);
+    const SaveOutcome outcome = saveUnder(answer.symbolName);
     lblSymbolName->setText(answer.symbolName);
     shell::WaitMouseRelease();
-    return error == 0 ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return outcome;
 }
 
 void frmSymbolEditor::clearAllFrames() {

@@ -27,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,6 +42,8 @@ using shell::Program;
 
 const char kChangedQuestion[] = "The current symbol has changed. Would you like to save the changes?";
 const char kClearQuestion[] = "Do you wish to have all frames cleared?";
+const char kInUse[] =
+    "The library [Test Library] is currently in use by another user or is locked. Unable to access it at this time.";
 
 // The editor opened as the library window opens it: SYMEDIT.DAT with a
 // caption "c<class>-<frame>" and a tip "t<class>-<point>" for every entry,
@@ -259,8 +263,8 @@ TEST_F(SymbolEditorWindowTest, AWrongCheckValueBlanksTheCaptionsAndKeepsTheTips)
 }
 
 // Each row opens a symbol, changes it, asks the window to close and answers
-// the question; a row with a name saves it under that name, the pending save
-// failing unless the row lets it succeed.
+// the question; a row with a name saves it under that name into the library,
+// which fails while another process holds it.
 TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSavedOrDropped) {
     using Change = std::function<void(frmSymbolEditor&)>;
     const Change none = [](frmSymbolEditor&) {};
@@ -278,7 +282,7 @@ TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSaved
         bool librarySymbol;
         Change change;
         int32_t answer;  // 0: no question expected
-        bool saveSucceeds;
+        bool libraryHeld;  // by another process: the save fails after its message
         bool staysOpen;
         const char* pendingCall;
     };
@@ -286,8 +290,9 @@ TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSaved
         {"untouched new symbol", false, none, 0, false, false, nullptr},
         {"untouched library symbol", true, none, 0, false, false, nullptr},
         {"new symbol drawn on, Yes, save-as cancelled", false, drawOnNew, IDYES, false, true, "ShowSymbolSaveAs"},
-        {"selected object, Yes, save fails", true, selectObject, IDYES, false, true, "SaveSymbolToLibrary("},
-        {"selected object, Yes, saved", true, selectObject, IDYES, true, false, "SaveSymbolToLibrary("},
+        // The save clears the selection first, so the failing row changes a flag.
+        {"changed flag, Yes, save fails", true, flagObject, IDYES, true, true, nullptr},
+        {"selected object, Yes, saved", true, selectObject, IDYES, false, false, nullptr},
         {"changed flag, Cancel", true, flagObject, IDCANCEL, false, true, nullptr},
         {"property text, No", true, propertyText, IDNO, false, false, nullptr},
     };
@@ -302,12 +307,17 @@ TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSaved
         c.change(*editor);
         shell::ClearPendingCalls();
         Program().pendingCalls.answers.clear();
-        if (c.saveSucceeds) shell::SetPendingAnswer("SaveSymbolToLibrary", 0);
+        std::optional<library_tests::OtherOpen> other;
+        if (c.libraryHeld) other.emplace(libraryPath(), platform::kernel::FileLock::Exclusive);
         if (c.answer != 0) m_place.answerNext(c.answer);
+        if (c.libraryHeld) m_place.answerNext(IDCANCEL);
         const size_t questionsBefore = asked(kChangedQuestion);
+        const size_t inUseBefore = asked(kInUse);
         editor->close();
         EXPECT_EQ(asked(kChangedQuestion) - questionsBefore, c.answer != 0 ? 1u : 0u);
-        if (c.answer != 0) {
+        EXPECT_EQ(asked(kInUse) - inUseBefore, c.libraryHeld ? 1u : 0u);
+        if (other) other->close();
+        if (c.answer != 0 && !c.libraryHeld) {
             EXPECT_EQ(m_place.requests().back().style, platform::user::MB_YESNOCANCEL | platform::user::MB_ICONEXCLAMATION);
         }
         EXPECT_EQ(editor->isVisible(), c.staysOpen);
@@ -355,8 +365,8 @@ TEST_F(SymbolEditorWindowTest, SaveUsesTheSymbolsNameAndOtherwiseAsksForOne) {
         std::function<void(frmSymbolEditor&)> save;
         const char* pendingCall;
     } cases[] = {
-        {"Save item, named", true, [](frmSymbolEditor& e) { e.mnuFileSave->trigger(); }, "SaveSymbolToLibrary("},
-        {"toolbar Save, named", true, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, "SaveSymbolToLibrary("},
+        {"Save item, named", true, [](frmSymbolEditor& e) { e.mnuFileSave->trigger(); }, nullptr},
+        {"toolbar Save, named", true, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, nullptr},
         {"toolbar Save, unnamed", false, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, "ShowSymbolSaveAs"},
         {"Save As, named", true, [](frmSymbolEditor& e) { e.mnuFileSaveas->trigger(); }, "ShowSymbolSaveAs"},
     };
@@ -370,6 +380,11 @@ TEST_F(SymbolEditorWindowTest, SaveUsesTheSymbolsNameAndOtherwiseAsksForOne) {
         frmSymbolEditor editor;
         shell::ClearPendingCalls();
         c.save(editor);
+        // A named symbol is saved over its library entry, which leaves the
+        // backup of the library as it was before.
+        const std::string backup = m_place.file(std::string("modified/") + shell::kDeleteBackupFileName);
+        EXPECT_EQ(std::filesystem::remove(backup), c.pendingCall == nullptr);
+        if (c.pendingCall == nullptr) continue;
         ASSERT_EQ(shell::PendingCalls().size(), 1u);
         EXPECT_TRUE(noted(c.pendingCall));
     }
