@@ -2,7 +2,9 @@
 
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
+#include "app/base/symbol_library_extract.h"
 #include "app/base/symbol_library_files.h"
+#include "app/symbols/diagram_symbol_reload.h"
 #include "app/symbols/symbol_editor_state.h"
 #include "tests/app/base/library_workplace.h"
 #include "tests/support/file_bytes.h"
@@ -143,6 +145,49 @@ TEST_F(SymbolLibrarySaveTest, SavingUnderAnExistingNameReplacesTheSymbolInItsPla
     EXPECT_EQ(static_cast<int64_t>(readBytes(library()).size()), before - 36 * 3 + 36 * 1);
     EXPECT_TRUE(std::filesystem::exists(m_place.file(std::string("modified/") + shell::kDeleteBackupFileName)));
     EXPECT_TRUE(m_place.requests().empty());
+}
+
+// The first point of each draw command of frame 1, picture list 0, of a
+// diagram symbol.
+std::vector<int32_t> firstPoints(int32_t symbol) {
+    const int32_t range = GETLADSYMBOLDRAWPTR(symbol);
+    std::vector<int32_t> points;
+    for (int32_t n = GETLADDRAWPTRSSTART(range); n >= 1 && n <= GETLADDRAWPTRSEND(range); ++n) {
+        SymbolDraw draw{};
+        GETLADDRAWSTRUCTURE(n, &draw);
+        points.push_back(draw.coordinates[0]);
+    }
+    return points;
+}
+
+TEST_F(SymbolLibrarySaveTest, TheDiagramsCopyOfTheSavedSymbolTakesTheNewPicture) {
+    testing_support::writeLibrary(library(), {{"Alpha", 2}, {"Beta", 3}});
+    int32_t alpha = 0;
+    int32_t beta = 0;
+    ASSERT_EQ(shell::ExtractLibrarySymbol(libraryPath(), 1, alpha), 0);
+    ASSERT_EQ(shell::ExtractLibrarySymbol(libraryPath(), 2, beta), 0);
+    ASSERT_EQ(ISSYMBOLLOADEDINLADSYMBOLARRAY("Test Library", "Alpha"), alpha);
+    ASSERT_EQ(firstPoints(alpha), (std::vector<int32_t>{1, 2}));
+    draw({7, 15, 30, 15});
+
+    ASSERT_EQ(SaveSymbolToLibrary(libraryPath(), "Alpha"), 0);
+
+    EXPECT_EQ(GETUBLADSYMBOL(), 2);
+    EXPECT_EQ(ISSYMBOLLOADEDINLADSYMBOLARRAY("Test Library", "Alpha"), alpha);
+    EXPECT_EQ(firstPoints(alpha), (std::vector<int32_t>{7}));
+    EXPECT_EQ(firstPoints(beta), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(GETUBLADDRAW(), 1 + 3);
+
+    // A read that fails leaves the diagram's symbol as it was.
+    LadSymbol before{};
+    GETLADSYMBOLSTRUCTURE(alpha, &before);
+    EXPECT_EQ(ReloadDiagramSymbolFromLibrary(alpha, libraryPath(), 9), -1);
+    LadSymbol after{};
+    GETLADSYMBOLSTRUCTURE(alpha, &after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_EQ(GETUBLADSYMBOL(), 2);
+    EXPECT_EQ(firstPoints(alpha), (std::vector<int32_t>{7}));
+    EXPECT_EQ(GETUBLADDRAW(), 1 + 3);
 }
 
 TEST_F(SymbolLibrarySaveTest, ObjectsAreSortedByFrameThenListKeepingTheirDrawingOrder) {
