@@ -495,6 +495,21 @@ TEST(GdiFloodFill, FillsUpToTheBorderColourAndTheClip) {
     }
 }
 
+// A flood over the drawn pixels of a one-pixel diagonal: four-way it stops at
+// the first pixel, eight-way it follows the whole line.
+TEST(GdiFloodFill, AnEightWayFloodFollowsADiagonal) {
+    PixelSet diagonal;
+    for (int32_t k = 0; k < 6; ++k) diagonal.insert({k, k});
+    for (const FloodReach reach : {FloodReach::FourWay, FloodReach::EightWay}) {
+        Canvas canvas(8, 8);
+        for (const Pixel& pixel : diagonal) setPixel(canvas.dc, pixel.first, pixel.second, kBlack);
+        Selected brush(canvas.dc, createSolidBrush(kRed));
+        EXPECT_TRUE(floodFill(canvas.dc, 0, 0, kWhite, reach));
+        const PixelSet corner = {{0, 0}};
+        EXPECT_EQ(canvas.pixelsOf(kRed), reach == FloodReach::EightWay ? diagonal : corner);
+    }
+}
+
 // Patterned outlines, arcs and lines of many sizes, some cut by a clip and
 // the canvas edges, opaque and transparent: each canvas's digest was taken
 // from the straightforward rasteriser that ordered outline pixels by atan2
