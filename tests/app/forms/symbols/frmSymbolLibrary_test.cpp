@@ -3,6 +3,8 @@
 #include "app/base/ini_values.h"
 #include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_limits.h"
+#include "app/symbols/symbol_editor_state.h"
+#include "app/symbols/symbol_library_save.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
 #include "tests/support/scripted_input.h"
 #include "tr10.h"
@@ -43,6 +45,22 @@ TEST_F(SymbolLibraryWindow, LoadsALibraryByDescriptionAndByFileName) {
     load("other.slb", 1);
     EXPECT_EQ(m_window->windowTitle(), "Symbol Library - Other Library,  1% Full");
     EXPECT_EQ(m_window->LibrarySymbolCount, 2);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SymbolLibraryWindow, ASymbolSavedIntoTheLibraryShowsAtOnce) {
+    writeLibrary("lib.slb", contacts(2));
+    load("Test Library");
+    symbols::SizeSymbolEditorTables();
+    shell::Program().symbols.CurrentSymbolClass = 24;
+    shell::Program().symbols.CurrentSymbolClassType = 10;
+    DrawingObjectShort line{};
+    line.group = 1;
+    line.kind = 2;
+    symbols::AppendWorkingObject(symbols::EditorState(), line);
+    ASSERT_EQ(symbols::SaveSymbolToLibrary(m_place.path("lib.slb"), "S9"), 0);
+    EXPECT_EQ(m_window->LibrarySymbolCount, 3);
+    EXPECT_EQ(m_window->LibraryDisplayCount, 3);
     EXPECT_TRUE(messages().empty());
 }
 
