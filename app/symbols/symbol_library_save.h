@@ -25,7 +25,9 @@ int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolNam
 // last symbol of the open library with the handover's class and class type
 // and the properties. The map byte is the class's map value, or worked out
 // from the picture for the map values 255 and 254 (the latter also fills
-// options 1 to 3 of the properties). 0, or the store's error.
+// options 1 to 3 of the properties). The entry's length is the block's
+// whole size, since the store's copy and delete move exactly that many
+// bytes. 0, or the store's error.
 int32_t WriteSymbolToLibrary(platform::kernel::FileHandle handle, const QString& symbolName,
                              EditorObjectList objects, SymbolProperties& properties);
 
