@@ -13,11 +13,6 @@ int32_t SaveSymbolToLibrary(const QString& libraryPath, const QString& symbolNam
     return shell::PendingAnswer("SaveSymbolToLibrary", -1);
 }
 
-SymbolSaveAsAnswer ShowSymbolSaveAs() {
-    NotePendingCall("ShowSymbolSaveAs");
-    return {};
-}
-
 void ShowSymbolProperties() { NotePendingCall("ShowSymbolProperties"); }
 
 } // namespace symbols
