@@ -8,11 +8,6 @@ namespace symbols {
 
 using shell::NotePendingCall;
 
-SymbolSaveAsAnswer ShowSymbolSaveAs() {
-    NotePendingCall("ShowSymbolSaveAs");
-    return {};
-}
-
 void ShowSymbolProperties() { NotePendingCall("ShowSymbolProperties"); }
 
 } // namespace symbols

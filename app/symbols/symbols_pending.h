@@ -16,16 +16,6 @@ namespace symbols {
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
 
-// The save-as dialog's answer: whether it could be set up (0, else -1 after
-// its message, and it was not shown), whether the user cancelled, the name.
-struct SymbolSaveAsAnswer {
-    int32_t setup = 0;
-    bool saveCanceled = true;
-    QString symbolName;
-};
-// Shows the save-as dialog for the editor's symbol. Pending: it counts as cancelled.
-SymbolSaveAsAnswer ShowSymbolSaveAs();
-
 // Shows the symbol properties dialog, which edits the handover's property
 // record in place. Pending: nothing changes.
 void ShowSymbolProperties();

@@ -24,4 +24,8 @@ void ShowClassPicker() {
 
 void ShowSymbolEditor() { shell::CallPort<&SymbolsWindowPort::ShowSymbolEditor>(symbols_port::symbolsWindows()); }
 
+SymbolSaveAsAnswer ShowSymbolSaveAs() {
+    return shell::CallPort<&SymbolsWindowPort::ShowSymbolSaveAs>(symbols_port::symbolsWindows());
+}
+
 } // namespace symbols

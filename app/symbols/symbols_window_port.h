@@ -4,7 +4,18 @@
 // name passes its call on, doing nothing while no port is registered.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 namespace symbols {
+
+// The save-as dialog's answer: whether it could be set up (0, else -1 after
+// its message, and it was not shown), whether the user cancelled, the name.
+struct SymbolSaveAsAnswer {
+    int32_t setup = 0;
+    bool saveCanceled = true;
+    QString symbolName;
+};
 
 class SymbolsWindowPort {
 public:
@@ -18,6 +29,8 @@ public:
     // The symbol editor, shown modally for the symbol the program's symbol
     // handover names.
     virtual void ShowSymbolEditor() = 0;
+    // The save-as dialog for the editor's symbol in the current library.
+    virtual SymbolSaveAsAnswer ShowSymbolSaveAs() = 0;
 };
 
 // The class colour key, shown modally.
@@ -27,5 +40,7 @@ void ShowClassColorDescriptions();
 void ShowClassPicker();
 // The symbol editor for the handover's symbol; nothing while no port answers.
 void ShowSymbolEditor();
+// The save-as dialog; while no port answers it counts as cancelled.
+SymbolSaveAsAnswer ShowSymbolSaveAs();
 
 } // namespace symbols

@@ -106,12 +106,6 @@ protected:
         for (const std::string& text : m_place.messages()) count += text == question ? 1 : 0;
         return count;
     }
-    static bool noted(const std::string& callStart) {
-        for (const std::string& call : shell::PendingCalls()) {
-            if (call.rfind(callStart, 0) == 0) return true;
-        }
-        return false;
-    }
 
     library_tests::LibraryWorkplace m_place;
 };
@@ -284,17 +278,16 @@ TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSaved
         int32_t answer;  // 0: no question expected
         bool libraryHeld;  // by another process: the save fails after its message
         bool staysOpen;
-        const char* pendingCall;
     };
     const Case cases[] = {
-        {"untouched new symbol", false, none, 0, false, false, nullptr},
-        {"untouched library symbol", true, none, 0, false, false, nullptr},
-        {"new symbol drawn on, Yes, save-as cancelled", false, drawOnNew, IDYES, false, true, "ShowSymbolSaveAs"},
+        {"untouched new symbol", false, none, 0, false, false},
+        {"untouched library symbol", true, none, 0, false, false},
+        {"new symbol drawn on, Yes, save-as cancelled", false, drawOnNew, IDYES, false, true},
         // The save clears the selection first, so the failing row changes a flag.
-        {"changed flag, Yes, save fails", true, flagObject, IDYES, true, true, nullptr},
-        {"selected object, Yes, saved", true, selectObject, IDYES, false, false, nullptr},
-        {"changed flag, Cancel", true, flagObject, IDCANCEL, false, true, nullptr},
-        {"property text, No", true, propertyText, IDNO, false, false, nullptr},
+        {"changed flag, Yes, save fails", true, flagObject, IDYES, true, true},
+        {"selected object, Yes, saved", true, selectObject, IDYES, false, false},
+        {"changed flag, Cancel", true, flagObject, IDCANCEL, false, true},
+        {"property text, No", true, propertyText, IDNO, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,9 +315,6 @@ TEST_F(SymbolEditorWindowTest, ClosingAsksAboutChangesAndStaysUnlessTheyAreSaved
         }
         EXPECT_EQ(editor->isVisible(), c.staysOpen);
         EXPECT_EQ(editor->PRV_FormLoaded, c.staysOpen ? 1 : 0);
-        if (c.pendingCall != nullptr) {
-            EXPECT_TRUE(noted(c.pendingCall)) << c.pendingCall;
-        }
         EXPECT_FALSE(editor->State().saveCancelled);
         if (!c.staysOpen) continue;
         m_place.answerNext(IDNO);
@@ -363,12 +353,13 @@ TEST_F(SymbolEditorWindowTest, SaveUsesTheSymbolsNameAndOtherwiseAsksForOne) {
         const char* name;
         bool librarySymbol;
         std::function<void(frmSymbolEditor&)> save;
-        const char* pendingCall;
+        bool saved;
     } cases[] = {
-        {"Save item, named", true, [](frmSymbolEditor& e) { e.mnuFileSave->trigger(); }, nullptr},
-        {"toolbar Save, named", true, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, nullptr},
-        {"toolbar Save, unnamed", false, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, "ShowSymbolSaveAs"},
-        {"Save As, named", true, [](frmSymbolEditor& e) { e.mnuFileSaveas->trigger(); }, "ShowSymbolSaveAs"},
+        {"Save item, named", true, [](frmSymbolEditor& e) { e.mnuFileSave->trigger(); }, true},
+        {"toolbar Save, named", true, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, true},
+        // Without the windows' port the save-as dialog counts as cancelled: nothing is saved.
+        {"toolbar Save, unnamed", false, [](frmSymbolEditor& e) { e.ribToolBarButton[0]->click(); }, false},
+        {"Save As, named", true, [](frmSymbolEditor& e) { e.mnuFileSaveas->trigger(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,12 +374,9 @@ TEST_F(SymbolEditorWindowTest, SaveUsesTheSymbolsNameAndOtherwiseAsksForOne) {
         // A named symbol is saved over its library entry, which leaves the
         // backup of the library as it was before.
         const std::string backup = m_place.file(std::string("modified/") + shell::kDeleteBackupFileName);
-        EXPECT_EQ(std::filesystem::remove(backup), c.pendingCall == nullptr);
-        if (c.pendingCall == nullptr) continue;
-        ASSERT_EQ(shell::PendingCalls().size(), 1u);
-        EXPECT_TRUE(noted(c.pendingCall));
+        EXPECT_EQ(std::filesystem::remove(backup), c.saved);
+        EXPECT_TRUE(shell::PendingCalls().empty());
     }
-    EXPECT_EQ(shell::PendingCalls()[0], "ShowSymbolSaveAs") << "a cancelled save-as saves nothing";
 }
 
 TEST_F(SymbolEditorWindowTest, OpeningAMenuCancelsTheArcStepAndOffersSaveOnlyWithAName) {
