@@ -18,6 +18,4 @@ SymbolSaveAsAnswer ShowSymbolSaveAs() {
     return {};
 }
 
-void ShowSymbolProperties() { NotePendingCall("ShowSymbolProperties"); }
-
 } // namespace symbols

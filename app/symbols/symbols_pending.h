@@ -31,8 +31,4 @@ struct SymbolSaveAsAnswer {
 // Shows the save-as dialog for the editor's symbol. Pending: it counts as cancelled.
 SymbolSaveAsAnswer ShowSymbolSaveAs();
 
-// Shows the symbol properties dialog, which edits the handover's property
-// record in place. Pending: nothing changes.
-void ShowSymbolProperties();
-
 } // namespace symbols

@@ -24,4 +24,8 @@ void ShowClassPicker() {
 
 void ShowSymbolEditor() { shell::CallPort<&SymbolsWindowPort::ShowSymbolEditor>(symbols_port::symbolsWindows()); }
 
+void ShowSymbolProperties() {
+    shell::CallPort<&SymbolsWindowPort::ShowSymbolProperties>(symbols_port::symbolsWindows());
+}
+
 } // namespace symbols

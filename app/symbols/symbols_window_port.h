@@ -18,6 +18,9 @@ public:
     // The symbol editor, shown modally for the symbol the program's symbol
     // handover names.
     virtual void ShowSymbolEditor() = 0;
+    // The symbol properties dialog, shown modally; it edits the handover's
+    // CurrentSymbolProperties in place.
+    virtual void ShowSymbolProperties() = 0;
 };
 
 // The class colour key, shown modally.
@@ -27,5 +30,8 @@ void ShowClassColorDescriptions();
 void ShowClassPicker();
 // The symbol editor for the handover's symbol; nothing while no port answers.
 void ShowSymbolEditor();
+// The symbol properties dialog for the handover's symbol; nothing while no
+// port answers.
+void ShowSymbolProperties();
 
 } // namespace symbols

@@ -11,6 +11,7 @@ public:
     void ShowClassColorDescriptions() override;
     void ShowClassPicker() override;
     void ShowSymbolEditor() override;
+    void ShowSymbolProperties() override;
 };
 
 // Makes these windows the symbols subsystem's window port; start-up calls it.
