@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,6 +263,46 @@ TEST_F(ClassPropertiesTest, TheExportRowAndButtonsFollowTheClassControls) {
         EXPECT_LE(dialog.Command1[0]->geometry().bottom(), dialog.Picture1->height());
         dialog.Command1[1]->click();
     });
+}
+
+// How many dark pixels a part of the window's grab holds.
+int32_t darkPixels(const QImage& grab, const QRect& part) {
+    int32_t dark = 0;
+    for (int32_t y = part.top(); y <= part.bottom(); ++y) {
+        for (int32_t x = part.left(); x <= part.right(); ++x) dark += qGray(grab.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    return dark;
+}
+
+// The grabs of the three class layouts: every class control inside the
+// window above the export row, and the style pictures drawn.
+TEST_F(ClassPropertiesTest, GrabsShowTheClassControlsAboveTheExportRow) {
+    const int32_t savedColour = shell::Program().skin.SkinColors[0];
+    shell::Program().skin.SkinColors[0] = 0xC8D0D4;
+    struct Case {
+        int32_t classType;
+        int32_t symbolClass;
+        size_t pictures;
+    };
+    for (const Case& c : {Case{2, 28, 3}, Case{14, 31, 0}, Case{20, 55, 0}}) {
+        open(c.classType, c.symbolClass, [&c](PropertiesDialog& dialog) {
+            const QImage grab = dialog.grab().toImage();
+            ASSERT_EQ(dialog.picStyle.size(), c.pictures);
+            for (const QLabel* picture : dialog.picStyle) {
+                EXPECT_GT(darkPixels(grab, picture->geometry()), 20) << "class " << c.symbolClass;
+            }
+            for (const QWidget* control : dialog.Picture1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control == dialog.SSPanel1[4] || control == dialog.txtExportFile || control == dialog.cmdBrowse ||
+                    control == dialog.Command1[0] || control == dialog.Command1[1]) {
+                    continue;
+                }
+                EXPECT_LT(control->geometry().bottom(), dialog.SSPanel1[4]->y()) << control->objectName().toStdString();
+                EXPECT_LE(control->geometry().right(), dialog.width()) << control->objectName().toStdString();
+            }
+            dialog.Command1[1]->click();
+        });
+    }
+    shell::Program().skin.SkinColors[0] = savedColour;
 }
 
 } // namespace class_properties_test
