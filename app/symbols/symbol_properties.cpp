@@ -7,6 +7,7 @@
 #include "outside/convert/tr10convert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace symbols {
