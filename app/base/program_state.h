@@ -69,6 +69,7 @@ class ProjectServices;
 class SymbolSettingWindows;
 }
 namespace symbols {
+class ExportPictureSelection;
 class LibraryCellFilling;
 class SymbolsWindowPort;
 struct SymbolEditorState;
@@ -337,6 +338,7 @@ struct SubsystemLinks {
     const output::PrintSelectionClearing* PrintSelection = nullptr;
     const documents::LinkServices* DocumentLinks = nullptr;
     const documents::ActiveHelpServices* ActiveHelp = nullptr;
+    const symbols::ExportPictureSelection* ExportPictures = nullptr;
 };
 
 struct ProgramState {

@@ -3,6 +3,7 @@
 // (shell::NotePendingCall) and does nothing else.
 #pragma once
 
+#include "app/symbols/symbol_properties.h"
 #include "tr10.h"
 
 #include <cstdint>
@@ -21,5 +22,14 @@ void PrintDiagramGeneralInformation();
 bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page);
 // The wire-number generator window, shown modally.
 void ShowGenerateWireNumbers();
+
+// The export-symbol selection window for the class type, preset to the id,
+// shown modally: whether it was cancelled and the chosen id. Pending: it
+// notes its call and counts as cancelled.
+using ExportPictureChoice = symbols::ExportPictureChoice;
+ExportPictureChoice SelectExportPicture(int32_t classType, int32_t idValue);
+// Makes the selection window the symbols subsystem's export-picture link;
+// start-up calls it.
+void RegisterExportPictureSelection();
 
 } // namespace output

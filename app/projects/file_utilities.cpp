@@ -8,7 +8,6 @@
 #include "platform/kernel/chunked_copy.h"
 #include "platform/kernel/errors.h"
 
-#include <cmath>
 
 namespace projects {
 namespace {
@@ -46,18 +45,6 @@ void CopyBitmapFile(int32_t& errorNumber, const QString& sourcePath, const QStri
                          platform::user::MB_ICONEXCLAMATION);
     }
     errorNumber = -1;
-}
-
-QString GetExportFileName(int32_t n) { return n > 0 ? QStringLiteral("Export_%1.vdf").arg(n) : QString(); }
-
-int32_t ParseExportFileNumber(const QString& path) {
-    const QStringList parts = shell::cFileIO().GetBaseName(path).split('_');
-    if (parts.size() < 2 || parts[0].toUpper() != "EXPORT") return 0;
-    bool numeric = false;
-    const double value = parts[1].trimmed().toDouble(&numeric);
-    if (!numeric || !std::isfinite(value)) return 0;
-    const double rounded = std::round(value);
-    return rounded >= 1 && rounded <= INT32_MAX ? static_cast<int32_t>(rounded) : 0;
 }
 
 } // namespace projects

@@ -2,6 +2,7 @@
 // chunks, copying a picture file, and the names of export-symbol files.
 #pragma once
 
+#include "app/base/export_file_names.h"
 #include "platform/kernel/files.h"
 
 #include <QString>
@@ -20,10 +21,9 @@ void CopyFileBytes(int32_t& errorNumber, platform::kernel::FileHandle source, pl
 // failure, when the target keeps what it held.
 void CopyBitmapFile(int32_t& errorNumber, const QString& sourcePath, const QString& targetPath, bool showErrors);
 
-// "Export_" & n & ".vdf" for n above 0, else "".
-QString GetExportFileName(int32_t n);
-// n for a path whose base name is "Export_" and a number of at least 1
-// (rounded, any letter case), else 0.
-int32_t ParseExportFileNumber(const QString& path);
+// The export-symbol picture names live in the base layer, where the symbol
+// windows reach them too.
+using shell::GetExportFileName;
+using shell::ParseExportFileNumber;
 
 } // namespace projects

@@ -5,6 +5,7 @@
 #include "app/editing/active_help_services.h"
 #include "app/editing/library_cell_filling.h"
 #include "app/editing/print_selection_clearing.h"
+#include "app/output/output_pending.h"
 #include "app/projects/editing_services.h"
 #include "app/shell/document_link_services.h"
 #include "app/simulation/symbol_setting_windows.h"
@@ -18,6 +19,7 @@ void RegisterSubsystemLinks() {
     editing::RegisterActiveHelpServices();
     simulation::RegisterSymbolSettingWindows();
     RegisterDocumentLinkServices();
+    output::RegisterExportPictureSelection();
 }
 
 } // namespace shell

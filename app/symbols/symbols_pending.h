@@ -3,7 +3,6 @@
 // call (shell::NotePendingCall) and does nothing else.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 namespace symbols {
@@ -15,9 +14,5 @@ namespace symbols {
 // editor (symbol_editor_entry.cpp); the others note their call.
 void SymbolLibraryDiagramMenuFileSelect(int32_t index);
 void SymbolLibraryMenuEditSelect(int32_t index);
-
-// Shows the symbol properties dialog, which edits the handover's property
-// record in place. Pending: nothing changes.
-void ShowSymbolProperties();
 
 } // namespace symbols

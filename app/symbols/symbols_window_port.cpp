@@ -28,4 +28,8 @@ SymbolSaveAsAnswer ShowSymbolSaveAs() {
     return shell::CallPort<&SymbolsWindowPort::ShowSymbolSaveAs>(symbols_port::symbolsWindows());
 }
 
+void ShowSymbolProperties() {
+    shell::CallPort<&SymbolsWindowPort::ShowSymbolProperties>(symbols_port::symbolsWindows());
+}
+
 } // namespace symbols

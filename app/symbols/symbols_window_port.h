@@ -31,6 +31,9 @@ public:
     virtual void ShowSymbolEditor() = 0;
     // The save-as dialog for the editor's symbol in the current library.
     virtual SymbolSaveAsAnswer ShowSymbolSaveAs() = 0;
+    // The symbol properties dialog, shown modally; it edits the handover's
+    // CurrentSymbolProperties in place.
+    virtual void ShowSymbolProperties() = 0;
 };
 
 // The class colour key, shown modally.
@@ -42,5 +45,8 @@ void ShowClassPicker();
 void ShowSymbolEditor();
 // The save-as dialog; while no port answers it counts as cancelled.
 SymbolSaveAsAnswer ShowSymbolSaveAs();
+// The symbol properties dialog for the handover's symbol; nothing while no
+// port answers.
+void ShowSymbolProperties();
 
 } // namespace symbols

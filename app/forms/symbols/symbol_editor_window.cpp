@@ -17,7 +17,6 @@
 #include "app/symbols/symbol_editor_selection.h"
 #include "app/symbols/symbol_editor_symbol.h"
 #include "app/symbols/symbol_library_save.h"
-#include "app/symbols/symbols_pending.h"
 #include "app/symbols/symbols_window_port.h"
 
 #include <QAction>

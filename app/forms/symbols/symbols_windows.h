@@ -12,6 +12,7 @@ public:
     void ShowClassPicker() override;
     void ShowSymbolEditor() override;
     SymbolSaveAsAnswer ShowSymbolSaveAs() override;
+    void ShowSymbolProperties() override;
 };
 
 // Makes these windows the symbols subsystem's window port; start-up calls it.

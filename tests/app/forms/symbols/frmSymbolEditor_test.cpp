@@ -1,5 +1,7 @@
 #include "app/forms/symbols/frmSymbolEditor.h"
 
+#include "app/forms/symbols/frmClassProperties.h"
+#include "app/forms/symbols/symbols_windows.h"
 #include "app/base/drawn_icons.h"
 #include "app/base/pending_calls.h"
 #include "app/base/picture_box.h"
@@ -10,6 +12,7 @@
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
 #include "tests/support/library_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/widget_application.h"
@@ -440,9 +443,13 @@ TEST_F(SymbolEditorWindowTest, PropertiesDropsTheSelectionBeforeTheDialog) {
     symbols::AppendWorkingObject(state, container);
     state.arcStep = 1;
     std::vector<size_t> sizesSeen;
-    shell::ReactToPendingCall("ShowSymbolProperties", [&] { sizesSeen.push_back(state.working.size()); });
-    editor.Command1->click();
-    shell::ReactToPendingCall("ShowSymbolProperties", {});
+    symbols::RegisterSymbolsWindows();
+    testing_support::WhileShown<frmClassProperties>([&] { editor.Command1->click(); },
+                                                    [&](frmClassProperties& dialog) {
+                                                        sizesSeen.push_back(state.working.size());
+                                                        dialog.Command1[1]->click();
+                                                    });
+    Program().windows.SymbolsWindows.reset();
     EXPECT_EQ(sizesSeen, std::vector<size_t>{4});
     EXPECT_FALSE(symbols::DrawObjectsDiffer(state.working, state.reference));
     EXPECT_EQ(state.arcStep, 0);

@@ -4,6 +4,7 @@
 #include "tests/support/modal_script.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
