@@ -236,14 +236,13 @@ void frmClassProperties::buildMaximumAuxiliaryContacts(const SymbolProperties& p
 
 void frmClassProperties::buildCounterFrames(const SymbolProperties& properties) {
     using namespace class_properties;
-    const int16_t* words = properties.propertyWords;
     fraResetType = buildCounterFrame("fraResetType", "optResetType", "Counter Reset Type", kResetFrameGap,
                                      kResetFrameWidth, {"Resets when power is removed", "Resets when power is applied"},
-                                     kResetOptionWidth, words[symbols::kCounterResetOption], optResetType);
+                                     kResetOptionWidth, properties.propertyWords[symbols::kCounterResetOption], optResetType);
     if (m_class != symbols::kUpDownCounterClass) return;
     fraDirection = buildCounterFrame("fraDirection", "optDirection", "Count Direction", kDirectionFrameOffset,
                                      kDirectionFrameWidth, {"Up", "Down"}, kDirectionOptionWidth,
-                                     words[symbols::kCounterDirectionOption], optDirection);
+                                     properties.propertyWords[symbols::kCounterDirectionOption], optDirection);
 }
 
 QGroupBox* frmClassProperties::buildCounterFrame(const QString& name, const QString& optionName, const QString& caption,
@@ -348,20 +347,19 @@ void frmClassProperties::StoreSymbolProperties(SymbolProperties& properties) con
     SetPartNumber(properties.propertyText1, txtAll[0]->text());
     SetPartNumber(properties.propertyText2, txtAll[1]->text());
     SetPartCost(properties, PartCostFromText(txtCurrency[0]->text()));
-    int16_t* words = properties.propertyWords;
-    words[kOption5] = static_cast<int16_t>(shell::ParseExportFileNumber(txtExportFile->text()));
-    if (!optStyle.empty()) words[kOption2] = class_properties::checkedIndex(optStyle);
+    properties.propertyWords[kOption5] = static_cast<int16_t>(shell::ParseExportFileNumber(txtExportFile->text()));
+    if (!optStyle.empty()) properties.propertyWords[kOption2] = class_properties::checkedIndex(optStyle);
     if (m_classType == kPushButtonClassType) {
-        words[kOption1] = class_properties::wholeValue(txtWhole[0]->text());
-        words[kOption2] = chkMaintained->isChecked() ? 1 : 0;
+        properties.propertyWords[kOption1] = class_properties::wholeValue(txtWhole[0]->text());
+        properties.propertyWords[kOption2] = chkMaintained->isChecked() ? 1 : 0;
     }
     if (m_classType == kCounterClassType) {
-        words[kCounterResetOption] = optResetType[1]->isChecked() ? 1 : 0;
-        if (fraDirection != nullptr) words[kCounterDirectionOption] = optDirection[1]->isChecked() ? 1 : 0;
+        properties.propertyWords[kCounterResetOption] = optResetType[1]->isChecked() ? 1 : 0;
+        if (fraDirection != nullptr) properties.propertyWords[kCounterDirectionOption] = optDirection[1]->isChecked() ? 1 : 0;
     }
     // Indicator lights keep no first option: the box the form never shows reads
     // 0.
-    if (m_classType == kIndicatorClassType) words[kOption1] = 0;
+    if (m_classType == kIndicatorClassType) properties.propertyWords[kOption1] = 0;
 }
 
 void frmClassProperties::QueryUnloadByCloseBox() { shell::WaitMouseRelease(); }

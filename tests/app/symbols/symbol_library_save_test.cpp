@@ -329,7 +329,7 @@ TEST(SymbolPropertiesPacking, TheLibraryFormRoundTripsWithAnExactCost) {
     int64_t back = 0;
     std::memcpy(&back, &words.costLow, sizeof back);
     EXPECT_EQ(back, cost);
-    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(words.propertyWords[k], properties.propertyWords[k]);
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(+words.propertyWords[k], +properties.propertyWords[k]);
     EXPECT_EQ(words.propertyValues[0], -7);
     EXPECT_EQ(words.propertyValues[1], 0x12345678);
 }

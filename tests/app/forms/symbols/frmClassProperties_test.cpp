@@ -104,7 +104,7 @@ TEST_F(ClassPropertiesTest, OkStoresTheTextsCostAndExportPicture) {
     EXPECT_EQ(std::string(record().propertyText1, 40), "OEM-1" + std::string(35, ' '));
     EXPECT_EQ(std::string(record().propertyText2, 40), std::string(40, 'c'));
     EXPECT_EQ(symbols::PartCost(record()), 12'345'678);
-    EXPECT_EQ(record().propertyWords[kOption5], 12001);
+    EXPECT_EQ(+record().propertyWords[kOption5], 12001);
 }
 
 TEST_F(ClassPropertiesTest, ACostAboveTheLimitIsRefusedWithItsTextSelected) {
@@ -136,7 +136,7 @@ TEST_F(ClassPropertiesTest, KeyFiltersTakeDigitsAndOneDecimalPoint) {
         EXPECT_EQ(dialog.txtWhole[0]->text(), "12");
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption1], 12);
+    EXPECT_EQ(+record().propertyWords[kOption1], 12);
 }
 
 TEST_F(ClassPropertiesTest, SwitchStylesStoreTheChosenOption) {
@@ -148,7 +148,7 @@ TEST_F(ClassPropertiesTest, SwitchStylesStoreTheChosenOption) {
         dialog.optStyle[2]->click();
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption2], 2);
+    EXPECT_EQ(+record().propertyWords[kOption2], 2);
     open(2, 27, [](PropertiesDialog& dialog) {
         ASSERT_EQ(dialog.optStyle.size(), 2u);
         EXPECT_EQ(dialog.optStyle[0]->text(), "NC Contact On Top");
@@ -157,7 +157,7 @@ TEST_F(ClassPropertiesTest, SwitchStylesStoreTheChosenOption) {
         dialog.optStyle[1]->click();
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption2], 1);
+    EXPECT_EQ(+record().propertyWords[kOption2], 1);
     open(10, 60, [](PropertiesDialog& dialog) {
         ASSERT_EQ(dialog.optStyle.size(), 2u);
         EXPECT_TRUE(dialog.optStyle[1]->isChecked()) << "option 2 not 0 sets the second";
@@ -165,7 +165,7 @@ TEST_F(ClassPropertiesTest, SwitchStylesStoreTheChosenOption) {
         dialog.optStyle[0]->click();
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption2], 0);
+    EXPECT_EQ(+record().propertyWords[kOption2], 0);
 }
 
 TEST_F(ClassPropertiesTest, PushButtonHeadsStoreTheMaximumAndMaintained) {
@@ -177,8 +177,8 @@ TEST_F(ClassPropertiesTest, PushButtonHeadsStoreTheMaximumAndMaintained) {
         dialog.chkMaintained->click();
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption1], 0);
-    EXPECT_EQ(record().propertyWords[kOption2], 1);
+    EXPECT_EQ(+record().propertyWords[kOption1], 0);
+    EXPECT_EQ(+record().propertyWords[kOption2], 1);
 }
 
 // The reset type and direction live in options 2 and 3, where the engine's
@@ -193,21 +193,21 @@ TEST_F(ClassPropertiesTest, CountersStoreResetTypeAndDirectionInOptionsTwoAndThr
         dialog.optDirection[1]->click();
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption1], 9);
-    EXPECT_EQ(record().propertyWords[kOption2], 1);
-    EXPECT_EQ(record().propertyWords[kOption3], 1);
+    EXPECT_EQ(+record().propertyWords[kOption1], 9);
+    EXPECT_EQ(+record().propertyWords[kOption2], 1);
+    EXPECT_EQ(+record().propertyWords[kOption3], 1);
     open(20, 54, [](PropertiesDialog& dialog) {
         EXPECT_EQ(dialog.fraDirection, nullptr) << "only class 55 counts down";
         EXPECT_TRUE(dialog.optResetType[1]->isChecked());
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption3], 1);
+    EXPECT_EQ(+record().propertyWords[kOption3], 1);
 }
 
 TEST_F(ClassPropertiesTest, IndicatorLightsStoreNoFirstOption) {
     record().propertyWords[kOption1] = 5;
     open(4, 9, [](PropertiesDialog& dialog) { ok(dialog); });
-    EXPECT_EQ(record().propertyWords[kOption1], 0);
+    EXPECT_EQ(+record().propertyWords[kOption1], 0);
 }
 
 TEST_F(ClassPropertiesTest, BrowseKeepsTheTextWhenCancelledAndShowsAChoice) {
@@ -221,13 +221,13 @@ TEST_F(ClassPropertiesTest, BrowseKeepsTheTextWhenCancelledAndShowsAChoice) {
         EXPECT_TRUE(dialog.cmdBrowse->isEnabled());
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption5], 77);
+    EXPECT_EQ(+record().propertyWords[kOption5], 77);
     record().propertyWords[kOption5] = 0;
     open(0, 1, [](PropertiesDialog& dialog) {
         EXPECT_EQ(dialog.txtExportFile->text(), "");
         ok(dialog);
     });
-    EXPECT_EQ(record().propertyWords[kOption5], 0);
+    EXPECT_EQ(+record().propertyWords[kOption5], 0);
 }
 
 TEST_F(ClassPropertiesTest, CancelAndTheCloseBoxLeaveTheRecord) {
