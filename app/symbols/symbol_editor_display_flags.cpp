@@ -14,7 +14,6 @@ namespace symbols {
 
 namespace display_flags {
 
-constexpr int32_t kTextBoxKind = tr10::kObjectTextBox;
 constexpr int32_t kPackedCharacters = 4;
 
 bool isSelected(const DrawingObjectShort& object) {
@@ -28,7 +27,7 @@ int32_t objectCount(const SymbolEditorState& state) { return static_cast<int32_t
 // The number of the first selected text box; none when there is none.
 std::optional<size_t> firstSelectedTextBox(const EditorObjectList& list) {
     for (size_t n = 1; n < list.size(); ++n) {
-        if (isSelected(list[n]) && list[n].kind == kTextBoxKind) return n;
+        if (isSelected(list[n]) && list[n].kind == tr10::kObjectTextBox) return n;
     }
     return std::nullopt;
 }
@@ -71,7 +70,7 @@ DisplayPropertiesChoice ReadDisplayProperties(const SymbolEditorState& state) {
     const int32_t table = state.workingTableId;
     const int32_t count = display_flags::objectCount(state);
     const int32_t selected = GETTOTALRESIZEFLAGSSET(table, count);
-    const int32_t textBoxes = GETTOTALHIGHLIGHTEDOBJECTTYPE(table, count, display_flags::kTextBoxKind);
+    const int32_t textBoxes = GETTOTALHIGHLIGHTEDOBJECTTYPE(table, count, tr10::kObjectTextBox);
     DisplayPropertiesChoice choice;
     const std::optional<size_t> textBox = display_flags::firstSelectedTextBox(state.working);
     if (selected == 1 && textBoxes == 1 && textBox) {

@@ -23,7 +23,6 @@ constexpr int32_t kRoundedCorner = 7;
 constexpr int32_t kTextSizeValue = 5;
 constexpr int32_t kLastPackedCharacters = 4;
 // Kinds above the line are boxes, whose corners are kept in order.
-constexpr int32_t kLineKind = 2;
 
 void showFrameFull() {
     shell::AppMsgBox(QStringLiteral("The maximum of %1 objects per frame has been reached. The object cannot be added.")
@@ -79,7 +78,7 @@ int32_t AddObjectProcedure(SymbolEditorState& state, int32_t index, int32_t tool
     DrawingObjectShort& object = state.working[static_cast<size_t>(built)];
     BuildDrawObjectRecord(object, tool == kTextBoxTool ? here::textBoxParameters(state, object, p1, p2)
                                                        : here::shapeParameters(state, tool, p1, p2));
-    if (object.kind > here::kLineKind) SETSHORTBOXXYORDER(&object.values[0], &object.values[1], &object.values[2], &object.values[3]);
+    if (object.kind > tr10::kObjectLine) SETSHORTBOXXYORDER(&object.values[0], &object.values[1], &object.values[2], &object.values[3]);
     return built;
 }
 
@@ -109,7 +108,7 @@ int32_t PackTextToLong(const QString& text) {
 
 std::array<int16_t, 4> OrderBoxCorners(const DrawingObjectShort& object) {
     std::array<int16_t, 4> box = {object.values[0], object.values[1], object.values[2], object.values[3]};
-    if (object.kind <= symbol_editor_objects::kLineKind) return box;
+    if (object.kind <= tr10::kObjectLine) return box;
     const auto [left, right] = std::minmax(box[0], box[2]);
     const auto [top, bottom] = std::minmax(box[1], box[3]);
     return {left, top, static_cast<int16_t>(right + 1), static_cast<int16_t>(bottom + 1)};

@@ -47,7 +47,7 @@ void drawEditorTextBox(platform::Handle deviceContext, const DrawingObjectShort&
 }
 
 void drawEditorObject(platform::Handle deviceContext, const DrawingObjectShort& object) {
-    if (object.kind == kTextBoxObject) {
+    if (object.kind == tr10::kObjectTextBox) {
         drawEditorTextBox(deviceContext, object);
         return;
     }

@@ -15,8 +15,6 @@
 
 namespace symbols {
 
-inline constexpr int32_t kTextBoxObject = 10;
-
 // Draws the objects of the frame and picture list, in list order, at true
 // size: selected ones wholly in dark grey, text boxes with their text in a
 // dark-yellow frame (dark grey when selected); dragged objects and the group

@@ -16,7 +16,6 @@ namespace symbols {
 namespace symbol_editor_turns {
 
 // Kinds above the line are boxes, whose corners are kept in order.
-constexpr int32_t kLineKind = 2;
 // The picture list the editor makes and works on.
 constexpr int16_t kEditedPictureList = 0;
 // An arc's start and end points follow its corners in the values.
@@ -70,7 +69,7 @@ void turnObject(DrawingObjectShort& object, const UnitBox& square, int32_t direc
     int16_t* values = object.values;
     turnPoint(values[0], values[1], square, direction);
     if (object.kind != kDotObject) turnPoint(values[2], values[3], square, direction);
-    if (object.kind > kLineKind) SETSHORTBOXXYORDER(&values[0], &values[1], &values[2], &values[3]);
+    if (object.kind > tr10::kObjectLine) SETSHORTBOXXYORDER(&values[0], &values[1], &values[2], &values[3]);
     if (object.kind != kArcObject) return;
     turnPoint(values[kArcPointsAt], values[kArcPointsAt + 1], square, direction);
     turnPoint(values[kArcPointsAt + 2], values[kArcPointsAt + 3], square, direction);
@@ -163,7 +162,7 @@ ShiftedBox ShiftBoxIntoBounds(const UnitBox& box, const UnitBox& bounds) {
 void NormalizeObjectBoxes(EditorObjectList& objects) {
     for (size_t n = 1; n < objects.size(); ++n) {
         DrawingObjectShort& object = objects[n];
-        if (object.kind <= symbol_editor_turns::kLineKind) continue;
+        if (object.kind <= tr10::kObjectLine) continue;
         const std::array<int16_t, 4> box = OrderBoxCorners(object);
         std::copy(box.begin(), box.end(), object.values);
     }

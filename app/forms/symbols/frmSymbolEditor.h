@@ -78,7 +78,10 @@ public:
     void VScroll1_Change();
 
     // ---- The grid's presses and moves, and the window's keys (symbol_editor_grid_events.cpp) ----
-    // Buttons: 1 left, 2 right, 4 middle.
+    // The mouse buttons as the grid's presses number them.
+    static constexpr int32_t kLeftButton = 1;
+    static constexpr int32_t kRightButton = 2;
+    static constexpr int32_t kMiddleButton = 4;
     void PicDrawingGrid_MouseDown(int32_t button, bool shift);
     // The window sees keys first; code 27 is Escape.
     void Form_KeyPress(int32_t keyCode);

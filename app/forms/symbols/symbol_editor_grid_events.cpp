@@ -11,16 +11,13 @@
 
 namespace symbol_editor_grid_events {
 
-constexpr int32_t kLeftButton = 1;
-constexpr int32_t kRightButton = 2;
-constexpr int32_t kMiddleButton = 4;
 constexpr int32_t kEscapeKey = 27;
 
 int32_t buttonNumber(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
+    case Qt::LeftButton: return frmSymbolEditor::kLeftButton;
+    case Qt::RightButton: return frmSymbolEditor::kRightButton;
+    case Qt::MiddleButton: return frmSymbolEditor::kMiddleButton;
     default: return 0;
     }
 }
@@ -61,7 +58,7 @@ void frmSymbolEditor::PicDrawingGrid_MouseDown(int32_t button, bool shift) {
     if (m_gridPressRunning) return;
     m_gridPressRunning = true;
     const bool pointer = State().currentTool == 0;
-    if (button == kLeftButton) {
+    if (button == frmSymbolEditor::kLeftButton) {
         ShowStatusText();
         if (State().arcStep == 1 || State().arcStep == 2) PickArcPoint();
         else if (pointer) PointerButtonSelect(button, shift);

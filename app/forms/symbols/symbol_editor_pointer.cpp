@@ -17,8 +17,6 @@
 
 namespace symbol_editor_pointer {
 
-constexpr int32_t kLeftButton = 1;
-constexpr int32_t kRightButton = 2;
 
 PanePoint unitOf(PanePoint pixel) {
     symbols::PixelToUnit(pixel);
@@ -57,8 +55,8 @@ void frmSymbolEditor::PointerButtonSelect(int32_t button, bool shift) {
         return;
     }
     const PanePoint pixel = gridPixelUnderCursor();
-    if (button == symbol_editor_pointer::kLeftButton) leftPointerPress(pixel, shift);
-    else if (button == symbol_editor_pointer::kRightButton) rightPointerPress(symbol_editor_pointer::unitOf(pixel));
+    if (button == frmSymbolEditor::kLeftButton) leftPointerPress(pixel, shift);
+    else if (button == frmSymbolEditor::kRightButton) rightPointerPress(symbol_editor_pointer::unitOf(pixel));
     shell::ProcessPendingEvents();
 }
 

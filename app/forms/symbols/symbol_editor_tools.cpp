@@ -27,8 +27,6 @@
 
 namespace symbol_editor_tools {
 
-constexpr int32_t kLeftButton = 1;
-constexpr int32_t kRightButton = 2;
 constexpr int32_t kPenSwatch = 0;
 constexpr int32_t kFillSwatch = 1;
 constexpr int32_t kWideSwatchTwips = 1215;
@@ -48,7 +46,7 @@ QString penCaption(int32_t tool) {
 bool takesFill(int32_t tool) { return tool == 4 || tool == 6 || tool == 9; }
 
 int32_t buttonNumber(Qt::MouseButton button) {
-    return button == Qt::LeftButton ? kLeftButton : button == Qt::RightButton ? kRightButton : 0;
+    return button == Qt::LeftButton ? frmSymbolEditor::kLeftButton : button == Qt::RightButton ? frmSymbolEditor::kRightButton : 0;
 }
 
 // A press on a tool button chooses its tool at once; the button's own
@@ -152,8 +150,8 @@ void frmSymbolEditor::picPaletteFrame_MouseDown(int32_t button, QPoint at) {
     const int32_t drawMode = platform::gdi::setROP2(strip, platform::gdi::R2_COPYPEN);
     RECTANGLEABS(static_cast<int32_t>(strip), cell.left(), cell.top(), cell.right(), cell.bottom(), shell::kWhite, 0, 1);
     platform::gdi::setROP2(strip, drawMode);
-    if (button == here::kLeftButton) SetCurrentColour(here::kPenSwatch, colour);
-    if (button == here::kRightButton && !lblColorUsageDisplay[here::kFillSwatch]->isHidden()) {
+    if (button == kLeftButton) SetCurrentColour(here::kPenSwatch, colour);
+    if (button == kRightButton && !lblColorUsageDisplay[here::kFillSwatch]->isHidden()) {
         SetCurrentColour(here::kFillSwatch, colour);
     }
 }
@@ -187,7 +185,7 @@ void frmSymbolEditor::DrawTestArc() {
 
 // A press away from the grid only waits for the release.
 void frmSymbolEditor::DrawButtonSelect(int32_t button) {
-    if (button != symbol_editor_tools::kLeftButton) return;
+    if (button != frmSymbolEditor::kLeftButton) return;
     if (shell::CursorAndWindowUnderIt().window != PicDrawingGrid) {
         shell::WaitForRelease();
         return;
@@ -274,7 +272,7 @@ int32_t frmSymbolEditor::PickArcPoints(PanePoint corner1, PanePoint corner2, Pan
 // A left press on the grid's ellipse keeps its point and marks it; true
 // once that was the end point. Every press waits for its release.
 bool frmSymbolEditor::takeArcPointPress() {
-    if (GETMOUSEBUTTON() != symbol_editor_tools::kLeftButton ||
+    if (GETMOUSEBUTTON() != frmSymbolEditor::kLeftButton ||
         shell::CursorAndWindowUnderIt().window != PicDrawingGrid) {
         return false;
     }

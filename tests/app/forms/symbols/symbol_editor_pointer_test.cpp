@@ -51,16 +51,7 @@ protected:
 
     // An object of the current frame in red on yellow; its number.
     int32_t add(uint8_t kind, Box box, int16_t status = 0) {
-        DrawingObjectShort made{};
-        made.group = 1;
-        made.kind = kind;
-        made.status = status;
-        made.values[0] = box.x1;
-        made.values[1] = box.y1;
-        made.values[2] = box.x2;
-        made.values[3] = box.y2;
-        made.values[9] = 1;
-        made.color1 = QBColor(kRed);
+        DrawingObjectShort made = testing_support::EditorObject(kind, box, 1, status, QBColor(kRed));
         made.color2 = QBColor(kYellow);
         const int32_t index = symbols::AppendWorkingObject(state(), made);
         editor().ReDrawScreens();
