@@ -9,6 +9,7 @@
 
 #include "app/base/progress_window.h"
 #include "app/base/symbol_library_format.h"
+#include "platform/kernel/files.h"
 
 #include <QString>
 #include <cstdint>
@@ -41,6 +42,29 @@ public:
     virtual void ResetCopySelections() = 0;
     // Repaints the browser while a paste runs.
     virtual void RepaintLibrary() = 0;
+
+    // The current symbol (element 0, 0 for none) and the marked symbols, as
+    // entry numbers in marking order (elements 1 and up).
+    virtual const std::vector<int32_t>& LibrarySelectionList() const = 0;
+    // The entry numbers of the displayed symbols in display order, from element 1.
+    virtual const std::vector<int32_t>& DisplayedLibrarySymbols() const = 0;
+    // The number of symbols of the loaded library.
+    virtual int32_t LoadedLibrarySymbolCount() const = 0;
+    // Turns marking symbols for copying on or off.
+    virtual void SetLibraryCopyMode(bool marking) = 0;
+    // Adds the symbol at the display position to the marks and inverts its cell.
+    virtual void MarkLibrarySymbol(int32_t position) = 0;
+    // Forgets the loaded library and lists the library folder's libraries, none loaded.
+    virtual void ClearLibrary() = 0;
+    // Reads the current library again and shows it: 0 when shown, -1 when not
+    // (the window is then cleared). A handle of -1 opens and closes the file
+    // here; a progress start below 0 reports no progress.
+    virtual int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle handle, float progressStart,
+                                               float progressSpan) = 0;
+    // Lists the library folder's libraries by description again, without the
+    // duplicate warning, and loads the one with the description as choosing it
+    // in the list does; nothing is loaded when none has it.
+    virtual void ChooseLibraryByDescription(const QString& description) = 0;
 };
 
 // A list of symbols is a vector whose elements 1 and up are entry numbers of

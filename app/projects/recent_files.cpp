@@ -5,6 +5,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
+#include "app/base/shorten_path.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "tr10.h"
@@ -90,7 +91,7 @@ QString RecentFileCaption(int32_t number, const QString& path) {
     font.setPixelSize(kCaptionFontPixels);
     font.setBold(false);
     measure.setFont(font);
-    return "&" + QString::number(number) + " " + ShortenPath(measure, path, kCaptionWidth, true).toUpper();
+    return "&" + QString::number(number) + " " + shell::ShortenPath(measure, path, kCaptionWidth, true).toUpper();
 }
 
 void UpdateDiagramTitle(const QString& name) {

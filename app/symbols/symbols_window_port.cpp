@@ -11,6 +11,11 @@ namespace symbols_port {
 
 SymbolsWindowPort* symbolsWindows() { return shell::Program().windows.SymbolsWindows.get(); }
 
+void ShowCreateLibrary(int32_t setupType, const QString& fileName, const QString& description) {
+    shell::CallPort<&SymbolsWindowPort::ShowCreateLibrary>(symbols_port::symbolsWindows(), setupType, fileName,
+                                                           description);
+}
+
 } // namespace symbols_port
 
 void ShowClassColorDescriptions() {
@@ -30,6 +35,11 @@ SymbolSaveAsAnswer ShowSymbolSaveAs() {
 
 void ShowSymbolProperties() {
     shell::CallPort<&SymbolsWindowPort::ShowSymbolProperties>(symbols_port::symbolsWindows());
+}
+
+void ShowCreateLibrary(int32_t setupType, const QString& fileName, const QString& description) {
+    shell::CallPort<&SymbolsWindowPort::ShowCreateLibrary>(symbols_port::symbolsWindows(), setupType, fileName,
+                                                           description);
 }
 
 } // namespace symbols

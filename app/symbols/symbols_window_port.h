@@ -34,6 +34,11 @@ public:
     // The symbol properties dialog, shown modally; it edits the handover's
     // CurrentSymbolProperties in place.
     virtual void ShowSymbolProperties() = 0;
+    // The create-library dialog, shown modally: setup type 1 renames the
+    // current library (its file name without extension and description
+    // given), any other creates one. The dialog itself creates or renames the
+    // library and has the browser show it.
+    virtual void ShowCreateLibrary(int32_t setupType, const QString& fileName, const QString& description) = 0;
 };
 
 // The class colour key, shown modally.
@@ -48,5 +53,7 @@ SymbolSaveAsAnswer ShowSymbolSaveAs();
 // The symbol properties dialog for the handover's symbol; nothing while no
 // port answers.
 void ShowSymbolProperties();
+// The create-library dialog; nothing while no port answers.
+void ShowCreateLibrary(int32_t setupType, const QString& fileName, const QString& description);
 
 } // namespace symbols

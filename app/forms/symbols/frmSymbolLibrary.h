@@ -53,9 +53,10 @@ public:
     // 0 when the current library was shown, -1 when not (the window is then
     // cleared). A handle of -1 opens and closes the library file here; an
     // open handle is read from and left open.
-    int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle handle, float progressStart, float progressSpan);
+    int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle handle, float progressStart,
+                                       float progressSpan) override;
     // The state without a library.
-    void ClearLibrary();
+    void ClearLibrary() override;
     void SetFormCaption();
 
     // ---- Zoom ----
@@ -113,6 +114,12 @@ public:
     int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override;
     void RepaintLibrary() override { repaint(); }
+    const std::vector<int32_t>& LibrarySelectionList() const override { return LibrarySelection; }
+    const std::vector<int32_t>& DisplayedLibrarySymbols() const override { return LibraryDisplayList; }
+    int32_t LoadedLibrarySymbolCount() const override { return LibrarySymbolCount; }
+    void SetLibraryCopyMode(bool marking) override { LibraryCopyMode = marking; }
+    void MarkLibrarySymbol(int32_t position) override;
+    void ChooseLibraryByDescription(const QString& description) override;
 
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;

@@ -203,6 +203,14 @@ void frmSymbolLibrary::ClearLibrary() {
     SetFormCaption();
 }
 
+void frmSymbolLibrary::ChooseLibraryByDescription(const QString& description) {
+    symbols::ListLibraryDescriptions(lstLibraries, false);
+    const int32_t item = lstLibraries->findText(description, Qt::MatchFixedString);
+    if (item < 0) return;
+    lstLibraries->setCurrentIndex(item);
+    LoadLibraryProcedure(lstLibraries->itemText(item), 0, false);
+}
+
 void frmSymbolLibrary::SetFormCaption() {
     setWindowTitle(symbols::LibraryCaption(librarySlot().name, librarySlot().extra, LibraryPercentFull));
 }
@@ -430,6 +438,11 @@ void frmSymbolLibrary::ToggleLibraryCopySelection(int32_t position) {
         LibrarySelection.erase(marked);
         if (LibrarySelection.size() == 1) LibraryCopyMode = false;
     }
+    ToggleLibraryCopyMark(position);
+}
+
+void frmSymbolLibrary::MarkLibrarySymbol(int32_t position) {
+    LibrarySelection.push_back(LibraryDisplayList[static_cast<size_t>(position)]);
     ToggleLibraryCopyMark(position);
 }
 

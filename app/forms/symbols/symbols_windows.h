@@ -13,6 +13,7 @@ public:
     void ShowSymbolEditor() override;
     SymbolSaveAsAnswer ShowSymbolSaveAs() override;
     void ShowSymbolProperties() override;
+    void ShowCreateLibrary(int32_t setupType, const QString& fileName, const QString& description) override;
 };
 
 // Makes these windows the symbols subsystem's window port; start-up calls it.

@@ -71,7 +71,17 @@ public:
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override { return std::nullopt; }
     void ResetCopySelections() override { ++resets; }
     void RepaintLibrary() override { ++repaints; }
+    const std::vector<int32_t>& LibrarySelectionList() const override { return selection; }
+    const std::vector<int32_t>& DisplayedLibrarySymbols() const override { return displayed; }
+    int32_t LoadedLibrarySymbolCount() const override { return 0; }
+    void SetLibraryCopyMode(bool) override {}
+    void MarkLibrarySymbol(int32_t) override {}
+    void ClearLibrary() override {}
+    int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle, float, float) override { return 0; }
+    void ChooseLibraryByDescription(const QString&) override {}
 
+    std::vector<int32_t> selection{0};
+    std::vector<int32_t> displayed{0};
     int32_t current = 0;
     int32_t resets = 0;
     int32_t repaints = 0;

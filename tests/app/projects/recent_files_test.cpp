@@ -1,5 +1,6 @@
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
+#include "app/base/shorten_path.h"
 #include "app/projects/diagram_files.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -72,12 +73,12 @@ TEST_F(RecentFilesTest, AShortenedPathGivesUpItsMiddleFoldersFirstAndKeepsTheFil
         "/a.../b.../c.../delta/pump.lad",
         "/a.../b.../c.../d.../pump.lad",
     };
-    EXPECT_EQ(projects::ShortenPath(form, path, 1000, true), path);
+    EXPECT_EQ(shell::ShortenPath(form, path, 1000, true), path);
     for (const QString& step : steps) {
         const int32_t width = form.fontMetrics().horizontalAdvance(step);
-        EXPECT_EQ(projects::ShortenPath(form, path, width, true), step);
+        EXPECT_EQ(shell::ShortenPath(form, path, width, true), step);
     }
-    EXPECT_EQ(projects::ShortenPath(form, "/alpha/bravo", 1000, false), "/alpha/bravo/");
+    EXPECT_EQ(shell::ShortenPath(form, "/alpha/bravo", 1000, false), "/alpha/bravo/");
 }
 
 TEST_F(RecentFilesTest, TheTitleShowsTheNameOrNoTitleAndAHeadWhereItIsTooLong) {

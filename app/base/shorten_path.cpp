@@ -1,14 +1,15 @@
 // Fitting a path into a width by dropping characters from its folders, the
 // middle ones first, so the start and the file name stay readable.
 
+#include "app/base/shorten_path.h"
+
 #include "app/base/form_helpers.h"
 #include "app/base/paths.h"
-#include "app/projects/diagram_files.h"
 
 #include <QWidget>
 #include <vector>
 
-namespace projects {
+namespace shell {
 namespace {
 
 constexpr QLatin1StringView kEllipsis("...");
@@ -67,10 +68,10 @@ QString shortenFolders(const QWidget& form, const QString& folder, const QString
 
 // The file name cut after the folders; when not even that fits, every folder gives way to "...".
 QString fitFileName(const QWidget& form, const QString& text, const QString& fileName, int32_t width) {
-    const QString cut = shell::FitTextToWidth(&form, fileName, width - widthOf(form, text));
+    const QString cut = FitTextToWidth(&form, fileName, width - widthOf(form, text));
     if (widthOf(form, text + cut) <= width) return text + cut;
     const QString folded = "/.../.../.../";
-    return folded + shell::FitTextToWidth(&form, fileName, width - widthOf(form, folded));
+    return folded + FitTextToWidth(&form, fileName, width - widthOf(form, folded));
 }
 
 } // namespace
@@ -78,8 +79,8 @@ QString fitFileName(const QWidget& form, const QString& text, const QString& fil
 QString ShortenPath(const QWidget& form, const QString& path, int32_t width, bool withFileName) {
     QString whole = path;
     if (!withFileName && !whole.endsWith('/')) whole += '/';
-    const QString folder = shell::FolderPartOfPath(whole);
-    const QString fileName = withFileName ? shell::FileNameOfPath(whole) : QString();
+    const QString folder = FolderPartOfPath(whole);
+    const QString fileName = withFileName ? FileNameOfPath(whole) : QString();
     if (widthOf(form, folder + fileName) <= width) return folder + fileName;
     const QString text = shortenFolders(form, folder, fileName, width);
     if (!withFileName || fileName.isEmpty()) return text;
@@ -101,4 +102,4 @@ int32_t SplitFolderParts(const QString& folder, QStringList& parts) {
     return static_cast<int32_t>(parts.size());
 }
 
-} // namespace projects
+} // namespace shell
