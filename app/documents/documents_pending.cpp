@@ -39,11 +39,6 @@ void ShowDocumentPrintPreview(int32_t documentKind) {
 }
 void ShowLabelTemplateName(const QString& name) { NotePendingCall("ShowLabelTemplateName", name); }
 
-int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages) {
-    NotePendingCall("ValidateLabelPage", measurementScale, templateName(labels), showMessages);
-    return 0;
-}
-
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
                             int32_t headerFooterSet) {

@@ -24,8 +24,6 @@ QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ResetWireLabelsDocument();
 void ShowDocumentPrintPreview(int32_t documentKind);
 void ShowLabelTemplateName(const QString& name);
-// Positive when the label page is valid. Pending: 0, not found valid.
-int32_t ValidateLabelPage(int32_t measurementScale, const LabelDocument& labels, bool showMessages);
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),

@@ -11,6 +11,7 @@
 #include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/label_page.h"
 #include "app/output/output_pending.h"
 #include "app/simulation/sound_pending.h"
 #include "platform/kernel/errors.h"
@@ -90,26 +91,17 @@ int32_t FindTemplateInList(const QStringList& items, const QString& text) {
 
 std::vector<LabelShapePlace> LabelSheetShapes(const LabelDocument& sheet, double scale) {
     std::vector<LabelShapePlace> shapes;
-    const int32_t tapedWidth = sheet.leftTape + sheet.labelWidth + sheet.rightTape;
-    const int32_t tapedHeight = sheet.topTape + sheet.labelHeight + sheet.bottomTape;
-    // Without a positive pitch each way the rows would never end.
-    if (tapedWidth + sheet.columnSpace <= 0 || tapedHeight + sheet.rowSpace <= 0) return shapes;
-    const bool taped = sheet.topTape > 0 || sheet.bottomTape > 0 || sheet.leftTape > 0 ||
-                       sheet.rightTape > 0;
-    int32_t y0 = sheet.topMargin;
-    int32_t x0 = sheet.leftMargin;
-    while (sheet.pageHeight - sheet.bottomMargin > y0 + tapedHeight - kTwipsPerPixel) {
+    const bool taped = sheet.topTape > 0 || sheet.bottomTape > 0 || sheet.leftTape > 0 || sheet.rightTape > 0;
+    const auto scaled = [scale](int64_t x, int64_t y, int64_t width, int64_t height) {
+        return QRectF(static_cast<double>(x) * scale, static_cast<double>(y) * scale,
+                      static_cast<double>(width) * scale, static_cast<double>(height) * scale);
+    };
+    documents::LabelGrid(sheet, [&shapes, &scaled, taped](const documents::LabelCell& cell) {
         LabelShapePlace place;
-        if (taped) place.tape = QRectF(x0 * scale, y0 * scale, tapedWidth * scale, tapedHeight * scale);
-        place.label = QRectF((x0 + sheet.leftTape) * scale, (y0 + sheet.topTape) * scale,
-                             sheet.labelWidth * scale, sheet.labelHeight * scale);
+        if (taped) place.tape = scaled(cell.x, cell.y, cell.width, cell.height);
+        place.label = scaled(cell.labelX, cell.labelY, cell.labelWidth, cell.labelHeight);
         shapes.push_back(place);
-        x0 += tapedWidth + sheet.columnSpace;
-        if (sheet.pageWidth - sheet.rightMargin < x0 + tapedWidth) {
-            y0 += tapedHeight + sheet.rowSpace;
-            x0 = sheet.leftMargin;
-        }
-    }
+    });
     return shapes;
 }
 

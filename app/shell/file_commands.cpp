@@ -18,6 +18,7 @@
 #include "app/documents/document_file_commands.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/label_page.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
