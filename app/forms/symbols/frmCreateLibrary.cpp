@@ -11,6 +11,7 @@
 #include "app/base/program_state.h"
 #include "app/base/shorten_path.h"
 #include "app/base/skins.h"
+#include "app/base/symbol_library_format.h"
 #include "app/forms/symbols/symbols_windows.h"
 #include "app/symbols/library_create.h"
 #include "app/symbols/library_list.h"
@@ -27,9 +28,8 @@
 
 namespace create_library {
 
-// The longest texts the boxes take.
+// The longest file name the box takes; a description is as long as a library's name.
 constexpr int32_t kFileNameLength = 196;
-constexpr int32_t kDescriptionLength = 50;
 // The list shows each library's file name and description.
 constexpr int32_t kListBothTexts = 3;
 
@@ -57,21 +57,8 @@ frmCreateLibrary::frmCreateLibrary() : FormDialog("frmCreateLibrary", "Create A 
     bold.setBold(true);
     caption->setFont(bold);
     lblLibraryPath = MakeLabel("lblLibraryPath", QString(), TwipsRect(1215, 150, 4215, 255), this);
-    Frame1 = new QGroupBox("New Library", this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(TwipsRect(120, 525, 5310, 1215));
-    MakeLabel("lblFileName", "File Name:", TwipsRect(150, 330, 1005, 255), Frame1);
-    txtFileName = MakeTextBox("txtFileName", create_library::kFileNameLength, TwipsRect(1185, 285, 3975, 315), Frame1);
-    MakeLabel("lblDescription", "Description:", TwipsRect(150, 765, 1005, 255), Frame1);
-    txtDescription =
-        MakeTextBox("txtDescription", create_library::kDescriptionLength, TwipsRect(1185, 720, 3975, 315), Frame1);
-    Frame2 = new QGroupBox("Existing Libraries", this);
-    Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(TwipsRect(120, 1845, 5310, 2790));
-    List1 = new QListWidget(Frame2);
-    List1->setObjectName("List1");
-    List1->setGeometry(TwipsRect(150, 285, 5010, 2355));
-    List1->setSortingEnabled(true);
+    buildNameFrame();
+    buildListFrame();
     cmdOk = MakeButton("cmdOk", "Ok", 1170, 4800, 1455, 435, this);
     cmdCancel = MakeButton("cmdCancel", "Cancel", 2925, 4800, 1455, 435, this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
@@ -82,6 +69,27 @@ frmCreateLibrary::frmCreateLibrary() : FormDialog("frmCreateLibrary", "Create A 
     FinishLoad();
     showFolder();
     shell::CenterFormOnScreen(this);
+}
+
+void frmCreateLibrary::buildNameFrame() {
+    Frame1 = new QGroupBox("New Library", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(TwipsRect(120, 525, 5310, 1215));
+    MakeLabel("lblFileName", "File Name:", TwipsRect(150, 330, 1005, 255), Frame1);
+    txtFileName = MakeTextBox("txtFileName", create_library::kFileNameLength, TwipsRect(1185, 285, 3975, 315), Frame1);
+    MakeLabel("lblDescription", "Description:", TwipsRect(150, 765, 1005, 255), Frame1);
+    txtDescription =
+        MakeTextBox("txtDescription", shell::kLibraryNameLength, TwipsRect(1185, 720, 3975, 315), Frame1);
+}
+
+void frmCreateLibrary::buildListFrame() {
+    Frame2 = new QGroupBox("Existing Libraries", this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(TwipsRect(120, 1845, 5310, 2790));
+    List1 = new QListWidget(Frame2);
+    List1->setObjectName("List1");
+    List1->setGeometry(TwipsRect(150, 285, 5010, 2355));
+    List1->setSortingEnabled(true);
 }
 
 void frmCreateLibrary::ApplySkin() {

@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildNameFrame();
+    void buildListFrame();
     void showFolder();
     bool txtFileName_KeyPress(const QString& text, int key);
     bool txtDescription_KeyPress(int key);
