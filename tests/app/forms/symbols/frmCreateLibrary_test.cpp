@@ -9,6 +9,7 @@
 #include "tests/support/qstring_printer.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,19 @@ TEST_F(CreateLibraryDialog, TheFileNameBoxTakesCapitalsAndTheDescriptionProposes
         EXPECT_TRUE(dialog.isVisible());
         dialog.cmdCancel->click();
     });
+}
+
+TEST_F(CreateLibraryDialog, ALongLibraryFolderIsShortenedToTheLabel) {
+    const std::string deep = "a folder whose name is long enough/and another one as long as that/libraries";
+    std::filesystem::create_directories(m_place.file(deep));
+    QString& folder = shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].folder;
+    folder = m_place.path(deep);
+    frmCreateLibrary dialog;
+    const QString shown = dialog.lblLibraryPath->text();
+    EXPECT_TRUE(shown.contains("...")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/libraries/")) << "the last folder gives way last: " << shown.toStdString();
+    EXPECT_LE(QFontMetrics(dialog.lblLibraryPath->font()).horizontalAdvance(shown), dialog.lblLibraryPath->width());
+    EXPECT_EQ(dialog.List1->count(), 0) << "the new folder holds no library";
 }
 
 TEST_F(CreateLibraryDialog, OkRefusesWithTheFocusOnTheBoxToMend) {
