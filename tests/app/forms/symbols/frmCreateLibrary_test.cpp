@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -183,19 +185,21 @@ TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
     EXPECT_EQ(m_window->lstLibraries->currentText(), "Starters");
 }
 
-TEST_F(CreateLibraryDialog, CancelAndTheCloseBoxChangeNothing) {
+TEST_F(CreateLibraryDialog, CancelTheCloseBoxAndEscapeChangeNothing) {
     const auto before = folderBytes();
     const QString shown = caption();
-    for (const bool closeBox : {false, true}) {
-        whileOpen(0, "", "", [this, closeBox](frmCreateLibrary& dialog) {
+    const std::vector<std::pair<const char*, std::function<void(frmCreateLibrary&)>>> ways = {
+        {"Cancel", [](frmCreateLibrary& dialog) { dialog.cmdCancel->click(); }},
+        {"close box", [](frmCreateLibrary& dialog) { dialog.close(); }},
+        {"Escape", [](frmCreateLibrary& dialog) { QTest::keyClick(dialog.txtDescription, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        whileOpen(0, "", "", [this, &way](frmCreateLibrary& dialog) {
             save(&dialog, "create_library");
             type(dialog.txtFileName, "PUMPS");
             type(dialog.txtDescription, "Pumps");
-            if (closeBox) {
-                dialog.close();
-            } else {
-                dialog.cmdCancel->click();
-            }
+            way.second(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << way.first;
         });
     }
     EXPECT_EQ(folderBytes(), before);
