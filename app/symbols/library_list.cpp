@@ -1,4 +1,5 @@
-// Listing a folder's symbol libraries for the library browser's list.
+// Listing a folder's symbol libraries for the library browser's combo box
+// and the create-library dialog's list box.
 
 #include "app/symbols/library_list.h"
 
@@ -12,21 +13,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QSet>
 
 namespace symbols {
-namespace {
+namespace library_list {
 
 // Twips left out of each half of the list when both texts are shown.
 constexpr int32_t kFileNameMargin = 240;
 constexpr int32_t kTitleMargin = 150;
 
-QString itemText(const QComboBox* list, const QString& fileName, const QString& title, int32_t displayMode) {
-    if (displayMode == 1) return fileName;
-    if (displayMode == 2) return title;
+QString itemText(const QWidget* list, const FolderLibrary& library, int32_t displayMode) {
+    if (displayMode == 1) return library.fileName;
+    if (displayMode == 2) return library.title;
     const int32_t half = shell::PixelsToTwips(list->width()) / 2;
-    const QString name = shell::FitTextToWidth(list, fileName, shell::TwipsToPixels(half - kFileNameMargin));
-    const QString cut = shell::FitTextToWidth(list, title, shell::TwipsToPixels(half - kTitleMargin));
+    const QString name = shell::FitTextToWidth(list, library.fileName, shell::TwipsToPixels(half - kFileNameMargin));
+    const QString cut = shell::FitTextToWidth(list, library.title, shell::TwipsToPixels(half - kTitleMargin));
     return name + " [" + cut + "]";
 }
 
@@ -38,26 +40,45 @@ void warnAboutDuplicate(const QString& title) {
                      platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
-} // namespace
-
-void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
+// Either list control: both measure, clear and add alike.
+template <class List>
+void fillList(List* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
     if (folder.isEmpty()) folder = shell::Program().ApplicationFolders.SymbolLibrariesFolder;
     if (list == nullptr) return;
     list->clear();
     // No folder known yet: nothing to list (an empty path would be the working folder).
     if (folder.isEmpty()) return;
+    QSet<QString> seen;
+    for (const FolderLibrary& library : FolderSymbolLibraries(folder)) {
+        if (warnDuplicates && seen.contains(library.title)) warnAboutDuplicate(library.title);
+        seen.insert(library.title);
+        list->addItem(itemText(list, library, displayMode));
+    }
+}
+
+} // namespace library_list
+
+std::vector<FolderLibrary> FolderSymbolLibraries(const QString& folder) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDir directory(folder);
     const QStringList files = directory.entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Unsorted);
-    QSet<QString> seen;
+    std::vector<FolderLibrary> libraries;
     for (const QString& fileName : files) {
         QString title;
-        if (!shell::ReadDataFileTitle(directory.filePath(fileName), shell::kSymbolLibraryFile, title)) continue;
-        if (warnDuplicates && seen.contains(title)) warnAboutDuplicate(title);
-        seen.insert(title);
-        list->addItem(itemText(list, fileName, title, displayMode));
+        if (shell::ReadDataFileTitle(directory.filePath(fileName), shell::kSymbolLibraryFile, title)) {
+            libraries.push_back({fileName, title});
+        }
     }
     QApplication::restoreOverrideCursor();
+    return libraries;
+}
+
+void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
+    library_list::fillList(list, folder, displayMode, warnDuplicates);
+}
+
+void LoadSymbolLibraryList(QListWidget* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
+    library_list::fillList(list, folder, displayMode, warnDuplicates);
 }
 
 } // namespace symbols

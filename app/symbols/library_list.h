@@ -1,18 +1,31 @@
-// The list of the symbol libraries of a folder, by file name, title or both.
+// The list of the symbol libraries of a folder, by file name, title or both,
+// in a combo box or a list box.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
+class QListWidget;
 
 namespace symbols {
 
-// Fills the list with the "*.slb" files of the folder (any case) that are
-// symbol libraries, in the file system's order: display mode 1 shows file
-// names, 2 titles, any other both, each cut to fit half the list. An empty
-// folder means the symbol libraries folder and is set to it. With the
+// A symbol library of a folder: its file name and its title (description).
+struct FolderLibrary {
+    QString fileName;
+    QString title;
+};
+
+// The "*.slb" files of the folder (any case) that are symbol libraries, in
+// the file system's order.
+std::vector<FolderLibrary> FolderSymbolLibraries(const QString& folder);
+
+// Fills the list with the folder's symbol libraries: display mode 1 shows
+// file names, 2 titles, any other both, each cut to fit half the list. An
+// empty folder means the symbol libraries folder and is set to it. With the
 // duplicate warning on, a title seen before is reported once per repeat.
 void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates);
+void LoadSymbolLibraryList(QListWidget* list, QString& folder, int32_t displayMode, bool warnDuplicates);
 
 } // namespace symbols

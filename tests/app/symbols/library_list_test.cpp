@@ -7,6 +7,7 @@
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <fstream>
 #include <memory>
 #include <gtest/gtest.h>
@@ -52,6 +53,20 @@ TEST_F(SymbolLibraryList, ListsTheLibrariesOfTheFolderInEachDisplayMode) {
     EXPECT_EQ(m_messages.requests().size(), 1u) << "no warning when it is off";
     symbols::LoadSymbolLibraryList(m_list.get(), path, 0, false);
     EXPECT_EQ(items(), (QStringList{"TWIN2.SLB [Twin]", "one.slb [Single]", "twin.slb [Twin]"}));
+}
+
+TEST_F(SymbolLibraryList, AListBoxListsTheSameLibraries) {
+    QString path = folder();
+    symbols::LoadSymbolLibraryList(m_list.get(), path, 3, false);
+    QListWidget box;
+    box.resize(m_list->size());
+    box.addItem("left over");
+    symbols::LoadSymbolLibraryList(&box, path, 3, true);
+    QStringList texts;
+    for (int n = 0; n < box.count(); ++n) texts << box.item(n)->text();
+    texts.sort();
+    EXPECT_EQ(texts, items());
+    EXPECT_EQ(m_messages.requests().size(), 1u) << "the same duplicate warning";
 }
 
 TEST_F(SymbolLibraryList, AnEmptyFolderIsTheSymbolLibrariesFolder) {

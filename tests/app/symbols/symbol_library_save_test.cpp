@@ -4,6 +4,7 @@
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/base/symbol_library_files.h"
+#include "app/base/symbol_library_index.h"
 #include "app/symbols/diagram_symbol_reload.h"
 #include "app/symbols/symbol_editor_state.h"
 #include "tests/app/base/library_workplace.h"

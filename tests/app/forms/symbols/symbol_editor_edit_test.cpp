@@ -4,6 +4,7 @@
 // the drawing order and clearing a frame.
 
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/symbols/symbol_editor_selection.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>

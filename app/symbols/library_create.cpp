@@ -1,0 +1,79 @@
+// The checks of a new library's file name and description, and creating or
+// renaming the library once they pass.
+
+#include "app/symbols/library_create.h"
+
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/symbol_library_files.h"
+#include "platform/user/message_box.h"
+
+namespace symbols {
+namespace library_create {
+
+using platform::user::MB_ICONASTERISK;
+using platform::user::MB_ICONEXCLAMATION;
+using platform::user::MB_OK;
+
+LibraryNameRefusal information(const QString& message, LibraryNameBox box) {
+    return {message, MB_OK | MB_ICONASTERISK, box, true};
+}
+
+LibraryNameRefusal warning(const QString& message, LibraryNameBox box, bool selectText) {
+    return {message, MB_OK | MB_ICONEXCLAMATION, box, selectText};
+}
+
+bool sameInCapitals(const QString& one, const QString& other) { return one.toUpper() == other.toUpper(); }
+
+std::optional<LibraryNameRefusal> checkTexts(QString& fileName, const QString& description) {
+    if (fileName.isEmpty()) return information("Please select a file name.", LibraryNameBox::FileName);
+    if (shell::IsValidFileName(fileName) != 1) {
+        return warning("The filename '" + fileName.toUpper() + "' is not valid.", LibraryNameBox::FileName, false);
+    }
+    if (description.isEmpty()) return information("Please select a description.", LibraryNameBox::Description);
+    return std::nullopt;
+}
+
+std::optional<LibraryNameRefusal> checkAgainst(const FolderLibrary& library, bool renaming, const QString& fileName,
+                                               const QString& description) {
+    const bool ownFile = sameInCapitals(library.fileName, fileName + shell::kLibraryExtension);
+    if (!renaming && ownFile) {
+        return warning("The library file name '" + fileName + "' already exits. Please select another file name.",
+                       LibraryNameBox::FileName, false);
+    }
+    if (sameInCapitals(library.title, description) && !(renaming && ownFile)) {
+        return warning("The library description '" + description +
+                           "' already exits in another library. Please select another description.",
+                       LibraryNameBox::Description, true);
+    }
+    return std::nullopt;
+}
+
+} // namespace library_create
+
+std::optional<LibraryNameRefusal> CheckLibraryNames(int32_t setupType, const QString& fileName,
+                                                    const QString& description,
+                                                    const std::vector<FolderLibrary>& libraries) {
+    QString name = fileName.trimmed();
+    const QString title = description.trimmed();
+    if (auto refusal = library_create::checkTexts(name, title)) return refusal;
+    const bool renaming = setupType == kRenameCurrentLibrary;
+    for (const FolderLibrary& library : libraries) {
+        if (auto refusal = library_create::checkAgainst(library, renaming, name, title)) return refusal;
+    }
+    return std::nullopt;
+}
+
+void CreateOrRenameLibrary(int32_t setupType, const QString& folder, const QString& fileName,
+                           const QString& description) {
+    if (setupType == kRenameCurrentLibrary) {
+        shell::SetLibraryDescription(folder, fileName, description);
+    } else {
+        shell::CreateLibraryFile(folder, fileName, shell::kLibraryExtension, description, true);
+    }
+    if (shell::SymbolLibraryBrowser* browser = shell::Program().windows.LibraryBrowser) {
+        browser->ChooseLibraryByDescription(description.trimmed());
+    }
+}
+
+} // namespace symbols

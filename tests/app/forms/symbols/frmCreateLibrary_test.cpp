@@ -1,0 +1,210 @@
+#include "app/forms/symbols/frmCreateLibrary.h"
+
+#include "app/base/symbol_library_format.h"
+#include "app/symbols/library_display.h"
+#include "app/symbols/symbols_window_port.h"
+#include "tests/app/forms/symbols/library_window_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_script.h"
+#include "tests/support/qstring_printer.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtEndian>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using library_window_tests::LibraryWindowTest;
+
+class CreateLibraryDialog : public LibraryWindowTest {
+protected:
+    void SetUp() override {
+        LibraryWindowTest::SetUp();
+        writeLibrary("MOTORS.SLB", contacts(2), "Motor Starters");
+        writeLibrary("lights.slb", contacts(1), "Pilot Lights");
+        load("Motor Starters");
+    }
+
+    // Opens the dialog as the browser's File command does; the action must close it.
+    void whileOpen(int32_t setupType, const QString& fileName, const QString& description,
+                   const std::function<void(frmCreateLibrary&)>& action) {
+        testing_support::WhileShown<frmCreateLibrary>(
+            [&] { symbols::ShowCreateLibrary(setupType, fileName, description); },
+            [&action](frmCreateLibrary& dialog) {
+                dialog.activateWindow();
+                action(dialog);
+            });
+    }
+    std::map<QString, QByteArray> folderBytes() const {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(folder()).entryList(QDir::Files)) {
+            files[name] = testing_support::fileBytes(QDir(folder()).filePath(name));
+        }
+        return files;
+    }
+    QString caption() const { return m_window->windowTitle(); }
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    static void enter(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }
+};
+
+TEST_F(CreateLibraryDialog, TheFileNameBoxTakesCapitalsAndTheDescriptionProposesOne) {
+    whileOpen(0, "", "", [this](frmCreateLibrary& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Create A New Library");
+        EXPECT_EQ(dialog.Frame1->title(), "New Library");
+        EXPECT_TRUE(dialog.txtFileName->isEnabled());
+        EXPECT_EQ(dialog.List1->count(), 2);
+        EXPECT_EQ(dialog.List1->item(0)->text(), "MOTORS.SLB [Motor Starters]") << "sorted";
+        type(dialog.txtFileName, "ab?c");
+        EXPECT_EQ(dialog.txtFileName->text(), "ABC");
+        enter(dialog.txtFileName);
+        EXPECT_TRUE(dialog.txtDescription->hasFocus()) << "Enter moves on to the description";
+
+        dialog.txtFileName->clear();
+        type(dialog.txtDescription, "Motor Starters");
+        dialog.List1->setFocus();
+        EXPECT_EQ(dialog.txtFileName->text(), "MOTOR_ST") << "leaving the description proposes a name";
+
+        dialog.txtFileName->clear();
+        dialog.txtDescription->setFocus();
+        enter(dialog.txtDescription);
+        EXPECT_EQ(messages(), (std::vector<std::string>{"Please select a file name."}));
+        EXPECT_EQ(dialog.txtFileName->text(), "MOTOR_ST");
+        EXPECT_TRUE(dialog.txtFileName->hasFocus());
+        EXPECT_EQ(dialog.txtFileName->selectedText(), "MOTOR_ST");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.cmdCancel->click();
+    });
+}
+
+TEST_F(CreateLibraryDialog, ALongLibraryFolderIsShortenedToTheLabel) {
+    const std::string deep = "a folder whose name is long enough/and another one as long as that/libraries";
+    std::filesystem::create_directories(m_place.file(deep));
+    QString& folder = shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].folder;
+    folder = m_place.path(deep);
+    frmCreateLibrary dialog;
+    const QString shown = dialog.lblLibraryPath->text();
+    EXPECT_TRUE(shown.contains("...")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/libraries/")) << "the last folder gives way last: " << shown.toStdString();
+    EXPECT_LE(QFontMetrics(dialog.lblLibraryPath->font()).horizontalAdvance(shown), dialog.lblLibraryPath->width());
+    EXPECT_EQ(dialog.List1->count(), 0) << "the new folder holds no library";
+}
+
+TEST_F(CreateLibraryDialog, OkRefusesWithTheFocusOnTheBoxToMend) {
+    struct Case {
+        const char* name;
+        QString fileName;
+        QString description;
+        std::string message;
+        bool onFileName;
+    };
+    const std::vector<Case> cases = {
+        {"no description", "PUMPS", "", "Please select a description.", false},
+        {"a name put into the box", "P*MPS", "Pumps", "The filename 'P*MPS' is not valid.", true},
+        {"a file name in other capitals", "motors", "Pumps",
+         "The library file name 'motors' already exits. Please select another file name.", true},
+        {"another library's description", "PUMPS", "PILOT LIGHTS",
+         "The library description 'PILOT LIGHTS' already exits in another library. Please select another description.",
+         false},
+    };
+    const auto before = folderBytes();
+    for (const Case& c : cases) {
+        whileOpen(0, "", "", [this, &c](frmCreateLibrary& dialog) {
+            dialog.txtFileName->setText(c.fileName);
+            dialog.txtDescription->setText(c.description);
+            dialog.cmdOk->click();
+            EXPECT_TRUE(dialog.isVisible()) << c.name;
+            ASSERT_FALSE(messages().empty()) << c.name;
+            EXPECT_EQ(messages().back(), c.message) << c.name;
+            EXPECT_TRUE((c.onFileName ? dialog.txtFileName : dialog.txtDescription)->hasFocus()) << c.name;
+            dialog.cmdCancel->click();
+        });
+    }
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(caption(), "Symbol Library - Motor Starters,  " + QString::number(m_window->LibraryPercentFull) + "% Full");
+}
+
+TEST_F(CreateLibraryDialog, ANewLibraryOpensInTheBrowserWithTheDefaultSymbols) {
+    std::filesystem::create_directories(m_place.file("Library"));
+    std::filesystem::copy_file(library_tests::kShippedLibraryFolder + "/new_lib.dat", m_place.file("Library/new_lib.dat"));
+    const QByteArray defaults = testing_support::fileBytes(m_place.path("Library/new_lib.dat"));
+    const int16_t defaultCount = qFromLittleEndian<int16_t>(defaults.constData() + shell::kCopyDataCountPosition);
+    ASSERT_GT(defaultCount, 0);
+    whileOpen(0, "", "", [this](frmCreateLibrary& dialog) {
+        type(dialog.txtFileName, "pumps");
+        type(dialog.txtDescription, "Pump Library");
+        enter(dialog.txtDescription);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(messages().empty());
+    ASSERT_TRUE(QFile::exists(m_place.path("PUMPS.SLB")));
+    EXPECT_EQ(m_window->LoadedLibrarySymbolCount(), defaultCount);
+    EXPECT_EQ(m_window->lstLibraries->currentText(), "Pump Library");
+    EXPECT_EQ(caption(), symbols::LibraryCaption("PUMPS.SLB", "Pump Library", m_window->LibraryPercentFull));
+    save(m_window.get(), "create_library_browser");
+}
+
+TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
+    const QByteArray before = testing_support::fileBytes(m_place.path("MOTORS.SLB"));
+    whileOpen(1, "MOTORS", "Motor Starters", [this](frmCreateLibrary& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Rename Current Library");
+        EXPECT_EQ(dialog.Frame1->title(), "Current Library");
+        EXPECT_FALSE(dialog.txtFileName->isEnabled());
+        EXPECT_EQ(dialog.txtFileName->text(), "MOTORS");
+        save(&dialog, "rename_library");
+        dialog.txtDescription->setText("MOTOR STARTERS");
+        dialog.cmdOk->click();
+        EXPECT_FALSE(dialog.isVisible()) << "its own description in other capitals is no other library's";
+    });
+    whileOpen(1, "MOTORS", "MOTOR STARTERS", [this](frmCreateLibrary& dialog) {
+        dialog.txtDescription->setText("Pilot Lights");
+        dialog.cmdOk->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.txtDescription->hasFocus());
+        dialog.txtDescription->setText(" Starters ");
+        dialog.cmdOk->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    const QByteArray after = testing_support::fileBytes(m_place.path("MOTORS.SLB"));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.left(133), before.left(133));
+    EXPECT_EQ(after.mid(133, 50), QByteArray("Starters").leftJustified(50, ' ')) << "trimmed and padded";
+    EXPECT_EQ(after.mid(183), before.mid(183));
+    EXPECT_EQ(m_window->lstLibraries->currentText(), "Starters");
+}
+
+TEST_F(CreateLibraryDialog, CancelTheCloseBoxAndEscapeChangeNothing) {
+    const auto before = folderBytes();
+    const QString shown = caption();
+    const std::vector<std::pair<const char*, std::function<void(frmCreateLibrary&)>>> ways = {
+        {"Cancel", [](frmCreateLibrary& dialog) { dialog.cmdCancel->click(); }},
+        {"close box", [](frmCreateLibrary& dialog) { dialog.close(); }},
+        {"Escape", [](frmCreateLibrary& dialog) { QTest::keyClick(dialog.txtDescription, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        whileOpen(0, "", "", [this, &way](frmCreateLibrary& dialog) {
+            save(&dialog, "create_library");
+            type(dialog.txtFileName, "PUMPS");
+            type(dialog.txtDescription, "Pumps");
+            way.second(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << way.first;
+        });
+    }
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(caption(), shown);
+    EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
