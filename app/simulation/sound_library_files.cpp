@@ -18,7 +18,6 @@
 #include "platform/text/leading_number.h"
 #include "tr10se.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -103,14 +102,17 @@ SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QS
     return sound_library_files::readTable(file.handle(), classTypes);
 }
 
-SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record) {
+SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record, const std::function<void()>& playing) {
     const std::string library = platform::text::toCp1252(libraryPath);
     const int32_t n = GETTOTALWAVFILESINRECORD(library.c_str(), record);
     const QString folder = shell::Program().ApplicationFolders.TempFolder;
     if (n <= 0 || folder.trimmed().isEmpty()) return SampleOutcome::NotValid;
     const QString sample = shell::CombinePath(folder, sound_library_files::kSampleFileName);
     const bool extracted = sound_library_files::extractSound(library, record, n, sample);
-    if (extracted) sound_library_files::playSoundFile(sample);
+    if (extracted) {
+        if (playing) playing();
+        sound_library_files::playSoundFile(sample);
+    }
     shell::DeleteFiles(sample);
     return extracted ? SampleOutcome::Played : SampleOutcome::NotValid;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace simulation {
@@ -33,7 +34,10 @@ enum class SampleOutcome {
 };
 
 // Plays the last sound of the record: extracted as "temp.wav" into the
-// instance's temporary folder, played to its end and deleted again.
-SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record);
+// instance's temporary folder, played to its end and deleted again. The
+// caller hears of the extracted sound just before it plays (a window shows
+// that it now plays).
+SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record,
+                              const std::function<void()>& playing = {});
 
 } // namespace simulation

@@ -162,7 +162,10 @@ TEST_F(SoundSamples, TheRecordsLastSoundPlaysFromTheTemporaryFolderAndGoes) {
         m_player = {};
         m_player.answer = playerWorks;
         m_player.install();
-        EXPECT_EQ(simulation::PlaySoundSample(library(), 6), SampleOutcome::Played);
+        std::vector<size_t> playsBeforeNotice;
+        const auto notice = [this, &playsBeforeNotice] { playsBeforeNotice.push_back(m_player.paths.size()); };
+        EXPECT_EQ(simulation::PlaySoundSample(library(), 6, notice), SampleOutcome::Played);
+        EXPECT_EQ(playsBeforeNotice, std::vector<size_t>{0});
         ASSERT_EQ(m_player.paths, std::vector<QString>{sampleFile()});
         const tr10se::LibrarySound last = tone(800, 3);
         EXPECT_EQ(m_player.contents[0], std::string(last.wavFile.begin(), last.wavFile.end()));
@@ -201,7 +204,9 @@ TEST_F(SoundSamples, AFailedExtractionPlaysNoOldSample) {
     bytes.replace(bytes.rfind("RIFF"), 4, "JUNK");
     testing_support::writeNewFile(libraryPath(), bytes);
     testing_support::writeNewFile(m_temp.file("temp.wav"), "an older sample");
-    EXPECT_EQ(simulation::PlaySoundSample(library(), 6), SampleOutcome::NotValid);
+    bool noticed = false;
+    EXPECT_EQ(simulation::PlaySoundSample(library(), 6, [&noticed] { noticed = true; }), SampleOutcome::NotValid);
+    EXPECT_FALSE(noticed);
     EXPECT_TRUE(m_player.paths.empty());
     EXPECT_TRUE(m_temp.entries().empty());
 }
