@@ -8,7 +8,8 @@ namespace platform::sound {
 
 // Plays the WAV file and waits until it has been heard, at most as long as
 // the sound lasts (and a little for the device to drain). False, at once,
-// when the file is not a WAV file the player reads or no audio device opens.
+// when the file is not a WAV file the player reads or no audio device opens
+// (as with a driver of one device that the sound library's mixer holds).
 bool playWaveFile(const std::string& path);
 
 } // namespace platform::sound

@@ -1,11 +1,12 @@
 // The system sound player: a WAV file is played to its end on a device of its
-// own (the dummy driver's under the tests); a file it cannot read, or no
-// audio driver, gives false at once.
+// own (the dummy driver's under the tests) beside another device of the
+// process; a file it cannot read, or no audio driver, gives false at once.
 
 #include "platform/sound/wave_player.h"
 
 #include "tests/support/temporary_folder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +44,30 @@ TEST(WavePlayer, PlaysAWaveFileToItsEnd) {
     const std::string path = folder.file("short.wav");
     testing_support::writeNewFile(path, waveFile(400));
     EXPECT_TRUE(platform::sound::playWaveFile(path));
+}
+
+// The sound library's mixer holds a device of its own the whole run: a
+// sample played beside it must leave that device open and playing.
+TEST(WavePlayer, AnotherDeviceOfTheProcessKeepsPlaying) {
+    testing_support::TemporaryFolder folder;
+    const std::string path = folder.file("short.wav");
+    testing_support::writeNewFile(path, waveFile(400));
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    SDL_AudioSpec wanted{};
+    wanted.freq = 8000;
+    wanted.format = AUDIO_S16LSB;
+    wanted.channels = 1;
+    wanted.samples = 256;
+    const SDL_AudioDeviceID other = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    ASSERT_NE(other, 0u);
+    SDL_PauseAudioDevice(other, 0);
+    // Whether the player gets a device too is the driver's choice: the dummy
+    // driver has one only, and the player then gives up at once.
+    platform::sound::playWaveFile(path);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(other), SDL_AUDIO_PLAYING);
+    SDL_CloseAudioDevice(other);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST(WavePlayer, AFileItCannotReadIsNotPlayed) {
