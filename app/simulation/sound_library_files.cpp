@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace simulation {
 namespace sound_library_files {
