@@ -242,6 +242,9 @@ struct ProgramSeams {
     // The colour dialog over the owner, preset with a colour (0x00BBGGRR); the
     // chosen colour, or none when it was cancelled. While empty, the system's dialog.
     std::function<std::optional<int32_t>(int32_t preset, QWidget* owner)> PickColour;
+    // Plays a WAV file to its end with the system's sound player; false when
+    // it could not. While empty, the platform's player.
+    std::function<bool(const QString& path)> PlaySoundFile;
 };
 
 // The answers that placeholders of windows still to be built give where a

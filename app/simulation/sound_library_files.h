@@ -1,0 +1,43 @@
+// The sound-effect library files as the program reads them itself: the
+// header table listed for a channel's class types, and a record's sample played.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace simulation {
+
+// One listed record: its trimmed sound name and its record number in the file (from 1).
+struct SoundLibraryEntry {
+    QString soundName;
+    int32_t record = 0;
+};
+
+// The records a library lists, or the error text that left the list empty.
+struct SoundLibraryListing {
+    std::vector<SoundLibraryEntry> entries;
+    QString error;
+};
+
+// Lists the records of the library file whose class-type lists hold one of
+// the comma-separated class types, each compared as a number; with an empty
+// text every record. The error text is "File not found", "The library is
+// empty." or the description of the error that stopped the reading.
+SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QString& classTypes);
+
+enum class SampleOutcome {
+    Played,
+    // The library or record holds no sound, or it could not be extracted.
+    NotValid,
+};
+
+// Plays the last sound of the record: extracted as "temp.wav" into the
+// instance's temporary folder, played to its end and deleted again. The
+// caller hears of the extracted sound just before it plays (a window shows
+// that it now plays).
+SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record,
+                              const std::function<void()>& playing = {});
+
+} // namespace simulation
