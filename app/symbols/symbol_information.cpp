@@ -8,8 +8,6 @@
 #include "app/symbols/symbol_information_file.h"
 #include "outside/convert/tr10convert.h"
 
-#include <array>
-
 namespace symbols {
 namespace symbol_information_ids {
 
@@ -24,13 +22,13 @@ struct Row {
 
 // The order matters: the six-lead motor before the other motors, the
 // three-wire alternating relay before the alternating relays' group.
-constexpr std::array kRows{
-    Row{Match::Class, 62, 22}, Row{Match::Group, 13, 8},  Row{Match::Group, 10, 2},  Row{Match::Class, 4, 5},
-    Row{Match::Class, 5, 7},   Row{Match::Class, 10, 16}, Row{Match::Class, 11, 17}, Row{Match::Class, 13, 15},
-    Row{Match::Class, 14, 1},  Row{Match::Class, 15, 6},  Row{Match::Class, 55, 18}, Row{Match::Class, 56, 3},
-    Row{Match::Class, 58, 19}, Row{Match::Class, 61, 4},  Row{Match::Group, 15, 10}, Row{Match::Group, 3, 11},
-    Row{Match::Group, 5, 9},   Row{Match::Group, 7, 12},  Row{Match::Class, 22, 13}, Row{Match::Class, 63, 14},
-    Row{Match::Class, 64, 20}, Row{Match::Class, 65, 21},
+constexpr Row kRows[] = {
+    {Match::Class, 62, 22}, {Match::Group, 13, 8},  {Match::Group, 10, 2},  {Match::Class, 4, 5},
+    {Match::Class, 5, 7},   {Match::Class, 10, 16}, {Match::Class, 11, 17}, {Match::Class, 13, 15},
+    {Match::Class, 14, 1},  {Match::Class, 15, 6},  {Match::Class, 55, 18}, {Match::Class, 56, 3},
+    {Match::Class, 58, 19}, {Match::Class, 61, 4},  {Match::Group, 15, 10}, {Match::Group, 3, 11},
+    {Match::Group, 5, 9},   {Match::Group, 7, 12},  {Match::Class, 22, 13}, {Match::Class, 63, 14},
+    {Match::Class, 64, 20}, {Match::Class, 65, 21},
 };
 
 bool matches(const Row& row, int32_t symbolClass) {

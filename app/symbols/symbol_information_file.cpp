@@ -102,10 +102,10 @@ SymbolInformationLookup ReadSymbolInformationPicture(const QString& path, int32_
     return symbol_information_read::readOpenFile(file.handle(), id);
 }
 
-std::string SymbolInformationBytes(const std::vector<SymbolInformationPicture>& pictures, float version) {
+std::string SymbolInformationBytes(const std::vector<SymbolInformationPicture>& pictures) {
     SymbolInformationHeader header{};
     std::memcpy(header.signature, kSymbolInformationSignature, sizeof header.signature);
-    header.version = version;
+    header.version = kSymbolInformationVersion;
     header.count = static_cast<int32_t>(pictures.size());
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     std::string data;

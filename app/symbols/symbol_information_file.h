@@ -62,8 +62,7 @@ SymbolInformationLookup ReadSymbolInformationPicture(const QString& path, int32_
 
 // The file's bytes for the pictures, in their order, each entry pointing at
 // its picture's bytes.
-std::string SymbolInformationBytes(const std::vector<SymbolInformationPicture>& pictures,
-                                   float version = kSymbolInformationVersion);
+std::string SymbolInformationBytes(const std::vector<SymbolInformationPicture>& pictures);
 
 // Writes the file whole, never leaving it half-written: 0 or an error number.
 int32_t WriteSymbolInformationFile(const QString& path, const std::vector<SymbolInformationPicture>& pictures);

@@ -15,7 +15,7 @@ using symbols::ReadSymbolInformationPicture;
 using symbols::SymbolInformationLookup;
 using symbols::SymbolInformationPicture;
 
-// Three pictures of distinct bytes; entry k starts at 38 + 3 x 20 + ...
+// Three pictures of distinct bytes, two of them with the id 4.
 std::vector<SymbolInformationPicture> threePictures() {
     return {{4, 10, 20, "four"}, {9, 30, 40, "picture nine"}, {4, 50, 60, "second four"}};
 }
