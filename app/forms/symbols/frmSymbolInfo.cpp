@@ -31,8 +31,8 @@ constexpr int32_t kOkWidth = 1215;
 constexpr int32_t kOkHeight = 375;
 constexpr int32_t kOkBelowImage = 300;
 constexpr int32_t kBelowOk = 240;
-// The window's width counts two 45-twip borders besides the client area and
-// a further 135 twips right of the picture's margin.
+// The window's outer width is the picture's, its margin on both sides and
+// 135 twips more; two 45-twip borders of that lie outside the client area.
 constexpr int32_t kWidthBeyondMargins = 135;
 constexpr int32_t kNonClientWidth = 90;
 constexpr int32_t kWhite = 0x00FFFFFF;
