@@ -102,6 +102,19 @@ TEST_F(SymbolInfoViewer, AClassWithoutAPictureShowsAnEmptyViewerWithOk) {
     EXPECT_TRUE(m_place.messages().empty());
 }
 
+TEST_F(SymbolInfoViewer, UnderASkinThePicturePanelStaysWhite) {
+    writeMotorPicture();
+    shell::Program().skin.SkinLoaded = true;
+    shell::Program().skin.SkinColors[0] = 0x604020;
+    shell::Program().skin.SkinColors[1] = 0x604020;
+    openFor(62, [](frmSymbolInfo& viewer) {
+        const QImage shown = viewer.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::white)) << "beside the picture";
+        EXPECT_EQ(shown.pixelColor(2, viewer.height() - 3), QColor(Qt::white)) << "below Ok";
+        viewer.accept();
+    });
+}
+
 // A file the viewer cannot use is reported with a warning; the viewer still
 // opens, without its image box.
 TEST_F(SymbolInfoViewer, AFileItCannotUseIsReportedAndTheImageBoxHidden) {
