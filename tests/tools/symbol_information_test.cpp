@@ -6,7 +6,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace {
+namespace shipped_symbol_information_test {
 
 TEST(ShippedSymbolInformation, EveryPictureIdReadsBackAsAPictureOfItsSize) {
     const QString path = TRELLISANDE_DATA_FOLDER "/Program Files/Symbol Information.dat";
@@ -23,4 +23,4 @@ TEST(ShippedSymbolInformation, EveryPictureIdReadsBackAsAPictureOfItsSize) {
     EXPECT_FALSE(symbols::ReadSymbolInformationPicture(path, 23).picture) << "22 pictures and no more";
 }
 
-} // namespace
+} // namespace shipped_symbol_information_test

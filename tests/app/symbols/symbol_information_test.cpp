@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace symbol_information_file_test {
 
 using symbols::ReadSymbolInformationPicture;
 using symbols::SymbolInformationLookup;
@@ -140,4 +140,4 @@ TEST(SymbolInformationImageIds, ClassesGiveTheirPictures) {
     }
 }
 
-} // namespace
+} // namespace symbol_information_file_test

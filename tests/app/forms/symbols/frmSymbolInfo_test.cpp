@@ -16,7 +16,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace symbol_info_viewer_test {
 
 using symbols::SymbolInformationPicture;
 
@@ -153,4 +153,4 @@ TEST_F(SymbolInfoViewer, AFileItCannotUseIsReportedAndTheImageBoxHidden) {
     }
 }
 
-} // namespace
+} // namespace symbol_info_viewer_test
