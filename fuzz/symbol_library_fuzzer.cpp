@@ -1,7 +1,7 @@
 // libFuzzer target: every input is written to a file and read as a symbol
-// library, as a symbol copy-data file, as the global data file and as the
-// symbol editor's texts file, through every reader of the program's own
-// store, and each of its symbols is deleted from a copy. Whatever the bytes, the readers must answer without
+// library, as a symbol copy-data file, as the global data file, as the
+// symbol editor's texts file and as the symbol information pictures file,
+// through every reader of the program's own store, and each of its symbols is deleted from a copy. Whatever the bytes, the readers must answer without
 // crashing or reading outside the file (the sanitizers built into the
 // fuzzer catch that), accept no block that does not decode, and a refused
 // delete must leave the file as it was. Start it with shipped libraries as
@@ -11,6 +11,7 @@
 #include "app/base/symbol_library_edit.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/symbol_editor_texts_file.h"
+#include "app/symbols/symbol_information_file.h"
 
 #include <QFile>
 #include <cstdint>
@@ -97,6 +98,15 @@ void deleteEach(const std::string& path, const uint8_t* data, size_t size, int32
     }
 }
 
+// A picture the reader hands out lies inside the file, whatever the entries say.
+void readAsSymbolInformation(const std::string& path, size_t size) {
+    for (const int32_t id : {1, 22}) {
+        const symbols::SymbolInformationLookup lookup =
+            symbols::ReadSymbolInformationPicture(QFile::decodeName(path.c_str()), id);
+        if (lookup.picture && (lookup.picture->bytes.empty() || lookup.picture->bytes.size() > size)) std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -113,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GlobalDataFileContents contents;
     ReadGlobalDataFile(QFile::decodeName(path.c_str()), contents);
     symbols::ParseSymbolEditorTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    readAsSymbolInformation(path, size);
     deleteEach(path, data, size, symbols);
     return 0;
 }
