@@ -252,14 +252,17 @@ constexpr std::array<Command, 7> kEditCommands = {OpenEditorForCurrentSymbol, cu
 template <size_t N>
 void run(const std::array<Command, N>& commands, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= N) return;
-    // Only the new symbol works without the browser.
+    // Index 0 opens the symbol editor, which needs no browser; the others act on it.
     if (index > 0 && browser() == nullptr) return;
     commands[static_cast<size_t>(index)]();
 }
 
 } // namespace library_commands
 
-void SymbolLibraryDiagramMenuFileSelect(int32_t index) { library_commands::run(library_commands::kFileCommands, index); }
+void SymbolLibraryDiagramMenuFileSelect(int32_t index) {
+    library_commands::run(library_commands::kFileCommands, index);
+}
+
 void SymbolLibraryMenuEditSelect(int32_t index) { library_commands::run(library_commands::kEditCommands, index); }
 
 bool IsTrashLibraryName(const QString& description) {

@@ -293,7 +293,9 @@ void frmSymbolLibrary::UpdateLibraryFileMenu() {
         SetMenuItemCaption(13, "&Delete Library...");
         SetMenuItemEnable(13, !description.trimmed().isEmpty());
     }
-    SetMenuItemEnable(12, lstLibraries->currentIndex() < 0 || !symbols::IsTrashLibraryName(lstLibraries->currentText()));
+    const bool trashListed =
+        lstLibraries->currentIndex() >= 0 && symbols::IsTrashLibraryName(lstLibraries->currentText());
+    SetMenuItemEnable(12, !trashListed);
 }
 
 void frmSymbolLibrary::UpdateLibraryEditMenu() {

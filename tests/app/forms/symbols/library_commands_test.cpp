@@ -145,7 +145,8 @@ protected:
     std::string lastMessage() const { return messages().empty() ? std::string() : messages().back(); }
     QStringList listed() const {
         QStringList items;
-        for (int n = 0; n < m_window->lstLibraries->count(); ++n) items << m_window->lstLibraries->itemText(n).trimmed();
+        const QComboBox* list = m_window->lstLibraries;
+        for (int n = 0; n < list->count(); ++n) items << list->itemText(n).trimmed();
         return items;
     }
 
@@ -211,7 +212,8 @@ TEST_F(LibraryCommands, DeleteAsksAndNoChangesNothing) {
         fire(24);
         const platform::user::MessageBoxRequest& asked = m_place.requests().back();
         EXPECT_EQ(asked.text, c.question);
-        EXPECT_EQ(asked.style, platform::user::MB_YESNO | platform::user::MB_ICONQUESTION | platform::user::MB_DEFBUTTON2);
+        using namespace platform::user;
+        EXPECT_EQ(asked.style, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
         EXPECT_EQ(asked.caption, shell::kDefaultMessageTitle);
         EXPECT_EQ(folderBytes(), before);
     }
@@ -341,7 +343,8 @@ TEST_F(LibraryCommands, AFileWhereTheBackupFolderBelongsStopsTheDelete) {
     const auto before = folderBytes();
     m_place.answerNext(IDYES);
     fire(24);
-    EXPECT_EQ(lastMessage(), "An error has occured while trying to create the folder " + backup.toUpper().toStdString() +
+    EXPECT_EQ(lastMessage(), "An error has occured while trying to create the folder " +
+                                 backup.toUpper().toStdString() +
                                  ". The Trellisande needs this folder when deleting symbols. Unable to delete symbol.");
     EXPECT_EQ(folderBytes(), before);
 }
