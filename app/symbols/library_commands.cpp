@@ -163,10 +163,16 @@ void setLibraryPath() {
 
 // ---- Edit ------------------------------------------------------------------------
 
+// Writes the marked symbols to the library clipboard; nothing without marks.
+bool copyToClipboard(const std::vector<int32_t>& list) {
+    const QString clipboard = tempFile(shell::kSymbolCopyFileName);
+    return list.size() > 1 && shell::CopySymbolsToCopyFile(libraryPath(), clipboard, list, kNoProgress, 0) == 0;
+}
+
 // The marks stay; a successful copy lets Paste be chosen.
 void copySymbols() {
     const shell::WaitPointer hourglass;
-    shell::CopySymbolsToCopyFile(libraryPath(), tempFile(shell::kSymbolCopyFileName), marks(), kNoProgress, 0);
+    copyToClipboard(marks());
 }
 
 // Cut symbols do not go to the trash. A failed copy changed nothing, and
@@ -174,9 +180,7 @@ void copySymbols() {
 void cutSymbols() {
     const shell::WaitPointer hourglass;
     const std::vector<int32_t> list = marks();
-    if (shell::CopySymbolsToCopyFile(libraryPath(), tempFile(shell::kSymbolCopyFileName), list, kNoProgress, 0) != 0) {
-        return;
-    }
+    if (!copyToClipboard(list)) return;
     shell::DeleteLibrarySymbols(libraryPath(), list, kNoProgress, 0);
     showLibraryAgain();
 }
