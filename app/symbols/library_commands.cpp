@@ -101,7 +101,7 @@ bool trashInUseAnsweredRetry() {
 // Copies the listed symbols of the library into the trash through the
 // transfer file, reporting 1 to 80 percent where a callback is given; true
 // when they may be deleted from the library. A paste that failed with an
-// error number keeps them too, so that no symbol is lost.
+// error number stops the delete as a refused one does: no symbol is lost.
 bool copyIntoTrash(const std::vector<int32_t>& list, const shell::ProgressCallback& progress = {}) {
     const QString transfer = tempFile(shell::kTrashCopyFileName);
     if (shell::CopySymbolsToCopyFile(libraryPath(), transfer, list, 1, 40, progress) != 0) return false;
