@@ -1,8 +1,9 @@
 // What every progress window does the same way: skin colours and the progress
-// callback; and loading one through the registered loader.
+// callback; loading one through the registered loader, and showing one for work.
 
 #include "app/base/progress_window.h"
 
+#include "app/base/design_input.h"
 #include "app/base/program_state.h"
 
 namespace shell {
@@ -30,6 +31,19 @@ std::unique_ptr<ProgressWindow> LoadProgressWindow() {
     ProgressWindowLoader* loader = Program().windows.ProgressWindows.get();
     if (loader == nullptr) return std::make_unique<UnshownProgressWindow>();
     return loader->LoadProgressWindow();
+}
+
+std::unique_ptr<ProgressWindow> ShowWorkProgress(const QString& caption) {
+    std::unique_ptr<ProgressWindow> progress = LoadProgressWindow();
+    progress->SetStyle(1);
+    progress->SetWidth(6000);
+    progress->SetCaption(caption);
+    progress->UseSkinColors();
+    progress->SetCurrentValue(0, 0);
+    DiagramInputWindow* window = Program().windows.InputWindow;
+    progress->CenterForm(window != nullptr ? window->MainWindowWidget() : nullptr);
+    progress->ShowWithoutActivation();
+    return progress;
 }
 
 void ProgressWindow::UseSkinColors() {

@@ -61,4 +61,9 @@ public:
 // it unloads it. While no loader is registered, a window that shows nothing.
 std::unique_ptr<ProgressWindow> LoadProgressWindow();
 
+// A progress window as long work shows it: style 1, 6000 twips wide, the
+// caption, the skin's colours, value 0, centred on the main window and shown
+// without taking the activation.
+std::unique_ptr<ProgressWindow> ShowWorkProgress(const QString& caption);
+
 } // namespace shell

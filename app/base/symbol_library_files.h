@@ -38,6 +38,8 @@ public:
     virtual int32_t& CurrentSymbolNumber() = 0;
     // The loaded index entry of the current symbol; none without one.
     virtual std::optional<LibraryIndexEntry> CurrentLibraryEntry() const = 0;
+    // The loaded index entry of the symbol with that number; none outside the library.
+    virtual std::optional<LibraryIndexEntry> LoadedLibraryEntry(int32_t entry) const = 0;
     // Clears the marks of the symbols chosen for copying.
     virtual void ResetCopySelections() = 0;
     // Repaints the browser while a paste runs.

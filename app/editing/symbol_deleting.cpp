@@ -45,8 +45,6 @@ constexpr int32_t kWorkbook = 2;
 constexpr int32_t kDeleteLinks = 4;
 constexpr int32_t kDeleteUndo = 1;
 constexpr int32_t kAnyDocument = 0;
-constexpr int32_t kProgressStyle = 1;
-constexpr int32_t kProgressWidth = 6000;  // twips
 constexpr float kProgressMinimum = 0.5f;  // seconds
 constexpr uint32_t kQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 
@@ -123,18 +121,7 @@ bool askOutsideAssignments(const HighlightArea& area) {
                kQuestion, shell::kDefaultMessageTitle) == IDYES;
 }
 
-std::unique_ptr<shell::ProgressWindow> showDeleteProgress() {
-    std::unique_ptr<shell::ProgressWindow> progress = shell::LoadProgressWindow();
-    progress->SetStyle(kProgressStyle);
-    progress->SetWidth(kProgressWidth);
-    progress->SetCaption("Deleting...");
-    progress->UseSkinColors();
-    progress->SetCurrentValue(0, 0);
-    shell::DiagramInputWindow* window = Program().windows.InputWindow;
-    progress->CenterForm(window != nullptr ? window->MainWindowWidget() : nullptr);
-    progress->ShowWithoutActivation();
-    return progress;
-}
+std::unique_ptr<shell::ProgressWindow> showDeleteProgress() { return shell::ShowWorkProgress("Deleting..."); }
 
 // What the block's walk does with one cell.
 void deleteBlockCell(const BlockCell& cell) {

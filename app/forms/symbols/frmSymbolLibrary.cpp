@@ -11,8 +11,8 @@
 #include "app/base/program_state.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
+#include "app/symbols/library_commands.h"
 #include "app/symbols/library_display.h"
-#include "app/symbols/symbols_pending.h"
 
 #include <QApplication>
 #include <QCloseEvent>

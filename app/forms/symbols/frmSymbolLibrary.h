@@ -113,6 +113,7 @@ public:
     }
     int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override;
+    std::optional<shell::LibraryIndexEntry> LoadedLibraryEntry(int32_t entry) const override;
     void RepaintLibrary() override { repaint(); }
     const std::vector<int32_t>& LibrarySelectionList() const override { return LibrarySelection; }
     const std::vector<int32_t>& DisplayedLibrarySymbols() const override { return LibraryDisplayList; }

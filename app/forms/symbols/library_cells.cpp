@@ -401,7 +401,10 @@ void frmSymbolLibrary::ShowLibrarySelectionFrame(int32_t position) {
 void frmSymbolLibrary::SelectFirstLibrarySymbol() { SelectLibraryDisplayPosition(LibraryDisplayCount > 0 ? 1 : 0); }
 
 std::optional<shell::LibraryIndexEntry> frmSymbolLibrary::CurrentLibraryEntry() const {
-    const int32_t entry = LibrarySelection[0];
+    return LoadedLibraryEntry(LibrarySelection[0]);
+}
+
+std::optional<shell::LibraryIndexEntry> frmSymbolLibrary::LoadedLibraryEntry(int32_t entry) const {
     if (entry <= 0 || entry >= static_cast<int32_t>(LibraryIndexEntries.size())) return std::nullopt;
     return LibraryIndexEntries[static_cast<size_t>(entry)];
 }

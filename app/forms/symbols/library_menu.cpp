@@ -7,9 +7,9 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/symbols/library_commands.h"
 #include "app/symbols/library_display.h"
 #include "app/symbols/library_settings.h"
-#include "app/symbols/symbols_pending.h"
 #include "app/symbols/symbols_window_port.h"
 
 #include <QAction>
@@ -90,8 +90,6 @@ const symbols::LibraryCategory* categoryOf(int32_t id) {
                                     [id](const symbols::LibraryCategory& category) { return category.id == id; });
     return found == categories.end() ? nullptr : &*found;
 }
-
-bool isTrash(const QString& name) { return name.trimmed().compare(shell::kTrashLibraryName, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -288,14 +286,16 @@ void frmSymbolLibrary::menuOpening(int32_t menuId) {
 
 void frmSymbolLibrary::UpdateLibraryFileMenu() {
     const QString description = Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra;
-    if (isTrash(description)) {
+    if (symbols::IsTrashLibraryName(description)) {
         SetMenuItemCaption(13, "&Empty Trash Can...");
         SetMenuItemEnable(13, LibraryDisplayCount > 0);
     } else {
         SetMenuItemCaption(13, "&Delete Library...");
         SetMenuItemEnable(13, !description.trimmed().isEmpty());
     }
-    SetMenuItemEnable(12, lstLibraries->currentIndex() < 0 || !isTrash(lstLibraries->currentText()));
+    const bool trashListed =
+        lstLibraries->currentIndex() >= 0 && symbols::IsTrashLibraryName(lstLibraries->currentText());
+    SetMenuItemEnable(12, !trashListed);
 }
 
 void frmSymbolLibrary::UpdateLibraryEditMenu() {

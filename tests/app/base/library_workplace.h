@@ -69,6 +69,7 @@ public:
     ~BrowserStandIn() override { shell::Program().windows.LibraryBrowser = nullptr; }
     int32_t& CurrentSymbolNumber() override { return current; }
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override { return std::nullopt; }
+    std::optional<shell::LibraryIndexEntry> LoadedLibraryEntry(int32_t) const override { return std::nullopt; }
     void ResetCopySelections() override { ++resets; }
     void RepaintLibrary() override { ++repaints; }
     const std::vector<int32_t>& LibrarySelectionList() const override { return selection; }

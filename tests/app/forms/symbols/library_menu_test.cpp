@@ -101,10 +101,9 @@ TEST_F(LibraryMenu, TheFileMenuOffersToEmptyTheTrash) {
     EXPECT_FALSE(m_window->GetMenuItemEnable(12));
 }
 
-TEST_F(LibraryMenu, ViewFileAndEditCommandsGoWhereTheyBelong) {
+TEST_F(LibraryMenu, ViewCommandsGoWhereTheyBelong) {
     writeLibrary("lib.slb", contacts(2));
     load("Test Library");
-    shell::ClearPendingCalls();
     openMenu(3);
     EXPECT_TRUE(checked(31));
     fire(31);
@@ -121,10 +120,6 @@ TEST_F(LibraryMenu, ViewFileAndEditCommandsGoWhereTheyBelong) {
                                                           key.Command1->click();
                                                       });
     EXPECT_TRUE(keyShown) << "View 30 shows the class colour key";
-    fire(12);
-    fire(23);
-    EXPECT_EQ(shell::PendingCalls(), (std::vector<std::string>{"SymbolLibraryDiagramMenuFileSelect(2)",
-                                                                "SymbolLibraryMenuEditSelect(3)"}));
 }
 
 } // namespace

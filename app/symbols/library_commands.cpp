@@ -1,0 +1,287 @@
+// The library browser's File and Edit commands, each a row of its menu's
+// table: the questions, the copy files and the order of the store's steps.
+
+#include "app/symbols/library_commands.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/browser_setups.h"
+#include "app/base/events.h"
+#include "app/base/file_browser.h"
+#include "app/base/file_helpers.h"
+#include "app/base/file_io.h"
+#include "app/base/locked_files.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "app/base/progress_window.h"
+#include "app/base/symbol_library_files.h"
+#include "app/base/wait_pointer.h"
+#include "app/symbols/symbol_editor_entry.h"
+#include "app/symbols/symbols_window_port.h"
+#include "platform/kernel/files.h"
+#include "platform/user/message_box.h"
+
+#include <QFileInfo>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace symbols {
+
+namespace library_commands {
+
+using platform::user::IDRETRY;
+using platform::user::IDYES;
+
+// A paste into the trash that leaves the symbols safe to delete: done, or
+// the user chose to delete without the trash.
+constexpr int32_t kPasted = 0;
+constexpr int32_t kDeleteWithoutTrash = -2;
+constexpr float kNoProgress = -1;
+
+shell::RecentFile& librarySlot() { return shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles]; }
+QString libraryPath() { return shell::CombinePath(librarySlot().folder, librarySlot().name); }
+QString tempFile(const char* name) { return shell::CombinePath(shell::Program().ApplicationFolders.TempFolder, name); }
+
+QString trashFileName() { return QString(shell::kTrashLibraryFileName) + shell::kLibraryExtension; }
+
+// The trash file of the library folder, whatever the case of its name; its
+// own name when there is none yet.
+QString trashPath() {
+    const QString folder = librarySlot().folder;
+    for (const QString& name : shell::folderEntriesMatching(folder, "*.slb", false)) {
+        if (name.compare(trashFileName(), Qt::CaseInsensitive) == 0) return shell::CombinePath(folder, name);
+    }
+    return shell::CombinePath(folder, trashFileName());
+}
+
+// Builds the trash library at its path anew, empty.
+void buildEmptyTrash(const QString& path) {
+    const QString name = shell::FileNameOfPath(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    shell::CreateLibraryFile(librarySlot().folder, name.left(dot), name.mid(dot), shell::kTrashLibraryName, false);
+}
+
+bool ask(const QString& question) {
+    return shell::AppMsgBoxStyle(question, platform::user::MB_YESNO, platform::user::MB_ICONQUESTION,
+                                 platform::user::MB_DEFBUTTON2, shell::kDefaultMessageTitle) == IDYES;
+}
+
+QString trimmedRight(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == ' ') --end;
+    return text.left(end);
+}
+
+shell::SymbolLibraryBrowser* browser() { return shell::Program().windows.LibraryBrowser; }
+bool trashShown() { return IsTrashLibraryName(librarySlot().extra); }
+void showLibraryAgain() { browser()->LoadLibraryInSymbolLibrary(-1, kNoProgress, 0); }
+
+// The marks, copied: the store's delete clears the browser's own.
+std::vector<int32_t> marks() { return browser()->LibrarySelectionList(); }
+
+// The trash file's length, with the file opened for reading and writing
+// under the store's lock; a missing trash is 0 and is not created here.
+int32_t trashLength(const QString& path, int64_t& length) {
+    length = 0;
+    if (!shell::IsExistingFile(path)) return 0;
+    platform::kernel::ScopedFile file;
+    const int32_t error = shell::OpenLockedFile(file, path, platform::kernel::FileMode::ReadWrite,
+                                                platform::kernel::FileLock::Exclusive);
+    if (error == 0) length = platform::kernel::fileLength(file.handle());
+    return error;
+}
+
+bool trashInUseAnsweredRetry() {
+    return shell::AppMsgBoxStyle(QStringLiteral("The library 'TRASH CAN' is in use by another user or is locked."),
+                                 platform::user::MB_RETRYCANCEL, platform::user::MB_ICONEXCLAMATION, 0,
+                                 shell::kDefaultMessageTitle) == IDRETRY;
+}
+
+// Copies the listed symbols of the library into the trash through the
+// transfer file, reporting 1 to 80 percent where a callback is given; true
+// when they may be deleted from the library. A paste that failed with an
+// error number stops the delete as a refused one does: no symbol is lost.
+bool copyIntoTrash(const std::vector<int32_t>& list, const shell::ProgressCallback& progress = {}) {
+    const QString transfer = tempFile(shell::kTrashCopyFileName);
+    if (shell::CopySymbolsToCopyFile(libraryPath(), transfer, list, 1, 40, progress) != 0) return false;
+    const int32_t pasted = shell::PasteSymbolsIntoLibrary(transfer, trashPath(), 0, 41, 39, progress);
+    return pasted == kPasted || pasted == kDeleteWithoutTrash;
+}
+
+// ---- File ------------------------------------------------------------------------
+
+void newLibrary() { ShowCreateLibrary(0, QString(), QString()); }
+
+void renameLibrary() {
+    if (librarySlot().name.isEmpty()) return;
+    ShowCreateLibrary(1, librarySlot().name.section('.', 0, 0), librarySlot().extra);
+}
+
+// The file stays when it cannot be deleted: its symbols are then in the trash
+// as copies, and the library is still listed and shown.
+void deleteLibrary() {
+    if (!ask("Delete the " + trimmedRight(librarySlot().extra) + " library?")) return;
+    const shell::WaitPointer hourglass;
+    std::vector<int32_t> every{0};
+    for (int32_t entry = 1; entry <= browser()->LoadedLibrarySymbolCount(); ++entry) every.push_back(entry);
+    if (!EnsureTrashLibrary() || !copyIntoTrash(every)) return;
+    const QString path = libraryPath();
+    if (const shell::FileErrorResult removed = shell::DeleteFiles(path); removed.number != 0) {
+        shell::AppMsgBox("The library file '" + path + "' could not be deleted: " + removed.description +
+                             " Its symbols have been copied into the TRASH CAN.",
+                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+        return;
+    }
+    browser()->ClearLibrary();
+    showLibraryAgain();
+}
+
+void emptyTrash() {
+    if (!ask(QStringLiteral("Empty the TRASH CAN?"))) return;
+    const shell::WaitPointer hourglass;
+    buildEmptyTrash(libraryPath());
+    showLibraryAgain();
+}
+
+void deleteLibraryOrEmptyTrash() {
+    if (librarySlot().name.isEmpty()) return;
+    trashShown() ? emptyTrash() : deleteLibrary();
+}
+
+void setLibraryPath() {
+    std::unique_ptr<shell::FileBrowser> files = shell::LoadFileBrowser();
+    if (const auto settings = shell::CustomBrowserUse(QStringLiteral("Library Path"), QString())) {
+        files->CustomSettings(*settings);
+    }
+    QString folder = librarySlot().folder;
+    files->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), false, false);
+    if (files->PRV_Cancel) return;
+    librarySlot().folder = files->PRV_RetPath.trimmed();
+    browser()->ClearLibrary();
+}
+
+// ---- Edit ------------------------------------------------------------------------
+
+// Writes the marked symbols to the library clipboard; nothing without marks.
+bool copyToClipboard(const std::vector<int32_t>& list) {
+    const QString clipboard = tempFile(shell::kSymbolCopyFileName);
+    return list.size() > 1 && shell::CopySymbolsToCopyFile(libraryPath(), clipboard, list, kNoProgress, 0) == 0;
+}
+
+// The marks stay; a successful copy lets Paste be chosen.
+void copySymbols() {
+    const shell::WaitPointer hourglass;
+    copyToClipboard(marks());
+}
+
+// Cut symbols do not go to the trash. A failed copy changed nothing, and
+// the library, held elsewhere, is not read again.
+void cutSymbols() {
+    const shell::WaitPointer hourglass;
+    const std::vector<int32_t> list = marks();
+    if (!copyToClipboard(list)) return;
+    shell::DeleteLibrarySymbols(libraryPath(), list, kNoProgress, 0);
+    showLibraryAgain();
+}
+
+// The pasted symbols stand before the current one, or at the end without one.
+void pasteSymbols() {
+    const shell::WaitPointer hourglass;
+    browser()->ResetCopySelections();
+    const int32_t before = browser()->LibrarySelectionList().front();
+    const int32_t result =
+        shell::PasteSymbolsIntoLibrary(tempFile(shell::kSymbolCopyFileName), libraryPath(), before, kNoProgress, 0);
+    if (result == kPasted) showLibraryAgain();
+}
+
+QString deleteQuestion(const std::vector<int32_t>& list, bool inTrash) {
+    if (list.size() > 2) {
+        return inTrash ? QStringLiteral("Remove selected symbols from TRASH CAN?")
+                       : QStringLiteral("Send selected symbols to TRASH CAN?");
+    }
+    const std::optional<shell::LibraryIndexEntry> entry = browser()->LoadedLibraryEntry(list[1]);
+    const QString name = entry ? trimmedRight(shell::LibraryEntryName(*entry)) : QString();
+    return inTrash ? "Remove " + name + " from trash bin?" : "Send " + name + " to trash bin?";
+}
+
+bool backupFolderReady() {
+    const QString folder = shell::Program().ApplicationFolders.ModifiedLibraryFolder;
+    if (shell::CreateFolderIfMissing(folder).number == 0) return true;
+    shell::AppMsgBox("An error has occured while trying to create the folder " + folder.toUpper() +
+                         ". The Trellisande needs this folder when deleting symbols. Unable to delete symbol.",
+                     platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+    return false;
+}
+
+void sendToTrash(const std::vector<int32_t>& list) {
+    const std::unique_ptr<shell::ProgressWindow> window = shell::ShowWorkProgress(QStringLiteral("Deleting Symbols"));
+    const shell::ProgressCallback progress = window->Progress();
+    if (!EnsureTrashLibrary() || !copyIntoTrash(list, progress)) return;
+    shell::DeleteLibrarySymbols(libraryPath(), list, 81, 10, progress);
+    showLibraryAgain();
+    window->SetCurrentValue(100, 0);
+}
+
+void deleteSymbols() {
+    const std::vector<int32_t> list = marks();
+    if (list.size() < 2) return;
+    const bool inTrash = trashShown();
+    if (!ask(deleteQuestion(list, inTrash)) || !backupFolderReady()) return;
+    const shell::WaitPointer hourglass;
+    if (inTrash) {
+        shell::DeleteLibrarySymbols(libraryPath(), list, 0, 100);
+        showLibraryAgain();
+    } else {
+        sendToTrash(list);
+    }
+    shell::ProcessPendingEvents();
+}
+
+void selectAll() {
+    browser()->ResetCopySelections();
+    browser()->SetLibraryCopyMode(true);
+    const auto shown = static_cast<int32_t>(browser()->DisplayedLibrarySymbols().size());
+    for (int32_t position = 1; position < shown; ++position) browser()->MarkLibrarySymbol(position);
+}
+
+void unselect() { browser()->ResetCopySelections(); }
+
+using Command = void (*)();
+constexpr std::array<Command, 5> kFileCommands = {OpenEditorForNewSymbol, newLibrary, renameLibrary,
+                                                  deleteLibraryOrEmptyTrash, setLibraryPath};
+constexpr std::array<Command, 7> kEditCommands = {OpenEditorForCurrentSymbol, cutSymbols, copySymbols, pasteSymbols,
+                                                  deleteSymbols, selectAll, unselect};
+
+template <size_t N>
+void run(const std::array<Command, N>& commands, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= N) return;
+    // Index 0 opens the symbol editor, which needs no browser; the others act on it.
+    if (index > 0 && browser() == nullptr) return;
+    commands[static_cast<size_t>(index)]();
+}
+
+} // namespace library_commands
+
+void SymbolLibraryDiagramMenuFileSelect(int32_t index) {
+    library_commands::run(library_commands::kFileCommands, index);
+}
+
+void SymbolLibraryMenuEditSelect(int32_t index) { library_commands::run(library_commands::kEditCommands, index); }
+
+bool IsTrashLibraryName(const QString& description) {
+    return description.trimmed().toUpper() == QLatin1String(shell::kTrashLibraryName);
+}
+
+bool EnsureTrashLibrary() {
+    const QString path = library_commands::trashPath();
+    int64_t length = 0;
+    while (library_commands::trashLength(path, length) != 0) {
+        if (!library_commands::trashInUseAnsweredRetry()) return false;
+    }
+    if (length > 0) return true;
+    library_commands::buildEmptyTrash(path);
+    return QFileInfo(path).size() > 0;
+}
+
+} // namespace symbols
