@@ -242,6 +242,9 @@ struct ProgramSeams {
     // The colour dialog over the owner, preset with a colour (0x00BBGGRR); the
     // chosen colour, or none when it was cancelled. While empty, the system's dialog.
     std::function<std::optional<int32_t>(int32_t preset, QWidget* owner)> PickColour;
+    // Starts the sound library's output for the main window's handle: 0 when
+    // it runs. While empty, INITSOUNDEFFECTS; tests make the start fail.
+    std::function<int32_t(int32_t windowHandle)> StartSoundEffects;
 };
 
 // The answers that placeholders of windows still to be built give where a

@@ -390,7 +390,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"ResetSoundEffectChannels"}) {
+    for (const char* step : {"UpdateVolumeControlSettings"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;
