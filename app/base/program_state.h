@@ -245,6 +245,9 @@ struct ProgramSeams {
     // Plays a WAV file to its end with the system's sound player; false when
     // it could not. While empty, the platform's player.
     std::function<bool(const QString& path)> PlaySoundFile;
+    // Starts the sound library's output for the main window's handle: 0 when
+    // it runs. While empty, INITSOUNDEFFECTS; tests make the start fail.
+    std::function<int32_t(int32_t windowHandle)> StartSoundEffects;
 };
 
 // The answers that placeholders of windows still to be built give where a

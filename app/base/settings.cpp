@@ -118,6 +118,18 @@ void setLogMaxLines(int32_t lines) {
 }
 int32_t logMaxLines() { return Program().Settings.logMaxLines; }
 
+// The engine plays sounds by the flag; the library is not started yet, so
+// the started flag goes with it as 0.
+void setSoundEffectsFlag(int32_t flag) {
+    SoundEffectsInfo info{flag, 0};
+    ACCESSSOUNDEFFECTSINFO(1, &info);
+}
+int32_t soundEffectsFlag() {
+    SoundEffectsInfo info{};
+    ACCESSSOUNDEFFECTSINFO(0, &info);
+    return info.enabled;
+}
+
 QString screenSchemeName() { return SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(); }
 
 // ---- The table ----------------------------------------------------------------
@@ -226,7 +238,7 @@ const SettingKey kSettingKeys[] = {
     {kLoad, kMain, "Reference Boxes", {"Visible", F, 1, -1, 1}, IntAccessor{showOutlines, GETGLBDISPLAYOUTLINES}},
     {kLoad, kMain, "Color Scheme", {"Name", T, "Trellisande Traditional"},
      TextAccessor{LoadScreenScheme, screenSchemeName}},
-    {kLoad, kMain, "Sound Effects", {"Enabled", F, -1, -1, 0}, &P::soundEffectsEnabled},
+    {kLoad, kMain, "Sound Effects", {"Enabled", F, -1, -1, 0}, IntAccessor{setSoundEffectsFlag, soundEffectsFlag}},
 
     {kStartUp, kMain, "Files", {"Last Diagram Name", T, ""}, &P::lastDiagramName},
     {kStartUp, kMain, "Document View Mode", {"Main Document", N, 2, 0, 3}, &P::mainDocumentViewMode},

@@ -57,8 +57,6 @@ struct ProgramSettings {
     int32_t autoSaveEnabled = 1;  // -1..1 flag
     int32_t autoSaveDelay = 5;    // minutes
 
-    int32_t soundEffectsEnabled = -1;  // -1..0 flag
-
     // View modes of the main document, the workbook and the notes.
     int32_t mainDocumentViewMode = 2;
     int32_t workbookViewMode = 3;

@@ -20,6 +20,7 @@
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/options_windows.h"
+#include "app/simulation/sound_effects.h"
 #include "app/simulation/sound_pending.h"
 #include "tr10.h"
 

@@ -58,7 +58,7 @@
 #include "app/shell/tool_window_startup.h"
 #include "app/shell/window_ports.h"
 #include "app/simulation/power_switch.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/sound_effects.h"
 #include "app/symbols/library_loading.h"
 #include "app/symbols/symbol_editor_state.h"
 #include "platform/kernel/clock.h"

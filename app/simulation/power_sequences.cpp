@@ -21,7 +21,7 @@
 #include "app/simulation/power_switch_window.h"
 #include "app/simulation/screen_cursor.h"
 #include "app/simulation/simulation_passes.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/sound_effects.h"
 #include "tr10.h"
 
 #include <QCoreApplication>

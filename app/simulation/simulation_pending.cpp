@@ -6,19 +6,6 @@
 
 namespace simulation {
 
-using shell::NotePendingCall;
-
-bool InitSoundEffects() {
-    NotePendingCall("InitSoundEffects");
-    return false;
-}
-
-void ResetSoundEffectChannels() { NotePendingCall("ResetSoundEffectChannels"); }
-void UpdateVolumeControlSettings() { NotePendingCall("UpdateVolumeControlSettings"); }
-void LoadSoundEffectChannels() { NotePendingCall("LoadSoundEffectChannels"); }
-
-void SetSoundEffectChannels(const std::array<SoundEffectChannel, 20>& channels) {
-    NotePendingCall("SetSoundEffectChannels", static_cast<int32_t>(channels.size()));
-}
+void UpdateVolumeControlSettings() { shell::NotePendingCall("UpdateVolumeControlSettings"); }
 
 } // namespace simulation

@@ -10,6 +10,5 @@ void ShowSoundEffectsSetup(int32_t setupType) { shell::NotePendingCall("frmSound
 void ShowSoundEffectsVolumeSetup(int32_t setupType) {
     shell::NotePendingCall("frmSoundEffectsVolume.Setup", setupType);
 }
-void SetSoundEffectsEnabled(bool on) { shell::NotePendingCall("SetSoundEffectsEnabled", on); }
 
 } // namespace simulation

@@ -13,7 +13,5 @@ void ShowSoundEffectsSetup(int32_t setupType);
 // The sound-effect volume window frmSoundEffectsVolume over a set-up's
 // channels (0: the current project template's), shown modally.
 void ShowSoundEffectsVolumeSetup(int32_t setupType);
-// Switches sound effects on or off, starting the sound library when first on.
-void SetSoundEffectsEnabled(bool on);
 
 } // namespace simulation

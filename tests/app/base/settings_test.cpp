@@ -231,7 +231,8 @@ void changeEverything() {
     settings().symbolLibraryZoom = 0.7f;
     settings().logMaxLines = 99;
     settings().autoSaveEnabled = 0;
-    settings().soundEffectsEnabled = 0;
+    SoundEffectsInfo soundsOff{0, 1};
+    ACCESSSOUNDEFFECTSINFO(1, &soundsOff);
     settings().notesViewMode = 1;
     settings().recentDiagrams = {"/a.lad", "/b.lad", "", ""};
     Program().tables.ToolWindowPlacement[kVolumeWindow].visible = -1;

@@ -20,6 +20,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
+#include "tr10se.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -165,7 +167,10 @@ TEST_F(NewDiagramTest, FromTheDefaultsAThreePhaseSetOnAFreshGrid) {
     EXPECT_EQ(powerPoint(1).column, 1);
     EXPECT_EQ(static_cast<QLabel*>(m_window->pnlToolBar[3])->text(), "<No Title>");
     EXPECT_EQ(Program().tables.UndoCaptions.currentKind, 0);
-    EXPECT_TRUE(called("SetSoundEffectChannels(20)"));
+    SoundEffectChannel third{};
+    GETSOUNDEFFECTCHANNELSTRUCTURE(3, &third);
+    EXPECT_EQ(std::string(third.libraryName, 20), "Standard Library.sel") << "the template's channels reach the library";
+    EXPECT_EQ(+third.recordNumber, 6);
     EXPECT_TRUE(Program().session.CurrentDiagramPath.isEmpty());
     EXPECT_FLOAT_EQ(Program().session.LoadedDiagramVersion, 1.08f);
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);

@@ -311,7 +311,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {157, {}, 5700},
         {158, {}, 5501},
         {159, {"frmSoundEffectsSetup.Setup(1)"}},
-        {160, {"SetSoundEffectsEnabled(true)"}},
+        {160, {}},
         {161, {}},
         {181, {}},
         {220, {}},
@@ -456,10 +456,11 @@ TEST_F(CommandDispatchTest, PowerAndSoundEffectsActOnlyWhileTheyMay) {
     QCoreApplication::sendPostedEvents();
     choose(3);
     EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff);
-    ClearPendingCalls();
     CommandBar::setEnabled(bar().find(160), false);
     Execute({160, "Sound Effects Enabled", ""});
-    EXPECT_TRUE(PendingCalls().empty());
+    SoundEffectsInfo sounds{};
+    ACCESSSOUNDEFFECTSINFO(0, &sounds);
+    EXPECT_EQ(sounds.enabled, 0) << "the disabled item switches nothing on";
 }
 
 TEST_F(CommandDispatchTest, SupportMailAndWebPagesOpenTheirAddresses) {

@@ -25,6 +25,7 @@
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
+#include "tests/app/shell/in_process_startup.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
 
@@ -56,58 +57,10 @@ namespace {
 
 using namespace shell;
 using namespace platform::user;
+using testing_support::InProcessStartUp;
 using testing_support::RunTree;
 
 const QString kLearningCenterQuestion = "Would you like to visit the VEK Software Learning Center web site?";
-
-// The program's start-up in this process, on a run tree's folders, with the
-// clock moved by every pass of the event loop; it ends by throwing, and the
-// web addresses it opens are kept instead.
-class InProcessStartUp {
-public:
-    explicit InProcessStartUp(const RunTree& tree) {
-        testing_support::ensureWidgetApplication();
-        const QProcessEnvironment environment = tree.environment();
-        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
-            m_savedEnvironment.emplace_back(name, qgetenv(name));
-            qputenv(name, environment.value(name).toLocal8Bit());
-        }
-        platform::kernel::useManualClock(0, {8, 0, 0, 0});
-        reset();
-    }
-    ~InProcessStartUp() {
-        delete Program().windows.MainWindow;
-        delete Program().windows.SplashWindow;
-        Program().reset();
-        platform::kernel::useSystemClock();
-        for (const auto& [name, value] : m_savedEnvironment) qputenv(name, value);
-    }
-    InProcessStartUp(const InProcessStartUp&) = delete;
-    InProcessStartUp& operator=(const InProcessStartUp&) = delete;
-
-    // What one start leaves behind is gone before the next; the library
-    // window goes with the main window that owns it.
-    void reset() {
-        delete Program().windows.MainWindow;
-        delete Program().windows.SplashWindow;
-        Program().reset();
-        ProgramSeams& seams = Program().seams;
-        seams.EndProgram = [] { throw StartupEnded(); };
-        seams.ProcessEvents = [] {
-            platform::kernel::advanceManualClock(10);
-            QCoreApplication::processEvents();
-        };
-        seams.OpenWebAddress = [this](const QString& address) {
-            opened.append(address);
-            return 0;
-        };
-    }
-
-    QStringList opened;
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
-};
 
 class StartProgramTest : public ::testing::Test {
 protected:
@@ -390,7 +343,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"ResetSoundEffectChannels"}) {
+    for (const char* step : {"UpdateVolumeControlSettings"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;

@@ -5,8 +5,10 @@
 #include "app/simulation/power_sequences.h"
 
 #include "app/shell/command_dispatch.h"
+#include "app/simulation/sound_effects.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
 #include "tests/support/help_topics.h"
+#include "tests/app/simulation/sound_library_fixture.h"
 
 namespace {
 
@@ -71,14 +73,28 @@ TEST_F(PowerSequencesTest, SwitchingOffPutsBackWhatTheRunChangedAndOnlyTheToolWi
     EXPECT_EQ(topics.shown(), std::vector<std::string>{"topic 3780"});
 }
 
+// The sound channels load with events running between them: a press that
+// comes meanwhile is handled then, and finds the switch still disabled.
 TEST_F(PowerSequencesTest, AClickQueuedWhileThePowerGoesOnIsDropped) {
-    shell::ReactToPendingCall("LoadSoundEffectChannels", [this] {
-        QCoreApplication::postEvent(m_window->PowerSwitchImage,
-                                    new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                                                    m_window->PowerSwitchImage->mapToGlobal(QPointF(5, 5)),
-                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    });
+    Program().ApplicationFolders.SoundLibraryFolder = testing_support::BuiltDataFolder() + "/Sound Effect Libraries";
+    simulation::WriteSoundEffectsInfo({simulation::kSoundEffectsOn, 1});
+    simulation::SoundChannelSet channels{};
+    channels[0] = testing_support::soundChannel("Standard Library.sel", 1);
+    simulation::SetSoundEffectChannels(channels);
+    int32_t passes = 0;
+    Program().seams.ProcessEvents = [this, &passes] {
+        if (passes++ == 0) {
+            QCoreApplication::postEvent(m_window->PowerSwitchImage,
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                        m_window->PowerSwitchImage->mapToGlobal(QPointF(5, 5)),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        QCoreApplication::sendPostedEvents();
+    };
     clickSwitch();
+    EXPECT_NE(+testing_support::readChannel(1).state, 0) << "the channel loaded";
+    simulation::WriteSoundEffectsInfo({0, 0});
+    CLEARALLSOUNDEFFECTCHANNELS(2);
     runQueuedEvents();
     EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOn);
     EXPECT_EQ(logLinesWith("Circuit DeEnergized"), 0);
