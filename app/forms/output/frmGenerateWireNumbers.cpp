@@ -25,10 +25,10 @@ enum EndButton : size_t { kGenerate = 0, kCancel = 1 };
 
 // Twips.
 constexpr int32_t kWidth = 8400;
-constexpr int32_t kHeight = 6180;
+constexpr int32_t kHeight = 5700;
 constexpr int32_t kMargin = 120;
 constexpr int32_t kPanelWidth = kWidth - 2 * kMargin;
-constexpr int32_t kFormatHeight = 2040;
+constexpr int32_t kFormatHeight = 1560;
 constexpr int32_t kOptionTop = kMargin + kFormatHeight + kMargin;
 constexpr int32_t kOptionHeight = 3000;
 constexpr int32_t kCaptionHeight = 255;
@@ -100,6 +100,13 @@ void addOptions(const char* name, const std::array<const char*, N>& captions, co
         options[i]->setGeometry(TwipsRect(left, tops[i], kOptionWidth - left, kOptionRowHeight));
         group->addButton(options[i]);
     }
+}
+
+// An option button fills its background in its button colour: it takes the
+// window colour's role so that its face shows the panel's colour.
+void paintOption(QRadioButton* option, int32_t colour) {
+    option->setBackgroundRole(QPalette::Window);
+    PaintBackground(option, colour);
 }
 
 } // namespace generate_wire_numbers_form
@@ -300,8 +307,8 @@ void frmGenerateWireNumbers::ApplySkin() {
     const auto& colours = shell::Program().skin.SkinColors;
     PaintBackground(picOuterPanel, colours[0]);
     PaintBackground(picOptionPanel, colours[0]);
-    for (QRadioButton* option : optConnectionType) PaintBackground(option, colours[0]);
-    for (QRadioButton* option : optOneWireExtraLabels) PaintBackground(option, colours[0]);
+    for (QRadioButton* option : optConnectionType) form::paintOption(option, colours[0]);
+    for (QRadioButton* option : optOneWireExtraLabels) form::paintOption(option, colours[0]);
     PaintBackground(picFormatPanel, colours[1]);
 }
 

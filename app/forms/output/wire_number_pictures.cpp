@@ -21,6 +21,7 @@ constexpr int32_t kRightEnd = 136;
 constexpr int32_t kBottomEnd = 62;
 constexpr int32_t kContactGap = 4;
 constexpr int32_t kContactHalf = 7;
+constexpr int32_t kStub = 8;
 constexpr QColor kWireColour{0, 0, 160};
 constexpr QColor kLabelColour{192, 0, 0};
 
@@ -41,6 +42,10 @@ void drawWire(QPainter& painter) {
     painter.drawLine(kJunctionX, kWireY, kJunctionX, kBottomEnd);
     painter.setBrush(kWireColour);
     painter.drawRect(kJunctionX - 3, kWireY - 3, 6, 6);
+    // The wires beyond the contacts.
+    painter.drawLine(kLeftEnd - 2 * kContactGap - kStub, kWireY, kLeftEnd - 2 * kContactGap, kWireY);
+    painter.drawLine(kRightEnd + 2 * kContactGap, kWireY, kRightEnd + 2 * kContactGap + kStub, kWireY);
+    painter.drawLine(kJunctionX, kBottomEnd + 2 * kContactGap, kJunctionX, kBottomEnd + 2 * kContactGap + kStub);
     painter.setPen(QPen(Qt::black, 2));
     drawContact(painter, {kLeftEnd - kContactGap, kWireY}, false);
     drawContact(painter, {kRightEnd + kContactGap, kWireY}, false);

@@ -284,9 +284,10 @@ TEST_F(GenerateWireNumbersTest, GenerateNumbersTheWiresAsOneUndoableEditAndEmpti
     EXPECT_EQ(descriptionOf(1, 2), "");
 }
 
-TEST_F(GenerateWireNumbersTest, CancelAndTheCloseBoxKeepAllSevenSettings) {
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+TEST_F(GenerateWireNumbersTest, CancelEscapeAndTheCloseBoxKeepAllSevenSettings) {
+    enum class Close { Cancel, Escape, CloseBox };
+    for (const Close close : {Close::Cancel, Close::Escape, Close::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(close));
         QFile::remove(Program().ApplicationFolders.MainIniFile);
         withGenerator([&](Window& window) {
             window.comboFormatTypes->setCurrentIndex(2);
@@ -294,11 +295,9 @@ TEST_F(GenerateWireNumbersTest, CancelAndTheCloseBoxKeepAllSevenSettings) {
             type(window.txtPrefix, " P ");
             type(window.txtBase, "9");
             window.optConnectionType[1]->click();
-            if (closeBox) {
-                window.close();
-            } else {
-                window.Command1[1]->click();
-            }
+            if (close == Close::Cancel) window.Command1[1]->click();
+            if (close == Close::Escape) QTest::keyClick(window.txtBase, Qt::Key_Escape);
+            if (close == Close::CloseBox) window.close();
         });
         QFile file(Program().ApplicationFolders.MainIniFile);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -309,6 +308,25 @@ TEST_F(GenerateWireNumbersTest, CancelAndTheCloseBoxKeepAllSevenSettings) {
         }
         EXPECT_EQ(descriptionOf(1, 2), "") << "nothing numbered";
     }
+}
+
+// The window's colour at a point of a control.
+QColor shownColour(QWidget& window, const QWidget* control, QPoint inside = {4, 4}) {
+    return window.grab().toImage().pixelColor(control->mapTo(&window, inside));
+}
+
+TEST_F(GenerateWireNumbersTest, ASkinColoursTheOptionsAndPanelsWithItsFirstTwoColours) {
+    Program().skin.SkinLoaded = true;
+    Program().skin.SkinColors[0] = 0x604020;  // RGB 32, 64, 96
+    Program().skin.SkinColors[1] = 0x103050;  // RGB 80, 48, 16
+    withGenerator([&](Window& window) {
+        EXPECT_EQ(shownColour(window, window.picOuterPanel), QColor(32, 64, 96));
+        EXPECT_EQ(shownColour(window, window.picOptionPanel), QColor(32, 64, 96));
+        const QRadioButton* option = window.optOneWireExtraLabels[1];
+        EXPECT_EQ(shownColour(window, option, {option->width() - 3, 3}), QColor(32, 64, 96));
+        EXPECT_EQ(shownColour(window, window.picFormatPanel), QColor(80, 48, 16));
+        window.Command1[1]->click();
+    });
 }
 
 } // namespace generate_wire_numbers_test
