@@ -154,7 +154,8 @@ QString InvalidBaseMessage(int32_t format) {
 }
 
 // Numbering alone marks nothing, so the edit step marks the diagram: new
-// numbers are never lost unasked.
+// numbers are never lost unasked. Without editing's link (a test of this
+// layer alone) the numbers are still made.
 void GenerateWireNumbers(const WireNumberOptions& options) {
     const auto run = [&options] {
         keys::numberWires(options);

@@ -65,6 +65,12 @@ testing_support::DiagramTables withoutModifiedFlags(testing_support::DiagramTabl
     return tables;
 }
 
+// Focus moves only inside the active window: waits until the window is it.
+void activate(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 // Replaces a field's text as typed by the user.
 void type(QLineEdit* field, const QString& text) {
     field->setFocus();
@@ -176,6 +182,7 @@ TEST_F(GenerateWireNumbersTest, GenerateRefusesABaseThatDoesNotFitItsFormat) {
         SCOPED_TRACE(c.name);
         const size_t asked = m_messages.requests().size();
         withGenerator([&](Window& window) {
+            activate(window);
             window.comboFormatTypes->setCurrentIndex(c.format);
             type(window.txtBase, c.base);
             window.Command1[0]->click();
@@ -219,6 +226,7 @@ TEST_F(GenerateWireNumbersTest, ChoosingAFormatSetsTheBaseCaptionAndFitsTheBase)
 
 TEST_F(GenerateWireNumbersTest, TheSampleFollowsTheFieldsAndLeavingAFieldTrimsIt) {
     withGenerator([&](Window& window) {
+        activate(window);
         window.comboFormatTypes->setCurrentIndex(1);
         type(window.txtPrefix, " W ");
         EXPECT_EQ(window.lblSample->text(), "- Sample -\nW-11");
@@ -231,6 +239,8 @@ TEST_F(GenerateWireNumbersTest, TheSampleFollowsTheFieldsAndLeavingAFieldTrimsIt
         type(window.txtBase, "cd ");
         window.txtPrefix->setFocus();
         EXPECT_EQ(window.txtBase->text(), "CD") << "trimmed and in the format's case when left";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.txtPrefix->selectedText(), "W") << "a field taking the focus selects its text";
         window.Command1[1]->click();
     });
 }
