@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace output {
-namespace wire_number_keys {
+namespace generator_keys {
 
 using shell::settings::KeyForm;
 using shell::settings::KeyRule;
@@ -36,7 +36,9 @@ constexpr KeyRule kSuffix{"Suffix", KeyForm::Text, ""};
 
 const QString& iniFile() { return shell::Program().ApplicationFolders.MainIniFile; }
 
-void read(const KeyRule& rule, const ValueRef& value) { shell::settings::readKey(iniFile(), kSection, rule, value, {}); }
+void read(const KeyRule& rule, const ValueRef& value) {
+    shell::settings::readKey(iniFile(), kSection, rule, value, {});
+}
 
 bool readFlag(const KeyRule& rule) {
     int32_t value = 0;
@@ -82,47 +84,48 @@ void numberWires(const WireNumberOptions& options) {
                         engineFlag(options.extraLabels));
 }
 
-} // namespace wire_number_keys
-
-namespace keys = wire_number_keys;
+} // namespace generator_keys
 
 WireNumberOptions ReadWireNumberOptions() {
     WireNumberOptions options;
-    options.separateWires = keys::readFlag(keys::kSeparateWires);
-    options.extraLabels = keys::readFlag(keys::kExtraLabels);
-    keys::read(keys::kFormat, &options.format);
-    keys::read(keys::kSeparator, &options.separator);
-    options.prefix = keys::readText(keys::kPrefix);
-    options.base = keys::readText(keys::kBase);
-    options.suffix = keys::readText(keys::kSuffix);
+    options.separateWires = generator_keys::readFlag(generator_keys::kSeparateWires);
+    options.extraLabels = generator_keys::readFlag(generator_keys::kExtraLabels);
+    generator_keys::read(generator_keys::kFormat, &options.format);
+    generator_keys::read(generator_keys::kSeparator, &options.separator);
+    options.prefix = generator_keys::readText(generator_keys::kPrefix);
+    options.base = generator_keys::readText(generator_keys::kBase);
+    options.suffix = generator_keys::readText(generator_keys::kSuffix);
     return options;
 }
 
 void WriteWireNumberOptions(const WireNumberOptions& options) {
-    keys::writeNumber(keys::kSeparateWires, options.separateWires ? 1 : 0);
-    keys::writeNumber(keys::kExtraLabels, options.extraLabels ? 1 : 0);
-    keys::writeNumber(keys::kFormat, options.format);
-    keys::writeNumber(keys::kSeparator, options.separator);
-    keys::writeText(keys::kPrefix, options.prefix);
-    keys::writeText(keys::kBase, options.base);
-    keys::writeText(keys::kSuffix, options.suffix);
+    generator_keys::writeNumber(generator_keys::kSeparateWires, options.separateWires ? 1 : 0);
+    generator_keys::writeNumber(generator_keys::kExtraLabels, options.extraLabels ? 1 : 0);
+    generator_keys::writeNumber(generator_keys::kFormat, options.format);
+    generator_keys::writeNumber(generator_keys::kSeparator, options.separator);
+    generator_keys::writeText(generator_keys::kPrefix, options.prefix);
+    generator_keys::writeText(generator_keys::kBase, options.base);
+    generator_keys::writeText(generator_keys::kSuffix, options.suffix);
 }
 
 bool IsValidBaseText(int32_t format, const QString& base) {
     const QString text = base.trimmed();
     if (text.isEmpty()) return false;
-    if (keys::isNumberFormat(format)) return std::all_of(text.begin(), text.end(), keys::isAsciiDigit);
-    if (keys::isLetterFormat(format)) return std::all_of(text.begin(), text.end(), keys::isAsciiLetter);
+    if (generator_keys::isNumberFormat(format))
+        return std::all_of(text.begin(), text.end(), generator_keys::isAsciiDigit);
+    if (generator_keys::isLetterFormat(format))
+        return std::all_of(text.begin(), text.end(), generator_keys::isAsciiLetter);
     return true;
 }
 
 QString BaseCaption(int32_t format) {
-    return keys::isLetterFormat(format) ? QStringLiteral("Starting Letters:") : QStringLiteral("Starting Value:");
+    return generator_keys::isLetterFormat(format) ? QStringLiteral("Starting Letters:")
+                                                  : QStringLiteral("Starting Value:");
 }
 
 QString SeparatorText(int32_t separator) {
-    if (separator < 0 || separator >= static_cast<int32_t>(keys::kSeparatorTexts.size())) return {};
-    return keys::kSeparatorTexts[static_cast<size_t>(separator)];
+    if (separator < 0 || separator >= static_cast<int32_t>(generator_keys::kSeparatorTexts.size())) return {};
+    return generator_keys::kSeparatorTexts[static_cast<size_t>(separator)];
 }
 
 // The rung number of the rung formats stands as "1".
@@ -139,18 +142,21 @@ QString SampleText(const WireNumberOptions& options) {
 }
 
 QString BaseForChosenFormat(int32_t format, const QString& base) {
-    const QString cased = keys::inFormatCase(format, base);
+    const QString cased = generator_keys::inFormatCase(format, base);
     if (IsValidBaseText(format, cased)) return cased;
     if (format == kRungAndLowercase) return QStringLiteral("a");
     if (format == kRungAndUppercase) return QStringLiteral("A");
     return QStringLiteral("1");
 }
 
-QString BaseOnLeaving(int32_t format, const QString& base) { return keys::inFormatCase(format, base.trimmed()); }
+QString BaseOnLeaving(int32_t format, const QString& base) {
+    return generator_keys::inFormatCase(format, base.trimmed());
+}
 
 QString InvalidBaseMessage(int32_t format) {
-    return keys::isLetterFormat(format) ? QStringLiteral("The base text field can only contain the letters A-Z.")
-                                        : QStringLiteral("The starting value field can only contain the letters 0-9.");
+    return generator_keys::isLetterFormat(format)
+               ? QStringLiteral("The base text field can only contain the letters A-Z.")
+               : QStringLiteral("The starting value field can only contain the letters 0-9.");
 }
 
 // Numbering alone marks nothing, so the edit step marks the diagram: new
@@ -158,13 +164,13 @@ QString InvalidBaseMessage(int32_t format) {
 // layer alone) the numbers are still made.
 void GenerateWireNumbers(const WireNumberOptions& options) {
     const auto run = [&options] {
-        keys::numberWires(options);
+        generator_keys::numberWires(options);
         WireNumberLabelCount none{};
         ACCESSWIRENUMBERLABELCOUNTARRAY(-1, 0, &none);
     };
     const UndoableEdits* edits = shell::Program().links.UndoableEdits;
     if (edits != nullptr) {
-        edits->RunUndoable(keys::kGenerateWireNumbersUndo, run);
+        edits->RunUndoable(generator_keys::kGenerateWireNumbersUndo, run);
     } else {
         run();
     }

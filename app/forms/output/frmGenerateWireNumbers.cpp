@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace generate_wire_numbers_form {
+namespace generator_form {
 
 enum EndButton : size_t { kGenerate = 0, kCancel = 1 };
 
@@ -75,7 +75,9 @@ QComboBox* makeList(const QString& name, const QRect& place, const std::array<co
 }
 
 // The place of the field in the column of the format panel's row of fields.
-QRect fieldPlace(int32_t column) { return TwipsRect(kMargin * 2 + column * kFieldStep, kFieldTop, kFieldWidth, kFieldHeight); }
+QRect fieldPlace(int32_t column) {
+    return TwipsRect(kMargin * 2 + column * kFieldStep, kFieldTop, kFieldWidth, kFieldHeight);
+}
 
 QLineEdit* makeField(const QString& name, int32_t maxLength, int32_t column, QWidget* parent) {
     QLineEdit* field = MakeTextBox(name, maxLength, fieldPlace(column), parent);
@@ -109,13 +111,12 @@ void paintOption(QRadioButton* option, int32_t colour) {
     PaintBackground(option, colour);
 }
 
-} // namespace generate_wire_numbers_form
-
-namespace form = generate_wire_numbers_form;
+} // namespace generator_form
 
 frmGenerateWireNumbers::frmGenerateWireNumbers()
-    : FormDialog("frmGenerateWireNumbers", " Generate Wire Numbers", form::kWidth, form::kHeight) {
-    picOuterPanel = form::makePanel("picOuterPanel", TwipsRect(0, 0, form::kWidth, form::kHeight), this);
+    : FormDialog("frmGenerateWireNumbers", " Generate Wire Numbers", generator_form::kWidth, generator_form::kHeight) {
+    picOuterPanel = generator_form::makePanel("picOuterPanel",
+                                              TwipsRect(0, 0, generator_form::kWidth, generator_form::kHeight), this);
     buildFormatPanel();
     buildOptionPanel();
     buildButtons();
@@ -127,38 +128,43 @@ frmGenerateWireNumbers::frmGenerateWireNumbers()
 }
 
 void frmGenerateWireNumbers::buildFormatPanel() {
-    picFormatPanel = form::makePanel(
-        "picFormatPanel", TwipsRect(form::kMargin, form::kMargin, form::kPanelWidth, form::kFormatHeight),
-        picOuterPanel);
-    MakeLabel("lblFormat", "Number Format:", TwipsRect(240, 180, 1440, form::kCaptionHeight), picFormatPanel);
-    comboFormatTypes = form::makeList("comboFormatTypes", TwipsRect(1740, 135, 3300, form::kFieldHeight),
-                                      output::kWireNumberFormatNames, picFormatPanel);
+    picFormatPanel = generator_form::makePanel("picFormatPanel",
+                                               TwipsRect(generator_form::kMargin, generator_form::kMargin,
+                                                         generator_form::kPanelWidth, generator_form::kFormatHeight),
+                                               picOuterPanel);
+    MakeLabel("lblFormat", "Number Format:", TwipsRect(240, 180, 1440, generator_form::kCaptionHeight), picFormatPanel);
+    comboFormatTypes =
+        generator_form::makeList("comboFormatTypes", TwipsRect(1740, 135, 3300, generator_form::kFieldHeight),
+                                 output::kWireNumberFormatNames, picFormatPanel);
     buildTextFields();
     lblSample = MakeLabel("lblSample", "(Sample)", TwipsRect(5700, 600, 2160, 720), picFormatPanel);
     lblSample->setAlignment(Qt::AlignCenter);
 }
 
 void frmGenerateWireNumbers::buildTextFields() {
-    form::makeFieldCaption("lblPrefix", "Prefix:", 0, picFormatPanel);
-    lblBase = form::makeFieldCaption("lblBase", output::BaseCaption(output::kSequentialNumber), 1, picFormatPanel);
-    form::makeFieldCaption("lblSuffix", "Suffix:", 2, picFormatPanel);
-    form::makeFieldCaption("lblSeparator", "Separator:", 3, picFormatPanel);
-    txtPrefix = form::makeField("txtPrefix", 10, 0, picFormatPanel);
-    txtBase = form::makeField("txtBase", 5, 1, picFormatPanel);
-    txtSuffix = form::makeField("txtSuffix", 10, 2, picFormatPanel);
-    comboSeparator =
-        form::makeList("comboSeparator", form::fieldPlace(3), output::kWireNumberSeparatorNames, picFormatPanel);
+    generator_form::makeFieldCaption("lblPrefix", "Prefix:", 0, picFormatPanel);
+    lblBase =
+        generator_form::makeFieldCaption("lblBase", output::BaseCaption(output::kSequentialNumber), 1, picFormatPanel);
+    generator_form::makeFieldCaption("lblSuffix", "Suffix:", 2, picFormatPanel);
+    generator_form::makeFieldCaption("lblSeparator", "Separator:", 3, picFormatPanel);
+    txtPrefix = generator_form::makeField("txtPrefix", 10, 0, picFormatPanel);
+    txtBase = generator_form::makeField("txtBase", 5, 1, picFormatPanel);
+    txtSuffix = generator_form::makeField("txtSuffix", 10, 2, picFormatPanel);
+    comboSeparator = generator_form::makeList("comboSeparator", generator_form::fieldPlace(3),
+                                              output::kWireNumberSeparatorNames, picFormatPanel);
     for (QLineEdit* field : {txtPrefix, txtBase, txtSuffix}) field->installEventFilter(this);
 }
 
 void frmGenerateWireNumbers::buildOptionPanel() {
-    picOptionPanel = form::makePanel(
-        "picOptionPanel", TwipsRect(form::kMargin, form::kOptionTop, form::kPanelWidth, form::kOptionHeight),
-        picOuterPanel);
-    form::addOptions("optConnectionType", form::kConnectionTypeCaptions, form::kConnectionTypeTops, 240,
-                     picOptionPanel, optConnectionType);
-    form::addOptions("optOneWireExtraLabels", form::kExtraLabelCaptions, form::kExtraLabelTops, form::kExtraIndent,
-                     picOptionPanel, optOneWireExtraLabels);
+    picOptionPanel = generator_form::makePanel("picOptionPanel",
+                                               TwipsRect(generator_form::kMargin, generator_form::kOptionTop,
+                                                         generator_form::kPanelWidth, generator_form::kOptionHeight),
+                                               picOuterPanel);
+    generator_form::addOptions("optConnectionType", generator_form::kConnectionTypeCaptions,
+                               generator_form::kConnectionTypeTops, 240, picOptionPanel, optConnectionType);
+    generator_form::addOptions("optOneWireExtraLabels", generator_form::kExtraLabelCaptions,
+                               generator_form::kExtraLabelTops, generator_form::kExtraIndent, picOptionPanel,
+                               optOneWireExtraLabels);
     buildPictures();
 }
 
@@ -168,7 +174,7 @@ void frmGenerateWireNumbers::buildPictures() {
         picture->setObjectName(QStringLiteral("picConnectionType(%1)").arg(i));
         const QPixmap drawing = output::DrawWireNumberPicture(static_cast<int32_t>(i));
         picture->setPixmap(drawing);
-        const QRect corner = TwipsRect(form::kPictureLeft, form::kPictureTops[i], 0, 0);
+        const QRect corner = TwipsRect(generator_form::kPictureLeft, generator_form::kPictureTops[i], 0, 0);
         picture->setGeometry(corner.x(), corner.y(), drawing.width(), drawing.height());
         picture->setFrameShape(QFrame::Box);
         shell::LeaveUnskinned(picture);
@@ -179,11 +185,11 @@ void frmGenerateWireNumbers::buildPictures() {
 void frmGenerateWireNumbers::buildButtons() {
     const std::array<const char*, 2> captions = {"Generate", "Cancel"};
     for (size_t i = 0; i < Command1.size(); ++i) {
-        Command1[i] = MakeButton(QStringLiteral("Command1(%1)").arg(i), captions[i], 0, 0, form::kButtonWidth,
-                                 form::kButtonHeight, picOuterPanel);
+        Command1[i] = MakeButton(QStringLiteral("Command1(%1)").arg(i), captions[i], 0, 0, generator_form::kButtonWidth,
+                                 generator_form::kButtonHeight, picOuterPanel);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    shell::SetDialogKeyButtons(this, nullptr, Command1[form::kCancel]);
+    shell::SetDialogKeyButtons(this, nullptr, Command1[generator_form::kCancel]);
 }
 
 // The lists and texts act only while enabled: loading fills them disabled.
@@ -258,7 +264,7 @@ void frmGenerateWireNumbers::optOneWireExtraLabels_Click(size_t index) {
 void frmGenerateWireNumbers::UpdateSampleText() { lblSample->setText(output::SampleText(ChosenOptions())); }
 
 void frmGenerateWireNumbers::Command1_Click(size_t index) {
-    if (index == form::kCancel) {
+    if (index == generator_form::kCancel) {
         reject();
         return;
     }
@@ -292,12 +298,13 @@ bool frmGenerateWireNumbers::eventFilter(QObject* watched, QEvent* event) {
 void frmGenerateWireNumbers::resizeEvent(QResizeEvent* event) {
     FormDialog::resizeEvent(event);
     picOuterPanel->setGeometry(rect());
-    const QRect buttons = TwipsRect(0, 0, 2 * form::kButtonWidth + form::kButtonGap, form::kButtonHeight);
+    const QRect buttons =
+        TwipsRect(0, 0, 2 * generator_form::kButtonWidth + generator_form::kButtonGap, generator_form::kButtonHeight);
     const int32_t left = (width() - buttons.width()) / 2;
-    const int32_t top = height() - TwipsRect(0, 0, 0, form::kButtonsAboveBottom).height() - buttons.height();
-    const int32_t step = TwipsRect(0, 0, form::kButtonWidth + form::kButtonGap, 0).width();
-    Command1[form::kGenerate]->move(left, top);
-    Command1[form::kCancel]->move(left + step, top);
+    const int32_t top = height() - TwipsRect(0, 0, 0, generator_form::kButtonsAboveBottom).height() - buttons.height();
+    const int32_t step = TwipsRect(0, 0, generator_form::kButtonWidth + generator_form::kButtonGap, 0).width();
+    Command1[generator_form::kGenerate]->move(left, top);
+    Command1[generator_form::kCancel]->move(left + step, top);
 }
 
 void frmGenerateWireNumbers::ApplySkin() {
@@ -307,8 +314,8 @@ void frmGenerateWireNumbers::ApplySkin() {
     const auto& colours = shell::Program().skin.SkinColors;
     PaintBackground(picOuterPanel, colours[0]);
     PaintBackground(picOptionPanel, colours[0]);
-    for (QRadioButton* option : optConnectionType) form::paintOption(option, colours[0]);
-    for (QRadioButton* option : optOneWireExtraLabels) form::paintOption(option, colours[0]);
+    for (QRadioButton* option : optConnectionType) generator_form::paintOption(option, colours[0]);
+    for (QRadioButton* option : optOneWireExtraLabels) generator_form::paintOption(option, colours[0]);
     PaintBackground(picFormatPanel, colours[1]);
 }
 

@@ -29,9 +29,11 @@ constexpr QColor kLabelColour{192, 0, 0};
 void drawContact(QPainter& painter, QPoint centre, bool vertical) {
     for (const int32_t side : {-kContactGap, kContactGap}) {
         if (vertical) {
-            painter.drawLine(centre.x() - kContactHalf, centre.y() + side, centre.x() + kContactHalf, centre.y() + side);
+            painter.drawLine(centre.x() - kContactHalf, centre.y() + side, centre.x() + kContactHalf,
+                             centre.y() + side);
         } else {
-            painter.drawLine(centre.x() + side, centre.y() - kContactHalf, centre.x() + side, centre.y() + kContactHalf);
+            painter.drawLine(centre.x() + side, centre.y() - kContactHalf, centre.x() + side,
+                             centre.y() + kContactHalf);
         }
     }
 }
@@ -59,13 +61,17 @@ struct Label {
 };
 
 // The ends' labels, then the one at the connection point.
-constexpr std::array<Label, 4> kSingleWire = {
-    {{kLeftEnd + 4, kWireY - 6, "1"}, {kRightEnd - 12, kWireY - 6, "1"}, {kJunctionX + 6, kBottomEnd - 4, "1"},
-     {kJunctionX - 4, kWireY - 6, "1"}}};
+constexpr std::array<Label, 4> kSingleWire = {{{kLeftEnd + 4, kWireY - 6, "1"},
+                                               {kRightEnd - 12, kWireY - 6, "1"},
+                                               {kJunctionX + 6, kBottomEnd - 4, "1"},
+                                               {kJunctionX - 4, kWireY - 6, "1"}}};
 // Each branch numbered at both of its ends.
-constexpr std::array<Label, 6> kBranches = {
-    {{kLeftEnd + 4, kWireY - 6, "1"}, {kJunctionX - 14, kWireY - 6, "1"}, {kRightEnd - 12, kWireY - 6, "2"},
-     {kJunctionX + 8, kWireY - 6, "2"}, {kJunctionX + 6, kBottomEnd - 4, "3"}, {kJunctionX + 6, kWireY + 16, "3"}}};
+constexpr std::array<Label, 6> kBranches = {{{kLeftEnd + 4, kWireY - 6, "1"},
+                                             {kJunctionX - 14, kWireY - 6, "1"},
+                                             {kRightEnd - 12, kWireY - 6, "2"},
+                                             {kJunctionX + 8, kWireY - 6, "2"},
+                                             {kJunctionX + 6, kBottomEnd - 4, "3"},
+                                             {kJunctionX + 6, kWireY + 16, "3"}}};
 
 template <size_t N>
 void drawLabels(QPainter& painter, const std::array<Label, N>& labels, size_t count) {
