@@ -77,6 +77,7 @@ struct SymbolEditorState;
 namespace output {
 class DiagramPrintPreview;
 class PrintSelectionClearing;
+class UndoableEdits;
 }
 
 namespace shell {
@@ -232,6 +233,8 @@ struct ProgramSeams {
     std::function<bool(PrinterSettings& values, QWidget* owner)> PrinterSetupDialog;
     // Loads the diagram print preview; registered at start-up; while empty, nothing opens.
     std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
+    // Shows the wire-number generator modally; registered at start-up; while empty, nothing opens.
+    std::function<void()> ShowGenerateWireNumbers;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.
@@ -345,6 +348,7 @@ struct SubsystemLinks {
     const documents::LinkServices* DocumentLinks = nullptr;
     const documents::ActiveHelpServices* ActiveHelp = nullptr;
     const symbols::ExportPictureSelection* ExportPictures = nullptr;
+    const output::UndoableEdits* UndoableEdits = nullptr;
 };
 
 struct ProgramState {

@@ -19,7 +19,6 @@ bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page) {
     if (answer) page = *answer;
     return answer.has_value();
 }
-void ShowGenerateWireNumbers() { shell::NotePendingCall("frmGenerateWireNumbers.Show", 1); }
 
 ExportPictureChoice SelectExportPicture(int32_t classType, int32_t idValue) {
     shell::NotePendingCall("frmExportFileSelect.Setup", classType, idValue);

@@ -20,8 +20,6 @@ void PrintDiagramGeneralInformation();
 // returns true. Pending: the page a test set (Program().pendingWindows),
 // else cancelled.
 bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page);
-// The wire-number generator window, shown modally.
-void ShowGenerateWireNumbers();
 
 // The export-symbol selection window for the class type, preset to the id,
 // shown modally: whether it was cancelled and the chosen id. Pending: it

@@ -5,6 +5,7 @@
 #include "app/editing/active_help_services.h"
 #include "app/editing/library_cell_filling.h"
 #include "app/editing/print_selection_clearing.h"
+#include "app/editing/undoable_output_edits.h"
 #include "app/output/output_pending.h"
 #include "app/projects/editing_services.h"
 #include "app/shell/document_link_services.h"
@@ -16,6 +17,7 @@ void RegisterSubsystemLinks() {
     projects::RegisterEditingServices();
     editing::RegisterLibraryCellFilling();
     editing::RegisterPrintSelectionClearing();
+    editing::RegisterUndoableOutputEdits();
     editing::RegisterActiveHelpServices();
     simulation::RegisterSymbolSettingWindows();
     RegisterDocumentLinkServices();

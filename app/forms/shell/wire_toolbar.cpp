@@ -11,7 +11,7 @@
 #include "app/editing/editing_pending.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/output/output_pending.h"
+#include "app/output/wire_number_generator.h"
 #include "tr10.h"
 
 #include <QButtonGroup>

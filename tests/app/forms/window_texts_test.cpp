@@ -16,6 +16,7 @@
 #include "app/forms/editing/palette_box.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
+#include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -229,6 +230,10 @@ std::vector<WindowCase> windowCases() {
                      ASSERT_EQ(window.Setup(1, 1, 3, 1, 3), 1);
                  },
                  check);
+         }},
+        {"frmGenerateWireNumbers",
+         [](T&, const T::Check& check) {
+             T::showNew<frmGenerateWireNumbers>([](frmGenerateWireNumbers&) {}, check);
          }},
         {"frmSetRungNumber",
          [](T&, const T::Check& check) {

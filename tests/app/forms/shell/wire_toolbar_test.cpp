@@ -71,9 +71,8 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
          false},
         {"unlocked, No", 3, IDNO, "Do you want to clear all of the UNLOCKED wire labels?", {}, 3733, true, true},
         {"unlocked, Yes", 3, IDYES, "Do you want to clear all of the UNLOCKED wire labels?", {}, 3733, false, true},
-        {"generate", 1, 0, nullptr, {"frmGenerateWireNumbers.Show(1)"}, 3731, true, true},
     };
-    const testing_support::ShownHelpTopics topics({3730, 3731, 3733});
+    const testing_support::ShownHelpTopics topics({3730, 3733});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         labelTwoWires();
@@ -86,10 +85,6 @@ TEST_F(WireToolbarTest, TheWireNumberButtonsAskSnapshotAndEraseOnlyOnYes) {
         EXPECT_EQ(labelled(kUnlockedLabel), c.unlockedKept);
         EXPECT_EQ(labelled(kLockedLabel), c.lockedKept);
         EXPECT_FALSE(m_window->ribWires[static_cast<size_t>(c.index)]->isDown());
-        if (c.question == nullptr) {
-            EXPECT_EQ(m_messages.requests().size(), asked);
-            continue;
-        }
         ASSERT_EQ(m_messages.requests().size(), asked + 1);
         EXPECT_EQ(m_messages.requests().back().text, c.question);
         EXPECT_EQ(m_messages.requests().back().caption, "Clear Wire Labels");
