@@ -13,12 +13,6 @@ void ShowExportWindow() { shell::NotePendingCall("ShowExportWindow"); }
 void PrintDiagramTechnicalInformation() { shell::NotePendingCall("PrintDiagramTechnicalInformation"); }
 void PrintDiagramGeneralInformation() { shell::NotePendingCall("PrintDiagramGeneralInformation"); }
 
-bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page) {
-    shell::NotePendingCall("ShowWireLabelPageOptions", measurementScale);
-    const auto& answer = shell::Program().pendingWindows.WireLabelPage;
-    if (answer) page = *answer;
-    return answer.has_value();
-}
 void ShowGenerateWireNumbers() { shell::NotePendingCall("frmGenerateWireNumbers.Show", 1); }
 
 ExportPictureChoice SelectExportPicture(int32_t classType, int32_t idValue) {

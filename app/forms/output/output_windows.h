@@ -1,5 +1,5 @@
 // The windows of printing as the lower layers open them, registered once at
-// start-up: the diagram print preview's loader.
+// start-up: the diagram print preview's loader and the wire-label page window.
 #pragma once
 
 namespace output {
