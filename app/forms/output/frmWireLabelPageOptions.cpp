@@ -324,7 +324,10 @@ void frmWireLabelPageOptions::selectStyle(int32_t index) {
 
 int32_t frmWireLabelPageOptions::customIndex() const { return static_cast<int32_t>(m_styles.pages.size()) - 1; }
 
+// Only the first activation: a field check's message box gives the
+// activation back when it closes, and the focus must stay in the field.
 void frmWireLabelPageOptions::Activated() {
+    if (std::exchange(m_activated, true)) return;
     if (comboPaperStyles->isEnabled()) comboPaperStyles->setFocus();
 }
 

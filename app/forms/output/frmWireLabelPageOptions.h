@@ -111,5 +111,6 @@ private:
     output::LabelPageStyles m_styles;
     bool m_busy = false;
     bool m_checkRunning = false;
+    bool m_activated = false;
     std::vector<QWidget*> m_shapes;
 };

@@ -225,6 +225,10 @@ TEST_F(WireLabelPageWindowTest, AFailingFieldKeepsTheFocusExceptTowardsCancelOrT
         ASSERT_EQ(m_messages.requests().size(), 1u);
         EXPECT_EQ(m_messages.requests()[0].text, "The width of the paper must be a minimum of 1 inch.");
         EXPECT_EQ(m_messages.requests()[0].caption, "Invalid Width Setting");
+        // A real message box hands the activation back when it closes.
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activation);
+        EXPECT_EQ(QApplication::focusWidget(), width) << "the focus stays in the failing field";
         for (QWidget* unchecked : {static_cast<QWidget*>(dialog.Command1[1]), static_cast<QWidget*>(dialog.comboPaperStyles)}) {
             width->setFocus();
             unchecked->setFocus();
