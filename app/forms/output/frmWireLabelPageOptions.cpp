@@ -174,11 +174,10 @@ void frmWireLabelPageOptions::buildPreview() {
     picPageArea = new QWidget(picMainPanel);
     picPageArea->setObjectName("picPageArea");
     picPageArea->setGeometry(TwipsRect(form::kPreviewLeft, form::kPreviewTop, form::kPreviewWidth, form::kPreviewHeight));
-    const char* names[] = {"picPageOutline(1)", "picPageOutline(0)"};
-    for (const char* name : names) {
-        auto* picture = new QWidget(picPageArea);
-        picture->setObjectName(name);
-        picPageOutline[name == names[0] ? 1 : 0] = picture;
+    // The shadow first, so that the page lies over it.
+    for (const size_t i : {size_t{1}, size_t{0}}) {
+        picPageOutline[i] = new QWidget(picPageArea);
+        picPageOutline[i]->setObjectName(QStringLiteral("picPageOutline(%1)").arg(i));
     }
     form::colour(picPageOutline[0], Qt::white);
     form::colour(picPageOutline[1], shell::QtColour(form::kShadowGrey));
@@ -196,7 +195,6 @@ void frmWireLabelPageOptions::buildButtons() {
         Command1[i] = MakeButton(QStringLiteral("Command1(%1)").arg(i), captions[i], 0, 0, form::kButtonWidth,
                                  form::kButtonHeight, picMainPanel);
     }
-    Command1[form::kOk]->installEventFilter(this);
     shell::SetDialogKeyButtons(this, Command1[form::kOk], Command1[form::kCancel]);
 }
 
@@ -234,7 +232,8 @@ void frmWireLabelPageOptions::Setup(int32_t measurement_scale, const QString& do
     output::SetLabelPageName(page, doc_name.trimmed());
     page.pageWidth = page_width;
     page.pageHeight = page_height;
-    page.orientation = page_orientation;
+    // The window knows two orientations; any other is portrait.
+    page.orientation = page_orientation == 1 ? 1 : 0;
     page.leftMargin = left_margin;
     page.rightMargin = right_margin;
     page.topMargin = top_margin;
