@@ -87,6 +87,29 @@ const FieldGroup kFieldGroups[] = {
 
 int32_t groupHeight(size_t rows) { return kFirstRow + static_cast<int32_t>(rows) * kRowStep + 90; }
 
+// Each PRV_ length and the page length it holds.
+struct ResultField {
+    int32_t frmWireLabelPageOptions::*prv;
+    int32_t LabelDocument::*length;
+};
+constexpr ResultField kResultFields[] = {
+    {&frmWireLabelPageOptions::PRV_PageWidth, &LabelDocument::pageWidth},
+    {&frmWireLabelPageOptions::PRV_PageHeight, &LabelDocument::pageHeight},
+    {&frmWireLabelPageOptions::PRV_PageOrientation, &LabelDocument::orientation},
+    {&frmWireLabelPageOptions::PRV_LeftMargin, &LabelDocument::leftMargin},
+    {&frmWireLabelPageOptions::PRV_RightMargin, &LabelDocument::rightMargin},
+    {&frmWireLabelPageOptions::PRV_TopMargin, &LabelDocument::topMargin},
+    {&frmWireLabelPageOptions::PRV_BottomMargin, &LabelDocument::bottomMargin},
+    {&frmWireLabelPageOptions::PRV_LabelWidth, &LabelDocument::labelWidth},
+    {&frmWireLabelPageOptions::PRV_LabelHeight, &LabelDocument::labelHeight},
+    {&frmWireLabelPageOptions::PRV_ColumnSpace, &LabelDocument::columnSpace},
+    {&frmWireLabelPageOptions::PRV_RowSpace, &LabelDocument::rowSpace},
+    {&frmWireLabelPageOptions::PRV_TopTapeHeight, &LabelDocument::topTape},
+    {&frmWireLabelPageOptions::PRV_BottomTapeHeight, &LabelDocument::bottomTape},
+    {&frmWireLabelPageOptions::PRV_LeftTapeWidth, &LabelDocument::leftTape},
+    {&frmWireLabelPageOptions::PRV_RightTapeWidth, &LabelDocument::rightTape},
+};
+
 // A label or tape shape of the preview: a white label with its outline, or
 // a tape strip hatched across.
 class PreviewShape final : public QWidget {
@@ -313,6 +336,13 @@ void frmWireLabelPageOptions::DrawPagePreview(const LabelDocument& page) {
     for (const QRect& label : preview.labels) addShape(label, false)->raise();
 }
 
+LabelDocument frmWireLabelPageOptions::PRV_Page() const {
+    LabelDocument page{};
+    output::SetLabelPageName(page, PRV_DocumentName.trimmed());
+    for (const form::ResultField& result : form::kResultFields) page.*result.length = this->*result.prv;
+    return page;
+}
+
 int32_t frmWireLabelPageOptions::GetOrientation() const { return ssoptOrientation[1]->isChecked() ? 1 : 0; }
 
 void frmWireLabelPageOptions::selectStyle(int32_t index) {
@@ -393,21 +423,7 @@ void frmWireLabelPageOptions::okClicked() {
     const LabelDocument& custom = m_styles.pages.back();
     output::SaveCustomSettings(custom);
     const LabelDocument page = ReadPageFields();
-    PRV_PageWidth = page.pageWidth;
-    PRV_PageHeight = page.pageHeight;
-    PRV_PageOrientation = page.orientation;
-    PRV_LeftMargin = page.leftMargin;
-    PRV_RightMargin = page.rightMargin;
-    PRV_TopMargin = page.topMargin;
-    PRV_BottomMargin = page.bottomMargin;
-    PRV_LabelWidth = page.labelWidth;
-    PRV_LabelHeight = page.labelHeight;
-    PRV_ColumnSpace = page.columnSpace;
-    PRV_RowSpace = page.rowSpace;
-    PRV_TopTapeHeight = page.topTape;
-    PRV_BottomTapeHeight = page.bottomTape;
-    PRV_LeftTapeWidth = page.leftTape;
-    PRV_RightTapeWidth = page.rightTape;
+    for (const form::ResultField& result : form::kResultFields) this->*result.prv = page.*result.length;
     PRV_DocumentName = comboPaperStyles->currentText();
     const QString customName = output::LabelPageName(custom);
     if (comboPaperStyles->currentIndex() == customIndex() && !customName.isEmpty()) {

@@ -45,6 +45,9 @@ public:
     void DrawPagePreview(const LabelDocument& page);
     // 1 when "Landscape" is selected, else 0.
     int32_t GetOrientation() const;
+    // The results as a page: the trimmed PRV_DocumentName, the PRV_ lengths
+    // and orientation, view mode 0.
+    LabelDocument PRV_Page() const;
 
     bool PRV_Cancel = false;
     QString PRV_DocumentName;

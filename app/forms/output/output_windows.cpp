@@ -20,22 +20,9 @@ bool showWireLabelPage(int32_t measurementScale, LabelDocument& page) {
                  page.rightTape, page.viewMode);
     window.exec();
     if (window.PRV_Cancel) return false;
-    SetLabelPageName(page, window.PRV_DocumentName.trimmed());
-    page.pageWidth = window.PRV_PageWidth;
-    page.pageHeight = window.PRV_PageHeight;
-    page.orientation = window.PRV_PageOrientation;
-    page.leftMargin = window.PRV_LeftMargin;
-    page.rightMargin = window.PRV_RightMargin;
-    page.topMargin = window.PRV_TopMargin;
-    page.bottomMargin = window.PRV_BottomMargin;
-    page.labelWidth = window.PRV_LabelWidth;
-    page.labelHeight = window.PRV_LabelHeight;
-    page.columnSpace = window.PRV_ColumnSpace;
-    page.rowSpace = window.PRV_RowSpace;
-    page.topTape = window.PRV_TopTapeHeight;
-    page.bottomTape = window.PRV_BottomTapeHeight;
-    page.leftTape = window.PRV_LeftTapeWidth;
-    page.rightTape = window.PRV_RightTapeWidth;
+    const int32_t viewMode = page.viewMode;
+    page = window.PRV_Page();
+    page.viewMode = viewMode;
     return true;
 }
 
