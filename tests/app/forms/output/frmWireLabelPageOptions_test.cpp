@@ -52,6 +52,13 @@ void type(frmWireLabelPageOptions& dialog, output::LabelField field, double valu
     dialog.fields[field]->setValue(value);
 }
 
+// Focus moves only inside the active window: the script may run before the
+// window manager has activated it.
+bool activateDialog(frmWireLabelPageOptions& dialog) {
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
 QString engineName(const LabelDocument& page) {
     return platform::text::fromCp1252(std::string_view(page.name, sizeof page.name)).trimmed();
 }
@@ -216,6 +223,7 @@ TEST_F(WireLabelPageWindowTest, ANamedPageMatchingNoTemplateIsTheCustomPageByNam
 
 TEST_F(WireLabelPageWindowTest, AFailingFieldKeepsTheFocusExceptTowardsCancelOrTheList) {
     openFromFileMenu([this](frmWireLabelPageOptions& dialog) {
+        ASSERT_TRUE(activateDialog(dialog));
         QDoubleSpinBox* width = dialog.fields[output::kPageWidthField];
         width->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), width);
@@ -251,6 +259,7 @@ TEST_F(WireLabelPageWindowTest, SaveAsReplacesAnExistingTemplateAndSelectsItAndA
     const std::string old = testing_support::readBytes(templateFile("Mine"));
     m_browser.answer(QString::fromStdString(templateFile("Mine")));
     openFromFileMenu([this, &old](frmWireLabelPageOptions& dialog) {
+        ASSERT_TRUE(activateDialog(dialog));
         dialog.comboPaperStyles->setCurrentIndex(2);
         platform::kernel::failWritesAfter(0, 1);
         QTest::mouseClick(dialog.Command1[2], Qt::LeftButton);
@@ -274,6 +283,7 @@ TEST_F(WireLabelPageWindowTest, SaveAsReplacesAnExistingTemplateAndSelectsItAndA
 
 TEST_F(WireLabelPageWindowTest, EnterMovesThroughTheFieldsInThePagesOrderToOk) {
     openFromFileMenu([](frmWireLabelPageOptions& dialog) {
+        ASSERT_TRUE(activateDialog(dialog));
         std::vector<QString> visited;
         dialog.comboPaperStyles->setFocus();
         for (int step = 0; step < 17; ++step) {
