@@ -235,6 +235,9 @@ struct ProgramSeams {
     std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
     // Shows the wire-number generator modally; registered at start-up; while empty, nothing opens.
     std::function<void()> ShowGenerateWireNumbers;
+    // Shows the wire-label page window over the page; true with the chosen
+    // page in it when confirmed. Registered at start-up; while empty, nothing opens.
+    std::function<bool(int32_t measurementScale, LabelDocument& page)> WireLabelPageOptions;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.
@@ -254,9 +257,8 @@ struct ProgramSeams {
 };
 
 // The answers that placeholders of windows still to be built give where a
-// test sets one: the wire-label page's values and the download wizard's upgrade.
+// test sets one: the download wizard's upgrade.
 struct PendingWindowAnswers {
-    std::optional<LabelDocument> WireLabelPage;
     // The download wizard's results: the upgrade program's path and its type.
     std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
     // The header and footer window's results: cancelled, the header and footer

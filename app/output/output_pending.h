@@ -15,11 +15,6 @@ void ShowExportWindow();
 // The two diagram reports, printed on the default printer.
 void PrintDiagramTechnicalInformation();
 void PrintDiagramGeneralInformation();
-// The wire-label page window, modal, preset from the page; when confirmed it
-// writes its template name and values (the view mode too) into the page and
-// returns true. Pending: the page a test set (Program().pendingWindows),
-// else cancelled.
-bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page);
 
 // The export-symbol selection window for the class type, preset to the id,
 // shown modally: whether it was cancelled and the chosen id. Pending: it

@@ -12,7 +12,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
 #include "app/documents/label_page.h"
-#include "app/output/output_pending.h"
+#include "app/output/label_page_window.h"
 #include "app/simulation/sound_pending.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"

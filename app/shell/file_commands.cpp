@@ -22,6 +22,7 @@
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
+#include "app/output/label_page_window.h"
 #include "app/output/output_pending.h"
 #include "app/output/print_diagram.h"
 #include "app/output/printer_setup.h"

@@ -1,13 +1,33 @@
-// Registers the loader of the diagram print preview and the showing of the
-// wire-number generator.
+// Registers the loader of the diagram print preview, the showing of the
+// wire-number generator and the wire-label page window.
 
 #include "app/forms/output/output_windows.h"
 
 #include "app/base/program_state.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
 
 namespace output {
+namespace output_windows {
+
+// The page window over the page; unless cancelled its results and trimmed
+// name go into the page, whose view mode stays.
+bool showWireLabelPage(int32_t measurementScale, LabelDocument& page) {
+    frmWireLabelPageOptions window;
+    window.Setup(measurementScale, LabelPageName(page), page.pageWidth, page.pageHeight, page.orientation,
+                 page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin, page.labelWidth,
+                 page.labelHeight, page.columnSpace, page.rowSpace, page.topTape, page.bottomTape, page.leftTape,
+                 page.rightTape, page.viewMode);
+    window.exec();
+    if (window.PRV_Cancel) return false;
+    const int32_t viewMode = page.viewMode;
+    page = window.PRV_Page();
+    page.viewMode = viewMode;
+    return true;
+}
+
+} // namespace output_windows
 
 void RegisterOutputWindows() {
     shell::Program().seams.LoadDiagramPrintPreview = [] { return std::make_unique<frmDiagramPrintPreview>(); };
@@ -15,6 +35,7 @@ void RegisterOutputWindows() {
         frmGenerateWireNumbers window;
         window.exec();
     };
+    shell::Program().seams.WireLabelPageOptions = output_windows::showWireLabelPage;
 }
 
 } // namespace output

@@ -1,5 +1,6 @@
 // The windows of printing as the lower layers open them, registered once at
-// start-up: the diagram print preview's loader and the wire-number generator.
+// start-up: the diagram print preview's loader, the wire-number generator and
+// the wire-label page window.
 #pragma once
 
 namespace output {

@@ -12,6 +12,7 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -299,6 +300,24 @@ std::vector<DialogCase> dialogCases() {
          },
          [](QWidget& window) { static_cast<frmNewProjectPageOptions&>(window).ctnLeftMargin->setValue(0.5); },
          [] { return answered; }},
+        // Return moves from the paper-type list through the fields to "Ok".
+        {"frmWireLabelPageOptions",
+         [](T&, const Act& act) {
+             T::execNew<frmWireLabelPageOptions>(
+                 [](frmWireLabelPageOptions& window) {
+                     window.Setup(0, "Generic Labels", 12240, 15840, 0, 881, 720, 720, 720, 1440, 720, 360, 360, 0,
+                                  720, 0, 0, 0);
+                     QObject::connect(&window, &QDialog::finished, [&window] {
+                         answered = !window.PRV_Cancel && window.PRV_LeftMargin == 720;
+                     });
+                 },
+                 act);
+         },
+         [](QWidget& window) {
+             static_cast<frmWireLabelPageOptions&>(window).fields[output::kLeftMarginField]->setValue(0.5);
+         },
+         [] { return answered; },
+         18},
         {"frmNewProject",
          [](T&, const Act& act) {
              T::execNew<frmNewProject>(

@@ -17,6 +17,7 @@
 #include "app/forms/output/frmDiagramPrintOptions.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -178,6 +179,17 @@ std::vector<WindowCase> windowCases() {
              T::showNew<frmNewProjectPageOptions>(
                  [](frmNewProjectPageOptions& window) { window.Setup(0, 12240, 15840, 0, 1440, 1440, 1440, 1440, 2); },
                  check);
+         }},
+        {"frmWireLabelPageOptions",
+         [](T&, const T::Check& check) {
+             for (const int32_t scale : {0, 1}) {
+                 T::showNew<frmWireLabelPageOptions>(
+                     [scale](frmWireLabelPageOptions& window) {
+                         window.Setup(scale, "Generic Labels", 12240, 15840, 0, 881, 720, 720, 720, 1440, 720, 360,
+                                      360, 0, 720, 0, 0, 0);
+                     },
+                     check);
+             }
          }},
         {"frmDiagramOptions",
          [](T&, const T::Check& check) {

@@ -5,8 +5,8 @@
 #include "app/base/pending_calls.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
-#include "app/documents/label_page_defaults.h"
 #include "app/forms/documents/frmDocumentPageSetup.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
@@ -23,6 +23,7 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QApplication>
@@ -295,19 +296,9 @@ TEST_F(FileCommandsTest, TheReportsNeedADefaultPrinterAndComeBackEnabled) {
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
-LabelDocument labelPage(const char* name) {
-    LabelDocument page{};
-    std::memset(page.name, ' ', sizeof page.name);
-    std::memcpy(page.name, name, std::strlen(name));
-    int32_t value = 100;
-    for (int32_t* field : {&page.pageWidth, &page.pageHeight, &page.orientation, &page.leftMargin,
-                           &page.rightMargin, &page.topMargin, &page.bottomMargin, &page.labelWidth,
-                           &page.labelHeight, &page.columnSpace, &page.rowSpace, &page.topTape, &page.bottomTape,
-                           &page.leftTape, &page.rightTape}) {
-        *field = value++;
-    }
-    page.viewMode = 7;
-    return page;
+// Sets a field of the open page window to a value in its unit.
+void typeLength(frmWireLabelPageOptions& dialog, const char* field, double value) {
+    dialog.findChild<QDoubleSpinBox*>(field)->setValue(value);
 }
 
 TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet) {
@@ -315,33 +306,34 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     LabelDocument before{};
     ACCESSLABELDOCUMENT(0, &before);
     ClearPendingCalls();
-    DocumentFileCommand(10);
-    EXPECT_EQ(PendingCalls().back(), "ShowWireLabelPageOptions(0)") << "a cancelled window changes nothing";
+    testing_support::WhileShown<frmWireLabelPageOptions>([] { DocumentFileCommand(10); },
+                                                         [](frmWireLabelPageOptions& dialog) {
+                                                             typeLength(dialog, "ctnPageWidth", 9);
+                                                             dialog.Command1[1]->click();
+                                                         });
     LabelDocument after{};
     ACCESSLABELDOCUMENT(0, &after);
-    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
-
-    Program().pendingWindows.WireLabelPage = labelPage("   ");
-    ClearPendingCalls();
-    DocumentFileCommand(10);
-    EXPECT_TRUE(called("ResetWireLabelsDocument"));
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0) << "a cancelled window changes nothing";
     EXPECT_FALSE(called("BuildWireLabelDocument"));
 
-    Program().pendingWindows.WireLabelPage = labelPage("  Sheet 3 ");
     Program().session.WireLabelSheetBuilt = true;
     ClearPendingCalls();
-    DocumentFileCommand(10);
+    testing_support::WhileShown<frmWireLabelPageOptions>([] { DocumentFileCommand(10); },
+                                                         [](frmWireLabelPageOptions& dialog) {
+                                                             typeLength(dialog, "ctnPageWidth", 9);
+                                                             typeLength(dialog, "ctnTapeWidth(1)", 0.25);
+                                                             dialog.Command1[0]->click();
+                                                         });
     LabelDocument stored{};
     ACCESSLABELDOCUMENT(0, &stored);
-    EXPECT_EQ(platform::text::fromCp1252(std::string_view(stored.name, sizeof stored.name)).trimmed(), "Sheet 3");
-    EXPECT_EQ(stored.name[0], 'S');
-    EXPECT_EQ(stored.pageWidth, 100);
-    EXPECT_EQ(stored.rightTape, 114);
-    EXPECT_EQ(stored.viewMode, documents::DefaultLabelTemplate().viewMode)
-        << "the window's view mode is not taken: the page kept is the default, the engine's not being valid";
+    EXPECT_EQ(platform::text::fromCp1252(std::string_view(stored.name, sizeof stored.name)).trimmed(), "Custom");
+    EXPECT_EQ(stored.name[0], 'C');
+    EXPECT_EQ(+stored.pageWidth, 12960);
+    EXPECT_EQ(+stored.rightTape, 360);
+    EXPECT_EQ(+stored.viewMode, +before.viewMode) << "the engine's view mode is kept";
     EXPECT_FALSE(Program().session.WireLabelSheetBuilt);
-    EXPECT_TRUE(called("ShowLabelTemplateName(\"Sheet 3\")"));
-    EXPECT_EQ(PendingCalls().back(), "BuildWireLabelDocument(\"Sheet 3\", 1, 1, true)");
+    EXPECT_TRUE(called("ShowLabelTemplateName(\"Custom\")"));
+    EXPECT_EQ(PendingCalls().back(), "BuildWireLabelDocument(\"Custom\", 1, 1, true)");
     EXPECT_FALSE(called("ResetWireLabelsDocument"));
 }
 

@@ -3,16 +3,21 @@
 #include "app/base/ini_values.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
+#include "app/forms/output/output_windows.h"
 #include "app/forms/projects/wizard_spin_box.h"
+#include "app/output/label_template_file.h"
 #include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"
 #include "platform/user/message_box.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/help_topics.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -292,11 +297,20 @@ TEST_F(NewProjectTest, LabelShapesFollowTheSheetAndAPitchlessLabelDrawsNothing) 
     pitchless.columnSpace = 0;
     EXPECT_TRUE(projects::LabelSheetShapes(pitchless, s).empty());
 
-    Program().pendingWindows.WireLabelPage = sheet;
+    // The sheet as a template of the page window, chosen there.
+    const QString labelTemplates = QString::fromStdString(m_root.file("Wire Label Templates"));
+    QDir().mkpath(labelTemplates);
+    ASSERT_EQ(output::WriteLabelTemplateFile(m_root.file("Wire Label Templates/Generic Labels.twt"), sheet), 0);
+    Program().ApplicationFolders.WireLabelTemplatesFolder = labelTemplates;
+    output::RegisterOutputWindows();
     frmNewProject wizard;
     wizard.show();
     wizard.ssoptPage[3]->click();
-    wizard.cmdLabelsBrowse[0]->click();
+    testing_support::WhileShown<frmWireLabelPageOptions>([&wizard] { wizard.cmdLabelsBrowse[0]->click(); },
+                                                         [](frmWireLabelPageOptions& dialog) {
+                                                             dialog.comboPaperStyles->setCurrentIndex(0);
+                                                             dialog.Command1[0]->click();
+                                                         });
     EXPECT_EQ(wizard.txtLabelsFileName->text(), "Generic Labels");
     EXPECT_EQ(wizard.labelShapes.size(), expected.size());
     wizard.grab().save("/tmp/shots/wizard-page3-labels.png");

@@ -1,0 +1,51 @@
+// Saving a template file: asking where, writing it and reporting a failure.
+
+#include "app/base/template_saving.h"
+
+#include "app/base/app_message_box.h"
+#include "app/base/browser_setups.h"
+#include "app/base/file_browser.h"
+#include "app/base/file_helpers.h"
+#include "app/base/paths.h"
+#include "app/base/wait_pointer.h"
+#include "platform/kernel/errors.h"
+#include "platform/user/message_box.h"
+
+namespace shell {
+namespace template_saving {
+
+std::optional<TemplateFileChoice> askForTemplateFile(const TemplateBrowserUse& use, QString folder,
+                                                     const QString& fileName) {
+    const std::optional<BrowserCustomSettings> settings = CustomBrowserUse(use.caption, use.filter);
+    std::unique_ptr<FileBrowser> browser = LoadFileBrowser();
+    if (settings) browser->CustomSettings(*settings);
+    browser->Setup(kNoOwnerHandle, kCustomBrowserSetup, folder, fileName, use.disableToolWindows, false);
+    if (browser->PRV_Cancel) return std::nullopt;
+    return TemplateFileChoice{browser->PRV_RetPath, browser->PRV_RetName};
+}
+
+void reportSaveFailure(int32_t error) {
+    AppMsgBox(QStringLiteral("The following error has occurred while trying to save the project template:\r\n\r\n") +
+                  QString::fromUtf8(platform::kernel::runtimeErrorText(error)),
+              platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+}
+
+} // namespace template_saving
+
+std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use, const QString& folder,
+                                                   const QString& fileName,
+                                                   const std::function<int32_t(const QString& path)>& write) {
+    std::optional<TemplateFileChoice> target = TemplateFileChoice{folder, fileName};
+    if (folder.trimmed().isEmpty() || fileName.trimmed().isEmpty()) {
+        target = template_saving::askForTemplateFile(use, folder, fileName);
+        if (!target) return std::nullopt;
+    }
+    const WaitPointer hourglass;
+    CreateFolderIfMissing(target->folder);
+    const int32_t error = write(CombinePath(target->folder, target->fileName));
+    if (error == platform::kernel::kNoError) return target;
+    template_saving::reportSaveFailure(error);
+    return std::nullopt;
+}
+
+} // namespace shell
