@@ -67,6 +67,9 @@ public:
     // duplicate warning, and loads the one with the description as choosing it
     // in the list does; nothing is loaded when none has it.
     virtual void ChooseLibraryByDescription(const QString& description) = 0;
+    // Lists the library folder's libraries again (a library was added beside
+    // the shown one), the shown one still chosen in the list.
+    virtual void RelistLibraries() = 0;
 };
 
 // A list of symbols is a vector whose elements 1 and up are entry numbers of

@@ -281,7 +281,10 @@ bool EnsureTrashLibrary() {
     }
     if (length > 0) return true;
     library_commands::buildEmptyTrash(path);
-    return QFileInfo(path).size() > 0;
+    if (QFileInfo(path).size() == 0) return false;
+    // The new trash joins the browser's list at once, so its symbols can be reached.
+    if (shell::SymbolLibraryBrowser* shown = library_commands::browser()) shown->RelistLibraries();
+    return true;
 }
 
 } // namespace symbols

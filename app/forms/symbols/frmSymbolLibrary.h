@@ -121,6 +121,7 @@ public:
     void SetLibraryCopyMode(bool marking) override { LibraryCopyMode = marking; }
     void MarkLibrarySymbol(int32_t position) override;
     void ChooseLibraryByDescription(const QString& description) override;
+    void RelistLibraries() override;
 
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
@@ -176,6 +177,7 @@ private:
     void cellsMouseMove();
     void fillCellAndHide();
     void setLibraryControlsEnabled(bool enabled);
+    int32_t listLibrariesChoosing(const QString& description);
     void zoomComboClicked(const QString& text);
     int32_t cellUnderCursor() const;
 

@@ -203,13 +203,20 @@ void frmSymbolLibrary::ClearLibrary() {
     SetFormCaption();
 }
 
-void frmSymbolLibrary::ChooseLibraryByDescription(const QString& description) {
+// Lists the folder's libraries again with the one of the description chosen; its item, -1 for none.
+int32_t frmSymbolLibrary::listLibrariesChoosing(const QString& description) {
     symbols::ListLibraryDescriptions(lstLibraries, false);
     const int32_t item = lstLibraries->findText(description, Qt::MatchFixedString);
-    if (item < 0) return;
     lstLibraries->setCurrentIndex(item);
-    LoadLibraryProcedure(lstLibraries->itemText(item), 0, false);
+    return item;
 }
+
+void frmSymbolLibrary::ChooseLibraryByDescription(const QString& description) {
+    const int32_t item = listLibrariesChoosing(description);
+    if (item >= 0) LoadLibraryProcedure(lstLibraries->itemText(item), 0, false);
+}
+
+void frmSymbolLibrary::RelistLibraries() { listLibrariesChoosing(librarySlot().extra.trimmed()); }
 
 void frmSymbolLibrary::SetFormCaption() {
     setWindowTitle(symbols::LibraryCaption(librarySlot().name, librarySlot().extra, LibraryPercentFull));

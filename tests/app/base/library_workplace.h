@@ -80,6 +80,7 @@ public:
     void ClearLibrary() override {}
     int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle, float, float) override { return 0; }
     void ChooseLibraryByDescription(const QString&) override {}
+    void RelistLibraries() override {}
 
     std::vector<int32_t> selection{0};
     std::vector<int32_t> displayed{0};

@@ -231,6 +231,8 @@ TEST_F(LibraryCommands, DeleteSendsToANewTrashAndDeletingThereRemovesForGood) {
     EXPECT_TRUE(std::is_sorted(m_progress->values.begin(), m_progress->values.end()))
         << ::testing::PrintToString(m_progress->values);
     EXPECT_TRUE(QFile::exists(path("modified/Library Before Delete.Slb")));
+    EXPECT_GE(m_window->lstLibraries->findText("TRASH CAN"), 0) << "the new trash is listed at once";
+    EXPECT_EQ(m_window->lstLibraries->currentText(), "Test Library");
 
     loadTrash();
     EXPECT_EQ(shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra.trimmed(), "TRASH CAN");
