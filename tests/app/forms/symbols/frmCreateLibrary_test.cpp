@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QtEndian>
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,8 @@ protected:
             [&] { symbols::ShowCreateLibrary(setupType, fileName, description); },
             [&action](frmCreateLibrary& dialog) {
                 dialog.activateWindow();
+                // The focus checks need the dialog active, which a busy machine gives late.
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
                 action(dialog);
             });
     }
@@ -142,7 +145,7 @@ TEST_F(CreateLibraryDialog, ANewLibraryOpensInTheBrowserWithTheDefaultSymbols) {
     const QByteArray defaults = testing_support::fileBytes(m_place.path("Library/new_lib.dat"));
     const int16_t defaultCount = qFromLittleEndian<int16_t>(defaults.constData() + shell::kCopyDataCountPosition);
     ASSERT_GT(defaultCount, 0);
-    whileOpen(0, "", "", [this](frmCreateLibrary& dialog) {
+    whileOpen(0, "", "", [](frmCreateLibrary& dialog) {
         type(dialog.txtFileName, "pumps");
         type(dialog.txtDescription, "Pump Library");
         enter(dialog.txtDescription);
@@ -168,7 +171,7 @@ TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
         dialog.cmdOk->click();
         EXPECT_FALSE(dialog.isVisible()) << "its own description in other capitals is no other library's";
     });
-    whileOpen(1, "MOTORS", "MOTOR STARTERS", [this](frmCreateLibrary& dialog) {
+    whileOpen(1, "MOTORS", "MOTOR STARTERS", [](frmCreateLibrary& dialog) {
         dialog.txtDescription->setText("Pilot Lights");
         dialog.cmdOk->click();
         EXPECT_TRUE(dialog.isVisible());
