@@ -81,9 +81,9 @@ TEST_F(LibraryBrowserTest, ListsTheFolderLibrariesByNameAndSelectsTheOneLastChos
         const char* saved;
         const char* selected;
     } cases[] = {
-        {"", "B"},
+        {"", "alarm"},
         {" mixed ", "Mixed"},
-        {"Gone", "B"},
+        {"Gone", "alarm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -92,7 +92,7 @@ TEST_F(LibraryBrowserTest, ListsTheFolderLibrariesByNameAndSelectsTheOneLastChos
             browser.grab().save(QString("/tmp/shots/frmSoundEffectLibraryBrowser-%1.png").arg(c.selected));
             EXPECT_EQ(browser.windowTitle(), " Sound Effect Browser");
             EXPECT_EQ(items(browser.lstLibraries),
-                      QStringList({"B", "Empty", "Mixed", "Silent", "Standard Library"}))
+                      QStringList({"alarm", "B", "Empty", "Mixed", "Silent", "Standard Library"}))
                 << "no empty or foreign \".sel\", \"B.SEL\" as \"B\", sorted without regard to case";
             ASSERT_NE(browser.lstLibraries->currentItem(), nullptr);
             EXPECT_EQ(browser.lstLibraries->currentItem()->text(), c.selected);
@@ -198,7 +198,7 @@ TEST_F(LibraryBrowserTest, CancelAndTheCloseBoxCancel) {
         SCOPED_TRACE(c.name);
         int32_t canceled = 0;
         browseAlone("2,7", [&c, &canceled](Browser& browser) {
-            clickItem(browser.lstSoundEffects, "Bee");
+            clickItem(browser.lstSoundEffects, "Siren");
             c.close(browser);
             canceled = browser.PRV_Canceled;
         });

@@ -48,7 +48,7 @@ protected:
     }
 
     // Besides "Standard Library.sel" (records "Sound 1" to "Sound 21" for "2,7"):
-    // "Mixed.sel" with a record of each channel kind, "B.SEL", "Silent.sel"
+    // "Mixed.sel" with a record of each channel kind, "B.SEL", "alarm.sel", "Silent.sel"
     // whose record holds no sound, "Empty.sel" without records, and files
     // that are no libraries: an empty "Zero.sel", a "Text.sel" and a "Notes.txt".
     void writeLibraries() const {
@@ -57,6 +57,7 @@ protected:
                                         record("Buzz", "2,3"), record("Zzz", "3,2")}),
                   "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("B.SEL"), {record("Bee", "2,7")}), "");
+        ASSERT_EQ(tr10se::writeLibrary(m_folder.file("alarm.sel"), {record("Siren", "2,7")}), "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Silent.sel"), {{tr10se::makeRecordHeader("Quiet", "2,7", ""), {}}}),
                   "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Empty.sel"), {}), "");
