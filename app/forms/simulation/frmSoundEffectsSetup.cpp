@@ -54,6 +54,7 @@ void paintGrid(QTableWidget* grid) {
     colours.setColor(QPalette::Mid, shell::SkinColour(12));
     colours.setColor(QPalette::Button, shell::SkinColour(1));
     colours.setColor(QPalette::Window, shell::SkinColour(1));
+    colours.setColor(QPalette::ButtonText, shell::SkinColour(10));
     grid->setPalette(colours);
     grid->horizontalHeader()->setPalette(colours);
 }

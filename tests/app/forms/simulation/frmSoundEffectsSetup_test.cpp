@@ -10,6 +10,8 @@
 #include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
 #include "app/projects/project_template_file.h"
 #include "app/projects/project_wizard.h"
+#include "app/simulation/sound_channel_setup.h"
+#include "app/simulation/sound_effects.h"
 #include "tests/app/forms/simulation/sound_dialogs_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -246,6 +249,30 @@ TEST_F(ChannelSetupTest, TheTemplateSetupEditsTheTemplateChannels) {
     EXPECT_EQ(soundOf(channels.channel(kChannel)), (ChannelSound{"Mixed.sel", 3, 40})) << "the volume stays";
     EXPECT_EQ(soundOf(readChannel(3)), (ChannelSound{"Mixed.sel", 4, 100})) << "the diagram's channel is untouched";
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+}
+
+// With a skin loaded the grid takes the skin's list colours: entry 7 its
+// background, 8 the selected row.
+TEST_F(ChannelSetupTest, TheGridWearsTheSkinsListColours) {
+    Program().skin.SkinLoaded = true;
+    for (size_t entry = 0; entry < 16; ++entry) Program().skin.SkinColors[entry] = 0x101010 * static_cast<int32_t>(entry);
+    Program().CurrentProjectTemplate.soundChannels = projects::SoundChannelDefaults();
+    {
+        SetupWindow setup;
+        setup.Setup(simulation::kTemplateChannels);
+        setup.show();
+        clickRow(setup, 2);
+        const QImage grid = setup.ctList1->viewport()->grab().toImage();
+        setup.grab().save("/tmp/shots/frmSoundEffectsSetup-skin.png");
+        const auto blankOfRow = [&setup](int32_t channel) {
+            const QRect cell = setup.ctList1->visualItemRect(setup.ctList1->item(channel - 1, 2));
+            return QPoint(cell.right() - 3, cell.center().y());
+        };
+        EXPECT_EQ(grid.pixelColor(blankOfRow(1)), shell::SkinColour(7));
+        EXPECT_EQ(grid.pixelColor(blankOfRow(2)), shell::SkinColour(8));
+    }
+    Program().skin.SkinLoaded = false;
+    Program().skin.SkinColors = {};
 }
 
 } // namespace
