@@ -89,8 +89,9 @@ bool confirmTypeChange() {
 // the user agrees; false when they do not.
 bool releaseSymbols(int32_t channel, const SoundEffectChannel& present, const ChosenSound& chosen) {
     if (present.recordNumber <= 0) return true;
-    const QString presentTypes = headerText(recordHeader(ChannelLibraryName(present), present.recordNumber).classTypes);
-    if (SameClassTypeLists(presentTypes, chosenClassTypes(chosen)) || GETTOTALSYMBOLSUSINGSOUNDEFFECTCHANNEL(diagramRungs(), diagramColumns(), channel) <= 0) return true;
+    const SoundLibraryRecordHeader header = recordHeader(ChannelLibraryName(present), present.recordNumber);
+    if (SameClassTypeLists(headerText(header.classTypes), chosenClassTypes(chosen))) return true;
+    if (GETTOTALSYMBOLSUSINGSOUNDEFFECTCHANNEL(diagramRungs(), diagramColumns(), channel) <= 0) return true;
     if (!confirmTypeChange()) return false;
     CLEARSOUNDEFFECTSINSYMBOLSUSINGCHANNEL(diagramRungs(), diagramColumns(), channel);
     return true;

@@ -7,6 +7,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/events.h"
 #include "app/base/form_helpers.h"
+#include "app/base/twips.h"
 #include "app/base/wait_pointer.h"
 #include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
 #include "app/forms/simulation/simulation_windows.h"
@@ -34,8 +35,6 @@ constexpr int32_t kButtonHeight = 375;
 constexpr int32_t kChooseWidth = 2055;
 constexpr int32_t kCloseWidth = 1215;
 constexpr int32_t kButtonGap = 150;
-
-int pixels(int32_t twips) { return TwipsRect(0, 0, twips, 0).width(); }
 
 QTableWidgetItem* textItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -78,14 +77,14 @@ void frmSoundEffectsSetup::buildGrid() {
     ctList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ctList1->setWordWrap(false);
     ctList1->verticalHeader()->hide();
-    ctList1->verticalHeader()->setDefaultSectionSize(pixels(kRowHeight));
+    ctList1->verticalHeader()->setDefaultSectionSize(shell::TwipsToPixels(kRowHeight));
     ctList1->setHorizontalHeaderLabels({"Channel Description", "Library Name", "Sound Effect Name"});
     QHeaderView* header = ctList1->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
-    header->resizeSection(kChannelColumn, pixels(kChannelWidth));
-    header->resizeSection(kLibraryColumn, pixels(kLibraryWidth));
+    header->resizeSection(kChannelColumn, shell::TwipsToPixels(kChannelWidth));
+    header->resizeSection(kLibraryColumn, shell::TwipsToPixels(kLibraryWidth));
     connect(ctList1, &QTableWidget::itemSelectionChanged, this, [this] { SetButtonStates(); });
     connect(ctList1, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
 }

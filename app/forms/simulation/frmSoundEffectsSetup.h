@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/form_dialog.h"
+#include "app/simulation/sound_channel_setup.h"
 
 #include <cstdint>
 
@@ -38,7 +39,7 @@ private:
     void cmdSelect_Click();
     void cmdRemove_Click();
 
-    int32_t m_setupType = 1;
+    int32_t m_setupType = simulation::kDiagramChannels;
     // Set while a chosen sound is being applied: every button is disabled.
     bool m_applying = false;
 };

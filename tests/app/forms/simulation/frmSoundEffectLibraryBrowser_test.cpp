@@ -5,15 +5,19 @@
 
 #include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
 
-#include "app/base/ini_values.h"
 #include "app/base/program_state.h"
+#include "app/base/settings.h"
 #include "app/forms/simulation/frmSoundEffectsSetup.h"
 #include "platform/kernel/clock.h"
+#include "platform/user/message_box.h"
 #include "tests/app/forms/simulation/sound_dialogs_fixture.h"
+#include "tests/app/simulation/sound_library_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tr10se.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -24,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace library_browser_test {
 namespace {

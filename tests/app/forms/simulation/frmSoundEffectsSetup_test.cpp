@@ -12,21 +12,30 @@
 #include "app/projects/project_wizard.h"
 #include "app/simulation/sound_channel_setup.h"
 #include "app/simulation/sound_effects.h"
+#include "platform/user/message_box.h"
 #include "tests/app/forms/simulation/sound_dialogs_fixture.h"
+#include "tests/app/simulation/sound_library_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/shipped_library_symbols.h"
 
+#include "tr10.h"
+#include "tr10se.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace channel_setup_test {
 namespace {
@@ -172,8 +181,17 @@ TEST_F(ChannelSetupTest, ChoosingASoundAsksOnlyWhenUsedSymbolsLoseTheirSoundType
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::user::MessageBoxRecorder messages;
-        if (c.answer != 0) messages.answerNext(c.answer);
+        // The question is answered as the row says; the setup's buttons are
+        // looked at while it is asked.
+        std::vector<platform::user::MessageBoxRequest> asked;
+        std::array<bool, 3> statesWhileAsked{true, true, true};
+        platform::user::setMessageBoxPresenter([&](const platform::user::MessageBoxRequest& request) {
+            asked.push_back(request);
+            if (auto* setup = qobject_cast<SetupWindow*>(QApplication::activeModalWidget())) {
+                statesWhileAsked = buttonStates(*setup);
+            }
+            return platform::user::MessageBoxAnswer{c.answer, std::nullopt};
+        });
         setChannel(kChannel, c.before.library, c.before.record, c.before.volume);
         useChannelInDiagram(c.used ? kChannel : 0);
         markSaved();
@@ -183,14 +201,14 @@ TEST_F(ChannelSetupTest, ChoosingASoundAsksOnlyWhenUsedSymbolsLoseTheirSoundType
             row = rowTexts(setup, kChannel);
             EXPECT_EQ(buttonStates(setup), (std::array<bool, 3>{true, true, true}));
         });
-        ASSERT_EQ(messages.requests().size(), c.answer != 0 ? 1u : 0u);
+        platform::user::setMessageBoxPresenter({});
+        ASSERT_EQ(asked.size(), c.answer != 0 ? 1u : 0u);
         if (c.answer != 0) {
-            EXPECT_EQ(messages.requests()[0].caption, "Changing Channel Sound Type");
-            EXPECT_EQ(messages.requests()[0].style & 0xF, platform::user::MB_YESNO);
-            EXPECT_EQ(messages.requests()[0].text.rfind("This channel is currently being used by one or more symbols "
-                                                        "in diagram.",
-                                                        0),
+            EXPECT_EQ(asked[0].caption, "Changing Channel Sound Type");
+            EXPECT_EQ(asked[0].style & 0xF, platform::user::MB_YESNO);
+            EXPECT_EQ(asked[0].text.rfind("This channel is currently being used by one or more symbols in diagram.", 0),
                       0u);
+            EXPECT_EQ(statesWhileAsked, (std::array<bool, 3>{false, false, false})) << "all disabled meanwhile";
         }
         const SoundEffectChannel after = readChannel(kChannel);
         EXPECT_EQ(soundOf(after), c.after);
@@ -255,7 +273,9 @@ TEST_F(ChannelSetupTest, TheTemplateSetupEditsTheTemplateChannels) {
 // background, 8 the selected row.
 TEST_F(ChannelSetupTest, TheGridWearsTheSkinsListColours) {
     Program().skin.SkinLoaded = true;
-    for (size_t entry = 0; entry < 16; ++entry) Program().skin.SkinColors[entry] = 0x101010 * static_cast<int32_t>(entry);
+    for (size_t entry = 0; entry < 16; ++entry) {
+        Program().skin.SkinColors[entry] = 0x101010 * static_cast<int32_t>(entry);
+    }
     Program().CurrentProjectTemplate.soundChannels = projects::SoundChannelDefaults();
     {
         SetupWindow setup;

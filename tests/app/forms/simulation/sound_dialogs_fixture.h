@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/base/program_state.h"
-#include "app/base/settings.h"
 #include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
 #include "app/forms/simulation/frmSoundEffectsSetup.h"
 #include "outside/sound/sel_file.h"
@@ -58,8 +57,8 @@ protected:
                   "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("B.SEL"), {record("Bee", "2,7")}), "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("alarm.sel"), {record("Siren", "2,7")}), "");
-        ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Silent.sel"), {{tr10se::makeRecordHeader("Quiet", "2,7", ""), {}}}),
-                  "");
+        const tr10se::LibraryRecord quiet{tr10se::makeRecordHeader("Quiet", "2,7", ""), {}};
+        ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Silent.sel"), {quiet}), "");
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Empty.sel"), {}), "");
         writeText("Zero.sel", "");
         writeText("Text.sel", "not a library");
