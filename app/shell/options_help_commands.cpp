@@ -21,7 +21,7 @@
 #include "app/projects/diagram_password.h"
 #include "app/projects/options_windows.h"
 #include "app/simulation/sound_effects.h"
-#include "app/simulation/sound_pending.h"
+#include "app/simulation/sound_setup_window.h"
 #include "tr10.h"
 
 #include <QAction>

@@ -24,6 +24,10 @@ public:
                                       int32_t symbolClass, int32_t setType) = 0;
     virtual void ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) = 0;
     virtual void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) = 0;
+
+    // The sound-effect channel setup window over the diagram's channels
+    // (setup type 1) or the project template's (0), modal.
+    virtual void ShowSoundEffectsSetup(int32_t setupType) = 0;
 };
 
 } // namespace simulation

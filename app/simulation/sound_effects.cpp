@@ -7,8 +7,10 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
+#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
+#include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
@@ -197,6 +199,18 @@ SoundChannelRole ChannelRole(int32_t channel) {
 bool HoldsSound(const SoundEffectChannel& channel) {
     const std::string library = effects_detail::fieldText(channel.libraryName, sizeof channel.libraryName);
     return channel.recordNumber > 0 && !library.empty();
+}
+
+QString ChannelLibraryName(const SoundEffectChannel& channel) {
+    return platform::text::fromCp1252(effects_detail::fieldText(channel.libraryName, sizeof channel.libraryName));
+}
+
+std::optional<QString> LibraryFilePath(const QString& libraryFileName) {
+    const std::string library = platform::text::toCp1252(libraryFileName.trimmed());
+    if (library.empty() || !effects_detail::namesFileInFolder(library)) return std::nullopt;
+    const QString path =
+        shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, libraryFileName.trimmed());
+    return platform::text::fromCp1252(platform::kernel::pathAsOnDisk(platform::text::toCp1252(path)));
 }
 
 SoundEffectsInfo ReadSoundEffectsInfo() {

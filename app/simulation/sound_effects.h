@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace simulation {
 
@@ -29,6 +30,12 @@ SoundChannelRole ChannelRole(int32_t channel);
 
 // A channel holds a sound when it names a record above 0 of a library.
 bool HoldsSound(const SoundEffectChannel& channel);
+// The library file a channel names, without its padding.
+QString ChannelLibraryName(const SoundEffectChannel& channel);
+// The path of a library file in the sound-effect library folder, spelled as
+// on disk when only the letter case differs; none for a blank name or one
+// that reaches out of the folder.
+std::optional<QString> LibraryFilePath(const QString& libraryFileName);
 
 // The engine's copy of the enabled and started flags.
 SoundEffectsInfo ReadSoundEffectsInfo();

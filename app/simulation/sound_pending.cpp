@@ -6,7 +6,6 @@
 
 namespace simulation {
 
-void ShowSoundEffectsSetup(int32_t setupType) { shell::NotePendingCall("frmSoundEffectsSetup.Setup", setupType); }
 void ShowSoundEffectsVolumeSetup(int32_t setupType) {
     shell::NotePendingCall("frmSoundEffectsVolume.Setup", setupType);
 }

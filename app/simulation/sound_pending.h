@@ -7,9 +7,6 @@
 
 namespace simulation {
 
-// The sound-effect set-up window frmSoundEffectsSetup: Setup(setupType)
-// (1: the current diagram's channels), then shown modally.
-void ShowSoundEffectsSetup(int32_t setupType);
 // The sound-effect volume window frmSoundEffectsVolume over a set-up's
 // channels (0: the current project template's), shown modally.
 void ShowSoundEffectsVolumeSetup(int32_t setupType);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace platform::kernel {
 namespace {
@@ -15,6 +16,8 @@ struct ManualClock {
     bool active = false;
     uint32_t tick = 0;
     int64_t millisecondOfDay = 0;  // always within [0, kMillisecondsPerDay)
+    std::function<void()> readHook;
+    bool inHook = false;
 };
 
 ManualClock& manualClock() {
@@ -35,6 +38,14 @@ LocalTimeOfDay timeOfDayFrom(int64_t millisecondOfDay) {
     return time;
 }
 
+// The hook may read the clock itself; that read does not run it again.
+void runReadHook(ManualClock& manual) {
+    if (!manual.readHook || manual.inHook) return;
+    manual.inHook = true;
+    manual.readHook();
+    manual.inHook = false;
+}
+
 LocalTimeOfDay systemTimeOfDay() {
     timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -52,22 +63,27 @@ LocalTimeOfDay systemTimeOfDay() {
 } // namespace
 
 uint32_t tickCount() {
-    const ManualClock& manual = manualClock();
-    if (manual.active) return manual.tick;
+    ManualClock& manual = manualClock();
+    if (manual.active) {
+        runReadHook(manual);
+        return manual.tick;
+    }
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     // Truncating to 32 bits gives the wrap at 2^32 milliseconds.
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
 }
 
 LocalTimeOfDay localTimeOfDay() {
-    const ManualClock& manual = manualClock();
-    return manual.active ? timeOfDayFrom(manual.millisecondOfDay) : systemTimeOfDay();
+    ManualClock& manual = manualClock();
+    if (!manual.active) return systemTimeOfDay();
+    runReadHook(manual);
+    return timeOfDayFrom(manual.millisecondOfDay);
 }
 
 void useManualClock(uint32_t startTick, LocalTimeOfDay startTime) {
     const int64_t start = int64_t{startTime.hour} * 3'600'000 + int64_t{startTime.minute} * 60'000 +
                           int64_t{startTime.second} * 1000 + startTime.millisecond;
-    manualClock() = ManualClock{true, startTick, wrapToDay(start)};
+    manualClock() = ManualClock{true, startTick, wrapToDay(start), {}, false};
 }
 
 void advanceManualClock(uint32_t milliseconds) {
@@ -76,6 +92,8 @@ void advanceManualClock(uint32_t milliseconds) {
     manual.millisecondOfDay = wrapToDay(manual.millisecondOfDay + milliseconds);
 }
 
-void useSystemClock() { manualClock().active = false; }
+void onManualClockRead(std::function<void()> hook) { manualClock().readHook = std::move(hook); }
+
+void useSystemClock() { manualClock() = ManualClock{}; }
 
 } // namespace platform::kernel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform::kernel {
 
@@ -28,6 +29,10 @@ LocalTimeOfDay localTimeOfDay();
 void useManualClock(uint32_t startTick, LocalTimeOfDay startTime);
 // Moves the manual clock forward; the time of day wraps past midnight.
 void advanceManualClock(uint32_t milliseconds);
+// Runs the hook each time the manual clock is read, before it is read, so a
+// test can move the clock under a wait that handles no window events; an
+// empty hook stops it. Switching clocks drops the hook.
+void onManualClockRead(std::function<void()> hook);
 // Returns to the real clock.
 void useSystemClock();
 

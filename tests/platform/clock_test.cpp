@@ -37,6 +37,24 @@ TEST_F(ClockTest, ManualClockMovesOnlyWhenAdvanced) {
     expectTime(kernel::localTimeOfDay(), {9, 31, 1, 250});
 }
 
+TEST_F(ClockTest, AReadHookMovesTheManualClockOnEveryReadUntilItIsDropped) {
+    kernel::useManualClock(0, {9, 30, 0, 0});
+    int runs = 0;
+    kernel::onManualClockRead([&runs] {
+        ++runs;
+        kernel::advanceManualClock(100);
+        kernel::tickCount();  // a read inside the hook does not run it again
+    });
+    EXPECT_EQ(kernel::tickCount(), 100u);
+    expectTime(kernel::localTimeOfDay(), {9, 30, 0, 200});
+    EXPECT_EQ(runs, 2);
+
+    kernel::useSystemClock();
+    kernel::useManualClock(0, {9, 30, 0, 0});
+    EXPECT_EQ(kernel::tickCount(), 0u);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(ClockTest, ManualTimeOfDayWrapsAtMidnight) {
     struct Case {
         const char* name;

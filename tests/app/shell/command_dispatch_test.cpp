@@ -310,7 +310,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {156, {}, 5801},
         {157, {}, 5700},
         {158, {}, 5501},
-        {159, {"frmSoundEffectsSetup.Setup(1)"}},
+        {159, {}},
         {160, {}},
         {161, {}},
         {181, {}},

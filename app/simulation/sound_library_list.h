@@ -1,0 +1,22 @@
+// The sound-effect libraries that the library folder offers, by name: the
+// files the sound library takes for libraries, without their ".sel".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace simulation {
+
+// The extension of a library file; a library's name is its file name without it.
+inline constexpr const char* kSoundLibraryExtension = ".sel";
+
+// The names of the non-empty "*.sel" files (any letter case) of the library
+// folder that the sound library reads as libraries, sorted with letter case
+// ignored.
+QStringList ListSoundLibraries();
+
+// The file of a library named as the list names it, in the library folder;
+// "" for a name that is blank or reaches out of the folder.
+QString SoundLibraryFile(const QString& libraryName);
+
+} // namespace simulation
