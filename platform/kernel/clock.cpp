@@ -15,6 +15,7 @@ struct ManualClock {
     bool active = false;
     uint32_t tick = 0;
     int64_t millisecondOfDay = 0;  // always within [0, kMillisecondsPerDay)
+    uint32_t stepPerRead = 0;
 };
 
 ManualClock& manualClock() {
@@ -49,11 +50,19 @@ LocalTimeOfDay systemTimeOfDay() {
     return time;
 }
 
+void afterRead(const ManualClock& manual) {
+    if (manual.stepPerRead != 0) advanceManualClock(manual.stepPerRead);
+}
+
 } // namespace
 
 uint32_t tickCount() {
     const ManualClock& manual = manualClock();
-    if (manual.active) return manual.tick;
+    if (manual.active) {
+        const uint32_t tick = manual.tick;
+        afterRead(manual);
+        return tick;
+    }
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     // Truncating to 32 bits gives the wrap at 2^32 milliseconds.
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
@@ -61,7 +70,10 @@ uint32_t tickCount() {
 
 LocalTimeOfDay localTimeOfDay() {
     const ManualClock& manual = manualClock();
-    return manual.active ? timeOfDayFrom(manual.millisecondOfDay) : systemTimeOfDay();
+    if (!manual.active) return systemTimeOfDay();
+    const LocalTimeOfDay time = timeOfDayFrom(manual.millisecondOfDay);
+    afterRead(manual);
+    return time;
 }
 
 void useManualClock(uint32_t startTick, LocalTimeOfDay startTime) {
@@ -75,6 +87,8 @@ void advanceManualClock(uint32_t milliseconds) {
     manual.tick += milliseconds;
     manual.millisecondOfDay = wrapToDay(manual.millisecondOfDay + milliseconds);
 }
+
+void stepManualClockOnRead(uint32_t milliseconds) { manualClock().stepPerRead = milliseconds; }
 
 void useSystemClock() { manualClock().active = false; }
 

@@ -28,6 +28,9 @@ LocalTimeOfDay localTimeOfDay();
 void useManualClock(uint32_t startTick, LocalTimeOfDay startTime);
 // Moves the manual clock forward; the time of day wraps past midnight.
 void advanceManualClock(uint32_t milliseconds);
+// Moves the manual clock forward by the step after each read of it (0: never),
+// so that a wait that reads the clock in a loop comes to its end.
+void stepManualClockOnRead(uint32_t milliseconds);
 // Returns to the real clock.
 void useSystemClock();
 

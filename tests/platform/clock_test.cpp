@@ -37,6 +37,17 @@ TEST_F(ClockTest, ManualClockMovesOnlyWhenAdvanced) {
     expectTime(kernel::localTimeOfDay(), {9, 31, 1, 250});
 }
 
+TEST_F(ClockTest, AClockSteppingOnEachReadGivesEachReadThenMoves) {
+    kernel::useManualClock(1000, {9, 30, 0, 0});
+    kernel::stepManualClockOnRead(40);
+    EXPECT_EQ(kernel::tickCount(), 1000u);
+    expectTime(kernel::localTimeOfDay(), {9, 30, 0, 40});
+    EXPECT_EQ(kernel::tickCount(), 1080u);
+    kernel::useManualClock(5, {});
+    EXPECT_EQ(kernel::tickCount(), 5u) << "a new manual clock stands still again";
+    EXPECT_EQ(kernel::tickCount(), 5u);
+}
+
 TEST_F(ClockTest, ManualTimeOfDayWrapsAtMidnight) {
     struct Case {
         const char* name;
