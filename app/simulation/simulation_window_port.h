@@ -4,6 +4,8 @@
 // passes its call on, doing nothing while no port is registered.
 #pragma once
 
+#include "app/editing/symbol_setting_windows.h"
+
 #include <cstdint>
 
 namespace simulation {
@@ -24,6 +26,13 @@ public:
                                       int32_t symbolClass, int32_t setType) = 0;
     virtual void ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) = 0;
     virtual void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) = 0;
+
+    // The sound choice for a symbol of the class type, modal.
+    virtual editing::SoundEffectChoice SelectSoundEffect(int32_t classType, int32_t currentChannel) = 0;
+    // The volume window over the project template's channels (set-up type 0),
+    // modal; and the open volume window refreshed from the channel records.
+    virtual void ShowSoundEffectsVolumeSetup(int32_t setupType) = 0;
+    virtual void UpdateVolumeControlSettings() = 0;
 };
 
 } // namespace simulation

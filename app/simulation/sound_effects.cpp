@@ -7,6 +7,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
+#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
 #include "platform/text/cp1252.h"
@@ -197,6 +198,13 @@ SoundChannelRole ChannelRole(int32_t channel) {
 bool HoldsSound(const SoundEffectChannel& channel) {
     const std::string library = effects_detail::fieldText(channel.libraryName, sizeof channel.libraryName);
     return channel.recordNumber > 0 && !library.empty();
+}
+
+std::optional<QString> ChannelLibraryPath(const SoundEffectChannel& channel) {
+    const std::string library = effects_detail::fieldText(channel.libraryName, sizeof channel.libraryName);
+    if (library.empty() || !effects_detail::namesFileInFolder(library)) return std::nullopt;
+    return shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder,
+                              platform::text::fromCp1252(library));
 }
 
 SoundEffectsInfo ReadSoundEffectsInfo() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace simulation {
 
@@ -29,6 +30,9 @@ SoundChannelRole ChannelRole(int32_t channel);
 
 // A channel holds a sound when it names a record above 0 of a library.
 bool HoldsSound(const SoundEffectChannel& channel);
+// The channel's library file in the sound-effect library folder; nothing
+// when the channel names no library or a name that reaches out of the folder.
+std::optional<QString> ChannelLibraryPath(const SoundEffectChannel& channel);
 
 // The engine's copy of the enabled and started flags.
 SoundEffectsInfo ReadSoundEffectsInfo();

@@ -7,8 +7,5 @@
 namespace simulation {
 
 void ShowSoundEffectsSetup(int32_t setupType) { shell::NotePendingCall("frmSoundEffectsSetup.Setup", setupType); }
-void ShowSoundEffectsVolumeSetup(int32_t setupType) {
-    shell::NotePendingCall("frmSoundEffectsVolume.Setup", setupType);
-}
 
 } // namespace simulation

@@ -11,7 +11,8 @@ namespace simulation {
 // (1: the current diagram's channels), then shown modally.
 void ShowSoundEffectsSetup(int32_t setupType);
 // The sound-effect volume window frmSoundEffectsVolume over a set-up's
-// channels (0: the current project template's), shown modally.
+// channels (0: the current project template's), shown modally; no longer
+// pending: defined with the volume window's routines (volume_controls.cpp).
 void ShowSoundEffectsVolumeSetup(int32_t setupType);
 
 } // namespace simulation

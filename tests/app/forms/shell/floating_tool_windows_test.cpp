@@ -138,9 +138,8 @@ TEST_F(FloatingToolWindowsTest, TheVolumeWindowIsLoadedAndSetUpAgainAfterEachHid
     EXPECT_EQ(shell::LoadedForm("frmSoundEffectsVolume"), nullptr);
     EXPECT_EQ(Program().toolWindows.VolumeWindowMarker, 0);
     shell::ShowVolumeControls(true);
-    EXPECT_EQ(noted("frmSoundEffectsVolume.Load"), 2);
-    EXPECT_EQ(noted("frmSoundEffectsVolume.Setup(1)"), 2);
     ASSERT_NE(shell::LoadedForm("frmSoundEffectsVolume"), nullptr);
+    EXPECT_EQ(shell::LoadedForm("frmSoundEffectsVolume")->windowTitle(), " Sound Effects Volume");
     EXPECT_TRUE(shell::LoadedForm("frmSoundEffectsVolume")->isVisible());
 }
 
