@@ -27,7 +27,6 @@
 
 namespace {
 
-using shell::PendingCalls;
 using shell::Program;
 
 class FloatingToolWindowsTest : public testing_support::MainWindowTest {
@@ -51,9 +50,6 @@ protected:
     }
 
     QString caption(int32_t id) const { return m_window->commandbarMainMenu->find(id)->text(); }
-    static int64_t noted(const std::string& call) {
-        return std::count(PendingCalls().begin(), PendingCalls().end(), call);
-    }
     static int32_t visibleFlag(int32_t window) { return Program().tables.ToolWindowPlacement[window].visible; }
     // A recognisable picture in pane 0, as a redraw leaves it; the pane's
     // paint then copies no buffer over it.

@@ -159,9 +159,11 @@ TEST_F(SoundEffectsVolumeTest, TheSizeIsHeldToItsLimitsAndTheScrollBarFollowsThe
     EXPECT_LE(window->frameGeometry().width(), 550);
     EXPECT_LE(window->height(), kRowsHeight) << "no room below the rows";
     EXPECT_LE(window->frameGeometry().height(), screenHeight - 10);
-    if (window->height() >= kRowsHeight) {
-        EXPECT_FALSE(window->VScroll1->isEnabled()) << "all rows shown";
-    }
+    // The offscreen screen is too low for all 20 rows: the scroll bar then
+    // reaches the rows left below; a screen that shows them all disables it.
+    const int hiddenRows = kRowsHeight - window->height();
+    EXPECT_EQ(window->VScroll1->isEnabled(), hiddenRows > 0);
+    EXPECT_EQ(window->VScroll1->maximum(), std::max(hiddenRows, 0));
     window->resize(100, 10);
     EXPECT_GE(window->frameGeometry().width(), 213);
     EXPECT_GE(window->height(), 84);
