@@ -27,7 +27,7 @@
 #include "app/projects/new_diagram.h"
 #include "app/projects/version_one_reader.h"
 #include "app/simulation/panel_button_display.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/volume_controls.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"

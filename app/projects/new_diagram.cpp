@@ -30,7 +30,7 @@
 #include "app/projects/project_template_file.h"
 #include "app/simulation/power_switch.h"
 #include "app/simulation/panel_button_display.h"
-#include "app/simulation/simulation_pending.h"
+#include "app/simulation/volume_controls.h"
 #include "app/simulation/sound_effects.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"

@@ -13,7 +13,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/documents/label_page.h"
 #include "app/output/label_page_window.h"
-#include "app/simulation/sound_pending.h"
+#include "app/simulation/volume_controls.h"
 #include "app/simulation/sound_setup_window.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/cp1252.h"

@@ -17,11 +17,11 @@
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/forms/simulation/frmSoundEffectsVolume.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/options_windows.h"
 #include "app/simulation/sound_effects.h"
 #include "app/simulation/sound_setup_window.h"
+#include "app/simulation/volume_controls.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -76,10 +76,7 @@ void snapToGrid() { editing::SetSnapToGrid(GETSNAPGRIDENABLED() == 0); }
 
 void setUpSoundEffects() {
     simulation::ShowSoundEffectsSetup(kCurrentDiagramChannels);
-    if (Program().toolWindows.VolumeWindowMarker == 0) return;
-    if (auto* volume = qobject_cast<frmSoundEffectsVolume*>(LoadedForm("frmSoundEffectsVolume"))) {
-        volume->UpdateVolumeControlSettings();
-    }
+    if (Program().toolWindows.VolumeWindowMarker != 0) simulation::UpdateVolumeControlSettings();
 }
 
 void toggleSoundEffects() {

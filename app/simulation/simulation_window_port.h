@@ -4,6 +4,8 @@
 // passes its call on, doing nothing while no port is registered.
 #pragma once
 
+#include "app/editing/symbol_setting_windows.h"
+
 #include <cstdint>
 
 namespace simulation {
@@ -28,6 +30,12 @@ public:
     // The sound-effect channel setup window over the diagram's channels
     // (setup type 1) or the project template's (0), modal.
     virtual void ShowSoundEffectsSetup(int32_t setupType) = 0;
+    // The sound choice for a symbol of the class type, modal.
+    virtual editing::SoundEffectChoice SelectSoundEffect(int32_t classType, int32_t currentChannel) = 0;
+    // The volume window over the project template's channels (set-up type 0),
+    // modal; and the open volume window refreshed from the channel records.
+    virtual void ShowSoundEffectsVolumeSetup(int32_t setupType) = 0;
+    virtual void UpdateVolumeControlSettings() = 0;
 };
 
 } // namespace simulation

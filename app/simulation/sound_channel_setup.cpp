@@ -42,18 +42,7 @@ SoundLibraryRecordHeader recordHeader(const QString& libraryFileName, int32_t re
     return header;
 }
 
-SoundEffectChannel diagramChannel(int32_t channel) {
-    SoundEffectChannel record{};
-    GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &record);
-    return record;
-}
-
 SoundChannelArray& templateChannels() { return shell::Program().CurrentProjectTemplate.soundChannels; }
-
-// The template's channel, or an empty one where the template holds none.
-SoundEffectChannel templateChannel(int32_t channel) {
-    return templateChannels().holds(channel) ? templateChannels().channel(channel) : SoundEffectChannel{};
-}
 
 // A template's channel is set only with a library file name "*.sel".
 bool isSet(int32_t setupType, const SoundEffectChannel& record) {
@@ -99,7 +88,7 @@ bool releaseSymbols(int32_t channel, const SoundEffectChannel& present, const Ch
 
 // The channel is loaded with its new sound at the next power-on.
 bool chooseForDiagram(int32_t channel, const ChosenSound& chosen) {
-    SoundEffectChannel record = diagramChannel(channel);
+    SoundEffectChannel record = ReadSoundChannel(kDiagramChannels, channel);
     if (!releaseSymbols(channel, record, chosen)) return false;
     CLEARSOUNDEFFECTCHANNEL(channel);
     record.state = 0;
@@ -114,8 +103,7 @@ bool chooseForDiagram(int32_t channel, const ChosenSound& chosen) {
 
 SoundChannelRow ReadSoundChannelRow(int32_t setupType, int32_t channel) {
     using namespace sound_channel_setup;
-    const SoundEffectChannel record =
-        setupType == kTemplateChannels ? templateChannel(channel) : diagramChannel(channel);
+    const SoundEffectChannel record = ReadSoundChannel(setupType, channel);
     SoundChannelRow row{ChannelRole(channel).name, kNoSound, kNoSound};
     if (!isSet(setupType, record)) return row;
     const QString library = ChannelLibraryName(record);

@@ -4,14 +4,12 @@
 // project template.
 #pragma once
 
+#include "app/simulation/channel_sounds.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace simulation {
-
-// Which channels a setup works on.
-inline constexpr int32_t kTemplateChannels = 0;
-inline constexpr int32_t kDiagramChannels = 1;
 
 // What a channel without a sound shows for its library and its sound.
 inline constexpr char kNoSound[] = "<None>";

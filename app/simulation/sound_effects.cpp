@@ -213,6 +213,10 @@ std::optional<QString> LibraryFilePath(const QString& libraryFileName) {
     return platform::text::fromCp1252(platform::kernel::pathAsOnDisk(platform::text::toCp1252(path)));
 }
 
+std::optional<QString> ChannelLibraryPath(const SoundEffectChannel& channel) {
+    return LibraryFilePath(ChannelLibraryName(channel));
+}
+
 SoundEffectsInfo ReadSoundEffectsInfo() {
     SoundEffectsInfo info{};
     ACCESSSOUNDEFFECTSINFO(0, &info);

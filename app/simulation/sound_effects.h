@@ -36,6 +36,9 @@ QString ChannelLibraryName(const SoundEffectChannel& channel);
 // on disk when only the letter case differs; none for a blank name or one
 // that reaches out of the folder.
 std::optional<QString> LibraryFilePath(const QString& libraryFileName);
+// The channel's library file in the sound-effect library folder; nothing
+// when the channel names no library or a name that reaches out of the folder.
+std::optional<QString> ChannelLibraryPath(const SoundEffectChannel& channel);
 
 // The engine's copy of the enabled and started flags.
 SoundEffectsInfo ReadSoundEffectsInfo();

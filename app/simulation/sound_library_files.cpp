@@ -104,6 +104,10 @@ SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QS
     return sound_library_files::readTable(file.handle(), classTypes);
 }
 
+bool HeaderSuitsClassType(const SoundLibraryRecordHeader& header, double classType) {
+    return sound_library_files::sharesClassType({classType}, header);
+}
+
 SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record, const std::function<void()>& playing) {
     const std::string library = platform::text::toCp1252(libraryPath);
     const int32_t n = GETTOTALWAVFILESINRECORD(library.c_str(), record);

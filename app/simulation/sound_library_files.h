@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+struct SoundLibraryRecordHeader;
+
 namespace simulation {
 
 // One listed record: its trimmed sound name and its record number in the file (from 1).
@@ -26,6 +28,10 @@ struct SoundLibraryListing {
 // text every record. The error text is "File not found", "The library is
 // empty." or the description of the error that stopped the reading.
 SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QString& classTypes);
+
+// True when an item of the header's class-type list, read by its leading
+// number, equals the class type.
+bool HeaderSuitsClassType(const SoundLibraryRecordHeader& header, double classType);
 
 enum class SampleOutcome {
     Played,

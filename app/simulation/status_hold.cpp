@@ -10,7 +10,7 @@
 namespace simulation {
 
 // Each pass sleeps a little, so the hold does not keep a processor busy.
-void HoldRedStatus(float seconds) {
+void HoldWithoutEvents(float seconds) {
     constexpr std::chrono::milliseconds kPass{5};
     const float start = TIMERDLL(nullptr);
     while (ELAPSED(start, seconds, nullptr) == 0) std::this_thread::sleep_for(kPass);

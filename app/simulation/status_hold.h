@@ -7,6 +7,6 @@ namespace simulation {
 // Returns once the seconds have passed on the engine's clock (TIMERDLL,
 // ELAPSED). No window events are handled meanwhile: the caller repaints its
 // status before, and clicks made during the hold reach the window after it.
-void HoldRedStatus(float seconds);
+void HoldWithoutEvents(float seconds);
 
 } // namespace simulation

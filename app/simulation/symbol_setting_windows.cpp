@@ -2,7 +2,6 @@
 
 #include "app/simulation/symbol_setting_windows.h"
 
-#include "app/base/pending_calls.h"
 #include "app/base/port_call.h"
 #include "app/base/program_state.h"
 #include "app/editing/symbol_setting_windows.h"
@@ -28,10 +27,8 @@ public:
     void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) const override {
         CallPort<&SimulationWindowPort::ShowMPContactLogicWindow>(simulationWindows(), rung, side, column);
     }
-    // Pending: the sound choice notes its call and gives Cancel.
     editing::SoundEffectChoice SelectSoundEffect(int32_t classType, int32_t currentChannel) const override {
-        shell::NotePendingCall("frmSoundEffectSelect.Setup", classType, currentChannel);
-        return {};
+        return CallPort<&SimulationWindowPort::SelectSoundEffect>(simulationWindows(), classType, currentChannel);
     }
 };
 

@@ -1,7 +1,7 @@
 // The simulation front end's windows that a symbol command opens for one
 // cell, as editing reaches them (editing::SymbolSettingWindows): the
-// assignment, delay and multi-position windows through the simulation's
-// window port; the sound choice is still pending and only notes its call.
+// assignment, delay, multi-position and sound-choice windows through the
+// simulation's window port.
 #pragma once
 
 namespace simulation {

@@ -151,8 +151,12 @@ void frmSoundEffectLibraryBrowser::QueryUnloadByCloseBox() { PRV_Canceled = libr
 void frmSoundEffectLibraryBrowser::cmdPlay_Click() {
     if (!cmdPlay->isEnabled()) return;
     const int32_t record = lstSoundEffects->currentItem()->data(Qt::UserRole).toInt();
-    PlaySampleShowingStatus(simulation::SoundLibraryFile(selectedLibrary()), record, lblStatus,
-                            {cmdSelect, cmdCancel, cmdPlay, lstLibraries, lstSoundEffects});
+    const QString library = simulation::SoundLibraryFile(selectedLibrary());
+    PlaySampleShowingStatus(
+        [&library, record](const std::function<void()>& playing) {
+            return simulation::PlaySoundSample(library, record, playing);
+        },
+        lblStatus, {cmdSelect, cmdCancel, cmdPlay, lstLibraries, lstSoundEffects});
     SetButtonStates();
 }
 

@@ -1,23 +1,71 @@
-// Pending: the sound-effect volume window. Until the simulation front end is
-// built this placeholder is only the floating window itself; its loading,
-// its set-up and its skin note their calls (shell::NotePendingCall) and
-// nothing else happens: it has no volume controls yet.
+// The sound-effect volume window: one row per channel (its volume in percent,
+// a slider and the sound's name) in a scrolling view. Set-up type 1 is the
+// floating tool window over the diagram's channels, heard at once; type 0 a
+// modal window over the project template's channels with a "Close" button.
 #pragma once
 
 #include "app/base/skins.h"
+#include "app/simulation/sound_effects.h"
 
-#include <QWidget>
+#include <QDialog>
+#include <array>
 #include <cstdint>
 
-class frmSoundEffectsVolume : public QWidget, public shell::SkinColouredWindow {
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class VolumeSlider;
+
+class frmSoundEffectsVolume : public QDialog, public shell::SkinColouredWindow {
     Q_OBJECT
 public:
+    // Loaded in the interface font and, while a skin is loaded, the skin.
     explicit frmSoundEffectsVolume(QWidget* owner);
+    ~frmSoundEffectsVolume() override;
 
-    // Pending: prepares the window for the diagram's sound channels (setup type 1).
+    // Caption, size limits and place of the set-up type, then the rows filled.
     void Setup(int32_t setupType);
-    // Pending: refreshes the sliders from the channel records.
+    // Every row from its channel's record.
     void UpdateVolumeControlSettings();
-    // Pending: the window's skin.
+    // The view, the panels and the sliders in the skin's first colour.
     void ApplySkin() override;
+    // Escape: the tool window closes as by its close box.
+    void reject() override;
+
+    static constexpr size_t kRows = simulation::kSoundChannelCount;
+
+    // The clipping view and the rows inside it, moved up by the scroll bar's value.
+    QWidget* picView = nullptr;
+    QWidget* picRows = nullptr;
+    // Row c - 1 is channel c.
+    std::array<QLabel*, kRows> lblPercent{};
+    std::array<VolumeSlider*, kRows> sldVolume{};
+    std::array<QLabel*, kRows> lblDescription{};
+    QScrollBar* VScroll1 = nullptr;
+    // Set-up type 0 only.
+    QPushButton* cmdClose = nullptr;
+    QFrame* linSeparator = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildRow(size_t row);
+    void setSizeLimits();
+    void placeToolWindow();
+    // Set-up type 0: as wide and tall as the limits allow, centred.
+    void fillTemplateSize();
+    void centreOnScreen();
+    void layOut();
+    void layOutScrollBar(int viewHeight);
+    void sliderMoved(size_t row, int value);
+    void notePlacement();
+    int bottomRoom() const;
+
+    int32_t m_setupType = 1;
 };

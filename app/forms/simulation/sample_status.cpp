@@ -4,7 +4,6 @@
 
 #include "app/base/events.h"
 #include "app/base/wait_pointer.h"
-#include "app/simulation/sound_library_files.h"
 #include "app/simulation/status_hold.h"
 
 #include <QLabel>
@@ -45,19 +44,18 @@ void enable(const std::vector<QWidget*>& controls, bool on) {
 
 } // namespace sample_status
 
-void PlaySampleShowingStatus(const QString& libraryPath, int32_t record, QLabel* status,
-                             const std::vector<QWidget*>& controls) {
+void PlaySampleShowingStatus(const SamplePlay& play, QLabel* status, const std::vector<QWidget*>& controls) {
     using namespace sample_status;
     {
         const shell::WaitPointer hourglass;
         enable(controls, false);
         showNormalStatus(status, " Extracting the sound effect sample from the library...");
-        const simulation::SampleOutcome outcome = simulation::PlaySoundSample(
-            libraryPath, record, [status] { showNormalStatus(status, " Playing the sound effect sample..."); });
+        const simulation::SampleOutcome outcome =
+            play([status] { showNormalStatus(status, " Playing the sound effect sample..."); });
         if (outcome == simulation::SampleOutcome::NotValid) {
             colourStatus(status, Qt::red, Qt::white);
             showStatus(status, " Error: The library name or record index is not valid!");
-            simulation::HoldRedStatus(kErrorHoldSeconds);
+            simulation::HoldWithoutEvents(kErrorHoldSeconds);
         }
     }
     shell::ProcessPendingEvents();

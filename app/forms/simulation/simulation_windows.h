@@ -15,6 +15,9 @@ public:
     void ShowDelaySettingWindow(int32_t setupType, int32_t rung, int32_t side, int32_t column) override;
     void ShowMPContactLogicWindow(int32_t rung, int32_t side, int32_t column) override;
     void ShowSoundEffectsSetup(int32_t setupType) override;
+    editing::SoundEffectChoice SelectSoundEffect(int32_t classType, int32_t currentChannel) override;
+    void ShowSoundEffectsVolumeSetup(int32_t setupType) override;
+    void UpdateVolumeControlSettings() override;
 };
 
 // Makes these windows the simulation front end's window port; start-up calls it.

@@ -37,6 +37,8 @@
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/forms/simulation/frmPanelButtons.h"
 #include "app/forms/simulation/frmSoundEffectsVolume.h"
+#include "app/base/global_tables.h"
+#include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
@@ -130,6 +132,10 @@ std::vector<WindowCase> windowCases() {
         {"frmSoundEffectsVolume",
          [](T& test, const T::Check& check) {
              frmSoundEffectsVolume window(&test.mainWindow());
+             // As wide as the settings' default and tall enough for every row.
+             shell::ToolWindowPlace& place = shell::Program().tables.ToolWindowPlacement[shell::kVolumeWindow];
+             place.width = 550 * 15;
+             place.height = 620 * 15;
              window.Setup(1);
              T::showOwned(window, check);
          }},

@@ -343,7 +343,7 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {"UpdateVolumeControlSettings"}) {
+    for (const char* step : {R"(ShowLabelTemplateName("Generic Labels"))"}) {
         ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
         const size_t before = m_messages.requests().size();
         EXPECT_THROW(StartProgram(), StartupEnded) << step;
