@@ -323,7 +323,7 @@ public:
 
     // True while view mode 2 is painted by the page painter: the view, its
     // scroll bars, the mouse and the rulers then follow the renderer's pages.
-    bool showsRenderedPages() const;
+    virtual bool showsRenderedPages() const;
     // The active part's caret on the rendered pages that the view follows:
     // of the pages showing it, the one in view or else the nearest; none
     // when the pages are not shown.
@@ -331,6 +331,12 @@ public:
 
     // Raises the error event with the number's description from the error table.
     void RaiseError(int32_t number);
+
+protected:
+    // The size in pixels of the rendered pages one below the other, for the scroll bars.
+    virtual QSize renderedPagesExtent(int viewWidth) const;
+
+public:
 
 signals:
     // The user changed the text of the active part (never a load or reset).
