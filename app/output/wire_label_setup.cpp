@@ -20,6 +20,4 @@ WireLabelPageSetup ReadWireLabelPageSetup(int32_t measurementScale) {
     return setup;
 }
 
-bool WireLabelFontUsable(const LabelDocumentFontInfo& font) { return documents::ValidateLabelFont(font); }
-
 } // namespace output

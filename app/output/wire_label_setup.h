@@ -18,7 +18,4 @@ struct WireLabelPageSetup {
 // The measurement scale words nothing here: no message is shown.
 WireLabelPageSetup ReadWireLabelPageSetup(int32_t measurementScale);
 
-// Whether a label can be set in the font.
-bool WireLabelFontUsable(const LabelDocumentFontInfo& font);
-
 } // namespace output

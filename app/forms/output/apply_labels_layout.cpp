@@ -9,6 +9,7 @@
 #include "app/base/window_position_rule.h"
 #include "app/forms/output/apply_labels_fields.h"
 #include "app/forms/output/frmApplyWireNumberLabels.h"
+#include "app/output/sample_label.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,7 +50,6 @@ constexpr int32_t kStartBelowToolbar = 90;
 constexpr int32_t kStartHeight = 465;
 constexpr int32_t kSampleLower = 90;
 constexpr int32_t kSizeCaptionTop = 120;
-constexpr int32_t kSampleWider = 1000;
 constexpr int32_t kButtonsAbove = 300;
 constexpr int32_t kOkLeftOfMiddle = 150;
 constexpr int32_t kCancelRightOfOk = 300;
@@ -111,8 +111,7 @@ void frmApplyWireNumberLabels::layOut() {
     const QSize sample = picSample->size();
     picSample->move((Picture1[2]->width() - sample.width()) / 2,
                     (Picture1[2]->height() - sample.height()) / 2 + shell::TwipsToPixels(apply_layout::kSampleLower));
-    txSample->setGeometry(0, 0, sample.width() + shell::TwipsToPixels(apply_layout::kSampleWider),
-                          sample.height() + shell::TwipsToPixels(apply_layout::kSampleWider));
+    output::PlaceSampleLabel(txSample);
     const int32_t buttonTop = height - apply_layout::kButtonsAbove - output::kApplyButtonHeight;
     const int32_t okLeft = width / 2 - apply_layout::kOkLeftOfMiddle - output::kApplyButtonWidth;
     apply_layout::place(Command1[0], okLeft, buttonTop, output::kApplyButtonWidth, output::kApplyButtonHeight);

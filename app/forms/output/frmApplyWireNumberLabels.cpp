@@ -9,6 +9,7 @@
 #include "app/base/skins.h"
 #include "app/base/twips.h"
 #include "app/forms/output/apply_labels_fields.h"
+#include "app/output/sample_label.h"
 #include "app/output/wire_label_setup.h"
 #include "app/output/wire_label_totals.h"
 #include "platform/text/cp1252.h"
@@ -128,12 +129,8 @@ void frmApplyWireNumberLabels::buildPreview() {
     lblLabelSize->setAlignment(Qt::AlignCenter);
     picSample = new QWidget(Picture1[2]);
     picSample->setObjectName("picSample");
-    txSample = new QLabel(picSample);
-    txSample->setObjectName("txSample");
-    txSample->setWordWrap(true);
-    txSample->setEnabled(false);
     PaintBackground(picSample, output::kWhiteColour);
-    PaintBackground(txSample, output::kWhiteColour);
+    txSample = output::MakeSampleLabel(picSample);
 }
 
 void frmApplyWireNumberLabels::buildToolbar() {
@@ -204,8 +201,6 @@ void frmApplyWireNumberLabels::Setup() {
     m_sampleText = QString::fromLatin1(apply_dialog::kFirstSampleText);
     lblLabelSize->setText(output::LabelSizeCaption(m_page, m_scale));
     picSample->resize(shell::TwipsToPixels(m_page.labelWidth) + 1, shell::TwipsToPixels(m_page.labelHeight) + 1);
-    txSample->clear();
-    txSample->setEnabled(false);
     const auto alignment = std::find(apply_dialog::kButtonAlignment.begin(), apply_dialog::kButtonAlignment.end(), m_font.alignment);
     ctToolBarButton[static_cast<size_t>(apply_dialog::kLeftButton + (alignment - apply_dialog::kButtonAlignment.begin()))]->setChecked(
         true);
@@ -263,22 +258,8 @@ int32_t frmApplyWireNumberLabels::FindWireNumberRow(const QString& text) const {
 int32_t frmApplyWireNumberLabels::CountCustomRows() const { return output::CountCustomRows(m_rows); }
 
 bool frmApplyWireNumberLabels::ShowSampleLabel(const LabelDocumentFontInfo& font) {
-    txSample->clear();
-    if (!output::WireLabelFontUsable(font)) return true;
-    QFont shown(apply_dialog::fontName(font), font.size);
-    shown.setBold(font.bold != 0);
-    shown.setItalic(font.italic != 0);
-    shown.setUnderline(font.underline != 0);
-    shown.setStrikeOut(font.strikethrough != 0);
-    txSample->setFont(shown);
-    const Qt::Alignment across[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    txSample->setAlignment(across[font.alignment] | Qt::AlignTop);
-    QPalette palette = txSample->palette();
-    palette.setColor(QPalette::WindowText, shell::QtColour(font.color));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, shell::QtColour(font.color));
-    txSample->setPalette(palette);
-    txSample->setText(m_sampleText);
-    return false;
+    m_sampleFont = font;
+    return output::ShowSampleLabel(txSample, m_page, font, m_sampleText);
 }
 
 int32_t frmApplyWireNumberLabels::GetToolbarAlignment() const {
@@ -353,7 +334,14 @@ void frmApplyWireNumberLabels::toolbarClicked(int32_t button) {
     if (button >= apply_dialog::kLeftButton) alignmentClicked(button);
 }
 
-QFont frmApplyWireNumberLabels::sampleQFont() const { return txSample->font(); }
+QFont frmApplyWireNumberLabels::sampleQFont() const {
+    QFont font(apply_dialog::fontName(m_sampleFont), m_sampleFont.size);
+    font.setBold(m_sampleFont.bold != 0);
+    font.setItalic(m_sampleFont.italic != 0);
+    font.setUnderline(m_sampleFont.underline != 0);
+    font.setStrikeOut(m_sampleFont.strikethrough != 0);
+    return font;
+}
 
 void frmApplyWireNumberLabels::fontClicked() {
     const std::optional<QFont> chosen = FontDialog ? FontDialog(sampleQFont()) : std::nullopt;

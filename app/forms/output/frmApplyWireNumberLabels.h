@@ -81,7 +81,8 @@ public:
     // Label1(3): the label size.
     QLabel* lblLabelSize = nullptr;
     QWidget* picSample = nullptr;
-    QLabel* txSample = nullptr;
+    // The sample label: a label sheet with one frame.
+    QWidget* txSample = nullptr;
     QWidget* ctToolBar1 = nullptr;
     // Buttons 1 to 5: font, text colour, left, centre, right; entry 0 unused.
     std::array<QToolButton*, 6> ctToolBarButton{};
@@ -132,6 +133,8 @@ private:
 
     LabelDocument m_page{};
     LabelDocumentFontInfo m_font{};
+    // The font the sample shows, which the font dialog starts from.
+    LabelDocumentFontInfo m_sampleFont{};
     int32_t m_scale = 0;
     int32_t m_labelsPerRow = 1;
     int32_t m_rowsPerPage = 1;

@@ -8,6 +8,7 @@
 #include "app/documents/label_page.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/output/apply_wire_labels.h"
+#include "app/output/sample_label.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
@@ -17,7 +18,9 @@
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,6 +362,8 @@ TEST_F(ApplyWireLabelsTest, AFontTheLabelCannotTakeIsRefusedAndTheColourGoesWith
               "The font settings you have selected for the current text and label size will not work. The settings "
               "will be reset.");
     EXPECT_EQ(window->LabelFont().size, 8) << "the font is kept";
+    EXPECT_EQ(output::SampleLabelFrame(window->txSample).text.split('\n').front(), "-Sample Wire Number-")
+        << "the sample shows in the kept font again";
 
     window->ctToolBarButton[5]->click();
     EXPECT_EQ(window->GetToolbarAlignment(), 1);
@@ -383,6 +388,27 @@ TEST_F(ApplyWireLabelsTest, AFontTheLabelCannotTakeIsRefusedAndTheColourGoesWith
     EXPECT_EQ(+stored.alignment, 1);
     EXPECT_EQ(+stored.lineSpacing, 125);
     EXPECT_EQ(+stored.color, 0x0000C0);
+}
+
+TEST_F(ApplyWireLabelsTest, TheSampleLabelShowsTheTypedTextOnALabelOfThePage) {
+    LabelDocument page = documents::DefaultLabelTemplate();
+    page.labelWidth = 2880;
+    page.labelHeight = 1440;
+    setPage(page);
+    const std::unique_ptr<Window> window = open();
+    EXPECT_EQ(child<QLabel>(*window, "Label1(3)")->text(), "Label Size: 2 x 1 Inches");
+    EXPECT_FALSE(window->txSample->isEnabled());
+    EXPECT_EQ(window->picSample->size(), QSize(2880 / 15 + 1, 1440 / 15 + 1));
+    window->txtSample->setText("K7");
+    const output::SampleFrame frame = output::SampleLabelFrame(window->txSample);
+    ASSERT_TRUE(frame.shown);
+    EXPECT_EQ(frame.text.split('\n').front(), "K7");
+    // The label's page stands at the picture's corner: its top-left pixel is the frame's border.
+    const QImage shown = window->picSample->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+    QDir().mkpath("/tmp/shots");
+    shown.save("/tmp/shots/apply_sample_label.png");
 }
 
 TEST_F(ApplyWireLabelsTest, RowsBeyondThePanelAreReachedByScrolling) {

@@ -1,0 +1,65 @@
+// The sample label on its one-frame label sheet: filling it from the page,
+// the font and the text, and placing its page at the picture's corner.
+
+#include "app/output/sample_label.h"
+
+#include "app/documents/label_sheet.h"
+#include "app/documents/page_renderer.h"
+
+#include <QFrame>
+
+namespace output {
+namespace sample_label {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kPageLayoutView = 2;
+
+documents::LabelSheet* sheetOf(QWidget* sample) { return qobject_cast<documents::LabelSheet*>(sample); }
+
+} // namespace sample_label
+
+QWidget* MakeSampleLabel(QWidget* picture) {
+    auto* sheet = new documents::LabelSheet(picture);
+    sheet->setObjectName("txSample");
+    sheet->setFrameShape(QFrame::NoFrame);
+    sheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sheet->SetViewMode(sample_label::kPageLayoutView);
+    sheet->PrepareBlankPage(1440, 720);
+    sheet->setEnabled(false);
+    return sheet;
+}
+
+bool ShowSampleLabel(QWidget* sample, const LabelDocument& page, const LabelDocumentFontInfo& font,
+                     const QString& text) {
+    documents::LabelSheet* sheet = sample_label::sheetOf(sample);
+    if (sheet == nullptr) return true;
+    sheet->PrepareBlankPage(page.labelWidth, page.labelHeight);
+    documents::LabelFrame frame;
+    frame.box = QRect(0, 0, page.labelWidth, page.labelHeight);
+    frame.text = text;
+    frame.style = documents::LabelTextStyleOf(font);
+    frame.distances = {0, 0, 0, 0};
+    const bool refused = sheet->InsertFrame(frame) == 0;
+    PlaceSampleLabel(sample);
+    return refused;
+}
+
+// The page view keeps a gap around the page: the sheet is the page and its
+// gaps wide and high and stands that gap up and left of the picture's corner.
+void PlaceSampleLabel(QWidget* sample) {
+    documents::LabelSheet* sheet = sample_label::sheetOf(sample);
+    if (sheet == nullptr) return;
+    const QSize page = documents::pageSizeAtZoom(*sheet, 1, sheet->parts().zoom);
+    constexpr int gap = documents::kPageViewGap;
+    sheet->setGeometry(-gap, -gap, page.width() + 2 * gap, page.height() + 2 * gap);
+}
+
+SampleFrame SampleLabelFrame(const QWidget* sample) {
+    const auto* sheet = qobject_cast<const documents::LabelSheet*>(sample);
+    if (sheet == nullptr || sheet->Frames().empty()) return {};
+    const documents::LabelFrame& frame = sheet->Frames().front();
+    return {frame.text, frame.distances[1], true};
+}
+
+} // namespace output
