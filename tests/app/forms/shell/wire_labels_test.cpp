@@ -12,7 +12,9 @@
 #include "app/documents/label_page_defaults.h"
 #include "app/documents/label_sheet.h"
 #include "app/documents/wire_labels.h"
+#include "app/editing/edit_step.h"
 #include "app/forms/shell/frmMain.h"
+#include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
@@ -33,6 +35,9 @@
 #include <vector>
 
 namespace {
+
+// The undo kind of clearing the wire labels, any undo point will do.
+constexpr int32_t kClearWireLabelsUndo = 18;
 
 using documents::LabelFrame;
 using documents::LabelSheet;
@@ -208,6 +213,41 @@ TEST_F(WireLabelsTest, ABuildThatFailsSaysSoAndRestoresTheWindow) {
     EXPECT_FALSE(m_window->isEnabled()) << "a disabled window stays disabled";
 }
 
+// The progress window shows at least half a second on the engine's clock and is gone afterwards.
+TEST_F(WireLabelsTest, TheProgressWindowStaysHalfASecondAndClosesAfterTheBuild) {
+    storeEntries({{"W1", 50}});
+    platform::kernel::useManualClock(0, {10, 0, 0, 0});
+    bool progressShown = false;
+    shell::Program().seams.ProcessEvents = [&progressShown] {
+        platform::kernel::advanceManualClock(10);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            progressShown = progressShown || (window->windowTitle() == "Applying Wire Numbers..." && window->isVisible());
+        }
+    };
+    const uint32_t start = platform::kernel::tickCount();
+    EXPECT_EQ(documents::BuildWireLabelDocumentAligned(page, font, 1, 1, true, false), -1);
+    shell::Program().seams.ProcessEvents = nullptr;
+    EXPECT_GE(platform::kernel::tickCount() - start, 500u);
+    platform::kernel::useSystemClock();
+    EXPECT_TRUE(progressShown);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->windowTitle() == "Applying Wire Numbers..." && window->isVisible());
+    }
+    expectRestored("with progress");
+}
+
+// What printing does around its pages: no borders, then one screen pixel's width.
+TEST_F(WireLabelsTest, EveryFrameTakesTheBorderWidth) {
+    storeEntries({{"W1", 3}});
+    ASSERT_EQ(build(1, 1, true), -1);
+    documents::SetLabelFrameBorderWidth(0, false);
+    EXPECT_TRUE(sheet().isHidden()) << "left hidden when not asked to show";
+    for (const LabelFrame& frame : sheet().Frames()) EXPECT_EQ(frame.borderWidth, 0);
+    documents::SetLabelFrameBorderWidth(15, true);
+    EXPECT_FALSE(sheet().isHidden());
+    for (const LabelFrame& frame : sheet().Frames()) EXPECT_EQ(frame.borderWidth, 15);
+}
+
 TEST_F(WireLabelsTest, TheSheetWithoutTemplateAndTheCaption) {
     storeEntries({{"W1", 5}});
     build(1, 1);
@@ -280,11 +320,16 @@ TEST_F(LabelToolbarTest, ApplyingMarksTheDiagramShowsTheLabelsAndBuildsFromTheCh
     click(3);
     EXPECT_EQ(shell::PendingCalls(), std::vector<std::string>{"ShowApplyWireNumberLabels"});
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << "a cancelled dialog changes nothing";
+    editing::EditStep(kClearWireLabelsUndo).Changed();
+    ASSERT_EQ(shell::Program().tables.UndoCaptions.currentKind, kClearWireLabelsUndo);
+    RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
     shell::SetPendingAnswer("ShowApplyWireNumberLabels", 1);
     shell::SetPendingAnswer("ShowApplyWireNumberLabels.column", 3);
     shell::SetPendingAnswer("ShowApplyWireNumberLabels.row", 2);
     click(3);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+    EXPECT_NE(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 0) << "the autosave sees the change";
+    EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 0) << "undo no longer fits the diagram";
     EXPECT_EQ(m_window->TabToolbar->tabText(m_window->TabToolbar->currentIndex()), "Wire Labels");
     EXPECT_TRUE(shell::Program().session.WireLabelsBuilt);
     EXPECT_EQ(countsOnPage(sheet(), 1), std::make_pair(40, 0)) << "built from the dialog's start";
