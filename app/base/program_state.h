@@ -294,10 +294,14 @@ struct DiagramSession {
     // browser, 2 a temporary image file.
     bool DiagramClipMode = false;
     int32_t DiagramClipSaveKind = 0;
-    // The wire-label sheet was built from the engine's labels since the diagram was made.
-    bool WireLabelSheetBuilt = false;
-    // The first-page starting label (column, row) last accepted in the apply dialog.
-    std::pair<int32_t, int32_t> LastLabelStartPosition{1, 1};
+    // The Wire Labels document shows the labels of the current list.
+    bool WireLabelsBuilt = false;
+    // The first page's starting label (column, row) last accepted in the label dialog.
+    struct LabelPosition {
+        int32_t column = 1;
+        int32_t row = 1;
+    };
+    LabelPosition LastLabelStartPosition;
     // The kind of the last copy; above 0 something can be pasted.
     int32_t CopyDataKind = 0;
     // The line style new connecting wires get: 0 solid, 1 dashed.

@@ -1,10 +1,11 @@
-// The sample label on its one-frame label sheet: filling it from the page,
-// the font and the text, and placing its page at the picture's corner.
+// The sample label on its one-frame label sheet: the text fitted to the
+// label in the font, and its page placed at the picture's corner.
 
 #include "app/output/sample_label.h"
 
 #include "app/documents/label_sheet.h"
 #include "app/documents/page_renderer.h"
+#include "app/documents/wire_labels.h"
 
 #include <QFrame>
 
@@ -34,13 +35,16 @@ bool ShowSampleLabel(QWidget* sample, const LabelDocument& page, const LabelDocu
                      const QString& text) {
     documents::LabelSheet* sheet = sample_label::sheetOf(sample);
     if (sheet == nullptr) return true;
+    int32_t spacing = 0;
+    QString fitted;
+    const bool refused = documents::FitLabelText(page, font, text, spacing, fitted);
     sheet->PrepareBlankPage(page.labelWidth, page.labelHeight);
     documents::LabelFrame frame;
     frame.box = QRect(0, 0, page.labelWidth, page.labelHeight);
-    frame.text = text;
+    frame.text = fitted;
     frame.style = documents::LabelTextStyleOf(font);
-    frame.distances = {0, 0, 0, 0};
-    const bool refused = sheet->InsertFrame(frame) == 0;
+    frame.distances = {0, spacing, 0, 0};
+    if (!refused) sheet->InsertFrame(frame);
     PlaceSampleLabel(sample);
     return refused;
 }

@@ -215,9 +215,9 @@ void frmApplyWireNumberLabels::Setup() {
 
 // The last accepted position, held to the page's grid.
 void frmApplyWireNumberLabels::showStartingPosition() {
-    const std::pair<int32_t, int32_t> start = shell::Program().session.LastLabelStartPosition;
+    const auto start = shell::Program().session.LastLabelStartPosition;
     const int32_t most[] = {m_labelsPerRow, m_rowsPerPage};
-    const int32_t stored[] = {start.first, start.second};
+    const int32_t stored[] = {start.column, start.row};
     m_busy = true;
     for (size_t i = 0; i < ctnStartingPosition.size(); ++i) {
         output::SetStepLimits(ctnStartingPosition[i], 1, most[i]);

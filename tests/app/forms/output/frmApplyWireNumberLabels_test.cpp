@@ -341,7 +341,8 @@ TEST_F(ApplyWireLabelsTest, OkStoresTheFontTheNonBlankRowsAndTheStart) {
     EXPECT_EQ(engineList(), (std::vector<ListEntry>{{"W1", 0, 0}, {"W2", 0, 0}, {"Spare", 0, 1}}));
     EXPECT_EQ(window->PRV_RetStartingColumn, 3);
     EXPECT_EQ(window->PRV_RetStartingRow, 2);
-    EXPECT_EQ(Program().session.LastLabelStartPosition, std::make_pair(3, 2));
+    EXPECT_EQ(Program().session.LastLabelStartPosition.column, 3);
+    EXPECT_EQ(Program().session.LastLabelStartPosition.row, 2);
 }
 
 TEST_F(ApplyWireLabelsTest, AFontTheLabelCannotTakeIsRefusedAndTheColourGoesWithTheFont) {
@@ -402,7 +403,10 @@ TEST_F(ApplyWireLabelsTest, TheSampleLabelShowsTheTypedTextOnALabelOfThePage) {
     window->txtSample->setText("K7");
     const output::SampleFrame frame = output::SampleLabelFrame(window->txSample);
     ASSERT_TRUE(frame.shown);
-    EXPECT_EQ(frame.text.split('\n').front(), "K7");
+    const QStringList lines = frame.text.split('\n');
+    EXPECT_GT(lines.size(), 1) << "fitted: repeated on the lines the label holds";
+    EXPECT_EQ(lines.count("K7"), lines.size());
+    EXPECT_GE(frame.spacing, 0);
     // The label's page stands at the picture's corner: its top-left pixel is the frame's border.
     const QImage shown = window->picSample->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
