@@ -4,9 +4,13 @@
 
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 
+#include "app/base/command_states.h"
 #include "app/base/program_state.h"
+#include "app/documents/document_files.h"
 #include "app/documents/label_page.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/documents/label_sheet.h"
+#include "app/forms/shell/frmMain.h"
 #include "app/output/apply_wire_labels.h"
 #include "app/output/sample_label.h"
 #include "platform/text/cp1252.h"
@@ -27,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,7 +39,10 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace apply_wire_number_labels_test {
@@ -481,6 +489,34 @@ TEST_F(ApplyWireLabelsTest, TheToolbarsCallReturnsTheStartOrCancelled) {
     EXPECT_EQ(accepted.column, 2);
     EXPECT_EQ(accepted.row, 1);
     EXPECT_EQ(engineList(), (std::vector<ListEntry>{{"W1", 3, 0}, {"W2", 2, 0}}));
+}
+
+TEST_F(ApplyWireLabelsTest, TheLabelToolbarsApplyButtonBuildsTheSheetFromTheDialogsStart) {
+    numberWires();
+    Program().ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+    m_window->BuildMenu();
+    activate();
+    shell::UpdateLabelToolbarCommands();
+    testing_support::WhileShown<Window>([this] { QTest::mouseClick(m_window->ribLabelToolbar[3], Qt::LeftButton); },
+                                        [](Window& window) {
+                                            window.ctnStartingPosition[0]->setValue(6);
+                                            window.ctnStartingPosition[1]->setValue(8);
+                                            window.Command1[0]->click();
+                                        });
+    EXPECT_TRUE(Program().session.WireLabelsBuilt);
+    EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
+    // Five labels from the last cell of the first page: one there, four on the second page.
+    std::vector<std::pair<int32_t, QString>> labelled;
+    int32_t empty = 0;
+    for (const documents::LabelFrame& frame : documents::LabelSheetOf(documents::kWireLabelSheet)->Frames()) {
+        if (frame.text.isEmpty()) {
+            ++empty;
+        } else {
+            labelled.emplace_back(frame.page, frame.text.split('\n').front());
+        }
+    }
+    EXPECT_EQ(labelled, (std::vector<std::pair<int32_t, QString>>{{1, "W1"}, {2, "W1"}, {2, "W1"}, {2, "W2"}, {2, "W2"}}));
+    EXPECT_EQ(empty, 44);
 }
 
 } // namespace apply_wire_number_labels_test
