@@ -98,8 +98,8 @@ WireLabelRows ReadWireLabelRows() {
 
 int32_t FindWireNumberRow(const WireLabelRows& rows, const QString& text) {
     const QString wanted = text.trimmed();
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [&wanted](const WireLabelRow& row) { return row.text.trimmed() == wanted; });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&wanted](const WireLabelRow& row) { return row.text.trimmed() == wanted; });
     return found == rows.end() ? 0 : static_cast<int32_t>(found - rows.begin()) + 1;
 }
 

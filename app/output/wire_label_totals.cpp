@@ -39,8 +39,9 @@ WireLabelTotals WireLabelTotalsLine(int32_t labels, int32_t pages) {
     } else if (pages > kMostWireLabelPages) {
         note = QStringLiteral("(The Maximum Number of Pages Is %1)").arg(kMostWireLabelPages);
     }
-    return {QStringLiteral("Total Labels Selected: %1,   Total Pages Needed: %2      %3").arg(labels).arg(pages).arg(note),
-            !note.isEmpty()};
+    return {
+        QStringLiteral("Total Labels Selected: %1,   Total Pages Needed: %2      %3").arg(labels).arg(pages).arg(note),
+        !note.isEmpty()};
 }
 
 std::optional<QString> WireLabelLimitMessage(int32_t labels, int32_t pages) {

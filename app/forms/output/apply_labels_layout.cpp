@@ -85,7 +85,8 @@ void frmApplyWireNumberLabels::layOut() {
     Picture1[0]->setGeometry(rect());
     apply_layout::place(picTotals, apply_layout::kInset, apply_layout::kInset, panelWidth, apply_layout::kTotalsHeight);
     lblTotals->setGeometry(picTotals->rect());
-    const int32_t previewHeight = std::max(m_page.labelHeight + apply_layout::kPreviewTaller, apply_layout::kPreviewLeast);
+    const int32_t previewHeight =
+        std::max(m_page.labelHeight + apply_layout::kPreviewTaller, apply_layout::kPreviewLeast);
     const int32_t rowsTop = apply_layout::kInset + apply_layout::kTotalsHeight + apply_layout::kRowPanelBelowTotals;
     const int32_t rowsHeight = std::max(0, height - apply_layout::kRowPanelShorter - previewHeight);
     apply_layout::place(Picture1[1], apply_layout::kInset, rowsTop, panelWidth, rowsHeight);
@@ -101,12 +102,13 @@ void frmApplyWireNumberLabels::layOut() {
     const int32_t toolbarWidth = 5 * output::kApplyToolButtonSide;
     apply_layout::place(ctToolBar1, toolbarLeft, toolbarTop, toolbarWidth, apply_layout::kToolbarHeight);
     const int32_t captionLeft = toolbarLeft + toolbarWidth + apply_layout::kSampleCaptionRight;
-    apply_layout::place(lblSampleText, captionLeft, toolbarTop + apply_layout::kSampleCaptionDown, apply_layout::kSampleCaptionWidth,
-                  apply_layout::kFieldHeight);
+    apply_layout::place(lblSampleText, captionLeft, toolbarTop + apply_layout::kSampleCaptionDown,
+                        apply_layout::kSampleCaptionWidth, apply_layout::kFieldHeight);
     apply_layout::place(txtSample, captionLeft + apply_layout::kSampleCaptionWidth + apply_layout::kSampleBoxRight,
-                  toolbarTop + apply_layout::kSampleBoxDown, apply_layout::kSampleBoxWidth, apply_layout::kFieldHeight);
+                        toolbarTop + apply_layout::kSampleBoxDown, apply_layout::kSampleBoxWidth, apply_layout::kFieldHeight);
     apply_layout::place(picStartingPosition, apply_layout::kInset,
-                  toolbarTop + apply_layout::kToolbarHeight + apply_layout::kStartBelowToolbar, panelWidth, apply_layout::kStartHeight);
+                        toolbarTop + apply_layout::kToolbarHeight + apply_layout::kStartBelowToolbar, panelWidth,
+                        apply_layout::kStartHeight);
     apply_layout::place(lblLabelSize, 0, apply_layout::kSizeCaptionTop, panelWidth, apply_layout::kFieldHeight);
     const QSize sample = picSample->size();
     picSample->move((Picture1[2]->width() - sample.width()) / 2,
@@ -121,8 +123,8 @@ void frmApplyWireNumberLabels::layOut() {
 
 void frmApplyWireNumberLabels::CountVisibleRows(int32_t& rowsPerLine, int32_t& lines) const {
     const output::VisibleRows visible =
-        output::CountVisibleRows(shell::PixelsToTwips(Picture1[1]->width()), shell::PixelsToTwips(Picture1[1]->height()),
-                                 static_cast<int32_t>(m_rows.size()));
+        output::CountVisibleRows(shell::PixelsToTwips(Picture1[1]->width()),
+                                 shell::PixelsToTwips(Picture1[1]->height()), static_cast<int32_t>(m_rows.size()));
     rowsPerLine = visible.perLine;
     lines = visible.lines;
 }
@@ -206,9 +208,10 @@ void frmApplyWireNumberLabels::setTabOrder() {
         order.push_back(txtWireNumber[i]);
         order.push_back(ctNEdit1[i]);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(txtSample),
-                            static_cast<QWidget*>(ctnStartingPosition[0]), static_cast<QWidget*>(ctnStartingPosition[1]),
-                            static_cast<QWidget*>(Command1[0]), static_cast<QWidget*>(Command1[1])}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(txtSample),
+          static_cast<QWidget*>(ctnStartingPosition[0]), static_cast<QWidget*>(ctnStartingPosition[1]),
+          static_cast<QWidget*>(Command1[0]), static_cast<QWidget*>(Command1[1])}) {
         order.push_back(widget);
     }
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -231,11 +234,16 @@ void frmApplyWireNumberLabels::readPlacement() {
     const QString section = QString::fromLatin1(apply_layout::kPlacementSection);
     readKey(file, section, {"Form State", KeyForm::Number, 2}, &m_state, screen);
     if (m_state == 1) m_state = 2;
-    readKey(file, section, {"Form Left", KeyForm::Number, (screen.width - 14460) / 2, 0, screen.width - apply_layout::kStoredScreenLess},
-            &m_left, screen);
-    readKey(file, section, {"Form Top", KeyForm::Number, (screen.height - 9000) / 2, 0, screen.height - apply_layout::kStoredScreenLess},
-            &m_top, screen);
-    readKey(file, section, {"Form Width", KeyForm::Number, 14460, apply_layout::kStoredLeast, screen.width}, &m_width, screen);
+    readKey(
+        file, section,
+        {"Form Left", KeyForm::Number, (screen.width - 14460) / 2, 0, screen.width - apply_layout::kStoredScreenLess},
+        &m_left, screen);
+    readKey(
+        file, section,
+        {"Form Top", KeyForm::Number, (screen.height - 9000) / 2, 0, screen.height - apply_layout::kStoredScreenLess},
+        &m_top, screen);
+    readKey(file, section, {"Form Width", KeyForm::Number, 14460, apply_layout::kStoredLeast, screen.width}, &m_width,
+            screen);
     readKey(file, section, {"Form Height", KeyForm::Number, 9000, apply_layout::kStoredLeast, screen.height}, &m_height,
             screen);
     const QRect placed = TwipsRect(m_left, m_top, m_width, m_height);

@@ -62,7 +62,8 @@ void setFontName(LabelDocumentFontInfo& font, const QString& name) {
 } // namespace apply_dialog
 
 frmApplyWireNumberLabels::frmApplyWireNumberLabels()
-    : FormDialog("frmApplyWireNumberLabels", "Apply Wire Numbers To Labels", apply_dialog::kWidth, apply_dialog::kHeight) {
+    : FormDialog("frmApplyWireNumberLabels", "Apply Wire Numbers To Labels", apply_dialog::kWidth,
+                 apply_dialog::kHeight) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setMinimumSize(output::kApplyLeastWidth, output::kApplyLeastHeight);
@@ -201,9 +202,9 @@ void frmApplyWireNumberLabels::Setup() {
     m_sampleText = QString::fromLatin1(apply_dialog::kFirstSampleText);
     lblLabelSize->setText(output::LabelSizeCaption(m_page, m_scale));
     picSample->resize(shell::TwipsToPixels(m_page.labelWidth) + 1, shell::TwipsToPixels(m_page.labelHeight) + 1);
-    const auto alignment = std::find(apply_dialog::kButtonAlignment.begin(), apply_dialog::kButtonAlignment.end(), m_font.alignment);
-    ctToolBarButton[static_cast<size_t>(apply_dialog::kLeftButton + (alignment - apply_dialog::kButtonAlignment.begin()))]->setChecked(
-        true);
+    const auto& alignments = apply_dialog::kButtonAlignment;
+    const auto shown = std::find(alignments.begin(), alignments.end(), +m_font.alignment) - alignments.begin();
+    ctToolBarButton[static_cast<size_t>(apply_dialog::kLeftButton + shown)]->setChecked(true);
     txtSample->setText(m_sampleText);
     ShowSampleLabel(m_font);
     m_busy = false;
@@ -309,7 +310,9 @@ void frmApplyWireNumberLabels::rowCountChanged(int32_t row) {
     if (m_busy || at >= ctNEdit1.size()) return;
     output::WireLabelRow& shown = m_rows[static_cast<size_t>(row - 1)];
     shown.count = ctNEdit1[at]->value();
-    if (shown.customFlag == 0) output::PaintTextBox(txtWireNumber[at], shown.count > 0 ? output::kWhiteColour : output::kZeroCountColour);
+    if (shown.customFlag == 0) {
+        output::PaintTextBox(txtWireNumber[at], shown.count > 0 ? output::kWhiteColour : output::kZeroCountColour);
+    }
     UpdateTotals();
 }
 
@@ -325,9 +328,9 @@ void frmApplyWireNumberLabels::sampleTextChanged() {
 }
 
 void frmApplyWireNumberLabels::toolbarClicked(int32_t button) {
+    // Buttons 1 and 2 pop up by themselves; of 3, 4 and 5 only the one clicked stays down.
     for (int32_t i = apply_dialog::kLeftButton; i <= apply_dialog::kRightButton; ++i) {
-        ctToolBarButton[static_cast<size_t>(i)]->setChecked(i == button || (button < apply_dialog::kLeftButton &&
-                                                                             ctToolBarButton[static_cast<size_t>(i)]->isChecked()));
+        if (button >= apply_dialog::kLeftButton) ctToolBarButton[static_cast<size_t>(i)]->setChecked(i == button);
     }
     if (button == apply_dialog::kFontButton) fontClicked();
     if (button == apply_dialog::kColourButton) colourClicked();

@@ -99,7 +99,8 @@ TEST(LabelSize, InchesToTwoDecimalsOrMillimetresToOne) {
 
 TEST(RowGroups, LinesFillTheWidthAndTheHeightFromTheFirstRowShown) {
     // A group is 3945 twips wide and steps 4395 across, 435 down, from (300, 300).
-    const output::VisibleRows two = output::CountVisibleRows(300 + 3945 + 450 + 3945 + 300, 300 + 435 * 2 + 285 + 300, 20);
+    const output::VisibleRows two =
+        output::CountVisibleRows(300 + 3945 + 450 + 3945 + 300, 300 + 435 * 2 + 285 + 300, 20);
     EXPECT_EQ(two.perLine, 2);
     EXPECT_EQ(two.lines, 3);
     EXPECT_EQ(output::CountRowLines(two, 20), 10);
@@ -108,7 +109,8 @@ TEST(RowGroups, LinesFillTheWidthAndTheHeightFromTheFirstRowShown) {
     EXPECT_EQ(narrow.lines, 1);
     EXPECT_EQ(output::CountVisibleRows(20000, 20000, 2).lines, 1) << "no more lines than the rows need";
 
-    const std::vector<output::RowPlace> places = output::PlaceWireNumberRows(5, 300 + 3945 + 450 + 3945 + 300, 300 + 435 * 2 + 285 + 300, 9);
+    const std::vector<output::RowPlace> places =
+        output::PlaceWireNumberRows(5, 300 + 3945 + 450 + 3945 + 300, 300 + 435 * 2 + 285 + 300, 9);
     ASSERT_EQ(places.size(), 5u) << "rows 5 to 9";
     EXPECT_EQ(places[0].row, 5);
     EXPECT_EQ(places[1].left, 300 + 4395);

@@ -249,7 +249,8 @@ TEST_F(ApplyWireLabelsTest, OverEitherLimitTheLineTurnsRedAndOkRefusesAndStaysOp
     } cases[] = {
         {"2501 labels", documents::DefaultLabelTemplate(), 2501, "(The Maximum Number Of Labels Is 2500)",
          "The maximum number of labels allowed is 2500. You currently need 2501."},
-        {"2500 labels on 250 pages", tenLabels, 2500, "Total Pages Needed: 250      (The Maximum Number of Pages Is 100)",
+        {"2500 labels on 250 pages", tenLabels, 2500,
+         "Total Pages Needed: 250      (The Maximum Number of Pages Is 100)",
          "The maximum number of pages allowed is 100. You current need 250."},
     };
     for (const auto& c : cases) {
@@ -374,9 +375,19 @@ TEST_F(ApplyWireLabelsTest, AFontTheLabelCannotTakeIsRefusedAndTheColourGoesWith
     EXPECT_EQ(output::SampleLabelFrame(window->txSample).text.split('\n').front(), "-Sample Wire Number-")
         << "the sample shows in the kept font again";
 
-    window->ctToolBarButton[5]->click();
-    EXPECT_EQ(window->GetToolbarAlignment(), 1);
-    EXPECT_FALSE(window->ctToolBarButton[4]->isChecked()) << "the centre button popped up";
+    const struct {
+        int button;
+        int32_t alignment;
+    } alignments[] = {{3, 0}, {4, 2}, {5, 1}, {5, 1}, {4, 2}};
+    for (const auto& step : alignments) {
+        window->ctToolBarButton[static_cast<size_t>(step.button)]->click();
+        EXPECT_EQ(window->GetToolbarAlignment(), step.alignment) << step.button;
+        EXPECT_EQ(window->LabelFont().alignment, step.alignment) << step.button;
+        for (int other = 3; other <= 5; ++other) {
+            EXPECT_EQ(window->ctToolBarButton[static_cast<size_t>(other)]->isChecked(), other == step.button)
+                << step.button << " then " << other;
+        }
+    }
     window->ColorDialog = [](int32_t start) { return start == 0 ? 0x0000C0 : -1; };
     window->ctToolBarButton[2]->click();
     window->FontDialog = [](const QFont&) -> std::optional<QFont> {
@@ -394,7 +405,7 @@ TEST_F(ApplyWireLabelsTest, AFontTheLabelCannotTakeIsRefusedAndTheColourGoesWith
               "Times New Roman");
     EXPECT_EQ(+stored.size, 12);
     EXPECT_EQ(+stored.bold, -1);
-    EXPECT_EQ(+stored.alignment, 1);
+    EXPECT_EQ(+stored.alignment, 2) << "the alignment of the buttons";
     EXPECT_EQ(+stored.lineSpacing, 125);
     EXPECT_EQ(+stored.color, 0x0000C0);
 }
@@ -515,7 +526,8 @@ TEST_F(ApplyWireLabelsTest, TheLabelToolbarsApplyButtonBuildsTheSheetFromTheDial
             labelled.emplace_back(frame.page, frame.text.split('\n').front());
         }
     }
-    EXPECT_EQ(labelled, (std::vector<std::pair<int32_t, QString>>{{1, "W1"}, {2, "W1"}, {2, "W1"}, {2, "W2"}, {2, "W2"}}));
+    EXPECT_EQ(labelled,
+              (std::vector<std::pair<int32_t, QString>>{{1, "W1"}, {2, "W1"}, {2, "W1"}, {2, "W2"}, {2, "W2"}}));
     EXPECT_EQ(empty, 44);
 }
 
