@@ -461,6 +461,8 @@ TEST_F(ApplyWireLabelsTest, RowsBeyondThePanelAreReachedByScrolling) {
 }
 
 TEST_F(ApplyWireLabelsTest, TheFiveKeysAreWrittenAsPlainDecimalsAndAStoredMinimisedStateOpensMaximised) {
+    numberWires();
+    storeList({{"W2", 0, 0}, {"Spare", 4, 1}});
     QFile ini(Program().ApplicationFolders.MainIniFile);
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Apply Wire Labels]\r\nForm State=1\r\n");
