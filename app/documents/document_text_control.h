@@ -345,6 +345,8 @@ signals:
 protected:
     // The size in pixels of the rendered pages one below the other, for the scroll bars.
     virtual QSize renderedPagesExtent(int viewWidth) const;
+    // The pages of a control that paints its own, for its PDF; null for the parts' pages.
+    virtual const PageSource* ownPages() const { return nullptr; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
