@@ -332,12 +332,6 @@ public:
     // Raises the error event with the number's description from the error table.
     void RaiseError(int32_t number);
 
-protected:
-    // The size in pixels of the rendered pages one below the other, for the scroll bars.
-    virtual QSize renderedPagesExtent(int viewWidth) const;
-
-public:
-
 signals:
     // The user changed the text of the active part (never a load or reset).
     void documentTextChanged();
@@ -349,6 +343,10 @@ signals:
     void errorRaised(int32_t number, const QString& description);
 
 protected:
+    // The size in pixels of the rendered pages one below the other, for the scroll bars.
+    virtual QSize renderedPagesExtent(int viewWidth) const;
+    // The pages of a control that paints its own, for its PDF; null for the parts' pages.
+    virtual const PageSource* ownPages() const { return nullptr; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

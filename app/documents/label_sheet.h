@@ -52,6 +52,7 @@ public:
 
 protected:
     QSize renderedPagesExtent(int viewWidth) const override;
+    const PageSource* ownPages() const override { return this; }
 
 private:
     std::vector<LabelFrame> m_frames;

@@ -4,11 +4,13 @@
 #include "app/documents/label_sheet.h"
 
 #include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
 #include "app/documents/page_renderer.h"
 #include "tests/app/documents/page_printing_fixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -80,6 +82,14 @@ TEST_F(LabelSheetTest, PrintedPagesCarryTheLabelTexts) {
     EXPECT_TRUE(testing_support::pdfPageText(file, 1).contains("W101"));
     EXPECT_FALSE(testing_support::pdfPageText(file, 1).contains("W202"));
     EXPECT_TRUE(testing_support::pdfPageText(file, 2).contains("W202"));
+}
+
+TEST_F(LabelSheetTest, ItsPdfFileShowsItsOwnPages) {
+    sheet().InsertFrame(frameAt(2, QRect(1500, 1500, 2880, 720), "W303"));
+    const QString file = QString::fromStdString(m_folder.path()) + "/labels.pdf";
+    ASSERT_EQ(sheet().Save(file, 0, documents::kPdfFormat).number, 0);
+    EXPECT_TRUE(testing_support::pdfInfo(file).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_TRUE(testing_support::pdfPageText(file, 2).contains("W303"));
 }
 
 TEST_F(LabelSheetTest, AFontOrPageItCannotTakeRaisesItsErrorAndAddsNothing) {

@@ -158,6 +158,9 @@ TEST_F(WireLabelsTest, BuildPlacesTheListFromTheStartOnOverAllPages) {
     const std::vector<QString> firstTexts = {entryOf(sheet().Frames()[0]), entryOf(sheet().Frames()[1]),
                                              entryOf(sheet().Frames()[2]), entryOf(sheet().Frames()[3])};
     EXPECT_EQ(firstTexts, (std::vector<QString>{"A", "A", "C", ""}));
+    font.color = 0x0000FF;
+    build(1, 1);
+    EXPECT_EQ(sheet().Frames().front().style.colour, 0x0000FF) << "the labels take the font record's colour";
 }
 
 TEST_F(WireLabelsTest, LabelAlignmentAddsAnEmptyWholeCellFrameWhereTheCellHasTapes) {
