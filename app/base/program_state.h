@@ -238,6 +238,10 @@ struct ProgramSeams {
     // Shows the wire-label page window over the page; true with the chosen
     // page in it when confirmed. Registered at start-up; while empty, nothing opens.
     std::function<bool(int32_t measurementScale, LabelDocument& page)> WireLabelPageOptions;
+    // Shows the "Apply Wire Numbers To Labels" dialog modally; the first-page
+    // starting column and row, none when cancelled. Registered at start-up;
+    // while empty, nothing opens.
+    std::function<std::optional<std::pair<int32_t, int32_t>>()> ApplyWireNumberLabels;
     // Opens a document or folder with the desktop.
     std::function<int32_t(const QString&)> ShellOpen;
     // Ends the process once the main window has unloaded; tests replace it.
@@ -290,8 +294,14 @@ struct DiagramSession {
     // browser, 2 a temporary image file.
     bool DiagramClipMode = false;
     int32_t DiagramClipSaveKind = 0;
-    // The wire-label sheet was built from the engine's labels since the diagram was made.
-    bool WireLabelSheetBuilt = false;
+    // The Wire Labels document shows the labels of the current list.
+    bool WireLabelsBuilt = false;
+    // The first page's starting label (column, row) last accepted in the label dialog.
+    struct LabelPosition {
+        int32_t column = 1;
+        int32_t row = 1;
+    };
+    LabelPosition LastLabelStartPosition;
     // The kind of the last copy; above 0 something can be pasted.
     int32_t CopyDataKind = 0;
     // The line style new connecting wires get: 0 solid, 1 dashed.

@@ -6,7 +6,10 @@
 #include "app/base/program_state.h"
 #include "app/documents/active_help.h"
 #include "app/documents/control_page_view.h"
+#include "app/documents/document_files.h"
+#include "app/documents/label_sheet.h"
 
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -26,9 +29,11 @@ Widget* named(Widget* widget, const QString& name) {
 
 DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     for (size_t kind = 0; kind < txMainDocument.size(); ++kind) {
-        txMainDocument[kind] = named(new DocumentTextControl(parent), QString("txMainDocument(%1)").arg(kind));
-        txMainDocument[kind]->setDocumentKind(static_cast<int32_t>(kind));
-        UsePageRenderer(*txMainDocument[kind]);
+        const bool sheet = kind == static_cast<size_t>(kWireLabelSheet);
+        DocumentTextControl* control = sheet ? new LabelSheet(parent) : new DocumentTextControl(parent);
+        txMainDocument[kind] = named(control, QString("txMainDocument(%1)").arg(kind));
+        control->setDocumentKind(static_cast<int32_t>(kind));
+        if (!sheet) UsePageRenderer(*control);
     }
     TXRuler1[0] = named(new DocumentRuler(Qt::Horizontal, parent), "TXRuler1(0)");
     TXRuler1[1] = named(new DocumentRuler(Qt::Vertical, parent), "TXRuler1(1)");
@@ -46,6 +51,7 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
     ucAnimatedBorderSimulationActionLink.push_back(
         named(new ucAnimatedBorder(pane), "ucAnimatedBorderSimulationActionLink(0)"));
     ucAnimatedBorderSimulationActionLink[0]->hide();
+    lblDocumentName = named(new QLabel(parent), "lblDocumentName");
     shell::Program().windows.MainDocuments = this;
 }
 

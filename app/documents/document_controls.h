@@ -48,6 +48,8 @@ struct DocumentControls {
     QTimer* timerActiveHelp = nullptr;
     ActiveHelpHook* winhookActiveHelp = nullptr;
     std::vector<ucAnimatedBorder*> ucAnimatedBorderSimulationActionLink;
+    // The Wire Labels pane's caption, the label template's name.
+    QLabel* lblDocumentName = nullptr;
 };
 
 } // namespace documents

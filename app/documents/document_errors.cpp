@@ -15,7 +15,7 @@ struct DocumentErrorRow {
     const char* description;
 };
 
-constexpr std::array<DocumentErrorRow, 9> kDocumentErrorRows{{
+constexpr std::array<DocumentErrorRow, 10> kDocumentErrorRows{{
     {kDocumentDamagedFile, "The document file is damaged or is not in the expected format."},
     {kDocumentNoSuchPart, "The header or footer part is not in the document's header and footer set."},
     {kDocumentNoSuchSection, "The section does not exist."},
@@ -25,6 +25,7 @@ constexpr std::array<DocumentErrorRow, 9> kDocumentErrorRows{{
     {kDocumentFileTooLarge, "The file is too large to be read into a document."},
     {kDocumentFormatNotAvailable, "Microsoft Word 97-2003 documents (.doc) cannot be read or written here; use a .docx, .rtf or .txt file."},
     {kDocumentBadPicture, "The file is not a picture that can be read."},
+    {kDocumentBadFont, "The font name or size is not valid."},
 }};
 
 } // namespace

@@ -15,6 +15,8 @@ class QTextDocument;
 
 namespace documents {
 
+class PageSource;
+
 // A file's text as a format reads it. Links are anchors: their target is a
 // field's (see LinkTargetOfField), so that they become marked fields once in
 // the control. Pictures are resources of the text itself.
@@ -28,6 +30,8 @@ struct FormatRead {
 struct FormatSource {
     const DocumentParts& parts;
     const QTextDocument& text;
+    // The pages a PDF shows when the control paints its own; null for the parts' pages.
+    const PageSource* pages = nullptr;
 };
 
 struct DocumentFormatCodec {

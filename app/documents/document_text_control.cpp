@@ -138,7 +138,7 @@ DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset
         if (scope != FileScope::Whole) return refusedFileFormat();
         return WriteDocumentHtml(*m_parts, path);
     }
-    if (scope == FileScope::Whole) return WriteFormatFile(path, format, {*m_parts, m_parts->mainText()});
+    if (scope == FileScope::Whole) return WriteFormatFile(path, format, {*m_parts, m_parts->mainText(), ownPages()});
     const std::unique_ptr<QTextDocument> selection = selectionAsText();
     return WriteFormatFile(path, format, {*m_parts, *selection});
 }

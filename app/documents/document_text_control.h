@@ -323,7 +323,7 @@ public:
 
     // True while view mode 2 is painted by the page painter: the view, its
     // scroll bars, the mouse and the rulers then follow the renderer's pages.
-    bool showsRenderedPages() const;
+    virtual bool showsRenderedPages() const;
     // The active part's caret on the rendered pages that the view follows:
     // of the pages showing it, the one in view or else the nearest; none
     // when the pages are not shown.
@@ -343,6 +343,10 @@ signals:
     void errorRaised(int32_t number, const QString& description);
 
 protected:
+    // The size in pixels of the rendered pages one below the other, for the scroll bars.
+    virtual QSize renderedPagesExtent(int viewWidth) const;
+    // The pages of a control that paints its own, for its PDF; null for the parts' pages.
+    virtual const PageSource* ownPages() const { return nullptr; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -85,6 +85,10 @@ void DocumentTextControl::applyView() {
     viewport()->update();
 }
 
+QSize DocumentTextControl::renderedPagesExtent(int viewWidth) const {
+    return documentPageViewExtent(*m_parts, viewWidth);
+}
+
 bool DocumentTextControl::showsRenderedPages() const {
     return m_parts->viewMode == kPageLayoutView && m_pagePainter != nullptr;
 }
@@ -95,7 +99,7 @@ void DocumentTextControl::fitScrollBarsToPages() {
     if (!showsRenderedPages() || m_fittingScrollBars) return;
     m_fittingScrollBars = true;
     const QSize shown = viewport()->size();
-    const QSize extent = documentPageViewExtent(*m_parts, shown.width());
+    const QSize extent = renderedPagesExtent(shown.width());
     horizontalScrollBar()->setRange(0, std::max(extent.width() - shown.width(), 0));
     horizontalScrollBar()->setPageStep(shown.width());
     verticalScrollBar()->setRange(0, std::max(extent.height() - shown.height(), 0));
@@ -202,7 +206,7 @@ void DocumentTextControl::SetTextFrameMarkers(bool shown) {
 // In page layout the page painter draws the pages when it is registered.
 void DocumentTextControl::paintEvent(QPaintEvent* event) {
     bool painted = false;
-    if (m_parts->viewMode == kPageLayoutView && m_pagePainter) {
+    if (showsRenderedPages()) {
         QPainter painter(viewport());
         painted = m_pagePainter(painter, *this, event->rect());
     }

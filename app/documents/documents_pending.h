@@ -6,6 +6,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels.h"
 #include "tr10.h"
 
 #include <QString>
@@ -13,17 +14,9 @@
 
 namespace documents {
 
-// Fills the wire-label sheet from the engine's label list; -1 on success.
-// Pending: builds nothing and gives the answer a test set, else 0.
-int32_t BuildWireLabelDocument(LabelDocument& labels, LabelDocumentFontInfo& font, int32_t firstColumn,
-                               int32_t firstRow, bool showProgress);
-// The main window's label toolbar buttons.
-void ribLabelToolbar_Click(int32_t index, int32_t value);
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
-void ResetWireLabelsDocument();
 void ShowDocumentPrintPreview(int32_t documentKind);
-void ShowLabelTemplateName(const QString& name);
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),

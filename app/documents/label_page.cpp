@@ -215,4 +215,10 @@ LabelDocumentFontInfo DefaultLabelFont() {
     return font;
 }
 
+LabelDocumentFontInfo ReadLabelFont() {
+    LabelDocumentFontInfo font{};
+    ACCESSLABELDOCUMENTFONTINFO(0, &font);
+    return ValidateLabelFont(font) ? font : DefaultLabelFont();
+}
+
 } // namespace documents

@@ -49,4 +49,7 @@ bool ValidateLabelFont(const LabelDocumentFontInfo& font);
 // The label font every reader falls back to: 8-point Arial, centred, line spacing 125%.
 LabelDocumentFontInfo DefaultLabelFont();
 
+// The engine's label font, or the default font when the stored one fails its check.
+LabelDocumentFontInfo ReadLabelFont();
+
 } // namespace documents

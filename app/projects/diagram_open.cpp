@@ -9,13 +9,12 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
-#include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
-#include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/label_page.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
@@ -34,9 +33,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPalette>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -148,31 +145,18 @@ void loadDocument(documents::DocumentTextControl& control, const QString& path) 
     }
 }
 
-// The sheet on a white page of the template's size and margins, rebuilt from the engine's labels.
-void rebuildWireLabelSheet(documents::DocumentTextControl& sheet) {
+// The sheet on a white page of the template's size, rebuilt from the engine's labels.
+void rebuildWireLabelSheet() {
     LabelDocument labels{};
     ACCESSLABELDOCUMENT(0, &labels);
-    LabelDocumentFontInfo font{};
-    ACCESSLABELDOCUMENTFONTINFO(0, &font);
-    sheet.clear();
+    LabelDocumentFontInfo font = documents::ReadLabelFont();
     const QString name = platform::text::fromCp1252(std::string_view(labels.name, sizeof labels.name)).trimmed();
     documents::ShowLabelTemplateName(name);
     if (name.isEmpty()) {
         documents::ResetWireLabelsDocument();
         return;
     }
-    QPalette colours = sheet.palette();
-    colours.setColor(QPalette::Base, QColor::fromRgb(shell::kWhite));
-    sheet.setPalette(colours);
-    sheet.clear();
-    const double twipsPerPixel = shell::TwipsPerPixel;
-    sheet.document()->setPageSize(QSizeF(labels.pageWidth, labels.pageHeight) / twipsPerPixel);
-    QTextFrameFormat page = sheet.document()->rootFrame()->frameFormat();
-    page.setLeftMargin(labels.leftMargin / twipsPerPixel);
-    page.setRightMargin(labels.rightMargin / twipsPerPixel);
-    page.setTopMargin(labels.topMargin / twipsPerPixel);
-    page.setBottomMargin(labels.bottomMargin / twipsPerPixel);
-    sheet.document()->rootFrame()->setFrameFormat(page);
+    documents::PrepareWireLabelSheet(labels);
     const bool sheetShown = Program().views.CurrentDocumentKind == documents::kWireLabelSheet;
     documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
 }
@@ -184,7 +168,7 @@ void loadDocuments(const DocumentTempFiles& files) {
         documents::DocumentTextControl* control = window->DocumentControl(kind);
         if (control == nullptr) continue;
         if (kind == documents::kWireLabelSheet) {
-            rebuildWireLabelSheet(*control);
+            rebuildWireLabelSheet();
         } else {
             loadDocument(*control, files[static_cast<size_t>(kind)]);
         }
@@ -255,7 +239,7 @@ void OpenDiagram(const QString& path) {
             shell::LoadDiagramFile(trimmed, kind, 0, files[0], files[1], files[2], files[3], status, errorText);
         // A file the engine refused left the diagram whole: it stays, with all that goes with it.
         if (status == 0) {
-            Program().session.WireLabelSheetBuilt = false;
+            Program().session.WireLabelsBuilt = false;
             if (acceptLoadedDiagram(trimmed, version) != 0) {
                 Program().tables.RecentFileSlot[shell::kDiagramFiles].name.clear();
                 DeleteLegendBitmapFiles();

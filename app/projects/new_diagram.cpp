@@ -15,6 +15,7 @@
 #include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/label_page.h"
 #include "app/documents/new_diagram_documents.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/editing_pending.h"
@@ -156,15 +157,13 @@ void setUpDocument(int32_t documentKind, const DocumentPageSettings& page) {
 
 
 void setUpWireLabels(LabelDocument labels) {
-    documents::ClearDocumentPageMargins(documents::kWireLabelSheet);
     const QString name = textOf(labels.name);
     if (name.isEmpty()) {
         documents::ResetWireLabelsDocument();
     } else {
-        documents::SetDocumentBackColour(documents::kWireLabelSheet, shell::kWhite);
-        documents::SetDocumentPage(documents::kWireLabelSheet, PageOf(labels));
-        LabelDocumentFontInfo noFont{};
-        documents::BuildWireLabelDocument(labels, noFont, 1, 1, false);
+        documents::PrepareWireLabelSheet(labels);
+        LabelDocumentFontInfo font = documents::ReadLabelFont();
+        documents::BuildWireLabelDocument(labels, font, 1, 1, false);
     }
     ACCESSLABELDOCUMENT(1, &labels);
     documents::ShowLabelTemplateName(name);

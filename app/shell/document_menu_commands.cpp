@@ -9,6 +9,7 @@
 #include "app/documents/documents_pending.h"
 #include "app/documents/hyperlinks.h"
 #include "app/documents/table_selection.h"
+#include "app/forms/shell/label_toolbar.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/document_actions.h"
 
@@ -33,7 +34,7 @@ void documentToolbar(const CommandItem&) {
 
 template <int32_t Index>
 void labelToolbar(const CommandItem&) {
-    documents::ribLabelToolbar_Click(Index, true);
+    ribLabelToolbar_Click(Index, true);
 }
 
 // The rulers count in inches for the US scale, centimetres for the metric one.

@@ -102,30 +102,15 @@ void takeLabelPage(LabelDocument& record, const LabelDocument& chosen) {
     setLabelName(record, labelName(chosen));
 }
 
-// The sheet's text control as the label page wants it: white, empty, the
-// page's size and no margins.
-void prepareLabelSheet(const LabelDocument& page) {
-    QTextEdit* sheet = document_actions::TextOf(documents::kWireLabelSheet);
-    if (sheet == nullptr) return;
-    QPalette colours = sheet->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    sheet->setPalette(colours);
-    sheet->clear();
-    sheet->document()->setPageSize(QSizeF(page.pageWidth, page.pageHeight) / static_cast<double>(TwipsPerPixel));
-    sheet->document()->setDocumentMargin(0);
-    sheet->viewport()->update();
-}
-
 void setUpWireLabelPage() {
     LabelDocument record{};
     ACCESSLABELDOCUMENT(0, &record);
-    LabelDocumentFontInfo font{};
-    ACCESSLABELDOCUMENTFONTINFO(0, &font);
+    LabelDocumentFontInfo font = documents::ReadLabelFont();
     const int32_t scale = Program().Settings.measurementScale;
     if (documents::ValidateLabelPage(scale, record, false) <= 0) record = documents::DefaultLabelTemplate();
     LabelDocument chosen = record;
     if (!output::ShowWireLabelPageOptions(scale, chosen)) return;
-    Program().session.WireLabelSheetBuilt = false;
+    Program().session.WireLabelsBuilt = false;
     takeLabelPage(record, chosen);
     ACCESSLABELDOCUMENT(1, &record);
     const QString name = labelName(record);
@@ -137,7 +122,7 @@ void setUpWireLabelPage() {
         documents::ResetWireLabelsDocument();
         return;
     }
-    prepareLabelSheet(record);
+    documents::PrepareWireLabelSheet(record);
     ProcessPendingEvents();
     documents::BuildWireLabelDocument(record, font, 1, 1, true);
 }

@@ -139,16 +139,16 @@ void colour(QWidget* widget, const QColor& colour) {
 
 } // namespace wire_label_page_dialog
 
-namespace form = wire_label_page_dialog;
+namespace label_page_form = wire_label_page_dialog;
 
 frmWireLabelPageOptions::frmWireLabelPageOptions()
-    : FormDialog("frmWireLabelPageOptions", "Wire Label Page Options", form::kWidth, form::kHeight) {
+    : FormDialog("frmWireLabelPageOptions", "Wire Label Page Options", label_page_form::kWidth, label_page_form::kHeight) {
     picMainPanel = new QWidget(this);
     picMainPanel->setObjectName("picMainPanel");
-    MakeLabel("lblPaperType", "Paper Type:", TwipsRect(form::kMargin, 150, 1200, 240), picMainPanel);
+    MakeLabel("lblPaperType", "Paper Type:", TwipsRect(label_page_form::kMargin, 150, 1200, 240), picMainPanel);
     comboPaperStyles = new QComboBox(picMainPanel);
     comboPaperStyles->setObjectName("comboPaperStyles");
-    comboPaperStyles->setGeometry(TwipsRect(form::kMargin + 1260, 120, 2 * form::kGroupWidth - 1260, 315));
+    comboPaperStyles->setGeometry(TwipsRect(label_page_form::kMargin + 1260, 120, 2 * label_page_form::kGroupWidth - 1260, 315));
     comboPaperStyles->installEventFilter(this);
     buildFields();
     buildOrientation();
@@ -157,38 +157,38 @@ frmWireLabelPageOptions::frmWireLabelPageOptions()
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
-    Timer1->setInterval(form::kPreviewTimerMs);
+    Timer1->setInterval(label_page_form::kPreviewTimerMs);
     connectEvents();
     FinishLoad();
 }
 
 void frmWireLabelPageOptions::buildFields() {
-    for (const form::FieldGroup& group : form::kFieldGroups) {
+    for (const label_page_form::FieldGroup& group : label_page_form::kFieldGroups) {
         auto* frame = new QGroupBox(group.caption, picMainPanel);
-        frame->setGeometry(TwipsRect(group.left, group.top, form::kGroupWidth, form::groupHeight(group.rows.size())));
-        int32_t top = form::kFirstRow;
+        frame->setGeometry(TwipsRect(group.left, group.top, label_page_form::kGroupWidth, label_page_form::groupHeight(group.rows.size())));
+        int32_t top = label_page_form::kFirstRow;
         for (const auto& row : group.rows) {
-            MakeLabel(QString(), row.second, TwipsRect(form::kMargin, top + 30, form::kCaptionWidth, 240), frame);
+            MakeLabel(QString(), row.second, TwipsRect(label_page_form::kMargin, top + 30, label_page_form::kCaptionWidth, 240), frame);
             QDoubleSpinBox* field = output::MakeLabelField(row.first, frame);
-            field->setGeometry(TwipsRect(form::kFieldLeft, top, form::kFieldWidth, form::kFieldHeight));
+            field->setGeometry(TwipsRect(label_page_form::kFieldLeft, top, label_page_form::kFieldWidth, label_page_form::kFieldHeight));
             field->installEventFilter(this);
             fields[row.first] = field;
             lblScale[row.first] = MakeLabel(QStringLiteral("lblScale(%1)").arg(row.first), QString(),
-                                            TwipsRect(form::kUnitLeft, top + 30, 1020, 240), frame);
-            top += form::kRowStep;
+                                            TwipsRect(label_page_form::kUnitLeft, top + 30, 1020, 240), frame);
+            top += label_page_form::kRowStep;
         }
     }
 }
 
 void frmWireLabelPageOptions::buildOrientation() {
     auto* frame = new QGroupBox("Paper Orientation:", picMainPanel);
-    frame->setGeometry(TwipsRect(form::kSecondColumn, 780, form::kGroupWidth, form::groupHeight(2)));
+    frame->setGeometry(TwipsRect(label_page_form::kSecondColumn, 780, label_page_form::kGroupWidth, label_page_form::groupHeight(2)));
     const char* captions[] = {"Portrait", "Landscape"};
     for (size_t i = 0; i < ssoptOrientation.size(); ++i) {
         ssoptOrientation[i] = new QRadioButton(captions[i], frame);
         ssoptOrientation[i]->setObjectName(QStringLiteral("ssoptOrientation(%1)").arg(i));
         ssoptOrientation[i]->setGeometry(
-            TwipsRect(form::kMargin, form::kFirstRow + static_cast<int32_t>(i) * form::kRowStep, 1800, 285));
+            TwipsRect(label_page_form::kMargin, label_page_form::kFirstRow + static_cast<int32_t>(i) * label_page_form::kRowStep, 1800, 285));
         ssoptOrientation[i]->installEventFilter(this);
     }
 }
@@ -196,17 +196,17 @@ void frmWireLabelPageOptions::buildOrientation() {
 void frmWireLabelPageOptions::buildPreview() {
     picPageArea = new QWidget(picMainPanel);
     picPageArea->setObjectName("picPageArea");
-    picPageArea->setGeometry(TwipsRect(form::kPreviewLeft, form::kPreviewTop, form::kPreviewWidth, form::kPreviewHeight));
+    picPageArea->setGeometry(TwipsRect(label_page_form::kPreviewLeft, label_page_form::kPreviewTop, label_page_form::kPreviewWidth, label_page_form::kPreviewHeight));
     // The shadow first, so that the page lies over it.
     for (const size_t i : {size_t{1}, size_t{0}}) {
         picPageOutline[i] = new QWidget(picPageArea);
         picPageOutline[i]->setObjectName(QStringLiteral("picPageOutline(%1)").arg(i));
     }
-    form::colour(picPageOutline[0], Qt::white);
-    form::colour(picPageOutline[1], shell::QtColour(form::kShadowGrey));
-    shapeLabel0 = new form::PreviewShape(false, picPageOutline[0]);
+    label_page_form::colour(picPageOutline[0], Qt::white);
+    label_page_form::colour(picPageOutline[1], shell::QtColour(label_page_form::kShadowGrey));
+    shapeLabel0 = new label_page_form::PreviewShape(false, picPageOutline[0]);
     shapeLabel0->setObjectName("shapeLabel(0)");
-    shapeLabelTape0 = new form::PreviewShape(true, picPageOutline[0]);
+    shapeLabelTape0 = new label_page_form::PreviewShape(true, picPageOutline[0]);
     shapeLabelTape0->setObjectName("shapeLabelTape(0)");
     shapeLabel0->hide();
     shapeLabelTape0->hide();
@@ -215,10 +215,10 @@ void frmWireLabelPageOptions::buildPreview() {
 void frmWireLabelPageOptions::buildButtons() {
     const char* captions[] = {"Ok", "Cancel", "Save As..."};
     for (size_t i = 0; i < Command1.size(); ++i) {
-        Command1[i] = MakeButton(QStringLiteral("Command1(%1)").arg(i), captions[i], 0, 0, form::kButtonWidth,
-                                 form::kButtonHeight, picMainPanel);
+        Command1[i] = MakeButton(QStringLiteral("Command1(%1)").arg(i), captions[i], 0, 0, label_page_form::kButtonWidth,
+                                 label_page_form::kButtonHeight, picMainPanel);
     }
-    shell::SetDialogKeyButtons(this, Command1[form::kOk], Command1[form::kCancel]);
+    shell::SetDialogKeyButtons(this, Command1[label_page_form::kOk], Command1[label_page_form::kCancel]);
 }
 
 void frmWireLabelPageOptions::connectEvents() {
@@ -235,9 +235,9 @@ void frmWireLabelPageOptions::connectEvents() {
             if (on) orientationClicked(static_cast<int32_t>(i));
         });
     }
-    connect(Command1[form::kOk], &QPushButton::clicked, this, [this] { okClicked(); });
-    connect(Command1[form::kCancel], &QPushButton::clicked, this, [this] { cancelClicked(); });
-    connect(Command1[form::kSaveAs], &QPushButton::clicked, this, [this] { saveAsClicked(); });
+    connect(Command1[label_page_form::kOk], &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(Command1[label_page_form::kCancel], &QPushButton::clicked, this, [this] { cancelClicked(); });
+    connect(Command1[label_page_form::kSaveAs], &QPushButton::clicked, this, [this] { saveAsClicked(); });
 }
 
 void frmWireLabelPageOptions::Setup(int32_t measurement_scale, const QString& doc_name, int32_t page_width,
@@ -285,7 +285,7 @@ void frmWireLabelPageOptions::ApplySkin() {
     shell::SkinWindow(this);
     for (QWidget* widget : {picMainPanel, picPageArea, static_cast<QWidget*>(ssoptOrientation[0]),
                             static_cast<QWidget*>(ssoptOrientation[1])}) {
-        form::colour(widget, shell::SkinColour(0));
+        label_page_form::colour(widget, shell::SkinColour(0));
     }
 }
 
@@ -310,7 +310,7 @@ LabelDocument frmWireLabelPageOptions::ReadPageFields() const {
 
 int32_t frmWireLabelPageOptions::ValidateFields(LabelDocument& page) {
     const QWidget* focus = QApplication::focusWidget();
-    if (m_checkRunning || PRV_Cancel || focus == Command1[form::kCancel]) return 0;
+    if (m_checkRunning || PRV_Cancel || focus == Command1[label_page_form::kCancel]) return 0;
     if (focus != nullptr && (focus == comboPaperStyles || comboPaperStyles->isAncestorOf(focus))) return 0;
     m_checkRunning = true;
     page = ReadPageFields();
@@ -325,7 +325,7 @@ void frmWireLabelPageOptions::DrawPagePreview(const LabelDocument& page) {
     picPageOutline[0]->setGeometry(preview.page.translated(inside.topLeft()));
     picPageOutline[1]->setGeometry(preview.shadow.translated(inside.topLeft()));
     const auto addShape = [this](const QRect& place, bool tape) {
-        QWidget* shape = new form::PreviewShape(tape, picPageOutline[0]);
+        QWidget* shape = new label_page_form::PreviewShape(tape, picPageOutline[0]);
         shape->setObjectName(tape ? "shapeLabelTape" : "shapeLabel");
         shape->setGeometry(place);
         shape->show();
@@ -339,7 +339,7 @@ void frmWireLabelPageOptions::DrawPagePreview(const LabelDocument& page) {
 LabelDocument frmWireLabelPageOptions::PRV_Page() const {
     LabelDocument page{};
     output::SetLabelPageName(page, PRV_DocumentName.trimmed());
-    for (const form::ResultField& result : form::kResultFields) page.*result.length = this->*result.prv;
+    for (const label_page_form::ResultField& result : label_page_form::kResultFields) page.*result.length = this->*result.prv;
     return page;
 }
 
@@ -423,7 +423,7 @@ void frmWireLabelPageOptions::okClicked() {
     const LabelDocument& custom = m_styles.pages.back();
     output::SaveCustomSettings(custom);
     const LabelDocument page = ReadPageFields();
-    for (const form::ResultField& result : form::kResultFields) this->*result.prv = page.*result.length;
+    for (const label_page_form::ResultField& result : label_page_form::kResultFields) this->*result.prv = page.*result.length;
     PRV_DocumentName = comboPaperStyles->currentText();
     const QString customName = output::LabelPageName(custom);
     if (comboPaperStyles->currentIndex() == customIndex() && !customName.isEmpty()) {
@@ -459,7 +459,7 @@ QWidget* frmWireLabelPageOptions::nextOnEnter(QWidget* from) const {
         fields[output::kTopMarginField], fields[output::kBottomMarginField], fields[output::kLabelWidthField],
         fields[output::kLabelHeightField], fields[output::kColumnSpaceField], fields[output::kRowSpaceField],
         fields[output::kTopTapeField], fields[output::kBottomTapeField], fields[output::kLeftTapeField],
-        fields[output::kRightTapeField], Command1[form::kOk]};
+        fields[output::kRightTapeField], Command1[label_page_form::kOk]};
     const auto at = std::find(order.begin(), order.end(), from);
     if (at == order.end() || at + 1 == order.end()) return nullptr;
     return *(at + 1);
@@ -485,13 +485,13 @@ bool frmWireLabelPageOptions::eventFilter(QObject* watched, QEvent* event) {
 void frmWireLabelPageOptions::resizeEvent(QResizeEvent* event) {
     FormDialog::resizeEvent(event);
     picMainPanel->setGeometry(rect());
-    const int width = shell::TwipsToPixels(form::kButtonWidth);
-    const int top = height() - shell::TwipsToPixels(form::kButtonsAboveBottom + form::kButtonHeight);
-    const int gap = shell::TwipsToPixels(form::kButtonGap);
+    const int width = shell::TwipsToPixels(label_page_form::kButtonWidth);
+    const int top = height() - shell::TwipsToPixels(label_page_form::kButtonsAboveBottom + label_page_form::kButtonHeight);
+    const int gap = shell::TwipsToPixels(label_page_form::kButtonGap);
     const int left = (this->width() - width) / 2;
-    Command1[form::kCancel]->move(left, top);
-    Command1[form::kOk]->move(left - gap - width, top);
-    Command1[form::kSaveAs]->move(left + width + gap, top);
+    Command1[label_page_form::kCancel]->move(left, top);
+    Command1[label_page_form::kOk]->move(left - gap - width, top);
+    Command1[label_page_form::kSaveAs]->move(left + width + gap, top);
 }
 
 // Unloading hides the window and lets pending events run before the skin goes.

@@ -1,9 +1,10 @@
 // Registers the loader of the diagram print preview, the showing of the
-// wire-number generator and the wire-label page window.
+// wire-number generator, the wire-label page window and the apply dialog.
 
 #include "app/forms/output/output_windows.h"
 
 #include "app/base/program_state.h"
+#include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
@@ -27,6 +28,14 @@ bool showWireLabelPage(int32_t measurementScale, LabelDocument& page) {
     return true;
 }
 
+// The apply dialog: the starting position it returns unless cancelled.
+std::optional<std::pair<int32_t, int32_t>> showApplyWireNumberLabels() {
+    frmApplyWireNumberLabels window;
+    window.exec();
+    if (window.PRV_Cancel) return std::nullopt;
+    return std::pair{window.PRV_RetStartingColumn, window.PRV_RetStartingRow};
+}
+
 } // namespace output_windows
 
 void RegisterOutputWindows() {
@@ -36,6 +45,7 @@ void RegisterOutputWindows() {
         window.exec();
     };
     shell::Program().seams.WireLabelPageOptions = output_windows::showWireLabelPage;
+    shell::Program().seams.ApplyWireNumberLabels = output_windows::showApplyWireNumberLabels;
 }
 
 } // namespace output

@@ -7,6 +7,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_files.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/made_controls.h"
 #include "app/forms/shell/main_buttons.h"
@@ -173,6 +174,11 @@ void frmMain::createDocumentBars(QWidget* client) {
                                                  QStringLiteral("lblMainDocumentButtonBarColor(%1)").arg(n));
     }
     picWireLabels = named(new QFrame(client), "picWireLabels");
+    Documents->txMainDocument[documents::kWireLabelSheet]->setParent(picWireLabels);
+    // The template's name stands right of the four label buttons.
+    Documents->lblDocumentName->setParent(ssLabelToolbar);
+    Documents->lblDocumentName->setGeometry(TwipsToPixels(1700), TwipsToPixels(90), TwipsToPixels(6000),
+                                            TwipsToPixels(285));
 }
 
 void frmMain::createDiagramArea(QWidget* client) {

@@ -5,6 +5,7 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_files.h"
 #include "app/forms/shell/twips_geometry.h"
 
 #include <QCoreApplication>
@@ -170,4 +171,5 @@ void frmMain::PlaceDocumentControls() {
           Height(verticalRuler));
     const int32_t labelsTop = Bottom(ssDocumentToolbar) - px(1);
     Place(picWireLabels, left, labelsTop, width, statusTop + px(1) - labelsTop);
+    Documents->txMainDocument[documents::kWireLabelSheet]->setGeometry(picWireLabels->rect());
 }

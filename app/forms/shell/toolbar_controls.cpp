@@ -10,6 +10,7 @@
 #include "app/documents/document_toolbar.h"
 #include "app/documents/documents_pending.h"
 #include "app/forms/shell/band_controls.h"
+#include "app/forms/shell/label_toolbar.h"
 #include "app/forms/shell/made_controls.h"
 #include "app/forms/shell/toolbar_icons.h"
 #include "tr10.h"
@@ -225,7 +226,7 @@ void frmMain::createDocumentToolbars() {
         QToolButton* made = pressButton(ssLabelToolbar, QStringLiteral("ribLabelToolbar(%1)").arg(button.index),
                                         left, button.tip, PictureIcon(button.picture));
         connect(made, &QToolButton::clicked, this,
-                [index = button.index] { documents::ribLabelToolbar_Click(index, true); });
+                [index = button.index] { ribLabelToolbar_Click(index, true); });
         ribLabelToolbar[button.index] = made;
         left += kToolbarStep;
     }

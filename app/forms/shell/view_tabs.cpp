@@ -7,6 +7,7 @@
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/view_state.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/label_page.h"
 #include "app/forms/shell/frmMain.h"
 #include "tr10.h"
 
@@ -40,13 +41,14 @@ void ViewTabs::TabToolbar_SelectedChanged(int32_t index) {
     if (caption == kViewCaptions[shell::kWireLabelsView]) buildWireLabelSheet();
 }
 
-// Once per diagram, when the engine holds wire-number labels.
+// While the sheet is stale, when the engine holds wire-number labels and a
+// label template is set (without one the sheet stays the one shown for none).
 void ViewTabs::buildWireLabelSheet() {
-    bool& built = shell::Program().session.WireLabelSheetBuilt;
+    bool& built = shell::Program().session.WireLabelsBuilt;
     if (built || ACCESSWIRENUMBERLABELCOUNTARRAY(-2, 0, nullptr) < 1) return;
     LabelDocument labels{};
-    LabelDocumentFontInfo font{};
     ACCESSLABELDOCUMENT(0, &labels);
-    ACCESSLABELDOCUMENTFONTINFO(0, &font);
+    if (QString::fromLatin1(labels.name, sizeof labels.name).trimmed().isEmpty()) return;
+    LabelDocumentFontInfo font = documents::ReadLabelFont();
     built = documents::BuildWireLabelDocument(labels, font, 1, 1, true) != 0;
 }

@@ -1,4 +1,5 @@
 #include "app/documents/document_controls.h"
+#include "app/documents/label_sheet.h"
 #include "tests/support/widget_application.h"
 
 #include <QLabel>
@@ -18,7 +19,10 @@ TEST(DocumentControls, AreMadeUnderTheirNames) {
     for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(window.findChild<QTextEdit*>(QString("txMainDocument(%1)").arg(kind)), controls.txMainDocument[kind]);
         EXPECT_EQ(controls.txMainDocument[kind]->ViewMode(), 0);
+        EXPECT_EQ(dynamic_cast<LabelSheet*>(controls.txMainDocument[kind]) != nullptr, kind == 1)
+            << "only the Wire Labels document is a label sheet";
     }
+    EXPECT_EQ(window.findChild<QLabel*>("lblDocumentName"), controls.lblDocumentName);
     EXPECT_EQ(window.findChild<QWidget*>("TXRuler1(0)"), controls.TXRuler1[0]);
     EXPECT_EQ(window.findChild<QWidget*>("TXRuler1(1)"), controls.TXRuler1[1]);
     EXPECT_EQ(window.findChild<QWidget*>("TXButtonBar1"), controls.TXButtonBar1);

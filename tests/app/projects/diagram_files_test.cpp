@@ -5,6 +5,9 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_files.h"
+#include "app/documents/label_page_defaults.h"
+#include "app/documents/label_sheet.h"
 #include "app/forms/simulation/simulation_windows.h"
 #include "app/projects/new_diagram.h"
 #include "tests/support/design_input_fixture.h"
@@ -346,21 +349,22 @@ TEST_F(DiagramFilesTest, TheWireLabelSheetIsRebuiltFromItsTemplateOrResetWithout
     std::memset(labels.name, ' ', sizeof labels.name);
     ACCESSLABELDOCUMENT(1, &labels);
     saveAs(file("plain.lad"));
-    std::memcpy(labels.name, "Generic Labels", 14);
-    labels.pageWidth = 12240;
-    labels.pageHeight = 15840;
+    labels = documents::DefaultLabelTemplate();
     labels.leftMargin = 900;
     ACCESSLABELDOCUMENT(1, &labels);
     saveAs(file("labelled.lad"));
 
-    shell::ClearPendingCalls();
+    const documents::LabelSheet& sheet = *documents::LabelSheetOf(documents::kWireLabelSheet);
+    const QLabel& caption = *Program().windows.MainDocuments->lblDocumentName;
     projects::OpenDiagram(file("plain.lad"));
-    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ResetWireLabelsDocument"), 1);
-    shell::ClearPendingCalls();
+    EXPECT_EQ(sheet.ViewMode(), 3) << "the sheet shown without template";
+    EXPECT_TRUE(sheet.toPlainText().endsWith("- A Label Template Has Not Been Selected Yet -"));
+    EXPECT_EQ(caption.text(), "Label Template - No Label Template Specified");
     projects::OpenDiagram(file("labelled.lad"));
-    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "BuildWireLabelDocument(\"Generic Labels\", 1, 1, false)"), 1);
-    EXPECT_EQ(std::ranges::count(shell::PendingCalls(), "ShowLabelTemplateName(\"Generic Labels\")"), 1);
-    EXPECT_EQ(document(1).document()->rootFrame()->frameFormat().leftMargin(), 60);
+    EXPECT_EQ(caption.text(), "Label Template - Generic Labels");
+    EXPECT_EQ(sheet.ViewMode(), documents::kPageLayoutView);
+    EXPECT_EQ(sheet.Frames().size(), 48u) << "one page of empty frames for an empty list";
+    EXPECT_EQ(sheet.SectionPageOf(1).leftMargin, 0) << "the labels stand at page positions of their own";
 }
 
 TEST_F(DiagramFilesTest, AnOlderFileIsUpgradedOnlyWhenTheUserAgreesAndAskedOnce) {

@@ -221,6 +221,10 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         NotePendingCall("PrinterSetupDialog", owner);
         return false;
     };
+    Program().seams.ApplyWireNumberLabels = []() -> std::optional<std::pair<int32_t, int32_t>> {
+        NotePendingCall("ShowApplyWireNumberLabels");
+        return std::nullopt;
+    };
     Program().seams.PickColour = [](int32_t preset, QWidget*) -> std::optional<int32_t> {
         NotePendingCall("PickColour", preset);
         return std::nullopt;
@@ -246,8 +250,8 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {1127, ""}, {1128, ""},
         {1129, ""}, {1132, "DocumentsWindows.ShowFindDialog"},
         {1133, "DocumentsWindows.ShowReplaceDialog"}, {1134, ""},
-        {1135, ""}, {1143, ""}, {1160, "frmMain.ribLabelToolbar.Click(3, 1)"},
-        {1162, "frmMain.ribLabelToolbar.Click(1, 1)"}, {1163, "frmMain.ribLabelToolbar.Click(2, 1)"},
+        {1135, ""}, {1143, ""}, {1160, "ShowApplyWireNumberLabels"},
+        {1162, "DocumentsWindows.ShowPageSetupDialog"}, {1163, ""},
         {1170, ""}, {1171, ""},
         {1172, ""}, {1173, "DocumentsWindows.ShowHyperlinkDialog(\"\", \"\")"},
         {1180, "DocumentsWindows.ShowCharacterDialog"},

@@ -5,6 +5,9 @@
 #include "app/base/pending_calls.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_files.h"
+#include "app/documents/label_sheet.h"
 #include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmNewProject.h"
@@ -305,6 +308,8 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     m_window->ShowMainView(2);
     LabelDocument before{};
     ACCESSLABELDOCUMENT(0, &before);
+    const documents::LabelSheet& sheet = *documents::LabelSheetOf(documents::kWireLabelSheet);
+    const int32_t viewBefore = sheet.ViewMode();
     ClearPendingCalls();
     testing_support::WhileShown<frmWireLabelPageOptions>([] { DocumentFileCommand(10); },
                                                          [](frmWireLabelPageOptions& dialog) {
@@ -314,9 +319,9 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     LabelDocument after{};
     ACCESSLABELDOCUMENT(0, &after);
     EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0) << "a cancelled window changes nothing";
-    EXPECT_FALSE(called("BuildWireLabelDocument"));
+    EXPECT_EQ(sheet.ViewMode(), viewBefore) << "nor builds the sheet";
 
-    Program().session.WireLabelSheetBuilt = true;
+    Program().session.WireLabelsBuilt = true;
     ClearPendingCalls();
     testing_support::WhileShown<frmWireLabelPageOptions>([] { DocumentFileCommand(10); },
                                                          [](frmWireLabelPageOptions& dialog) {
@@ -331,10 +336,14 @@ TEST_F(FileCommandsTest, TheLabelPageSetupTakesTheWindowsValuesAndBuildsTheSheet
     EXPECT_EQ(+stored.pageWidth, 12960);
     EXPECT_EQ(+stored.rightTape, 360);
     EXPECT_EQ(+stored.viewMode, +before.viewMode) << "the engine's view mode is kept";
-    EXPECT_FALSE(Program().session.WireLabelSheetBuilt);
-    EXPECT_TRUE(called("ShowLabelTemplateName(\"Custom\")"));
-    EXPECT_EQ(PendingCalls().back(), "BuildWireLabelDocument(\"Custom\", 1, 1, true)");
-    EXPECT_FALSE(called("ResetWireLabelsDocument"));
+    EXPECT_FALSE(Program().session.WireLabelsBuilt);
+    EXPECT_EQ(Program().windows.MainDocuments->lblDocumentName->text(), "Label Template - Custom");
+    // Built on a white page of the new width without margins, one page of empty frames for an empty list.
+    EXPECT_EQ(sheet.SectionPageOf(1).width, 12960);
+    EXPECT_EQ(sheet.SectionPageOf(1).leftMargin, 0);
+    EXPECT_EQ(sheet.BackColour(), 0xFFFFFF);
+    EXPECT_EQ(sheet.ViewMode(), documents::kPageLayoutView);
+    EXPECT_FALSE(sheet.Frames().empty());
 }
 
 TEST_F(FileCommandsTest, OtherDocumentsUseTheirTextControlsPageSetup) {

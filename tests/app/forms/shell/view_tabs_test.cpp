@@ -3,6 +3,9 @@
 #include "app/base/command_states.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/documents/document_files.h"
+#include "app/documents/label_page_defaults.h"
+#include "app/documents/label_sheet.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
 #include "tests/support/program_window.h"
@@ -41,13 +44,6 @@ protected:
         Program().reset();
     }
 
-    static int builds() {
-        const std::vector<std::string>& calls = PendingCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.starts_with("BuildWireLabelDocument");
-        }));
-    }
-
     std::unique_ptr<frmMain> m_window;
 };
 
@@ -74,24 +70,32 @@ TEST_F(ViewTabsTest, EachTabShowsItsViewAndHidesTheSymbolMenuIcon) {
 }
 
 TEST_F(ViewTabsTest, TheWireLabelSheetIsBuiltOncePerDiagramWhenThereAreLabels) {
+    const documents::LabelSheet& sheet = *documents::LabelSheetOf(documents::kWireLabelSheet);
+    LabelDocument page = documents::DefaultLabelTemplate();
+    ACCESSLABELDOCUMENT(1, &page);
     m_window->TabToolbar->setCurrentIndex(2);
-    EXPECT_EQ(builds(), 0) << "no labels, nothing to build";
+    EXPECT_TRUE(sheet.Frames().empty()) << "no labels, nothing to build";
     WireNumberLabelCount label{};
+    std::memset(label.name, ' ', sizeof label.name);
+    label.name[0] = 'W';
+    label.count = 1;
     ACCESSWIRENUMBERLABELCOUNTARRAY(1, 1, &label);
-    SetPendingAnswer("BuildWireLabelDocument", 0);
+    page.labelWidth = 0;
+    ACCESSLABELDOCUMENT(1, &page);
     m_window->TabToolbar->setCurrentIndex(0);
     m_window->TabToolbar->setCurrentIndex(2);
-    EXPECT_EQ(builds(), 1);
-    EXPECT_FALSE(Program().session.WireLabelSheetBuilt) << "the sheet could not be built";
-    SetPendingAnswer("BuildWireLabelDocument", -1);
+    EXPECT_FALSE(Program().session.WireLabelsBuilt) << "the sheet could not be built";
+    page = documents::DefaultLabelTemplate();
+    ACCESSLABELDOCUMENT(1, &page);
     m_window->TabToolbar->setCurrentIndex(0);
     m_window->TabToolbar->setCurrentIndex(2);
-    EXPECT_EQ(builds(), 2);
-    EXPECT_TRUE(Program().session.WireLabelSheetBuilt);
+    EXPECT_TRUE(Program().session.WireLabelsBuilt);
+    ASSERT_EQ(sheet.Frames().size(), 48u);
+    label.count = 60;
+    ACCESSWIRENUMBERLABELCOUNTARRAY(1, 1, &label);
     m_window->TabToolbar->setCurrentIndex(0);
     m_window->TabToolbar->setCurrentIndex(2);
-    EXPECT_EQ(builds(), 2) << "built already";
-    EXPECT_EQ(std::count(PendingCalls().begin(), PendingCalls().end(), "BuildWireLabelDocument(\"\", 1, 1, true)"), 2);
+    EXPECT_EQ(sheet.Frames().size(), 48u) << "built already";
 }
 
 // The real main window, its tabs chosen with the mouse, over new diagrams made
