@@ -4,6 +4,7 @@
 #include "app/documents/label_sheet.h"
 
 #include "app/base/skins.h"
+#include "app/base/standard_colors.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_pane_window.h"
@@ -18,8 +19,7 @@ namespace documents {
 namespace label_sheet {
 namespace {
 
-constexpr int32_t kFloatingTextView = 3;
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kLargestRgb = 0xFFFFFF;
 const QChar kFormFeed(12);
 
 bool paintSheetPages(QPainter& painter, const DocumentTextControl& control, const QRect& exposed) {
@@ -36,7 +36,7 @@ bool paintSheetPages(QPainter& painter, const DocumentTextControl& control, cons
 bool LabelSheetAcceptsStyle(const LabelTextStyle& style) {
     return !style.fontName.trimmed().isEmpty() && style.size >= 1 && style.size <= 199 && style.alignment >= 0 &&
            style.alignment <= 2 && style.lineSpacing >= 90 && style.lineSpacing <= 200 && style.colour >= 0 &&
-           style.colour <= label_sheet::kWhite;
+           style.colour <= label_sheet::kLargestRgb;
 }
 
 LabelSheet::LabelSheet(QWidget* parent) : DocumentTextControl(parent) {
@@ -54,7 +54,7 @@ void LabelSheet::EmptySheet() {
 }
 
 void LabelSheet::PrepareBlankPage(int32_t width, int32_t height) {
-    SetBackColour(label_sheet::kWhite);
+    SetBackColour(shell::kWhite);
     EmptySheet();
     SetSectionPage(1, SectionPage{width, height, 0, 0, 0, 0, 0});
 }
@@ -109,7 +109,7 @@ void LabelSheet::paintPage(int page, QPainter& painter) const {
     }
 }
 
-bool LabelSheet::showsRenderedPages() const { return ViewMode() != label_sheet::kFloatingTextView; }
+bool LabelSheet::showsRenderedPages() const { return ViewMode() != kFloatingTextView; }
 
 QSize LabelSheet::renderedPagesExtent(int viewWidth) const { return pageViewExtent(*this, parts().zoom, viewWidth); }
 

@@ -3,6 +3,7 @@
 // labels are frame records at their page positions, painted by the page renderer.
 #pragma once
 
+#include "app/base/standard_colors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/label_text.h"
 #include "app/documents/page_source.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace documents {
+
+// The view mode that shows the body alone, without pages.
+inline constexpr int32_t kFloatingTextView = 3;
 
 // Whether the sheet takes a label text style: a font name, a size of 1..199
 // points, alignment 0..2, line spacing 90..200 and an RGB colour.
@@ -57,7 +61,7 @@ protected:
 private:
     std::vector<LabelFrame> m_frames;
     int32_t m_pageCount = 1;
-    int32_t m_backColour = 0xFFFFFF;
+    int32_t m_backColour = shell::kWhite;
     int32_t m_lastFrameError = 0;
 };
 

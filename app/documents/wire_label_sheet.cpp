@@ -18,7 +18,6 @@ namespace wire_label_sheet {
 namespace {
 
 constexpr int32_t kResetBackColour = 0xDCDCDC;  // RGB(220, 220, 220)
-constexpr int32_t kFloatingTextView = 3;
 constexpr int32_t kLetterWidth = 12240;
 constexpr int32_t kLetterHeight = 15840;
 
@@ -53,7 +52,7 @@ void ResetWireLabelsDocument() {
     sheet->SetSectionPage(1, page);
     sheet->SetBackColour(reset::kResetBackColour);
     sheet->SetForeColour(0);
-    sheet->SetViewMode(reset::kFloatingTextView);
+    sheet->SetViewMode(kFloatingTextView);
     sheet->ReplaceContentQuietly(reset::writeResetText);
     QTextCursor start = sheet->textCursor();
     start.movePosition(QTextCursor::Start);
