@@ -343,18 +343,25 @@ TEST_F(StartProgramTest, BothLayersOffGivesTheInformationAndStartUpGoesOn) {
 }
 
 TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
-    for (const char* step : {R"(ShowLabelTemplateName("Generic Labels"))"}) {
-        ReactToPendingCall(step, [] { throw std::runtime_error("boom"); });
-        const size_t before = m_messages.requests().size();
-        EXPECT_THROW(StartProgram(), StartupEnded) << step;
-        const std::vector<std::string> shown = texts();
-        ASSERT_EQ(shown.size(), before + 2) << step;
-        EXPECT_EQ(shown[before], "An unexpected error has occured. Error: boom.");
-        EXPECT_EQ(shown[before + 1], "Unable to continue loading The Trellisande.");
-        EXPECT_EQ(m_messages.requests()[before + 1].style, MB_ICONHAND);
-        EXPECT_EQ(Program().windows.SplashWindow, nullptr) << step << ": the splash is unloaded";
-        reset();
-    }
+    // The first pass of events while the splash shows fails.
+    bool thrown = false;
+    const std::function<void()> moveClock = Program().seams.ProcessEvents;
+    Program().seams.ProcessEvents = [&thrown, moveClock] {
+        const frmSplashScreen* splash = Program().windows.SplashWindow;
+        if (!thrown && splash != nullptr && splash->isVisible()) {
+            thrown = true;
+            throw std::runtime_error("boom");
+        }
+        moveClock();
+    };
+    const size_t before = m_messages.requests().size();
+    EXPECT_THROW(StartProgram(), StartupEnded);
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), before + 2);
+    EXPECT_EQ(shown[before], "An unexpected error has occured. Error: boom.");
+    EXPECT_EQ(shown[before + 1], "Unable to continue loading The Trellisande.");
+    EXPECT_EQ(m_messages.requests()[before + 1].style, MB_ICONHAND);
+    EXPECT_EQ(Program().windows.SplashWindow, nullptr) << "the splash is unloaded";
 }
 
 TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
