@@ -5,10 +5,10 @@
 
 #include "app/projects/project_template_file.h"
 
+#include "tools/common/template_tool.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -76,20 +76,4 @@ void writeTemplate(const json& entry, const std::string& folder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_project_templates <project_templates.json> <output folder>\n");
-        return 2;
-    }
-    try {
-        std::ifstream in(argv[1]);
-        if (!in) throw failure(std::string("cannot read ") + argv[1]);
-        const json source = json::parse(in);
-        if (!source.contains("templates") || !source["templates"].is_array()) throw failure("no \"templates\" list");
-        for (const json& entry : source["templates"]) writeTemplate(entry, argv[2]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "make_project_templates: %s\n", error.what());
-        return 1;
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return tools::RunTemplateTool(argc, argv, "make_project_templates", writeTemplate); }
