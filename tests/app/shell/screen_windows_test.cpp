@@ -64,16 +64,21 @@ TEST_F(ScreenWindowsTest, TheWindowsTheMenusOpenShowTheirTextsWhole) {
         // The wizard first asks whether to start a new project.
         m_messages.answerNext(platform::user::IDYES);
         bool shown = false;
-        QTimer::singleShot(kStepMilliseconds, [&] {
+        // Looked for until the window is up: a busy machine shows it late.
+        QTimer watch;
+        watch.setInterval(kStepMilliseconds);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* window = QApplication::activeModalWidget();
-            if (window == nullptr) return;
+            if (window == nullptr || shown) return;
             shown = true;
+            watch.stop();
             row.showPages(*window, [window] {
                 QApplication::processEvents();
                 for (const QString& cut : testing_support::CutControlTexts(window)) ADD_FAILURE() << cut.toStdString();
             });
             qobject_cast<QDialog*>(window)->reject();
         });
+        watch.start();
         shell::Execute(CommandItem{row.command, "", {}});
         EXPECT_TRUE(shown) << "the command opened no window";
     }
