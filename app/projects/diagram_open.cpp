@@ -19,6 +19,7 @@
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
 #include "app/projects/autosave.h"
+#include "app/output/label_page_styles.h"
 #include "app/projects/diagram_file_window.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
@@ -28,7 +29,6 @@
 #include "app/simulation/panel_button_display.h"
 #include "app/simulation/volume_controls.h"
 #include "platform/kernel/clock.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <QApplication>
@@ -150,7 +150,7 @@ void rebuildWireLabelSheet() {
     LabelDocument labels{};
     ACCESSLABELDOCUMENT(0, &labels);
     LabelDocumentFontInfo font = documents::ReadLabelFont();
-    const QString name = platform::text::fromCp1252(std::string_view(labels.name, sizeof labels.name)).trimmed();
+    const QString name = output::LabelPageName(labels);
     documents::ShowLabelTemplateName(name);
     if (name.isEmpty()) {
         documents::ResetWireLabelsDocument();

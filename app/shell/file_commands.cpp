@@ -22,6 +22,7 @@
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
+#include "app/output/label_page_styles.h"
 #include "app/output/label_page_window.h"
 #include "app/output/output_pending.h"
 #include "app/output/print_diagram.h"
@@ -31,14 +32,12 @@
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"
 #include "app/shell/document_actions.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <QApplication>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace shell {
 namespace {
@@ -84,22 +83,12 @@ void closeMainWindow() {
     if (QWidget* window = mainForm()) window->close();
 }
 
-QString labelName(const LabelDocument& page) {
-    return platform::text::fromCp1252(std::string_view(page.name, sizeof page.name)).trimmed();
-}
-
-void setLabelName(LabelDocument& page, const QString& name) {
-    const std::string bytes = platform::text::toCp1252(name);
-    std::memset(page.name, ' ', sizeof page.name);
-    std::memcpy(page.name, bytes.data(), std::min(bytes.size(), sizeof page.name));
-}
-
 // The name and the fifteen values of the page window; the view mode stays the record's.
 void takeLabelPage(LabelDocument& record, const LabelDocument& chosen) {
     const int32_t viewMode = record.viewMode;
     record = chosen;
     record.viewMode = viewMode;
-    setLabelName(record, labelName(chosen));
+    output::SetLabelPageName(record, output::LabelPageName(chosen));
 }
 
 void setUpWireLabelPage() {
@@ -113,7 +102,7 @@ void setUpWireLabelPage() {
     Program().session.WireLabelsBuilt = false;
     takeLabelPage(record, chosen);
     ACCESSLABELDOCUMENT(1, &record);
-    const QString name = labelName(record);
+    const QString name = output::LabelPageName(record);
     UpdateDocumentMenuCommands(documents::kWireLabelSheet);
     documents::ShowLabelTemplateName(name);
     UpdateLabelToolbarCommands();

@@ -8,7 +8,6 @@
 #include "platform/text/cp1252.h"
 
 #include <string>
-#include <string_view>
 
 namespace simulation {
 namespace channel_sounds {
@@ -23,7 +22,7 @@ SoundEffectChannel templateChannel(int32_t channel) {
 }
 
 QString offerCaption(int32_t channel, const SoundLibraryRecordHeader& header) {
-    return QStringLiteral("Channel #%1: ").arg(channel - 2) + TrimmedSoundName(header.soundName);
+    return QStringLiteral("Channel #%1: ").arg(channel - 2) + PaddedFieldText(header.soundName);
 }
 
 } // namespace channel_sounds
@@ -45,14 +44,6 @@ std::optional<SoundLibraryRecordHeader> ReadChannelHeader(const SoundEffectChann
     return header;
 }
 
-// Blanks or zero bytes (a template's never-set field) pad the name.
-QString TrimmedSoundName(const char (&field)[52]) {
-    const std::string_view padding(" \0", 2);
-    const std::string_view name(field, sizeof field);
-    const size_t first = name.find_first_not_of(padding);
-    if (first == std::string_view::npos) return {};
-    return platform::text::fromCp1252(name.substr(first, name.find_last_not_of(padding) + 1 - first));
-}
 
 std::vector<SoundChannelOffer> ChannelsSuitingClassType(int32_t classType) {
     const int32_t wanted =

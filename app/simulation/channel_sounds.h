@@ -24,8 +24,6 @@ SoundEffectChannel ReadSoundChannel(int32_t setupType, int32_t channel);
 // The header of the record the channel names; nothing when it holds no sound
 // or its library cannot give the header.
 std::optional<SoundLibraryRecordHeader> ReadChannelHeader(const SoundEffectChannel& record);
-// A blank-padded sound name of a record or header, trimmed.
-QString TrimmedSoundName(const char (&field)[52]);
 
 // A diagram channel whose sound suits a symbol, as the sound choice lists it.
 struct SoundChannelOffer {

@@ -8,7 +8,6 @@
 #include "app/editing/edit_step.h"
 #include "app/simulation/sound_effects.h"
 #include "app/simulation/sound_library_list.h"
-#include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 #include "tr10se.h"
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 namespace simulation {
 namespace sound_channel_setup {
@@ -25,11 +23,6 @@ constexpr int32_t kFullVolume = 100;
 constexpr int32_t kFirstHeader = 1;
 
 // A header field without its padding.
-template <size_t N>
-QString headerText(const char (&field)[N]) {
-    return platform::text::fromCp1252(platform::text::trimBlanks(std::string_view(field, N)));
-}
-
 // The header of a record of the library file the channel names; blank when
 // the name is not one of the folder's files or the record cannot be read.
 SoundLibraryRecordHeader recordHeader(const QString& libraryFileName, int32_t record) {
@@ -60,7 +53,7 @@ void setLibraryName(SoundEffectChannel& record, const QString& libraryName) {
 }
 
 QString chosenClassTypes(const ChosenSound& chosen) {
-    return headerText(recordHeader(chosen.libraryName + kSoundLibraryExtension, chosen.record).classTypes);
+    return PaddedFieldText(recordHeader(chosen.libraryName + kSoundLibraryExtension, chosen.record).classTypes);
 }
 
 int32_t diagramRungs() { return GETUBLADINDEX(1); }
@@ -79,7 +72,7 @@ bool confirmTypeChange() {
 bool releaseSymbols(int32_t channel, const SoundEffectChannel& present, const ChosenSound& chosen) {
     if (present.recordNumber <= 0) return true;
     const SoundLibraryRecordHeader header = recordHeader(ChannelLibraryName(present), present.recordNumber);
-    if (SameClassTypeLists(headerText(header.classTypes), chosenClassTypes(chosen))) return true;
+    if (SameClassTypeLists(PaddedFieldText(header.classTypes), chosenClassTypes(chosen))) return true;
     if (GETTOTALSYMBOLSUSINGSOUNDEFFECTCHANNEL(diagramRungs(), diagramColumns(), channel) <= 0) return true;
     if (!confirmTypeChange()) return false;
     CLEARSOUNDEFFECTSINSYMBOLSUSINGCHANNEL(diagramRungs(), diagramColumns(), channel);
@@ -107,7 +100,7 @@ SoundChannelRow ReadSoundChannelRow(int32_t setupType, int32_t channel) {
     SoundChannelRow row{ChannelRole(channel).name, kNoSound, kNoSound};
     if (!isSet(setupType, record)) return row;
     const QString library = ChannelLibraryName(record);
-    const QString sound = headerText(recordHeader(library, record.recordNumber).soundName);
+    const QString sound = PaddedFieldText(recordHeader(library, record.recordNumber).soundName);
     const QString name = library.left(library.size() - static_cast<int>(std::strlen(kSoundLibraryExtension)));
     if (!name.isEmpty() && !sound.isEmpty()) {
         row.libraryName = name;

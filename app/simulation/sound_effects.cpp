@@ -201,9 +201,11 @@ bool HoldsSound(const SoundEffectChannel& channel) {
     return channel.recordNumber > 0 && !library.empty();
 }
 
-QString ChannelLibraryName(const SoundEffectChannel& channel) {
-    return platform::text::fromCp1252(effects_detail::fieldText(channel.libraryName, sizeof channel.libraryName));
+QString PaddedFieldText(const char* field, size_t width) {
+    return platform::text::fromCp1252(effects_detail::fieldText(field, width));
 }
+
+QString ChannelLibraryName(const SoundEffectChannel& channel) { return PaddedFieldText(channel.libraryName); }
 
 std::optional<QString> LibraryFilePath(const QString& libraryFileName) {
     const std::string library = platform::text::toCp1252(libraryFileName.trimmed());

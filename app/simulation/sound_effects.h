@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,13 @@ SoundChannelRole ChannelRole(int32_t channel);
 
 // A channel holds a sound when it names a record above 0 of a library.
 bool HoldsSound(const SoundEffectChannel& channel);
+// A blank- or zero-padded text field of a channel record or a record header
+// (a template's never-set field holds zero bytes), without its padding.
+QString PaddedFieldText(const char* field, size_t width);
+template <size_t N>
+QString PaddedFieldText(const char (&field)[N]) {
+    return PaddedFieldText(field, N);
+}
 // The library file a channel names, without its padding.
 QString ChannelLibraryName(const SoundEffectChannel& channel);
 // The path of a library file in the sound-effect library folder, spelled as

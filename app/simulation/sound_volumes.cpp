@@ -16,9 +16,9 @@ namespace sound_volumes {
 
 QString description(const SoundEffectChannel& record) {
     if (!HoldsSound(record)) return {};
-    if (record.state != 0) return TrimmedSoundName(record.soundName);
+    if (record.state != 0) return PaddedFieldText(record.soundName);
     const std::optional<SoundLibraryRecordHeader> header = ReadChannelHeader(record);
-    return header ? TrimmedSoundName(header->soundName) : QString();
+    return header ? PaddedFieldText(header->soundName) : QString();
 }
 
 // The diagram holds the channels, so its undo snapshots would bring old

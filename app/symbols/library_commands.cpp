@@ -8,7 +8,6 @@
 #include "app/base/events.h"
 #include "app/base/file_browser.h"
 #include "app/base/file_helpers.h"
-#include "app/base/file_io.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -18,6 +17,7 @@
 #include "app/symbols/symbol_editor_entry.h"
 #include "app/symbols/symbols_window_port.h"
 #include "platform/kernel/files.h"
+#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 #include <QFileInfo>
@@ -48,11 +48,8 @@ QString trashFileName() { return QString(shell::kTrashLibraryFileName) + shell::
 // The trash file of the library folder, whatever the case of its name; its
 // own name when there is none yet.
 QString trashPath() {
-    const QString folder = librarySlot().folder;
-    for (const QString& name : shell::folderEntriesMatching(folder, "*.slb", false)) {
-        if (name.compare(trashFileName(), Qt::CaseInsensitive) == 0) return shell::CombinePath(folder, name);
-    }
-    return shell::CombinePath(folder, trashFileName());
+    const QString path = shell::CombinePath(librarySlot().folder, trashFileName());
+    return platform::text::fromCp1252(platform::kernel::pathAsOnDisk(platform::text::toCp1252(path)));
 }
 
 // Builds the trash library at its path anew, empty.
