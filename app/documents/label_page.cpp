@@ -5,6 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/arrays.h"
+#include "app/documents/label_page_defaults.h"
 
 #include <QString>
 #include <array>
@@ -219,6 +220,12 @@ LabelDocumentFontInfo ReadLabelFont() {
     LabelDocumentFontInfo font{};
     ACCESSLABELDOCUMENTFONTINFO(0, &font);
     return ValidateLabelFont(font) ? font : DefaultLabelFont();
+}
+
+LabelDocument ReadLabelPage(int32_t measurementScale) {
+    LabelDocument page{};
+    ACCESSLABELDOCUMENT(0, &page);
+    return ValidateLabelPage(measurementScale, page, false) == 1 ? page : DefaultLabelTemplate();
 }
 
 } // namespace documents

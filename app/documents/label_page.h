@@ -51,5 +51,8 @@ LabelDocumentFontInfo DefaultLabelFont();
 
 // The engine's label font, or the default font when the stored one fails its check.
 LabelDocumentFontInfo ReadLabelFont();
+// The engine's label page, or "Generic Labels" when the stored one fails its
+// check in the measurement scale.
+LabelDocument ReadLabelPage(int32_t measurementScale);
 
 } // namespace documents

@@ -4,18 +4,13 @@
 #include "app/output/wire_label_setup.h"
 
 #include "app/documents/label_page.h"
-#include "app/documents/label_page_defaults.h"
 
 namespace output {
 
 WireLabelPageSetup ReadWireLabelPageSetup(int32_t measurementScale) {
     WireLabelPageSetup setup;
-    ACCESSLABELDOCUMENT(0, &setup.page);
-    if (documents::ValidateLabelPage(measurementScale, setup.page, false) < 1) {
-        setup.page = documents::DefaultLabelTemplate();
-    }
-    ACCESSLABELDOCUMENTFONTINFO(0, &setup.font);
-    if (!documents::ValidateLabelFont(setup.font)) setup.font = documents::DefaultLabelFont();
+    setup.page = documents::ReadLabelPage(measurementScale);
+    setup.font = documents::ReadLabelFont();
     documents::CountLabelsOnPage(setup.page, setup.labelsPerRow, setup.rowsPerPage);
     return setup;
 }

@@ -92,11 +92,9 @@ void takeLabelPage(LabelDocument& record, const LabelDocument& chosen) {
 }
 
 void setUpWireLabelPage() {
-    LabelDocument record{};
-    ACCESSLABELDOCUMENT(0, &record);
-    LabelDocumentFontInfo font = documents::ReadLabelFont();
     const int32_t scale = Program().Settings.measurementScale;
-    if (documents::ValidateLabelPage(scale, record, false) <= 0) record = documents::DefaultLabelTemplate();
+    LabelDocument record = documents::ReadLabelPage(scale);
+    LabelDocumentFontInfo font = documents::ReadLabelFont();
     LabelDocument chosen = record;
     if (!output::ShowWireLabelPageOptions(scale, chosen)) return;
     Program().session.WireLabelsBuilt = false;
