@@ -58,7 +58,8 @@ void CompactRecentFiles();
 // "&n " and the path shortened to 180 pixels of 8-point Arial, in capitals.
 QString RecentFileCaption(int32_t number, const QString& path);
 
-// The title panel: the name, or "<No Title>" with its tip when it is blank.
+// The title panel: the name's title (shell::DiagramTitle), cut to fit, or
+// "<No Title>" with its tip when it is blank.
 void UpdateDiagramTitle(const QString& name);
 void FitCaptionToPanel(QLabel& panel, const QString& text);
 // Both engine modified flags cleared: the diagram's and the autosave's.

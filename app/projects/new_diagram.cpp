@@ -6,6 +6,7 @@
 #include "app/base/command_states.h"
 #include "app/base/design_input.h"
 #include "app/base/diagram_spacing.h"
+#include "app/base/diagram_title.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -276,7 +277,7 @@ void NewDiagram(bool askToSave, bool redraw) {
     documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kStartHelp, 0, 0, 0, 0));
     program.session.LoadedDiagramVersion = kDiagramFileVersion;
     if (windows != nullptr) windows->refillWireStyles();
-    InitializeDiagram(program.CurrentProjectTemplate, QStringLiteral("<No Title>"), false);
+    InitializeDiagram(program.CurrentProjectTemplate, QString(shell::kNoDiagramTitle), false);
     if (windows != nullptr) windows->setStaticControlPositions();
     program.flags.PaintSuspended = false;
     if (redraw) shell::RedrawDiagram();

@@ -3,6 +3,7 @@
 // save or a new diagram clears.
 
 #include "app/base/command_bar.h"
+#include "app/base/diagram_title.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/shorten_path.h"
@@ -25,7 +26,6 @@ constexpr int32_t kFirstDocumentFileCommand = 1106;
 // 180 pixels of 8-point Arial at 96 dots per inch.
 constexpr int32_t kCaptionWidth = 180;
 constexpr int32_t kCaptionFontPixels = 11;
-constexpr QLatin1StringView kNoTitle("<No Title>");
 
 std::array<QString, 4>& recentFiles() { return Program().Settings.recentDiagrams; }
 
@@ -98,9 +98,9 @@ void UpdateDiagramTitle(const QString& name) {
     DiagramFileWindow* window = FileWindow();
     QLabel* panel = window != nullptr ? window->TitlePanel() : nullptr;
     if (panel == nullptr) return;
-    const QString title = name.trimmed().isEmpty() ? QString(kNoTitle) : name;
-    if (title == kNoTitle) {
-        panel->setText(kNoTitle);
+    const QString title = shell::DiagramTitle(name);
+    if (title == shell::kNoDiagramTitle) {
+        panel->setText(title);
         panel->setToolTip("File has not been saved yet.");
         return;
     }

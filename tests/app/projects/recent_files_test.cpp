@@ -1,4 +1,6 @@
 #include "app/base/command_bar.h"
+#include "app/base/diagram_title.h"
+#include "app/base/global_tables.h"
 #include "app/base/program_state.h"
 #include "app/base/shorten_path.h"
 #include "app/projects/diagram_files.h"
@@ -94,6 +96,23 @@ TEST_F(RecentFilesTest, TheTitleShowsTheNameOrNoTitleAndAHeadWhereItIsTooLong) {
     EXPECT_TRUE(panel.text().endsWith("...")) << panel.text().toStdString();
     EXPECT_TRUE(name.startsWith(panel.text().chopped(3))) << panel.text().toStdString();
     EXPECT_LE(panel.fontMetrics().horizontalAdvance(panel.text()), panel.contentsRect().width());
+}
+
+// The panel may cut the name; the reports print it whole, trimmed, from the diagram slot.
+TEST_F(RecentFilesTest, TheReportsTakeTheSlotsWholeTrimmedNameThatThePanelCuts) {
+    QLabel& panel = *static_cast<QLabel*>(m_window->pnlToolBar[3]);
+    panel.resize(80, panel.height());
+    QString& slotName = Program().tables.RecentFileSlot[shell::kDiagramFiles].name;
+    slotName = "  Conveyor Line Three Interlocks.lad ";
+    projects::UpdateDiagramTitle(slotName);
+    EXPECT_TRUE(panel.text().endsWith("...")) << panel.text().toStdString();
+    EXPECT_EQ(shell::DiagramTitleForReports(), "Conveyor Line Three Interlocks.lad");
+    EXPECT_EQ(panel.toolTip(), shell::DiagramTitleForReports());
+
+    slotName = "   ";
+    projects::UpdateDiagramTitle(slotName);
+    EXPECT_EQ(shell::DiagramTitleForReports(), "<No Title>");
+    EXPECT_EQ(panel.text(), shell::DiagramTitleForReports());
 }
 
 } // namespace
