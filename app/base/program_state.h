@@ -265,15 +265,6 @@ struct ProgramSeams {
 struct PendingWindowAnswers {
     // The download wizard's results: the upgrade program's path and its type.
     std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
-    // The header and footer window's results: cancelled, the header and footer
-    // distances in inches and whether the first page has its own.
-    struct HeaderFooterResults {
-        bool cancel = true;
-        double headerValue = 0;
-        double footerValue = 0;
-        bool firstPageDifferent = false;
-    };
-    std::optional<HeaderFooterResults> HeaderFooter;
 };
 
 // What the document panes keep: the error number the last document control reported.

@@ -9,11 +9,13 @@
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_pending.h"
+#include "app/documents/documents_window_port.h"
 #include "app/documents/header_footer_editing.h"
 #include "app/documents/hyperlinks.h"
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace documents {
 namespace toolbar_buttons {
@@ -78,23 +80,31 @@ int32_t partForSet(int32_t part, bool firstPageDifferent) {
     return HeaderFooterPartAfter(firstPageDifferent ? 17 : 18, part);
 }
 
-int32_t twipsOfInches(double inches) { return static_cast<int32_t>(std::lround(inches * kTwipsPerInch)); }
+int32_t twipsOfInches(float inches) {
+    return static_cast<int32_t>(std::lround(static_cast<double>(inches) * kTwipsPerInch));
+}
+
+// The header and footer window's answer for the control; a cancel while no window is registered.
+HeaderFooterChoice askHeaderFooter(DocumentTextControl& control, int32_t set) {
+    const std::shared_ptr<DocumentsWindowPort> port = shell::Program().windows.DocumentsWindows;
+    if (!port) return {};
+    return port->ShowHeaderFooterDialog(control, shell::Program().Settings.measurementScale,
+                                        control.HeaderFooterDistance(kHeaderPart),
+                                        control.HeaderFooterDistance(kFooterPart), set);
+}
 
 // Button 15: the header and footer window; after a cancel, header and footer editing stays left.
 void editHeaderFooterProperties(DocumentTextControl& control) {
     int32_t part = control.ActivePart();
     const int32_t set = control.HeaderFooterFlags();
     control.SetActivePart(kLeaveHeaderFooterPart);
-    frmHeaderFooter dialog;
-    dialog.Setup(shell::Program().Settings.measurementScale, control.HeaderFooterDistance(kHeaderPart),
-                 control.HeaderFooterDistance(kFooterPart), set);
-    dialog.Show();
-    if (dialog.PRV_Cancel) return;
-    control.SetHeaderFooterDistance(kHeaderPart, twipsOfInches(dialog.PRV_HeaderValue));
-    control.SetHeaderFooterDistance(kFooterPart, twipsOfInches(dialog.PRV_FooterValue));
-    const int32_t newSet = dialog.PRV_FirstPageDifferent ? kAllHeaderFooterParts : kHeadersAndFootersFlags;
+    const HeaderFooterChoice choice = askHeaderFooter(control, set);
+    if (choice.cancel) return;
+    control.SetHeaderFooterDistance(kHeaderPart, twipsOfInches(choice.headerInches));
+    control.SetHeaderFooterDistance(kFooterPart, twipsOfInches(choice.footerInches));
+    const int32_t newSet = choice.firstPageDifferent ? kAllHeaderFooterParts : kHeadersAndFootersFlags;
     control.SetHeaderFooterFlags(newSet);
-    const int32_t moved = newSet != set ? partForSet(part, dialog.PRV_FirstPageDifferent) : 0;
+    const int32_t moved = newSet != set ? partForSet(part, choice.firstPageDifferent) : 0;
     control.SetActivePart(moved != 0 ? moved : part);
     shell::UpdateDocumentFormatCommands(shownKind(), false);
 }

@@ -18,21 +18,4 @@ namespace documents {
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ShowDocumentPrintPreview(int32_t documentKind);
 
-// The header and footer window. Pending: Setup and Show note their calls;
-// Show gives the results a test set (the program's pending window answers),
-// else a cancel.
-class frmHeaderFooter {
-public:
-    // The unit 0 inches or 1 millimetres, the distances in twips and the header and footer set.
-    void Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance, int32_t headerFooterSet);
-    // Shown modally.
-    void Show();
-
-    bool PRV_Cancel = true;
-    // Inches.
-    double PRV_HeaderValue = 0;
-    double PRV_FooterValue = 0;
-    bool PRV_FirstPageDifferent = false;
-};
-
 } // namespace documents

@@ -19,6 +19,15 @@ struct HyperlinkChoice {
     QString targetPath;
 };
 
+// The header and footer window's answer: cancelled, or both distances in
+// inches and whether the first page has a header and footer of its own.
+struct HeaderFooterChoice {
+    bool cancel = true;
+    float headerInches = 0;
+    float footerInches = 0;
+    bool firstPageDifferent = false;
+};
+
 class DocumentsWindowPort {
 public:
     virtual ~DocumentsWindowPort() = default;
@@ -40,6 +49,12 @@ public:
     // The hyperlink window for the texts, a new link's when both are empty.
     virtual HyperlinkChoice ShowHyperlinkDialog(DocumentTextControl& control, const QString& displayText,
                                                 const QString& targetPath) = 0;
+    // The header and footer window over the control, for the distances in
+    // twips shown in the unit (1 millimetres, else inches) and the control's
+    // header and footer set.
+    virtual HeaderFooterChoice ShowHeaderFooterDialog(DocumentTextControl& control, int32_t measurementUnit,
+                                                      int32_t headerTwips, int32_t footerTwips,
+                                                      int32_t headerFooterSet) = 0;
 };
 
 } // namespace documents

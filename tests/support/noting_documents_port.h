@@ -25,6 +25,11 @@ public:
         shell::NotePendingCall("DocumentsWindows.ShowHyperlinkDialog", text, path);
         return {};
     }
+    documents::HeaderFooterChoice ShowHeaderFooterDialog(Control&, int32_t unit, int32_t header, int32_t footer,
+                                                         int32_t set) override {
+        shell::NotePendingCall("DocumentsWindows.ShowHeaderFooterDialog", unit, header, footer, set);
+        return {};
+    }
 };
 
 } // namespace testing_support

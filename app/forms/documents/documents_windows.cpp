@@ -16,6 +16,7 @@
 #include "app/forms/documents/frmDocumentStyles.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmDocumentTabs.h"
+#include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
 
 #include <memory>
@@ -106,6 +107,15 @@ HyperlinkChoice DocumentsWindows::ShowHyperlinkDialog(DocumentTextControl& contr
     dialog.Setup(displayText, targetPath);
     showOver(control, dialog);
     return {dialog.PRV_RetButtonIndex, dialog.PRV_RetDesc, dialog.PRV_RetPath};
+}
+
+HeaderFooterChoice DocumentsWindows::ShowHeaderFooterDialog(DocumentTextControl& control, int32_t measurementUnit,
+                                                            int32_t headerTwips, int32_t footerTwips,
+                                                            int32_t headerFooterSet) {
+    frmHeaderFooter dialog;
+    dialog.Setup(measurementUnit, headerTwips, footerTwips, headerFooterSet);
+    showOver(control, dialog);
+    return {dialog.PRV_Cancel, dialog.PRV_HeaderValue, dialog.PRV_FooterValue, dialog.PRV_FirstPageDifferent != 0};
 }
 
 void RegisterDocumentsWindows() {

@@ -24,6 +24,9 @@ public:
     void ShowTableDialog(DocumentTextControl& control) override;
     HyperlinkChoice ShowHyperlinkDialog(DocumentTextControl& control, const QString& displayText,
                                         const QString& targetPath) override;
+    HeaderFooterChoice ShowHeaderFooterDialog(DocumentTextControl& control, int32_t measurementUnit,
+                                              int32_t headerTwips, int32_t footerTwips,
+                                              int32_t headerFooterSet) override;
 };
 
 // Makes these windows the documents subsystem's window port; start-up calls it.

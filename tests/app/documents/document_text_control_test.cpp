@@ -39,6 +39,10 @@ public:
         note("hyperlink", c);
         return {};
     }
+    HeaderFooterChoice ShowHeaderFooterDialog(DocumentTextControl& c, int32_t, int32_t, int32_t, int32_t) override {
+        note("header and footer", c);
+        return {};
+    }
 };
 
 TEST_F(TextControlTest, DialogsOpenThroughTheRegisteredPortOnly) {

@@ -5,6 +5,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/forms/documents/documents_windows.h"
 #include "app/forms/documents/frmDownloadWizard.h"
+#include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/editing/frmColorPalette.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
@@ -307,6 +308,10 @@ std::vector<WindowCase> windowCases() {
         {"frmDownloadWizard",
          [](T&, const T::Check& check) {
              T::showNew<frmDownloadWizard>([](frmDownloadWizard&) {}, check);
+         }},
+        {"frmHeaderFooter",
+         [](T&, const T::Check& check) {
+             T::showNew<frmHeaderFooter>([](frmHeaderFooter& window) { window.Setup(1, 720, 720, 15); }, check);
          }},
         {"frmMainDocumentTableDialog",
          [](T&, const T::Check& check) {

@@ -12,6 +12,7 @@
 #include "app/documents/document_edit_command.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/new_diagram_documents.h"
+#include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
@@ -26,6 +27,7 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
@@ -40,6 +42,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,14 +124,13 @@ protected:
     }
 
     // Button 15 pressed while the header of a document with header and footer
-    // (set 5) is edited, the window giving the results.
-    void headerFooterWindowFromTheHeader(const shell::PendingWindowAnswers::HeaderFooterResults& results) {
+    // (set 5) is edited, the action answering the window.
+    void headerFooterWindowFromTheHeader(const std::function<void(frmHeaderFooter&)>& answer) {
         pageLayout();
         document().SetHeaderFooterFlags(documents::kHeadersAndFootersFlags);
         document().SetActivePart(documents::kHeaderPart);
         button(15).setEnabled(true);
-        Program().pendingWindows.HeaderFooter = results;
-        documents::ribDocumentToolbar_Click(15, 1);
+        testing_support::WhileShown<frmHeaderFooter>([] { documents::ribDocumentToolbar_Click(15, 1); }, answer);
     }
 
     std::optional<testing_support::ContextMenuRecorder> m_menus;
@@ -274,26 +276,31 @@ TEST_F(DocumentPanesTest, ADisabledButtonOrAReleaseDoesNothing) {
 TEST_F(DocumentPanesTest, TheHeaderFooterWindowSetsDistancesAndTheFirstPageUnlessCancelled) {
     struct Case {
         const char* name;
-        shell::PendingWindowAnswers::HeaderFooterResults results;
+        int32_t button;
         int32_t part;
         int32_t headerDistance;
         int32_t footerDistance;
         int32_t set;
     };
     const Case cases[] = {
-        {"confirmed", {false, 0.5, 0.75, true}, documents::kFirstPageHeaderPart, 720, 1080, 15},
-        {"cancelled", {true, 0.5, 0.75, true}, documents::kMainTextPart, 720, 720, 5},
+        {"confirmed", 0, documents::kFirstPageHeaderPart, 720, 1080, 15},
+        {"cancelled", 1, documents::kMainTextPart, 720, 720, 5},
     };
     for (const Case& c : cases) {
         document().SetHeaderFooterDistance(documents::kHeaderPart, 720);
         document().SetHeaderFooterDistance(documents::kFooterPart, 720);
-        shell::ClearPendingCalls();
-        headerFooterWindowFromTheHeader(c.results);
+        headerFooterWindowFromTheHeader([&c](frmHeaderFooter& window) {
+            EXPECT_EQ(window.txtMargin[0]->text(), "0.5") << c.name;
+            EXPECT_EQ(window.txtMargin[1]->text(), "0.5") << c.name;
+            EXPECT_FALSE(window.Check1->isChecked()) << c.name;
+            window.txtMargin[1]->setText("0.75");
+            window.Check1->setChecked(true);
+            window.Command1[static_cast<size_t>(c.button)]->click();
+        });
         EXPECT_EQ(document().ActivePart(), c.part) << c.name;
         EXPECT_EQ(document().HeaderFooterDistance(documents::kHeaderPart), c.headerDistance) << c.name;
         EXPECT_EQ(document().HeaderFooterDistance(documents::kFooterPart), c.footerDistance) << c.name;
         EXPECT_EQ(document().HeaderFooterFlags(), c.set) << c.name;
-        EXPECT_EQ(shell::PendingCalls().front(), "frmHeaderFooter.Setup(0, 720, 720, 5)") << c.name;
     }
 }
 
