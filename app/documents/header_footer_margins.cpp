@@ -16,7 +16,6 @@ constexpr float kTwipsPerInch = 1440.0F;
 constexpr float kMostInches = 4.0F;
 constexpr double kMostTypedInches = 99.99;
 constexpr double kMostTypedMillimetres = 9999;
-constexpr QChar kBackspace(8);
 constexpr QChar kDecimalPoint('.');
 
 double numberOf(const QString& text) { return platform::text::leadingNumber(text.toStdString()).value_or(0.0); }
@@ -44,7 +43,7 @@ QString MarginText(int32_t twips, bool millimetres) {
 
 bool FilterMarginKey(QChar key, const MarginBox& box, bool millimetres) {
     using namespace header_footer_margins;
-    if (key == kBackspace) return true;
+    if (key == kBackspaceKey) return true;
     const QString rest = withoutSelection(box);
     if (rest.size() >= MarginBoxLength(millimetres)) return false;
     if (key == kDecimalPoint) return !millimetres && !rest.contains(kDecimalPoint);

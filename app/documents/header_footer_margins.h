@@ -10,6 +10,8 @@ namespace documents {
 
 // The measurement unit that shows distances in millimetres; any other shows inches.
 inline constexpr int32_t kMillimetreUnit = 1;
+// The character the backspace key types.
+inline constexpr QChar kBackspaceKey(8);
 
 // The most characters a box takes by typing: 3 in millimetres, 4 in inches.
 int32_t MarginBoxLength(bool millimetres);

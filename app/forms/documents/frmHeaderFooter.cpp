@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/header_footer_margins.h"
 
 #include <QCheckBox>
@@ -32,8 +33,6 @@ constexpr int32_t kButtonWidth = 1215;
 constexpr int32_t kButtonHeight = 375;
 constexpr int32_t kButtonGap = 450;
 constexpr int32_t kButtonsAboveBottom = 300;
-constexpr int32_t kFirstPageHeaderFlag = 2;
-constexpr QChar kBackspace(8);
 
 enum Button : int32_t { kOk = 0, kCancel = 1 };
 
@@ -45,11 +44,19 @@ constexpr char kCheckCaption[] = "Create a special header and footer on the firs
 frmHeaderFooter::frmHeaderFooter(QWidget* parent)
     : FormDialog("frmHeaderFooter", "Header And Footer", header_footer_form::kWidthTwips,
                  header_footer_form::kHeightTwips) {
-    using namespace header_footer_form;
     setParent(parent, windowFlags());
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::StyledPanel);
+    makeDistanceBoxes();
+    makeCheckBox();
+    makeButtons();
+    FinishLoad();
+}
+
+// "Distance From Edges" with a caption, a box and a unit for the header and for the footer.
+void frmHeaderFooter::makeDistanceBoxes() {
+    using namespace header_footer_form;
     Frame2 = new QGroupBox("Distance From Edges", Frame1);
     Frame2->setObjectName("Frame2");
     Frame2->resize(shell::TwipsToPixels(kInnerFrameWidth), shell::TwipsToPixels(kInnerFrameHeight));
@@ -58,12 +65,18 @@ frmHeaderFooter::frmHeaderFooter(QWidget* parent)
         const auto top = static_cast<int32_t>(420 + 480 * row);
         const QString index = QString::number(row);
         lblMargin[row] = MakeLabel("lblMargin_" + index, captions[row], TwipsRect(240, top, 3000, 255), Frame2);
-        txtMargin[row] = MakeTextBox("txtMargin_" + index, 4, TwipsRect(3360, top - 45, 840, 315), Frame2);
+        txtMargin[row] = MakeTextBox("txtMargin_" + index, documents::MarginBoxLength(false),
+                                     TwipsRect(3360, top - 45, 840, 315), Frame2);
         lblScale[row] = MakeLabel("lblScale_" + index, "Inches", TwipsRect(4320, top, 1440, 255), Frame2);
         txtMargin[row]->installEventFilter(this);
         connect(txtMargin[row], &QLineEdit::textEdited, this,
                 [this, row](const QString& text) { setBoxText(txtMargin[row], text); });
     }
+}
+
+// The caption is a label of its own, so that it wraps.
+void frmHeaderFooter::makeCheckBox() {
+    using namespace header_footer_form;
     Check1 = new QCheckBox(Frame1);
     Check1->setObjectName("Check1");
     Check1->setAccessibleName(kCheckCaption);
@@ -72,16 +85,19 @@ frmHeaderFooter::frmHeaderFooter(QWidget* parent)
     lblCheck1->setWordWrap(true);
     lblCheck1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCheck1->installEventFilter(this);
+}
+
+// Placed by resizeEvent; Return clicks the one with the focus, Escape Cancel.
+void frmHeaderFooter::makeButtons() {
+    using namespace header_footer_form;
     Command1[kOk] = MakeButton("Command1_0", "Ok", 0, 0, kButtonWidth, kButtonHeight, Frame1);
     Command1[kCancel] = MakeButton("Command1_1", "Cancel", 0, 0, kButtonWidth, kButtonHeight, Frame1);
     shell::SetDialogKeyButtons(this, nullptr, Command1[kCancel]);
     for (int32_t index = kOk; index <= kCancel; ++index) {
         QPushButton* button = Command1[static_cast<size_t>(index)];
-        // Return clicks the button that has the focus.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
-    FinishLoad();
 }
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerTwips, int32_t footerTwips,
@@ -93,7 +109,7 @@ void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerTwips, int32_
         lblScale[row]->setText(inMillimetres ? "Millimeters" : "Inches");
         setBoxText(txtMargin[row], documents::MarginText(distances[row], inMillimetres));
     }
-    Check1->setChecked((headerFooterSet & header_footer_form::kFirstPageHeaderFlag) != 0);
+    Check1->setChecked((headerFooterSet & documents::kFirstPageHeaderPart) != 0);
 }
 
 void frmHeaderFooter::ApplySkin() {
@@ -163,7 +179,7 @@ bool frmHeaderFooter::dropsKey(QLineEdit* box, const QKeyEvent& key) {
     if (!backspace && (key.text().size() != 1 || !key.text().front().isPrint())) return false;
     const int32_t start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const documents::MarginBox state{box->text(), start, static_cast<int32_t>(box->selectedText().size())};
-    return !documents::FilterMarginKey(backspace ? header_footer_form::kBackspace : key.text().front(), state,
+    return !documents::FilterMarginKey(backspace ? documents::kBackspaceKey : key.text().front(), state,
                                        millimetres());
 }
 

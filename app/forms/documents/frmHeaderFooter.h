@@ -52,6 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeDistanceBoxes();
+    void makeCheckBox();
+    void makeButtons();
     bool millimetres() const;
     void setBoxText(QLineEdit* box, const QString& text);
     bool dropsKey(QLineEdit* box, const QKeyEvent& key);

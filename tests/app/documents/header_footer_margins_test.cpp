@@ -11,7 +11,6 @@ using documents::MarginBox;
 
 constexpr bool kMm = true;
 constexpr bool kInches = false;
-constexpr QChar kBackspace(8);
 
 struct KeyCase {
     const char* name;
@@ -42,7 +41,7 @@ TEST(FilterMarginKey, TakesDigitsAFirstPointAndBackspaceWithinTheLimits) {
         {"a letter", 'a', {"", 0, 0}, kInches, false},
         {"a blank", ' ', {"4", 1, 0}, kInches, false},
         {"a minus sign", '-', {"", 0, 0}, kMm, false},
-        {"backspace in a text longer than the box", kBackspace, {"101.6", 5, 0}, kMm, true},
+        {"backspace in a text longer than the box", documents::kBackspaceKey, {"101.6", 5, 0}, kMm, true},
     }};
     for (const KeyCase& c : cases) EXPECT_EQ(FilterMarginKey(c.key, c.box, c.millimetres), c.accepted) << c.name;
 }
