@@ -3,6 +3,7 @@
 // limit on leaving, Return's order, and Ok, Cancel and the close box.
 
 #include "app/base/program_state.h"
+#include "app/documents/document_controls.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text_control.h"
 #include "app/forms/documents/frmHeaderFooter.h"
