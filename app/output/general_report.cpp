@@ -14,6 +14,7 @@
 #include "app/output/report_texts.h"
 #include "tr10.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -34,8 +35,8 @@ constexpr int32_t kSize = 9;
 constexpr int32_t kBlack = 0;
 constexpr int32_t kParentColour = 4;
 constexpr int32_t kTableColour = 2;
-constexpr int32_t kReportClassPairs = 22;
 constexpr int32_t kReactingRelayClass = 7;
+constexpr int32_t kTrue = -1;
 constexpr std::array<const char*, 2> kOrientationWords = {"Vertical", "Horizontal"};
 
 // The report-class lists in their order: each (class type, class) pair is
@@ -116,7 +117,7 @@ public:
         const std::vector<ReportClass> classes = reportClasses();
         for (size_t visited = 0; visited < classes.size() && !m_job.failed(); ++visited) {
             // Each value from the count done, so that the last one is 100.
-            m_progress->SetCurrentValue(100.0f * static_cast<float>(visited + 1) / kReportClassPairs, 0);
+            m_progress->SetCurrentValue(100.0f * static_cast<float>(visited + 1) / static_cast<float>(classes.size()), 0);
             printSection(classes[visited]);
         }
         for (const int32_t kind : {1, 3, 4}) printModules(kind);
@@ -216,11 +217,12 @@ private:
         return {};
     }
 
-    // Option 2 of the symbol's properties: "Maintained".
+    // Option 2 of the symbol's properties, "Maintained", as a truth value:
+    // the libraries store 1 for a maintained head.
     static int32_t maintainedOption(const LadIndexCell& cell) {
         LadSymbol symbol{};
         GETLADSYMBOLSTRUCTURE(cell.symbolPointer, &symbol);
-        return symbol.propertyWords[1];
+        return symbol.propertyWords[1] != 0 ? kTrue : 0;
     }
 
     void printContacts(const ReportClass& reportClass, int32_t assignmentPointer) {

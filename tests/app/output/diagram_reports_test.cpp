@@ -263,8 +263,8 @@ TEST_F(DiagramReportsTest, SymbolsPastAPageGoOnAtTheTopOfANewLandscapePage) {
 }
 
 // A relay with an instant and a delayed contact, a light without contacts,
-// a two-position and an off-position selector head with a contact each, and
-// a PLC module.
+// a two-position and an off-position selector head with a contact each, a
+// maintained and locked push-button head, and a PLC module.
 class GeneralReportTest : public DiagramReportsTest {
 protected:
     void SetUp() override {
@@ -274,6 +274,7 @@ protected:
         LadIndexCell relay{};
         GETLADINDEX(1, 1, 3, &relay);
         relay.property1 = 2.5f;
+        relay.faultCode = tr10::kDefectShorted;
         SETLADINDEX(1, 1, 3, &relay);
         place({2, 1, 1}, addSymbol("NO", 24), "Seal In");
         place({2, 1, 2}, addSymbol("NC", 23), "Interlock");
@@ -285,6 +286,13 @@ protected:
         place({6, 1, 1}, addSymbol("SS3", 44), "Off Selector");
         place({6, 1, 3}, addSymbol("NO", 24), "Off Run");
         assignChildren(6, 1, 1, {{6, 3, 24, 0, 0b101}});
+        const int32_t button = addSymbol("PB", 32);
+        LadSymbol maintained{};
+        GETLADSYMBOLSTRUCTURE(button, &maintained);
+        maintained.propertyWords[1] = 1;
+        SETLADSYMBOLSTRUCTURE(button, &maintained);
+        place({7, 1, 1}, button, "Start");
+        SETLADINDEXDEFECTIVE(7, 1, 1, tr10::kDefectLocked);
         testing_support::addMultiCellSymbol(10, 2, 2, 1, 1);
         SETRUNGUSAGEARRAY(0, 0);
     }
@@ -314,7 +322,7 @@ TEST_F(GeneralReportTest, TheGeneralReportListsTheParentsOfEachReportClassWithTh
              "Relay Coil: 1", "Contact: 4", "Multi-Position Switch Control Head: 2", "PLC I/O Modules Used: 1",
              "Terminal Strips Used: 0",
              "Relay Coils, Two-Wire Standard Relay",
-             "- Description:Main Relay, Rung:1, Col:3, Horizontal, Coil:Normal, Delay On: 2.5 Sec, Delay Off:0 Sec, "
+             "- Description:Main Relay, Rung:1, Col:3, Horizontal, Coil:Coil Shorted, Delay On: 2.5 Sec, Delay Off:0 Sec, "
              "Contacts:2",
              "Contact Description Rung Column Orientation Type Locked Reaction",
              "Seal In 2 1 Horizontal NO No Instant",
@@ -328,19 +336,21 @@ TEST_F(GeneralReportTest, TheGeneralReportListsTheParentsOfEachReportClassWithTh
              "Multi-Position Switch Control Heads, Selector Head With Off Contact",
              "Contact Description Rung Column Orientation Type Locked Pos: 1 2 3",
              "Off Run 6 3 Horizontal NO No x x",
+             "Pushbutton Control Heads, Normally Open Push-Button Head",
+             "- Description:Start, Rung:7, Col:1, Horizontal, Maintained:Yes, Locked:Yes, Contacts:0",
              "PLC I/O Modules",
              "- Description: Block",
          }) {
         EXPECT_TRUE(lines.contains(line)) << line << "\n" << all.toStdString();
     }
     // Sections only for the classes present.
-    for (const char* absent : {"Pushbutton Control Heads, ", "Motors, ", "Standard Counter", "Soft Starter Modules"}) {
+    for (const char* absent : {"Motors, ", "Standard Counter", "Soft Starter Modules"}) {
         EXPECT_FALSE(lines.contains(QRegularExpression(QString("^") + absent))) << absent;
     }
     // The light has no contacts: its line is followed by an empty line, then the next section.
     const qsizetype light = lines.indexOf(QRegularExpression("- Description:Pilot.*"));
     ASSERT_GE(light, 0);
-    EXPECT_TRUE(lines[light + 1].startsWith("Multi-Position")) << lines[light + 1].toStdString();
+    EXPECT_TRUE(lines[light + 1].startsWith("Pushbutton Control Heads")) << lines[light + 1].toStdString();
     EXPECT_EQ(m_progress->values.front(), 0.0f);
     EXPECT_EQ(m_progress->values.back(), 100.0f);
     EXPECT_TRUE(m_messages.requests().empty());
