@@ -117,7 +117,8 @@ public:
         const std::vector<ReportClass> classes = reportClasses();
         for (size_t visited = 0; visited < classes.size() && !m_job.failed(); ++visited) {
             // Each value from the count done, so that the last one is 100.
-            m_progress->SetCurrentValue(100.0f * static_cast<float>(visited + 1) / static_cast<float>(classes.size()), 0);
+            const float done = static_cast<float>(visited + 1) / static_cast<float>(classes.size());
+            m_progress->SetCurrentValue(100.0f * done, 0);
             printSection(classes[visited]);
         }
         for (const int32_t kind : {1, 3, 4}) printModules(kind);
@@ -142,10 +143,12 @@ private:
         m_job.selectFont(kSize, false);
         for (int32_t classType = 1; classType <= shell::ClassTypeUpperBound; ++classType) {
             const QString name = ClassTypeName(classType);
-            if (!name.isEmpty()) m_job.printLine(kLineX, name + ": " + QString::number(GETTOTALOFCLASSTYPE(classType, 0)));
+            if (name.isEmpty()) continue;
+            m_job.printLine(kLineX, name + ": " + QString::number(GETTOTALOFCLASSTYPE(classType, 0)));
         }
         const std::array<const char*, 4> modules = {"PLC I/O Modules Used: ", "Terminal Strips Used: ",
-                                                    "Variable Speed Drive Modules Used: ", "Soft Starter Modules Used: "};
+                                                    "Variable Speed Drive Modules Used: ",
+                                                    "Soft Starter Modules Used: "};
         for (size_t kind = 1; kind <= modules.size(); ++kind) {
             m_job.printLine(kLineX, QString::fromLatin1(modules[kind - 1]) +
                                         QString::number(multiCellSymbols(static_cast<int32_t>(kind))));
@@ -295,8 +298,8 @@ private:
 
     void printModules(int32_t kind) {
         if (multiCellSymbols(kind) == 0) return;
-        static constexpr std::array<const char*, 5> kHeadings = {"", "PLC I/O Modules", "", "Variable Speed Drive Modules",
-                                                                 "Soft Starter Modules"};
+        static constexpr std::array<const char*, 5> kHeadings = {
+            "", "PLC I/O Modules", "", "Variable Speed Drive Modules", "Soft Starter Modules"};
         m_job.setTextColor(kBlack);
         m_job.selectFont(kSize, true, false, true);
         m_job.emptyLine();

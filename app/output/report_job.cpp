@@ -79,7 +79,8 @@ void ReportJob::selectFont(int32_t size, bool bold, bool italic, bool underline)
 }
 
 void ReportJob::setTextColor(int32_t standardColour) {
-    if (!failed()) platform::gdi::setTextColor(m_dc, static_cast<platform::gdi::ColorRef>(shell::QBColor(standardColour)));
+    if (failed()) return;
+    platform::gdi::setTextColor(m_dc, static_cast<platform::gdi::ColorRef>(shell::QBColor(standardColour)));
 }
 
 bool ReportJob::step() {
@@ -90,11 +91,15 @@ bool ReportJob::step() {
     return !failed();
 }
 
-void ReportJob::printLine(int32_t x, const QString& text) {
+void ReportJob::printRow(std::span<const int32_t> edges, std::span<const QString> texts) {
     if (!step()) return;
-    const int32_t edges[] = {x, m_pageWidth};
-    DrawReportRow(m_dc, edges, std::span<const QString>(&text, 1), m_y, lineHeight());
+    DrawReportRow(m_dc, edges, texts, m_y, lineHeight());
     m_y += lineHeight();
+}
+
+void ReportJob::printLine(int32_t x, const QString& text) {
+    const int32_t edges[] = {x, m_pageWidth};
+    printRow(edges, std::span<const QString>(&text, 1));
 }
 
 void ReportJob::emptyLine() {

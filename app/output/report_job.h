@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace output {
 
@@ -50,6 +51,8 @@ public:
 
     // One step of the report: false, drawing nothing more, once the report failed.
     bool step();
+    // The texts in their columns at the current line, then the next line.
+    void printRow(std::span<const int32_t> edges, std::span<const QString> texts);
     // The text from x to the page's right edge at the current line, then the next line.
     void printLine(int32_t x, const QString& text);
     void emptyLine();

@@ -36,7 +36,8 @@ int32_t PositionCount(int32_t symbolClass) {
 }
 
 int32_t AssignmentCount(int32_t assignmentPointer) {
-    if (assignmentPointer == 0) return 0;
+    // A child's pointer (below 0) names no children of its own.
+    if (assignmentPointer <= 0) return 0;
     return GETLADASSIGNMENTPTRSEND(assignmentPointer) - GETLADASSIGNMENTPTRSSTART(assignmentPointer) + 1;
 }
 

@@ -11,7 +11,7 @@ namespace output {
 // The positions of a multi-position control head's class: 2 to 8 for classes
 // 37 to 43, 3 for class 44, 0 for any other class.
 int32_t PositionCount(int32_t symbolClass);
-// The contacts assigned to a parent: 0 for pointer 0, else its children.
+// The contacts assigned to a parent: 0 for pointer 0 (or a child's), else its children.
 int32_t AssignmentCount(int32_t assignmentPointer);
 // The description on one line (line breaks become blanks), trimmed;
 // "<No Description>" when empty or for an index of 0 or less.

@@ -5,17 +5,19 @@
 #include "app/output/diagram_reports.h"
 
 #include "app/base/diagram_title.h"
+#include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
-#include "app/base/ini_values.h"
 #include "app/output/report_job.h"
 #include "app/output/report_printing.h"
 #include "app/output/report_texts.h"
 #include "tr10.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace output {
 namespace technical_report {
@@ -91,22 +93,16 @@ void printSymbolRow(ReportJob& job, const std::vector<int32_t>& edges, int32_t s
         job.newPage(kTopY);
         job.selectFont(kRowSize, false);
     }
-    if (!job.step()) return;
-    const std::array<QString, 5> texts = symbolRow(symbol);
-    DrawReportRow(job.deviceContext(), edges, texts, job.y(), job.lineHeight());
-    job.y() += job.lineHeight();
+    job.printRow(edges, symbolRow(symbol));
 }
 
 void printTable(ReportJob& job, const std::vector<int32_t>& edges, int32_t symbols, shell::ProgressWindow& progress) {
     job.emptyLine();
     job.selectFont(kHeadingSize, true, false, true);
-    if (job.step()) {
-        const std::array<QString, 5> headings = {QStringLiteral("Library Name"), QStringLiteral("Position"),
-                                                 QStringLiteral("Symbol Name"), QStringLiteral("Class Type"),
-                                                 QStringLiteral("Class")};
-        DrawReportRow(job.deviceContext(), edges, headings, job.y(), job.lineHeight());
-    }
-    job.emptyLine();
+    const std::array<QString, 5> headings = {QStringLiteral("Library Name"), QStringLiteral("Position"),
+                                             QStringLiteral("Symbol Name"), QStringLiteral("Class Type"),
+                                             QStringLiteral("Class")};
+    job.printRow(edges, headings);
     job.selectFont(kRowSize, false);
     for (int32_t symbol = 1; symbol <= symbols && !job.failed(); ++symbol) {
         // Each value from the count done, so that the last one is 100.

@@ -216,14 +216,16 @@ TEST_F(DiagramReportsTest, TheTechnicalReportListsTheFileItsFontsAndEverySymbolO
     EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{
                                                 "Report Library 7 CR1 Relay Coil Two-Wire Standard Relay",
-                                                "Report Library 8 PB Pushbutton Control Head Normally Closed Push-Button Head",
+                                                "Report Library 8 PB Pushbutton Control Head Normally Closed "
+                                                "Push-Button Head",
                                             }));
     EXPECT_EQ(m_progress->values.back(), 100.0f);
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
 TEST_F(DiagramReportsTest, TheTechnicalReportNamesTheFileFormatByItsVersion) {
-    for (const auto& [version, text] : {std::pair{1.0f, "Dos, Version 1.0"}, std::pair{1.07f, "Windows, Version 1.07"}}) {
+    for (const auto& [version, text] :
+         {std::pair{1.0f, "Dos, Version 1.0"}, std::pair{1.07f, "Windows, Version 1.07"}}) {
         shell::Program().session.LoadedDiagramVersion = version;
         const QString file = print(kTechnicalReport);
         ASSERT_FALSE(file.isEmpty());
@@ -322,8 +324,8 @@ TEST_F(GeneralReportTest, TheGeneralReportListsTheParentsOfEachReportClassWithTh
              "Relay Coil: 1", "Contact: 4", "Multi-Position Switch Control Head: 2", "PLC I/O Modules Used: 1",
              "Terminal Strips Used: 0",
              "Relay Coils, Two-Wire Standard Relay",
-             "- Description:Main Relay, Rung:1, Col:3, Horizontal, Coil:Coil Shorted, Delay On: 2.5 Sec, Delay Off:0 Sec, "
-             "Contacts:2",
+             "- Description:Main Relay, Rung:1, Col:3, Horizontal, Coil:Coil Shorted, Delay On: 2.5 Sec, "
+             "Delay Off:0 Sec, Contacts:2",
              "Contact Description Rung Column Orientation Type Locked Reaction",
              "Seal In 2 1 Horizontal NO No Instant",
              "Interlock 2 2 Horizontal NC No Delayed",
