@@ -258,6 +258,9 @@ struct ProgramSeams {
     // Starts the sound library's output for the main window's handle: 0 when
     // it runs. While empty, INITSOUNDEFFECTS; tests make the start fail.
     std::function<int32_t(int32_t windowHandle)> StartSoundEffects;
+    // Consulted at every step of a diagram report: an error (number and
+    // description) there ends the report. While empty, no step fails.
+    std::function<std::optional<std::pair<int32_t, QString>>()> ReportStepError;
 };
 
 // The answers that placeholders of windows still to be built give where a

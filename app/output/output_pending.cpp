@@ -9,9 +9,6 @@ namespace output {
 
 void ShowExportWindow() { shell::NotePendingCall("ShowExportWindow"); }
 
-void PrintDiagramTechnicalInformation() { shell::NotePendingCall("PrintDiagramTechnicalInformation"); }
-void PrintDiagramGeneralInformation() { shell::NotePendingCall("PrintDiagramGeneralInformation"); }
-
 ExportPictureChoice SelectExportPicture(int32_t classType, int32_t idValue) {
     shell::NotePendingCall("frmExportFileSelect.Setup", classType, idValue);
     return {};

@@ -12,9 +12,6 @@ namespace output {
 
 // The export window, modal.
 void ShowExportWindow();
-// The two diagram reports, printed on the default printer.
-void PrintDiagramTechnicalInformation();
-void PrintDiagramGeneralInformation();
 
 // The export-symbol selection window for the class type, preset to the id,
 // shown modally: whether it was cancelled and the chosen id. Pending: it

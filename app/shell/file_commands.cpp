@@ -22,6 +22,7 @@
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/default_printer.h"
+#include "app/output/diagram_reports.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_page_window.h"
 #include "app/output/output_pending.h"

@@ -4,17 +4,13 @@
 #include "app/simulation/multi_position_contacts.h"
 
 #include "app/editing/edit_step.h"
+#include "app/output/report_texts.h"
 #include "app/simulation/cell_description.h"
 #include "tr10.h"
 
 namespace simulation {
 namespace {
 
-constexpr int32_t kFirstHeadClass = 37;
-constexpr int32_t kLastCountedHeadClass = 43;
-constexpr int32_t kHeadClassWithOff = 44;
-constexpr int32_t kHeadClassOffset = 35;
-constexpr int32_t kPositionsWithOff = 3;
 constexpr int32_t kPositionByte = 0xFF;
 
 QString shownDescription(int32_t rung, int32_t side, int32_t column) {
@@ -34,16 +30,10 @@ SelectorContact contactOf(const LadAssignment& record, int32_t positions) {
 
 } // namespace
 
-int32_t SelectorPositionCount(int32_t symbolClass) {
-    if (symbolClass == kHeadClassWithOff) return kPositionsWithOff;
-    if (symbolClass < kFirstHeadClass || symbolClass > kLastCountedHeadClass) return 0;
-    return symbolClass - kHeadClassOffset;
-}
-
 SelectorHead ReadSelectorHead(int32_t rung, int32_t side, int32_t column) {
     SelectorHead head;
     const int32_t symbol = GETLADINDEXSYMBOLPTR(rung, side, column);
-    head.positions = symbol > 0 ? SelectorPositionCount(GETLADSYMBOLCLASS(symbol)) : 0;
+    head.positions = symbol > 0 ? output::PositionCount(GETLADSYMBOLCLASS(symbol)) : 0;
     head.description = shownDescription(rung, side, column);
     head.contactCount = GETTOTALASSIGNMENTS(rung, side, column);
     const int32_t pointer = GETLADINDEXASSIGNMENTPTR(rung, side, column);

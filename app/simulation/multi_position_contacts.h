@@ -11,10 +11,6 @@ namespace simulation {
 // The most positions a multi-position control head has.
 inline constexpr int32_t kMostSelectorPositions = 8;
 
-// The positions of a control head of the class: the class less 35 for
-// classes 37 to 43, 3 for class 44, 0 for a class that is no head's.
-int32_t SelectorPositionCount(int32_t symbolClass);
-
 // One contact of the head, in the order of the head's assignment records.
 struct SelectorContact {
     // The contact's description on one line, "<No Description>" when blank.

@@ -221,6 +221,11 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         NotePendingCall("PrinterSetupDialog", owner);
         return false;
     };
+    // A report notes its first step and stops there.
+    Program().seams.ReportStepError = []() -> std::optional<std::pair<int32_t, QString>> {
+        NotePendingCall("ReportStep");
+        return std::pair{5, QString("Stopped")};
+    };
     Program().seams.ApplyWireNumberLabels = []() -> std::optional<std::pair<int32_t, int32_t>> {
         NotePendingCall("ShowApplyWireNumberLabels");
         return std::nullopt;
@@ -239,8 +244,8 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
         {104, ""}, {106, "frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {107, "ShowDocumentPrintPreview(0)"},
         {110, "ShowDocumentPrintPreview(3)"}, {117, "PrinterSetupDialog(frmMain)"},
         {121, "PrinterSetupDialog(frmMain)"},
-        {133, ""}, {210, "PrintDiagramTechnicalInformation"},
-        {211, "PrintDiagramGeneralInformation"},
+        {133, ""}, {210, "ReportStep"},
+        {211, "ReportStep"},
         {1081, ""}, {1082, ""}, {1083, ""},
         {1086, ""},
         {1087, ""}, {1105, "DocumentsWindows.ShowPageSetupDialog"},

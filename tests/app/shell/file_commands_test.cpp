@@ -40,6 +40,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -285,18 +287,21 @@ TEST_F(FileCommandsTest, TheReportsNeedADefaultPrinterAndComeBackEnabled) {
         EXPECT_TRUE(reportsEnabled());
     }
 
+    // Each report stops at its first step, its error shown.
     Program().seams.DefaultPrinterName = [] { return QString("Office"); };
     std::vector<bool> enabledWhilePrinting;
-    for (const char* report : {"PrintDiagramTechnicalInformation", "PrintDiagramGeneralInformation"}) {
-        ReactToPendingCall(report, [&] { enabledWhilePrinting.push_back(reportsEnabled()); });
-    }
+    Program().seams.ReportStepError = [this, &enabledWhilePrinting] {
+        enabledWhilePrinting.push_back(reportsEnabled());
+        return std::optional<std::pair<int32_t, QString>>({5, QString("Stopped")});
+    };
+    MessageBoxRecorder errors;
     PrintReportCommand(0);
     PrintReportCommand(1);
     PrintReportCommand(2);
-    EXPECT_EQ(PendingCalls(), (Calls{"PrintDiagramTechnicalInformation", "PrintDiagramGeneralInformation"}));
     EXPECT_EQ(enabledWhilePrinting, (std::vector<bool>{false, false}));
     EXPECT_TRUE(reportsEnabled());
-    EXPECT_TRUE(m_messages.requests().empty());
+    ASSERT_EQ(errors.requests().size(), 2u);
+    EXPECT_EQ(errors.requests()[1].text, "The following error occured while printing: Stopped");
 }
 
 // Sets a field of the open page window to a value in its unit.
