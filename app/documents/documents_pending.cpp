@@ -15,10 +15,6 @@ QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     return defaultAddress;
 }
 
-void ShowDocumentPrintPreview(int32_t documentKind) {
-    NotePendingCall("ShowDocumentPrintPreview", documentKind);
-}
-
 
 void frmHeaderFooter::Setup(int32_t measurementUnit, int32_t headerDistance, int32_t footerDistance,
                             int32_t headerFooterSet) {

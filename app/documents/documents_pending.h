@@ -16,7 +16,6 @@ namespace documents {
 
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
-void ShowDocumentPrintPreview(int32_t documentKind);
 
 // The header and footer window. Pending: Setup and Show note their calls;
 // Show gives the results a test set (the program's pending window answers),
