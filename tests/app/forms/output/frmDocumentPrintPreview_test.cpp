@@ -338,15 +338,24 @@ TEST_F(LabelSheetPreviewTest, ALandscapeLabelPagePrintsOnALandscapeSheetOfItsSiz
     labels.orientation = 1;
     ACCESSLABELDOCUMENT(1, &labels);
     sheet().PrepareBlankPage(labels.pageWidth, labels.pageHeight);
+    documents::LabelFrame farRight;
+    farRight.box = QRect(13000, 1500, 2160, 720);
+    farRight.text = "W999";
+    ASSERT_EQ(sheet().InsertFrame(farRight), 1) << "a label beyond a portrait sheet's width";
     const documents::SectionPage page = sheet().SectionPageOf(1);
     output::PreviewPrintRequest request;
     request.documentKind = documents::kWireLabelSheet;
     request.printer.name = kPrinter;
     request.printer.paperIndex = testing_support::kLetter;
     request.printer.orientation = 1;
+    request.labelAlignment = true;
     output::PrintDocumentFromPreview(sheet(), request);
     const QString info = testing_support::pdfInfo(print::lastPdfFile());
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts"))) << info.toStdString();
+    const QImage printed = testing_support::rasterisePdf(print::lastPdfFile().toStdString());
+    ASSERT_FALSE(printed.isNull());
+    // 13000 twips in: 866 pixels at 96 dots per inch, beyond a portrait sheet's width.
+    EXPECT_FALSE(testing_support::inkBounds(printed, QRect(861, 115, 10, 10)).isNull()) << "the page is not turned";
     EXPECT_EQ(sheet().SectionPageOf(1), page) << "the sheet's page is as it was";
 }
 
