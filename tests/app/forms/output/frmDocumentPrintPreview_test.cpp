@@ -10,6 +10,7 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/document_toolbar.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/documents/label_sheet.h"
 #include "app/documents/page_renderer.h"
@@ -57,6 +58,7 @@ using Window = frmDocumentPrintPreview;
 constexpr char kPrinter[] = "Document Printer";
 constexpr char kLongName[] = "Document Printer On The Second Floor Corridor";
 constexpr int32_t kMainDocumentPreview = 107;
+constexpr int32_t kNotes = 3;
 
 class DocumentPrintPreviewTest : public testing_support::ProgramWindowTest {
 protected:
@@ -229,6 +231,20 @@ TEST_F(DocumentPrintPreviewTest, AOnePageDocumentHasNoPageToTurnTo) {
         EXPECT_FALSE(window.btnNext->isEnabled());
         window.btnClose->click();
     });
+}
+
+TEST_F(DocumentPrintPreviewTest, TheDocumentToolbarsPrintButtonPreviewsTheShownDocumentOnItsPrinter) {
+    shell::PrinterSettings landscape;
+    landscape.name = kPrinter;
+    landscape.orientation = 2;
+    shell::WriteDocumentPrinterSettings(kNotes, landscape);
+    shell::Program().views.CurrentDocumentKind = kNotes;
+    open([] { documents::ribDocumentToolbar_Click(8, 1); }, [](Window& window) {
+        EXPECT_EQ(window.windowTitle(), "Notes Document Preview");
+        EXPECT_EQ(window.sspanelPrinterInfo[2]->text(), "Landscape") << "the notes' own printer";
+        window.btnClose->click();
+    });
+    EXPECT_TRUE(m_messages.requests().empty());
 }
 
 TEST_F(DocumentPrintPreviewTest, AllPagesPrintAsOneJobInOrderAndTheDocumentStaysAsItWas) {
