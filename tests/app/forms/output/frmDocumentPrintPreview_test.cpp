@@ -43,6 +43,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace document_print_preview_test {
@@ -59,6 +61,7 @@ constexpr char kPrinter[] = "Document Printer";
 constexpr char kLongName[] = "Document Printer On The Second Floor Corridor";
 constexpr int32_t kMainDocumentPreview = 107;
 constexpr int32_t kNotes = 3;
+const QSize kLetterTwips(12240, 15840);
 
 class DocumentPrintPreviewTest : public testing_support::ProgramWindowTest {
 protected:
@@ -129,15 +132,18 @@ protected:
         }
         return texts;
     }
-    // What the page picture shows, and what the renderer makes of the page at the control's print zoom.
+    // What the page picture shows, and what the renderer makes of the page at the zoom that fits it.
     static QImage shownPage(const Window& window) {
         return window.picPage1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The zoom fits the Letter page into the picture: the smaller of its fits across and down.
     static QImage renderedPage(const documents::DocumentTextControl& control, int page, QSize size) {
+        const int zoom = static_cast<int>(std::min(std::lround(size.width() * 15 * 100.0 / kLetterTwips.width()),
+                                                   std::lround(size.height() * 15 * 100.0 / kLetterTwips.height())));
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        documents::paintPageAtZoom(documents::DocumentPages(control.parts()), page, painter, control.PrintZoom());
+        documents::paintPageAtZoom(documents::DocumentPages(control.parts()), page, painter, zoom);
         return image;
     }
     static int inkPixels(const QImage& image) {
@@ -231,6 +237,11 @@ TEST_F(DocumentPrintPreviewTest, AOnePageDocumentHasNoPageToTurnTo) {
         EXPECT_FALSE(window.btnNext->isEnabled());
         window.btnClose->click();
     });
+    EXPECT_EQ(shell::ReadFixedINIText(shell::Program().ApplicationFolders.MainIniFile, "Document Print Preview",
+                                      "Form State")
+                  .trimmed(),
+              "2")
+        << "the window's state is written on closing";
 }
 
 TEST_F(DocumentPrintPreviewTest, TheDocumentToolbarsPrintButtonPreviewsTheShownDocumentOnItsPrinter) {
