@@ -36,7 +36,6 @@ constexpr int32_t kPageEdge = 100;
 constexpr int32_t kLeastZoom = 10;
 constexpr int32_t kPrinterNameCharacters = 26;
 constexpr int32_t kLandscape = 2;
-constexpr int32_t kPageLayoutView = 2;
 
 bool printersInstalled() {
     if (!platform::print::installedPrinters().empty()) return true;
@@ -96,24 +95,8 @@ private:
     documents::SectionPage m_page;
 };
 
-// The view mode for printing: floating text is printed as page layout; the
-// mode is back afterwards.
-class PrintingViewMode {
-public:
-    explicit PrintingViewMode(documents::DocumentText& text) : m_text(text), m_mode(text.ViewMode()) {
-        if (m_mode == documents::kFloatingTextView) m_text.SetViewMode(kPageLayoutView);
-    }
-    ~PrintingViewMode() { m_text.SetViewMode(m_mode); }
-    PrintingViewMode(const PrintingViewMode&) = delete;
-    PrintingViewMode& operator=(const PrintingViewMode&) = delete;
-
-private:
-    documents::DocumentText& m_text;
-    int32_t m_mode;
-};
-
 bool printPages(documents::DocumentText& text, const PreviewPrintRequest& request) {
-    const PrintingViewMode viewMode(text);
+    const PageLayoutWhileDrawing viewMode(text);
     const LabelSheetPrinting labelSheet(request.documentKind, request.labelAlignment);
     text.SetPrintZoom(request.printZoomAtSetup);
     const int32_t from = request.allPages ? 1 : std::min(request.from, request.to);
@@ -123,6 +106,14 @@ bool printPages(documents::DocumentText& text, const PreviewPrintRequest& reques
 }
 
 } // namespace document_preview
+
+PageLayoutWhileDrawing::PageLayoutWhileDrawing(documents::DocumentText& text) : m_text(text), m_mode(text.ViewMode()) {
+    if (m_mode == documents::kFloatingTextView) m_text.SetViewMode(documents::kPageLayoutView);
+}
+
+PageLayoutWhileDrawing::~PageLayoutWhileDrawing() {
+    if (m_text.ViewMode() != m_mode) m_text.SetViewMode(m_mode);
+}
 
 void ShowDocumentPrintPreview(int32_t documentKind) {
     if (const auto& show = shell::Program().seams.ShowDocumentPrintPreview) show(documentKind);

@@ -66,6 +66,20 @@ std::array<QString, 3> ShowDocumentPrinterInfo(const shell::PrinterSettings& pri
 // current; true then.
 bool RunDocumentPrinterSetup(int32_t documentKind, shell::PrinterSettings& printer, QWidget* owner);
 
+// While it lives a floating-text view (3) is page layout (2): pages are drawn
+// and printed in page layout; the view mode is back afterwards.
+class PageLayoutWhileDrawing {
+public:
+    explicit PageLayoutWhileDrawing(documents::DocumentText& text);
+    ~PageLayoutWhileDrawing();
+    PageLayoutWhileDrawing(const PageLayoutWhileDrawing&) = delete;
+    PageLayoutWhileDrawing& operator=(const PageLayoutWhileDrawing&) = delete;
+
+private:
+    documents::DocumentText& m_text;
+    int32_t m_mode;
+};
+
 // What the preview prints: every page, or the range typed (either way round);
 // the wire-label sheet keeps its frame borders while labels are aligned.
 struct PreviewPrintRequest {

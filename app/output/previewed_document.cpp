@@ -7,7 +7,6 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text.h"
-#include "app/documents/label_sheet.h"
 #include "app/output/document_print_preview.h"
 
 #include <QPainter>
@@ -15,29 +14,6 @@
 #include <exception>
 
 namespace output {
-namespace previewed_document {
-
-constexpr int32_t kPageLayoutView = 2;
-
-// The view mode a page is drawn in: floating text as page layout, the mode
-// back afterwards.
-class DrawingViewMode {
-public:
-    explicit DrawingViewMode(documents::DocumentText& text) : m_text(text), m_mode(text.ViewMode()) {
-        if (m_mode == documents::kFloatingTextView) m_text.SetViewMode(kPageLayoutView);
-    }
-    ~DrawingViewMode() {
-        if (m_text.ViewMode() != m_mode) m_text.SetViewMode(m_mode);
-    }
-    DrawingViewMode(const DrawingViewMode&) = delete;
-    DrawingViewMode& operator=(const DrawingViewMode&) = delete;
-
-private:
-    documents::DocumentText& m_text;
-    int32_t m_mode;
-};
-
-} // namespace previewed_document
 
 documents::DocumentText* DocumentTextOf(int32_t documentKind) {
     const documents::DocumentControls* controls = shell::Program().windows.MainDocuments;
@@ -75,7 +51,7 @@ void PreviewedDocument::SyncPreviewPage() {
 PreviewedDocument::Drawing PreviewedDocument::DrawPage(QPainter& picture, QSize pictureTwips) {
     if (shell::Program().documentPanes.LastDocumentError != 0) return Drawing::Skipped;
     try {
-        const previewed_document::DrawingViewMode viewMode(m_text);
+        const PageLayoutWhileDrawing viewMode(m_text);
         SyncPreviewPage();
         const std::optional<int32_t> zoom = PreviewZoom(pictureTwips, m_printerPage);
         if (!zoom) return Drawing::Skipped;
