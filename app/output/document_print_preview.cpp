@@ -66,12 +66,14 @@ bool selectPrintingPrinter(const shell::PrinterSettings& printer) {
 
 // The wire-label sheet while it prints: hidden, without frame borders unless
 // labels are being aligned, its page in the label page's orientation with
-// its size and margins as they were; all of it back afterwards.
+// its size and margins as they were; all of it back afterwards, the 15-twip
+// borders again and the sheet shown only if it was.
 class LabelSheetPrinting {
 public:
     LabelSheetPrinting(int32_t documentKind, bool keepBorders)
         : m_sheet(documentKind == documents::kWireLabelSheet ? documents::LabelSheetOf(documentKind) : nullptr) {
         if (m_sheet == nullptr) return;
+        m_wasShown = m_sheet->isVisible();
         m_sheet->hide();
         const LabelDocument labels = documents::ReadLabelPage(shell::Program().Settings.measurementScale);
         if (!keepBorders) documents::SetLabelFrameBorderWidth(0, false);
@@ -83,8 +85,8 @@ public:
     ~LabelSheetPrinting() {
         if (m_sheet == nullptr) return;
         m_sheet->SetSectionPage(1, m_page);
-        documents::SetLabelFrameBorderWidth(shell::PixelsToTwips(1), true);
-        m_sheet->show();
+        documents::SetLabelFrameBorderWidth(shell::PixelsToTwips(1), m_wasShown);
+        m_sheet->setVisible(m_wasShown);
         m_sheet->viewport()->update();
     }
     LabelSheetPrinting(const LabelSheetPrinting&) = delete;
@@ -93,6 +95,7 @@ public:
 private:
     documents::LabelSheet* m_sheet;
     documents::SectionPage m_page;
+    bool m_wasShown = false;
 };
 
 bool printPages(documents::DocumentText& text, const PreviewPrintRequest& request) {
