@@ -235,6 +235,9 @@ struct ProgramSeams {
     std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
     // Shows the wire-number generator modally; registered at start-up; while empty, nothing opens.
     std::function<void()> ShowGenerateWireNumbers;
+    // Shows the print preview of a document kind modally over the main window;
+    // registered at start-up; while empty, nothing opens.
+    std::function<void(int32_t documentKind)> ShowDocumentPrintPreview;
     // Shows the wire-label page window over the page; true with the chosen
     // page in it when confirmed. Registered at start-up; while empty, nothing opens.
     std::function<bool(int32_t measurementScale, LabelDocument& page)> WireLabelPageOptions;

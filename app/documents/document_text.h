@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+class QPainter;
+
 namespace documents {
 
 // View modes, parts and edit modes of a document text control.
@@ -107,6 +109,19 @@ public:
     virtual void SetRulerUnit(int32_t unit) = 0;
     virtual int32_t EditMode() const = 0;
     virtual void SetEditMode(int32_t mode) = 0;
+
+    // Printing: the zoom in per cent at which a page is drawn for the print
+    // preview, the caret's page and moving the caret to a page's start (from 1).
+    virtual int32_t PrintZoom() const = 0;
+    virtual void SetPrintZoom(int32_t percent) = 0;
+    virtual int32_t CurrentPage() const = 0;
+    virtual void GoToPage(int32_t page) = 0;
+    // Page n at the print zoom onto the painter, its top left corner at the
+    // painter's origin; false when the page cannot be drawn.
+    virtual bool PrintPageOn(int32_t page, QPainter& device) const = 0;
+    // Pages from..to (swapped when from > to), the range once per copy, as
+    // one job of that title on the current printer; false when it failed.
+    virtual bool PrintPageRange(int32_t from, int32_t to, int32_t copies, const QString& jobTitle) = 0;
 };
 
 } // namespace documents

@@ -255,8 +255,14 @@ public:
     void SetSectionPage(int32_t section, const SectionPage& page);
     // The page of the caret, from 1, and moving the caret to a page's first
     // character; the pages are those the renderer lays out (DocumentPages).
-    int32_t CurrentPage() const;
-    void GoToPage(int32_t page);
+    int32_t CurrentPage() const override;
+    void GoToPage(int32_t page) override;
+
+    // The print preview's page drawing and the printing of pages, through the page renderer.
+    int32_t PrintZoom() const override { return m_printZoom; }
+    void SetPrintZoom(int32_t percent) override { m_printZoom = percent; }
+    bool PrintPageOn(int32_t page, QPainter& device) const override;
+    bool PrintPageRange(int32_t from, int32_t to, int32_t copies, const QString& jobTitle) override;
 
     // The character position under a point of the viewport; -1 off the text.
     // While the renderer paints the pages, the point is one of its page view.
@@ -390,6 +396,8 @@ private:
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
     DocumentFileStatus reportedLoadError(const DocumentFileStatus& status);
+    // Runs the work on the pages the control prints: its own, else its parts' laid out.
+    bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
     // A text read from a file put in place of the selection, or of the whole main text.
     void insertReadText(QTextDocument& text);
     void replaceMainText(QTextDocument& text);
@@ -411,6 +419,7 @@ private:
     bool m_keepImageProportions = false;
     int32_t m_rulerUnit = 2;
     int32_t m_currentField = 0;
+    int32_t m_printZoom = 100;
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
 };

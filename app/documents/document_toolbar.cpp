@@ -114,7 +114,7 @@ bool runViewButton(int32_t index, DocumentTextControl& control) {
     if (index == 2) {
         control.ShowReplaceDialog();
     } else if (index == 8) {
-        ShowDocumentPrintPreview(shownKind());
+        if (const auto& preview = shell::Program().seams.ShowDocumentPrintPreview) preview(shownKind());
     } else if (index >= 16 && index <= 18) {
         const int32_t next = HeaderFooterPartAfter(index, control.ActivePart());
         if (next != 0) control.SetActivePart(next);

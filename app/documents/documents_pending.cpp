@@ -14,8 +14,4 @@ QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
     return defaultAddress;
 }
 
-void ShowDocumentPrintPreview(int32_t documentKind) {
-    NotePendingCall("ShowDocumentPrintPreview", documentKind);
-}
-
 } // namespace documents

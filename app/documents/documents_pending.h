@@ -16,6 +16,5 @@ namespace documents {
 
 // The current support address for the key. Pending: the default address.
 QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
-void ShowDocumentPrintPreview(int32_t documentKind);
 
 } // namespace documents

@@ -9,6 +9,7 @@
 #include "app/documents/document_pages.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/page_renderer.h"
+#include "platform/print/current_printer.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -100,7 +101,17 @@ void LabelSheet::SetFrameBorderWidth(int32_t id, int32_t width) {
     viewport()->update();
 }
 
-QSize LabelSheet::pageSize(int) const { return sheetSize(SectionPageOf(1)); }
+QSize LabelSheet::pageSize(int) const {
+    const SectionPage page = SectionPageOf(1);
+    return {page.width, page.height};
+}
+
+bool LabelSheet::PrintPageRange(int32_t from, int32_t to, int32_t copies, const QString& jobTitle) {
+    constexpr int16_t kPortraitPrinter = 1;
+    constexpr int16_t kLandscapePrinter = 2;
+    platform::print::setOrientation(SectionPageOf(1).orientation == 1 ? kLandscapePrinter : kPortraitPrinter);
+    return DocumentTextControl::PrintPageRange(from, to, copies, jobTitle);
+}
 
 void LabelSheet::paintPage(int page, QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), pageSize(page)), palette().color(QPalette::Base));

@@ -46,13 +46,16 @@ public:
     int32_t LastFrameError() const { return m_lastFrameError; }
     void SetFrameBorderWidth(int32_t id, int32_t width);
 
-    // The pages: 1 + the page breaks of the body, each the sheet's page size.
+    // The pages: 1 + the page breaks of the body, each the sheet's page size
+    // as it lies: a label page's width and height are those of its orientation.
     int32_t PageCount() const override { return m_pageCount; }
     int pageCount() const override { return m_pageCount; }
     QSize pageSize(int page) const override;
     void paintPage(int page, QPainter& painter) const override;
     // Normal and page layout show the pages with their frames; floating text the body alone.
     bool showsRenderedPages() const override;
+    // Printed on sheets of the page's orientation (1 landscape).
+    bool PrintPageRange(int32_t from, int32_t to, int32_t copies, const QString& jobTitle) override;
 
 protected:
     QSize renderedPagesExtent(int viewWidth) const override;

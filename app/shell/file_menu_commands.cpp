@@ -5,11 +5,11 @@
 #include "app/base/app_message_box.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
-#include "app/documents/documents_pending.h"
 #include "app/editing/editing_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/output/document_print_preview.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
 #include "app/shell/command_dispatch.h"
@@ -44,7 +44,7 @@ void newProject(const CommandItem&) {
 
 template <int32_t Document>
 void printPreview(const CommandItem&) {
-    documents::ShowDocumentPrintPreview(Document);
+    output::ShowDocumentPrintPreview(Document);
 }
 
 // A recent diagram replaces the current one only once its changes are dealt with.

@@ -1,5 +1,6 @@
-// A diagram print preview that only notes how it was set up, for the tests
-// of the commands that open it: the real window would wait, modal.
+// A diagram print preview that only notes how it was set up, and a document
+// print preview that only notes its kind, for the tests of the commands that
+// open them: the real windows would wait, modal.
 #pragma once
 
 #include "app/base/pending_calls.h"
@@ -20,9 +21,12 @@ public:
     void ShowModal() override {}
 };
 
-// Printing opens the recorded preview from now on.
+// Printing opens the recorded previews from now on.
 inline void RecordPrintPreviews() {
     shell::Program().seams.LoadDiagramPrintPreview = [] { return std::make_unique<RecordedPrintPreview>(); };
+    shell::Program().seams.ShowDocumentPrintPreview = [](int32_t documentKind) {
+        shell::NotePendingCall("ShowDocumentPrintPreview", documentKind);
+    };
 }
 
 } // namespace testing_support

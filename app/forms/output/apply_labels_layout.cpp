@@ -1,21 +1,17 @@
 // The apply dialog's layout on every resize, its row controls laid out in
 // the row panel with the scroll bar, and its place and size kept in the main
-// INI file's "Apply Wire Labels" section and on the screen.
+// INI file's "Apply Wire Labels" section (StoredFormPlacement) and on the screen.
 
 #include "app/base/form_dialog.h"
 #include "app/base/program_state.h"
-#include "app/base/settings_keys.h"
 #include "app/base/twips.h"
-#include "app/base/window_position_rule.h"
 #include "app/forms/output/apply_labels_fields.h"
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/output/sample_label.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -24,7 +20,6 @@
 
 namespace apply_layout {
 
-constexpr char kPlacementSection[] = "Apply Wire Labels";
 // Twips.
 constexpr int32_t kInset = 300;
 constexpr int32_t kTotalsHeight = 375;
@@ -53,9 +48,6 @@ constexpr int32_t kSizeCaptionTop = 120;
 constexpr int32_t kButtonsAbove = 300;
 constexpr int32_t kOkLeftOfMiddle = 150;
 constexpr int32_t kCancelRightOfOk = 300;
-// The stored place keeps this much of the screen to the right and below.
-constexpr int32_t kStoredScreenLess = 600;
-constexpr int32_t kStoredLeast = 3000;
 
 void place(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height) {
     widget->setGeometry(TwipsRect(left, top, width, height));
@@ -65,7 +57,6 @@ void place(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t he
 
 void frmApplyWireNumberLabels::resizeEvent(QResizeEvent* event) {
     FormDialog::resizeEvent(event);
-    enforcePositionRule();
     rememberPlacement();
     layOut();
     if (m_loaded) HiTime1->start();
@@ -73,7 +64,6 @@ void frmApplyWireNumberLabels::resizeEvent(QResizeEvent* event) {
 
 void frmApplyWireNumberLabels::moveEvent(QMoveEvent* event) {
     FormDialog::moveEvent(event);
-    enforcePositionRule();
     rememberPlacement();
 }
 
@@ -227,69 +217,16 @@ void frmApplyWireNumberLabels::relayoutRows() {
     LayoutWireNumberRows((scroll - 1) * perLine + 1);
 }
 
-void frmApplyWireNumberLabels::readPlacement() {
-    using namespace shell::settings;
-    const shell::ScreenTwips screen = shell::CurrentScreenTwips();
-    const QString file = shell::Program().ApplicationFolders.MainIniFile;
-    const QString section = QString::fromLatin1(apply_layout::kPlacementSection);
-    readKey(file, section, {"Form State", KeyForm::Number, 2}, &m_state, screen);
-    if (m_state == 1) m_state = 2;
-    readKey(
-        file, section,
-        {"Form Left", KeyForm::Number, (screen.width - 14460) / 2, 0, screen.width - apply_layout::kStoredScreenLess},
-        &m_left, screen);
-    readKey(
-        file, section,
-        {"Form Top", KeyForm::Number, (screen.height - 9000) / 2, 0, screen.height - apply_layout::kStoredScreenLess},
-        &m_top, screen);
-    readKey(file, section, {"Form Width", KeyForm::Number, 14460, apply_layout::kStoredLeast, screen.width}, &m_width,
-            screen);
-    readKey(file, section, {"Form Height", KeyForm::Number, 9000, apply_layout::kStoredLeast, screen.height}, &m_height,
-            screen);
-    const QRect placed = TwipsRect(m_left, m_top, m_width, m_height);
-    move(placed.topLeft());
-    resize(placed.size());
-    if (m_state == 2) setWindowState(Qt::WindowMaximized);
-}
-
-void frmApplyWireNumberLabels::writePlacement() {
-    using shell::settings::writeKey;
-    const QString file = shell::Program().ApplicationFolders.MainIniFile;
-    const QString section = QString::fromLatin1(apply_layout::kPlacementSection);
-    writeKey(file, section, "Form State", &m_state);
-    writeKey(file, section, "Form Left", &m_left);
-    writeKey(file, section, "Form Top", &m_top);
-    writeKey(file, section, "Form Width", &m_width);
-    writeKey(file, section, "Form Height", &m_height);
-}
-
-// Place and size are kept from the normal state only; the state always.
+// The place is kept within its limits and remembered once the window is loaded.
 void frmApplyWireNumberLabels::rememberPlacement() {
-    if (!m_loaded || !isVisible()) return;
-    m_state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    if (m_state != 0) return;
-    m_left = shell::PixelsToTwips(x());
-    m_top = shell::PixelsToTwips(y());
-    m_width = shell::PixelsToTwips(width());
-    m_height = shell::PixelsToTwips(height());
-}
-
-void frmApplyWireNumberLabels::enforcePositionRule() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (m_enforcingRule || screen == nullptr || !isVisible() || isMinimized() || isMaximized()) return;
-    shell::WindowPlacement proposal{x(), y(), width(), height()};
-    shell::ApplyWindowPositionRule(proposal, false, screen->size().width(), screen->size().height(),
-                                   output::kApplyLeastWidth, output::kApplyLeastHeight);
-    if (QRect(proposal.x, proposal.y, proposal.cx, proposal.cy) == QRect(x(), y(), width(), height())) return;
-    m_enforcingRule = true;
-    move(proposal.x, proposal.y);
-    resize(proposal.cx, proposal.cy);
-    m_enforcingRule = false;
+    if (!m_loaded) return;
+    m_placement.keepOnScreen(*this, output::kApplyLeastWidth, output::kApplyLeastHeight);
+    m_placement.remember(*this);
 }
 
 // Unloading writes the place and size.
 void frmApplyWireNumberLabels::done(int result) {
-    writePlacement();
+    m_placement.write();
     PRV_FormLoaded = false;
     FormDialog::done(result);
 }

@@ -87,7 +87,7 @@ frmApplyWireNumberLabels::frmApplyWireNumberLabels()
     };
     connectEvents();
     FinishLoad();
-    readPlacement();
+    m_placement.readAndApply(*this);
     Setup();
     showStartingPosition();
     m_loaded = true;

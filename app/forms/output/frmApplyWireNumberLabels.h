@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/base/form_dialog.h"
+#include "app/forms/output/stored_placement.h"
 #include "app/output/wire_label_row_layout.h"
 #include "app/output/wire_label_rows.h"
 #include "tr10.h"
@@ -124,10 +125,7 @@ private:
     void cancelClicked();
     void layOut();
     void setTabOrder();
-    void readPlacement();
-    void writePlacement();
     void rememberPlacement();
-    void enforcePositionRule();
     int32_t rowOfControl(QObject* control) const;
     QFont sampleQFont() const;
 
@@ -143,15 +141,9 @@ private:
     bool m_loaded = false;
     bool m_busy = false;
     bool m_checkingRow = false;
-    bool m_enforcingRule = false;
     int32_t m_shownFirst = 1;
     int32_t m_laidOutScroll = 1;
     int32_t m_laidOutPerLine = 0;
     int32_t m_laidOutLines = 0;
-    // The stored place: state, left, top, width and height (twips).
-    int32_t m_state = 2;
-    int32_t m_left = 0;
-    int32_t m_top = 0;
-    int32_t m_width = 0;
-    int32_t m_height = 0;
+    StoredFormPlacement m_placement{"Apply Wire Labels"};
 };

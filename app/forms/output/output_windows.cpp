@@ -1,13 +1,15 @@
-// Registers the loader of the diagram print preview, the showing of the
-// wire-number generator, the wire-label page window and the apply dialog.
+// Registers the loader of the diagram print preview, the document print
+// preview, the wire-number generator, the wire-label page window and the apply dialog.
 
 #include "app/forms/output/output_windows.h"
 
 #include "app/base/program_state.h"
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
+#include "app/forms/output/frmDocumentPrintPreview.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
+#include "app/output/previewed_document.h"
 
 namespace output {
 namespace output_windows {
@@ -36,6 +38,14 @@ std::optional<std::pair<int32_t, int32_t>> showApplyWireNumberLabels() {
     return std::pair{window.PRV_RetStartingColumn, window.PRV_RetStartingRow};
 }
 
+// The preview of the kind's text control, shown modally when it sets up.
+void showDocumentPrintPreview(int32_t documentKind) {
+    documents::DocumentText* text = DocumentTextOf(documentKind);
+    if (text == nullptr) return;
+    frmDocumentPrintPreview window;
+    if (window.Setup(*text, documentKind)) window.exec();
+}
+
 } // namespace output_windows
 
 void RegisterOutputWindows() {
@@ -44,6 +54,7 @@ void RegisterOutputWindows() {
         frmGenerateWireNumbers window;
         window.exec();
     };
+    shell::Program().seams.ShowDocumentPrintPreview = output_windows::showDocumentPrintPreview;
     shell::Program().seams.WireLabelPageOptions = output_windows::showWireLabelPage;
     shell::Program().seams.ApplyWireNumberLabels = output_windows::showApplyWireNumberLabels;
 }

@@ -14,6 +14,7 @@
 #include "app/documents/wire_labels.h"
 #include "app/editing/edit_step.h"
 #include "app/output/apply_wire_labels.h"
+#include "app/output/document_print_preview.h"
 #include "tr10.h"
 
 #include <QTabBar>
@@ -79,7 +80,7 @@ void applyWireNumbers() {
 void ribLabelToolbar_Click(int32_t index, int32_t value) {
     if (!value) return;
     switch (index) {
-    case 0: return documents::ShowDocumentPrintPreview(documents::kWireLabelSheet);
+    case 0: return output::ShowDocumentPrintPreview(documents::kWireLabelSheet);
     case 1: return label_toolbar::setUpTemplate();
     case 2: return label_toolbar::removeTemplate();
     case 3: return label_toolbar::applyWireNumbers();

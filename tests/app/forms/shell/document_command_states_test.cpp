@@ -119,6 +119,12 @@ public:
     void SetRulerUnit(int32_t unit) override { script.rulerUnit = unit; }
     int32_t EditMode() const override { return script.editMode; }
     void SetEditMode(int32_t mode) override { script.editMode = mode; }
+    int32_t PrintZoom() const override { return 100; }
+    void SetPrintZoom(int32_t) override {}
+    int32_t CurrentPage() const override { return 1; }
+    void GoToPage(int32_t) override {}
+    bool PrintPageOn(int32_t, QPainter&) const override { return false; }
+    bool PrintPageRange(int32_t, int32_t, int32_t, const QString&) override { return false; }
 };
 
 // The main window over a new diagram with its bar built; the document states
