@@ -10,11 +10,6 @@ namespace documents {
 
 using shell::NotePendingCall;
 
-QString LookupSupportEmail(const QString& key, const QString& defaultAddress) {
-    NotePendingCall("LookupSupportEmail", key, defaultAddress);
-    return defaultAddress;
-}
-
 void ShowDocumentPrintPreview(int32_t documentKind) {
     NotePendingCall("ShowDocumentPrintPreview", documentKind);
 }

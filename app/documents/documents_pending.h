@@ -6,6 +6,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/documents/support_email.h"
 #include "app/documents/wire_labels.h"
 #include "tr10.h"
 
@@ -14,8 +15,6 @@
 
 namespace documents {
 
-// The current support address for the key. Pending: the default address.
-QString LookupSupportEmail(const QString& key, const QString& defaultAddress);
 void ShowDocumentPrintPreview(int32_t documentKind);
 
 // The header and footer window. Pending: Setup and Show note their calls;
