@@ -118,14 +118,14 @@ TEST(DownloadSelection, ModesPrefixCaseExclusionsAndBaseNames) {
 }
 
 TEST(DownloadAddresses, JoinUrlPathPutsOneSlashBetween) {
-    for (const char* base : {"http://h/T10W", "http://h/T10W/ "}) {
+    for (const char* base : {"http://127.0.0.1/T10W", "http://127.0.0.1/T10W/ "}) {
         for (const char* tail : {"Index.dat", " /Index.dat"}) {
-            EXPECT_EQ(documents::JoinUrlPath(base, tail), "http://h/T10W/Index.dat") << base << tail;
+            EXPECT_EQ(documents::JoinUrlPath(base, tail), "http://127.0.0.1/T10W/Index.dat") << base << tail;
         }
     }
     const DownloadIndexEntry entry{"Motor #1.slb", 1, kNew, "Symbol Libraries\\Version 10.0\\Motors", ""};
-    EXPECT_EQ(documents::DownloadFileUrl("https://h/files/", entry),
-              "https://h/files/T10W/Symbol%20Libraries/Version%2010.0/Motors/Motor%20%231.slb");
+    EXPECT_EQ(documents::DownloadFileUrl("http://127.0.0.1:8080/files/", entry),
+              "http://127.0.0.1:8080/files/T10W/Symbol%20Libraries/Version%2010.0/Motors/Motor%20%231.slb");
 }
 
 // The tree as text: one line a node, indented by level, files with their entry number.

@@ -172,7 +172,7 @@ TEST_F(DownloadTransfer, ServerPathsNeedAConnectionAndKeepTheirCap) {
     const QString local = target + "/index.tmp";
     EXPECT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", local, 100).number, documents::kDownloadNotConnected);
     EXPECT_EQ(documents::FtpConnect(transfer, "").number, documents::kDownloadNoServer);
-    EXPECT_EQ(documents::FtpConnect(transfer, "http://downloads.example.org").number, documents::kDownloadAddressRefused);
+    EXPECT_EQ(documents::FtpConnect(transfer, "ftp://127.0.0.1/").number, documents::kDownloadAddressRefused);
     ASSERT_EQ(documents::FtpConnect(transfer, server->url() + "/").number, 0);
     EXPECT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", local, 99).number, documents::kDownloadTooLarge);
     EXPECT_TRUE(targetEntries().isEmpty());
@@ -180,6 +180,10 @@ TEST_F(DownloadTransfer, ServerPathsNeedAConnectionAndKeepTheirCap) {
     EXPECT_EQ(QFileInfo(local).size(), 100);
     EXPECT_EQ(documents::FtpDisconnect(transfer).number, 0);
     EXPECT_TRUE(transfer.ServerUrl().isEmpty());
+    ASSERT_EQ(documents::FtpConnect(transfer, server->url()).number, 0);
+    documents::AbortAndDisconnect(transfer);
+    EXPECT_TRUE(transfer.ServerUrl().isEmpty());
+    EXPECT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", local, 100).number, documents::kDownloadNotConnected);
     for (const QString& request : transfer.RequestedAddresses()) {
         EXPECT_TRUE(request.startsWith(server->url() + "/")) << request.toStdString();
     }

@@ -80,7 +80,7 @@ TEST_F(SupportEmail, WithoutAServerTheLastKnownAddressOrTheDefaultIsKept) {
     EXPECT_EQ(documents::LookupSupportEmail(kKey, kDefault), kDefault);
     EXPECT_EQ(saved(), kDefault);
     shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, "Email Address", kKey, " known@example.org ");
-    setServer("http://downloads.example.org");  // refused by the address rule: no request is made
+    setServer("ftp://127.0.0.1/");  // refused by the address rule: no request is made
     EXPECT_EQ(documents::LookupSupportEmail(kKey, kDefault), "known@example.org");
     EXPECT_EQ(saved(), "known@example.org");
 }
