@@ -60,11 +60,11 @@ std::optional<ProgramVersionNumbers> upgradeVersion(const QString& displayName) 
     const QStringList parts = displayName.split(u'_');
     if (parts.size() != 4 || parts[0].compare(u"Upgrade", Qt::CaseInsensitive) != 0) return std::nullopt;
     ProgramVersionNumbers version;
-    bool major = false, minor = false, revision = false;
-    version.Major = parts[1].toInt(&major);
-    version.Minor = parts[2].toInt(&minor);
-    version.Revision = parts[3].toInt(&revision);
-    if (!major || !minor || !revision) return std::nullopt;
+    bool majorRead = false, minorRead = false, revisionRead = false;
+    version.Major = parts[1].toInt(&majorRead);
+    version.Minor = parts[2].toInt(&minorRead);
+    version.Revision = parts[3].toInt(&revisionRead);
+    if (!majorRead || !minorRead || !revisionRead) return std::nullopt;
     return version;
 }
 
