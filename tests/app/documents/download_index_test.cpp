@@ -3,6 +3,7 @@
 
 #include "app/documents/download_index.h"
 
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QByteArray>

@@ -9,6 +9,7 @@
 #include "app/documents/download_selection.h"
 #include "app/documents/download_transfer.h"
 
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/widget_application.h"
 
 #include <QProgressBar>

@@ -6,6 +6,7 @@
 #include "app/documents/download_transfer.h"
 
 #include "tests/support/download_server.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 

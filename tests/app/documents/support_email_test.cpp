@@ -8,6 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/download_transfer.h"
 #include "tests/support/download_server.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
