@@ -214,10 +214,10 @@ DownloadResult fetchToFile(FileTransfer& transfer, const QString& url, const QSt
     return result;
 }
 
-// 127.0.0.0/8 written as four numbers, ::1 (QUrl writes IPv6 hosts in their
-// shortest form) or "localhost", which libcurl resolves to loopback itself.
+// 127.0.0.0/8 written as four numbers, ::1 or "localhost", which libcurl
+// resolves to loopback itself. Hosts as libcurl's URL parser gives them.
 bool isLoopbackHost(const QString& host) {
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || host == u"::1") return true;
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || host == u"[::1]") return true;
     const QStringList parts = host.split(u'.');
     if (parts.size() != 4 || parts[0] != u"127") return false;
     for (const QString& part : parts) {
@@ -226,6 +226,19 @@ bool isLoopbackHost(const QString& host) {
         if (!number || value < 0 || value > 255 || part.startsWith(u'+')) return false;
     }
     return true;
+}
+
+struct CurlUrlFree {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// One part of a parsed address; none when the address has no such part.
+std::optional<QString> urlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return std::nullopt;
+    QString value = QString::fromUtf8(text);
+    curl_free(text);
+    return value;
 }
 
 DownloadResult refused(const QString& url, const QString& reason) {
@@ -248,13 +261,24 @@ QString DownloadServerUrl() {
         .trimmed();
 }
 
+// The address is parsed by libcurl's own parser, so the host checked is the
+// host the transfer will reach.
 DownloadResult CheckDownloadAddress(const QString& url) {
-    const QUrl address(url.trimmed(), QUrl::StrictMode);
-    if (!address.isValid() || address.host().isEmpty()) return transfers::refused(url, QStringLiteral("it is not a web address"));
-    if (!address.userInfo().isEmpty()) return transfers::refused(url, QStringLiteral("it carries a user name or password"));
-    const QString scheme = address.scheme().toLower();
+    std::unique_ptr<CURLU, transfers::CurlUrlFree> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.trimmed().toUtf8().constData(), 0) != CURLUE_OK) {
+        return transfers::refused(url, QStringLiteral("it is not a web address"));
+    }
+    const auto host = transfers::urlPart(parsed.get(), CURLUPART_HOST);
+    if (!host || host->isEmpty()) return transfers::refused(url, QStringLiteral("it names no server"));
+    if (transfers::urlPart(parsed.get(), CURLUPART_USER) || transfers::urlPart(parsed.get(), CURLUPART_PASSWORD)) {
+        return transfers::refused(url, QStringLiteral("it carries a user name or password"));
+    }
+    if (transfers::urlPart(parsed.get(), CURLUPART_QUERY) || transfers::urlPart(parsed.get(), CURLUPART_FRAGMENT)) {
+        return transfers::refused(url, QStringLiteral("it carries a query or fragment"));
+    }
+    const QString scheme = transfers::urlPart(parsed.get(), CURLUPART_SCHEME).value_or(QString()).toLower();
     if (scheme == u"https") return {};
-    if (scheme == u"http" && transfers::isLoopbackHost(address.host())) return {};
+    if (scheme == u"http" && transfers::isLoopbackHost(*host)) return {};
     if (scheme == u"http") return transfers::refused(url, QStringLiteral("plain http is only used on this computer; use https"));
     return transfers::refused(url, QStringLiteral("only https is used"));
 }

@@ -42,6 +42,10 @@ TEST(DownloadAddressRule, HttpsAnywhereAndHttpOnlyToThisComputer) {
         {"file:///etc/passwd", false},
         {"https://user:secret@downloads.example.org/", false},
         {"http://user@127.0.0.1/", false},
+        {"http://127.0.0.1\\@downloads.example.org/", false},
+        {"http://127.0.0.1#@downloads.example.org/", false},
+        {"https://downloads.example.org/?mirror=1", false},
+        {"http://0.0.0.0/", false},
         {"downloads.example.org", false},
         {"", false},
     };
