@@ -261,10 +261,8 @@ struct ProgramSeams {
 };
 
 // The answers that placeholders of windows still to be built give where a
-// test sets one: the download wizard's upgrade.
+// test sets one.
 struct PendingWindowAnswers {
-    // The download wizard's results: the upgrade program's path and its type.
-    std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
     // The header and footer window's results: cancelled, the header and footer
     // distances in inches and whether the first page has its own.
     struct HeaderFooterResults {

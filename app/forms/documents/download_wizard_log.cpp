@@ -19,6 +19,7 @@ void DownloadWizardLog::AddLogText(const QString& text, bool finish) {
     }
     m_finished.prepend(m_unfinished + text);
     m_unfinished.clear();
+    m_changed = true;
 }
 
 QString DownloadWizardLog::Text() const {

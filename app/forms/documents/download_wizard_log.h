@@ -20,6 +20,8 @@ public:
     QString Text() const;
     const QString& Unfinished() const { return m_unfinished; }
     const QStringList& Finished() const { return m_finished; }
+    // True once a line was finished since the log was made.
+    bool Changed() const { return m_changed; }
 
     // Appends the file's first kLinesRead lines below the finished lines; a
     // missing or unreadable file adds nothing.
@@ -30,6 +32,7 @@ public:
 private:
     QStringList m_finished;
     QString m_unfinished;
+    bool m_changed = false;
 };
 
 // "Download Wizard Log.txt" in the application-data folder's "Program Files".
