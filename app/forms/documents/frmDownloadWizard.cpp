@@ -117,8 +117,8 @@ frmDownloadWizard::frmDownloadWizard(QWidget* parent)
     m_log.Read(documents::DownloadWizardLogPath());
     AddLogText(QString(), false);
     showPage(false);
+    colourTree();
     FinishLoad();
-    ApplySkin();
 }
 
 frmDownloadWizard::~frmDownloadWizard() = default;
@@ -142,10 +142,15 @@ void frmDownloadWizard::placeControls() {
     cmdClose->setGeometry(TwipsRect(startLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight));
 }
 
+// The strip and the option buttons take the skin's first colour; FinishLoad calls this only while a skin is loaded.
 void frmDownloadWizard::ApplySkin() {
-    PaintBackground(picStrip, shell::Program().skin.SkinColors[0]);
-    PaintBackground(optFiles, shell::Program().skin.SkinColors[0]);
-    PaintBackground(optLog, shell::Program().skin.SkinColors[0]);
+    for (QWidget* control : {picStrip, static_cast<QWidget*>(optFiles), static_cast<QWidget*>(optLog)}) {
+        PaintBackground(control, shell::Program().skin.SkinColors[0]);
+    }
+}
+
+// The tree is white with black text and blue selections, skin or not.
+void frmDownloadWizard::colourTree() {
     QPalette palette = tvwFiles->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

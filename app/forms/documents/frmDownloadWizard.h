@@ -79,6 +79,7 @@ private:
     struct RunState;
 
     void placeControls();
+    void colourTree();
     void showPage(bool files);
     void timerFired();
     void warnIndexFailed(const QString& text);
