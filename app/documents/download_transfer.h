@@ -36,7 +36,8 @@ public:
     FileTransfer(const FileTransfer&) = delete;
     FileTransfer& operator=(const FileTransfer&) = delete;
 
-    // Called while a transfer runs; may be empty.
+    // Called while a transfer runs, and once more after a complete one with
+    // the bytes equal to the size; may be empty.
     DownloadProgress OnProgress;
 
     // Ends the running transfer at its next step: it then fails with
