@@ -1,5 +1,6 @@
 // Fetching files from the download server over HTTP or HTTPS (libcurl's
-// multi interface), letting window events run while a transfer goes on.
+// multi interface), letting window events run while a transfer goes on
+// (shell::WaitProcessingEventsSince, an hour at most on the program's clock).
 #pragma once
 
 #include "app/documents/download_index.h"
