@@ -136,8 +136,7 @@ ProgramVersionNumbers ProgramDownloadVersion() {
 
 const DownloadCategory* FindDownloadCategory(const QString& name) {
     const QString wanted = name.trimmed();
-    if (wanted.compare(QLatin1String(kUpgradeCategory.Name), Qt::CaseInsensitive) == 0) return &kUpgradeCategory;
-    for (const auto& category : kDownloadCategories) {
+    for (const auto& category : kDownloadGroups) {
         if (wanted.compare(QLatin1String(category.Name), Qt::CaseInsensitive) == 0) return &category;
     }
     return nullptr;

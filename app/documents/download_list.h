@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace documents {
@@ -20,12 +21,11 @@ struct DownloadCategory {
     DownloadRoot Root;
 };
 
-// The upgrades' group: files in "Upgrade\Version 10.0", kept in
-// <application-data folder>/Upgrade.
-inline constexpr DownloadCategory kUpgradeCategory{"Upgrade", DownloadRoot::ApplicationData};
-
-// The categories in the order the list shows them.
-inline constexpr std::array<DownloadCategory, 16> kDownloadCategories{{
+// The groups of downloaded files with their local roots: "Upgrade" (files of
+// "Upgrade\Version 10.0", kept in <application-data folder>/Upgrade), then the
+// categories in the order the list shows them.
+inline constexpr std::array<DownloadCategory, 17> kDownloadGroups{{
+    {"Upgrade", DownloadRoot::ApplicationData},
     {"Program Files", DownloadRoot::ApplicationData},
     {"Export", DownloadRoot::ApplicationData},
     {"Sound Effect Libraries", DownloadRoot::ApplicationData},
@@ -43,6 +43,9 @@ inline constexpr std::array<DownloadCategory, 16> kDownloadCategories{{
     {"Soft Starter Modules", DownloadRoot::DocumentsData},
     {"Terminal Strips", DownloadRoot::DocumentsData},
 }};
+inline constexpr const DownloadCategory& kUpgradeCategory = kDownloadGroups[0];
+inline constexpr std::span<const DownloadCategory> kDownloadCategories{kDownloadGroups.data() + 1,
+                                                                       kDownloadGroups.size() - 1};
 
 // The version folder below each category on the server.
 inline constexpr char kDownloadVersionFolder[] = "Version 10.0";

@@ -42,7 +42,7 @@ bool IsSafeDownloadPathPart(const QString& part) {
     if (trimmed.isEmpty() || trimmed == u"." || trimmed == u"..") return false;
     for (const QChar character : part) {
         if (character == u'/' || character == u'\\' || character == u':') return false;
-        if (character.unicode() < 0x20 || character.unicode() == 0x7f) return false;
+        if (character.category() == QChar::Other_Control) return false;
     }
     return true;
 }

@@ -210,7 +210,11 @@ DownloadResult fetchToFile(FileTransfer& transfer, const QString& url, const QSt
     if (result.succeeded() && ::rename(partPath.c_str(), shell::localPath(localFile).c_str()) != 0) {
         result = systemError(localFile);
     }
-    if (!result.succeeded()) ::unlink(partPath.c_str());
+    if (!result.succeeded()) {
+        ::unlink(partPath.c_str());
+    } else if (transfer.OnProgress) {
+        transfer.OnProgress(fetch.name, fetch.written, fetch.written);
+    }
     return result;
 }
 

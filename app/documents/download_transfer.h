@@ -1,5 +1,6 @@
 // Fetching files from the download server over HTTP or HTTPS (libcurl's
-// multi interface), letting window events run while a transfer goes on.
+// multi interface), letting window events run while a transfer goes on
+// (shell::WaitProcessingEventsSince, an hour at most on the program's clock).
 #pragma once
 
 #include "app/documents/download_index.h"
@@ -36,7 +37,8 @@ public:
     FileTransfer(const FileTransfer&) = delete;
     FileTransfer& operator=(const FileTransfer&) = delete;
 
-    // Called while a transfer runs; may be empty.
+    // Called while a transfer runs, and once more after a complete one with
+    // the bytes equal to the size; may be empty.
     DownloadProgress OnProgress;
 
     // Ends the running transfer at its next step: it then fails with

@@ -189,6 +189,15 @@ TEST_F(DownloadTree, OffersMissingAndNewerFilesByCategoryWithNewerUpgradesOnly) 
     EXPECT_TRUE(upgradePath.isEmpty());
 }
 
+TEST(DownloadGroups, FoundByNameWithoutRegardToCase) {
+    EXPECT_EQ(documents::FindDownloadCategory(" upgrade "), &documents::kUpgradeCategory);
+    const auto* symbols = documents::FindDownloadCategory("SYMBOL LIBRARIES");
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_EQ(symbols->Root, documents::DownloadRoot::DocumentsData);
+    EXPECT_EQ(documents::FindDownloadCategory("Skins")->Root, documents::DownloadRoot::ApplicationData);
+    EXPECT_EQ(documents::FindDownloadCategory("Version 10.0"), nullptr);
+}
+
 TEST_F(DownloadTree, ACurrentUpgradeSetsTheUpgradePath) {
     entries = {{"Upgrade_10_5_0.exe", 3, kNew, "Upgrade\\Version 10.0", ""}};
     writeFile(local("Upgrade/Upgrade_10_5_0.exe"), 3, kNew);
@@ -197,14 +206,14 @@ TEST_F(DownloadTree, ACurrentUpgradeSetsTheUpgradePath) {
 }
 
 TEST_F(DownloadTree, EntriesWithUnsafeNamePartsAreNotOfferedAndLoggedOnce) {
-    const char* badNames[] = {"..", ".", "a/b.txt", "a\\b", "c:x.txt", "tab\t.txt", " "};
+    const char* badNames[] = {"..", ".", "a/b.txt", "a\\b", "c:x.txt", "tab\t.txt", "next\u0085line.txt", " "};
     for (const char* name : badNames) entries.push_back({name, 1, kNew, "Skins\\Version 10.0", ""});
     for (const char* sub : {"..", "c:", "x\x01"}) entries.push_back({"ok.txt", 1, kNew, QString("Skins\\Version 10.0\\") + sub, ""});
     entries.push_back({"fine.txt", 1, kNew, "Skins\\Version 10.0", ""});
 
     const auto list = build();
     EXPECT_EQ(treeLines(list.TopNodes), QStringList({"Skins", QString("  fine #%1 p3").arg(entries.size())}));
-    EXPECT_EQ(list.RefusedLines.size(), 10) << list.RefusedLines.join('\n').toStdString();
+    EXPECT_EQ(list.RefusedLines.size(), 11) << list.RefusedLines.join('\n').toStdString();
 }
 
 TEST(DownloadFolders, PartsAndLinksBelowTheRoot) {

@@ -5,6 +5,11 @@
 
 #include "app/documents/download_transfer.h"
 
+#include "app/documents/download_compare.h"
+#include "app/documents/download_index.h"
+#include "app/documents/download_list.h"
+#include "app/documents/download_paths.h"
+
 #include "tests/support/download_server.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -192,6 +197,47 @@ TEST_F(DownloadTransfer, ServerPathsNeedAConnectionAndKeepTheirCap) {
     for (const QString& request : transfer.RequestedAddresses()) {
         EXPECT_TRUE(request.startsWith(server->url() + "/")) << request.toStdString();
     }
+}
+
+// The pieces in the order a download run takes them: the index from the
+// server, the list, each offered file into its folder with the index's time;
+// afterwards the list offers nothing and nothing lies outside the roots.
+TEST_F(DownloadTransfer, FilesOfTheListArriveInTheirFoldersAndAreThenCurrent) {
+    serve("T10W/Symbol Libraries/Version 10.0/Motor.slb", "motor");
+    QDir().mkpath(served + "/T10W/Symbol Libraries/Version 10.0/Motors");
+    serve("T10W/Symbol Libraries/Version 10.0/Motors/Pump.slb", "pump!");
+    serve("T10W/Index.dat", "\"Symbol Libraries\\Version 10.0\",\"Motor.slb\",5,\"2026-01-01 10:00:00\",0,\"\"\r\n"
+                            "\"Symbol Libraries\\Version 10.0\\Motors\",\"Pump.slb\",5,\"2026-01-02 10:00:00\",0,\"\"\r\n");
+    start();
+    const documents::DownloadRoots roots{target + "/data", target + "/docs"};
+    QDir().mkpath(roots.ApplicationData);
+    QDir().mkpath(roots.DocumentsData);
+
+    ASSERT_EQ(documents::FtpConnect(transfer, server->url()).number, 0);
+    const QString index = target + "/Index.dat";
+    ASSERT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", index, documents::kDownloadIndexMaxBytes).number, 0);
+    std::vector<documents::DownloadIndexEntry> entries;
+    ASSERT_EQ(documents::ReadDownloadIndex(index, entries).number, 0);
+    QString upgrade;
+    const auto list = documents::BuildDownloadList(entries, roots, {10, 4, 4}, upgrade);
+    ASSERT_EQ(list.TopNodes.size(), 1u);
+    for (const auto& node : list.TopNodes[0].Children) {
+        const auto& file = node.IsGroup() ? node.Children.at(0) : node;
+        const auto& entry = entries[static_cast<size_t>(file.EntryNumber - 1)];
+        QString local;
+        ASSERT_EQ(documents::PrepareDownloadFolder(roots.DocumentsData, list.TopNodes[0].Text,
+                                                   node.IsGroup() ? node.Text : QString(), local).number, 0);
+        const QString path = local + "/" + entry.FileName;
+        ASSERT_EQ(documents::DownloadUrlToFile(transfer, documents::DownloadFileUrl(transfer.ServerUrl(), entry), path,
+                                               entry.FileSize).number, 0) << path.toStdString();
+        ASSERT_EQ(documents::SetFileTimes(path, "2026-03-01 09:00:00", entry.DateStamp).number, 0);
+        EXPECT_EQ(documents::CompareDownloadEntry(entry, path), documents::kLocalFileCurrent);
+    }
+    EXPECT_TRUE(QFile::exists(roots.DocumentsData + "/Symbol Libraries/Motor.slb"));
+    EXPECT_TRUE(QFile::exists(roots.DocumentsData + "/Symbol Libraries/Motors/Pump.slb"));
+    EXPECT_TRUE(documents::BuildDownloadList(entries, roots, {10, 4, 4}, upgrade).TopNodes.empty());
+    EXPECT_EQ(targetEntries().join(','), "data,docs,Index.dat");
+    EXPECT_TRUE(QDir(roots.ApplicationData).isEmpty());
 }
 
 } // namespace
