@@ -32,36 +32,16 @@ constexpr char kCanceled[] = "The download process was canceled.";
 constexpr char kDownloadLogName[] = "Download Log.txt";
 constexpr char kHelpGroup[] = "Active Help";
 constexpr char kHelpIndexName[] = "Active Help Index.dat";
-constexpr char kUpgradeGroup[] = "Upgrade";
 
-using documents::DownloadRoot;
-
-struct DownloadGroup {
-    const char* name;
-    DownloadRoot root;
-    bool writeLog;
+// The order the categories are fetched in after the upgrades, "Library"
+// after the sound libraries; their roots are the download groups' own.
+constexpr std::array<const char*, 16> kFetchOrder = {
+    "Program Files", "Skins", "Export", "Sound Effect Libraries", "Library", "Symbol Libraries",
+    "Ladder Diagrams", "Legends", "Templates", "PLC IO Modules", "Variable Speed Drive Modules",
+    "Soft Starter Modules", "Terminal Strips", "Documents", "Wire Label Templates", kHelpGroup,
 };
-
-// The order groups are fetched in after the upgrades; "Library" follows the sound libraries.
-constexpr std::array<DownloadGroup, 16> kGroups = {{
-    {"Program Files", DownloadRoot::ApplicationData, false},
-    {"Skins", DownloadRoot::ApplicationData, false},
-    {"Export", DownloadRoot::ApplicationData, false},
-    {"Sound Effect Libraries", DownloadRoot::ApplicationData, false},
-    {"Library", DownloadRoot::ApplicationData, false},
-    {"Symbol Libraries", DownloadRoot::DocumentsData, true},
-    {"Ladder Diagrams", DownloadRoot::DocumentsData, false},
-    {"Legends", DownloadRoot::DocumentsData, false},
-    {"Templates", DownloadRoot::DocumentsData, false},
-    {"PLC IO Modules", DownloadRoot::DocumentsData, false},
-    {"Variable Speed Drive Modules", DownloadRoot::DocumentsData, false},
-    {"Soft Starter Modules", DownloadRoot::DocumentsData, false},
-    {"Terminal Strips", DownloadRoot::DocumentsData, false},
-    {"Documents", DownloadRoot::DocumentsData, false},
-    {"Wire Label Templates", DownloadRoot::DocumentsData, false},
-    {kHelpGroup, DownloadRoot::ApplicationData, false},
-}};
-
+// The category whose downloads are noted in a "Download Log.txt" beside them.
+constexpr char kLoggedGroup[] = "Symbol Libraries";
 
 QString presentTime() { return QDateTime::currentDateTime().toString(QLatin1String(documents::kDownloadStampFormat)); }
 
@@ -89,7 +69,6 @@ QStringList topicFiles() {
 }
 
 } // namespace download_wizard_run
-
 
 using download_wizard_run::kSuccess;
 
@@ -193,15 +172,20 @@ int32_t frmDownloadWizard::runDownloads() {
     int32_t count = 0;
     QString upgrade;
     const documents::DownloadRoots roots = documents::ProgramDownloadRoots();
-    if (DownloadCategoryFiles(roots.Folder(DownloadRoot::ApplicationData), kUpgradeGroup, count, upgradeMatchRule(), upgrade, false) != 0) return count;
+    const documents::DownloadCategory& upgrades = documents::kUpgradeCategory;
+    if (DownloadCategoryFiles(roots.Folder(upgrades.Root), upgrades.Name, count, upgradeMatchRule(), upgrade, false) != 0) {
+        return count;
+    }
     if (!upgrade.isEmpty()) {
         PRV_UpgradeEXEPath = upgrade;
         PRV_UpgradeEXEType = 1;
     }
-    for (const DownloadGroup& group : kGroups) {
+    for (const char* name : kFetchOrder) {
+        const documents::DownloadCategory* group = documents::FindDownloadCategory(name);
         QString found;
-        if (DownloadCategoryFiles(roots.Folder(group.root), group.name, count, {}, found, group.writeLog) != 0) break;
-        if (QLatin1String(group.name) == QLatin1String(kHelpGroup)) removeUnusedHelpTopics();
+        const bool writeLog = QLatin1String(name) == QLatin1String(kLoggedGroup);
+        if (DownloadCategoryFiles(roots.Folder(group->Root), name, count, {}, found, writeLog) != 0) break;
+        if (QLatin1String(name) == QLatin1String(kHelpGroup)) removeUnusedHelpTopics();
     }
     return count;
 }
