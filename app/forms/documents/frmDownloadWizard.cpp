@@ -50,8 +50,8 @@ constexpr char kIndexFailed[] =
     "error:";
 constexpr char kStopQuestion[] = "Are you sure that you want to stop the download?";
 
-// The tree's selection colours.
-const QColor kSelectionBack(49, 106, 197);
+// The tree's selection colour: RGB(49, 106, 197).
+constexpr QRgb kSelectionBack = 0xFF316AC5;
 
 QRadioButton* makeOption(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent);
@@ -154,7 +154,7 @@ void frmDownloadWizard::colourTree() {
     QPalette palette = tvwFiles->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Highlight, download_wizard_form::kSelectionBack);
+    palette.setColor(QPalette::Highlight, QColor::fromRgb(download_wizard_form::kSelectionBack));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     tvwFiles->setPalette(palette);
 }
@@ -224,7 +224,8 @@ void frmDownloadWizard::timerFired() {
 
 void frmDownloadWizard::warnIndexFailed(const QString& text) {
     using namespace download_wizard_form;
-    shell::AppMsgBox(QString(kIndexFailed) + shell::CrLf2 + text + ".", MB_ICONEXCLAMATION, kTitle);
+    const QString sentence = text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    shell::AppMsgBox(QString(kIndexFailed) + shell::CrLf2 + sentence, MB_ICONEXCLAMATION, kTitle);
 }
 
 // Tells the user why Start is disabled, when it is.
