@@ -113,12 +113,17 @@ TEST_F(DownloadWizardTest, StopDuringAThrottledFileAsksAndYesCancelsLeavingNoPar
     };
     QStringList log;
     driver.then(listShown, [](frmDownloadWizard& wizard) { post(wizard.cmdStart); });
-    driver.then(downloading, [this](frmDownloadWizard& wizard) {
+    int shownAtNo = 0;
+    driver.then(downloading, [this, &shownAtNo](frmDownloadWizard& wizard) {
         m_messages.answerNext(IDNO);
         wizard.cmdStop->click();
-        m_messages.answerNext(IDYES);
-        wizard.cmdStop->click();
+        shownAtNo = wizard.Meter->value();
     });
+    driver.then([&shownAtNo](frmDownloadWizard& wizard) { return wizard.Meter->value() > shownAtNo; },
+                [this](frmDownloadWizard& wizard) {
+                    m_messages.answerNext(IDYES);
+                    wizard.cmdStop->click();
+                });
     driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
         log = logLines(wizard);
         post(wizard.cmdClose);
