@@ -266,13 +266,6 @@ struct ProgramSeams {
     std::function<std::optional<std::pair<int32_t, QString>>()> ReportStepError;
 };
 
-// The answers that placeholders of windows still to be built give where a
-// test sets one: the download wizard's upgrade.
-struct PendingWindowAnswers {
-    // The download wizard's results: the upgrade program's path and its type.
-    std::optional<std::pair<QString, int32_t>> DownloadedUpgrade;
-};
-
 // What the document panes keep: the error number the last document control reported.
 struct DocumentPaneMemory {
     int32_t LastDocumentError = 0;
@@ -393,7 +386,6 @@ struct ProgramState {
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
-    PendingWindowAnswers pendingWindows;
     // The diagram print options and the print preview's keys.
     PrintOptions printOptions;
     // What a power-on leaves for the power-off, and the passes of the

@@ -8,7 +8,6 @@
 #include "app/documents/document_images.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/documents_window_port.h"
 #include "app/documents/header_footer_editing.h"
 #include "app/documents/hyperlinks.h"

@@ -10,7 +10,6 @@
 #include "app/base/wait_pointer.h"
 #include "app/documents/active_help.h"
 #include "app/documents/document_files.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/label_page.h"
 #include "app/output/label_page_window.h"
 #include "app/simulation/volume_controls.h"

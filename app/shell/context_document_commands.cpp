@@ -3,7 +3,6 @@
 
 #include "app/documents/document_file_commands.h"
 #include "app/documents/document_images.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/hyperlinks.h"
 #include "app/documents/table_selection.h"
 #include "app/forms/shell/frmPopupMenu.h"

@@ -6,7 +6,6 @@
 #include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
 #include "app/documents/document_toolbar.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/hyperlinks.h"
 #include "app/documents/table_selection.h"
 #include "app/forms/shell/label_toolbar.h"

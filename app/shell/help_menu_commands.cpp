@@ -2,7 +2,7 @@
 // wizard, the support e-mail, the maker's web pages and the About box.
 
 #include "app/base/web_addresses.h"
-#include "app/documents/documents_pending.h"
+#include "app/documents/support_email.h"
 #include "app/shell/address_opening.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/options_commands.h"

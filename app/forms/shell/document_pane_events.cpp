@@ -15,7 +15,6 @@
 #include "app/documents/document_error_message.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/hyperlinks.h"
 #include "app/editing/context_menus.h"
 #include "app/editing/object_selection.h"

@@ -9,7 +9,6 @@
 #include "app/base/events.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_files.h"
-#include "app/documents/documents_pending.h"
 #include "app/documents/label_page.h"
 #include "app/documents/wire_labels.h"
 #include "app/editing/edit_step.h"

@@ -8,7 +8,6 @@
 
 #include "app/base/twips.h"
 #include "app/documents/document_toolbar.h"
-#include "app/documents/documents_pending.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/label_toolbar.h"
 #include "app/forms/shell/made_controls.h"

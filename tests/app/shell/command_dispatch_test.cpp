@@ -324,7 +324,7 @@ TEST_F(CommandDispatchTest, EditOptionsInsertAndHelpItemsRunTheirCommands) {
         {161, {}},
         {181, {}},
         {220, {}},
-        {221, {"frmDownloadWizard.Show"}},
+        {221, {}},
         {227, {}},
         {1240, {}},
         {1247, {}},

@@ -9,6 +9,7 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_windows.h"
 #include "app/editing/copy_commands.h"
+#include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
@@ -360,7 +361,7 @@ TEST_F(EditCommandsTest, TemplatesAreSavedThroughTheBrowserAndNothingSelectedKee
     EXPECT_EQ(Program().tables.RecentFileSlot[kTemplateFiles].folder, QString::fromStdString(folder.path()));
 }
 
-TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) {
+TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindows) {
     QStringList opened;
     Program().seams.ShellOpen = [&opened](const QString& path) {
         opened.append(path);
@@ -385,17 +386,11 @@ TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindowsAndNeverStartAnUpgrade) 
     Program().ApplicationFolders.HelpFile = "/nowhere/Trellisande.chm";
     HelpMenuCommand(0);
     EXPECT_EQ(opened, QStringList{"/nowhere/Trellisande.chm"});
-    HelpMenuCommand(2);
+    // The wizard closed before it reads the server's index offers no upgrade and asks nothing.
+    testing_support::WhileShown<frmDownloadWizard>([] { HelpMenuCommand(2); },
+                                                   [](frmDownloadWizard& wizard) { wizard.cmdClose->click(); });
     EXPECT_TRUE(m_messages.requests().empty()) << "no upgrade, no question";
-    for (const int32_t type : {1, 0}) {
-        Program().pendingWindows.DownloadedUpgrade = std::pair<QString, int32_t>("/dl/setup.exe", type);
-        m_messages.answerNext(IDYES);
-        HelpMenuCommand(2);
-    }
-    ASSERT_EQ(m_messages.requests().size(), 2u);
-    EXPECT_TRUE(QString::fromStdString(m_messages.requests()[0].text).startsWith("You have downloaded"));
-    EXPECT_TRUE(QString::fromStdString(m_messages.requests()[1].text).startsWith("You have previously downloaded"));
-    EXPECT_EQ(opened.mid(1), (QStringList{"/dl", "/dl"})) << "the folder is opened, the program is not run";
+    EXPECT_EQ(opened.size(), 1) << "nothing more was opened";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
@@ -59,7 +60,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     const Calls commands[] = {
         {}, {}, {"frmDiagramPrintPreview.Setup(0, 0, 0, 0, 0)"}, {}, {}, {},
         {}, {}, {}, {}, {}, paste, {}, {},
-        {}, {"frmDownloadWizard.Show"},
+        {}, {},
     };
     // {}: nothing noted (cut and copy find nothing highlighted); the new-project and open buttons ask first, answered
     // No; the open (5) and save (6) buttons ask for a file in the browser, which is cancelled.
@@ -67,6 +68,8 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     testing_support::installScriptedFileBrowser(browser);
     testing_support::ModalScript legendWindow;
     legendWindow.then<frmDiagramOptions>([](frmDiagramOptions& window) { window.Command2[1]->click(); });
+    testing_support::ModalScript wizardWindow;
+    wizardWindow.then<frmDownloadWizard>([](frmDownloadWizard& window) { window.cmdClose->click(); });
     std::vector<int32_t> topicIds = {5801, 5802};
     for (int32_t index = 0; index < 16; ++index) topicIds.push_back(3700 + index);
     testing_support::ShownHelpTopics topics(topicIds);

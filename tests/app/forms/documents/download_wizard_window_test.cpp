@@ -1,0 +1,331 @@
+// The download wizard through its real window, opened from the Help menu
+// against the local test server: files landing whole in their folders,
+// failures and stops in the log, the tree's checks and their settings, the
+// log file, unused help topics and a downloaded upgrade that is never run.
+
+#include "tests/app/forms/documents/download_wizard_fixture.h"
+
+#include "app/base/program_version.h"
+#include "app/documents/download_transfer.h"
+#include "app/forms/documents/download_tree.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace download_wizard_window_test {
+namespace {
+
+using download_wizard_fixture::DownloadWizardTest;
+using download_wizard_fixture::listShown;
+using download_wizard_fixture::post;
+using download_wizard_fixture::runEnded;
+using download_wizard_fixture::WizardDriver;
+using platform::user::IDNO;
+using platform::user::IDYES;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void clickCheckBox(frmDownloadWizard& wizard, QTreeWidgetItem* node) {
+    ASSERT_NE(node, nullptr);
+    wizard.tvwFiles->scrollToItem(node);
+    QTest::mouseClick(wizard.tvwFiles->viewport(), Qt::LeftButton, {}, wizard.tvwFiles->CheckBoxRect(node).center());
+}
+
+TEST_F(DownloadWizardTest, CheckedFilesLandWholeInTheirFoldersAndEachFailureIsLoggedWithNoFile) {
+    const QByteArray motor("motor library bytes");
+    const QByteArray pumps("pump library");
+    offer("Symbol Libraries\\Version 10.0\\Motors", "Motor.slb", motor);
+    offer("Symbol Libraries\\Version 10.0", "Pumps.slb", pumps);
+    serve("Legends\\Version 10.0", "Short.lgd", "12345");
+    index("Legends\\Version 10.0", "Short.lgd", 10);
+    index("Legends\\Version 10.0", "Missing.lgd", 4);
+    offer("Legends\\Version 10.0", "Moved.lgd", "moved");
+    index("Legends\\Version 10.0\\..", "Escape.lgd", 3);
+    publishIndex();
+    startServer({{}, {"/T10W/Legends/Version%2010.0/Moved.lgd"}});
+    WizardDriver driver;
+    QStringList log;
+    QString selection;
+    driver.then(listShown, [&selection](frmDownloadWizard& wizard) {
+        selection = wizard.lblSelection->text();
+        post(wizard.cmdStart);
+    });
+    driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
+        log = logLines(wizard);
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+
+    EXPECT_EQ(selection, "(5) Items Selected For Download") << "new nodes start checked";
+    const QString library = path("documents/Symbol Libraries/Motors/Motor.slb");
+    EXPECT_EQ(readAll(library), motor);
+    EXPECT_EQ(readAll(path("documents/Symbol Libraries/Pumps.slb")), pumps);
+    EXPECT_EQ(QFileInfo(library).lastModified(), QDateTime::fromString(kStamp, "yyyy-MM-dd HH:mm:ss"));
+    EXPECT_FALSE(QFileInfo(library).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const QString logLine = QStringLiteral("Motor.slb\x01%1\x01%2\n").arg(motor.size()).arg(kStamp);
+    EXPECT_EQ(QString::fromUtf8(readAll(path("documents/Symbol Libraries/Motors/Download Log.txt"))), logLine);
+    EXPECT_EQ(QDir(path("documents/Legends")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{})
+        << "no file for a wrong size, a 404 or a redirect";
+    EXPECT_EQ(log.filter("Downloading Short...ERROR: ").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("Downloading Missing...ERROR: ").size(), 1);
+    EXPECT_EQ(log.filter("Downloading Moved...ERROR: ").size(), 1);
+    EXPECT_EQ(log.filter("Downloading Motor...success.").size(), 1);
+    EXPECT_EQ(log.filter("Escape.lgd").size(), 2) << "the refused entry is logged once per list";
+    EXPECT_TRUE(log.contains("Total files downloaded: 2"));
+    EXPECT_TRUE(messages().contains("Total files downloaded: 2"));
+    EXPECT_FALSE(QFileInfo::exists(path("documents/Escape.lgd")));
+    EXPECT_FALSE(QFileInfo::exists(path("documents/Legends/Escape.lgd")));
+    for (const QString& requested : m_server->requests()) EXPECT_TRUE(requested.startsWith("/T10W/")) << requested.toStdString();
+}
+
+TEST_F(DownloadWizardTest, ARunOfFailuresOnlyCountsNone) {
+    index("Legends\\Version 10.0", "Missing.lgd", 4);
+    publishIndex();
+    startServer();
+    WizardDriver driver;
+    driver.then(listShown, [](frmDownloadWizard& wizard) { post(wizard.cmdStart); });
+    QStringList log;
+    driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
+        log = logLines(wizard);
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+    EXPECT_TRUE(log.contains("Total files downloaded: 0"));
+    EXPECT_EQ(messages().back(), "Total files downloaded: 0");
+}
+
+// Stop asks first: No goes on with the file, Yes ends the run with no part of it left.
+TEST_F(DownloadWizardTest, StopDuringAThrottledFileAsksAndYesCancelsLeavingNoPartialFile) {
+    offer("Documents\\Version 10.0", "Manual.pdf", QByteArray(40 * 1024, 'm'));
+    publishIndex();
+    startServer({{"Manual.pdf"}, {}});
+    WizardDriver driver;
+    const auto downloading = [](frmDownloadWizard& wizard) {
+        return wizard.txtLog->toPlainText().startsWith("Downloading Manual...") && wizard.Meter->value() > 0;
+    };
+    QStringList log;
+    driver.then(listShown, [](frmDownloadWizard& wizard) { post(wizard.cmdStart); });
+    int shownAtNo = 0;
+    driver.then(downloading, [this, &shownAtNo](frmDownloadWizard& wizard) {
+        m_messages.answerNext(IDNO);
+        wizard.cmdStop->click();
+        shownAtNo = wizard.Meter->value();
+    });
+    driver.then([&shownAtNo](frmDownloadWizard& wizard) { return wizard.Meter->value() > shownAtNo; },
+                [this](frmDownloadWizard& wizard) {
+                    m_messages.answerNext(IDYES);
+                    wizard.cmdStop->click();
+                });
+    driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
+        log = logLines(wizard);
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+    EXPECT_EQ(messages().filter("Are you sure that you want to stop the download?").size(), 2);
+    EXPECT_TRUE(log.contains("Downloading Manual...cancel.")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("The download process was canceled."));
+    EXPECT_EQ(QDir(path("documents/Documents")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+TEST_F(DownloadWizardTest, CloseAnsweredYesDuringAFileClosesOnceItIsDone) {
+    const QByteArray manual(20 * 1024, 'm');
+    offer("Documents\\Version 10.0", "Manual.pdf", manual);
+    offer("Documents\\Version 10.0", "Second.pdf", "second");
+    publishIndex();
+    startServer({{"Manual.pdf"}, {}});
+    WizardDriver driver;
+    bool closeRefused = false;
+    driver.then(listShown, [](frmDownloadWizard& wizard) { post(wizard.cmdStart); });
+    driver.then([](frmDownloadWizard& wizard) { return wizard.txtLog->toPlainText().startsWith("Downloading Manual..."); },
+                [this, &closeRefused](frmDownloadWizard& wizard) {
+                    m_messages.answerNext(IDYES);
+                    wizard.cmdClose->click();
+                    closeRefused = wizard.isVisible() && !wizard.cmdClose->isEnabled();
+                });
+    openFromHelpMenu(driver);
+    EXPECT_TRUE(closeRefused) << "the window stays until the file is done";
+    EXPECT_EQ(readAll(path("documents/Documents/Manual.pdf")), manual);
+    EXPECT_FALSE(QFileInfo::exists(path("documents/Documents/Second.pdf"))) << "the run ends after the file";
+    const QString written = QString::fromUtf8(readAll(path("appdata/Program Files/Download Wizard Log.txt")));
+    EXPECT_TRUE(written.startsWith("Total files downloaded: 1\n")) << written.toStdString();
+}
+
+TEST_F(DownloadWizardTest, TreeChecksReachTheAncestorsAreSavedAndCountOnlyWholeChains) {
+    offer("Symbol Libraries\\Version 10.0\\Motors", "Motor.slb", "m");
+    offer("Symbol Libraries\\Version 10.0\\Motors", "Starter.slb", "s");
+    offer("Legends\\Version 10.0", "Plant.lgd", "p");
+    publishIndex();
+    const QString ini = shell::Program().ApplicationFolders.DownloadWizardIniFile;
+    for (const char* key : {"Node Checkbox Symbol Libraries", "Node Checkbox Symbol Libraries_Motors",
+                            "Node Checkbox Motors_Symbol Libraries_Motor", "Node Checkbox Motors_Symbol Libraries_Starter",
+                            "Node Expand Symbol Libraries"}) {
+        shell::WriteINIValue(ini, "Download Wizard", key, "0");
+    }
+    startServer();
+    WizardDriver driver;
+    struct Seen {
+        QString label;
+        bool start = false;
+    };
+    std::vector<Seen> seen;
+    bool legendsOpen = false;
+    bool librariesOpen = true;
+    const auto note = [&seen](frmDownloadWizard& wizard) {
+        seen.push_back({wizard.lblSelection->text(), wizard.cmdStart->isEnabled()});
+    };
+    driver.then(listShown, [&](frmDownloadWizard& wizard) {
+        note(wizard);
+        QTreeWidgetItem* libraries = documents::FindTreeNode(*wizard.tvwFiles, "symbol libraries");
+        QTreeWidgetItem* legends = documents::FindTreeNode(*wizard.tvwFiles, "Legends");
+        ASSERT_NE(libraries, nullptr);
+        ASSERT_NE(legends, nullptr);
+        legendsOpen = legends->isExpanded();
+        librariesOpen = libraries->isExpanded();
+        libraries->setExpanded(true);
+        QTreeWidgetItem* motor = libraries->child(0)->child(0);
+        clickCheckBox(wizard, motor);
+        note(wizard);
+        clickCheckBox(wizard, legends->child(0));
+        note(wizard);
+        clickCheckBox(wizard, libraries);
+        note(wizard);
+        EXPECT_TRUE(documents::NodeChecked(motor)) << "an unchecked category keeps its files' marks";
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+    EXPECT_TRUE(legendsOpen) << "a new node is expanded";
+    EXPECT_FALSE(librariesOpen) << "a node saved collapsed stays so";
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].label, "(1) Item Selected For Download");
+    EXPECT_EQ(seen[1].label, "(2) Items Selected For Download");
+    EXPECT_EQ(seen[2].label, "(1) Item Selected For Download");
+    EXPECT_EQ(seen[3].label, "(0) Items Selected For Download");
+    EXPECT_FALSE(seen[3].start) << "Start is disabled with nothing selected";
+    EXPECT_TRUE(seen[2].start);
+    EXPECT_EQ(setting("Node Checkbox Motors_Symbol Libraries_Motor"), "1");
+    EXPECT_EQ(setting("Node Checkbox Symbol Libraries_Motors"), "1");
+    EXPECT_EQ(setting("Node Checkbox Symbol Libraries"), "0");
+    EXPECT_EQ(setting("Node Checkbox Legends_Plant"), "0");
+    EXPECT_EQ(setting("Node Checkbox Motors_Symbol Libraries_Starter"), "0");
+    EXPECT_EQ(setting("Node Expand Symbol Libraries"), "1");
+}
+
+TEST_F(DownloadWizardTest, TheLogFileKeepsItsFirstLinesBelowTheNewOnesWithoutTheUnfinishedLine) {
+    QStringList old;
+    for (int line = 1; line <= 150; ++line) old << QStringLiteral("old line %1").arg(line);
+    QDir().mkpath(path("appdata/Program Files"));
+    const QString logFile = path("appdata/Program Files/Download Wizard Log.txt");
+    testing_support::writeBytes(logFile.toStdString(), (old.join('\n') + '\n').toStdString());
+    offer("Legends\\Version 10.0", "Plant.lgd", "p");
+    publishIndex();
+    startServer();
+    WizardDriver driver;
+    QString shown;
+    driver.then(listShown, [&shown](frmDownloadWizard& wizard) {
+        shown = wizard.txtLog->toPlainText();
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+    EXPECT_TRUE(shown.startsWith("List Completed.\n")) << shown.toStdString();
+    const QStringList written = QString::fromUtf8(readAll(logFile)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(written.size(), 101);
+    EXPECT_EQ(written.mid(written.size() - 101), old.mid(0, 101)) << "101 old lines, in order";
+    EXPECT_TRUE(written.filter("List Completed.").isEmpty());
+    EXPECT_EQ(written.first(), "Disconnecting from the Trellisande web site...success.") << "newest first";
+}
+
+TEST_F(DownloadWizardTest, ABlankServerUrlWarnsWithTheReason) {
+    WizardDriver driver;
+    driver.then([this](frmDownloadWizard&) { return !m_messages.requests().empty(); },
+                [](frmDownloadWizard& wizard) { post(wizard.cmdClose); });
+    openFromHelpMenu(driver);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("The Download Wizard could not download information from the Trellisande "
+                                         "web site because of the following error:\r\n\r\n"));
+    EXPECT_EQ(m_messages.requests()[0].caption, "Download Wizard");
+    EXPECT_TRUE(messages()[0].contains("Server URL")) << messages()[0].toStdString();
+}
+
+// Unused topics go only after a help index that came in this run and reads.
+TEST_F(DownloadWizardTest, UnusedHelpTopicsGoOnlyWhenTheNewHelpIndexCameInThisRun) {
+    QDir().mkpath(path("appdata/Active Help"));
+    testing_support::writeBytes(path("appdata/Active Help/Active Help Index.dat").toStdString(), "1,Kept\r\n");
+    testing_support::writeBytes(path("appdata/Active Help/Kept.txw").toStdString(), "kept");
+    testing_support::writeBytes(path("appdata/Active Help/Old.txw").toStdString(), "old");
+    // Stamped later than the local index, which the test has just written.
+    const QString later = "2040-01-01 00:00:00";
+    const QByteArray newIndex("1,Kept\r\n2,Motor\r\n");
+    serve("Active Help\\Version 10.0", "Active Help Index.dat", newIndex);
+    index("Active Help\\Version 10.0", "Active Help Index.dat", newIndex.size() + 1, later);
+    offer("Active Help\\Version 10.0", "Motor.txw", "motor");
+    publishIndex();
+    startServer();
+    const auto runAll = [this](QStringList& log) {
+        WizardDriver driver;
+        driver.then(listShown, [](frmDownloadWizard& wizard) { post(wizard.cmdStart); });
+        driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
+            log = logLines(wizard);
+            post(wizard.cmdClose);
+        });
+        openFromHelpMenu(driver);
+    };
+    QStringList log;
+    runAll(log);
+    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Old.txw"))) << "the index failed: nothing deleted";
+    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Motor.txw")));
+
+    m_index.clear();
+    index("Active Help\\Version 10.0", "Active Help Index.dat", newIndex.size(), later);
+    publishIndex();
+    runAll(log);
+    EXPECT_FALSE(QFileInfo::exists(path("appdata/Active Help/Old.txw")));
+    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Kept.txw")));
+    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Motor.txw")));
+    EXPECT_EQ(log.filter("Removed the unused help topic Old.txw.").size(), 1) << log.join('\n').toStdString();
+}
+
+// The Help command opens the folder of a downloaded upgrade; the program is never started.
+TEST_F(DownloadWizardTest, ADownloadedUpgradeIsOfferedByItsFolderAndNeverStarted) {
+    const QString upgradeName = "Upgrade_" + shell::ProgramVersionText().section('.', 0, 0) + "_99_0.exe";
+    offer("Upgrade\\Version 10.0", upgradeName, "#!/bin/sh\necho upgraded\n");
+    publishIndex();
+    startServer();
+    for (const bool fresh : {true, false}) {
+        WizardDriver driver;
+        driver.then(listShown, [fresh](frmDownloadWizard& wizard) {
+            if (fresh) {
+                post(wizard.cmdStart);
+            } else {
+                post(wizard.cmdClose);
+            }
+        });
+        if (fresh) {
+            driver.then(runEnded, [this](frmDownloadWizard& wizard) {
+                const QStringList asked = wizard.Transfer().RequestedAddresses();
+                EXPECT_FALSE(asked.isEmpty());
+                for (const QString& address : asked) EXPECT_TRUE(address.startsWith(m_server->url() + "/")) << address.toStdString();
+                post(wizard.cmdClose);
+            });
+        }
+        m_messages.answerNext(IDYES);
+        m_messages.answerNext(IDYES);
+        openFromHelpMenu(driver);
+    }
+    const QString upgrade = path("appdata/Upgrade/" + upgradeName);
+    EXPECT_FALSE(QFileInfo(upgrade).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    EXPECT_EQ(messages().filter("You have downloaded").size(), 1);
+    EXPECT_EQ(messages().filter("You have previously downloaded").size(), 1);
+    EXPECT_EQ(m_opened, (QStringList{path("appdata/Upgrade"), path("appdata/Upgrade")}));
+    for (const QString& requested : m_server->requests()) EXPECT_TRUE(requested.startsWith("/T10W/")) << requested.toStdString();
+}
+
+} // namespace
+} // namespace download_wizard_window_test
