@@ -12,11 +12,11 @@
 namespace tr10::sim {
 namespace {
 
-// A walk costs tens of times more per unit it marks than the search costs
-// per unit of the map (most of which it skips eight at a time): the regions
-// are found again once walks since the last change have marked this share
-// of the map's units.
-constexpr size_t kMapShareWalkedBeforeSearch = 32;
+// The regions are found again only once walks since the last change have
+// marked as many units as the map holds: a walk costs more per unit it marks
+// than the search per unit of the map, so the search never costs more than
+// the walks before it, and a map that changes between every few floods (a
+// running simulation's contacts) keeps its walks.
 
 // How far ahead of the run being set its words are fetched.
 constexpr std::ptrdiff_t kRunsFetchedAhead = 16;
@@ -196,7 +196,7 @@ bool regionsReady(state::FlowMapState& maps) {
         regions.walkedUnits = 0;
     }
     const size_t mapUnits = std::as_const(maps.flowMap).units().size();
-    if (regions.walkedUnits < mapUnits / kMapShareWalkedBeforeSearch) return false;
+    if (regions.walkedUnits < mapUnits) return false;
     findFloodRegions(maps);
     return true;
 }
