@@ -12,12 +12,6 @@
 namespace tr10::sim {
 namespace {
 
-// The regions are found again only once walks since the last change have
-// marked as many units as the map holds: a walk costs more per unit it marks
-// than the search per unit of the map, so the search never costs more than
-// the walks before it, and a map that changes between every few floods (a
-// running simulation's contacts) keeps its walks.
-
 // How far ahead of the run being set its words are fetched.
 constexpr std::ptrdiff_t kRunsFetchedAhead = 16;
 
@@ -185,8 +179,11 @@ private:
     state::FloodRegions& m_regions;
 };
 
-// Whether the regions match the map, finding them again when walks since the
-// map changed have marked enough units to pay for it.
+// Whether the regions match the map. They are found again only once walks
+// since the last change have marked as many units as the map holds: a walk
+// costs more per unit it marks than the search per unit of the map, so the
+// search never costs more than the walks before it, and a map that changes
+// between every few floods (a running simulation's contacts) keeps its walks.
 bool regionsReady(state::FlowMapState& maps) {
     state::FloodRegions& regions = maps.floodRegions;
     const uint64_t changes = maps.flowMap.changes();
