@@ -77,6 +77,61 @@ void clearTestArray(benchmark::State& state, Diagram diagram) {
     for (auto _ : state) RESETFLOWMAPTESTARRAY();
 }
 
+// The class type whose symbols' first property the compilation clears.
+constexpr int32_t kContactLocationType = 13;
+
+// The engine's share of switching the power on, in the program's order: the
+// compilation passes, the flow map built anew and the flood from every
+// source with which the first repaint of the power flow starts.
+void switchPowerOn(int32_t rungs, int32_t columns) {
+    RESETLOADSTATUSTOOFF(rungs, columns);
+    REMOVEINVALIDSOUNDEFFECTASSIGNMENT(rungs, columns);
+    RESETINVALIDXOVERS();
+    SETLADINDEXRESETVALUES();
+    SETTESTALLFLAG();
+    GENERATERUNGNUMBERS();
+    SETALLINITIALMAPVALUES(0);
+    SETALLPROPERTY1(kContactLocationType, 0);
+    SETALLTESTPOINTPTRS();
+    GENERATECONTACTLOCATIONS();
+    BUILDALLCIRCUITRUNARRAYS();
+    SETALLPOWERPOINTMAPPOSITIONS();
+    RESETFLOWMAPARRAY();
+    RESETFLOWMAPTESTARRAY();
+    RESETFLOWMAPTESTMODIFIEDARRAY();
+    SETMAPDLL(0);
+    SYNCHRONIZEFLOWMAPTESTS();
+    SETGLBPOWERSWITCH(1);
+    FLOWMAPALLPOWERPOINTS();
+}
+
+// The engine's share of switching it off again.
+void switchPowerOff(int32_t rungs, int32_t columns) {
+    ERASEFLOWMAPARRAY();
+    ERASEFLOWMAPTESTARRAY();
+    RESETALLCIRCUITRUNARRAYS();
+    SETGLBPOWERSWITCH(0);
+    RESETLADINDEXRESETVALUES();
+    RESETLOADSTATUSTOOFF(rungs, columns);
+}
+
+void powerOn(benchmark::State& state, Diagram diagram) {
+    ensureDiagram(diagram);
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    for (auto _ : state) {
+        switchPowerOn(size.rungs, size.columns);
+        state.PauseTiming();
+        switchPowerOff(size.rungs, size.columns);
+        state.ResumeTiming();
+    }
+    switchPowerOn(size.rungs, size.columns);
+    state.counters["units reached"] = static_cast<double>(poweredUnits());
+    switchPowerOff(size.rungs, size.columns);
+    // The compilation changed the diagram's tables: the next benchmark builds anew.
+    bench_diagrams::forgetDiagram();
+}
+
 // Isolating the short from the test array as the trip left it.
 void highlightShortedArea(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
@@ -99,5 +154,6 @@ BENCHMARK_CAPTURE(floodAllPowerPoints, generated999x999, Diagram::GeneratedWithS
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllPowerPoints, ladder200x20, Diagram::LadderWithSources)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(highlightShortedArea, shortedLadder200x20, Diagram::ShortedLadder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(powerOn, full999x999, Diagram::FullFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

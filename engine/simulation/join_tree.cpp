@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tr10::sim {
 
@@ -14,7 +15,7 @@ JoinTree::JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t
     const state::MapGrid<uint32_t>& tests = maps.tests;
     if (!maps.flowMap.sameShape(tests) || !tests.contains(tests.unitAt(root))) return;
     const uint32_t* words = tests.data();
-    const uint8_t* codes = maps.flowMap.data();
+    const uint8_t* codes = std::as_const(maps.flowMap).data();
     const size_t stride = tests.stride();
     const std::array<size_t, 4> steps = {size_t{0} - stride, 1, stride, size_t{0} - 1};
     // The ring around the map carries nothing, so neighbours need no bounds test.

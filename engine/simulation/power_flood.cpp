@@ -3,6 +3,7 @@
 #include "engine/simulation/power_flood.h"
 
 #include "engine/model/power_sources.h"
+#include "engine/simulation/flood_regions.h"
 #include "engine/simulation/scan_line_walk.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/power_source_tables.h"
@@ -65,7 +66,13 @@ uint32_t wordAtEntry(int64_t entry) {
 } // namespace
 
 void floodPower(int32_t bit, state::MapUnit start) {
-    if (isWordBit(bit)) walk<true, true>(bitMask(bit), start);
+    if (!isWordBit(bit)) return;
+    state::FlowMapState& maps = flowMaps();
+    if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
+    if (floodWholeRegion(maps, bitMask(bit), start)) return;
+    size_t marked = 0;
+    walk<true, true>(bitMask(bit), start, CountMarks{&marked});
+    noteWalkedUnits(maps, marked);
 }
 
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked) {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tr10::sim {
@@ -25,6 +26,12 @@ enum FlowDirection : uint8_t { kFlowUp = 1, kFlowRight = 2, kFlowDown = 3, kFlow
 // nobody. A listener that returns a bool ends the walk when it returns false.
 struct IgnoreMarks {
     void operator()(size_t) const {}
+};
+
+// Counts the units a walk marks.
+struct CountMarks {
+    size_t* count;
+    void operator()(size_t) const { ++*count; }
 };
 
 // A walk over units connected to a start. A walk that follows conductors
@@ -38,7 +45,7 @@ template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
 class ScanLineWalk {
 public:
     ScanLineWalk(state::FlowMapState& maps, uint32_t mask, OnMark onMark = {})
-        : m_codes(maps.flowMap.data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
+        : m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
           m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left

@@ -57,11 +57,15 @@ public:
     void clear() {
         std::fill(m_units.begin(), m_units.end(), Unit{});
         m_knownZero = true;
+        ++m_changes;
     }
 
     // Whether every unit is known to be zero; false once anything may have
     // written to the units (set, or the writable data() or units()).
     bool knownZero() const { return m_knownZero; }
+    // Grows with every access that may write (create, release, clear, set and
+    // the writable data() or units()); equal counts mean the same units.
+    uint64_t changes() const { return m_changes; }
 
     int32_t rows() const { return m_rows; }
     int32_t columns() const { return m_columns; }
@@ -99,16 +103,19 @@ public:
         if (!contains(row, column)) return;
         m_units[offset(row, column)] = value;
         m_knownZero = false;
+        ++m_changes;
     }
     void set(MapUnit unit, Unit value) { set(unit.row, unit.column, value); }
 
     Unit* data() {
         m_knownZero = false;
+        ++m_changes;
         return m_units.data();
     }
     const Unit* data() const { return m_units.data(); }
     MapUnits& units() {
         m_knownZero = false;
+        ++m_changes;
         return m_units;
     }
     const MapUnits& units() const { return m_units; }
@@ -120,6 +127,7 @@ private:
     }
 
     bool assign(int32_t rows, int32_t columns) {
+        ++m_changes;
         const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
@@ -139,6 +147,7 @@ private:
     int32_t m_rows = 0;
     int32_t m_columns = 0;
     bool m_knownZero = true;
+    uint64_t m_changes = 0;
     MapUnits m_units;
 };
 
@@ -178,6 +187,34 @@ struct JoinTreeStorage {
     std::vector<JoinTreeFrame> stack;
 };
 
+// The flow map's conducting regions, found once per map so that a flood over
+// a test array without its bit can set the bit run by run. A run is a piece
+// of a row of plain conductors (neither 0 nor a crossing); a region is the
+// runs joined side by side or straight over a crossing. A region is closed
+// when a walk from any of its units reaches exactly its units: no unit of it
+// has a crossing beside it whose far side is a crossing or does not conduct.
+struct FloodRun {
+    uint32_t offset;
+    uint32_t length;
+};
+struct FloodRegions {
+    bool built = false;
+    uint64_t mapChanges = 0;  // the flow map's count of changes when found
+    // Units marked by walks since the map had the count of changes beside it.
+    size_t walkedUnits = 0;
+    uint64_t walkedAtChanges = 0;
+    std::vector<uint32_t> rowRuns;  // the first run of each row and one past the last row's
+    std::vector<FloodRun> runs;     // in storage order
+    std::vector<uint32_t> regionOfRun;
+    std::vector<uint32_t> regionStarts;  // into `grouped`, one per region and one past the last
+    std::vector<FloodRun> grouped;       // the runs region by region, each region's in storage order
+    std::vector<uint8_t> closed;         // per region
+    // Working lists of the search, kept for their capacity.
+    std::vector<uint32_t> parents;
+    std::vector<uint32_t> crossings;
+    std::vector<uint8_t> openRuns;
+};
+
 // The wire numbering's working lists, kept between runs for their capacity:
 // a large diagram's lists take megabytes that the system would otherwise
 // hand out afresh, page by page, on every run. Wire cells are packed keys.
@@ -211,6 +248,7 @@ struct FlowMapState {
     MapGrid<uint32_t> tests;           // FlowMapTestArray
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
     std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
+    FloodRegions floodRegions;         // of flowMap, for the floods
     JoinTreeStorage joinTree;
     WireNumberingStorage wireNumbering;
     ResetValues resetValues;           // LadIndexResetValues

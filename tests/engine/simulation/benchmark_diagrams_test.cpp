@@ -145,6 +145,12 @@ TEST_P(BenchmarkDiagram, GivesTheResultsOfTheStraightforwardRoutines) {
 const RoutineCase kRoutineCases[] = {
     {"BuildTheFlowMapOfTheGrid", Diagram::Generated, [] {}, {14600573986112552767u, 7967007630637693643u, 9816998134971256430u}},
     {"FloodTheGridFromEverySupply", Diagram::Generated, floodEveryTerminal, {14600573986112552767u, 8501334864237087637u, 9816998134971256430u}},
+    // Floods of a map that stays as it is go by its regions once walks have covered it.
+    {"FloodTheGridFromEverySupplyRoundAfterRound", Diagram::Generated,
+     [] {
+         for (int round = 0; round < 4; ++round) floodEveryTerminal();
+     },
+     {14600573986112552767u, 8501334864237087637u, 9816998134971256430u}},
     {"FloodTheGridFromEveryPowerPoint", Diagram::GeneratedWithSources, [] { FLOWMAPALLPOWERPOINTS(); }, {9117384056343160811u, 1166101160116280723u, 2632383524618961001u}},
     {"IsolateTheShortOfTheLadder", Diagram::ShortedLadder,
      [] {
