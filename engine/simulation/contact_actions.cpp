@@ -147,10 +147,21 @@ bool sweepContacts(int32_t family, const SweepMoves& moves, std::vector<int32_t>
 
 // Nothing in a sweep reads the power flow, so it is recomputed once after
 // the last entry: the flow and the picture are those of a recomputation
-// after every such entry. Then the children of the parents are repainted.
+// after every such entry. Then the children of the parents are repainted,
+// each parent's once: the indicator carried over entries names most parents
+// many times, and a child's spots painted again in the same flow are the
+// same pixels (the spots of different cells lie apart).
 void repaintAfterSweeps(const std::vector<int32_t>& parents) {
     repaintMajorPowerFlow();
-    for (const int32_t parent : parents) repaintAuxiliaryContactPowerFlow(parent);
+    // A parent outside the table has no children to repaint.
+    std::vector<bool> repainted(state::relations().assignmentPtrs.size(), false);
+    for (const int32_t parent : parents) {
+        if (parent < 1 || static_cast<size_t>(parent) >= repainted.size() || repainted[static_cast<size_t>(parent)]) {
+            continue;
+        }
+        repainted[static_cast<size_t>(parent)] = true;
+        repaintAuxiliaryContactPowerFlow(parent);
+    }
 }
 
 // A sweep on its own, repainted when it moved a contact.
