@@ -294,13 +294,14 @@ bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
 
 WireLabelList lockedWireLabels() {
     WireLabelList list;
-    const state::Texts& descriptions = state::textObjects().texts.descriptions;
-    forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell&) {
-        if (!(cell.flags & kWireLabelLockedBit)) return;
-        const std::string& text = textEntry(descriptions, cell.descriptionText);
-        if (!trimBlanks(text).empty()) list.add(text);
-    });
+    forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell&) { addLockedLabel(list, cell); });
     return list;
+}
+
+void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell) {
+    if (!(cell.flags & kWireLabelLockedBit)) return;
+    const std::string& text = textEntry(state::textObjects().texts.descriptions, cell.descriptionText);
+    if (!trimBlanks(text).empty()) list.add(text);
 }
 
 RungNumberSymbols::RungNumberSymbols()
@@ -361,9 +362,13 @@ WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32
 void eraseWireLabels(bool all) {
     std::vector<GridCell> cells;
     forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
-        if (cell.descriptionText > 0 && (all || !(cell.flags & kWireLabelLockedBit))) cells.push_back(at);
+        if (erasesLabelOf(cell, all)) cells.push_back(at);
     });
     deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, cells);
+}
+
+bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
+    return cell.descriptionText > 0 && (all || !(cell.flags & kWireLabelLockedBit));
 }
 
 std::string wireLabelsInUse() {

@@ -102,6 +102,9 @@ private:
 
 // The trimmed labels of the locked wire cells of the used area.
 WireLabelList lockedWireLabels();
+// Adds the wire cell's trimmed label to the list when the label is locked
+// and not blank.
+void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell);
 
 // Calls visit(cell, at) for the wire cells of the used area (of the cells
 // forEachUsedCellOfSide visits) in the order the ladder index stores them,
@@ -167,6 +170,9 @@ WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32
 // Deletes the description of every wire cell of the used area whose label is
 // not locked, or of every one when all is true.
 void eraseWireLabels(bool all);
+// Whether erasing the labels (all, or the unlocked ones) deletes the wire
+// cell's description.
+bool erasesLabelOf(const LadIndexCellShort& cell, bool all);
 
 // "label;count" for each distinct label of the wire cells, joined by ",".
 std::string wireLabelsInUse();

@@ -127,15 +127,13 @@ std::optional<int32_t> carryOutPending(const state::CircuitRunEntry& entry, LadI
 
 // One sweep; true when any entry moved a contact. The change indicator is
 // replaced by an entry's instantaneous result, increased by its delayed one
-// and carried unchanged over entries with nothing pending; the children of
-// every entry it leaves non-zero are repainted. Nothing in the sweep reads
-// the power flow, so it is recomputed once after the last entry: the flow
-// and the picture are those of a recomputation after every such entry.
-bool sweepContacts(int32_t family, const SweepMoves& moves) {
+// and carried unchanged over entries with nothing pending; the parent of
+// every entry it leaves non-zero is added to the parents to repaint.
+bool sweepContacts(int32_t family, const SweepMoves& moves, std::vector<int32_t>& parentsToRepaint) {
     state::CircuitRunArray* array = circuitRunArray(family);
     if (!array) return false;
     int32_t indicator = 0;
-    std::vector<int32_t> parentsToRepaint;
+    const size_t before = parentsToRepaint.size();
     for (int32_t index = 1; index <= circuitRunCount(family); ++index) {
         const state::CircuitRunEntry entry = (*array)[static_cast<size_t>(index)];
         LadIndexCellShort* cell = cellAt(entry.rung, entry.side, entry.column);
@@ -144,9 +142,33 @@ bool sweepContacts(int32_t family, const SweepMoves& moves) {
         if (const std::optional<int32_t> result = carryOutPending(entry, *cell, moves[1], 1)) indicator += *result;
         if (indicator != 0) parentsToRepaint.push_back(cell->assignmentPointer);
     }
-    if (parentsToRepaint.empty()) return false;
+    return parentsToRepaint.size() != before;
+}
+
+// Nothing in a sweep reads the power flow, so it is recomputed once after
+// the last entry: the flow and the picture are those of a recomputation
+// after every such entry. Then the children of the parents are repainted,
+// each parent's once: the indicator carried over entries names most parents
+// many times, and a child's spots painted again in the same flow are the
+// same pixels (the spots of different cells lie apart).
+void repaintAfterSweeps(const std::vector<int32_t>& parents) {
     repaintMajorPowerFlow();
-    for (const int32_t parent : parentsToRepaint) repaintAuxiliaryContactPowerFlow(parent);
+    // A parent outside the table has no children to repaint.
+    std::vector<bool> repainted(state::relations().assignmentPtrs.size(), false);
+    for (const int32_t parent : parents) {
+        if (parent < 1 || static_cast<size_t>(parent) >= repainted.size() || repainted[static_cast<size_t>(parent)]) {
+            continue;
+        }
+        repainted[static_cast<size_t>(parent)] = true;
+        repaintAuxiliaryContactPowerFlow(parent);
+    }
+}
+
+// A sweep on its own, repainted when it moved a contact.
+bool sweepAndRepaint(int32_t family, const SweepMoves& moves) {
+    std::vector<int32_t> parents;
+    if (!sweepContacts(family, moves, parents)) return false;
+    repaintAfterSweeps(parents);
     return true;
 }
 
@@ -185,13 +207,37 @@ int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t posit
 }
 
 int32_t openContacts(int32_t family) {
-    sweepContacts(family, kOpeningMoves);
+    sweepAndRepaint(family, kOpeningMoves);
     return 0;
 }
 
 int32_t closeContacts(int32_t family, int32_t& shorted) {
     shorted = 0;
-    if (sweepContacts(family, kClosingMoves)) shorted = firstShortedSet();
+    if (sweepAndRepaint(family, kClosingMoves)) shorted = firstShortedSet();
+    return 0;
+}
+
+int32_t openContactsInStep(int32_t family) {
+    std::vector<int32_t>& opened = state::simulation().openedParents;
+    opened.clear();
+    sweepContacts(family, kOpeningMoves, opened);
+    return 0;
+}
+
+// The closing sweep reads no power flow either, and the flow is recomputed
+// from the sources as a whole, so one recomputation after both sweeps gives
+// the flow of one after each. Its repaint draws every line and test spot
+// whose power differs from the last repaint; the closing sweep's symbols,
+// drawn before it rather than after the opening sweep's repaint, hold
+// nothing that repaint drew but the test spots of its parents' children,
+// which are repainted after it as before.
+int32_t closeContactsInStep(int32_t family, int32_t& shorted) {
+    std::vector<int32_t>& parents = state::simulation().openedParents;
+    shorted = 0;
+    const bool closed = sweepContacts(family, kClosingMoves, parents);
+    if (!parents.empty()) repaintAfterSweeps(parents);
+    parents.clear();
+    if (closed) shorted = firstShortedSet();
     return 0;
 }
 

@@ -67,4 +67,10 @@ int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t posit
 int32_t openContacts(int32_t family);
 int32_t closeContacts(int32_t family, int32_t& shorted);
 
+// The same two sweeps as the step runs them, one right after the other: the
+// opening sweep leaves the recomputation and repaint to the closing sweep,
+// which does it once for both (also when it moved nothing itself).
+int32_t openContactsInStep(int32_t family);
+int32_t closeContactsInStep(int32_t family, int32_t& shorted);
+
 } // namespace tr10::sim

@@ -59,8 +59,8 @@ StepServices engineStepServices() {
     services.tests[kStandardCounters] = [](int32_t) { return testStandardCounters(); };
     services.tests[kUpDownCounters] = [](int32_t) { return testUpDownCounters(); };
     services.tests[kPhaseMonitors] = [](int32_t) { return testPhaseMonitors(); };
-    services.openContacts = openContacts;
-    services.closeContacts = closeContacts;
+    services.openContacts = openContactsInStep;
+    services.closeContacts = closeContactsInStep;
     services.openSwitches = openSwitches;
     services.closeSwitches = closeSwitches;
     services.openMotorSwitches = openMotorSwitches;

@@ -4,6 +4,7 @@
 #include "engine/simulation/wire_numbering.h"
 
 #include "engine/geometry/grid_points.h"
+#include "engine/model/cell_maintenance.h"
 #include "engine/model/crossovers.h"
 #include "engine/model/rung_numbers.h"
 #include "engine/model/text_tables.h"
@@ -99,15 +100,18 @@ struct WireCellFacts {
 class WireCellTable {
 public:
     // Lists the used wire cells in the order the ladder index stores them,
-    // finding their facts in the same pass over the index.
-    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts)
+    // finding their facts in the same pass over the index, in which each
+    // cell is also handed to alsoVisit(cell, at).
+    template <class Visit>
+    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts, Visit alsoVisit)
         : m_junctionEnds(junctionEnds), m_facts(facts) {
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
-        model::forEachUsedWireCell([&](const LadIndexCellShort&, const GridCell& at) {
+        model::forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
+            alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
             const WireCellFacts facts = factsOf(at);
             m_facts[indexOf(at)] = packed(facts);
@@ -193,16 +197,14 @@ public:
     explicit WireNumberer(const WireNumbering& numbering)
         : m_numbering(numbering),
           m_labelMaker(numbering.style),
-          m_locked(model::lockedWireLabels()),
           m_lists(flowMaps().wireNumbering) {}
 
     void run() {
-        model::eraseWireLabels(false);
+        listCellsAndEraseLabels();
         model::generateRungNumbers();
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts);
         const CellKeyList& storedOrder = m_lists.storedOrder;
         // A labelled wire has an end or two: room for as many labels at once.
         m_issued.reserve(m_cells->ends() / 2);
@@ -226,6 +228,20 @@ public:
     }
 
 private:
+    // One pass over the wire cells lists them with their facts, gathers the
+    // locked labels and finds the unlocked labels, which are then erased.
+    // Erasing and the rung numbers change no fact of a wire cell, so the
+    // facts may be found before them.
+    void listCellsAndEraseLabels() {
+        std::vector<GridCell> labelled;
+        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts,
+                        [&](const LadIndexCellShort& cell, const GridCell& at) {
+                            model::addLockedLabel(m_locked, cell);
+                            if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
+                        });
+        model::deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, labelled);
+    }
+
     // Lists the wire cells the flood from the centre unit reaches, in scan
     // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
@@ -357,11 +373,11 @@ private:
 
     const WireNumbering& m_numbering;
     model::WireLabelMaker m_labelMaker;
-    model::WireLabelList m_locked;
+    model::WireLabelList m_locked;  // gathered with the wire cells
     model::WireLabelList m_issued;
     std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
     state::WireNumberingStorage& m_lists;
-    std::optional<WireCellTable> m_cells;                   // made once the labels are erased
+    std::optional<WireCellTable> m_cells;                   // made in the pass that finds the labels to erase
     std::string m_diagramValue;
     std::vector<std::string> m_rungValues;
 };

@@ -50,6 +50,9 @@ struct SimulationState {
     CircuitRuns circuitRuns;
     SimulationLog log;
     SoundEffectsInfo soundEffects{};
+    // Parents whose contacts a step's opening sweep moved, repainted with the
+    // closing sweep's; empty while no step's sweeps are between them.
+    std::vector<int32_t> openedParents;
 };
 
 SimulationState& simulation();

@@ -102,6 +102,26 @@ void isolateTheShortOverCrossings() {
     HIGHLIGHTSHORTEDAREA();
 }
 
+// The ladder numbered, every fifth labelled wire cell's label locked, and
+// numbered again in letters without cutting at junctions.
+void numberAroundLockedLabels() {
+    GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1);
+    int32_t labelled = 0;
+    for (int32_t rung = 1; rung <= bench_diagrams::kLadderRungs; ++rung) {
+        for (int32_t column = 1; column <= bench_diagrams::kLadderColumns; ++column) {
+            for (int32_t side : {0, 1}) {
+                LadIndexCell cell{};
+                GETLADINDEX(rung, side, column, &cell);
+                if (cell.symbolPointer != -1 || cell.descriptionText <= 0 || ++labelled % 5 != 0) continue;
+                cell.flags |= 1;
+                SETLADINDEX(rung, side, column, &cell);
+            }
+        }
+    }
+    ASSERT_GE(labelled, 5) << "some labels to lock";
+    GENERATEWIRENUMBERS(3, "", "", "-", 1, 0, 0);
+}
+
 struct Digests {
     size_t flowMap;
     size_t tests;
@@ -163,6 +183,10 @@ const RoutineCase kRoutineCases[] = {
     {"NumberTheWiresOfTheGrid", Diagram::Generated, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); }, {17353344194435123456u, 5361572467482778102u, 2844308137438777231u}},
     {"NumberTheWiresOfTheLadder", Diagram::Ladder, [] { GENERATEWIRENUMBERS(1, "W", "", "", 2, 1, 1); },
      {8589837896672325902u, 9344517691699740318u, 10692747931812773411u}},
+    {"NumberTheWholeWiresOfTheLadder", Diagram::Ladder, [] { GENERATEWIRENUMBERS(0, "L", "100", "", 0, 0, 0); },
+     {13465584007388110051u, 13816333965072595726u, 5309097165106373264u}},
+    {"NumberTheLadderAroundLockedLabels", Diagram::Ladder, numberAroundLockedLabels,
+     {13465584007388110051u, 3346505070682011281u, 7505473277212725974u}},
     {"SaveAndOpenTheFullFile", Diagram::FullFile, saveAndOpen,
      {4118891590019397459u, 7967007630637693643u, 6950754849342742181u}},
 };
