@@ -42,8 +42,8 @@ std::string writeDxfEntityStart(DxfOutput& out, const char* type, const CadEntit
 void writeDxfNote(DxfOutput& out, const CadEntity& entity, const DxfEntityNote& note) {
     if (entity.marker.isEmpty() && entity.caption.isEmpty() && note.kind == 0) return;
     out.pair(1001, kDxfApplication);
-    out.text(1000, entity.marker);
-    out.text(1000, entity.caption);
+    out.pair(1000, EncodeDxfText(entity.marker, kDxfExtendedTextBytes));
+    out.pair(1000, EncodeDxfText(entity.caption, kDxfExtendedTextBytes));
     if (note.kind == 0) return;
     out.integer(1070, note.kind);
     for (const double value : note.values) out.number(1040, value);

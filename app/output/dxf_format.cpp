@@ -64,16 +64,15 @@ const DxfVersion* FindDxfVersionByName(std::string_view acadVersion) {
     return found == kDxfVersions.end() ? nullptr : &*found;
 }
 
-std::string EncodeDxfText(const QString& text) {
+std::string EncodeDxfText(const QString& text, size_t maxBytes) {
     std::string bytes;
     for (const QChar c : text) {
-        if (const std::optional<char> byte = cp1252Byte(c.unicode())) {
-            bytes += *byte;
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c.unicode()));
-        bytes += escape;
+        const std::optional<char> byte = cp1252Byte(c.unicode());
+        char escape[8] = {};
+        if (!byte) std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c.unicode()));
+        const std::string_view piece = byte ? std::string_view(&*byte, 1) : std::string_view(escape);
+        if (bytes.size() + piece.size() > maxBytes) break;
+        bytes += piece;
     }
     return bytes;
 }

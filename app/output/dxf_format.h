@@ -39,8 +39,10 @@ inline constexpr const char* kDxfApplication = "TRELLISANDE";
 inline constexpr int32_t kDxfKindFillOfNext = -1;
 
 // Text as CP1252 bytes; other characters, control characters and the
-// backslash as \U+XXXX.
-std::string EncodeDxfText(const QString& text);
+// backslash as \U+XXXX; cut before the character that would pass the limit.
+std::string EncodeDxfText(const QString& text, size_t maxBytes = std::string::npos);
+// Extended data strings hold at most this many bytes.
+inline constexpr size_t kDxfExtendedTextBytes = 255;
 QString DecodeDxfText(std::string_view bytes);
 
 // A number as the shortest text that reads back the same, without locale;

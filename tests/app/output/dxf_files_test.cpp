@@ -150,6 +150,9 @@ TEST(DxfFiles, NumbersAreLocaleFreeAndNeverNaN) {
 TEST(DxfFiles, TextIsCp1252WithEscapes) {
     EXPECT_EQ(EncodeDxfText(QStringLiteral("Ä€\u03A9\\")), "\xC4\x80\\U+03A9\\U+005C");
     EXPECT_EQ(DecodeDxfText("\xC4\x80\\U+03A9\\U+005C\\U+12"), QStringLiteral("Ä€\u03A9\\\\U+12"));
+    // Cut before an escape that would pass the limit, never inside it.
+    EXPECT_EQ(EncodeDxfText(QStringLiteral("ab\u03A9"), 8), "ab");
+    EXPECT_EQ(EncodeDxfText(QStringLiteral("ab\u03A9"), 9), "ab\\U+03A9");
 }
 
 // The sample written as 2000, for the damaged copies below.
