@@ -69,8 +69,7 @@ void CadDocument::appendExploded(const CadInsertion& insertion, const CadEntity&
                                  std::vector<CadEntity>& out) const {
     const CadBlock* block = findBlock(insertion.blockName);
     if (!block || depth > kCadMaxNesting) return;
-    const QTransform place =
-        QTransform::fromTranslate(-block->basePoint.x, -block->basePoint.y) * insertion.transform;
+    const QTransform place = CadBlockPlacement(*block, insertion.transform);
     for (CadEntity entity : block->entities) {
         TransformCadEntity(entity, place);
         if (entity.layer == QLatin1String("0")) entity.layer = owner.layer;
@@ -117,6 +116,10 @@ const CadImageEntry* CadDocument::findImage(const QString& name) const {
 }
 
 void CadDocument::addImage(CadImageEntry image) { m_images.push_back(std::move(image)); }
+
+QTransform CadBlockPlacement(const CadBlock& block, const QTransform& insertion) {
+    return QTransform::fromTranslate(-block.basePoint.x, -block.basePoint.y) * insertion;
+}
 
 uint32_t ParseCadBackground(const QString& text) {
     const QString trimmed = text.trimmed();

@@ -114,6 +114,10 @@ private:
     QString m_background;
 };
 
+// The map that takes a block's points into place for an insertion of it:
+// the base point first goes to the origin.
+QTransform CadBlockPlacement(const CadBlock& block, const QTransform& insertion);
+
 // The background text's colour as 0xRRGGBB; white when it does not read.
 uint32_t ParseCadBackground(const QString& text);
 
