@@ -103,8 +103,6 @@ private:
 
     CadBox textBox(const CadText& text) const;
     CadBox insertionBox(const CadInsertion& insertion, int32_t depth = 0) const;
-    void appendExploded(const CadInsertion& insertion, const CadEntity& owner, int32_t depth,
-                        std::vector<CadEntity>& out) const;
 
     std::vector<CadEntity> m_entities;
     std::vector<CadLayer> m_layers;
