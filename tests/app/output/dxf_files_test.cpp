@@ -203,6 +203,16 @@ TEST(DxfReaderCorpus, SkipsUnknownSectionsAndEntities) {
     EXPECT_EQ(describeCadDocument(*read.document), describeCadDocument(*plain.document));
 }
 
+TEST(DxfReaderCorpus, ReadsWindowsLineEnds) {
+    const std::string bytes = dxfSampleBytes();
+    std::string windows;
+    for (const char c : bytes) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const DxfReadResult plain = ReadDxfBytes(bytes);
+    const DxfReadResult read = ReadDxfBytes(windows);
+    ASSERT_TRUE(plain.document && read.document) << read.error.toStdString();
+    EXPECT_EQ(describeCadDocument(*read.document), describeCadDocument(*plain.document));
+}
+
 TEST(DxfReaderCorpus, AFileCutAtAnyLineGivesAnError) {
     const std::string bytes = dxfSampleBytes();
     size_t lines = 0;
