@@ -7,9 +7,8 @@
 #include "app/output/cad_text_measure.h"
 
 #include <QFontMetricsF>
-#include <QtMath>
-#include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
 
 namespace output {
 
