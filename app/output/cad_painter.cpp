@@ -83,6 +83,7 @@ private:
     // Texts are drawn upright in the flipped map: the font is scaled so its
     // cap height is the text's height, and stretched by the width factor.
     void paintText(const CadText& text) {
+        if (!(text.height > 0) || !(text.widthFactor > 0)) return;  // nothing to see, and no singular map
         const CadTextStyle* style = m_document.findTextStyle(text.style);
         const CadScaledFont scaled = CadFontForHeight(style ? style->fontName : QString(), style ? style->flags : 0,
                                                       text.height);
