@@ -1,0 +1,22 @@
+// Draws a CAD document onto any painter: the preview window, the export's
+// pictures and the tests' rasters all go through this one routine.
+#pragma once
+
+#include "app/output/cad_document.h"
+
+#include <QPainter>
+#include <QSizeF>
+#include <QTransform>
+
+namespace output {
+
+// The map from drawing units (y up) to device pixels that shows the box
+// centred at units-per-pixel in a device of the size (y flipped once here).
+QTransform CadDeviceTransform(CadPoint centre, double unitsPerPixel, QSizeF device);
+
+// Fills the device with the document's background and draws every entity
+// not on a hidden layer through the map.
+void PaintCadDocument(QPainter& painter, const CadDocument& document, const QTransform& toDevice,
+                      QSizeF device);
+
+} // namespace output

@@ -1,0 +1,38 @@
+# Reads a DXF file with ezdxf, audits it and prints what the tests compare:
+# the header's $ACADVER, the audit's errors, the entity types per layer and
+# per block, the texts and our extended data's texts.
+import json
+import sys
+
+import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
+
+
+def main(path):
+    report = {"read_error": "", "acadver": "", "audit_errors": [], "layers": {}, "blocks": {}, "texts": [],
+              "xdata": []}
+    try:
+        document = ezdxf.readfile(path)
+    except (IOError, ezdxf.DXFStructureError) as error:
+        report["read_error"] = str(error)
+        print(json.dumps(report))
+        return
+    report["acadver"] = document.header.get("$ACADVER", "")
+    auditor = document.audit()
+    report["audit_errors"] = [str(error.message) for error in auditor.errors]
+    for entity in document.modelspace():
+        types = report["layers"].setdefault(entity.dxf.layer, [])
+        if entity.dxftype() not in types:
+            types.append(entity.dxftype())
+        if entity.dxftype() == "TEXT":
+            report["texts"].append(decode_dxf_unicode(entity.dxf.text))
+        if entity.has_xdata("TRELLISANDE"):
+            report["xdata"].append([decode_dxf_unicode(value) for code, value in entity.get_xdata("TRELLISANDE") if code == 1000])
+    for block in document.blocks:
+        if block.name.startswith("*") or block.name.startswith("_"):
+            continue
+        report["blocks"][block.name] = sorted({entity.dxftype() for entity in block})
+    print(json.dumps(report, sort_keys=True))
+
+
+main(sys.argv[1])
