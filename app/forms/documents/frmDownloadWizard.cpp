@@ -101,7 +101,7 @@ frmDownloadWizard::frmDownloadWizard(QWidget* parent)
     connect(optLog, &QRadioButton::clicked, this, [this] { showPage(false); });
     connect(tvwFiles, &documents::DownloadTreeWidget::checkClicked, this,
             [this](QTreeWidgetItem* node) { treeCheckClicked(node); });
-    connect(tvwFiles, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+    connect(tvwFiles, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
         documents::DownloadNodeStates(shell::Program().ApplicationFolders.DownloadWizardIniFile).NodeExpanded(node);
     });
     connect(tvwFiles, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* node) {

@@ -17,6 +17,7 @@
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/pdf_raster.h"
 #include "tests/support/program_window.h"
+#include "tests/support/recorded_progress.h"
 #include "tests/support/shipped_class_types.h"
 #include "tr10.h"
 
@@ -40,32 +41,7 @@ constexpr char kPrinter[] = "Report Printer";
 constexpr int32_t kTechnicalReport = 210;
 constexpr int32_t kGeneralReport = 211;
 
-// A progress window that keeps every value it is given.
-class RecordedProgress : public shell::ProgressWindow {
-public:
-    explicit RecordedProgress(std::vector<float>& values) : m_values(values) {}
-    void SetStyle(int32_t) override {}
-    void SetWidth(int32_t) override {}
-    void SetCaption(const QString&) override {}
-    void SetTextColor(int32_t) override {}
-    void SetFillColor(int32_t) override {}
-    void SetBackColor(int32_t) override {}
-    void SetCurrentValue(float value, float) override { m_values.push_back(value); }
-    void CenterForm(QWidget*) override {}
-    void SetFormVisible(bool, int32_t, QWidget*) override {}
-    void ShowWithoutActivation() override {}
-
-private:
-    std::vector<float>& m_values;
-};
-
-class ProgressRecorder : public shell::ProgressWindowLoader {
-public:
-    std::unique_ptr<shell::ProgressWindow> LoadProgressWindow() override {
-        return std::make_unique<RecordedProgress>(values);
-    }
-    std::vector<float> values;
-};
+using testing_support::ProgressRecorder;
 
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;

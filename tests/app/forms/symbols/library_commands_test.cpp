@@ -6,6 +6,7 @@
 #include "tests/app/forms/symbols/library_window_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/recorded_progress.h"
 #include "tests/support/scripted_file_browser.h"
 
 #include <QComboBox>
@@ -31,32 +32,7 @@ using platform::user::IDYES;
 
 using Names = std::vector<std::string>;
 
-// The values a progress window was given, kept after it is dropped.
-class RecordedProgress : public shell::ProgressWindow {
-public:
-    explicit RecordedProgress(std::vector<float>& values) : m_values(values) {}
-    void SetStyle(int32_t) override {}
-    void SetWidth(int32_t) override {}
-    void SetCaption(const QString&) override {}
-    void SetTextColor(int32_t) override {}
-    void SetFillColor(int32_t) override {}
-    void SetBackColor(int32_t) override {}
-    void SetCurrentValue(float value, float) override { m_values.push_back(value); }
-    void CenterForm(QWidget*) override {}
-    void SetFormVisible(bool, int32_t, QWidget*) override {}
-    void ShowWithoutActivation() override {}
-
-private:
-    std::vector<float>& m_values;
-};
-
-class ProgressRecorder : public shell::ProgressWindowLoader {
-public:
-    std::unique_ptr<shell::ProgressWindow> LoadProgressWindow() override {
-        return std::make_unique<RecordedProgress>(values);
-    }
-    std::vector<float> values;
-};
+using testing_support::ProgressRecorder;
 
 // A symbols port that notes the create-library dialog's setups.
 struct CreateLibrarySetup {
