@@ -81,17 +81,21 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
     const MixedMap& map = GetParam();
     Numbers numbers(map.seed);
     loadMapPicture(mixedPicture(map, numbers));
+    // The numbers are drawn in a fixed order (word, column, row), the order the
+    // digests were recorded in, never in an order left to the compiler.
     for (uint32_t k = 0; k < map.presetWords; ++k) {
-        SETFLOWMAPTESTS(1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows))),
-                        1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns))),
-                        static_cast<int32_t>(numbers.below(16)));
+        const auto word = static_cast<int32_t>(numbers.below(16));
+        const int32_t column = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
+        const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
+        SETFLOWMAPTESTS(row, column, word);
     }
     uint64_t digest = 14695981039346656037u;
     for (int32_t flood = 0; flood < 60; ++flood) {
         // Bits 1..12, each flooded again and again from other units.
         const auto bit = static_cast<int32_t>(1 + numbers.below(12));
-        FLOWPOWERINMAP(bit, 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows))),
-                       1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns))));
+        const int32_t column = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
+        const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
+        FLOWPOWERINMAP(bit, row, column);
         digest = mixWords(digest, map);
     }
     EXPECT_EQ(digest, map.digest);
