@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tr10::render {
@@ -118,12 +119,21 @@ void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const
              : 0;
     if (region) gdi::selectClipRgn(deviceContext, region);
     const gdi::ColorRef border = screenColour(kBackgroundEntry);
+    // Spots of one colour, the usual case, share one brush.
+    std::optional<ScopedSelection> brush;
+    int32_t brushEntry = -1;
     for (int32_t spot = 1; spot <= 6; ++spot) {
         if (!hasTestSpot(cell, spot)) continue;
         const int32_t entry = kFirstStandardColourEntry + spots[spot].colorIndex;
-        ScopedSelection brush(deviceContext, gdi::createSolidBrush(screenColour(entry)));
+        if (entry != brushEntry) {
+            brush.reset();
+            const platform::Handle made = gdi::createSolidBrush(screenColour(entry));
+            brush.emplace(deviceContext, made);
+            brushEntry = made != 0 ? entry : -1;
+        }
         gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
     }
+    brush.reset();
     if (region) gdi::deleteObject(region);
 }
 
