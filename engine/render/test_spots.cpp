@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace tr10::render {
@@ -120,20 +119,14 @@ void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const
     if (region) gdi::selectClipRgn(deviceContext, region);
     const gdi::ColorRef border = screenColour(kBackgroundEntry);
     // Spots of one colour, the usual case, share one brush.
-    std::optional<ScopedSelection> brush;
-    int32_t brushEntry = -1;
+    ReusedSelection<int32_t> brush(deviceContext);
     for (int32_t spot = 1; spot <= 6; ++spot) {
         if (!hasTestSpot(cell, spot)) continue;
         const int32_t entry = kFirstStandardColourEntry + spots[spot].colorIndex;
-        if (entry != brushEntry) {
-            brush.reset();
-            const platform::Handle made = gdi::createSolidBrush(screenColour(entry));
-            brush.emplace(deviceContext, made);
-            brushEntry = made != 0 ? entry : -1;
-        }
+        brush.select(entry, [entry] { return gdi::createSolidBrush(screenColour(entry)); });
         gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
     }
-    brush.reset();
+    brush.release();
     if (region) gdi::deleteObject(region);
 }
 
