@@ -125,13 +125,23 @@ void drawCornerStubs(Handle deviceContext, const SymbolSizeStructure& sizes, con
     if (cell.lineShortBits == 0) return;
     const CellFlowWords flow =
         isRunLook(look.powerState) ? powerView().cellFlowWords(rung, side, column) : CellFlowWords{};
+    // Solid stubs of one colour share one pen; a patterned stub gets a pen
+    // of its own, whose pattern starts afresh.
+    ReusedSelection<PenRequest> solidPen(deviceContext);
     for (int32_t stub = 1; stub <= kStubs; ++stub) {
         const int32_t presentBit = 2 * (stub - 1);
         if (!hasBit(cell.lineShortBits, presentBit)) continue;
         const int32_t s = hasBit(cell.lineShortBits, presentBit + 1) ? sizes.wireOffset : 0;
         const StubLine line = stubLine(sizes, side, stub, box, s, look.extension);
-        drawOpenLine(deviceContext, line.from, line.to, stubPen(cell, stub, look, flow));
+        const PenRequest pen = stubPen(cell, stub, look, flow);
+        if (pen.style != PS_SOLID) {
+            drawOpenLine(deviceContext, line.from, line.to, pen);
+            continue;
+        }
+        solidPen.select(pen, [&pen] { return createPen(pen.style, pen.width, static_cast<ColorRef>(pen.colour)); });
+        drawOpenLine(deviceContext, line.from, line.to, std::nullopt);
     }
+    solidPen.release();
 }
 
 } // namespace tr10::render

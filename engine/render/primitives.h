@@ -19,6 +19,8 @@ struct PenRequest {
     int32_t style = 0;
     int32_t width = 0;
     int32_t colour = 0;
+
+    bool operator==(const PenRequest&) const = default;
 };
 
 // How the inside of a shape is filled.

@@ -1,11 +1,13 @@
 // What one piece of drawing sets in a device context for a scope: a pen,
 // brush or font made for it (selected, then the previous object goes back
-// and it is deleted), and the text colour.
+// and it is deleted), one such object kept for a run of drawings that ask
+// for the same, and the text colour.
 #pragma once
 
 #include "platform/gdi/device_context.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tr10::render {
 
@@ -27,6 +29,36 @@ private:
     platform::Handle m_deviceContext;
     platform::Handle m_object;
     platform::Handle m_previous;
+};
+
+// An object selected for a run of drawings: kept while each asks for the same
+// key, replaced (the previous one put back and deleted) when the key changes.
+template <class Key>
+class ReusedSelection {
+public:
+    explicit ReusedSelection(platform::Handle deviceContext) : m_deviceContext(deviceContext) {}
+
+    // Selects the object make() gives for the key, unless the object made
+    // for the same key is selected already.
+    template <class Make>
+    void select(const Key& key, Make make) {
+        if (m_key && *m_key == key) return;
+        m_selection.reset();
+        const platform::Handle made = make();
+        m_selection.emplace(m_deviceContext, made);
+        m_key = made != 0 ? std::optional<Key>(key) : std::nullopt;
+    }
+
+    // Puts the previous object back and deletes the kept one.
+    void release() {
+        m_selection.reset();
+        m_key.reset();
+    }
+
+private:
+    platform::Handle m_deviceContext;
+    std::optional<ScopedSelection> m_selection;
+    std::optional<Key> m_key;
 };
 
 class ScopedTextColour {

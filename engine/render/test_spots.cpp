@@ -118,12 +118,15 @@ void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const
              : 0;
     if (region) gdi::selectClipRgn(deviceContext, region);
     const gdi::ColorRef border = screenColour(kBackgroundEntry);
+    // Spots of one colour, the usual case, share one brush.
+    ReusedSelection<int32_t> brush(deviceContext);
     for (int32_t spot = 1; spot <= 6; ++spot) {
         if (!hasTestSpot(cell, spot)) continue;
         const int32_t entry = kFirstStandardColourEntry + spots[spot].colorIndex;
-        ScopedSelection brush(deviceContext, gdi::createSolidBrush(screenColour(entry)));
+        brush.select(entry, [entry] { return gdi::createSolidBrush(screenColour(entry)); });
         gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
     }
+    brush.release();
     if (region) gdi::deleteObject(region);
 }
 

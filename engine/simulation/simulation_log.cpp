@@ -10,6 +10,7 @@
 #include "tr10/constants.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace tr10::sim {
@@ -58,43 +59,80 @@ constexpr std::array<std::string_view, 37> kEventTexts = {
     "Delay Cycle Completed",
 };
 
-// A number as the log prints values: a leading blank unless it is negative.
-std::string signedNumberText(int32_t value) {
-    std::string text(value < 0 ? "" : " ");
-    return text.append(std::to_string(value));
+void appendNumber(std::string& text, int32_t value) {
+    std::array<char, 12> digits{};
+    const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), end.ptr);
 }
 
-// Every occurrence of `from`, found left to right without overlapping, becomes `to`.
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+// A number as the log prints values: a leading blank unless it is negative.
+void appendSignedNumber(std::string& text, int32_t value) {
+    if (value >= 0) text += ' ';
+    appendNumber(text, value);
+}
+
+// Every occurrence of `from` in the text from `start` on, found left to right
+// without overlapping, becomes `to`.
+void replaceAll(std::string& text, size_t start, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from, start); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
-    return text;
+}
+
+// The parts of a log line, each appended to the line being built so that a
+// line takes one buffer however many parts it has.
+void appendLogTime(std::string& text, float seconds) {
+    const SplitTime parts = splitSeconds(seconds);
+    text += 'h';
+    appendNumber(text, parts.hours);
+    text += ":m";
+    appendNumber(text, parts.minutes);
+    text += ":s";
+    appendNumber(text, parts.seconds);
+    text += '.';
+    appendNumber(text, parts.hundredths);
+}
+
+void appendEventText(std::string& text, int32_t event, int32_t value) {
+    if (event < 0 || static_cast<size_t>(event) >= kEventTexts.size()) return;
+    text += kEventTexts[static_cast<size_t>(event)];
+    if (event == kLogChangedToPosition) appendSignedNumber(text, value);
+    if (event == kLogDelayStarted) {
+        appendSignedNumber(text, value);
+        text += " Seconds ]";
+    }
+}
+
+void appendComponentText(std::string& text, int32_t description) {
+    if (description < 0) return;
+    if (description == 0) {
+        text += "<No Component Description>";
+        return;
+    }
+    const size_t start = text.size();
+    text += model::textEntry(model::textTable(model::TextTable::Description), description);
+    replaceAll(text, start, "\r\n", " ");
+    replaceAll(text, start, "  ", "");
 }
 
 } // namespace
 
 std::string logTimeText(float seconds) {
-    const SplitTime parts = splitSeconds(seconds);
-    std::string text("h");
-    text.append(std::to_string(parts.hours)).append(":m").append(std::to_string(parts.minutes));
-    text.append(":s").append(std::to_string(parts.seconds));
-    return text.append(".").append(std::to_string(parts.hundredths));
+    std::string text;
+    appendLogTime(text, seconds);
+    return text;
 }
 
 std::string logEventText(int32_t event, int32_t value) {
-    if (event < 0 || static_cast<size_t>(event) >= kEventTexts.size()) return "";
-    std::string text(kEventTexts[static_cast<size_t>(event)]);
-    if (event == kLogChangedToPosition) text += signedNumberText(value);
-    if (event == kLogDelayStarted) text += signedNumberText(value) + " Seconds ]";
+    std::string text;
+    appendEventText(text, event, value);
     return text;
 }
 
 std::string logComponentText(int32_t description) {
-    if (description < 0) return "";
-    if (description == 0) return "<No Component Description>";
-    const std::string& text = model::textEntry(model::textTable(model::TextTable::Description), description);
-    return replaceAll(replaceAll(text, "\r\n", " "), "  ", "");
+    std::string text;
+    appendComponentText(text, description);
+    return text;
 }
 
 void resetLogTimer() {
@@ -117,12 +155,20 @@ void showLogStatus() {
 void addLogLine(int32_t description, int32_t event, int32_t value, bool withTimes, float time) {
     state::SimulationLog& log = logState();
     if (log.enabled == 0) return;
-    std::string line = logComponentText(description);
-    if (event != 0) line = line.empty() ? logEventText(event, value) : line + ", " + logEventText(event, value);
+    constexpr size_t kUsualLineLength = 96;
+    std::string line;
+    line.reserve(kUsualLineLength);
+    appendComponentText(line, description);
+    if (event != 0) {
+        if (!line.empty()) line += ", ";
+        appendEventText(line, event, value);
+    }
     if (time == -1.0f) time = timeOfDay();
     if (withTimes) {
-        line += ", " + logTimeText(secondsBetween(log.startTime, time)) + " / " +
-                logTimeText(secondsBetween(log.lastLineTime, time));
+        line += ", ";
+        appendLogTime(line, secondsBetween(log.startTime, time));
+        line += " / ";
+        appendLogTime(line, secondsBetween(log.lastLineTime, time));
     }
     log.lastLineTime = time;
     // Counted before the insertion, so the list holds up to the maximum + 1 lines.
