@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -29,7 +30,9 @@ using shipped_symbols::ShippedSymbol;
 constexpr int32_t kDxf2000 = 7;
 constexpr int32_t kIdsPerClassType = 1000;
 constexpr int kSheetCell = 96;
-constexpr int kSheetLabel = 28;
+constexpr int kSheetLabel = 40;
+// The picture square of 31 units with a margin fills a cell.
+constexpr double kUnitsPerPixel = 36.0 / kSheetCell;
 constexpr int kSheetColumns = 8;
 
 struct ExportPicture {
@@ -83,13 +86,16 @@ bool writePictures(const std::vector<ExportPicture>& pictures, const QDir& expor
     return file.open(QIODevice::WriteOnly) && file.write(list) == list.size();
 }
 
-// Every picture's frames side by side as the preview shows them, with their
+// Every picture as the preview shows it (marker and alignment hidden), with its
 // id and caption.
 bool writeSheet(const std::vector<ExportPicture>& pictures, const QString& path) {
     const int rows = static_cast<int>((pictures.size() + kSheetColumns - 1) / kSheetColumns);
     QImage sheet(kSheetColumns * kSheetCell, std::max(rows, 1) * (kSheetCell + kSheetLabel), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const int left = static_cast<int>(i % kSheetColumns) * kSheetCell;
         const int top = static_cast<int>(i / kSheetColumns) * (kSheetCell + kSheetLabel);
@@ -97,12 +103,12 @@ bool writeSheet(const std::vector<ExportPicture>& pictures, const QString& path)
         for (const QStringView hidden : {output::kExportPropertiesLayer, output::kExportAlignmentLayer}) {
             if (output::CadLayer* layer = shown.findLayer(hidden.toString())) layer->hidden = true;
         }
-        const QSizeF cell(kSheetCell, kSheetCell);
-        painter.save();
-        painter.translate(left, top);
-        painter.setClipRect(QRectF(QPointF(0, 0), cell));
-        output::PaintCadDocument(painter, shown, output::CadDeviceTransform({15, 15}, 36.0 / kSheetCell, cell), cell);
-        painter.restore();
+        QImage cell(kSheetCell, kSheetCell, QImage::Format_RGB32);
+        QPainter cellPainter(&cell);
+        const QSizeF size(kSheetCell, kSheetCell);
+        output::PaintCadDocument(cellPainter, shown, output::CadDeviceTransform({15, 15}, kUnitsPerPixel, size), size);
+        cellPainter.end();
+        painter.drawImage(left, top, cell);
         painter.drawRect(left, top, kSheetCell - 1, kSheetCell + kSheetLabel - 1);
         painter.drawText(QRect(left + 2, top + kSheetCell, kSheetCell - 4, kSheetLabel), Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("%1\n%2").arg(pictures[i].id).arg(pictures[i].name));
