@@ -42,12 +42,6 @@ struct ExportPicture {
     output::CadDocument drawing;
 };
 
-int32_t frameCount(const ShippedSymbol& symbol) {
-    int32_t frames = 1;
-    for (const DrawingObjectShort& object : symbol.block.objects) frames = std::max<int32_t>(frames, object.group);
-    return frames;
-}
-
 bool readInto(const std::string& path, bool transformersOnly, const QString& library,
               std::map<int32_t, int32_t>& counts, std::vector<ExportPicture>& pictures) {
     std::string error;
@@ -60,7 +54,7 @@ bool readInto(const std::string& path, bool transformersOnly, const QString& lib
         const QString name = QString::fromStdString(symbol.name).trimmed();
         if (transformersOnly && !name.contains(QStringLiteral("Transformer"))) continue;
         const int32_t n = ++counts[symbol.classType];
-        const auto frames = shipped_symbols::framePictures(symbol.block, frameCount(symbol));
+        const auto frames = shipped_symbols::framePictures(symbol.block, shipped_symbols::frameCount(symbol.block));
         pictures.push_back({symbol.classType * kIdsPerClassType + n, name, library,
                             export_pictures_tool::SymbolCadPicture(frames, name)});
     }

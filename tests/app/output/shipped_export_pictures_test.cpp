@@ -21,12 +21,6 @@ namespace {
 
 const QString kShippedExportFolder = QStringLiteral(SHIPPED_EXPORT_FOLDER);
 
-int32_t shippedFrameCount(const shipped_symbols::ShippedSymbol& symbol) {
-    int32_t frames = 1;
-    for (const DrawingObjectShort& object : symbol.block.objects) frames = std::max<int32_t>(frames, object.group);
-    return frames;
-}
-
 TEST(ShippedExportPictures, EveryDefaultLibrarySymbolHasAMarkedPictureOfItsFrames) {
     std::string error;
     const auto symbols = shipped_symbols::readShippedSymbols(SHIPPED_DEFAULT_LIBRARY, error);
@@ -47,7 +41,7 @@ TEST(ShippedExportPictures, EveryDefaultLibrarySymbolHasAMarkedPictureOfItsFrame
         ASSERT_TRUE(picture.has_value()) << path.toStdString();
         EXPECT_TRUE(output::HasExportBlockMarker(*picture)) << path.toStdString();
         EXPECT_EQ(output::ExportPictureCaption(*picture), name);
-        for (int32_t frame = 1; frame <= shippedFrameCount(symbol); ++frame) {
+        for (int32_t frame = 1; frame <= shipped_symbols::frameCount(symbol.block); ++frame) {
             EXPECT_NE(picture->findLayer(QStringLiteral("FRAME%1").arg(frame)), nullptr) << symbol.name << " " << frame;
         }
     }
