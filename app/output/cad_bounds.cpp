@@ -90,24 +90,21 @@ CadBox CadDocument::textBox(const CadText& text) const {
     const CadTextStyle* style = findTextStyle(text.style);
     const CadTextExtent extent = MeasureCadText(style ? style->fontName : QString(), style ? style->flags : 0,
                                                 text.text, text.height, text.widthFactor);
-    const double left = text.horizontal == CadHorizontal::Centre  ? -extent.width / 2
-                        : text.horizontal == CadHorizontal::Right ? -extent.width
-                                                                   : 0;
-    const double baseline = text.vertical == CadVertical::Top ? -text.height : 0;
-    CadBox box;
-    addCadParallelogram(box, {0, 0}, {extent.width, 0}, {0, extent.ascent + extent.descent});
+    const double left = CadTextLeft(text.horizontal, extent.width);
+    const double baseline = CadTextBaseline(text.vertical, text.height);
+    const double bottom = baseline - extent.descent;
+    const double top = baseline + extent.ascent;
     QTransform place;
     place.translate(text.insertion.x, text.insertion.y);
     place.rotateRadians(text.rotation);
-    place.translate(left, baseline - extent.descent);
-    CadBox placed;
-    for (const CadPoint corner : {CadPoint{box.x1, box.y1}, CadPoint{box.x2, box.y1}, CadPoint{box.x1, box.y2},
-                                  CadPoint{box.x2, box.y2}}) {
-        CadPoint out;
-        place.map(corner.x, corner.y, &out.x, &out.y);
-        placed.add(out);
+    CadBox box;
+    for (const CadPoint corner : {CadPoint{left, bottom}, CadPoint{left + extent.width, bottom}, CadPoint{left, top},
+                                  CadPoint{left + extent.width, top}}) {
+        CadPoint placed;
+        place.map(corner.x, corner.y, &placed.x, &placed.y);
+        box.add(placed);
     }
-    return placed;
+    return box;
 }
 
 // The block's entities mapped into place one by one, so a turned insertion
@@ -116,8 +113,7 @@ CadBox CadDocument::insertionBox(const CadInsertion& insertion, int32_t depth) c
     CadBox box;
     const CadBlock* block = findBlock(insertion.blockName);
     if (!block || depth > kCadMaxNesting) return box;
-    const QTransform place =
-        QTransform::fromTranslate(-block->basePoint.x, -block->basePoint.y) * insertion.transform;
+    const QTransform place = CadBlockPlacement(*block, insertion.transform);
     for (CadEntity entity : block->entities) {
         if (const auto* inner = std::get_if<CadInsertion>(&entity.geometry)) {
             CadInsertion nested = *inner;

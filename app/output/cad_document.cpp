@@ -51,31 +51,19 @@ int32_t CadDocument::copy(int32_t i) {
     return add(std::move(duplicate));
 }
 
+// One level of the block comes out, each entity on its own layer; inner
+// insertions stay insertions, mapped into place as CAD programs explode.
 int32_t CadDocument::explode(int32_t i) {
     if (i < 0 || i >= count()) return 0;
-    const CadEntity owner = at(i);
-    const auto* insertion = std::get_if<CadInsertion>(&owner.geometry);
-    if (!insertion || !findBlock(insertion->blockName)) return 0;
-    std::vector<CadEntity> parts;
-    appendExploded(*insertion, owner, 0, parts);
+    const auto* insertion = std::get_if<CadInsertion>(&at(i).geometry);
+    const CadBlock* block = insertion ? findBlock(insertion->blockName) : nullptr;
+    if (!block) return 0;
+    const QTransform place = CadBlockPlacement(*block, insertion->transform);
+    std::vector<CadEntity> parts = block->entities;
+    for (CadEntity& entity : parts) TransformCadEntity(entity, place);
     m_entities.erase(m_entities.begin() + i);
     m_entities.insert(m_entities.begin() + i, parts.begin(), parts.end());
     return static_cast<int32_t>(parts.size());
-}
-
-// One level of a block comes out; its inner insertions stay insertions,
-// mapped into place as CAD programs explode.
-void CadDocument::appendExploded(const CadInsertion& insertion, const CadEntity& owner, int32_t depth,
-                                 std::vector<CadEntity>& out) const {
-    const CadBlock* block = findBlock(insertion.blockName);
-    if (!block || depth > kCadMaxNesting) return;
-    const QTransform place =
-        QTransform::fromTranslate(-block->basePoint.x, -block->basePoint.y) * insertion.transform;
-    for (CadEntity entity : block->entities) {
-        TransformCadEntity(entity, place);
-        if (entity.layer == QLatin1String("0")) entity.layer = owner.layer;
-        out.push_back(std::move(entity));
-    }
 }
 
 CadLayer* CadDocument::findLayer(const QString& name) { return findCadNamed(m_layers, name); }
@@ -117,6 +105,10 @@ const CadImageEntry* CadDocument::findImage(const QString& name) const {
 }
 
 void CadDocument::addImage(CadImageEntry image) { m_images.push_back(std::move(image)); }
+
+QTransform CadBlockPlacement(const CadBlock& block, const QTransform& insertion) {
+    return QTransform::fromTranslate(-block.basePoint.x, -block.basePoint.y) * insertion;
+}
 
 uint32_t ParseCadBackground(const QString& text) {
     const QString trimmed = text.trimmed();

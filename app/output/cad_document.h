@@ -103,8 +103,6 @@ private:
 
     CadBox textBox(const CadText& text) const;
     CadBox insertionBox(const CadInsertion& insertion, int32_t depth = 0) const;
-    void appendExploded(const CadInsertion& insertion, const CadEntity& owner, int32_t depth,
-                        std::vector<CadEntity>& out) const;
 
     std::vector<CadEntity> m_entities;
     std::vector<CadLayer> m_layers;
@@ -113,6 +111,10 @@ private:
     std::vector<CadImageEntry> m_images;
     QString m_background;
 };
+
+// The map that takes a block's points into place for an insertion of it:
+// the base point first goes to the origin.
+QTransform CadBlockPlacement(const CadBlock& block, const QTransform& insertion);
 
 // The background text's colour as 0xRRGGBB; white when it does not read.
 uint32_t ParseCadBackground(const QString& text);

@@ -7,8 +7,8 @@
 #include "app/output/cad_text_measure.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
 
 namespace output {
 
@@ -83,16 +83,16 @@ private:
     // Texts are drawn upright in the flipped map: the font is scaled so its
     // cap height is the text's height, and stretched by the width factor.
     void paintText(const CadText& text) {
+        if (!(text.height > 0) || !(text.widthFactor > 0)) return;  // nothing to see, and no singular map
         const CadTextStyle* style = m_document.findTextStyle(text.style);
         const CadScaledFont scaled = CadFontForHeight(style ? style->fontName : QString(), style ? style->flags : 0,
                                                       text.height);
         const double advance = QFontMetricsF(scaled.font).horizontalAdvance(text.text);
-        const double left = text.horizontal == CadHorizontal::Centre  ? -advance / 2
-                            : text.horizontal == CadHorizontal::Right ? -advance
-                                                                       : 0;
-        const double baseline = text.vertical == CadVertical::Top && scaled.scale > 0 ? text.height / scaled.scale : 0;
+        const double left = CadTextLeft(text.horizontal, advance);
+        // The font's y runs down: the model's baseline offset turns over.
+        const double baseline = scaled.scale > 0 ? -CadTextBaseline(text.vertical, text.height) / scaled.scale : 0;
         m_painter.translate(text.insertion.x, text.insertion.y);
-        m_painter.rotate(text.rotation * 180 / 3.14159265358979323846);
+        m_painter.rotate(qRadiansToDegrees(text.rotation));
         m_painter.scale(scaled.scale * text.widthFactor, -scaled.scale);
         m_painter.setFont(scaled.font);
         m_painter.drawText(QPointF(left, baseline), text.text);
@@ -113,8 +113,7 @@ private:
     void paintInsertion(const CadInsertion& insertion, int32_t depth) {
         const CadBlock* block = m_document.findBlock(insertion.blockName);
         if (!block || depth >= kMaxNesting) return;
-        m_painter.setTransform(
-            QTransform::fromTranslate(-block->basePoint.x, -block->basePoint.y) * insertion.transform, true);
+        m_painter.setTransform(CadBlockPlacement(*block, insertion.transform), true);
         paintAll(block->entities, depth + 1);
     }
 

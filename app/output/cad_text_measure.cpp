@@ -43,4 +43,10 @@ CadTextExtent MeasureCadText(const QString& fontName, int32_t flags, const QStri
             metrics.descent() * scaled.scale};
 }
 
+double CadTextLeft(CadHorizontal horizontal, double width) {
+    return horizontal == CadHorizontal::Centre ? -width / 2 : horizontal == CadHorizontal::Right ? -width : 0;
+}
+
+double CadTextBaseline(CadVertical vertical, double height) { return vertical == CadVertical::Top ? -height : 0; }
+
 } // namespace output

@@ -2,6 +2,8 @@
 // files share: its height is the cap height, its width factor × advance.
 #pragma once
 
+#include "app/output/cad_entities.h"
+
 #include <QFont>
 #include <QString>
 
@@ -28,5 +30,10 @@ CadScaledFont CadFontForHeight(const QString& fontName, int32_t flags, double ca
 
 CadTextExtent MeasureCadText(const QString& fontName, int32_t flags, const QString& text, double height,
                              double widthFactor);
+
+// Where a justified text starts and has its baseline, from its insertion
+// point along and across its direction (in the units of width and height).
+double CadTextLeft(CadHorizontal horizontal, double width);
+double CadTextBaseline(CadVertical vertical, double height);
 
 } // namespace output

@@ -6,6 +6,7 @@
 #include "app/output/cad_document.h"
 #include "app/output/dxf_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -29,6 +30,11 @@ void writeDxfTable(DxfOutput& out, const char* name, int64_t count,
     out.integer(70, count);
     records(table);
     out.pair(0, "ENDTAB");
+}
+
+// A table the drawing has no entries of; CAD programs fill in their defaults.
+void writeDxfEmptyTable(DxfOutput& out, const char* name) {
+    writeDxfTable(out, name, 0, [](const std::string&) {});
 }
 
 void writeDxfRecordStart(DxfOutput& out, const char* type, const std::string& table, const char* subclass) {
@@ -123,13 +129,14 @@ void writeDxfBlockRecords(DxfOutput& out, const CadDocument& document) {
 void writeDxfTables(DxfOutput& out, const CadDocument& document) {
     out.pair(0, "SECTION");
     out.pair(2, "TABLES");
-    for (const char* empty : {"VPORT"}) writeDxfTable(out, empty, 0, [](const std::string&) {});
+    writeDxfEmptyTable(out, "VPORT");
     writeDxfLineTypes(out);
     writeDxfLayers(out, document);
     writeDxfStyles(out, document);
-    for (const char* empty : {"VIEW", "UCS"}) writeDxfTable(out, empty, 0, [](const std::string&) {});
+    writeDxfEmptyTable(out, "VIEW");
+    writeDxfEmptyTable(out, "UCS");
     writeDxfApplications(out);
-    writeDxfTable(out, "DIMSTYLE", 0, [](const std::string&) {});
+    writeDxfEmptyTable(out, "DIMSTYLE");
     if (out.version().handles) writeDxfBlockRecords(out, document);
     out.pair(0, "ENDSEC");
 }

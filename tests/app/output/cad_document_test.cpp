@@ -119,7 +119,7 @@ TEST(CadDocument, MovesTurnsAndMirrorsArcsKeepingTheirSense) {
 
 // A block of a line and a circle, base point (5, 0), inserted turned and
 // mirrored: the box is that of the mapped contents, and exploding gives the
-// mapped entities, those on layer "0" taking the insertion's layer.
+// mapped entities on their own layers.
 TEST(CadDocument, InsertionsMapTheirBlockAndExplodeInPlace) {
     CadDocument document;
     CadBlock block{QStringLiteral("EXPORT_12001_1"), {5, 0}, {}};
@@ -141,7 +141,7 @@ TEST(CadDocument, InsertionsMapTheirBlockAndExplodeInPlace) {
     EXPECT_NEAR(line.start.y, 105, kCadNear);
     EXPECT_NEAR(line.end.y, 95, kCadNear);
     EXPECT_EQ(document.at(1).layer, QStringLiteral("Grid"));
-    EXPECT_EQ(document.at(2).layer, QStringLiteral("Symbols"));
+    EXPECT_EQ(document.at(2).layer, QStringLiteral("0"));
     EXPECT_EQ(document.explode(0), 0);
 }
 

@@ -68,26 +68,35 @@ TEST(CadPainter, SkipsHiddenLayersAndFillsShapes) {
     EXPECT_EQ(cadPixel(image, 50, 70.5), 0xFFFFFFu);
 }
 
-// A text's ink lies within the box the model measures for it, and reaches
-// near its ends: the screen and the model use one measure.
+// A text's ink lies within the box the model measures for it and reaches
+// near its ends, standing on its baseline or hanging from its cap line: the
+// screen and the model use one measure.
 TEST(CadPainter, DrawsTextsWithinTheirMeasuredBox) {
-    CadDocument document;
-    document.addTextStyle({QStringLiteral("S"), QStringLiteral("Arial"), 0, 0});
-    document.add(cadPaintEntity(CadText{{50, 40}, QStringLiteral("HHHH"), QStringLiteral("S"), 12, 1.5, 0,
-                                        CadHorizontal::Centre, CadVertical::Baseline}));
-    const QImage image = paintCadDocument(document);
-    const CadBox box = document.boundingBox(0);
-    CadBox ink;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
-    ASSERT_FALSE(ink.empty);
-    EXPECT_GE(ink.x1, box.x1 - 1);
-    EXPECT_LE(ink.x2, box.x2 + 1);
-    EXPECT_LT(ink.x1, box.x1 + 3);
-    EXPECT_GT(ink.x2, box.x2 - 3);
-    EXPECT_NEAR(ink.y1, 40, 1.5);       // on the baseline
-    EXPECT_NEAR(ink.y2, 40 + 12, 1.5);  // up to the cap height
+    struct Row {
+        const char* name;
+        CadVertical vertical;
+        double inkBottom;
+    };
+    for (const Row& row : {Row{"baseline", CadVertical::Baseline, 40}, Row{"top", CadVertical::Top, 28}}) {
+        SCOPED_TRACE(row.name);
+        CadDocument document;
+        document.addTextStyle({QStringLiteral("S"), QStringLiteral("Arial"), 0, 0});
+        document.add(cadPaintEntity(CadText{{50, 40}, QStringLiteral("HHHH"), QStringLiteral("S"), 12, 1.5, 0,
+                                            CadHorizontal::Centre, row.vertical}));
+        const QImage image = paintCadDocument(document);
+        const CadBox box = document.boundingBox(0);
+        CadBox ink;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
+        ASSERT_FALSE(ink.empty);
+        EXPECT_GE(ink.x1, box.x1 - 1);
+        EXPECT_LE(ink.x2, box.x2 + 1);
+        EXPECT_LT(ink.x1, box.x1 + 3);
+        EXPECT_GT(ink.x2, box.x2 - 3);
+        EXPECT_NEAR(ink.y1, row.inkBottom, 1.5);
+        EXPECT_NEAR(ink.y2, row.inkBottom + 12, 1.5);  // the cap height
+    }
 }
 
 TEST(CadPainter, DrawsBlocksThroughTheirInsertions) {

@@ -1,6 +1,7 @@
 // The DXF files of each version: what ezdxf reads in them and what our own
 // reader gives back, handles and numbers, and damaged files.
 
+#include "app/output/cad_block_file.h"
 #include "app/output/cad_colours.h"
 #include "app/output/dxf_format.h"
 #include "app/output/dxf_reader.h"
@@ -155,6 +156,31 @@ TEST(DxfFiles, TextIsCp1252WithEscapes) {
     EXPECT_EQ(EncodeDxfText(QStringLiteral("ab\u03A9"), 9), "ab\\U+03A9");
 }
 
+// A picture file added as a block: named by its base name in capitals, its
+// blocks, layers and styles joining the document's, and inserted and
+// exploded it gives the picture's entities.
+TEST(DxfFiles, AFileBecomesABlockNamedByItsBaseName) {
+    testing_support::ensureWidgetApplication();
+    testing_support::TemporaryFolder folder;
+    const CadDocument picture = cadSampleDocument();
+    const QString path = dxfTestPath(folder, "Export_12001.vdf");
+    ASSERT_EQ(WriteDxfFile(picture, 7, path), 0);
+    CadDocument scratch;
+    scratch.addLayer(QStringLiteral("Hidden"));
+    const std::optional<QString> name = AddCadBlockFromFile(scratch, path);
+    ASSERT_EQ(name, QStringLiteral("EXPORT_12001"));
+    EXPECT_FALSE(scratch.findLayer(QStringLiteral("Hidden"))->hidden);  // the document's own layer stays
+    ASSERT_NE(scratch.findBlock(QStringLiteral("EXPORT_12001_1")), nullptr);
+    EXPECT_NE(scratch.findTextStyle(QStringLiteral("1234567")), nullptr);
+    scratch.add(testing_support::cadSampleEntity(CadInsertion{*name, QTransform()}, "0"));
+    EXPECT_EQ(scratch.explode(0), picture.count());
+    EXPECT_EQ(testing_support::cadEntityText(scratch.at(4)), testing_support::cadEntityText(picture.at(4)));
+
+    QString error;
+    EXPECT_FALSE(AddCadBlockFromFile(scratch, dxfTestPath(folder, "missing.vdf"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 // The sample written as 2000, for the damaged copies below.
 std::string dxfSampleBytes() {
     testing_support::ensureWidgetApplication();
@@ -173,6 +199,16 @@ TEST(DxfReaderCorpus, SkipsUnknownSectionsAndEntities) {
     extended = dxfReplaced(extended, "2\nENTITIES\n", "2\nENTITIES\n0\nMTEXT\n8\n0\n1\nnot ours\n");
     const DxfReadResult plain = ReadDxfBytes(bytes);
     const DxfReadResult read = ReadDxfBytes(extended);
+    ASSERT_TRUE(plain.document && read.document) << read.error.toStdString();
+    EXPECT_EQ(describeCadDocument(*read.document), describeCadDocument(*plain.document));
+}
+
+TEST(DxfReaderCorpus, ReadsWindowsLineEnds) {
+    const std::string bytes = dxfSampleBytes();
+    std::string windows;
+    for (const char c : bytes) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const DxfReadResult plain = ReadDxfBytes(bytes);
+    const DxfReadResult read = ReadDxfBytes(windows);
     ASSERT_TRUE(plain.document && read.document) << read.error.toStdString();
     EXPECT_EQ(describeCadDocument(*read.document), describeCadDocument(*plain.document));
 }
