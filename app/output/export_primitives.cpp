@@ -84,7 +84,10 @@ double ExportDrawing::WrapAngle(double angle, double addend) {
 
 void ExportDrawing::AddVDLine(double x1, double y1, double x2, double y2, const QString& layer, int32_t penColour,
                               double penWidth, int32_t lineType, bool flip) {
-    if (flip) y1 = FlipExportY(y1), y2 = FlipExportY(y2);
+    if (flip) {
+        y1 = FlipExportY(y1);
+        y2 = FlipExportY(y2);
+    }
     CadEntity line = export_primitives::penEntity(CadLine{{x1, y1}, {x2, y2}}, layer, penColour, penWidth);
     line.lineType = export_primitives::lineTypeOf(lineType);
     VDPro1.add(std::move(line));
