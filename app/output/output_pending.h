@@ -13,13 +13,9 @@ namespace output {
 // The export window, modal.
 void ShowExportWindow();
 
-// The export-symbol selection window for the class type, preset to the id,
-// shown modally: whether it was cancelled and the chosen id. Pending: it
-// notes its call and counts as cancelled.
+// The export-symbol selection window's answer and the link through which the
+// symbols subsystem reaches the window.
 using ExportPictureChoice = symbols::ExportPictureChoice;
-ExportPictureChoice SelectExportPicture(int32_t classType, int32_t idValue);
-// Makes the selection window the symbols subsystem's export-picture link;
-// start-up calls it.
-void RegisterExportPictureSelection();
+using ExportPictureSelection = symbols::ExportPictureSelection;
 
 } // namespace output

@@ -6,7 +6,7 @@
 #include "app/editing/library_cell_filling.h"
 #include "app/editing/print_selection_clearing.h"
 #include "app/editing/undoable_output_edits.h"
-#include "app/output/output_pending.h"
+#include "app/forms/output/frmExportFileSelect.h"
 #include "app/projects/editing_services.h"
 #include "app/shell/document_link_services.h"
 #include "app/simulation/symbol_setting_windows.h"

@@ -32,11 +32,7 @@ struct Look {
 };
 constexpr Look kLooks[] = {{"edit look", 0}, {"run look", 2}};
 
-int32_t frameCount(const ShippedSymbol& symbol) {
-    int32_t frames = 1;
-    for (const DrawingObjectShort& object : symbol.block.objects) frames = std::max<int32_t>(frames, object.group);
-    return frames;
-}
+int32_t frameCount(const ShippedSymbol& symbol) { return shipped_symbols::frameCount(symbol.block); }
 
 // The cell's symbol box with its margin, out of the buffer and enlarged.
 QImage cellPicture(testing_support::DiagramFixture& fixture, int32_t rung, int32_t side, int32_t column) {

@@ -7,6 +7,8 @@
 #include "app/base/symbol_library_index.h"
 #include "platform/kernel/files.h"
 
+#include <algorithm>
+
 namespace shipped_symbols {
 namespace {
 
@@ -75,6 +77,12 @@ std::optional<std::vector<ShippedSymbol>> readShippedSymbols(const std::string& 
         return std::nullopt;
     }
     return symbols;
+}
+
+int32_t frameCount(const shell::SymbolDataBlock& block) {
+    int32_t frames = 1;
+    for (const DrawingObjectShort& object : block.objects) frames = std::max<int32_t>(frames, object.group);
+    return frames;
 }
 
 std::vector<std::vector<SymbolDraw>> framePictures(const shell::SymbolDataBlock& block, int32_t frames) {

@@ -22,6 +22,9 @@ struct ShippedSymbol {
 // when the file is not a readable library or copy-data file.
 std::optional<std::vector<ShippedSymbol>> readShippedSymbols(const std::string& path, std::string& error);
 
+// The highest frame the symbol's objects use, at least 1.
+int32_t frameCount(const shell::SymbolDataBlock& block);
+
 // The long draw commands of frames 1 to frames (sub-list 0), one list per frame.
 std::vector<std::vector<SymbolDraw>> framePictures(const shell::SymbolDataBlock& block, int32_t frames);
 
