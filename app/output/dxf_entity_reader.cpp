@@ -142,9 +142,12 @@ std::optional<CadGeometry> dxfGeometry(DxfInput& input, const DxfRecord& record,
     return std::nullopt;
 }
 
-// The fill colour a HATCH of ours gives the entity after it.
+// The fill colour a HATCH of ours gives the entity after it: the exact colour
+// its note holds, else the hatch's own.
 std::optional<uint32_t> dxfFillOfNext(DxfInput& input, const DxfRecord& record, const DxfNote& note) {
     if (record.type() != "HATCH" || note.kind != kDxfKindFillOfNext) return std::nullopt;
+    if (note.values.size() == 1 && note.values[0] >= 0 && note.values[0] <= 0xFFFFFF)
+        return static_cast<uint32_t>(note.values[0]);
     const CadColour colour = dxfColour(input, record);
     return colour.isTrueColour() ? colour.rgb : CadIndexRgb(colour.index);
 }

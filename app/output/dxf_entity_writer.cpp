@@ -164,7 +164,9 @@ void writeDxfFill(DxfOutput& out, const CadEntity& entity, const std::string& ow
     out.integer(76, 1);
     out.integer(98, 0);
     CadEntity fillNote;
-    writeDxfNote(out, fillNote, {kDxfKindFillOfNext, {}});
+    // Versions without true colour give the hatch an index (black and white
+    // both index 7), so the fill's own colour travels in the note as well.
+    writeDxfNote(out, fillNote, {kDxfKindFillOfNext, {static_cast<double>(entity.fill.rgb)}});
 }
 
 bool dxfFillable(const CadEntity& entity) {

@@ -56,7 +56,8 @@ inline output::CadDocument cadSampleDocument() {
     polyline.lineType = CadLineType::ByLayer;
     document.add(polyline);
     CadEntity circle = cadSampleEntity(CadCircle{{50, 50}, 5}, "Circles");
-    circle.fill = {true, 0x00FF00};
+    // Black, which files without true colour give the index white also takes.
+    circle.fill = {true, 0x000000};
     document.add(circle);
     document.add(cadSampleEntity(CadEllipse{{80, 20}, 20, 10, std::numbers::pi / 2, 0, 3 * std::numbers::pi / 2},
                                  "Ellipses"));

@@ -35,11 +35,11 @@ void keepWhatDxfHolds(CadEntity& entity, const DxfVersion& version) {
     entity.lineWeight = version.lineWeights ? PenWidthOfDxfLineWeight(DxfLineWeight(entity.lineWeight)) : 0;
     if (!version.trueColour && entity.pen.isTrueColour()) entity.pen = CadColour::fromIndex(NearestCadIndex(entity.pen.rgb));
     if (!version.lightPolylines) entity.fill = {};
-    else if (entity.fill.filled && !version.trueColour) entity.fill.rgb = CadIndexRgb(NearestCadIndex(entity.fill.rgb));
 }
 
 // The document as a file of the version holds it: no images or fills before
-// version 14, no line weights before 2000, colour indexes before 2004.
+// version 14, no line weights before 2000, pen colour indexes before 2004
+// (fills keep their own colour in every version that holds them).
 CadDocument asDxfHolds(const CadDocument& original, const DxfVersion& version) {
     CadDocument expected;
     for (const CadLayer& layer : original.layers()) expected.addLayer(layer.name) = layer;
