@@ -51,11 +51,6 @@ FileErrorResult copyReporting(const QString& source, const QString& target, File
 
 } // namespace
 
-QString ErrorDescription(int32_t error) {
-    const std::string_view text = kernel::runtimeErrorText(error);
-    return text.empty() ? QStringLiteral("Error %1").arg(error) : QString::fromUtf8(text);
-}
-
 bool IsExistingFile(const QString& path) { return cFileIO().FileExists(path); }
 
 bool DirectoryExists(const QString& path) { return cFileIO().FolderExists(path); }

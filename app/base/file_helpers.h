@@ -1,7 +1,9 @@
 // File helpers that report failure as a FileErrorResult instead of throwing:
 // existence tests, creating and deleting, renaming, unique temporary names
-// and copying with the overwrite question; and the text of an error number.
+// and copying with the overwrite question; error_description.h gives the text of an error number.
 #pragma once
+
+#include "app/base/error_description.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,9 +16,6 @@ struct FileErrorResult {
     int32_t number = 0;
     QString description;  // empty on success
 };
-
-// The description of a run-time error number ("Error n" for one without).
-QString ErrorDescription(int32_t error);
 
 bool IsExistingFile(const QString& path);
 bool DirectoryExists(const QString& path);

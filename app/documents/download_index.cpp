@@ -12,6 +12,10 @@ namespace index_reading {
 
 constexpr int kFieldsPerEntry = 6;
 
+DownloadResult tooLarge() {
+    return {kDownloadTooLarge, QStringLiteral("The download index is larger than %1 bytes.").arg(kDownloadIndexMaxBytes)};
+}
+
 DownloadResult damaged(int32_t line, const QString& reason) {
     return {kDownloadBadIndex, QStringLiteral("The download index is damaged at line %1: %2.").arg(line).arg(reason)};
 }
@@ -98,13 +102,14 @@ DownloadResult ReadDownloadIndex(const QString& path, std::vector<DownloadIndexE
     entries.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {kDownloadFileError, file.errorString()};
-    if (file.size() > kDownloadIndexMaxBytes) {
-        return {kDownloadTooLarge, QStringLiteral("The download index is larger than %1 bytes.").arg(kDownloadIndexMaxBytes)};
-    }
+    if (file.size() > kDownloadIndexMaxBytes) return index_reading::tooLarge();
     const QByteArray bytes = file.read(kDownloadIndexMaxBytes + 1);
-    if (bytes.size() > kDownloadIndexMaxBytes) {
-        return {kDownloadTooLarge, QStringLiteral("The download index is larger than %1 bytes.").arg(kDownloadIndexMaxBytes)};
-    }
+    return ReadDownloadIndexBytes(bytes, entries);
+}
+
+DownloadResult ReadDownloadIndexBytes(const QByteArray& bytes, std::vector<DownloadIndexEntry>& entries) {
+    entries.clear();
+    if (bytes.size() > kDownloadIndexMaxBytes) return index_reading::tooLarge();
     if (bytes.contains('\0')) return {kDownloadBadIndex, QStringLiteral("The download index holds a NUL character.")};
     std::vector<index_reading::IndexField> fields;
     if (auto result = index_reading::readFields(QString::fromUtf8(bytes), fields); !result.succeeded()) return result;

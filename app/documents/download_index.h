@@ -4,6 +4,7 @@
 
 #include "app/documents/download_result.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -41,5 +42,7 @@ QDateTime ReadDownloadStamp(const QString& stamp);
 // cut short, a size that is not a whole number from 0 up or a stamp that does
 // not read give the error and no entries.
 DownloadResult ReadDownloadIndex(const QString& path, std::vector<DownloadIndexEntry>& entries);
+// The same for the index's bytes as they came.
+DownloadResult ReadDownloadIndexBytes(const QByteArray& bytes, std::vector<DownloadIndexEntry>& entries);
 
 } // namespace documents

@@ -1,85 +1,22 @@
-// Reading a sound-effect library's header table and playing a record's sample.
-//
-// Header table of a library file, little-endian:
-//   offset 0   int32        a value the program skips
-//   offset 4   int32        record count n
-//   offset 8   n x 404      SoundLibraryRecordHeader of records 1..n
+// Playing a sound-effect library record's sample through the instance's
+// temporary folder.
 
 #include "app/simulation/sound_library_files.h"
 
 #include "app/base/file_helpers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
-#include "platform/kernel/errors.h"
-#include "platform/kernel/files.h"
 #include "platform/sound/wave_player.h"
-#include "platform/text/blanks.h"
 #include "platform/text/cp1252.h"
-#include "platform/text/leading_number.h"
 #include "tr10se.h"
 
-#include <algorithm>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace simulation {
 namespace sound_library_files {
 
-constexpr int64_t kTableStart = 8;
-constexpr int64_t kHeaderBytes = sizeof(SoundLibraryRecordHeader);
 // The name the sample is extracted under, in the instance's own temporary folder.
 constexpr const char* kSampleFileName = "temp.wav";
-
-// The numbers of a comma-separated class-type list, each read from its
-// leading number; items without one match nothing and are left out.
-std::vector<double> classTypeNumbers(std::string_view list) {
-    std::vector<double> numbers;
-    while (true) {
-        const size_t comma = list.find(',');
-        if (const std::optional<double> number = platform::text::leadingNumber(list.substr(0, comma))) {
-            numbers.push_back(*number);
-        }
-        if (comma == std::string_view::npos) return numbers;
-        list.remove_prefix(comma + 1);
-    }
-}
-
-bool sharesClassType(const std::vector<double>& wanted, const SoundLibraryRecordHeader& header) {
-    const std::vector<double> offered =
-        classTypeNumbers(std::string_view(header.classTypes, sizeof header.classTypes));
-    return std::any_of(wanted.begin(), wanted.end(), [&offered](double classType) {
-        return std::find(offered.begin(), offered.end(), classType) != offered.end();
-    });
-}
-
-SoundLibraryListing failed(int32_t error) { return {{}, shell::ErrorDescription(error)}; }
-
-// Reads the count and the headers it announces, checked against the file's length first.
-SoundLibraryListing readTable(platform::kernel::FileHandle file, const QString& classTypes) {
-    int32_t skipped = 0;
-    int32_t count = 0;
-    int32_t error = platform::kernel::readFile(file, &skipped, sizeof skipped);
-    if (error == 0) error = platform::kernel::readFile(file, &count, sizeof count);
-    if (error != 0) return failed(error);
-    if (count <= 0) return {{}, QStringLiteral("The library is empty.")};
-    if (kTableStart + int64_t{count} * kHeaderBytes > platform::kernel::fileLength(file)) {
-        return failed(platform::kernel::kInputPastEnd);
-    }
-    const bool filtered = !classTypes.isEmpty();
-    const std::vector<double> wanted = classTypeNumbers(platform::text::toCp1252(classTypes));
-    SoundLibraryListing listing;
-    for (int32_t record = 1; record <= count; ++record) {
-        SoundLibraryRecordHeader header;
-        error = platform::kernel::readFile(file, &header, kHeaderBytes);
-        if (error != 0) return failed(error);
-        if (filtered && !sharesClassType(wanted, header)) continue;
-        const std::string_view name(header.soundName, sizeof header.soundName);
-        listing.entries.push_back({platform::text::fromCp1252(platform::text::trimBlanks(name)), record});
-    }
-    return listing;
-}
 
 bool playSoundFile(const QString& path) {
     const auto& seam = shell::Program().seams.PlaySoundFile;
@@ -94,19 +31,6 @@ bool extractSound(const std::string& library, int32_t record, int32_t n, const Q
 }
 
 } // namespace sound_library_files
-
-SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QString& classTypes) {
-    const std::string path = platform::text::toCp1252(libraryPath);
-    if (!platform::kernel::fileExists(path)) return {{}, QStringLiteral("File not found")};
-    platform::kernel::ScopedFile file;
-    const int32_t error = file.open(path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared);
-    if (error != 0) return sound_library_files::failed(error);
-    return sound_library_files::readTable(file.handle(), classTypes);
-}
-
-bool HeaderSuitsClassType(const SoundLibraryRecordHeader& header, double classType) {
-    return sound_library_files::sharesClassType({classType}, header);
-}
 
 SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record, const std::function<void()>& playing) {
     const std::string library = platform::text::toCp1252(libraryPath);

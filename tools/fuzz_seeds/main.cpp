@@ -1,10 +1,13 @@
 // Build tool: writes the seeds of the fuzz targets whose files the build does
 // not already ship: diagrams and copy data through the program's own writers,
-// version-1 diagrams through the tests' writer of that old format.
+// version-1 diagrams through the tests' writer of that old format, sound-effect
+// libraries through the sound library's writer.
 // Usage: make_fuzz_seeds <data folder> <documents folder> <legend> <seed folder>
 
 #include "app/base/file_kind_headers.h"
 #include "app/base/program_state.h"
+#include "outside/sound/sel_file.h"
+#include "outside/sound/wav.h"
 #include "tests/support/version_one_diagram_writer.h"
 #include "tools/fuzz_seeds/seed_diagrams.h"
 #include "tr10.h"
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,27 @@ void writeVersionOneDiagrams(const std::string& folder) {
     }
 }
 
+// Two small libraries: records for several class types, with a list that
+// holds a fraction, a negative and a blank, and a lone record for no class type.
+void writeSoundLibraries(const std::string& folder) {
+    const std::vector<uint8_t> samples(32, 0x80);
+    const tr10se::LibrarySound sound{tr10se::makeWavFile({1, 8000, 8}, samples), false};
+    const std::vector<tr10se::LibraryRecord> records = {
+        {tr10se::makeRecordHeader("Motor Start", "1,2", "A motor running up"), {sound}},
+        {tr10se::makeRecordHeader("Breaker Trip", "-1", "The main breaker"), {sound, sound}},
+        {tr10se::makeRecordHeader("Hum", "2.5, 7,x", ""), {sound}},
+        {tr10se::makeRecordHeader("Background", "-2", "Plant noise"), {sound}},
+    };
+    const std::pair<const char*, std::vector<tr10se::LibraryRecord>> libraries[] = {
+        {"Small Library.sel", records},
+        {"One Sound.sel", {{tr10se::makeRecordHeader("Click", "", ""), {sound}}}},
+    };
+    for (const auto& [name, contents] : libraries) {
+        const std::string error = tr10se::writeLibrary(folder + "/" + name, contents);
+        if (!error.empty()) throw std::runtime_error(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +112,7 @@ int main(int argc, char** argv) {
         fuzz_seeds::WriteSeedDiagrams(folders, folderFor(seeds, "diagram_reader_fuzzer"),
                                       folderFor(seeds, "copy_data_reader_fuzzer"));
         writeVersionOneDiagrams(folderFor(seeds, "version_one_reader_fuzzer"));
+        writeSoundLibraries(folderFor(seeds, "sound_library_header_fuzzer"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", error.what());
         return 1;
