@@ -91,6 +91,27 @@ function(trellisande_batch_units name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
+# In the sanitized tree the program's layers and test programs load the
+# headers most of their units parse (Qt's widgets, GoogleTest) precompiled,
+# rather than each unit parsing them again. The Release tree parses them as
+# written, so it still proves that every file includes what it uses.
+function(trellisande_precompile_qt_headers name)
+  if(TRELLISANDE_SANITIZE)
+    target_precompile_headers(${name} PRIVATE <QString> <QWidget>)
+  endif()
+endfunction()
+
+function(trellisande_precompile_test_headers name)
+  if(NOT TRELLISANDE_SANITIZE)
+    return()
+  endif()
+  if(name MATCHES "^app_")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString> <QWidget>)
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  endif()
+endfunction()
+
 # A unit-test executable: one per source folder. CORPUS is a GoogleTest
 # filter naming its tests of a reader of outside files, damaged files above
 # all: their entries get the label "corpus", and the target corpus_tests
@@ -104,6 +125,7 @@ function(trellisande_test name)
   # unit's compile time; the code it proves keeps the build's.
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   trellisande_batch_units(${name})
+  trellisande_precompile_test_headers(${name})
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
     return()
