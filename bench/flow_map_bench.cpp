@@ -5,6 +5,7 @@
 // shorted area is isolated while the user waits.
 
 #include "bench/bench_diagrams.h"
+#include "tests/support/power_on_passes.h"
 #include "tr10.h"
 
 #include <benchmark/benchmark.h>
@@ -77,31 +78,11 @@ void clearTestArray(benchmark::State& state, Diagram diagram) {
     for (auto _ : state) RESETFLOWMAPTESTARRAY();
 }
 
-// The class type whose symbols' first property the compilation clears.
-constexpr int32_t kContactLocationType = 13;
-
 // The engine's share of switching the power on, in the program's order: the
 // compilation passes, the flow map built anew and the flood from every
 // source with which the first repaint of the power flow starts.
 void switchPowerOn(int32_t rungs, int32_t columns) {
-    RESETLOADSTATUSTOOFF(rungs, columns);
-    REMOVEINVALIDSOUNDEFFECTASSIGNMENT(rungs, columns);
-    RESETINVALIDXOVERS();
-    SETLADINDEXRESETVALUES();
-    SETTESTALLFLAG();
-    GENERATERUNGNUMBERS();
-    SETALLINITIALMAPVALUES(0);
-    SETALLPROPERTY1(kContactLocationType, 0);
-    SETALLTESTPOINTPTRS();
-    GENERATECONTACTLOCATIONS();
-    BUILDALLCIRCUITRUNARRAYS();
-    SETALLPOWERPOINTMAPPOSITIONS();
-    RESETFLOWMAPARRAY();
-    RESETFLOWMAPTESTARRAY();
-    RESETFLOWMAPTESTMODIFIEDARRAY();
-    SETMAPDLL(0);
-    SYNCHRONIZEFLOWMAPTESTS();
-    SETGLBPOWERSWITCH(1);
+    testing_support::RunPowerOnPasses(rungs, columns);
     FLOWMAPALLPOWERPOINTS();
 }
 

@@ -12,7 +12,7 @@
 #include "tests/support/simulation_run.h"
 #include "tr10.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -68,12 +68,3 @@ BENCHMARK(powerOnPress)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneQuietPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

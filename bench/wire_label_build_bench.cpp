@@ -11,7 +11,6 @@
 #include "app/documents/wire_labels.h"
 #include "tr10.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <benchmark/benchmark.h>
 
@@ -70,12 +69,3 @@ void build2500Labels(benchmark::State& state) {
 BENCHMARK(build2500Labels)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 
 #include "platform/user/windows.h"
 #include "tests/support/diagram_fixture.h"
+#include "tests/support/power_on_passes.h"
 #include "tr10.h"
 
 #include <memory>
@@ -18,7 +19,6 @@ constexpr int32_t kNoComponent = -1;
 constexpr int32_t kPowerOnEvent = 8;
 constexpr int32_t kPowerOffEvent = 9;
 constexpr float kNow = -1.0f;
-constexpr int32_t kTimerClassType = 13;
 constexpr int32_t kCentrePart = 1;
 
 } // namespace
@@ -55,24 +55,7 @@ int32_t SimulationRun::powerOn() {
     const int32_t rungs = m_fixture.options().rungs;
     const int32_t columns = m_fixture.options().columns;
     SETRUNGUSAGEARRAY(0, 0);
-    RESETLOADSTATUSTOOFF(rungs, columns);
-    REMOVEINVALIDSOUNDEFFECTASSIGNMENT(rungs, columns);
-    RESETINVALIDXOVERS();
-    SETLADINDEXRESETVALUES();
-    SETTESTALLFLAG();
-    GENERATERUNGNUMBERS();
-    SETALLINITIALMAPVALUES(0);
-    SETALLPROPERTY1(kTimerClassType, 0);
-    SETALLTESTPOINTPTRS();
-    GENERATECONTACTLOCATIONS();
-    BUILDALLCIRCUITRUNARRAYS();
-    SETALLPOWERPOINTMAPPOSITIONS();
-    RESETFLOWMAPARRAY();
-    RESETFLOWMAPTESTARRAY();
-    RESETFLOWMAPTESTMODIFIEDARRAY();
-    SETMAPDLL(0);
-    SYNCHRONIZEFLOWMAPTESTS();
-    SETGLBPOWERSWITCH(1);
+    RunPowerOnPasses(rungs, columns);
     if (m_drawsCells) m_fixture.drawCells();
     REPAINTMAJORPOWERFLOWAREAS();
     SETLOGENABLED(-1);
