@@ -178,13 +178,14 @@ TEST_F(ExportCrossoverTest, AVerticalHopShortensTheVerticalLines) {
     const output::CadPoint c = centre();
     const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
     // y grows upwards in the drawing: the upper line stops 4 above the point.
-    const auto has = [&lines](output::CadPoint p) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [p](const output::CadLine& l) { return l.start == p || l.end == p; });
+    const auto vertical = [&lines](output::CadPoint p) {
+        return std::count_if(lines.begin(), lines.end(), [p](const output::CadLine& l) {
+            return l.start.x == l.end.x && (l.start == p || l.end == p);
+        });
     };
-    EXPECT_TRUE(has({c.x, c.y + 4}));
-    EXPECT_TRUE(has({c.x, c.y - 4}));
-    EXPECT_FALSE(has(c)) << "no line reaches the point";
+    EXPECT_EQ(vertical({c.x, c.y + 4}), 1) << "the upper line stops 4 above";
+    EXPECT_EQ(vertical({c.x, c.y - 4}), 1) << "the lower line starts 4 below";
+    EXPECT_EQ(vertical(c), 0) << "no vertical line reaches the point";
     const auto hops = geometriesOf<output::CadPolyline>(drawing.VDPro1);
     ASSERT_EQ(hops.size(), 1u);
     EXPECT_EQ(hops[0].vertices[0].point, (output::CadPoint{c.x, c.y + 4}));
@@ -201,6 +202,7 @@ TEST_F(ExportCrossoverTest, AJunctionDotOnlyWhereThreeOrFourLinesMeet) {
     for (const auto& c : cases) {
         ProgramWindowTest::TearDown();
         SetUp();
+        drawing.VDPro1.clear();
         crossing(1, c.above, c.below);
         crossovers(1, 3, 1, 3);
         const auto dots = geometriesOf<output::CadCircle>(drawing.VDPro1);
@@ -287,7 +289,8 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         const QPointF turned = insertions[0].transform.map(QPointF(1, 0)) - at;
         EXPECT_NEAR(turned.x(), c.xAxis.x(), 1e-9) << c.name;
         EXPECT_NEAR(turned.y(), c.xAxis.y(), 1e-9) << c.name;
-        testing_support::putSymbol(2, c.side, 2, 0);
+        const LadIndexCell empty{};
+        SETLADINDEX(2, c.side, 2, &empty);
     }
 }
 
