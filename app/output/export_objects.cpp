@@ -202,6 +202,9 @@ void exportPictureItem(ExportBuild& build, const MultiCellSymbol& symbol, int32_
                        int32_t column) {
     LadIndexCell cell{};
     GETLADINDEX(rung, side, column, &cell);
+    // Only the block's own cells name picture items; elsewhere the field means
+    // something else, and the screen draws none there either.
+    if (cell.symbolPointer != tr10::kCellMultiCellSymbol) return;
     const int32_t item = cell.testPointPointers[0];
     if (item < 1 || item > kLastPictureItem) return;
     const DisplayStructure& display = build.pane.display;
