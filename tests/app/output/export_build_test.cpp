@@ -3,9 +3,15 @@
 
 #include "app/output/diagram_export.h"
 
+#include "app/base/app_message_box.h"
+#include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/output/cad_document.h"
 #include "app/output/export_drawing.h"
+#include "app/projects/legend_files.h"
+#include "platform/kernel/errors.h"
+#include "platform/user/message_box.h"
+#include "tests/support/legend_samples.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
@@ -13,11 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -320,6 +330,184 @@ TEST_F(ExportSymbolsTest, ARungNumberStandsOnItsBaselineByTheJustification) {
         EXPECT_GT(texts[0].height, 0) << c.name;
         EXPECT_EQ(drawing.VDPro1.findTextStyle(texts[0].style)->fontName, "Arial") << c.name;
     }
+}
+
+
+// ---- The whole build ----------------------------------------------------------------
+
+class ExportWholeBuildTest : public ExportSymbolsTest {
+protected:
+    void SetUp() override {
+        ExportSymbolsTest::SetUp();
+        projects::ClearLegend();
+        SETGLBDISPLAYDRAWINGLAYER(1);
+    }
+    void TearDown() override {
+        projects::ClearLegend();
+        ExportSymbolsTest::TearDown();
+    }
+    // The layers the build made, without the drawing's own layer "0".
+    QStringList madeLayers() const {
+        QStringList names;
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            if (layer.name != "0") names << layer.name;
+        }
+        return names;
+    }
+    static void addLegendObject(const DrawingObject& object) {
+        const int32_t number = GETUBLEGENDOBJECTS() + 1;
+        RESIZELEGENDOBJECTARRAY(number);
+        SETLEGENDOBJECTSTRUCTURE(number, &object);
+    }
+    static void setLegendSizes(int32_t width, int32_t height, int32_t left, int32_t top) {
+        ACCESSLEGENDSIZE(1, 1, width);
+        ACCESSLEGENDSIZE(1, 2, height);
+        ACCESSLEGENDSIZE(1, 3, left);
+        ACCESSLEGENDSIZE(1, 4, top);
+    }
+    static DrawingObject legendRectangle() {
+        DrawingObject object{};
+        object.kind = tr10::kObjectRectangle;
+        object.lookFlags = 7;
+        object.values[0] = 10;
+        object.values[1] = 5;
+        object.values[2] = 110;
+        object.values[3] = 55;
+        return object;
+    }
+    double flipBuilt(double y) const { return drawing.totalHeight() - y; }
+    int32_t build() {
+        drawing.VDPro1.clear();
+        return output::BuildExportDrawing(drawing);
+    }
+};
+
+TEST_F(ExportWholeBuildTest, AnEmptyDiagramIsAsHighAsItsLegendAndHasTheGridLayerOnlyWhenShown) {
+    setLegendSizes(120, 55, 0, 0);
+    for (const bool shown : {true, false}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        EXPECT_EQ(madeLayers(), shown ? QStringList{"Grid"} : QStringList{}) << shown;
+        EXPECT_EQ(drawing.VDPro1.count(), 0) << shown;
+        EXPECT_EQ(drawing.totalHeight(), 55) << shown;
+        EXPECT_EQ(drawing.VDPro1.background(), "(255,255,255)") << shown;
+    }
+}
+
+TEST_F(ExportWholeBuildTest, EachLayerIsMadeInItsOrderOnlyUnderItsCondition) {
+    testing_support::putWire(2, 1, 2);
+    testing_support::addDrawingObject(tr10::kObjectRectangle, 100, 100, 140, 130);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    const struct {
+        const char* name;
+        int32_t grid, drawingLayer;
+        QStringList layers;
+    } cases[] = {
+        {"all shown", 1, 1, {"Grid", "DrawingObjects", "Legend"}},
+        {"drawing layer hidden", 1, 0, {"Grid", "Legend"}},
+        {"grid hidden", 0, 1, {"DrawingObjects", "Legend"}},
+    };
+    for (const auto& c : cases) {
+        SETGLBDISPLAYGRIDLAYER(c.grid);
+        SETGLBDISPLAYDRAWINGLAYER(c.drawingLayer);
+        ASSERT_EQ(build(), 0) << c.name;
+        EXPECT_EQ(madeLayers(), c.layers) << c.name;
+        for (const output::CadEntity& entity : drawing.VDPro1.entities()) {
+            EXPECT_TRUE(c.layers.contains(entity.layer)) << c.name << ": " << entity.layer.toStdString();
+        }
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            EXPECT_FALSE(layer.hidden || layer.secondFlag) << c.name;
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, TheLegendStandsFortyBelowTheDiagramEndingAtItsRightEdgePlusTheOverlap) {
+    testing_support::putWire(4, 1, 3);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    ASSERT_EQ(build(), 0);
+    ASSERT_EQ(geometriesOf<output::CadRectangle>(drawing.VDPro1).size(), 1u);
+    const output::CadBox legend = drawing.VDPro1.boundingBox(drawing.VDPro1.count() - 1);
+    const int32_t overlap = pane.display.overlap;
+    const int32_t diagramHeight = output::GetLastUsedRungTotalSizeY();
+    EXPECT_EQ(drawing.totalHeight(), diagramHeight + 50);
+    EXPECT_EQ(legend.x2, output::GetExportTotalWidth() + overlap);
+    EXPECT_EQ(legend.y2, flipBuilt(diagramHeight + overlap + 40));
+    EXPECT_EQ(legend.y1, flipBuilt(diagramHeight + overlap + 40 + 50));
+}
+
+TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown) {
+    const int32_t symbol =
+        testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType, kRungNumberClass);
+    testing_support::putSymbol(3, 1, 1, symbol);
+    // The renumbering walks the rungs in use.
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        changeCell(3, 1, 1, [](LadIndexCell& cell) { cell.property2 = 99; });
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell cell{};
+        GETLADINDEX(3, 1, 1, &cell);
+        EXPECT_EQ(cell.property2, shown ? 3.0f : 99.0f) << shown;
+        const auto texts = geometriesOf<output::CadText>(drawing.VDPro1);
+        ASSERT_EQ(texts.size(), shown ? 1u : 0u) << shown;
+        if (shown) {
+            EXPECT_EQ(texts[0].text, "3");
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, NoBlockButTheDimensionBlocksKeepsAnAlignmentMark) {
+    const output::ExportSymbolId& listed = drawing.symbolIds().front();
+    putLibrarySymbol(2, 1, 2, listed.name, listed.library, 0);
+    putLibrarySymbol(3, 0, 2, listed.name, listed.library, 0);
+    output::CadEntity mark;
+    mark.layer = "alignment";
+    const auto withMark = [&mark](const QString& name) {
+        output::CadBlock block;
+        block.name = name;
+        block.entities = {mark};
+        return block;
+    };
+    drawing.VDPro1.clear();
+    drawing.VDPro1.addBlock(withMark("VDDIM_DEFAULT"));
+    drawing.VDPro1.addBlock(withMark("VDDIM_NONE"));
+    drawing.VDPro1.addBlock(withMark("Own block"));
+    ASSERT_EQ(output::BuildExportDrawing(drawing), 0);
+    EXPECT_EQ(geometriesOf<output::CadInsertion>(drawing.VDPro1).size(), 2u);
+    ASSERT_GE(drawing.VDPro1.blocks().size(), 4u);
+    for (const output::CadBlock& block : drawing.VDPro1.blocks()) {
+        const auto marks = std::count_if(block.entities.begin(), block.entities.end(), [](const output::CadEntity& e) {
+            return e.layer.toUpper() == "ALIGNMENT";
+        });
+        EXPECT_EQ(marks, block.name.startsWith("VDDIM_") ? 1 : 0) << block.name.toStdString();
+    }
+}
+
+TEST_F(ExportWholeBuildTest, AFailedStepIsShownItsNumberReturnedAndWhatWasDrawnKept) {
+    testing_support::putWire(2, 1, 2);
+    const std::string plain = m_programTempFolder.file("plain");
+    std::ofstream(plain) << "in the way";
+    shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(plain);
+    const QImage picture = testing_support::legendTestPicture(12, 8, 2);
+    const BitmapObject bitmap = shell::BitmapFromPicture(picture, -1).value_or(BitmapObject{});
+    SETDLLBITMAPOBJECTARRAY(1, &bitmap);
+    DrawingObject object = legendRectangle();
+    object.kind = tr10::kObjectBitmap;
+    object.values[tr10::kValueBitmapSlot] = 1;
+    addLegendObject(object);
+    setLegendSizes(100, 50, 10, 5);
+    platform::user::MessageBoxRecorder messages;
+    const int32_t result = build();
+    EXPECT_EQ(result, platform::kernel::kPathNotFound);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const platform::user::MessageBoxRequest& shown = messages.requests()[0];
+    EXPECT_NE(shown.text.find("_temp_export_bitmap_1.bmp"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.caption, shell::kDefaultMessageTitle);
+    EXPECT_EQ(shown.style & 0xF, platform::user::MB_OK);
+    EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 3u) << "the wire and its lines stay";
+    EXPECT_TRUE(geometriesOf<output::CadImage>(drawing.VDPro1).empty());
 }
 
 } // namespace export_build_test
