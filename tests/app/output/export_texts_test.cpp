@@ -228,7 +228,8 @@ TEST_F(ExportTextsTest, ADescriptionBreaksWhereTheScreensBoxBreaksIt) {
         platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
     const std::string face =
         platform::text::toCp1252(output::ExportEngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font));
-    const platform::Handle font = SETTEXTBOXFONT(static_cast<int32_t>(screen), face.c_str(), style.size, 0, 0, 0);
+    const platform::Handle font = SETTEXTBOXFONT(static_cast<int32_t>(screen), face.c_str(), style.size,
+                                               (style.style >> 4) & 1, (style.style >> 5) & 1, (style.style >> 6) & 1);
     auto* window = platform::handles().find<platform::user::FormatTextWindow>(screen);
     window->move(1, 1, box.right - box.left, box.bottom - box.top);
     window->setText(description);
