@@ -15,11 +15,17 @@ namespace output {
 
 namespace export_text_setup {
 
-constexpr int32_t kBoldBit = 4;
-constexpr int32_t kItalicBit = 5;
-constexpr int32_t kUnderlineBit = 6;
+struct StyleFlags {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
 
-bool hasBit(int32_t bits, int32_t bit) { return ((bits >> bit) & 1) != 0; }
+// Bit 4 bold, bit 5 italic, bit 6 underline.
+StyleFlags flagsOf(int32_t bits) {
+    const auto bit = [bits](int32_t n) { return ((bits >> n) & 1) != 0; };
+    return {bit(4), bit(5), bit(6)};
+}
 
 } // namespace export_text_setup
 
@@ -41,9 +47,7 @@ int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics) {
 }
 
 ExportTextFont ExportTextFontOf(ExportDrawing& drawing, const QString& fontName, float points, int32_t styleBits) {
-    const bool bold = export_text_setup::hasBit(styleBits, export_text_setup::kBoldBit);
-    const bool italic = export_text_setup::hasBit(styleBits, export_text_setup::kItalicBit);
-    const bool underline = export_text_setup::hasBit(styleBits, export_text_setup::kUnderlineBit);
+    const auto [bold, italic, underline] = export_text_setup::flagsOf(styleBits);
     ExportTextFont font;
     font.style = drawing.GetExportTextStyle(fontName, bold, italic, underline);
     font.metrics = ExportDrawing::GetExportFontMetrics(fontName, points, bold, italic, underline);
@@ -53,9 +57,8 @@ ExportTextFont ExportTextFontOf(ExportDrawing& drawing, const QString& fontName,
 
 ExportPassFont::ExportPassFont(ExportBuild& build, const QString& fontName, float points, int32_t styleBits)
     : ExportTextFont(ExportTextFontOf(build.drawing, fontName, points, styleBits)), m_box(build.textBox) {
-    m_font = m_box.setFont(fontName, points, export_text_setup::hasBit(styleBits, export_text_setup::kBoldBit),
-                           export_text_setup::hasBit(styleBits, export_text_setup::kItalicBit),
-                           export_text_setup::hasBit(styleBits, export_text_setup::kUnderlineBit));
+    const export_text_setup::StyleFlags flags = export_text_setup::flagsOf(styleBits);
+    m_font = m_box.setFont(fontName, points, flags.bold, flags.italic, flags.underline);
 }
 
 ExportPassFont::~ExportPassFont() { m_box.releaseFont(m_font); }
