@@ -4,6 +4,9 @@
 #include "app/output/diagram_export.h"
 #include "app/output/export_text_setup.h"
 
+#include "app/base/color_schemes.h"
+#include "app/base/program_state.h"
+#include "app/base/scheme_file.h"
 #include "app/output/cad_document.h"
 #include "app/output/cad_entities.h"
 #include "app/output/export_drawing.h"
@@ -201,6 +204,21 @@ TEST_F(ExportTextsTest, ACentredDescriptionSitsOnTheBottomOfItsBoxOnTheGridLayer
     EXPECT_EQ(texts[0].text.horizontal, output::CadHorizontal::Centre);
     EXPECT_EQ(texts[0].text.vertical, output::CadVertical::Baseline);
     EXPECT_EQ(drawing.VDPro1.at(texts[0].entity).layer, QStringLiteral("Grid"));
+}
+
+TEST_F(ExportTextsTest, ATextHasTheColourTheScreenShowsItsStyleIn) {
+    FontOptions style{};
+    GETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
+    style.color = 4;
+    SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
+    // Standard colour n is entry 13 + n of the screen scheme; red in the low byte.
+    shell::Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + 4] = 0x0000FF;
+    testing_support::putSymbol(3, 1, 2, symbol);
+    testing_support::putTexts(3, 1, 2, "Pump");
+    output::DisplayDrawDescriptionTextProcedure(*build, 1, 5, 1, 4);
+    const std::vector<WrittenText> texts = textsOf(drawing.VDPro1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(drawing.VDPro1.at(texts[0].entity).pen, output::CadColour::fromRgb(0xFF0000));
 }
 
 TEST_F(ExportTextsTest, ADescriptionBreaksWhereTheScreensBoxBreaksIt) {
