@@ -189,18 +189,23 @@ void shift(DrawingObject& object, int32_t dx, int32_t dy) {
     object.values[tr10::kValueY2] += dy;
 }
 
-// A damaged range reaches no further than the object set.
-void drawRange(ExportBuild& build, const MultiCellObjectRange& range, int32_t dx, int32_t dy) {
+// The symbol's objects of one range, their points first computed at 100 %
+// as the page's drawing computes them (the set holds those of whichever pane
+// drew last). A damaged range reaches no further than the object set.
+void drawRange(ExportBuild& build, int32_t symbol, int32_t item, int32_t dx, int32_t dy) {
+    MultiCellSymbol record{};
+    GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
+    const MultiCellObjectRange range = record.objectRanges[static_cast<size_t>(item)];
     const int32_t last = std::min(range.last, GETUBDRAWINGOBJECTS(kMultiCellSet));
     for (int32_t object = std::max(range.first, 1); object <= last; ++object) {
+        SETMULTICELLSYMBOLOBJECTVALUES(kReferencePane, symbol, object, item);
         DrawMultiCellSymbolObjectPictureItem(build, object, dx, dy);
     }
 }
 
 // The picture item a cell of the block shows, placed from its symbol box and
 // its fine offsets.
-void exportPictureItem(ExportBuild& build, const MultiCellSymbol& symbol, int32_t rung, int32_t side,
-                       int32_t column) {
+void exportPictureItem(ExportBuild& build, int32_t symbol, int32_t rung, int32_t side, int32_t column) {
     LadIndexCell cell{};
     GETLADINDEX(rung, side, column, &cell);
     // Only the block's own cells name picture items; elsewhere the field means
@@ -212,14 +217,16 @@ void exportPictureItem(ExportBuild& build, const MultiCellSymbol& symbol, int32_
     const SymbolSizeStructure& sizes = build.pane.sizes;
     const int32_t dx = RoundHalfEven(GETSYMBOLLC(&display, &sizes, column, side) + double{cell.property1});
     const int32_t dy = RoundHalfEven(GETSYMBOLUR(&display, &sizes, rung, side) + double{cell.property2});
-    drawRange(build, symbol.objectRanges[static_cast<size_t>(item)], dx, dy);
+    drawRange(build, symbol, item, dx, dy);
 }
 
-void exportMultiCellSymbol(ExportBuild& build, const MultiCellSymbol& symbol) {
-    drawRange(build, symbol.objectRanges[0], 0, 0);
-    for (int32_t rung = symbol.firstRung; rung <= symbol.firstRung + symbol.height; ++rung) {
-        for (int32_t side = rung == symbol.firstRung ? 1 : 0; side <= 1; ++side) {
-            for (int32_t column = symbol.firstColumn; column <= symbol.firstColumn + symbol.width - side; ++column) {
+void exportMultiCellSymbol(ExportBuild& build, int32_t symbol) {
+    MultiCellSymbol record{};
+    GETMULTICELLSYMBOLSTRUCTURE(symbol, &record);
+    drawRange(build, symbol, 0, 0, 0);
+    for (int32_t rung = record.firstRung; rung <= record.firstRung + record.height; ++rung) {
+        for (int32_t side = rung == record.firstRung ? 1 : 0; side <= 1; ++side) {
+            for (int32_t column = record.firstColumn; column <= record.firstColumn + record.width - side; ++column) {
                 exportPictureItem(build, symbol, rung, side, column);
             }
         }
@@ -241,11 +248,7 @@ void ExportDrawingObjects(ExportBuild& build) {
 
 void ExportMultiCellSymbols(ExportBuild& build) {
     const int32_t last = GETUBMULTICELLSYMBOLS();
-    for (int32_t n = 1; n <= last; ++n) {
-        MultiCellSymbol symbol{};
-        GETMULTICELLSYMBOLSTRUCTURE(n, &symbol);
-        export_objects::exportMultiCellSymbol(build, symbol);
-    }
+    for (int32_t n = 1; n <= last; ++n) export_objects::exportMultiCellSymbol(build, n);
 }
 
 void DrawMultiCellSymbolObjectPictureItem(ExportBuild& build, int32_t object, int32_t dx, int32_t dy) {
