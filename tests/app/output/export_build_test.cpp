@@ -3,9 +3,15 @@
 
 #include "app/output/diagram_export.h"
 
+#include "app/base/app_message_box.h"
+#include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/output/cad_document.h"
 #include "app/output/export_drawing.h"
+#include "app/projects/legend_files.h"
+#include "platform/kernel/errors.h"
+#include "platform/user/message_box.h"
+#include "tests/support/legend_samples.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
@@ -13,11 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -110,6 +120,394 @@ TEST_F(ExportGridTest, AWireIsDottedByItsStyleBitsAndEachLineByItsOwn) {
         EXPECT_EQ(drawing.VDPro1.at(2).lineType, c.wire) << c.name;
         for (const output::CadEntity& entity : drawing.VDPro1.entities()) EXPECT_EQ(entity.layer, "Grid");
     }
+}
+
+
+// ---- Crossover marks ----------------------------------------------------------
+
+// A crossing at the grid point right of horizontal cell (2, 1): the two
+// horizontal wires always, the vertical wires above and below as asked.
+class ExportCrossoverTest : public ExportGridTest {
+protected:
+    void SetUp() override {
+        ExportGridTest::SetUp();
+        // Selections 0, 1 and 2: the junction dot and the two hops.
+        SETXOVERCONNECTION(1);
+        SETXOVERNOCONNECTION(0);
+        SETXOVERSELECTIONS();
+        testing_support::putWire(2, 1, 1);
+        testing_support::putWire(2, 1, 2);
+    }
+    static int32_t selectionOf(int32_t style) {
+        XoverStructure crossovers{};
+        GETDLLXOVERSTRUCTURE(&crossovers);
+        const auto* found = std::find(std::begin(crossovers.markStyles), std::end(crossovers.markStyles), style);
+        EXPECT_NE(found, std::end(crossovers.markStyles)) << style;
+        return int32_t(found - std::begin(crossovers.markStyles));
+    }
+    void crossing(int32_t style, bool above, bool below) {
+        if (above) testing_support::putWire(2, 0, 2);
+        if (below) testing_support::putWire(3, 0, 2);
+        SETLADXOVER(2, 1, selectionOf(style));
+    }
+    // The grid point in drawing coordinates: where the wires meet.
+    output::CadPoint centre() const { return {wireX(2, 2), flip(wireY(2, 1))}; }
+};
+
+TEST_F(ExportCrossoverTest, AHorizontalHopShortensTheLinesAtThePointAndBridgesThem) {
+    crossing(2, true, true);
+    gridCells(1, 3, 1, 3);
+    crossovers(1, 3, 1, 3);
+    const output::CadPoint c = centre();
+    // Without the hop the first wire's right line would end at the point.
+    EXPECT_EQ(box(2, 1, 1).right + pane.sizes.horizontalLineLength, c.x);
+    const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
+    const auto endsAt = [&lines](output::CadPoint p) {
+        return std::count_if(lines.begin(), lines.end(), [p](const output::CadLine& l) { return l.end == p; });
+    };
+    const auto startsAt = [&lines](output::CadPoint p) {
+        return std::count_if(lines.begin(), lines.end(), [p](const output::CadLine& l) { return l.start == p; });
+    };
+    EXPECT_EQ(endsAt({c.x - 4, c.y}), 1) << "the left wire stops 4 short";
+    EXPECT_EQ(startsAt({c.x + 4, c.y}), 1) << "the right wire starts 4 beyond";
+    EXPECT_EQ(endsAt(c), 1) << "the upper vertical line reaches the point";
+    EXPECT_EQ(startsAt(c), 1) << "the lower vertical line starts at the point";
+    const auto hops = geometriesOf<output::CadPolyline>(drawing.VDPro1);
+    ASSERT_EQ(hops.size(), 1u);
+    ASSERT_EQ(hops[0].vertices.size(), 2u);
+    EXPECT_EQ(hops[0].vertices[0].point, (output::CadPoint{c.x - 4, c.y}));
+    EXPECT_EQ(hops[0].vertices[1].point, (output::CadPoint{c.x + 4, c.y}));
+    EXPECT_EQ(hops[0].vertices[0].bulge, -1.0471975511965967);
+    EXPECT_EQ(drawing.VDPro1.last().layer, "Grid");
+}
+
+TEST_F(ExportCrossoverTest, AVerticalHopShortensTheVerticalLines) {
+    crossing(3, true, true);
+    gridCells(1, 3, 1, 3);
+    crossovers(1, 3, 1, 3);
+    const output::CadPoint c = centre();
+    const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
+    // y grows upwards in the drawing: the upper line stops 4 above the point.
+    const auto vertical = [&lines](output::CadPoint p) {
+        return std::count_if(lines.begin(), lines.end(), [p](const output::CadLine& l) {
+            return l.start.x == l.end.x && (l.start == p || l.end == p);
+        });
+    };
+    EXPECT_EQ(vertical({c.x, c.y + 4}), 1) << "the upper line stops 4 above";
+    EXPECT_EQ(vertical({c.x, c.y - 4}), 1) << "the lower line starts 4 below";
+    EXPECT_EQ(vertical(c), 0) << "no vertical line reaches the point";
+    const auto hops = geometriesOf<output::CadPolyline>(drawing.VDPro1);
+    ASSERT_EQ(hops.size(), 1u);
+    EXPECT_EQ(hops[0].vertices[0].point, (output::CadPoint{c.x, c.y + 4}));
+    EXPECT_EQ(hops[0].vertices[1].point, (output::CadPoint{c.x, c.y - 4}));
+    EXPECT_EQ(hops[0].vertices[0].bulge, -1.0471975511965967);
+}
+
+TEST_F(ExportCrossoverTest, AJunctionDotOnlyWhereThreeOrFourLinesMeet) {
+    const struct {
+        const char* name;
+        bool above, below;
+        size_t dots;
+    } cases[] = {{"crossing", true, true, 1}, {"T junction", true, false, 1}, {"straight on", false, false, 0}};
+    for (const auto& c : cases) {
+        ProgramWindowTest::TearDown();
+        SetUp();
+        drawing.VDPro1.clear();
+        crossing(1, c.above, c.below);
+        crossovers(1, 3, 1, 3);
+        const auto dots = geometriesOf<output::CadCircle>(drawing.VDPro1);
+        ASSERT_EQ(dots.size(), c.dots) << c.name;
+        ASSERT_EQ(drawing.VDPro1.count(), int32_t(c.dots)) << c.name;
+        if (c.dots == 0) continue;
+        EXPECT_EQ(dots[0].centre, centre()) << c.name;
+        EXPECT_EQ(dots[0].radius, 2) << c.name;
+        EXPECT_TRUE(drawing.VDPro1.at(0).fill.filled) << c.name;
+        EXPECT_EQ(drawing.VDPro1.at(0).lineType, output::CadLineType::ByLayer) << c.name;
+    }
+}
+
+TEST_F(ExportCrossoverTest, NoMarkOnTheDiagramsLastRungOrColumn) {
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    ASSERT_GE(size.rungs, 3);
+    ASSERT_GE(size.columns, 3);
+    const int32_t hop = selectionOf(2);
+    SETLADXOVER(size.rungs, 1, hop);
+    SETLADXOVER(1, size.columns, hop);
+    SETLADXOVER(size.rungs - 1, size.columns - 1, hop);
+    crossovers(1, size.rungs, 1, size.columns);
+    EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
+    // A range that ends before the diagram's last rung keeps its last rung.
+    drawing.VDPro1.clear();
+    crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
+    SETLADXOVER(size.rungs - 1, 1, hop);
+    crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
+    EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
+}
+
+// ---- Symbols and rung numbers ---------------------------------------------------
+
+class ExportSymbolsTest : public ExportGridTest {
+protected:
+    void SetUp() override {
+        ExportGridTest::SetUp();
+        shell::Program().ApplicationFolders.VectorSymbolsFolder = kShippedExportFolder + "/Vector Symbols";
+        ASSERT_GT(drawing.LoadExportSymbolIdList(kShippedExportFolder +
+                                                 "/Conversion Data/Export Symbol ID List.txt"),
+                  0);
+    }
+    // A symbol of class type 1 in the cell, frame 1, with its own picture id.
+    static int32_t putLibrarySymbol(int32_t rung, int32_t side, int32_t column, const QString& name,
+                                    const QString& library, int32_t ownId) {
+        const int32_t symbol =
+            testing_support::addLibrarySymbol(library.toStdString(), name.toStdString(), 1, 1);
+        LadSymbol record{};
+        GETLADSYMBOLSTRUCTURE(symbol, &record);
+        record.propertyWords[4] = ownId;
+        SETLADSYMBOLSTRUCTURE(symbol, &record);
+        testing_support::putSymbol(rung, side, column, symbol);
+        changeCell(rung, side, column, [](LadIndexCell& cell) { cell.frame = 1; });
+        return symbol;
+    }
+};
+
+TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
+    const output::ExportSymbolId& listed = drawing.symbolIds().front();
+    const struct {
+        const char* name;
+        int32_t side;
+        QString symbolName, library;
+        int32_t ownId;
+        bool inserted;
+        QPointF xAxis;
+    } cases[] = {
+        {"its own id, on the rung", 1, "Nameless", "Nowhere", listed.id, true, {1, 0}},
+        {"named in the list, between rungs", 0, listed.name, listed.library, 0, true, {0, -1}},
+        {"no id and not listed", 1, "Nameless", "Nowhere", 0, false, {}},
+    };
+    for (const auto& c : cases) {
+        drawing.VDPro1.clear();
+        putLibrarySymbol(2, c.side, 2, c.symbolName, c.library, c.ownId);
+        gridCells(2, 2, 2, 2);
+        const auto insertions = geometriesOf<output::CadInsertion>(drawing.VDPro1);
+        EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 2u) << c.name << ": the connecting lines";
+        ASSERT_EQ(insertions.size(), c.inserted ? 1u : 0u) << c.name;
+        if (!c.inserted) continue;
+        const PaneRect cell = box(2, c.side, 2);
+        const QPointF at = insertions[0].transform.map(QPointF(0, 0));
+        EXPECT_EQ(at, QPointF(cell.left + 15, flip(cell.bottom - 15))) << c.name;
+        const QPointF turned = insertions[0].transform.map(QPointF(1, 0)) - at;
+        EXPECT_NEAR(turned.x(), c.xAxis.x(), 1e-9) << c.name;
+        EXPECT_NEAR(turned.y(), c.xAxis.y(), 1e-9) << c.name;
+        const LadIndexCell empty{};
+        SETLADINDEX(2, c.side, 2, &empty);
+    }
+}
+
+TEST_F(ExportSymbolsTest, ARungNumberStandsOnItsBaselineByTheJustification) {
+    const int32_t symbol = testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType,
+                                                             kRungNumberClass);
+    testing_support::putSymbol(2, 1, 1, symbol);
+    changeCell(2, 1, 1, [](LadIndexCell& cell) { cell.property2 = 42; });
+    const PaneRect cell = box(2, 1, 1);
+    const struct {
+        const char* name;
+        int32_t justification;
+        double x;
+        output::CadHorizontal horizontal;
+    } cases[] = {{"left", 0, double(cell.left), output::CadHorizontal::Left},
+                 {"right", 1, double(cell.right), output::CadHorizontal::Right}};
+    for (const auto& c : cases) {
+        SETRUNGNUMBERJUSTIFICATION(c.justification);
+        drawing.VDPro1.clear();
+        gridCells(2, 2, 1, 1);
+        const auto texts = geometriesOf<output::CadText>(drawing.VDPro1);
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        EXPECT_EQ(texts[0].text, "42") << c.name;
+        EXPECT_EQ(texts[0].insertion, (output::CadPoint{c.x, flip(cell.top + 9)})) << c.name;
+        EXPECT_EQ(texts[0].horizontal, c.horizontal) << c.name;
+        EXPECT_EQ(texts[0].vertical, output::CadVertical::Baseline) << c.name;
+        EXPECT_GT(texts[0].height, 0) << c.name;
+        EXPECT_EQ(drawing.VDPro1.findTextStyle(texts[0].style)->fontName, "Arial") << c.name;
+    }
+}
+
+
+// ---- The whole build ----------------------------------------------------------------
+
+class ExportWholeBuildTest : public ExportSymbolsTest {
+protected:
+    void SetUp() override {
+        ExportSymbolsTest::SetUp();
+        projects::ClearLegend();
+        SETGLBDISPLAYDRAWINGLAYER(1);
+    }
+    void TearDown() override {
+        projects::ClearLegend();
+        ExportSymbolsTest::TearDown();
+    }
+    // The layers the build made, without the drawing's own layer "0".
+    QStringList madeLayers() const {
+        QStringList names;
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            if (layer.name != "0") names << layer.name;
+        }
+        return names;
+    }
+    static void addLegendObject(const DrawingObject& object) {
+        const int32_t number = GETUBLEGENDOBJECTS() + 1;
+        RESIZELEGENDOBJECTARRAY(number);
+        SETLEGENDOBJECTSTRUCTURE(number, &object);
+    }
+    static void setLegendSizes(int32_t width, int32_t height, int32_t left, int32_t top) {
+        ACCESSLEGENDSIZE(1, 1, width);
+        ACCESSLEGENDSIZE(1, 2, height);
+        ACCESSLEGENDSIZE(1, 3, left);
+        ACCESSLEGENDSIZE(1, 4, top);
+    }
+    static DrawingObject legendRectangle() {
+        DrawingObject object{};
+        object.kind = tr10::kObjectRectangle;
+        object.lookFlags = 7;
+        object.values[0] = 10;
+        object.values[1] = 5;
+        object.values[2] = 110;
+        object.values[3] = 55;
+        return object;
+    }
+    double flipBuilt(double y) const { return drawing.totalHeight() - y; }
+    int32_t build() {
+        drawing.VDPro1.clear();
+        return output::BuildExportDrawing(drawing);
+    }
+};
+
+TEST_F(ExportWholeBuildTest, AnEmptyDiagramIsAsHighAsItsLegendAndHasTheGridLayerOnlyWhenShown) {
+    setLegendSizes(120, 55, 0, 0);
+    for (const bool shown : {true, false}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        EXPECT_EQ(madeLayers(), shown ? QStringList{"Grid"} : QStringList{}) << shown;
+        EXPECT_EQ(drawing.VDPro1.count(), 0) << shown;
+        EXPECT_EQ(drawing.totalHeight(), 55) << shown;
+        EXPECT_EQ(drawing.VDPro1.background(), "(255,255,255)") << shown;
+    }
+}
+
+TEST_F(ExportWholeBuildTest, EachLayerIsMadeInItsOrderOnlyUnderItsCondition) {
+    testing_support::putWire(2, 1, 2);
+    testing_support::addDrawingObject(tr10::kObjectRectangle, 100, 100, 140, 130);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    const struct {
+        const char* name;
+        int32_t grid, drawingLayer;
+        QStringList layers;
+    } cases[] = {
+        {"all shown", 1, 1, {"Grid", "DrawingObjects", "Legend"}},
+        {"drawing layer hidden", 1, 0, {"Grid", "Legend"}},
+        {"grid hidden", 0, 1, {"DrawingObjects", "Legend"}},
+    };
+    for (const auto& c : cases) {
+        SETGLBDISPLAYGRIDLAYER(c.grid);
+        SETGLBDISPLAYDRAWINGLAYER(c.drawingLayer);
+        ASSERT_EQ(build(), 0) << c.name;
+        EXPECT_EQ(madeLayers(), c.layers) << c.name;
+        for (const output::CadEntity& entity : drawing.VDPro1.entities()) {
+            EXPECT_TRUE(c.layers.contains(entity.layer)) << c.name << ": " << entity.layer.toStdString();
+        }
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            EXPECT_FALSE(layer.hidden || layer.secondFlag) << c.name;
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, TheLegendStandsFortyBelowTheDiagramEndingAtItsRightEdgePlusTheOverlap) {
+    testing_support::putWire(4, 1, 3);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    ASSERT_EQ(build(), 0);
+    ASSERT_EQ(geometriesOf<output::CadRectangle>(drawing.VDPro1).size(), 1u);
+    const output::CadBox legend = drawing.VDPro1.boundingBox(drawing.VDPro1.count() - 1);
+    const int32_t overlap = pane.display.overlap;
+    const int32_t diagramHeight = output::GetLastUsedRungTotalSizeY();
+    EXPECT_EQ(drawing.totalHeight(), diagramHeight + 50);
+    EXPECT_EQ(legend.x2, output::GetExportTotalWidth() + overlap);
+    EXPECT_EQ(legend.y2, flipBuilt(diagramHeight + overlap + 40));
+    EXPECT_EQ(legend.y1, flipBuilt(diagramHeight + overlap + 40 + 50));
+}
+
+TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown) {
+    const int32_t symbol =
+        testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType, kRungNumberClass);
+    testing_support::putSymbol(3, 1, 1, symbol);
+    // The renumbering walks the rungs in use.
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        changeCell(3, 1, 1, [](LadIndexCell& cell) { cell.property2 = 99; });
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell cell{};
+        GETLADINDEX(3, 1, 1, &cell);
+        EXPECT_EQ(cell.property2, shown ? 3.0f : 99.0f) << shown;
+        const auto texts = geometriesOf<output::CadText>(drawing.VDPro1);
+        ASSERT_EQ(texts.size(), shown ? 1u : 0u) << shown;
+        if (shown) {
+            EXPECT_EQ(texts[0].text, "3");
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, NoBlockButTheDimensionBlocksKeepsAnAlignmentMark) {
+    const output::ExportSymbolId& listed = drawing.symbolIds().front();
+    putLibrarySymbol(2, 1, 2, listed.name, listed.library, 0);
+    putLibrarySymbol(3, 0, 2, listed.name, listed.library, 0);
+    output::CadEntity mark;
+    mark.layer = "alignment";
+    const auto withMark = [&mark](const QString& name) {
+        output::CadBlock block;
+        block.name = name;
+        block.entities = {mark};
+        return block;
+    };
+    drawing.VDPro1.clear();
+    drawing.VDPro1.addBlock(withMark("VDDIM_DEFAULT"));
+    drawing.VDPro1.addBlock(withMark("VDDIM_NONE"));
+    drawing.VDPro1.addBlock(withMark("Own block"));
+    ASSERT_EQ(output::BuildExportDrawing(drawing), 0);
+    EXPECT_EQ(geometriesOf<output::CadInsertion>(drawing.VDPro1).size(), 2u);
+    ASSERT_GE(drawing.VDPro1.blocks().size(), 4u);
+    for (const output::CadBlock& block : drawing.VDPro1.blocks()) {
+        const auto marks = std::count_if(block.entities.begin(), block.entities.end(), [](const output::CadEntity& e) {
+            return e.layer.toUpper() == "ALIGNMENT";
+        });
+        EXPECT_EQ(marks, block.name.startsWith("VDDIM_") ? 1 : 0) << block.name.toStdString();
+    }
+}
+
+TEST_F(ExportWholeBuildTest, AFailedStepIsShownItsNumberReturnedAndWhatWasDrawnKept) {
+    testing_support::putWire(2, 1, 2);
+    const std::string plain = m_programTempFolder.file("plain");
+    std::ofstream(plain) << "in the way";
+    shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(plain);
+    const QImage picture = testing_support::legendTestPicture(12, 8, 2);
+    const BitmapObject bitmap = shell::BitmapFromPicture(picture, -1).value_or(BitmapObject{});
+    SETDLLBITMAPOBJECTARRAY(1, &bitmap);
+    DrawingObject object = legendRectangle();
+    object.kind = tr10::kObjectBitmap;
+    object.values[tr10::kValueBitmapSlot] = 1;
+    addLegendObject(object);
+    setLegendSizes(100, 50, 10, 5);
+    platform::user::MessageBoxRecorder messages;
+    const int32_t result = build();
+    EXPECT_EQ(result, platform::kernel::kPathNotFound);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const platform::user::MessageBoxRequest& shown = messages.requests()[0];
+    EXPECT_NE(shown.text.find("_temp_export_bitmap_1.bmp"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.caption, shell::kDefaultMessageTitle);
+    EXPECT_EQ(shown.style & 0xF, platform::user::MB_OK);
+    EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 3u) << "the wire and its lines stay";
+    EXPECT_TRUE(geometriesOf<output::CadImage>(drawing.VDPro1).empty());
 }
 
 } // namespace export_build_test
