@@ -15,6 +15,10 @@ namespace output {
 
 namespace export_text_setup {
 
+constexpr int32_t kBoldBit = 4;
+constexpr int32_t kItalicBit = 5;
+constexpr int32_t kUnderlineBit = 6;
+
 bool hasBit(int32_t bits, int32_t bit) { return ((bits >> bit) & 1) != 0; }
 
 } // namespace export_text_setup
@@ -36,15 +40,22 @@ int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics) {
     return metrics.ascent + metrics.externalLeading + metrics.descent;
 }
 
+ExportTextFont ExportTextFontOf(ExportDrawing& drawing, const QString& fontName, float points, int32_t styleBits) {
+    const bool bold = export_text_setup::hasBit(styleBits, export_text_setup::kBoldBit);
+    const bool italic = export_text_setup::hasBit(styleBits, export_text_setup::kItalicBit);
+    const bool underline = export_text_setup::hasBit(styleBits, export_text_setup::kUnderlineBit);
+    ExportTextFont font;
+    font.style = drawing.GetExportTextStyle(fontName, bold, italic, underline);
+    font.metrics = ExportDrawing::GetExportFontMetrics(fontName, points, bold, italic, underline);
+    font.widthFactor = drawing.GetExportWidthFactor(font.style, QString(), fontName, points, bold, italic, underline);
+    return font;
+}
+
 ExportPassFont::ExportPassFont(ExportBuild& build, const QString& fontName, float points, int32_t styleBits)
-    : m_box(build.textBox) {
-    const bool bold = export_text_setup::hasBit(styleBits, 4);
-    const bool italic = export_text_setup::hasBit(styleBits, 5);
-    const bool underline = export_text_setup::hasBit(styleBits, 6);
-    m_font = m_box.setFont(fontName, points, bold, italic, underline);
-    style = build.drawing.GetExportTextStyle(fontName, bold, italic, underline);
-    metrics = ExportDrawing::GetExportFontMetrics(fontName, points, bold, italic, underline);
-    widthFactor = build.drawing.GetExportWidthFactor(style, QString(), fontName, points, bold, italic, underline);
+    : ExportTextFont(ExportTextFontOf(build.drawing, fontName, points, styleBits)), m_box(build.textBox) {
+    m_font = m_box.setFont(fontName, points, export_text_setup::hasBit(styleBits, export_text_setup::kBoldBit),
+                           export_text_setup::hasBit(styleBits, export_text_setup::kItalicBit),
+                           export_text_setup::hasBit(styleBits, export_text_setup::kUnderlineBit));
 }
 
 ExportPassFont::~ExportPassFont() { m_box.releaseFont(m_font); }
