@@ -173,6 +173,10 @@ QByteArray TgaPictureBytes(const QImage& picture) {
     putU8(bytes, 24);
     putU8(bytes, 0);  // rows from the bottom, no alpha
     bytes.append(bottomUpBgrRows(picture, false));
+    // The footer of the format's second version: no extension or developer area.
+    putU32(bytes, 0);
+    putU32(bytes, 0);
+    bytes.append("TRUEVISION-XFILE.", 18);
     return bytes;
 }
 

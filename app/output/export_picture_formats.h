@@ -12,7 +12,8 @@ namespace output {
 // The largest side the 16-bit fields of TGA and GIF can hold.
 inline constexpr int kExportPictureMaxSide = 65535;
 
-// An 18-byte header (type 2, 24 bits, rows from the bottom) and the pixels.
+// An 18-byte header (type 2, 24 bits, rows from the bottom), the pixels and
+// the 26-byte footer that marks the format's second version.
 QByteArray TgaPictureBytes(const QImage& picture);
 // An 8-bit palette image of at most 256 colours; none when giflib fails.
 std::optional<QByteArray> GifPictureBytes(const QImage& picture);
