@@ -9,8 +9,10 @@
 
 namespace output {
 
-// The largest side the 16-bit fields of TGA and GIF can hold.
+// The largest side the 16-bit fields of TGA and GIF can hold, and the most
+// pixels a picture may have (256 MB in memory while it is painted).
 inline constexpr int kExportPictureMaxSide = 65535;
+inline constexpr double kExportPictureMaxPixels = 64.0 * 1024 * 1024;
 
 // An 18-byte header (type 2, 24 bits, rows from the bottom), the pixels and
 // the 26-byte footer that marks the format's second version.

@@ -76,7 +76,7 @@ QImage RenderExportPicture(const CadDocument& drawing, int32_t height) {
     const double unitsHigh = box.empty ? 1.0 : extentSide(box.y1, box.y2);
     const double unitsWide = box.empty ? 1.0 : extentSide(box.x1, box.x2);
     const double width = std::round(height * unitsWide / unitsHigh);
-    if (height < 1 || width > kExportPictureMaxSide) return {};
+    if (height < 1 || width > kExportPictureMaxSide || width * height > kExportPictureMaxPixels) return {};
     QImage picture(std::max(1, static_cast<int>(width)), height, QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     const QSizeF device(picture.width(), picture.height());

@@ -297,6 +297,15 @@ TEST_F(ExportSaveTest, FailedPictureIsReportedAndLeavesTheTarget) {
     }
 }
 
+TEST_F(ExportSaveTest, PictureTooLargeToPaintIsRefused) {
+    m_drawing.AddVDLine(0, 0, 1e6, 0, "0", 0, 1, 0, false);
+    save(QStringLiteral("Wide.png"));
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].text,
+              QStringLiteral("The following error occurred while trying to export: \r\n\r\nMemory allocation error."));
+    EXPECT_TRUE(outEntries().isEmpty());
+}
+
 TEST_F(ExportSaveTest, DxfOfEachVersionWithItsImages) {
     // ezdxf reads the oldest versions as the next ones it knows.
     struct Case {
