@@ -25,7 +25,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -470,6 +469,29 @@ TEST_F(ExportSaveTest, MissingConverterIsReported) {
         EXPECT_TRUE(tempEntries().isEmpty()) << c.name;
         fs::remove_all(m_root.file("conv"));
     }
+}
+
+TEST_F(ExportSaveTest, ConverterThatCannotStartIsReported) {
+    installConverter("ok");
+    std::ofstream(m_root.file("conv/dwgconv")) << "#!/nonexistent/interpreter\n";
+    save(QStringLiteral("Plan.dwg"), 6);
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].caption, QStringLiteral("Program Error"));
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("An error occurred while trying to start the exporting program 'dwgconv'."));
+    EXPECT_TRUE(outEntries().isEmpty());
+    EXPECT_TRUE(tempEntries().isEmpty());
+}
+
+// The save ends before the export window hides when no temporary folder can be made.
+TEST_F(ExportSaveTest, TemporaryFolderThatCannotBeMadeEndsTheSave) {
+    testing_support::writeBytes(m_root.file("blocker"), "a file in the way");
+    shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(m_root.file("blocker/temp"));
+    save(QStringLiteral("Plan.png"));
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].text, QStringLiteral("The following error has occurred while trying to export the document: "
+                                             "\r\n\r\nUnable to create the temporary folder."));
+    EXPECT_EQ(m_hidden, 0);
+    EXPECT_TRUE(outEntries().isEmpty());
 }
 
 TEST(ExportErrorText, CodesAndTheUnspecifiedRest) {
