@@ -145,7 +145,8 @@ void symbolBlock(ExportBuild& build, const LadIndexCell& cell, const LadSymbol& 
     if (id <= 0) return;
     const QString path =
         QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id));
-    build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame,
+    // A cell counts its frames from 0, a picture's frame layers from 1.
+    build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame + 1,
                              +cell.rotation, kGridLayer, true);
 }
 
