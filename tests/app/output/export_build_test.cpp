@@ -134,6 +134,41 @@ TEST_F(ExportGridTest, AWireIsDottedByItsStyleBitsAndEachLineByItsOwn) {
 }
 
 
+TEST_F(ExportGridTest, CornerStubsRunFromTheBoxCornersAndTheOddBitsShortenThem) {
+    const PaneRect b{100, 200, 130, 230};
+    const double h = pane.sizes.horizontalLineLength;
+    const double v = pane.sizes.verticalLineLength;
+    const double w = pane.sizes.wireOffset;
+    struct Case {
+        const char* name;
+        int32_t bits, side, extension;
+        output::CadPoint from, to;
+    };
+    const Case cases[] = {
+        {"bit 0 between rungs", 0x01, 0, 0, {100, 200}, {100, 200 - v}},
+        {"bit 2 between rungs, shortened", 0x0C, 0, 0, {130, 200}, {130, 200 - v + w}},
+        {"bit 4 between rungs, extended", 0x10, 0, 3, {100, 230}, {100, 230 + v + 3}},
+        {"bit 6 between rungs", 0x40, 0, 0, {130, 230}, {130, 230 + v}},
+        {"bit 0 on the rung, shortened", 0x03, 1, 0, {100, 230}, {100 - h + w, 230}},
+        {"bit 2 on the rung", 0x04, 1, 0, {100, 200}, {100 - h, 200}},
+        {"bit 4 on the rung", 0x10, 1, 0, {130, 230}, {130 + h, 230}},
+        {"bit 6 on the rung, shortened and extended", 0xC0, 1, 2, {130, 200}, {130 + h + 2 - w, 200}},
+    };
+    for (const Case& c : cases) {
+        drawing.VDPro1.clear();
+        output::ExportBuild build{drawing, pane, {}};
+        output::ExportCornerStubs(build, c.bits, c.side, b, 0, c.extension);
+        const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].start, (output::CadPoint{c.from.x, flip(c.from.y)})) << c.name;
+        EXPECT_EQ(lines[0].end, (output::CadPoint{c.to.x, flip(c.to.y)})) << c.name;
+    }
+    drawing.VDPro1.clear();
+    output::ExportBuild build{drawing, pane, {}};
+    output::ExportCornerStubs(build, 0xFF, 1, b, 0, 0);
+    EXPECT_EQ(drawing.VDPro1.count(), 4) << "one stub per even bit";
+}
+
 // ---- Crossover marks ----------------------------------------------------------
 
 // A crossing at the grid point right of horizontal cell (2, 1): the two
