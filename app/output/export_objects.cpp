@@ -77,11 +77,12 @@ constexpr int32_t kFillSolid = 1;
 
 bool bit(int32_t bits, int n) { return (bits >> n & 1) != 0; }
 
+// The engine fills as much of the buffer as its blanks reach.
 QString engineText(int32_t length, const std::function<void(char*)>& read) {
     if (length <= 0) return {};
-    std::string buffer(static_cast<size_t>(length) + 1, '\0');
+    std::string buffer(static_cast<size_t>(length), ' ');
     read(buffer.data());
-    return platform::text::fromCp1252(buffer.c_str());
+    return platform::text::fromCp1252(buffer);
 }
 
 QString objectText(TextTables tables, int32_t n) {

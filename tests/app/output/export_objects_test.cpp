@@ -310,9 +310,12 @@ TEST_F(ExportObjectsTest, TheHiddenBoxTakesTheTextBoxSizeAtLeastOnePixelWide) {
         startOver();
         add(row.set.set, textBox(50, 60, 50 + row.width, 90, addFont(row.set.set, "Arial"),
                                  addText(row.set.set, "A")));
+        const size_t handles = platform::handles().size();
         exportSet(row.set.set);
         EXPECT_EQ(hiddenBox().width(), row.hidden);
         EXPECT_EQ(hiddenBox().height(), 30);
+        EXPECT_EQ(entitiesOf<output::CadText>().size(), 1u);
+        EXPECT_EQ(platform::handles().size(), handles) << "the box's font given back and deleted";
     }
 }
 
