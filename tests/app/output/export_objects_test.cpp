@@ -27,6 +27,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -441,4 +442,27 @@ TEST_F(ExportObjectsTest, PictureItemsStandAtTheirCellsBoxPlusItsFineOffsets) {
     EXPECT_EQ(lines[0].end, (output::CadPoint{x + 10, kTotalHeight - y - 4}));
 }
 
+TEST_F(ExportObjectsTest, ATerminalStripIsDrawnAtFullSizeWhateverPaneZeroLastShowed) {
+    const std::string strip = TRELLISANDE_DATA_FOLDER "/Terminal Strips/6 Position Terminal Strip.TIO";
+    std::vector<output::CadBox> extents;
+    for (const float zoom : {1.0f, 0.5f}) {
+        SCOPED_TRACE(zoom);
+        startOver();
+        int32_t symbol = 0, rung = 0, column = 0;
+        ASSERT_EQ(LOADMULTICELLSYMBOLDATAFILE(strip.c_str(), 2, 2, 2, &symbol, &rung, &column), 0);
+        // The points pane 0 leaves in the objects when it draws at that zoom.
+        ZOOMDISPLAYSTRUCTURE(0, zoom);
+        SETALLMULTICELLSYMBOLOBJECTVALUES();
+        output::ExportMultiCellSymbols(*m_build);
+        ZOOMDISPLAYSTRUCTURE(0, 1.0f);
+        ASSERT_GT(document().count(), 0);
+        extents.push_back(document().extents());
+    }
+    EXPECT_DOUBLE_EQ(extents[1].x1, extents[0].x1);
+    EXPECT_DOUBLE_EQ(extents[1].y1, extents[0].y1);
+    EXPECT_DOUBLE_EQ(extents[1].x2, extents[0].x2);
+    EXPECT_DOUBLE_EQ(extents[1].y2, extents[0].y2);
+}
+
 } // namespace export_objects_test
+
