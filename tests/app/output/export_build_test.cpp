@@ -507,6 +507,33 @@ TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown
     }
 }
 
+TEST_F(ExportWholeBuildTest, AContactLocationListsTheCoilsContactsOnlyWhenTheGridLayerIsShown) {
+    // A coil on rung 2 whose two contacts stand on rungs 4 and 7, the list beside it.
+    testing_support::putSymbol(2, 1, 1, testing_support::addLibrarySymbol("System", "Coil", 7, 20));
+    testing_support::putSymbol(2, 1, 2, testing_support::addLibrarySymbol("System", "Contact Location", 13, 26));
+    LadAssignment children[2]{};
+    children[0].rung = 4;
+    children[1].rung = 7;
+    for (LadAssignment& child : children) child.side = 1, child.column = 3;
+    SIZELADASSIGNMENTARRAY(2, 0);
+    SIZELADASSIGNMENTPTRSARRAY(1, 1);
+    for (int32_t n = 1; n <= 2; ++n) SETLADASSIGNMENTSTRUCTURE(n, &children[n - 1]);
+    SETLADASSIGNMENTPTRSSTART(1, 1);
+    SETLADASSIGNMENTPTRSEND(1, 2);
+    changeCell(2, 1, 1, [](LadIndexCell& cell) { cell.assignmentPointer = 1; });
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell list{};
+        GETLADINDEX(2, 1, 2, &list);
+        EXPECT_EQ(list.property1, shown ? 1.0f : 0.0f) << "the list's number: " << shown;
+        QStringList texts;
+        for (const output::CadText& text : geometriesOf<output::CadText>(drawing.VDPro1)) texts << text.text.trimmed();
+        EXPECT_EQ(texts.join(" ").simplified(), shown ? QString("4, 7") : QString()) << shown;
+    }
+}
+
 TEST_F(ExportWholeBuildTest, NoBlockButTheDimensionBlocksKeepsAnAlignmentMark) {
     const output::ExportSymbolId& listed = drawing.symbolIds().front();
     putLibrarySymbol(2, 1, 2, listed.name, listed.library, 0);
