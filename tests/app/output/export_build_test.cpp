@@ -4,22 +4,33 @@
 #include "app/output/diagram_export.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/picture_files.h"
+#include "app/base/color_schemes.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/scratch_picture.h"
+#include "app/forms/shell/picture_box.h"
 #include "app/output/cad_document.h"
+#include "app/output/cad_painter.h"
+#include "app/output/dxf_reader.h"
+#include "app/output/dxf_writer.h"
 #include "app/output/export_drawing.h"
 #include "app/projects/legend_files.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
-#include "tests/support/legend_samples.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/dxf_checker.h"
+#include "tests/support/legend_samples.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/shipped_library_symbols.h"
+#include "tools/symbol_library/shipped_symbols.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLayout>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -27,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -122,6 +134,41 @@ TEST_F(ExportGridTest, AWireIsDottedByItsStyleBitsAndEachLineByItsOwn) {
     }
 }
 
+
+TEST_F(ExportGridTest, CornerStubsRunFromTheBoxCornersAndTheOddBitsShortenThem) {
+    const PaneRect b{100, 200, 130, 230};
+    const double h = pane.sizes.horizontalLineLength;
+    const double v = pane.sizes.verticalLineLength;
+    const double w = pane.sizes.wireOffset;
+    struct Case {
+        const char* name;
+        int32_t bits, side, extension;
+        output::CadPoint from, to;
+    };
+    const Case cases[] = {
+        {"bit 0 between rungs", 0x01, 0, 0, {100, 200}, {100, 200 - v}},
+        {"bit 2 between rungs, shortened", 0x0C, 0, 0, {130, 200}, {130, 200 - v + w}},
+        {"bit 4 between rungs, extended", 0x10, 0, 3, {100, 230}, {100, 230 + v + 3}},
+        {"bit 6 between rungs", 0x40, 0, 0, {130, 230}, {130, 230 + v}},
+        {"bit 0 on the rung, shortened", 0x03, 1, 0, {100, 230}, {100 - h + w, 230}},
+        {"bit 2 on the rung", 0x04, 1, 0, {100, 200}, {100 - h, 200}},
+        {"bit 4 on the rung", 0x10, 1, 0, {130, 230}, {130 + h, 230}},
+        {"bit 6 on the rung, shortened and extended", 0xC0, 1, 2, {130, 200}, {130 + h + 2 - w, 200}},
+    };
+    for (const Case& c : cases) {
+        drawing.VDPro1.clear();
+        output::ExportBuild build{drawing, pane, {}};
+        output::ExportCornerStubs(build, c.bits, c.side, b, 0, c.extension);
+        const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].start, (output::CadPoint{c.from.x, flip(c.from.y)})) << c.name;
+        EXPECT_EQ(lines[0].end, (output::CadPoint{c.to.x, flip(c.to.y)})) << c.name;
+    }
+    drawing.VDPro1.clear();
+    output::ExportBuild build{drawing, pane, {}};
+    output::ExportCornerStubs(build, 0xFF, 1, b, 0, 0);
+    EXPECT_EQ(drawing.VDPro1.count(), 4) << "one stub per even bit";
+}
 
 // ---- Crossover marks ----------------------------------------------------------
 
@@ -239,7 +286,6 @@ TEST_F(ExportCrossoverTest, NoMarkOnTheDiagramsLastRungOrColumn) {
     EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
     // A range that ends before the diagram's last rung keeps its last rung.
     drawing.VDPro1.clear();
-    crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
     SETLADXOVER(size.rungs - 1, 1, hop);
     crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
     EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
@@ -256,9 +302,9 @@ protected:
                                                  "/Conversion Data/Export Symbol ID List.txt"),
                   0);
     }
-    // A symbol of class type 1 in the cell, frame 1, with its own picture id.
+    // A symbol of class type 1 in the cell, in the frame, with its own picture id.
     static int32_t putLibrarySymbol(int32_t rung, int32_t side, int32_t column, const QString& name,
-                                    const QString& library, int32_t ownId) {
+                                    const QString& library, int32_t ownId, int32_t frame = 0) {
         const int32_t symbol =
             testing_support::addLibrarySymbol(library.toStdString(), name.toStdString(), 1, 1);
         LadSymbol record{};
@@ -266,7 +312,7 @@ protected:
         record.propertyWords[4] = ownId;
         SETLADSYMBOLSTRUCTURE(symbol, &record);
         testing_support::putSymbol(rung, side, column, symbol);
-        changeCell(rung, side, column, [](LadIndexCell& cell) { cell.frame = 1; });
+        changeCell(rung, side, column, [frame](LadIndexCell& cell) { cell.frame = frame; });
         return symbol;
     }
 };
@@ -278,16 +324,17 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         int32_t side;
         QString symbolName, library;
         int32_t ownId;
+        int32_t frame;
         bool inserted;
         QPointF xAxis;
     } cases[] = {
-        {"its own id, on the rung", 1, "Nameless", "Nowhere", listed.id, true, {1, 0}},
-        {"named in the list, between rungs", 0, listed.name, listed.library, 0, true, {0, -1}},
-        {"no id and not listed", 1, "Nameless", "Nowhere", 0, false, {}},
+        {"its own id, on the rung", 1, "Nameless", "Nowhere", listed.id, 0, true, {1, 0}},
+        {"named in the list, between rungs", 0, listed.name, listed.library, 0, 1, true, {0, -1}},
+        {"no id and not listed", 1, "Nameless", "Nowhere", 0, 0, false, {}},
     };
     for (const auto& c : cases) {
         drawing.VDPro1.clear();
-        putLibrarySymbol(2, c.side, 2, c.symbolName, c.library, c.ownId);
+        putLibrarySymbol(2, c.side, 2, c.symbolName, c.library, c.ownId, c.frame);
         gridCells(2, 2, 2, 2);
         const auto insertions = geometriesOf<output::CadInsertion>(drawing.VDPro1);
         EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 2u) << c.name << ": the connecting lines";
@@ -299,6 +346,8 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         const QPointF turned = insertions[0].transform.map(QPointF(1, 0)) - at;
         EXPECT_NEAR(turned.x(), c.xAxis.x(), 1e-9) << c.name;
         EXPECT_NEAR(turned.y(), c.xAxis.y(), 1e-9) << c.name;
+        // The cell's first frame (0) is the picture's first frame layer (1).
+        EXPECT_EQ(insertions[0].blockName, QStringLiteral("EXPORT_%1_%2").arg(listed.id).arg(c.frame + 1)) << c.name;
         const LadIndexCell empty{};
         SETLADINDEX(2, c.side, 2, &empty);
     }
@@ -458,6 +507,33 @@ TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown
     }
 }
 
+TEST_F(ExportWholeBuildTest, AContactLocationListsTheCoilsContactsOnlyWhenTheGridLayerIsShown) {
+    // A coil on rung 2 whose two contacts stand on rungs 4 and 7, the list beside it.
+    testing_support::putSymbol(2, 1, 1, testing_support::addLibrarySymbol("System", "Coil", 7, 20));
+    testing_support::putSymbol(2, 1, 2, testing_support::addLibrarySymbol("System", "Contact Location", 13, 26));
+    LadAssignment children[2]{};
+    children[0].rung = 4;
+    children[1].rung = 7;
+    for (LadAssignment& child : children) child.side = 1, child.column = 3;
+    SIZELADASSIGNMENTARRAY(2, 0);
+    SIZELADASSIGNMENTPTRSARRAY(1, 1);
+    for (int32_t n = 1; n <= 2; ++n) SETLADASSIGNMENTSTRUCTURE(n, &children[n - 1]);
+    SETLADASSIGNMENTPTRSSTART(1, 1);
+    SETLADASSIGNMENTPTRSEND(1, 2);
+    changeCell(2, 1, 1, [](LadIndexCell& cell) { cell.assignmentPointer = 1; });
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell list{};
+        GETLADINDEX(2, 1, 2, &list);
+        EXPECT_EQ(list.property1, shown ? 1.0f : 0.0f) << "the list's number: " << shown;
+        QStringList texts;
+        for (const output::CadText& text : geometriesOf<output::CadText>(drawing.VDPro1)) texts << text.text.trimmed();
+        EXPECT_EQ(texts.join(" ").simplified(), shown ? QString("4, 7") : QString()) << shown;
+    }
+}
+
 TEST_F(ExportWholeBuildTest, NoBlockButTheDimensionBlocksKeepsAnAlignmentMark) {
     const output::ExportSymbolId& listed = drawing.symbolIds().front();
     putLibrarySymbol(2, 1, 2, listed.name, listed.library, 0);
@@ -508,6 +584,118 @@ TEST_F(ExportWholeBuildTest, AFailedStepIsShownItsNumberReturnedAndWhatWasDrawnK
     EXPECT_EQ(shown.style & 0xF, platform::user::MB_OK);
     EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 3u) << "the wire and its lines stay";
     EXPECT_TRUE(geometriesOf<output::CadImage>(drawing.VDPro1).empty());
+}
+
+
+// ---- A sample diagram written out ------------------------------------------------------
+
+// Default Library symbols joined by wires, a transformer, a terminal strip,
+// drawing objects and a legend with a picture, shown on pane 0 as well.
+class ExportSampleTest : public ExportWholeBuildTest {
+protected:
+    void SetUp() override {
+        ExportWholeBuildTest::SetUp();
+        for (int32_t column = 1; column <= 5; ++column) testing_support::putWire(2, 1, column);
+        testing_support::putWire(3, 0, 1);
+        testing_support::putWire(3, 0, 6);
+        for (int32_t entry = 1; entry <= 3; ++entry) putShipped(2 + 2 * (entry - 1), 3, entry);
+        int32_t rung = 0, column = 0;
+        ASSERT_EQ(SETXFMR(4, 0, 0, 8, 1, 2, 0, 0, &rung, &column), 0);
+        const int32_t terminal = terminalBlockEntry();
+        ASSERT_GT(terminal, 0);
+        for (int32_t column = 1; column <= 3; ++column) {
+            putShipped(10, column, terminal);
+            testing_support::putTexts(10, 1, column, "Terminal " + std::to_string(column), "",
+                                      "X" + std::to_string(column));
+        }
+        SETRUNGUSAGEARRAY(0, 0);
+        testing_support::addDrawingObject(tr10::kObjectRectangle, 20, 20, 400, 60);
+        testing_support::addDrawingObject(tr10::kObjectFilledEllipse, 420, 20, 460, 60);
+        testing_support::addDrawingObject(tr10::kObjectLine, 20, 70, 460, 70);
+        addLegendObject(legendRectangle());
+        m_bitmap = shell::BitmapFromPicture(testing_support::legendTestPicture(40, 20, 1), -1).value_or(BitmapObject{});
+        SETDLLBITMAPOBJECTARRAY(1, &m_bitmap);
+        DrawingObject picture = legendRectangle();
+        picture.kind = tr10::kObjectBitmap;
+        picture.values[tr10::kValueBitmapSlot] = 1;
+        picture.values[2] = 50;
+        addLegendObject(picture);
+        setLegendSizes(100, 50, 10, 5);
+        // The screen's colours, which the export's texts take too.
+        shell::DefaultColorScheme();
+        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
+    }
+
+    // Default Library symbol `entry` in a cell on the rung, in its first
+    // frame as placing leaves it.
+    static void putShipped(int32_t rung, int32_t column, int32_t entry) {
+        testing_support::putSymbol(rung, 1, column, testing_support::DefaultLibrarySymbol(entry));
+    }
+    static int32_t terminalBlockEntry() {
+        std::string error;
+        const auto symbols = shipped_symbols::readShippedSymbols(SHIPPED_DEFAULT_LIBRARY, error);
+        if (!symbols) return 0;
+        const auto found = std::find_if(symbols->begin(), symbols->end(), [](const shipped_symbols::ShippedSymbol& s) {
+            return QString::fromStdString(s.name).trimmed() == "Terminal Block";
+        });
+        return found == symbols->end() ? 0 : int32_t(found - symbols->begin()) + 1;
+    }
+
+    // Pane 0 as the screen shows the diagram, at 100 %.
+    QImage paneZero() {
+        activate();
+        SETDISPLAYSTRUCTURE(0, 1);
+        m_window->resize(1000, 1400);
+        m_window->layout()->activate();
+        m_window->SetStaticControlPositions();
+        shell::ResizeDiagramWindows(false, false, true);
+        shell::Program().flags.ScreenReady = true;
+        shell::RedrawDiagram();
+        QImage shown = m_window->picwindow[0]->grab().toImage();
+        shell::Program().flags.ScreenReady = false;
+        return shown;
+    }
+
+    BitmapObject m_bitmap{};
+};
+
+TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
+    ASSERT_EQ(build(), 0);
+    const QString dxf = QString::fromStdString(m_programTempFolder.file("sample.dxf"));
+    ASSERT_EQ(output::WriteDxfFile(drawing.VDPro1, 7, dxf), 0);
+    const testing_support::DxfCheck check = testing_support::checkDxfWithEzdxf(dxf);
+    ASSERT_TRUE(check.failure.isEmpty()) << check.failure.toStdString();
+    EXPECT_TRUE(check.readError.isEmpty()) << check.readError.toStdString();
+    EXPECT_EQ(check.acadVersion, "AC1015");
+    EXPECT_TRUE(check.auditErrors.isEmpty()) << check.auditErrors.join("; ").toStdString();
+    for (const char* layer : {"Grid", "DrawingObjects", "Legend"}) {
+        EXPECT_TRUE(check.layers.count(layer)) << layer;
+    }
+    EXPECT_TRUE(check.layers.at("Grid").contains("INSERT"));
+    EXPECT_TRUE(check.layers.at("Legend").contains("IMAGE"));
+    EXPECT_TRUE(check.texts.contains("Terminal 2")) << check.texts.join(",").toStdString();
+    int32_t symbolBlocks = 0;
+    for (const auto& [name, types] : check.blocks) {
+        if (name.startsWith("EXPORT_")) ++symbolBlocks;
+    }
+    EXPECT_EQ(symbolBlocks, 5) << "three symbols, the terminal block and the transformer";
+    const output::DxfReadResult back = output::ReadDxfFile(dxf);
+    ASSERT_TRUE(back.document.has_value()) << back.error.toStdString();
+    EXPECT_EQ(back.document->count(), drawing.VDPro1.count());
+
+    // The drawing painted at one unit a pixel, beside what pane 0 shows.
+    const output::CadBox extents = drawing.VDPro1.extents();
+    const QSizeF size(std::ceil(extents.x2 - extents.x1) + 20, std::ceil(extents.y2 - extents.y1) + 20);
+    QImage painted(size.toSize(), QImage::Format_RGB32);
+    QPainter painter(&painted);
+    output::PaintCadDocument(painter, drawing.VDPro1, output::CadDeviceTransform(extents.centre(), 1, size), size);
+    painter.end();
+    EXPECT_TRUE(painted.save(QString::fromStdString(m_programTempFolder.file("export.png"))));
+    EXPECT_TRUE(paneZero().save(QString::fromStdString(m_programTempFolder.file("pane0.png"))));
+    EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(painted.constBits()),
+                            reinterpret_cast<const QRgb*>(painted.constBits()) + painted.width() * painted.height(),
+                            [](QRgb pixel) { return qGray(pixel) < 128; }),
+              500);
 }
 
 } // namespace export_build_test
