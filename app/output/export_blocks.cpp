@@ -20,7 +20,6 @@ constexpr int32_t kSideBetweenRungs = 0;
 constexpr int32_t kRotationHalfTurn = 1;
 constexpr int32_t kRotationUpsideDown = 4;
 constexpr int32_t kRotationMirrored = 8;
-constexpr QStringView kBlockLayer = u"Grid";
 
 // Turning by half a turn about the x axis flips y; about the y axis, x.
 QTransform cellTransformation(int32_t rotation) {
@@ -72,13 +71,13 @@ void ExportDrawing::buildFrameBlock(const QString& pictureBlock, const QString& 
         if (layer == kExportAlignmentLayer) block.entities.push_back(entity);
         if (layer != frameLayer) continue;
         block.entities.push_back(entity);
-        block.entities.back().layer = export_blocks::kBlockLayer.toString();
+        block.entities.back().layer = kExportGridLayer.toString();
     }
     CadBox box;
     for (const CadEntity& entity : block.entities) box.merge(vdScratch.entityBox(entity));
     block.basePoint = box.centre();
     export_blocks::copyPictureTables(vdScratch, VDPro1, pictureBlock);
-    VDPro1.addLayer(export_blocks::kBlockLayer.toString());
+    VDPro1.addLayer(kExportGridLayer.toString());
     VDPro1.addBlock(std::move(block));
 }
 

@@ -39,9 +39,9 @@ void addLayer(CadDocument& document, const QString& name) {
 }
 
 void makeLayers(CadDocument& document) {
-    if (gridLayerShown()) addLayer(document, QStringLiteral("Grid"));
-    if (drawingLayerShown() && GETUBDRAWINGOBJECTS(0) >= 1) addLayer(document, QStringLiteral("DrawingObjects"));
-    if (GETUBLEGENDOBJECTS() >= 1) addLayer(document, QStringLiteral("Legend"));
+    if (gridLayerShown()) addLayer(document, kExportGridLayer.toString());
+    if (drawingLayerShown() && GETUBDRAWINGOBJECTS(0) >= 1) addLayer(document, kExportDrawingObjectsLayer.toString());
+    if (GETUBLEGENDOBJECTS() >= 1) addLayer(document, kExportLegendLayer.toString());
 }
 
 // The passes of the grid layer; their order is the drawing's z-order.

@@ -120,7 +120,7 @@ void exportCellText(PassState& pass, const CellTextPass& kind, const CellText& t
     pass.build.textBox.setText(written);
     const auto side = static_cast<size_t>(cell.side == 1 ? 1 : 0);
     AddExportTextLines(pass.build, written, pass.font.metrics, pass.font.widthFactor, box.left + 1, box.top + 1,
-                       box.right - 1, box.bottom + text.bottomMove[side], QStringLiteral("Grid"), pass.font.style,
+                       box.right - 1, box.bottom + text.bottomMove[side], kExportGridLayer.toString(), pass.font.style,
                        text.horizontal[side], kind.vertical, pass.colour, 0, kind.verticalCode);
 }
 

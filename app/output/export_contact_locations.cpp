@@ -16,7 +16,6 @@ constexpr int32_t kLineGap = 3;
 constexpr int32_t kItemGap = 2;
 // A later underline on a line starts this far in, leaving its item's blank bare.
 constexpr int32_t kLaterUnderlineIndent = 3;
-const QString kGridLayer = QStringLiteral("Grid");
 
 // Item i (from 1) of n as written, and whether it is underlined.
 struct ListItem {
@@ -70,7 +69,7 @@ void underline(ExportDrawing& drawing, int32_t firstEntity, const std::vector<bo
         const CadBox box = drawing.VDPro1.boundingBox(firstEntity + static_cast<int32_t>(j));
         const double from = lineY == box.y1 ? box.x1 + kLaterUnderlineIndent : box.x1;
         lineY = box.y1;
-        drawing.AddVDLine(from, box.y1 + 2, box.x2 - 3, box.y1 + 2, kGridLayer, 0, 0, 0, false);
+        drawing.AddVDLine(from, box.y1 + 2, box.x2 - 3, box.y1 + 2, kExportGridLayer.toString(), 0, 0, 0, false);
     }
 }
 
@@ -90,7 +89,7 @@ void ExportContactLocationText(ExportBuild& build, const PaneRect& box, const Co
         underlined.push_back(item.underlined);
         CadBox written;
         drawing.AddVDText(pen.left, pen.top, item.text, font.metrics.ascent, font.widthFactor, font.style, 0,
-                          export_contact_locations::kGridLayer, 0, 0, written, 8);
+                          kExportGridLayer.toString(), 0, 0, written, 8);
         if (written.x2 > list.right &&
             !export_contact_locations::wrapLastText(drawing, list, font.metrics.ascent, pen, written)) {
             underlined.back() = false;

@@ -17,6 +17,12 @@
 
 namespace output {
 
+// The drawing's layers: the grid with its symbols and texts, the drawing
+// layer's objects, the legend.
+inline constexpr QStringView kExportGridLayer = u"Grid";
+inline constexpr QStringView kExportDrawingObjectsLayer = u"DrawingObjects";
+inline constexpr QStringView kExportLegendLayer = u"Legend";
+
 // One line of the export-symbol id list; name and library trimmed, upper case.
 struct ExportSymbolId {
     int32_t id = 0;

@@ -38,7 +38,6 @@ constexpr int32_t kJunctionLines = 3;
 constexpr int32_t kPictureHalf = 15;
 constexpr int32_t kRungNumberDrop = 9;
 
-const QString kGridLayer = QStringLiteral("Grid");
 
 bool bit(int32_t value, int32_t n) { return (value >> n & 1) != 0; }
 
@@ -114,8 +113,8 @@ void rungNumber(GridPass& pass, const LadIndexCell& cell, const PaneRect& box) {
     const int32_t horizontal = int32_t(look.rightJustified ? CadHorizontal::Right : CadHorizontal::Left);
     CadBox drawn;
     pass.build.drawing.AddVDText(x, box.top + kRungNumberDrop, shell::NumberText(+cell.property2).trimmed(),
-                                 look.metrics.ascent, 1, look.style, horizontal, kGridLayer, 0, 0, drawn,
-                                 int32_t(CadVertical::Baseline));
+                                 look.metrics.ascent, 1, look.style, horizontal, kExportGridLayer.toString(), 0, 0,
+                                 drawn, int32_t(CadVertical::Baseline));
 }
 
 void contactLocation(ExportBuild& build, const LadIndexCell& cell, const PaneRect& box) {
@@ -143,7 +142,7 @@ void symbolBlock(ExportBuild& build, const LadIndexCell& cell, const LadSymbol& 
         QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id));
     // A cell counts its frames from 0, a picture's frame layers from 1.
     build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame + 1,
-                             +cell.rotation, kGridLayer, true);
+                             +cell.rotation, kExportGridLayer.toString(), true);
 }
 
 // What stands in the cell besides its connecting lines and stubs.
@@ -180,7 +179,7 @@ void gridCell(GridPass& pass, int32_t rung, int32_t side, int32_t column) {
 void hop(ExportDrawing& drawing, double cx, double cy, double dx, double dy) {
     const auto number = [](double value) { return QString::number(value, 'g', 17); };
     const QStringList points = {number(cx - dx), number(cy - dy), number(cx + dx), number(cy + dy)};
-    drawing.AddExportPolyline(points, kGridLayer, 0, 0, 0, 0);
+    drawing.AddExportPolyline(points, kExportGridLayer.toString(), 0, 0, 0, 0);
     auto& polyline = std::get<CadPolyline>(drawing.VDPro1.at(drawing.VDPro1.count() - 1).geometry);
     polyline.vertices.front().bulge = kHopBulge;
 }
@@ -192,7 +191,7 @@ void crossoverMark(ExportBuild& build, int32_t style, int32_t rung, int32_t colu
     const double cx = mark.left + kMarkHalf;
     const double cy = mark.top + kMarkHalf;
     if (style == kExportCrossingWithDot && CELLINTERSECTRB(rung, 1, column) >= kJunctionLines) {
-        build.drawing.AddVDCircle(cx, cy, kJunctionDotRadius, kGridLayer, 0, 0, 1, 0,
+        build.drawing.AddVDCircle(cx, cy, kJunctionDotRadius, kExportGridLayer.toString(), 0, 0, 1, 0,
                                   int32_t(CadLineType::ByLayer), true);
     } else if (style == kExportHopOnRung) {
         hop(build.drawing, cx, cy, kExportHopHalfWidth, 0);

@@ -42,7 +42,7 @@ AxisSpan axisSpan(const ExportBuild& build, int32_t side, const PaneRect& box) {
 void axisLine(ExportBuild& build, CellAxis axis, double from, double to, double across, int32_t colour,
               bool dotted) {
     build.drawing.AddVDLine(axis.x(from, across), axis.y(from, across), axis.x(to, across), axis.y(to, across),
-                            QStringLiteral("Grid"), colour, 0, dotted ? kDotted : kSolid, true);
+                            kExportGridLayer.toString(), colour, 0, dotted ? kDotted : kSolid, true);
 }
 
 // The connecting line's length beyond the box: shortened by the wire offset,
@@ -79,7 +79,7 @@ void cornerStub(ExportBuild& build, const StubRow& row, int32_t bits, int32_t si
     const double length = lineLength(sizes, side) + extension - (shortened ? sizes.wireOffset : 0);
     const double dx = side == kSideOnRung ? row.direction * length : 0;
     const double dy = side == kSideOnRung ? 0 : row.direction * length;
-    build.drawing.AddVDLine(x, y, x + dx, y + dy, QStringLiteral("Grid"), colour, 0, kSolid, true);
+    build.drawing.AddVDLine(x, y, x + dx, y + dy, kExportGridLayer.toString(), colour, 0, kSolid, true);
 }
 
 } // namespace export_grid_lines

@@ -47,7 +47,7 @@ void ExportLegendBitmap(ExportBuild& build, int32_t number, int32_t left, int32_
     // The object gives only its bottom edge: the height keeps the picture's aspect.
     const double width = right - left;
     const double height = width * picture->height() / picture->width();
-    build.drawing.AddVDImage(path, left, bottom, width, height, QStringLiteral("Legend"), true);
+    build.drawing.AddVDImage(path, left, bottom, width, height, kExportLegendLayer.toString(), true);
     QFile::remove(path);
 }
 

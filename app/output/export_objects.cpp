@@ -32,7 +32,7 @@ constexpr auto kBaselineCode = static_cast<int32_t>(CadVertical::Baseline);
 // tables, the hidden box's extra width and the text box's x corners by
 // alignment. Only the legend's font table is checked against its bound.
 struct ObjectSet {
-    const char* layer;
+    QStringView layer;
     EngineTextLength textLength;
     EngineTextRead text;
     EngineTextLength fontLength;
@@ -44,7 +44,7 @@ struct ObjectSet {
     bool bitmaps;
 };
 
-constexpr ObjectSet kDrawingLayer{"DrawingObjects",
+constexpr ObjectSet kDrawingLayer{kExportDrawingObjectsLayer,
                                   [](int32_t n) { return GETDRAWINGTEXTLENGTH(kDrawingLayerSet, n); },
                                   [](int32_t n, char* buffer) { GETDRAWINGTEXT(kDrawingLayerSet, n, buffer); },
                                   GETFONTNAMELENGTH,
@@ -53,7 +53,7 @@ constexpr ObjectSet kDrawingLayer{"DrawingObjects",
                                   -1,
                                   {{{1, -1}, {2, 1}, {1, -1}}},
                                   false};
-constexpr ObjectSet kMultiCell{"Grid",
+constexpr ObjectSet kMultiCell{kExportGridLayer,
                                [](int32_t n) { return GETDRAWINGTEXTLENGTH(kMultiCellSet, n); },
                                [](int32_t n, char* buffer) { GETDRAWINGTEXT(kMultiCellSet, n, buffer); },
                                GETFONTNAMELENGTH,
@@ -62,7 +62,7 @@ constexpr ObjectSet kMultiCell{"Grid",
                                -1,
                                {{{1, -1}, {4, 3}, {1, -1}}},
                                false};
-constexpr ObjectSet kLegend{"Legend",
+constexpr ObjectSet kLegend{kExportLegendLayer,
                             GETLEGENDTEXTLENGTH,
                             GETLEGENDTEXT,
                             GETLEGENDFONTNAMELENGTH,
@@ -138,14 +138,14 @@ void exportTextBox(ExportBuild& build, const ObjectSet& set, const DrawingObject
     const int32_t horizontal = horizontalOf(style), vertical = verticalOf(style);
     const auto [dx1, dx2] = set.corners[static_cast<size_t>(horizontal)];
     const auto [top, bottom] = textRows(y1, y2, vertical, font.metrics.ascent);
-    AddExportTextLines(build, text, font.metrics, font.widthFactor, x1 + dx1, top, x2 + dx2, bottom, set.layer,
-                       font.style, horizontal, vertical, object.color1, 0, kBaselineCode);
+    AddExportTextLines(build, text, font.metrics, font.widthFactor, x1 + dx1, top, x2 + dx2, bottom,
+                       set.layer.toString(), font.style, horizontal, vertical, object.color1, 0, kBaselineCode);
 }
 
 void exportShape(ExportBuild& build, const ObjectSet& set, const DrawingObject& object, const ShapeKind& shape) {
     const int32_t* v = object.values;
     (build.drawing.*shape.primitive)(v[tr10::kValueX1], v[tr10::kValueY1], v[tr10::kValueX2], v[tr10::kValueY2],
-                                     set.layer, object.color1, shape.filled ? object.color2 : 0,
+                                     set.layer.toString(), object.color1, shape.filled ? object.color2 : 0,
                                      shape.filled ? kFillSolid : 0, 0, v[tr10::kValueLineStyle], true);
 }
 
@@ -155,7 +155,7 @@ void exportObject(ExportBuild& build, const ObjectSet& set, const DrawingObject&
     const int32_t* v = object.values;
     if (object.kind == tr10::kObjectLine) {
         build.drawing.AddVDLine(v[tr10::kValueX1], v[tr10::kValueY1], v[tr10::kValueX2], v[tr10::kValueY2],
-                                set.layer, object.color1, 0, v[tr10::kValueLineStyle], true);
+                                set.layer.toString(), object.color1, 0, v[tr10::kValueLineStyle], true);
     } else if (object.kind == tr10::kObjectTextBox) {
         exportTextBox(build, set, object);
     } else if (object.kind == tr10::kObjectBitmap && set.bitmaps && v[tr10::kValueBitmapSlot] > 0) {

@@ -13,7 +13,6 @@ namespace output {
 
 namespace export_transformers {
 
-const QString kGridLayer = QStringLiteral("Grid");
 
 // A coordinate as a corner of the box (x1/y1 or x2/y2) plus an offset.
 struct Offset {
@@ -67,7 +66,7 @@ void addBracket(ExportDrawing& drawing, const PaneRect& box, const Bracket& brac
     for (const BoxPoint& point : bracket) {
         coordinates << QString::number(xOf(box, point.x)) << QString::number(yOf(box, point.y));
     }
-    drawing.AddExportPolyline(coordinates, kGridLayer, penColour, 0, 0, penWidth);
+    drawing.AddExportPolyline(coordinates, kExportGridLayer.toString(), penColour, 0, 0, penWidth);
 }
 
 // ---- Terminal labels -------------------------------------------------------
@@ -143,9 +142,9 @@ constexpr std::array<LeadRow, 2> kLeads{{
 
 void addLead(ExportDrawing& drawing, bool vertical, double across, double from, double to) {
     if (vertical) {
-        drawing.AddVDLine(across, from, across, to, kGridLayer, 0, 0, 0, true);
+        drawing.AddVDLine(across, from, across, to, kExportGridLayer.toString(), 0, 0, 0, true);
     } else {
-        drawing.AddVDLine(from, across, to, across, kGridLayer, 0, 0, 0, true);
+        drawing.AddVDLine(from, across, to, across, kExportGridLayer.toString(), 0, 0, 0, true);
     }
 }
 
@@ -183,7 +182,7 @@ void ExportTransformerLabels(ExportDrawing& drawing, const PaneRect& box, const 
         CadBox written;
         drawing.AddVDText(export_transformers::xOf(box, at.x), export_transformers::yOf(box, at.y),
                           export_transformers::labelText(record, row.label), height, 1, style, 0,
-                          export_transformers::kGridLayer, 0, 0, written, 8);
+                          kExportGridLayer.toString(), 0, 0, written, 8);
     }
 }
 
