@@ -3,11 +3,13 @@
 
 #include "app/forms/output/frmExport.h"
 
+#include "app/base/file_browser.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/forms/output/cad_view.h"
 #include "app/forms/output/nearest_spin_box.h"
 #include "app/output/diagram_export.h"
+#include "app/output/export_save.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -328,4 +330,29 @@ void frmExport::previewPressed(output::CadPoint point) {
     m_userZoomed = true;
     VDPro1->cancelCommand();
     VDPro1->zoomWindow(point);
+}
+
+// The browser proposes the diagram's name in the export folder; unless it is
+// cancelled the drawing is saved, which hides the window and so ends its
+// showing, and the chosen folder becomes the export folder.
+void frmExport::saveClicked() {
+    VDPro1->cancelCommand();
+    const output::ExportFormat* format = output::FindExportFormat(m_settings.format);
+    if (format == nullptr) return;
+    auto& recent = shell::Program().tables.RecentFileSlot;
+    const QString name = output::DefaultExportFileName(recent[shell::kDiagramFiles].name, format->extension);
+    QString folder = recent[shell::kExportDiagramFiles].folder;
+    const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
+    browser->Setup(shell::kNoOwnerHandle, format->browserSetup, folder, name, true, false);
+    if (browser->PRV_Cancel) return;
+    const int32_t version = picVersion->isHidden() ? 0 : output::ExportVersionCode(m_settings.version);
+    const output::ExportSaveTarget target{.folder = browser->PRV_RetPath,
+                                          .fileName = browser->PRV_RetName,
+                                          .extension = format->extension,
+                                          .versionCode = version,
+                                          .imageHeight = m_settings.height,
+                                          .imageQuality = m_settings.quality};
+    output::SaveExportFile(drawing, target, [this] { hide(); });
+    recent[shell::kExportDiagramFiles].folder = browser->PRV_RetPath;
+    done(QDialog::Accepted);
 }

@@ -11,6 +11,7 @@
 #include "app/forms/output/cad_view.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
+#include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
@@ -325,6 +326,32 @@ TEST_F(ExportWindowTest, SaveProposesTheDiagramsNameAndACancelledBrowserLeavesTh
     EXPECT_TRUE(script.runs[0].disableWindows);
     EXPECT_FALSE(script.runs[0].canReturnEmpty);
     EXPECT_EQ(slots[shell::kExportDiagramFiles].folder, "/exports");
+}
+
+TEST_F(ExportWindowTest, ASaveHidesTheWindowEndsItsShowingAndKeepsTheChosenFolder) {
+    auto& slots = shell::Program().tables.RecentFileSlot;
+    slots[shell::kDiagramFiles] = {"Plan.lad", "/d", ""};
+    const QString folder = QString::fromStdString(m_folder.path());
+    testing_support::BrowserScript script;
+    script.answer(folder + "/Plan.png");
+    testing_support::installScriptedFileBrowser(script);
+    platform::user::MessageBoxRecorder messages;
+    bool hidden = false;
+    open([&hidden](Window& window) {
+        choose(window.Combo1[0], "PNG");
+        typeInto(window.ctnHeight, "300");
+        window.Command1[0]->click();
+        hidden = window.isHidden();
+    });
+    EXPECT_TRUE(hidden);
+    ASSERT_EQ(script.runs.size(), 1U);
+    EXPECT_EQ(script.runs[0].setupType, 43);
+    EXPECT_EQ(script.runs[0].proposedName, "Plan.png");
+    EXPECT_EQ(slots[shell::kExportDiagramFiles].folder, folder);
+    EXPECT_EQ(stored("Format"), "PNG");
+    EXPECT_EQ(stored("Height"), "300");
+    const QImage picture(folder + "/Plan.png");
+    EXPECT_EQ(picture.height(), 300);
 }
 
 } // namespace export_window_test
