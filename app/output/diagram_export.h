@@ -80,6 +80,26 @@ void ExportGridCells(ExportBuild& build, int32_t rungFrom, int32_t rungTo, int32
 void ExportCrossovers(ExportBuild& build, int32_t rungFrom, int32_t rungTo, int32_t columnFrom,
                       int32_t columnTo);
 
+// The crossover mark styles that the drawing shows: a junction dot, and the
+// horizontal or the vertical wire hopping over the other.
+enum ExportMarkStyle : int32_t { kExportCrossingWithDot = 1, kExportHopOnRung = 2, kExportHopBetweenRungs = 3 };
+// A hop over a grid point is twice this wide.
+inline constexpr int32_t kExportHopHalfWidth = 4;
+
+// The lines of one cell on layer "Grid", side 1 the cell on the rung, 0 the
+// cell between rungs. A connecting line that is shortened leaves out the
+// wire offset; one whose far grid point is hopped over there (style 2 on a
+// rung, 3 between rungs) stops 4 units short to leave room for the hop.
+void ExportWireLine(ExportBuild& build, int32_t side, const PaneRect& box, int32_t colour, bool dotted);
+void ExportLTConnectingLine(ExportBuild& build, int32_t side, const PaneRect& box, int32_t colour, bool shortened,
+                            int32_t style, bool dotted);
+void ExportRBConnectingLine(ExportBuild& build, int32_t side, const PaneRect& box, int32_t colour, bool shortened,
+                            int32_t style, bool dotted);
+// Bits 0, 2, 4 and 6 each draw a stub from a corner of the box, the bit above
+// shortens it by the wire offset; the extension lengthens every stub.
+void ExportCornerStubs(ExportBuild& build, int32_t bits, int32_t side, const PaneRect& box, int32_t colour,
+                       int32_t extension);
+
 // Writes the text into the box as one CAD text per line of the hidden text
 // box, which already holds the text, its font and the box's size.
 void AddExportTextLines(ExportBuild& build, const QString& text, const platform::gdi::TextMetrics& metrics,

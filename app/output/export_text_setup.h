@@ -1,0 +1,46 @@
+// What the export's text passes share: engine texts as strings, the screen
+// colour of a text style, and a pass's font set up once for the hidden box.
+#pragma once
+
+#include "app/output/diagram_export.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace output {
+
+// A text of one of the engine's string tables (read through its length and
+// text exports); empty for an index the table does not hold.
+using EngineTextLength = int32_t (*)(int32_t index);
+using EngineTextRead = void (*)(int32_t index, char* buffer);
+QString ExportEngineText(EngineTextLength length, EngineTextRead read, int32_t index);
+
+// The colour the screen shows a text of this standard colour in; black for
+// a colour the scheme does not hold.
+int32_t ExportTextColour(int32_t standardColour);
+
+// Ascent, external leading and descent.
+int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics);
+
+// A pass's font: made through the engine and given to the hidden text box,
+// with its CAD text style, metrics and width factor. On leaving, the box has
+// the system font again and the made font is deleted.
+class ExportPassFont {
+public:
+    // Style bits: 4 bold, 5 italic, 6 underline.
+    ExportPassFont(ExportBuild& build, const QString& fontName, float points, int32_t styleBits);
+    ~ExportPassFont();
+    ExportPassFont(const ExportPassFont&) = delete;
+    ExportPassFont& operator=(const ExportPassFont&) = delete;
+
+    QString style;
+    platform::gdi::TextMetrics metrics;
+    double widthFactor = 1;
+
+private:
+    ExportTextBox& m_box;
+    platform::Handle m_font = 0;
+};
+
+} // namespace output
