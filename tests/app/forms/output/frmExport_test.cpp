@@ -12,14 +12,17 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -68,10 +72,15 @@ protected:
         return shell::ReadFixedINIText(shell::Program().ApplicationFolders.MainIniFile, "Export Settings", key);
     }
 
-    // The user types the entry into the list, which picks it as a click does.
+    // The user opens the list and clicks the entry, which picks it as a click does.
     static void choose(QComboBox* list, const QString& entry) {
-        list->setFocus();
-        QTest::keyClicks(list, entry);
+        const int row = list->findText(entry);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        const QRect place = view->visualRect(view->model()->index(row, list->modelColumn()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
         ASSERT_EQ(list->currentText(), entry);
     }
     // The user types into the box and leaves it with Tab.
@@ -104,11 +113,12 @@ TEST_F(ExportWindowTest, NothingStoredOpensDwgVersion14MaximisedAndCancelWritesT
     EXPECT_EQ(stored("Height"), "") << "the height box was hidden";
     EXPECT_EQ(stored("Quality"), "");
     EXPECT_EQ(stored("Form State"), "2");
-    EXPECT_EQ(stored("Form Width"), "14460");
-    EXPECT_EQ(stored("Form Height"), "9000");
+    // 14460 by 9000 twips centred, held within the screen.
     const shell::ScreenTwips screen = shell::CurrentScreenTwips();
-    EXPECT_EQ(stored("Form Left"), QString::number((screen.width - 14460) / 2));
-    EXPECT_EQ(stored("Form Top"), QString::number((screen.height - 9000) / 2));
+    EXPECT_EQ(stored("Form Width"), QString::number(std::clamp(14460, 3000, screen.width)));
+    EXPECT_EQ(stored("Form Height"), QString::number(std::clamp(9000, 3000, screen.height)));
+    EXPECT_EQ(stored("Form Left"), QString::number(std::clamp((screen.width - 14460) / 2, 0, screen.width - 600)));
+    EXPECT_EQ(stored("Form Top"), QString::number(std::clamp((screen.height - 9000) / 2, 0, screen.height - 600)));
 }
 
 TEST_F(ExportWindowTest, StoredValuesAreClampedAndAMinimisedStateOpensMaximised) {
@@ -171,6 +181,7 @@ TEST_F(ExportWindowTest, AStoredFormatNotInTheListLeavesNoneChosenAndSaveDisable
 }
 
 TEST_F(ExportWindowTest, TypedNumbersOutOfRangeBecomeTheNearestLimitOnLeaving) {
+    store("Version", "2004");
     open([](Window& window) {
         choose(window.Combo1[0], "JPG");
         const struct {
@@ -192,7 +203,7 @@ TEST_F(ExportWindowTest, TypedNumbersOutOfRangeBecomeTheNearestLimitOnLeaving) {
     EXPECT_EQ(stored("Format"), "JPG");
     EXPECT_EQ(stored("Height"), "300");
     EXPECT_EQ(stored("Quality"), "40");
-    EXPECT_EQ(stored("Version"), "Version 14") << "kept while the version list was hidden";
+    EXPECT_EQ(stored("Version"), "2004") << "kept while the version list was hidden";
 }
 
 // Each control's left edge within the option strip.
@@ -233,7 +244,7 @@ TEST_F(ExportWindowTest, TheOptionRowsOfJpgAndDxfStandBesideTheFormatList) {
         EXPECT_EQ(leftInStrip(window, window.Combo1[1]), rightInStrip(window, window.lblVersion) + 8);
         EXPECT_EQ(topInStrip(window, window.lblVersion), captionTop);
         EXPECT_EQ(topInStrip(window, window.Combo1[1]), boxTop);
-        for (const QWidget* hidden : {window.lblHeight, static_cast<const QWidget*>(window.ctnQuality)}) {
+        for (const QWidget* hidden : {static_cast<const QWidget*>(window.lblHeight), static_cast<const QWidget*>(window.ctnQuality)}) {
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         }
         window.Picture1[1]->grab().save(folder + "/dxf-row.png");
@@ -247,7 +258,10 @@ TEST_F(ExportWindowTest, TheOptionRowsOfJpgAndDxfStandBesideTheFormatList) {
 }
 
 TEST_F(ExportWindowTest, TheLayoutPlacesPreviewStripAndButtons) {
-    open([](Window& window) {
+    for (int32_t column = 1; column <= 4; ++column) testing_support::putWire(2, 1, column);
+    const QString folder = QString::fromStdString(m_folder.path());
+    open([&folder](Window& window) {
+        EXPECT_FALSE(window.VDPro1->document().entities().empty()) << "the diagram's wires were built";
         const QWidget* preview = window.Picture1[0];
         EXPECT_EQ(preview->pos(), TwipsRect(120, 120, 0, 0).topLeft());
         EXPECT_NEAR(window.picBackground->width() - preview->width(), shell::TwipsToPixels(240), 1);
@@ -260,8 +274,12 @@ TEST_F(ExportWindowTest, TheLayoutPlacesPreviewStripAndButtons) {
         EXPECT_EQ(save.y(), cancel.y());
         EXPECT_GT(save.y(), window.Picture1[1]->geometry().bottom());
         EXPECT_NEAR((save.left() + cancel.right()) / 2.0, window.width() / 2.0, 2) << "centred";
+        window.grab().save(folder + "/window.png");
         window.reject();
     });
+    if (const char* keep = std::getenv("TRELLISANDE_KEEP_GRABS")) {
+        QImage(folder + "/window.png").save(QString(keep) + "/window.png");
+    }
 }
 
 TEST_F(ExportWindowTest, ZoomButtonsStopAtTheirLimits) {
@@ -305,9 +323,9 @@ TEST_F(ExportWindowTest, APressOrDoubleClickInTheIdlePreviewStartsAWindowZoom) {
 }
 
 TEST_F(ExportWindowTest, SaveProposesTheDiagramsNameAndACancelledBrowserLeavesTheWindow) {
-    auto& slots = shell::Program().tables.RecentFileSlot;
-    slots[shell::kDiagramFiles] = {"/d/Plan.lad", "/d", ""};
-    slots[shell::kExportDiagramFiles] = {"", "/exports", ""};
+    auto& recent = shell::Program().tables.RecentFileSlot;
+    recent[shell::kDiagramFiles] = {"/d/Plan.lad", "/d", ""};
+    recent[shell::kExportDiagramFiles] = {"", "/exports", ""};
     testing_support::BrowserScript script;
     testing_support::installScriptedFileBrowser(script);
     open([](Window& window) {
@@ -325,12 +343,12 @@ TEST_F(ExportWindowTest, SaveProposesTheDiagramsNameAndACancelledBrowserLeavesTh
     EXPECT_EQ(script.runs[0].proposedName, "Plan.dxf");
     EXPECT_TRUE(script.runs[0].disableWindows);
     EXPECT_FALSE(script.runs[0].canReturnEmpty);
-    EXPECT_EQ(slots[shell::kExportDiagramFiles].folder, "/exports");
+    EXPECT_EQ(recent[shell::kExportDiagramFiles].folder, "/exports");
 }
 
 TEST_F(ExportWindowTest, ASaveHidesTheWindowEndsItsShowingAndKeepsTheChosenFolder) {
-    auto& slots = shell::Program().tables.RecentFileSlot;
-    slots[shell::kDiagramFiles] = {"Plan.lad", "/d", ""};
+    auto& recent = shell::Program().tables.RecentFileSlot;
+    recent[shell::kDiagramFiles] = {"Plan.lad", "/d", ""};
     const QString folder = QString::fromStdString(m_folder.path());
     testing_support::BrowserScript script;
     script.answer(folder + "/Plan.png");
@@ -347,7 +365,7 @@ TEST_F(ExportWindowTest, ASaveHidesTheWindowEndsItsShowingAndKeepsTheChosenFolde
     ASSERT_EQ(script.runs.size(), 1U);
     EXPECT_EQ(script.runs[0].setupType, 43);
     EXPECT_EQ(script.runs[0].proposedName, "Plan.png");
-    EXPECT_EQ(slots[shell::kExportDiagramFiles].folder, folder);
+    EXPECT_EQ(recent[shell::kExportDiagramFiles].folder, folder);
     EXPECT_EQ(stored("Format"), "PNG");
     EXPECT_EQ(stored("Height"), "300");
     const QImage picture(folder + "/Plan.png");
