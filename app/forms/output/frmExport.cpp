@@ -6,12 +6,12 @@
 #include "app/base/file_browser.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
+#include "app/base/wait_pointer.h"
 #include "app/forms/output/cad_view.h"
 #include "app/forms/output/nearest_spin_box.h"
 #include "app/output/diagram_export.h"
 #include "app/output/export_save.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -52,15 +52,6 @@ constexpr double kLeastUnitsPerPixel = 0.2;
 constexpr std::array<const char*, 4> kButtonIcons = {"", "zoom-out", "zoom-in", "zoom-fit-best"};
 constexpr std::array<const char*, 4> kButtonTips = {"", "Zoom Out", "Zoom In", "Zoom Extents"};
 
-// The window's hourglass from loading to the end of the build.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 // The entry of the list equal to the text, trimmed and in any case; -1 for none.
 int32_t entryOf(const QComboBox& list, const QString& text) {
     return static_cast<int32_t>(list.findText(text.trimmed(), Qt::MatchFixedString));
@@ -69,7 +60,7 @@ int32_t entryOf(const QComboBox& list, const QString& text) {
 } // namespace export_window
 
 frmExport::frmExport() : FormDialog("frmExport", "Export Preview", 14460, 9000) {
-    const export_window::WaitPointer hourglass;
+    const shell::WaitPointer hourglass;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumSize(kLeastSide, kLeastSide);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
