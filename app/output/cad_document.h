@@ -88,6 +88,8 @@ public:
     const std::vector<CadImageEntry>& images() const { return m_images; }
     const CadImageEntry* findImage(const QString& name) const;
     void addImage(CadImageEntry image);
+    // Drops the image of that name from the table (entities keep their names).
+    void removeImage(const QString& name);
 
     // The background colour entry 0 as the text "(r,g,b)", blanks allowed.
     const QString& background() const { return m_background; }

@@ -1,7 +1,8 @@
-// The texts of the file error codes that an export reports, and the names of
-// the image files a DXF export writes beside the drawing.
+// The export's error codes: their texts, the codes of the file layer's errors,
+// and the names of the image files a DXF export writes beside the drawing.
 #include "app/output/export_save.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/errors.h"
 
 #include <QFileInfo>
 
@@ -64,6 +65,19 @@ QString MakeExportImageName(const CadDocument& drawing, const QString& extension
     auto nameOf = [&start, &extension](uint32_t n) { return start + QString::number(n) + QLatin1Char('.') + extension; };
     while (IsImageNameTaken(drawing, nameOf(tick), where)) ++tick;
     return nameOf(tick);
+}
+
+int32_t ExportErrorOfFileError(int32_t fileError) {
+    namespace kernel = platform::kernel;
+    switch (fileError) {
+    case kernel::kNoError: return 0;
+    case kernel::kPathNotFound:
+    case kernel::kFileNotFound: return kExportErrorPathInvalid;
+    case kernel::kPermissionDenied:
+    case kernel::kPathFileAccessError: return kExportErrorAccess;
+    case kernel::kDiskFull: return kExportErrorDiskFull;
+    default: return kExportErrorCannotCreate;
+    }
 }
 
 } // namespace output

@@ -38,6 +38,17 @@ void SaveExportFile(ExportDrawing& drawing, const ExportSaveTarget& target,
 // The text of a file error code of the export (empty for 0).
 QString ExportErrorText(int32_t code);
 
+// The codes the export's writers report.
+inline constexpr int32_t kExportErrorPathInvalid = 3;
+inline constexpr int32_t kExportErrorAccess = 5;
+inline constexpr int32_t kExportErrorDiskFull = 13;
+inline constexpr int32_t kExportErrorMemory = 16;
+inline constexpr int32_t kExportErrorUnsupportedType = 18;
+inline constexpr int32_t kExportErrorCannotCreate = 22;
+
+// The export error code of a file error number of the kernel layer.
+int32_t ExportErrorOfFileError(int32_t fileError);
+
 // prefix + tick count + "." + extension (prefix and folder trimmed): a new
 // name while the drawing holds an image of that name or a file of that name
 // is in the folder (the file test only for a folder that is not blank).

@@ -8,6 +8,7 @@
 #include "app/base/browser_setups.h"
 #include "app/base/color_schemes.h"
 #include "app/base/dialog_keys.h"
+#include "app/base/export_converter_setting.h"
 #include "app/base/file_browser.h"
 #include "app/base/form_helpers.h"
 #include "app/base/ini_values.h"
@@ -48,8 +49,6 @@ constexpr int32_t kMostMinutes = 99;
 constexpr int32_t kSmallZoomWindow = 0;
 constexpr int32_t kMediumZoomWindow = 1;
 constexpr int32_t kLargeZoomWindow = 2;
-constexpr char kConverterSection[] = "Export Converter";
-constexpr char kConverterKey[] = "Path";
 
 // Crossover pictures: the engine's mark styles drawn large.
 constexpr int32_t kPlainCrossing = 0;
@@ -148,7 +147,7 @@ void frmSetup::loadValues() {
     selectSetupOption(optPowerSwtLabel[settings.powerLabelType != 0 ? 1 : 0]);
     selectSetupOption(optPowerIndLight[settings.powerIndicatorType != 0 ? 1 : 0]);
     int32_t valueType = shell::kIniTextType;
-    Text3->setText(shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, kConverterSection, kConverterKey, QString(), valueType)).trimmed());
+    Text3->setText(shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey, QString(), valueType)).trimmed());
     txtFileNameExtension->setText(settings.diagramFileExtension);
     selectSetupOption(ssLoadDiagram[settings.loadLastDiagram ? 1 : 0]);
     SnapGridValue steps{};
@@ -321,7 +320,7 @@ void frmSetup::browseForConverter() {
         browser->CustomSettings(*settings);
     }
     int32_t valueType = shell::kIniTextType;
-    QString start = shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, kConverterSection, kConverterKey,
+    QString start = shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey,
                                                        Program().ApplicationFolders.ProgramFolder, valueType));
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, start, QString(), false, false);
     if (!browser->PRV_Cancel) Text3->setText(browser->PRV_RetPath.trimmed());
@@ -405,7 +404,7 @@ void frmSetup::ApplyEnvironmentOptions() {
         shell::NormalizeSchemeColors(screen);
         SETDLLSCHEMEINFO(shell::kScreenScheme, &screen);
     }
-    shell::WriteINIValue(Program().ApplicationFolders.MainIniFile, kConverterSection, kConverterKey, Text3->text().trimmed());
+    shell::WriteINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey, Text3->text().trimmed());
     settings.diagramFileExtension = txtFileNameExtension->text().trimmed();
     const SnapGridValue steps{m_gridWidth, m_gridHeight};
     SETSNAPGRIDVALUESTRUCTURE(&steps);

@@ -1,0 +1,32 @@
+// The export's CAD files: the images written beside the drawing as JPEG files,
+// the DXF by our writer, and the DWG made from a DXF by the outside converter.
+#pragma once
+
+#include "app/output/cad_document.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace output {
+
+inline constexpr char kExportImagePrefix[] = "Exported_Image_";
+
+// Whether "Exported_Image_*.jpg" files lie in the folder.
+bool HasOldExportImages(const QString& folder);
+// Deletes them; 0 or the export error code.
+int32_t DeleteOldExportImages(const QString& folder);
+
+// Writes every image the drawing's image entities show as a new
+// "Exported_Image_<n>.jpg" (quality 100) in the folder and points the entity
+// and the image table at that file. Versions before "Version 14" hold no
+// images, so for them the drawing is left as it is. 0 or the export error code.
+int32_t WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder);
+
+// Writes the drawing as a DXF file of the version code; 0 or the export error code.
+int32_t WriteExportDxf(const CadDocument& drawing, int32_t versionCode, const QString& path);
+
+// Moves the finished file over the target in one step; 0 or the export error code.
+int32_t MoveExportFileOver(const QString& finished, const QString& target);
+
+} // namespace output
