@@ -6,17 +6,15 @@
 #include "app/base/export_file_names.h"
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
+#include "app/output/export_text_setup.h"
 #include "app/output/report_texts.h"
 #include "app/symbols/symbol_properties.h"
-#include "platform/text/cp1252.h"
 
 #include <QDir>
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <string>
 #include <variant>
 
 namespace output {
@@ -124,12 +122,10 @@ void contactLocation(ExportBuild& build, const LadIndexCell& cell, const PaneRec
     const float listNumber = +cell.property1;
     if (!(listNumber > 0) || listNumber > float(INT32_MAX)) return;
     const auto n = int32_t(std::nearbyint(listNumber));
-    std::string text(size_t(std::max(GETCONTACTLOCATIONTEXTLENGTH(n), 0)) + 1, '\0');
-    GETCONTACTLOCATIONTEXT(n, text.data());
-    text.resize(text.find('\0'));
     ContactLocationRect display{};
     GETCONTACTLOCATIONDISPLAYRECT(n, &display);
-    ExportContactLocationText(build, box, display, platform::text::fromCp1252(text));
+    ExportContactLocationText(build, box, display,
+                              ExportEngineText(GETCONTACTLOCATIONTEXTLENGTH, GETCONTACTLOCATIONTEXT, n));
 }
 
 // The symbol's own picture id, else the id list's entry for its name.
@@ -145,7 +141,8 @@ void symbolBlock(ExportBuild& build, const LadIndexCell& cell, const LadSymbol& 
     if (id <= 0) return;
     const QString path =
         QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id));
-    build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame,
+    // A cell counts its frames from 0, a picture's frame layers from 1.
+    build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame + 1,
                              +cell.rotation, kGridLayer, true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/base/twips.h"
 #include "app/output/diagram_export.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/format_text_window.h"

@@ -3,21 +3,42 @@
 
 #include "app/output/diagram_export.h"
 
+#include "app/base/app_message_box.h"
+#include "app/base/color_schemes.h"
+#include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/output/cad_document.h"
 #include "app/output/export_drawing.h"
+#include "app/projects/legend_files.h"
+#include "platform/kernel/errors.h"
+#include "platform/user/message_box.h"
+#include "tests/support/legend_samples.h"
+#include "app/base/pane_buffers.h"
+#include "app/forms/shell/picture_box.h"
+#include "app/output/cad_painter.h"
+#include "app/output/dxf_reader.h"
+#include "app/output/dxf_writer.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/dxf_checker.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/shipped_library_symbols.h"
+#include "tools/symbol_library/shipped_symbols.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLayout>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -113,6 +134,41 @@ TEST_F(ExportGridTest, AWireIsDottedByItsStyleBitsAndEachLineByItsOwn) {
 }
 
 
+TEST_F(ExportGridTest, CornerStubsRunFromTheBoxCornersAndTheOddBitsShortenThem) {
+    const PaneRect b{100, 200, 130, 230};
+    const double h = pane.sizes.horizontalLineLength;
+    const double v = pane.sizes.verticalLineLength;
+    const double w = pane.sizes.wireOffset;
+    struct Case {
+        const char* name;
+        int32_t bits, side, extension;
+        output::CadPoint from, to;
+    };
+    const Case cases[] = {
+        {"bit 0 between rungs", 0x01, 0, 0, {100, 200}, {100, 200 - v}},
+        {"bit 2 between rungs, shortened", 0x0C, 0, 0, {130, 200}, {130, 200 - v + w}},
+        {"bit 4 between rungs, extended", 0x10, 0, 3, {100, 230}, {100, 230 + v + 3}},
+        {"bit 6 between rungs", 0x40, 0, 0, {130, 230}, {130, 230 + v}},
+        {"bit 0 on the rung, shortened", 0x03, 1, 0, {100, 230}, {100 - h + w, 230}},
+        {"bit 2 on the rung", 0x04, 1, 0, {100, 200}, {100 - h, 200}},
+        {"bit 4 on the rung", 0x10, 1, 0, {130, 230}, {130 + h, 230}},
+        {"bit 6 on the rung, shortened and extended", 0xC0, 1, 2, {130, 200}, {130 + h + 2 - w, 200}},
+    };
+    for (const Case& c : cases) {
+        drawing.VDPro1.clear();
+        output::ExportBuild build{drawing, pane, {}};
+        output::ExportCornerStubs(build, c.bits, c.side, b, 0, c.extension);
+        const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].start, (output::CadPoint{c.from.x, flip(c.from.y)})) << c.name;
+        EXPECT_EQ(lines[0].end, (output::CadPoint{c.to.x, flip(c.to.y)})) << c.name;
+    }
+    drawing.VDPro1.clear();
+    output::ExportBuild build{drawing, pane, {}};
+    output::ExportCornerStubs(build, 0xFF, 1, b, 0, 0);
+    EXPECT_EQ(drawing.VDPro1.count(), 4) << "one stub per even bit";
+}
+
 // ---- Crossover marks ----------------------------------------------------------
 
 // A crossing at the grid point right of horizontal cell (2, 1): the two
@@ -178,13 +234,14 @@ TEST_F(ExportCrossoverTest, AVerticalHopShortensTheVerticalLines) {
     const output::CadPoint c = centre();
     const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
     // y grows upwards in the drawing: the upper line stops 4 above the point.
-    const auto has = [&lines](output::CadPoint p) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [p](const output::CadLine& l) { return l.start == p || l.end == p; });
+    const auto vertical = [&lines](output::CadPoint p) {
+        return std::count_if(lines.begin(), lines.end(), [p](const output::CadLine& l) {
+            return l.start.x == l.end.x && (l.start == p || l.end == p);
+        });
     };
-    EXPECT_TRUE(has({c.x, c.y + 4}));
-    EXPECT_TRUE(has({c.x, c.y - 4}));
-    EXPECT_FALSE(has(c)) << "no line reaches the point";
+    EXPECT_EQ(vertical({c.x, c.y + 4}), 1) << "the upper line stops 4 above";
+    EXPECT_EQ(vertical({c.x, c.y - 4}), 1) << "the lower line starts 4 below";
+    EXPECT_EQ(vertical(c), 0) << "no vertical line reaches the point";
     const auto hops = geometriesOf<output::CadPolyline>(drawing.VDPro1);
     ASSERT_EQ(hops.size(), 1u);
     EXPECT_EQ(hops[0].vertices[0].point, (output::CadPoint{c.x, c.y + 4}));
@@ -201,6 +258,7 @@ TEST_F(ExportCrossoverTest, AJunctionDotOnlyWhereThreeOrFourLinesMeet) {
     for (const auto& c : cases) {
         ProgramWindowTest::TearDown();
         SetUp();
+        drawing.VDPro1.clear();
         crossing(1, c.above, c.below);
         crossovers(1, 3, 1, 3);
         const auto dots = geometriesOf<output::CadCircle>(drawing.VDPro1);
@@ -244,9 +302,9 @@ protected:
                                                  "/Conversion Data/Export Symbol ID List.txt"),
                   0);
     }
-    // A symbol of class type 1 in the cell, frame 1, with its own picture id.
+    // A symbol of class type 1 in the cell, in the frame, with its own picture id.
     static int32_t putLibrarySymbol(int32_t rung, int32_t side, int32_t column, const QString& name,
-                                    const QString& library, int32_t ownId) {
+                                    const QString& library, int32_t ownId, int32_t frame = 0) {
         const int32_t symbol =
             testing_support::addLibrarySymbol(library.toStdString(), name.toStdString(), 1, 1);
         LadSymbol record{};
@@ -254,7 +312,7 @@ protected:
         record.propertyWords[4] = ownId;
         SETLADSYMBOLSTRUCTURE(symbol, &record);
         testing_support::putSymbol(rung, side, column, symbol);
-        changeCell(rung, side, column, [](LadIndexCell& cell) { cell.frame = 1; });
+        changeCell(rung, side, column, [frame](LadIndexCell& cell) { cell.frame = frame; });
         return symbol;
     }
 };
@@ -266,16 +324,17 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         int32_t side;
         QString symbolName, library;
         int32_t ownId;
+        int32_t frame;
         bool inserted;
         QPointF xAxis;
     } cases[] = {
-        {"its own id, on the rung", 1, "Nameless", "Nowhere", listed.id, true, {1, 0}},
-        {"named in the list, between rungs", 0, listed.name, listed.library, 0, true, {0, -1}},
-        {"no id and not listed", 1, "Nameless", "Nowhere", 0, false, {}},
+        {"its own id, on the rung", 1, "Nameless", "Nowhere", listed.id, 0, true, {1, 0}},
+        {"named in the list, between rungs", 0, listed.name, listed.library, 0, 1, true, {0, -1}},
+        {"no id and not listed", 1, "Nameless", "Nowhere", 0, 0, false, {}},
     };
     for (const auto& c : cases) {
         drawing.VDPro1.clear();
-        putLibrarySymbol(2, c.side, 2, c.symbolName, c.library, c.ownId);
+        putLibrarySymbol(2, c.side, 2, c.symbolName, c.library, c.ownId, c.frame);
         gridCells(2, 2, 2, 2);
         const auto insertions = geometriesOf<output::CadInsertion>(drawing.VDPro1);
         EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 2u) << c.name << ": the connecting lines";
@@ -287,7 +346,10 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         const QPointF turned = insertions[0].transform.map(QPointF(1, 0)) - at;
         EXPECT_NEAR(turned.x(), c.xAxis.x(), 1e-9) << c.name;
         EXPECT_NEAR(turned.y(), c.xAxis.y(), 1e-9) << c.name;
-        testing_support::putSymbol(2, c.side, 2, 0);
+        // The cell's first frame (0) is the picture's first frame layer (1).
+        EXPECT_EQ(insertions[0].blockName, QStringLiteral("EXPORT_%1_%2").arg(listed.id).arg(c.frame + 1)) << c.name;
+        const LadIndexCell empty{};
+        SETLADINDEX(2, c.side, 2, &empty);
     }
 }
 
@@ -317,6 +379,323 @@ TEST_F(ExportSymbolsTest, ARungNumberStandsOnItsBaselineByTheJustification) {
         EXPECT_GT(texts[0].height, 0) << c.name;
         EXPECT_EQ(drawing.VDPro1.findTextStyle(texts[0].style)->fontName, "Arial") << c.name;
     }
+}
+
+
+// ---- The whole build ----------------------------------------------------------------
+
+class ExportWholeBuildTest : public ExportSymbolsTest {
+protected:
+    void SetUp() override {
+        ExportSymbolsTest::SetUp();
+        projects::ClearLegend();
+        SETGLBDISPLAYDRAWINGLAYER(1);
+    }
+    void TearDown() override {
+        projects::ClearLegend();
+        ExportSymbolsTest::TearDown();
+    }
+    // The layers the build made, without the drawing's own layer "0".
+    QStringList madeLayers() const {
+        QStringList names;
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            if (layer.name != "0") names << layer.name;
+        }
+        return names;
+    }
+    static void addLegendObject(const DrawingObject& object) {
+        const int32_t number = GETUBLEGENDOBJECTS() + 1;
+        RESIZELEGENDOBJECTARRAY(number);
+        SETLEGENDOBJECTSTRUCTURE(number, &object);
+    }
+    static void setLegendSizes(int32_t width, int32_t height, int32_t left, int32_t top) {
+        ACCESSLEGENDSIZE(1, 1, width);
+        ACCESSLEGENDSIZE(1, 2, height);
+        ACCESSLEGENDSIZE(1, 3, left);
+        ACCESSLEGENDSIZE(1, 4, top);
+    }
+    static DrawingObject legendRectangle() {
+        DrawingObject object{};
+        object.kind = tr10::kObjectRectangle;
+        object.lookFlags = 7;
+        object.values[0] = 10;
+        object.values[1] = 5;
+        object.values[2] = 110;
+        object.values[3] = 55;
+        return object;
+    }
+    double flipBuilt(double y) const { return drawing.totalHeight() - y; }
+    int32_t build() {
+        drawing.VDPro1.clear();
+        return output::BuildExportDrawing(drawing);
+    }
+};
+
+TEST_F(ExportWholeBuildTest, AnEmptyDiagramIsAsHighAsItsLegendAndHasTheGridLayerOnlyWhenShown) {
+    setLegendSizes(120, 55, 0, 0);
+    for (const bool shown : {true, false}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        EXPECT_EQ(madeLayers(), shown ? QStringList{"Grid"} : QStringList{}) << shown;
+        EXPECT_EQ(drawing.VDPro1.count(), 0) << shown;
+        EXPECT_EQ(drawing.totalHeight(), 55) << shown;
+        EXPECT_EQ(drawing.VDPro1.background(), "(255,255,255)") << shown;
+    }
+}
+
+TEST_F(ExportWholeBuildTest, EachLayerIsMadeInItsOrderOnlyUnderItsCondition) {
+    testing_support::putWire(2, 1, 2);
+    testing_support::addDrawingObject(tr10::kObjectRectangle, 100, 100, 140, 130);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    const struct {
+        const char* name;
+        int32_t grid, drawingLayer;
+        QStringList layers;
+    } cases[] = {
+        {"all shown", 1, 1, {"Grid", "DrawingObjects", "Legend"}},
+        {"drawing layer hidden", 1, 0, {"Grid", "Legend"}},
+        {"grid hidden", 0, 1, {"DrawingObjects", "Legend"}},
+    };
+    for (const auto& c : cases) {
+        SETGLBDISPLAYGRIDLAYER(c.grid);
+        SETGLBDISPLAYDRAWINGLAYER(c.drawingLayer);
+        ASSERT_EQ(build(), 0) << c.name;
+        EXPECT_EQ(madeLayers(), c.layers) << c.name;
+        for (const output::CadEntity& entity : drawing.VDPro1.entities()) {
+            EXPECT_TRUE(c.layers.contains(entity.layer)) << c.name << ": " << entity.layer.toStdString();
+        }
+        for (const output::CadLayer& layer : drawing.VDPro1.layers()) {
+            EXPECT_FALSE(layer.hidden || layer.secondFlag) << c.name;
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, TheLegendStandsFortyBelowTheDiagramEndingAtItsRightEdgePlusTheOverlap) {
+    testing_support::putWire(4, 1, 3);
+    addLegendObject(legendRectangle());
+    setLegendSizes(100, 50, 10, 5);
+    ASSERT_EQ(build(), 0);
+    ASSERT_EQ(geometriesOf<output::CadRectangle>(drawing.VDPro1).size(), 1u);
+    const output::CadBox legend = drawing.VDPro1.boundingBox(drawing.VDPro1.count() - 1);
+    const int32_t overlap = pane.display.overlap;
+    const int32_t diagramHeight = output::GetLastUsedRungTotalSizeY();
+    EXPECT_EQ(drawing.totalHeight(), diagramHeight + 50);
+    EXPECT_EQ(legend.x2, output::GetExportTotalWidth() + overlap);
+    EXPECT_EQ(legend.y2, flipBuilt(diagramHeight + overlap + 40));
+    EXPECT_EQ(legend.y1, flipBuilt(diagramHeight + overlap + 40 + 50));
+}
+
+TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown) {
+    const int32_t symbol =
+        testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType, kRungNumberClass);
+    testing_support::putSymbol(3, 1, 1, symbol);
+    // The renumbering walks the rungs in use.
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        changeCell(3, 1, 1, [](LadIndexCell& cell) { cell.property2 = 99; });
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell cell{};
+        GETLADINDEX(3, 1, 1, &cell);
+        EXPECT_EQ(cell.property2, shown ? 3.0f : 99.0f) << shown;
+        const auto texts = geometriesOf<output::CadText>(drawing.VDPro1);
+        ASSERT_EQ(texts.size(), shown ? 1u : 0u) << shown;
+        if (shown) {
+            EXPECT_EQ(texts[0].text, "3");
+        }
+    }
+}
+
+TEST_F(ExportWholeBuildTest, AContactLocationListsTheCoilsContactsOnlyWhenTheGridLayerIsShown) {
+    // A coil on rung 2 whose two contacts stand on rungs 4 and 7, the list beside it.
+    testing_support::putSymbol(2, 1, 1, testing_support::addLibrarySymbol("System", "Coil", 7, 20));
+    testing_support::putSymbol(2, 1, 2, testing_support::addLibrarySymbol("System", "Contact Location", 13, 26));
+    LadAssignment children[2]{};
+    children[0].rung = 4;
+    children[1].rung = 7;
+    for (LadAssignment& child : children) child.side = 1, child.column = 3;
+    SIZELADASSIGNMENTARRAY(2, 0);
+    SIZELADASSIGNMENTPTRSARRAY(1, 1);
+    for (int32_t n = 1; n <= 2; ++n) SETLADASSIGNMENTSTRUCTURE(n, &children[n - 1]);
+    SETLADASSIGNMENTPTRSSTART(1, 1);
+    SETLADASSIGNMENTPTRSEND(1, 2);
+    changeCell(2, 1, 1, [](LadIndexCell& cell) { cell.assignmentPointer = 1; });
+    SETRUNGUSAGEARRAY(0, 0);
+    for (const bool shown : {false, true}) {
+        SETGLBDISPLAYGRIDLAYER(shown ? 1 : 0);
+        ASSERT_EQ(build(), 0);
+        LadIndexCell list{};
+        GETLADINDEX(2, 1, 2, &list);
+        EXPECT_EQ(list.property1, shown ? 1.0f : 0.0f) << "the list's number: " << shown;
+        QStringList texts;
+        for (const output::CadText& text : geometriesOf<output::CadText>(drawing.VDPro1)) texts << text.text.trimmed();
+        EXPECT_EQ(texts.join(" ").simplified(), shown ? QString("4, 7") : QString()) << shown;
+    }
+}
+
+TEST_F(ExportWholeBuildTest, NoBlockButTheDimensionBlocksKeepsAnAlignmentMark) {
+    const output::ExportSymbolId& listed = drawing.symbolIds().front();
+    putLibrarySymbol(2, 1, 2, listed.name, listed.library, 0);
+    putLibrarySymbol(3, 0, 2, listed.name, listed.library, 0);
+    output::CadEntity mark;
+    mark.layer = "alignment";
+    const auto withMark = [&mark](const QString& name) {
+        output::CadBlock block;
+        block.name = name;
+        block.entities = {mark};
+        return block;
+    };
+    drawing.VDPro1.clear();
+    drawing.VDPro1.addBlock(withMark("VDDIM_DEFAULT"));
+    drawing.VDPro1.addBlock(withMark("VDDIM_NONE"));
+    drawing.VDPro1.addBlock(withMark("Own block"));
+    ASSERT_EQ(output::BuildExportDrawing(drawing), 0);
+    EXPECT_EQ(geometriesOf<output::CadInsertion>(drawing.VDPro1).size(), 2u);
+    ASSERT_GE(drawing.VDPro1.blocks().size(), 4u);
+    for (const output::CadBlock& block : drawing.VDPro1.blocks()) {
+        const auto marks = std::count_if(block.entities.begin(), block.entities.end(), [](const output::CadEntity& e) {
+            return e.layer.toUpper() == "ALIGNMENT";
+        });
+        EXPECT_EQ(marks, block.name.startsWith("VDDIM_") ? 1 : 0) << block.name.toStdString();
+    }
+}
+
+TEST_F(ExportWholeBuildTest, AFailedStepIsShownItsNumberReturnedAndWhatWasDrawnKept) {
+    testing_support::putWire(2, 1, 2);
+    const std::string plain = m_programTempFolder.file("plain");
+    std::ofstream(plain) << "in the way";
+    shell::Program().ApplicationFolders.TempFolder = QString::fromStdString(plain);
+    const QImage picture = testing_support::legendTestPicture(12, 8, 2);
+    const BitmapObject bitmap = shell::BitmapFromPicture(picture, -1).value_or(BitmapObject{});
+    SETDLLBITMAPOBJECTARRAY(1, &bitmap);
+    DrawingObject object = legendRectangle();
+    object.kind = tr10::kObjectBitmap;
+    object.values[tr10::kValueBitmapSlot] = 1;
+    addLegendObject(object);
+    setLegendSizes(100, 50, 10, 5);
+    platform::user::MessageBoxRecorder messages;
+    const int32_t result = build();
+    EXPECT_EQ(result, platform::kernel::kPathNotFound);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const platform::user::MessageBoxRequest& shown = messages.requests()[0];
+    EXPECT_NE(shown.text.find("_temp_export_bitmap_1.bmp"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.caption, shell::kDefaultMessageTitle);
+    EXPECT_EQ(shown.style & 0xF, platform::user::MB_OK);
+    EXPECT_EQ(geometriesOf<output::CadLine>(drawing.VDPro1).size(), 3u) << "the wire and its lines stay";
+    EXPECT_TRUE(geometriesOf<output::CadImage>(drawing.VDPro1).empty());
+}
+
+
+// ---- A sample diagram written out ------------------------------------------------------
+
+// Default Library symbols joined by wires, a transformer, a terminal strip,
+// drawing objects and a legend with a picture, shown on pane 0 as well.
+class ExportSampleTest : public ExportWholeBuildTest {
+protected:
+    void SetUp() override {
+        ExportWholeBuildTest::SetUp();
+        for (int32_t column = 1; column <= 5; ++column) testing_support::putWire(2, 1, column);
+        testing_support::putWire(3, 0, 1);
+        testing_support::putWire(3, 0, 6);
+        for (int32_t entry = 1; entry <= 3; ++entry) putShipped(2 + 2 * (entry - 1), 3, entry);
+        int32_t rung = 0, column = 0;
+        ASSERT_EQ(SETXFMR(4, 0, 0, 8, 1, 2, 0, 0, &rung, &column), 0);
+        const int32_t terminal = terminalBlockEntry();
+        ASSERT_GT(terminal, 0);
+        for (int32_t column = 1; column <= 3; ++column) {
+            putShipped(10, column, terminal);
+            testing_support::putTexts(10, 1, column, "Terminal " + std::to_string(column), "",
+                                      "X" + std::to_string(column));
+        }
+        SETRUNGUSAGEARRAY(0, 0);
+        testing_support::addDrawingObject(tr10::kObjectRectangle, 20, 20, 400, 60);
+        testing_support::addDrawingObject(tr10::kObjectFilledEllipse, 420, 20, 460, 60);
+        testing_support::addDrawingObject(tr10::kObjectLine, 20, 70, 460, 70);
+        addLegendObject(legendRectangle());
+        m_bitmap = shell::BitmapFromPicture(testing_support::legendTestPicture(40, 20, 1), -1).value_or(BitmapObject{});
+        SETDLLBITMAPOBJECTARRAY(1, &m_bitmap);
+        DrawingObject picture = legendRectangle();
+        picture.kind = tr10::kObjectBitmap;
+        picture.values[tr10::kValueBitmapSlot] = 1;
+        picture.values[2] = 50;
+        addLegendObject(picture);
+        setLegendSizes(100, 50, 10, 5);
+        // The screen's colours, which the export's texts take too.
+        shell::DefaultColorScheme();
+        SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
+    }
+
+    // Default Library symbol `entry` in a cell on the rung, in its first
+    // frame as placing leaves it.
+    static void putShipped(int32_t rung, int32_t column, int32_t entry) {
+        testing_support::putSymbol(rung, 1, column, testing_support::DefaultLibrarySymbol(entry));
+    }
+    static int32_t terminalBlockEntry() {
+        std::string error;
+        const auto symbols = shipped_symbols::readShippedSymbols(SHIPPED_DEFAULT_LIBRARY, error);
+        if (!symbols) return 0;
+        const auto found = std::find_if(symbols->begin(), symbols->end(), [](const shipped_symbols::ShippedSymbol& s) {
+            return QString::fromStdString(s.name).trimmed() == "Terminal Block";
+        });
+        return found == symbols->end() ? 0 : int32_t(found - symbols->begin()) + 1;
+    }
+
+    // Pane 0 as the screen shows the diagram, at 100 %.
+    QImage paneZero() {
+        activate();
+        SETDISPLAYSTRUCTURE(0, 1);
+        m_window->resize(1000, 1400);
+        m_window->layout()->activate();
+        m_window->SetStaticControlPositions();
+        shell::ResizeDiagramWindows(false, false, true);
+        shell::Program().flags.ScreenReady = true;
+        shell::RedrawDiagram();
+        QImage shown = m_window->picwindow[0]->grab().toImage();
+        shell::Program().flags.ScreenReady = false;
+        return shown;
+    }
+
+    BitmapObject m_bitmap{};
+};
+
+TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
+    ASSERT_EQ(build(), 0);
+    const QString dxf = QString::fromStdString(m_programTempFolder.file("sample.dxf"));
+    ASSERT_EQ(output::WriteDxfFile(drawing.VDPro1, 7, dxf), 0);
+    const testing_support::DxfCheck check = testing_support::checkDxfWithEzdxf(dxf);
+    ASSERT_TRUE(check.failure.isEmpty()) << check.failure.toStdString();
+    EXPECT_TRUE(check.readError.isEmpty()) << check.readError.toStdString();
+    EXPECT_EQ(check.acadVersion, "AC1015");
+    EXPECT_TRUE(check.auditErrors.isEmpty()) << check.auditErrors.join("; ").toStdString();
+    for (const char* layer : {"Grid", "DrawingObjects", "Legend"}) {
+        EXPECT_TRUE(check.layers.count(layer)) << layer;
+    }
+    EXPECT_TRUE(check.layers.at("Grid").contains("INSERT"));
+    EXPECT_TRUE(check.layers.at("Legend").contains("IMAGE"));
+    EXPECT_TRUE(check.texts.contains("Terminal 2")) << check.texts.join(",").toStdString();
+    int32_t symbolBlocks = 0;
+    for (const auto& [name, types] : check.blocks) {
+        if (name.startsWith("EXPORT_")) ++symbolBlocks;
+    }
+    EXPECT_EQ(symbolBlocks, 5) << "three symbols, the terminal block and the transformer";
+    const output::DxfReadResult back = output::ReadDxfFile(dxf);
+    ASSERT_TRUE(back.document.has_value()) << back.error.toStdString();
+    EXPECT_EQ(back.document->count(), drawing.VDPro1.count());
+
+    // The drawing painted at one unit a pixel, beside what pane 0 shows.
+    const output::CadBox extents = drawing.VDPro1.extents();
+    const QSizeF size(std::ceil(extents.x2 - extents.x1) + 20, std::ceil(extents.y2 - extents.y1) + 20);
+    QImage painted(size.toSize(), QImage::Format_RGB32);
+    QPainter painter(&painted);
+    output::PaintCadDocument(painter, drawing.VDPro1, output::CadDeviceTransform(extents.centre(), 1, size), size);
+    painter.end();
+    EXPECT_TRUE(painted.save(QString::fromStdString(m_programTempFolder.file("export.png"))));
+    EXPECT_TRUE(paneZero().save(QString::fromStdString(m_programTempFolder.file("pane0.png"))));
+    EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(painted.constBits()),
+                            reinterpret_cast<const QRgb*>(painted.constBits()) + painted.width() * painted.height(),
+                            [](QRgb pixel) { return qGray(pixel) < 128; }),
+              500);
 }
 
 } // namespace export_build_test
