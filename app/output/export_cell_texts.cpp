@@ -58,38 +58,19 @@ struct CellText {
     PaneRect (*box)(PassState& pass, const CellAt& cell, const PaneRect& symbolBox);
     // The hidden box is (right - left + width) by (bottom - top + height).
     std::pair<int32_t, int32_t> hiddenGrowth;
-    // The written box is 1 inside on the left, top and right; its bottom moves by
-    // side.
+    // The written box is 1 inside on the left, top and right; its bottom moves by side.
     std::array<int32_t, 2> bottomMove;
     // Only a box over 1 by 1 gets its text.
     bool needsRoom;
     std::array<int32_t, 2> horizontal; // by side: 0 left, 1 centre, 2 right
 };
 
-constexpr CellText kDescriptionText{GETLADINDEXDESCRIPTIONPTR,
-                                    GETDESCRIPTIONTEXTLENGTH,
-                                    GETDESCRIPTIONTEXT,
-                                    descriptionBox,
-                                    {0, 0},
-                                    {-1, 1},
-                                    false,
-                                    {0, 1}};
+constexpr CellText kDescriptionText{GETLADINDEXDESCRIPTIONPTR, GETDESCRIPTIONTEXTLENGTH, GETDESCRIPTIONTEXT,
+                                    descriptionBox, {0, 0}, {-1, 1}, false, {0, 1}};
 constexpr std::array<CellText, 2> kTerminalIdTexts{{
-    {GETLADINDEXLTTERMINALPTR,
-     GETTERMINALIDTEXTLENGTH,
-     GETTERMINALIDTEXT,
-     leftTopIdBox,
-     {-1, 1},
-     {-1, -1},
-     true,
+    {GETLADINDEXLTTERMINALPTR, GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT, leftTopIdBox, {-1, 1}, {-1, -1}, true,
      {2, 2}},
-    {GETLADINDEXRBTERMINALPTR,
-     GETTERMINALIDTEXTLENGTH,
-     GETTERMINALIDTEXT,
-     rightBottomIdBox,
-     {-1, 1},
-     {-1, -1},
-     true,
+    {GETLADINDEXRBTERMINALPTR, GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT, rightBottomIdBox, {-1, 1}, {-1, -1}, true,
      {2, 0}},
 }};
 
@@ -147,8 +128,7 @@ void exportCellTexts(PassState& pass, const CellTextPass& kind, const CellAt& ce
     const int32_t symbol = GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column);
     if (!kind.takes(symbol, GETLADINDEXDESCRIPTIONPTR(cell.rung, cell.side, cell.column))) return;
     const PaneRect symbolBox = pass.build.pane.symbolBox(cell.rung, cell.side, cell.column);
-    for (const CellText& text : kind.texts)
-        exportCellText(pass, kind, text, cell, symbolBox);
+    for (const CellText& text : kind.texts) exportCellText(pass, kind, text, cell, symbolBox);
 }
 
 // Side 0, then side 1, each rung and column of the range.

@@ -1,8 +1,8 @@
-// The contact-location list of a contact-location symbol: its 6-character
-// items written one after another, wrapped, cut short with "..." and
-// underlined.
+// The contact-location list of a contact-location symbol: 6-character items
+// written one after another, wrapped, cut short with "..." and underlined.
 
 #include "app/output/diagram_export.h"
+#include "app/output/export_text_setup.h"
 
 #include <optional>
 #include <vector>
@@ -14,25 +14,9 @@ namespace export_contact_locations {
 constexpr int32_t kItemLength = 6;
 constexpr int32_t kLineGap = 3;
 constexpr int32_t kItemGap = 2;
-// A later underline on a line starts this far in, leaving the blank before its
-// item bare.
+// A later underline on a line starts this far in, leaving its item's blank bare.
 constexpr int32_t kLaterUnderlineIndent = 3;
 const QString kGridLayer = QStringLiteral("Grid");
-
-struct ListFont {
-    QString style;
-    platform::gdi::TextMetrics metrics;
-    double widthFactor = 1;
-};
-
-ListFont arialEight(ExportDrawing& drawing) {
-    ListFont font;
-    font.style = drawing.GetExportTextStyle(QStringLiteral("Arial"), false, false, false);
-    font.metrics = ExportDrawing::GetExportFontMetrics(QStringLiteral("Arial"), 8, false, false, false);
-    font.widthFactor =
-        drawing.GetExportWidthFactor(font.style, QString(), QStringLiteral("Arial"), 8, false, false, false);
-    return font;
-}
 
 // Item i (from 1) of n as written, and whether it is underlined.
 struct ListItem {
@@ -95,7 +79,7 @@ void underline(ExportDrawing& drawing, int32_t firstEntity, const std::vector<bo
 void ExportContactLocationText(ExportBuild& build, const PaneRect& box, const ContactLocationRect& display,
                                const QString& text) {
     ExportDrawing& drawing = build.drawing;
-    const export_contact_locations::ListFont font = export_contact_locations::arialEight(drawing);
+    const ExportTextFont font = ExportTextFontOf(drawing, QStringLiteral("Arial"), 8, 0);
     const PaneRect list{box.left - 1, box.top + 1, box.left + display.right - 1, box.top + display.bottom - 1};
     const auto n = static_cast<int32_t>(text.size() / export_contact_locations::kItemLength);
     const int32_t firstEntity = drawing.VDPro1.count();

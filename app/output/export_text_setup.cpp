@@ -15,7 +15,17 @@ namespace output {
 
 namespace export_text_setup {
 
-bool hasBit(int32_t bits, int32_t bit) { return ((bits >> bit) & 1) != 0; }
+struct StyleFlags {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Bit 4 bold, bit 5 italic, bit 6 underline.
+StyleFlags flagsOf(int32_t bits) {
+    const auto bit = [bits](int32_t n) { return ((bits >> n) & 1) != 0; };
+    return {bit(4), bit(5), bit(6)};
+}
 
 } // namespace export_text_setup
 
@@ -36,15 +46,19 @@ int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics) {
     return metrics.ascent + metrics.externalLeading + metrics.descent;
 }
 
+ExportTextFont ExportTextFontOf(ExportDrawing& drawing, const QString& fontName, float points, int32_t styleBits) {
+    const auto [bold, italic, underline] = export_text_setup::flagsOf(styleBits);
+    ExportTextFont font;
+    font.style = drawing.GetExportTextStyle(fontName, bold, italic, underline);
+    font.metrics = ExportDrawing::GetExportFontMetrics(fontName, points, bold, italic, underline);
+    font.widthFactor = drawing.GetExportWidthFactor(font.style, QString(), fontName, points, bold, italic, underline);
+    return font;
+}
+
 ExportPassFont::ExportPassFont(ExportBuild& build, const QString& fontName, float points, int32_t styleBits)
-    : m_box(build.textBox) {
-    const bool bold = export_text_setup::hasBit(styleBits, 4);
-    const bool italic = export_text_setup::hasBit(styleBits, 5);
-    const bool underline = export_text_setup::hasBit(styleBits, 6);
-    m_font = m_box.setFont(fontName, points, bold, italic, underline);
-    style = build.drawing.GetExportTextStyle(fontName, bold, italic, underline);
-    metrics = ExportDrawing::GetExportFontMetrics(fontName, points, bold, italic, underline);
-    widthFactor = build.drawing.GetExportWidthFactor(style, QString(), fontName, points, bold, italic, underline);
+    : ExportTextFont(ExportTextFontOf(build.drawing, fontName, points, styleBits)), m_box(build.textBox) {
+    const export_text_setup::StyleFlags flags = export_text_setup::flagsOf(styleBits);
+    m_font = m_box.setFont(fontName, points, flags.bold, flags.italic, flags.underline);
 }
 
 ExportPassFont::~ExportPassFont() { m_box.releaseFont(m_font); }

@@ -23,20 +23,23 @@ int32_t ExportTextColour(int32_t standardColour);
 // Ascent, external leading and descent.
 int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics);
 
-// A pass's font: made through the engine and given to the hidden text box,
-// with its CAD text style, metrics and width factor. On leaving, the box has
-// the system font again and the made font is deleted.
-class ExportPassFont {
+// A font's CAD text style, metrics and width factor, fetched once for the
+// texts written in it. Style bits: 4 bold, 5 italic, 6 underline.
+struct ExportTextFont {
+    QString style;
+    platform::gdi::TextMetrics metrics;
+    double widthFactor = 1;
+};
+ExportTextFont ExportTextFontOf(ExportDrawing& drawing, const QString& fontName, float points, int32_t styleBits);
+
+// A pass's font, also made through the engine and given to the hidden text
+// box. On leaving, the box has the system font again and the made font is deleted.
+class ExportPassFont : public ExportTextFont {
 public:
-    // Style bits: 4 bold, 5 italic, 6 underline.
     ExportPassFont(ExportBuild& build, const QString& fontName, float points, int32_t styleBits);
     ~ExportPassFont();
     ExportPassFont(const ExportPassFont&) = delete;
     ExportPassFont& operator=(const ExportPassFont&) = delete;
-
-    QString style;
-    platform::gdi::TextMetrics metrics;
-    double widthFactor = 1;
 
 private:
     ExportTextBox& m_box;

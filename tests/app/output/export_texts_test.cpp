@@ -4,6 +4,9 @@
 #include "app/output/diagram_export.h"
 #include "app/output/export_text_setup.h"
 
+#include "app/base/color_schemes.h"
+#include "app/base/program_state.h"
+#include "app/base/scheme_file.h"
 #include "app/output/cad_document.h"
 #include "app/output/cad_entities.h"
 #include "app/output/export_drawing.h"
@@ -203,6 +206,21 @@ TEST_F(ExportTextsTest, ACentredDescriptionSitsOnTheBottomOfItsBoxOnTheGridLayer
     EXPECT_EQ(drawing.VDPro1.at(texts[0].entity).layer, QStringLiteral("Grid"));
 }
 
+TEST_F(ExportTextsTest, ATextHasTheColourTheScreenShowsItsStyleIn) {
+    FontOptions style{};
+    GETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
+    style.color = 4;
+    SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
+    // Standard colour n is entry 13 + n of the screen scheme; red in the low byte.
+    shell::Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + 4] = 0x0000FF;
+    testing_support::putSymbol(3, 1, 2, symbol);
+    testing_support::putTexts(3, 1, 2, "Pump");
+    output::DisplayDrawDescriptionTextProcedure(*build, 1, 5, 1, 4);
+    const std::vector<WrittenText> texts = textsOf(drawing.VDPro1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(drawing.VDPro1.at(texts[0].entity).pen, output::CadColour::fromRgb(0xFF0000));
+}
+
 TEST_F(ExportTextsTest, ADescriptionBreaksWhereTheScreensBoxBreaksIt) {
     const std::string description = "Main pump motor starter with overload relay";
     testing_support::putSymbol(3, 1, 2, symbol);
@@ -228,7 +246,8 @@ TEST_F(ExportTextsTest, ADescriptionBreaksWhereTheScreensBoxBreaksIt) {
         platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
     const std::string face =
         platform::text::toCp1252(output::ExportEngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font));
-    const platform::Handle font = SETTEXTBOXFONT(static_cast<int32_t>(screen), face.c_str(), style.size, 0, 0, 0);
+    const platform::Handle font = SETTEXTBOXFONT(static_cast<int32_t>(screen), face.c_str(), style.size,
+                                               (style.style >> 4) & 1, (style.style >> 5) & 1, (style.style >> 6) & 1);
     auto* window = platform::handles().find<platform::user::FormatTextWindow>(screen);
     window->move(1, 1, box.right - box.left, box.bottom - box.top);
     window->setText(description);
