@@ -10,6 +10,7 @@
 #include "app/base/twips.h"
 #include "app/forms/output/cad_view.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/output/cad_entities.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
@@ -17,6 +18,7 @@
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/shipped_library_symbols.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QAbstractItemView>
@@ -42,6 +44,7 @@ using testing_support::WhileShown;
 using Window = frmExport;
 
 constexpr int32_t kExportCommand = 102;
+const QString kShippedExportFolder = QStringLiteral(SHIPPED_EXPORT_FOLDER);
 
 class ExportWindowTest : public testing_support::ProgramWindowTest {
 protected:
@@ -257,11 +260,23 @@ TEST_F(ExportWindowTest, TheOptionRowsOfJpgAndDxfStandBesideTheFormatList) {
     }
 }
 
+// Default Library symbols on a rung of wires, with the shipped export pictures.
 TEST_F(ExportWindowTest, TheLayoutPlacesPreviewStripAndButtons) {
-    for (int32_t column = 1; column <= 4; ++column) testing_support::putWire(2, 1, column);
+    shell::Program().ApplicationFolders.ExportFolder = kShippedExportFolder;
+    shell::Program().ApplicationFolders.VectorSymbolsFolder = kShippedExportFolder + "/Vector Symbols";
+    for (int32_t column = 1; column <= 5; ++column) testing_support::putWire(2, 1, column);
+    for (int32_t entry = 1; entry <= 3; ++entry) {
+        testing_support::putSymbol(2, 1, 2 * entry - 1, testing_support::DefaultLibrarySymbol(entry));
+    }
     const QString folder = QString::fromStdString(m_folder.path());
     open([&folder](Window& window) {
-        EXPECT_FALSE(window.VDPro1->document().entities().empty()) << "the diagram's wires were built";
+        const auto& entities = window.VDPro1->document().entities();
+        EXPECT_EQ(std::count_if(entities.begin(), entities.end(),
+                                [](const output::CadEntity& entity) {
+                                    return entity.kind() == output::CadKind::Insertion;
+                                }),
+                  3)
+            << "each symbol's picture, found through the export folder's id list";
         const QWidget* preview = window.Picture1[0];
         EXPECT_EQ(preview->pos(), TwipsRect(120, 120, 0, 0).topLeft());
         EXPECT_NEAR(window.picBackground->width() - preview->width(), shell::TwipsToPixels(240), 1);
