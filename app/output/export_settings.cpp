@@ -54,9 +54,10 @@ QString iniFile() { return shell::Program().ApplicationFolders.MainIniFile; }
 
 const ExportFormat* FindExportFormat(const QString& entry) {
     const QString letters = entry.trimmed().left(3);
-    const auto found = std::find_if(kExportFormats.begin(), kExportFormats.end(), [&letters](const ExportFormat& format) {
-        return letters.compare(QLatin1String(format.entry), Qt::CaseInsensitive) == 0;
-    });
+    const auto found =
+        std::find_if(kExportFormats.begin(), kExportFormats.end(), [&letters](const ExportFormat& format) {
+            return letters.compare(QLatin1String(format.entry), Qt::CaseInsensitive) == 0;
+        });
     return found == kExportFormats.end() ? nullptr : &*found;
 }
 
@@ -89,8 +90,8 @@ ExportSettings ReadExportSettings() {
     readKey(export_settings::iniFile(), section, {"Format", KeyForm::Text, "DWG"}, &settings.format, noScreen);
     readKey(export_settings::iniFile(), section, {"Version", KeyForm::Text, "Version 14"}, &settings.version,
             noScreen);
-    readKey(export_settings::iniFile(), section, {"Height", KeyForm::Number, 2000, kExportLeastHeight, kExportMostHeight},
-            &settings.height, noScreen);
+    readKey(export_settings::iniFile(), section,
+            {"Height", KeyForm::Number, 2000, kExportLeastHeight, kExportMostHeight}, &settings.height, noScreen);
     readKey(export_settings::iniFile(), section,
             {"Quality", KeyForm::Number, 75, kExportLeastQuality, kExportMostQuality}, &settings.quality, noScreen);
     return settings;

@@ -147,9 +147,8 @@ void frmExport::buildSizeBoxes() {
         new NearestSpinBox("ctnQuality", output::kExportLeastQuality, output::kExportMostQuality, Picture1[1]);
     lblQualityNote = MakeLabel("lblQualityNote", "(1 to 100)", QRect(), Picture1[1]);
     for (QSpinBox* box : {ctnHeight, ctnQuality}) box->resize(kNumberBoxWidth, kBoxHeight);
-    for (QWidget* control : {static_cast<QWidget*>(lblHeight), static_cast<QWidget*>(ctnHeight),
-                             static_cast<QWidget*>(lblHeightNote), static_cast<QWidget*>(lblQuality),
-                             static_cast<QWidget*>(ctnQuality), static_cast<QWidget*>(lblQualityNote)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{lblHeight, ctnHeight, lblHeightNote, lblQuality,
+                                                            ctnQuality, lblQualityNote}) {
         control->hide();
     }
 }
@@ -227,8 +226,8 @@ void frmExport::versionClicked() {
     UpdateExportSaveButton();
 }
 
+// Filling raises no Click: the list's Click runs on the user's choice and on selectVersion.
 void frmExport::FillExportVersionList(const QString& format) {
-    const QSignalBlocker quiet(Combo1[1]);
     Combo1[1]->clear();
     Combo1[1]->addItems(output::FillExportVersionList(format));
     Combo1[1]->setCurrentIndex(-1);

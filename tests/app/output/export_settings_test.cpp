@@ -94,7 +94,8 @@ TEST(ExportFormats, EachEntryHasItsExtensionSetupAndOptions) {
     } formats[] = {
         {"DWG", "dwg", 38, output::ExportOptions::Version},  {"DXF", "dxf", 46, output::ExportOptions::Version},
         {"BMP", "bmp", 40, output::ExportOptions::Height},   {"EMF", "emf", 42, output::ExportOptions::Height},
-        {"GIF", "gif", 41, output::ExportOptions::Height},   {"JPG", "jpg", 39, output::ExportOptions::HeightAndQuality},
+        {"GIF", "gif", 41, output::ExportOptions::Height},
+        {"JPG", "jpg", 39, output::ExportOptions::HeightAndQuality},
         {"PNG", "png", 43, output::ExportOptions::Height},   {"TGA", "tga", 44, output::ExportOptions::Height},
         {"TIF", "tif", 45, output::ExportOptions::Height},
     };
@@ -123,7 +124,9 @@ TEST(ExportFormats, VersionCodesAreTrimmedAndCaseBlind) {
         {"Version 11", 4}, {"Version 13", 5}, {" version 14 ", 6}, {"2000", 7}, {"2004", 8},
         {"Version 10", 0}, {"XYZ", 0},       {"", 0},               {"Version14", 0},
     };
-    for (const auto& [version, code] : codes) EXPECT_EQ(output::ExportVersionCode(version), code) << version.toStdString();
+    for (const auto& [version, code] : codes) {
+        EXPECT_EQ(output::ExportVersionCode(version), code) << version.toStdString();
+    }
 }
 
 // Widths of the version caption and list, the height caption, box and note,

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -247,7 +248,8 @@ TEST_F(ExportWindowTest, TheOptionRowsOfJpgAndDxfStandBesideTheFormatList) {
         EXPECT_EQ(leftInStrip(window, window.Combo1[1]), rightInStrip(window, window.lblVersion) + 8);
         EXPECT_EQ(topInStrip(window, window.lblVersion), captionTop);
         EXPECT_EQ(topInStrip(window, window.Combo1[1]), boxTop);
-        for (const QWidget* hidden : {static_cast<const QWidget*>(window.lblHeight), static_cast<const QWidget*>(window.ctnQuality)}) {
+        for (const QWidget* hidden :
+             {static_cast<const QWidget*>(window.lblHeight), static_cast<const QWidget*>(window.ctnQuality)}) {
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         }
         window.Picture1[1]->grab().save(folder + "/dxf-row.png");
@@ -385,6 +387,31 @@ TEST_F(ExportWindowTest, ASaveHidesTheWindowEndsItsShowingAndKeepsTheChosenFolde
     EXPECT_EQ(stored("Height"), "300");
     const QImage picture(folder + "/Plan.png");
     EXPECT_EQ(picture.height(), 300);
+}
+
+// The chosen version reaches the save as its code: the DXF's header names it.
+TEST_F(ExportWindowTest, TheChosenVersionIsTheSavedDrawingsVersion) {
+    testing_support::BrowserScript script;
+    testing_support::installScriptedFileBrowser(script);
+    platform::user::MessageBoxRecorder messages;
+    const QString folder = QString::fromStdString(m_folder.path());
+    const struct {
+        QString version;
+        QString header;
+    } cases[] = {{"Version 10", "AC1006"}, {"2000", "AC1015"}, {"2004", "AC1018"}};
+    for (const auto& row : cases) {
+        const QString file = folder + "/" + row.version + ".dxf";
+        script.answer(file);
+        open([&row](Window& window) {
+            choose(window.Combo1[0], "DXF");
+            choose(window.Combo1[1], row.version);
+            window.Command1[0]->click();
+        });
+        const QString written = QString::fromStdString(testing_support::readBytes(file.toStdString()));
+        EXPECT_TRUE(written.contains(QRegularExpression("\\$ACADVER\\s+1\\s+" + row.header)))
+            << row.version.toStdString();
+    }
+    EXPECT_TRUE(messages.requests().empty());
 }
 
 } // namespace export_window_test
