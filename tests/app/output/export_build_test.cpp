@@ -5,21 +5,21 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/color_schemes.h"
-#include "app/base/picture_files.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/scratch_picture.h"
+#include "app/forms/shell/picture_box.h"
 #include "app/output/cad_document.h"
+#include "app/output/cad_painter.h"
+#include "app/output/dxf_reader.h"
+#include "app/output/dxf_writer.h"
 #include "app/output/export_drawing.h"
 #include "app/projects/legend_files.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
-#include "tests/support/legend_samples.h"
-#include "app/base/pane_buffers.h"
-#include "app/forms/shell/picture_box.h"
-#include "app/output/cad_painter.h"
-#include "app/output/dxf_reader.h"
-#include "app/output/dxf_writer.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/dxf_checker.h"
+#include "tests/support/legend_samples.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_library_symbols.h"
@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -285,7 +286,6 @@ TEST_F(ExportCrossoverTest, NoMarkOnTheDiagramsLastRungOrColumn) {
     EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
     // A range that ends before the diagram's last rung keeps its last rung.
     drawing.VDPro1.clear();
-    crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
     SETLADXOVER(size.rungs - 1, 1, hop);
     crossovers(size.rungs - 1, size.rungs - 1, 1, 1);
     EXPECT_EQ(geometriesOf<output::CadPolyline>(drawing.VDPro1).size(), 1u);
