@@ -57,9 +57,8 @@ bool HasOldExportImages(const QString& folder) {
     return !QDir(folder).entryList({oldImagePattern()}, QDir::Files).isEmpty();
 }
 
-int32_t DeleteOldExportImages(const QString& folder) {
-    const shell::FileErrorResult result = shell::DeleteFiles(shell::CombinePath(folder, oldImagePattern()));
-    return result.number == 0 ? 0 : ExportErrorOfFileError(result.number);
+void DeleteOldExportImages(const QString& folder) {
+    shell::DeleteFiles(shell::CombinePath(folder, oldImagePattern()));
 }
 
 int32_t WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder) {

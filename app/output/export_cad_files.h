@@ -14,8 +14,8 @@ inline constexpr char kExportImagePrefix[] = "Exported_Image_";
 
 // Whether "Exported_Image_*.jpg" files lie in the folder.
 bool HasOldExportImages(const QString& folder);
-// Deletes them; 0 or the export error code.
-int32_t DeleteOldExportImages(const QString& folder);
+// Deletes them; one that stays does no harm, since new names pass it by.
+void DeleteOldExportImages(const QString& folder);
 
 // Writes every image the drawing's image entities show as a new
 // "Exported_Image_<n>.jpg" (quality 100) in the folder and points the entity
