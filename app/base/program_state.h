@@ -238,6 +238,9 @@ struct ProgramSeams {
     // Shows the print preview of a document kind modally over the main window;
     // registered at start-up; while empty, nothing opens.
     std::function<void(int32_t documentKind)> ShowDocumentPrintPreview;
+    // Shows the export window modally over the main window; registered at
+    // start-up; while empty, nothing opens.
+    std::function<void()> ShowExportWindow;
     // Shows the wire-label page window over the page; true with the chosen
     // page in it when confirmed. Registered at start-up; while empty, nothing opens.
     std::function<bool(int32_t measurementScale, LabelDocument& page)> WireLabelPageOptions;

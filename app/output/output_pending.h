@@ -1,6 +1,5 @@
-// Pending: the services of printing and export that the shell calls. Until
-// that subsystem is built each routine notes its call
-// (shell::NotePendingCall) and does nothing else.
+// The export-symbol selection window's answer as printing and export name it,
+// and the link through which the symbols subsystem reaches the window.
 #pragma once
 
 #include "app/symbols/symbol_properties.h"
@@ -9,9 +8,6 @@
 #include <cstdint>
 
 namespace output {
-
-// The export window, modal.
-void ShowExportWindow();
 
 // The export-symbol selection window's answer and the link through which the
 // symbols subsystem reaches the window.

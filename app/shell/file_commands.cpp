@@ -25,7 +25,7 @@
 #include "app/output/diagram_reports.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_page_window.h"
-#include "app/output/output_pending.h"
+#include "app/output/export_window.h"
 #include "app/output/print_diagram.h"
 #include "app/output/printer_setup.h"
 #include "app/projects/autosave.h"

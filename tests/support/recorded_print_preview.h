@@ -1,6 +1,7 @@
-// A diagram print preview that only notes how it was set up, and a document
-// print preview that only notes its kind, for the tests of the commands that
-// open them: the real windows would wait, modal.
+// A diagram print preview that only notes how it was set up, a document
+// print preview that only notes its kind and an export window that only notes
+// its call, for the tests of the commands that open them: the real windows
+// would wait, modal.
 #pragma once
 
 #include "app/base/pending_calls.h"
@@ -27,6 +28,7 @@ inline void RecordPrintPreviews() {
     shell::Program().seams.ShowDocumentPrintPreview = [](int32_t documentKind) {
         shell::NotePendingCall("ShowDocumentPrintPreview", documentKind);
     };
+    shell::Program().seams.ShowExportWindow = [] { shell::NotePendingCall("ShowExportWindow"); };
 }
 
 } // namespace testing_support

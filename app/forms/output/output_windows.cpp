@@ -1,5 +1,6 @@
 // Registers the loader of the diagram print preview, the document print
-// preview, the wire-number generator, the wire-label page window and the apply dialog.
+// preview, the export window, the wire-number generator, the wire-label page
+// window and the apply dialog.
 
 #include "app/forms/output/output_windows.h"
 
@@ -7,6 +8,7 @@
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/output/frmDocumentPrintPreview.h"
+#include "app/forms/output/frmExport.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/output/previewed_document.h"
@@ -46,6 +48,12 @@ void showDocumentPrintPreview(int32_t documentKind) {
     if (window.Setup(*text, documentKind)) window.exec();
 }
 
+// The export window, modal; a save ends its showing as Cancel does.
+void showExportWindow() {
+    frmExport window;
+    window.exec();
+}
+
 } // namespace output_windows
 
 void RegisterOutputWindows() {
@@ -55,6 +63,7 @@ void RegisterOutputWindows() {
         window.exec();
     };
     shell::Program().seams.ShowDocumentPrintPreview = output_windows::showDocumentPrintPreview;
+    shell::Program().seams.ShowExportWindow = output_windows::showExportWindow;
     shell::Program().seams.WireLabelPageOptions = output_windows::showWireLabelPage;
     shell::Program().seams.ApplyWireNumberLabels = output_windows::showApplyWireNumberLabels;
 }

@@ -1,7 +1,9 @@
 // The windows the menus open, opened from their commands in the program
-// started on a real X server: every page shows each of its texts whole, at
-// the fonts and in the skin the program gives them.
+// started on a real X server: every page (the export window: every format's
+// option row) shows each of its texts whole, at the fonts and in the skin
+// the program gives them.
 
+#include "app/forms/output/frmExport.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/projects/frmProjectOptions.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTimer>
@@ -38,6 +41,16 @@ ShowPages clickingEach(Buttons Window::*buttons) {
     };
 }
 
+// The export window's option row of each format, as choosing it in the list shows it.
+void choosingEachFormat(QWidget& window, const std::function<void()>& check) {
+    QComboBox* formats = static_cast<frmExport&>(window).Combo1[0];
+    for (int entry = 0; entry < formats->count(); ++entry) {
+        formats->setCurrentIndex(entry);
+        emit formats->activated(entry);
+        check();
+    }
+}
+
 struct MenuWindow {
     int32_t command;
     const char* name;
@@ -48,6 +61,7 @@ class ScreenWindowsTest : public XServerProgramTest {};
 
 TEST_F(ScreenWindowsTest, TheWindowsTheMenusOpenShowTheirTextsWhole) {
     const std::vector<MenuWindow> windows = {
+        {102, "Export Preview", choosingEachFormat},
         {97, "New Project Wizard",
          [](QWidget& window, const std::function<void()>& check) {
              for (int32_t page = 0; page < frmNewProject::kPages; ++page) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
