@@ -62,16 +62,20 @@ struct CellText {
     std::array<int32_t, 2> bottomMove;
     // Only a box over 1 by 1 gets its text.
     bool needsRoom;
+    // The screen writes terminal ids on one line however narrow their box:
+    // the hidden box is then wide enough for any id.
+    bool oneLine;
     std::array<int32_t, 2> horizontal; // by side: 0 left, 1 centre, 2 right
 };
 
 constexpr CellText kDescriptionText{GETLADINDEXDESCRIPTIONPTR, GETDESCRIPTIONTEXTLENGTH, GETDESCRIPTIONTEXT,
-                                    descriptionBox, {0, 0}, {-1, 1}, false, {0, 1}};
+                                    descriptionBox, {0, 0}, {-1, 1}, false, false,
+                                    {0, 1}};
 constexpr std::array<CellText, 2> kTerminalIdTexts{{
-    {GETLADINDEXLTTERMINALPTR, GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT, leftTopIdBox, {-1, 1}, {-1, -1}, true,
+    {GETLADINDEXLTTERMINALPTR, GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT, leftTopIdBox, {-1, 1}, {-1, -1}, true, true,
      {2, 2}},
     {GETLADINDEXRBTERMINALPTR, GETTERMINALIDTEXTLENGTH, GETTERMINALIDTEXT, rightBottomIdBox, {-1, 1}, {-1, -1}, true,
-     {2, 0}},
+     true, {2, 0}},
 }};
 
 bool isDescribedSymbol(int32_t symbol, int32_t description) {
@@ -101,8 +105,12 @@ const CellTextPass kWireNumberPass{GETDLLWIREIDZOOM100STRUCTURE, isNumberedWire,
                                    std::span<const CellText>(&kDescriptionText, 1), 2, 8};
 const CellTextPass kTerminalIdPass{GETDLLTERMINALIDZOOM100STRUCTURE, hasTerminals, kTerminalIdTexts, 0, 0};
 
+// Wider than any terminal id's text.
+constexpr int32_t kOneLineWidth = 2000;
+
 void sizeHiddenBox(PassState& pass, const CellText& text, const PaneRect& box) {
-    const std::pair<int32_t, int32_t> size{box.right - box.left + text.hiddenGrowth.first,
+    const int32_t width = text.oneLine ? kOneLineWidth : box.right - box.left + text.hiddenGrowth.first;
+    const std::pair<int32_t, int32_t> size{width,
                                            box.bottom - box.top + text.hiddenGrowth.second};
     if (size == pass.hiddenSize) return;
     pass.build.textBox.resize(size.first, size.second);
@@ -120,8 +128,8 @@ void exportCellText(PassState& pass, const CellTextPass& kind, const CellText& t
     pass.build.textBox.setText(written);
     const auto side = static_cast<size_t>(cell.side == 1 ? 1 : 0);
     AddExportTextLines(pass.build, written, pass.font.metrics, pass.font.widthFactor, box.left + 1, box.top + 1,
-                       box.right - 1, box.bottom + text.bottomMove[side], kExportGridLayer.toString(), pass.font.style,
-                       text.horizontal[side], kind.vertical, pass.colour, 0, kind.verticalCode);
+                       box.right - 1, box.bottom + text.bottomMove[side], kExportGridLayer.toString(),
+                       pass.font.style, text.horizontal[side], kind.vertical, pass.colour, 0, kind.verticalCode);
 }
 
 void exportCellTexts(PassState& pass, const CellTextPass& kind, const CellAt& cell) {

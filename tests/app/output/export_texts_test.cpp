@@ -103,8 +103,8 @@ protected:
         GETDLLTERMINALIDZOOM100STRUCTURE(&style);
         return style;
     }
-    // Terminal-id boxes wide enough for a two-character id on one line (a new
-    // diagram's left box on a rung is 6 pixels wide, in which an id breaks).
+    // Terminal-id boxes wide enough for a two-character id (a new diagram's
+    // left box on a rung is 6 pixels wide).
     static void widenTerminalIdBoxes() {
         FontOptions style = terminalIdStyle();
         for (int32_t& width : style.widths) width = 30;
@@ -285,6 +285,15 @@ TEST_F(ExportTextsTest, TerminalIdsAreTopAlignedInTheirBoxShrunkByOne) {
     EXPECT_EQ(texts[1].text.insertion, (output::CadPoint{rightBottom.left + 1.0, flip(rightBottom.top + 1)}));
     EXPECT_EQ(texts[1].text.horizontal, output::CadHorizontal::Left);
     EXPECT_EQ(texts[0].text.vertical, output::CadVertical::Top);
+}
+
+TEST_F(ExportTextsTest, ATerminalIdStaysOnOneLineInABoxNarrowerThanItsText) {
+    // A new diagram's left/top box on a rung is narrower than "T12"; the
+    // screen writes the id on one line over the box's edge, and so does the export.
+    testing_support::putSymbol(3, 1, 2, symbol);
+    testing_support::putTexts(3, 1, 2, "", "T12");
+    output::DisplayDrawTerminalIDText(*build, 1, 5, 1, 4);
+    EXPECT_EQ(wordsOf(textsOf(drawing.VDPro1)), (QStringList{"T12"}));
 }
 
 TEST_F(ExportTextsTest, TerminalIdsOfASideWhoseBoxIsNotOverOneByOneAreLeftOut) {
