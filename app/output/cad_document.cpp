@@ -107,7 +107,8 @@ const CadImageEntry* CadDocument::findImage(const QString& name) const {
 void CadDocument::addImage(CadImageEntry image) { m_images.push_back(std::move(image)); }
 
 void CadDocument::removeImage(const QString& name) {
-    std::erase_if(m_images, [&name](const CadImageEntry& image) { return image.name.compare(name, Qt::CaseInsensitive) == 0; });
+    std::erase_if(m_images,
+                  [&name](const CadImageEntry& image) { return image.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QTransform CadBlockPlacement(const CadBlock& block, const QTransform& insertion) {

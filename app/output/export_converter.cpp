@@ -4,9 +4,7 @@
 
 #include "app/base/events.h"
 #include "app/base/export_converter_setting.h"
-#include "app/base/ini_values.h"
 #include "app/base/paths.h"
-#include "app/base/program_state.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -36,7 +34,9 @@ bool waitForConverter(QProcess& process, int32_t timeLimitMs) {
 }
 
 ConverterResult converterResult(const QProcess& process, const QString& dwgPath) {
-    if (process.exitStatus() == QProcess::CrashExit) return {ConverterOutcome::Failed, converterText("stopped unexpectedly.")};
+    if (process.exitStatus() == QProcess::CrashExit) {
+        return {ConverterOutcome::Failed, converterText("stopped unexpectedly.")};
+    }
     if (process.exitCode() != 0) {
         return {ConverterOutcome::Failed,
                 converterText(QStringLiteral("ended with the exit code %1.").arg(process.exitCode()))};
@@ -48,11 +48,7 @@ ConverterResult converterResult(const QProcess& process, const QString& dwgPath)
 } // namespace
 
 QString ExportConverterPath() {
-    int32_t valueType = shell::kIniTextType;
-    const QString folder = shell::IniText(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile,
-                                                              shell::kExportConverterSection,
-                                                              shell::kExportConverterKey, QString(), valueType))
-                               .trimmed();
+    const QString folder = shell::ExportConverterFolder();
     if (folder.isEmpty()) return {};
     return shell::CombinePath(folder, QLatin1String(kExportConverterName));
 }

@@ -62,7 +62,9 @@ QString MakeExportImageName(const CadDocument& drawing, const QString& extension
     const QString start = prefix.trimmed();
     const QString where = folder.trimmed();
     uint32_t tick = platform::kernel::tickCount();
-    auto nameOf = [&start, &extension](uint32_t n) { return start + QString::number(n) + QLatin1Char('.') + extension; };
+    auto nameOf = [&start, &extension](uint32_t n) {
+        return start + QString::number(n) + QLatin1Char('.') + extension;
+    };
     while (IsImageNameTaken(drawing, nameOf(tick), where)) ++tick;
     return nameOf(tick);
 }

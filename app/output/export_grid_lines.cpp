@@ -109,7 +109,9 @@ void ExportRBConnectingLine(ExportBuild& build, int32_t side, const PaneRect& bo
 void ExportCornerStubs(ExportBuild& build, int32_t bits, int32_t side, const PaneRect& box, int32_t colour,
                        int32_t extension) {
     for (const auto& row : export_grid_lines::kStubs) {
-        if ((bits >> row.drawBit & 1) != 0) export_grid_lines::cornerStub(build, row, bits, side, box, colour, extension);
+        if ((bits >> row.drawBit & 1) != 0) {
+            export_grid_lines::cornerStub(build, row, bits, side, box, colour, extension);
+        }
     }
 }
 

@@ -91,8 +91,8 @@ int32_t WriteExportPicture(const QImage& picture, const QString& extension, int3
     if (format == nullptr) return kExportErrorUnsupportedType;
     const std::optional<QByteArray> bytes = encodePicture(picture, *format, quality);
     if (!bytes) return kExportErrorCannotCreate;
-    const int32_t error = platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes->constData(),
-                                                                bytes->size());
+    const int32_t error =
+        platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes->constData(), bytes->size());
     return ExportErrorOfFileError(error);
 }
 

@@ -91,8 +91,8 @@ bool settleOldImages(const QString& folder) {
         QStringLiteral("If you have exported other diagrams to the same folder than you should not delete the "
                        "files. Otherwise, it will be safe to have the images deleted.") +
         shell::CrLf2 + QStringLiteral("Would you like to delete the old image files?");
-    const int32_t answer = shell::AppMsgBox(
-        text, platform::user::MB_YESNOCANCEL | platform::user::MB_ICONQUESTION, QStringLiteral("Delete Old Image Files"));
+    const int32_t answer = shell::AppMsgBox(text, platform::user::MB_YESNOCANCEL | platform::user::MB_ICONQUESTION,
+                                            QStringLiteral("Delete Old Image Files"));
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) DeleteOldExportImages(folder);
     return true;
@@ -141,7 +141,8 @@ private:
 QString targetPath(const ExportSaveTarget& target) { return shell::CombinePath(target.folder, target.fileName); }
 
 void savePicture(const ExportDrawing& drawing, const ExportSaveTarget& target) {
-    const QImage picture = RenderExportPicture(drawing.VDPro1, std::clamp(target.imageHeight, kFewestPixels, kMostPixels));
+    const QImage picture =
+        RenderExportPicture(drawing.VDPro1, std::clamp(target.imageHeight, kFewestPixels, kMostPixels));
     const int32_t quality = std::clamp(target.imageQuality, kLowestQuality, kHighestQuality);
     if (const int32_t error = WriteExportPicture(picture, target.extension, quality, targetPath(target))) {
         showExportError(error);

@@ -46,10 +46,8 @@ void CadView::endWindowZoom() {
 void CadView::showBox(const output::CadBox& box) {
     if (box.empty) return;
     m_centre = box.centre();
-    // A few pixels of margin keep lines on the box's edges clear of the frame.
-    constexpr int kMargin = 4;
-    const double across = (box.x2 - box.x1) / std::max(1, width() - 2 * kMargin);
-    const double down = (box.y2 - box.y1) / std::max(1, height() - 2 * kMargin);
+    const double across = (box.x2 - box.x1) / std::max(1, width());
+    const double down = (box.y2 - box.y1) / std::max(1, height());
     const double unitsPerPixel = std::max(across, down);
     if (unitsPerPixel > 0) m_unitsPerPixel = unitsPerPixel;
     update();

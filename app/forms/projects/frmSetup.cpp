@@ -146,8 +146,7 @@ void frmSetup::loadValues() {
     const shell::ProgramSettings& settings = Program().Settings;
     selectSetupOption(optPowerSwtLabel[settings.powerLabelType != 0 ? 1 : 0]);
     selectSetupOption(optPowerIndLight[settings.powerIndicatorType != 0 ? 1 : 0]);
-    int32_t valueType = shell::kIniTextType;
-    Text3->setText(shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey, QString(), valueType)).trimmed());
+    Text3->setText(shell::ExportConverterFolder());
     txtFileNameExtension->setText(settings.diagramFileExtension);
     selectSetupOption(ssLoadDiagram[settings.loadLastDiagram ? 1 : 0]);
     SnapGridValue steps{};
@@ -319,9 +318,7 @@ void frmSetup::browseForConverter() {
     if (auto settings = shell::CustomBrowserUse("Export Converter Program Path", QString())) {
         browser->CustomSettings(*settings);
     }
-    int32_t valueType = shell::kIniTextType;
-    QString start = shell::IniText(shell::ReadINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey,
-                                                       Program().ApplicationFolders.ProgramFolder, valueType));
+    QString start = shell::ExportConverterFolder(Program().ApplicationFolders.ProgramFolder);
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, start, QString(), false, false);
     if (!browser->PRV_Cancel) Text3->setText(browser->PRV_RetPath.trimmed());
 }
@@ -404,7 +401,7 @@ void frmSetup::ApplyEnvironmentOptions() {
         shell::NormalizeSchemeColors(screen);
         SETDLLSCHEMEINFO(shell::kScreenScheme, &screen);
     }
-    shell::WriteINIValue(Program().ApplicationFolders.MainIniFile, shell::kExportConverterSection, shell::kExportConverterKey, Text3->text().trimmed());
+    shell::WriteExportConverterFolder(Text3->text());
     settings.diagramFileExtension = txtFileNameExtension->text().trimmed();
     const SnapGridValue steps{m_gridWidth, m_gridHeight};
     SETSNAPGRIDVALUESTRUCTURE(&steps);

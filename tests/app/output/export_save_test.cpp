@@ -200,7 +200,8 @@ protected:
     // The widgets below need the application first.
     bool m_application = (testing_support::ensureWidgetApplication(), true);
     testing_support::TemporaryFolder m_root;
-    std::shared_ptr<testing_support::ProgressRecorder> m_progress = std::make_shared<testing_support::ProgressRecorder>();
+    std::shared_ptr<testing_support::ProgressRecorder> m_progress =
+        std::make_shared<testing_support::ProgressRecorder>();
     QWidget m_main;
     QWidget m_tool;
     output::ExportDrawing m_drawing;
