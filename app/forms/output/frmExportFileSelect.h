@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base/form_dialog.h"
-#include "app/output/output_pending.h"
+#include "app/output/export_picture_choice.h"
 
 #include <QString>
 
