@@ -3,6 +3,7 @@
 
 #include "app/editing/hover_info.h"
 
+#include "app/base/engine_text.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
@@ -130,9 +131,7 @@ QString capitals(const QString& text) {
 
 QString descriptionText(int32_t index) {
     if (index <= 0) return {};
-    std::string buffer(static_cast<size_t>(std::max(GETDESCRIPTIONTEXTLENGTH(index), 0)), ' ');
-    GETDESCRIPTIONTEXT(index, buffer.data());
-    return platform::text::fromCp1252(buffer);
+    return shell::EngineText(GETDESCRIPTIONTEXTLENGTH, GETDESCRIPTIONTEXT, index);
 }
 
 // The description of the parent of assignment p, on one line in capitals.

@@ -2,6 +2,8 @@
 // terminal ids): one routine, each pass a row of data.
 
 #include "app/output/diagram_export.h"
+
+#include "app/base/engine_text.h"
 #include "app/output/export_text_setup.h"
 
 #include <array>
@@ -53,8 +55,8 @@ PaneRect rightBottomIdBox(PassState& pass, const CellAt& cell, const PaneRect& s
 // hidden box's size and the written box from that box, and its alignment.
 struct CellText {
     int32_t (*index)(int32_t rung, int32_t side, int32_t column);
-    EngineTextLength length;
-    EngineTextRead read;
+    shell::EngineTextLength length;
+    shell::EngineTextRead read;
     PaneRect (*box)(PassState& pass, const CellAt& cell, const PaneRect& symbolBox);
     // The hidden box is (right - left + width) by (bottom - top + height).
     std::pair<int32_t, int32_t> hiddenGrowth;
@@ -124,7 +126,7 @@ void exportCellText(PassState& pass, const CellTextPass& kind, const CellText& t
     sizeHiddenBox(pass, text, box);
     const int32_t index = text.index(cell.rung, cell.side, cell.column);
     if (index <= 0) return;
-    const QString written = ExportEngineText(text.length, text.read, index);
+    const QString written = shell::EngineText(text.length, text.read, index);
     pass.build.textBox.setText(written);
     const auto side = static_cast<size_t>(cell.side == 1 ? 1 : 0);
     AddExportTextLines(pass.build, written, pass.font.metrics, pass.font.widthFactor, box.left + 1, box.top + 1,
@@ -144,7 +146,7 @@ void runCellTextPass(ExportBuild& build, const CellTextPass& kind, int32_t rungF
                      int32_t columnTo) {
     FontOptions style{};
     kind.style(&style);
-    const ExportPassFont font(build, ExportEngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font), style.size,
+    const ExportPassFont font(build, shell::EngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font), style.size,
                               style.style);
     PassState pass{build, style, font, ExportTextColour(style.color), ACCESSDIAGRAMSPACINGTEXTLAYOUTTYPE(0, 0)};
     for (int32_t side = 0; side <= 1; ++side) {

@@ -3,6 +3,7 @@
 
 #include "app/output/diagram_export.h"
 
+#include "app/base/engine_text.h"
 #include "app/base/export_file_names.h"
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
@@ -124,7 +125,7 @@ void contactLocation(ExportBuild& build, const LadIndexCell& cell, const PaneRec
     ContactLocationRect display{};
     GETCONTACTLOCATIONDISPLAYRECT(n, &display);
     ExportContactLocationText(build, box, display,
-                              ExportEngineText(GETCONTACTLOCATIONTEXTLENGTH, GETCONTACTLOCATIONTEXT, n));
+                              shell::EngineText(GETCONTACTLOCATIONTEXTLENGTH, GETCONTACTLOCATIONTEXT, n));
 }
 
 // The symbol's own picture id, else the id list's entry for its name.

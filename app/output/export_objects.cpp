@@ -2,6 +2,8 @@
 // as CAD entities: one kinds table and one text-box routine serve all three.
 
 #include "app/output/diagram_export.h"
+
+#include "app/base/engine_text.h"
 #include "app/output/export_legend_bitmaps.h"
 #include "app/output/export_text_setup.h"
 #include "app/output/page_tiling.h"
@@ -33,10 +35,10 @@ constexpr auto kBaselineCode = static_cast<int32_t>(CadVertical::Baseline);
 // alignment. Only the legend's font table is checked against its bound.
 struct ObjectSet {
     QStringView layer;
-    EngineTextLength textLength;
-    EngineTextRead text;
-    EngineTextLength fontLength;
-    EngineTextRead font;
+    shell::EngineTextLength textLength;
+    shell::EngineTextRead text;
+    shell::EngineTextLength fontLength;
+    shell::EngineTextRead font;
     int32_t (*fontTableBound)();
     int32_t hiddenBoxExtra;
     // {x1 offset, x2 offset} for left, centre and right.
@@ -104,7 +106,7 @@ bool bit(int32_t bits, int n) { return (bits >> n & 1) != 0; }
 // A font index past a checked table gives an empty name.
 QString fontName(const ObjectSet& set, int32_t n) {
     if (set.fontTableBound != nullptr && n > set.fontTableBound()) return {};
-    return ExportEngineText(set.fontLength, set.font, n).trimmed();
+    return shell::EngineText(set.fontLength, set.font, n).trimmed();
 }
 
 int32_t horizontalOf(int32_t style) {
@@ -126,7 +128,7 @@ std::pair<int32_t, int32_t> textRows(int32_t y1, int32_t y2, int32_t vertical, d
 void exportTextBox(ExportBuild& build, const ObjectSet& set, const DrawingObject& object) {
     const int32_t textIndex = object.values[tr10::kValueText];
     if (textIndex <= 0) return;
-    const QString text = ExportEngineText(set.textLength, set.text, textIndex);
+    const QString text = shell::EngineText(set.textLength, set.text, textIndex);
     if (text.isEmpty()) return;
     const int32_t x1 = object.values[tr10::kValueX1], y1 = object.values[tr10::kValueY1];
     const int32_t x2 = object.values[tr10::kValueX2], y2 = object.values[tr10::kValueY2];

@@ -165,7 +165,7 @@ QByteArray TgaPictureBytes(const QImage& picture) {
     putU8(bytes, 0);  // no image id
     putU8(bytes, 0);  // no colour map
     putU8(bytes, 2);  // uncompressed true colour
-    bytes.append(5, '\0');  // colour map specification
+    bytes.append(5, '\0');  // colour map: first entry, length, entry size
     putU16(bytes, 0);  // origin
     putU16(bytes, 0);
     putU16(bytes, static_cast<uint16_t>(picture.width()));

@@ -1,4 +1,4 @@
-// Engine texts, text colours and the once-per-pass font of the export's
+// Text colours, line heights and the once-per-pass font of the export's
 // text passes.
 
 #include "app/output/export_text_setup.h"
@@ -6,10 +6,8 @@
 #include "app/base/color_schemes.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
-#include "platform/text/cp1252.h"
 
 #include <algorithm>
-#include <string>
 
 namespace output {
 
@@ -28,12 +26,6 @@ StyleFlags flagsOf(int32_t bits) {
 }
 
 } // namespace export_text_setup
-
-QString ExportEngineText(EngineTextLength length, EngineTextRead read, int32_t index) {
-    std::string buffer(static_cast<size_t>(std::max(length(index), 0)), ' ');
-    read(index, buffer.data());
-    return platform::text::fromCp1252(buffer);
-}
 
 int32_t ExportTextColour(int32_t standardColour) {
     const auto& colours = shell::Program().ColorSchemes[shell::kScreenScheme].colors;

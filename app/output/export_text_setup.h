@@ -1,7 +1,8 @@
-// What the export's text passes share: engine texts as strings, the screen
-// colour of a text style, and a pass's font set up once for the hidden box.
+// What the export's text passes share: the screen colour of a text style,
+// the line height, and a pass's font set up once for the hidden box.
 #pragma once
 
+#include "app/base/engine_text.h"
 #include "app/output/diagram_export.h"
 
 #include <QString>
@@ -9,12 +10,6 @@
 #include <cstdint>
 
 namespace output {
-
-// A text of one of the engine's string tables (read through its length and
-// text exports); empty for an index the table does not hold.
-using EngineTextLength = int32_t (*)(int32_t index);
-using EngineTextRead = void (*)(int32_t index, char* buffer);
-QString ExportEngineText(EngineTextLength length, EngineTextRead read, int32_t index);
 
 // The colour the screen shows a text of this standard colour in; black for
 // a colour the scheme does not hold.

@@ -3,6 +3,7 @@
 
 #include "app/output/report_texts.h"
 
+#include "app/base/engine_text.h"
 #include "app/base/program_state.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -44,9 +45,9 @@ int32_t AssignmentCount(int32_t assignmentPointer) {
 QString ReportDescriptionText(int32_t descriptionIndex) {
     QString text;
     if (descriptionIndex > 0) {
-        std::string buffer(static_cast<size_t>(std::max(GETDESCRIPTIONTEXTLENGTH(descriptionIndex), 0)), ' ');
-        GETDESCRIPTIONTEXT(descriptionIndex, buffer.data());
-        text = platform::text::fromCp1252(buffer).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+        text = shell::EngineText(GETDESCRIPTIONTEXTLENGTH, GETDESCRIPTIONTEXT, descriptionIndex)
+                   .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                   .trimmed();
     }
     return text.isEmpty() ? QStringLiteral("<No Description>") : text;
 }

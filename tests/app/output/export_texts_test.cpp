@@ -5,6 +5,7 @@
 #include "app/output/export_text_setup.h"
 
 #include "app/base/color_schemes.h"
+#include "app/base/engine_text.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
 #include "app/output/cad_document.h"
@@ -245,7 +246,7 @@ TEST_F(ExportTextsTest, ADescriptionBreaksWhereTheScreensBoxBreaksIt) {
     const platform::Handle screen =
         platform::user::registerWindow(std::make_unique<platform::user::FormatTextWindow>());
     const std::string face =
-        platform::text::toCp1252(output::ExportEngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font));
+        platform::text::toCp1252(shell::EngineText(GETFONTNAMELENGTH, GETFONTNAME, style.font));
     const platform::Handle font = SETTEXTBOXFONT(static_cast<int32_t>(screen), face.c_str(), style.size,
                                                (style.style >> 4) & 1, (style.style >> 5) & 1, (style.style >> 6) & 1);
     auto* window = platform::handles().find<platform::user::FormatTextWindow>(screen);
