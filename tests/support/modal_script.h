@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -39,9 +40,18 @@ public:
         QTimer guard;
         QElapsedTimer running;
         running.start();
-        QObject::connect(&guard, &QTimer::timeout, [this, &running] {
+        // A window the opener shows after the last step (one the test closes
+        // from a timer of its own) gets a moment before it counts as left open.
+        QPointer<QDialog> seen;
+        QElapsedTimer seenFor;
+        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenFor] {
             auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (open == nullptr || (!done() && running.elapsed() < kMostRunningMs)) return;
+            if (done() && open != seen) {
+                seen = open;
+                seenFor.start();
+            }
+            if (done() && seenFor.elapsed() < kGraceMs) return;
             ADD_FAILURE() << "a window was left open";
             open->reject();
         });
@@ -64,6 +74,7 @@ private:
     }
 
     static constexpr qint64 kMostRunningMs = 20000;
+    static constexpr qint64 kGraceMs = 1000;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;
