@@ -668,6 +668,7 @@ TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
     EXPECT_TRUE(check.readError.isEmpty()) << check.readError.toStdString();
     EXPECT_EQ(check.acadVersion, "AC1015");
     EXPECT_TRUE(check.auditErrors.isEmpty()) << check.auditErrors.join("; ").toStdString();
+    EXPECT_TRUE(check.auditFixes.isEmpty()) << check.auditFixes.join("; ").toStdString();
     for (const char* layer : {"Grid", "DrawingObjects", "Legend"}) {
         EXPECT_TRUE(check.layers.count(layer)) << layer;
     }
