@@ -498,8 +498,8 @@ QRect inkBox(const QImage& image) {
     return box;
 }
 
-// Rung numbers on the top rung, wires from the left, the legend's frame at
-// the right and bottom with a text in its bottom row: painted again at the
+// Rung numbers at the left of three rungs of wires, the legend's frame at the
+// right and bottom with a text in its bottom row: painted again at the
 // picture's scale on a canvas wider by a border all round, nothing lies
 // outside the picture or on its outermost pixels, and the lines reach to the
 // margin on their sides (a text's box stands above its letters by the font's
@@ -770,4 +770,3 @@ TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
 }
 
 } // namespace export_build_test
-
