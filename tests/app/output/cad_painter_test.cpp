@@ -109,8 +109,8 @@ TEST(CadPainter, SlantedAndOverhangingLettersStayInsideTheTextsBox) {
             CadDocument document;
             document.addTextStyle({QStringLiteral("S"), QStringLiteral("Arial"), flags, 0});
             const double x = horizontal == CadHorizontal::Left ? 20 : horizontal == CadHorizontal::Centre ? 50 : 80;
-            document.add(cadPaintEntity(
-                CadText{{x, 40}, QStringLiteral("fWf"), QStringLiteral("S"), 20, 1, 0, horizontal, CadVertical::Baseline}));
+            document.add(cadPaintEntity(CadText{{x, 40}, QStringLiteral("fWf"), QStringLiteral("S"), 20, 1, 0,
+                                                horizontal, CadVertical::Baseline}));
             const QImage image = paintCadDocument(document);
             const CadBox box = document.boundingBox(0);
             CadBox ink;
