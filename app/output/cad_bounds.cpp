@@ -98,8 +98,10 @@ CadBox CadDocument::textBox(const CadText& text) const {
     place.translate(text.insertion.x, text.insertion.y);
     place.rotateRadians(text.rotation);
     CadBox box;
-    for (const CadPoint corner : {CadPoint{left, bottom}, CadPoint{left + extent.width, bottom}, CadPoint{left, top},
-                                  CadPoint{left + extent.width, top}}) {
+    const double start = left + extent.inkLeft;
+    const double end = left + extent.inkRight;
+    for (const CadPoint corner : {CadPoint{start, bottom}, CadPoint{end, bottom}, CadPoint{start, top},
+                                  CadPoint{end, top}}) {
         CadPoint placed;
         place.map(corner.x, corner.y, &placed.x, &placed.y);
         box.add(placed);

@@ -10,6 +10,12 @@
 
 namespace output {
 
+// The share of a picture or view that a drawing's extents fill when framed:
+// the rest is an even margin that keeps the outermost lines and texts clear
+// of the edge, where a line on the extents' right or bottom edge would fall
+// just outside the last pixel.
+inline constexpr double kCadFramedShare = 0.95;
+
 // The map from drawing units (y up) to device pixels that shows the box
 // centred at units-per-pixel in a device of the size (y flipped once here).
 QTransform CadDeviceTransform(CadPoint centre, double unitsPerPixel, QSizeF device);

@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace output {
 
 namespace {
@@ -39,8 +41,12 @@ CadTextExtent MeasureCadText(const QString& fontName, int32_t flags, const QStri
                              double widthFactor) {
     const CadScaledFont scaled = CadFontForHeight(fontName, flags, height);
     const QFontMetricsF metrics(scaled.font);
-    return {metrics.horizontalAdvance(text) * scaled.scale * widthFactor, metrics.ascent() * scaled.scale,
-            metrics.descent() * scaled.scale};
+    const double across = scaled.scale * widthFactor;
+    const double width = metrics.horizontalAdvance(text) * across;
+    const QRectF ink = metrics.boundingRect(text);
+    return {width, std::max(metrics.ascent(), -ink.top()) * scaled.scale,
+            std::max(metrics.descent(), ink.bottom()) * scaled.scale, std::min(0.0, ink.left() * across),
+            std::max(width, ink.right() * across)};
 }
 
 double CadTextLeft(CadHorizontal horizontal, double width) {

@@ -11,11 +11,15 @@
 
 namespace output {
 
-// A text's extent from its insertion on the baseline, in drawing units.
+// A text's extent from its insertion on the baseline, in drawing units: the
+// advance that justification goes by, and the box its letters cover, which
+// an italic's slant or a letter's overhang takes past the advance.
 struct CadTextExtent {
     double width = 0;
     double ascent = 0;
     double descent = 0;
+    double inkLeft = 0;   // at most 0
+    double inkRight = 0;  // at least width
 };
 
 // The font of a text style's font name and flag word (kCadStyle... bits),

@@ -50,6 +50,13 @@ void writeDxfNote(DxfOutput& out, const CadEntity& entity, const DxfEntityNote& 
     for (const double value : note.values) out.number(1040, value);
 }
 
+// The drawing plane's normal, +z.
+void writeDxfExtrusion(DxfOutput& out) {
+    out.number(210, 0);
+    out.number(220, 0);
+    out.number(230, 1);
+}
+
 std::vector<CadVertex> dxfRectangleVertices(const CadRectangle& r) {
     return {{r.corner, 0},
             {{r.corner.x + r.side.x, r.corner.y + r.side.y}, 0},
@@ -147,8 +154,7 @@ void writeDxfFill(DxfOutput& out, const CadEntity& entity, const std::string& ow
     writeDxfEntityStart(out, "HATCH", entity, owner, CadColour::fromRgb(entity.fill.rgb));
     out.subclass("AcDbHatch");
     out.point(10, {0, 0});
-    out.point(210, {0, 0});
-    out.number(230, 1);
+    writeDxfExtrusion(out);
     out.pair(2, "SOLID");
     out.integer(70, 1);
     out.integer(71, 0);
@@ -240,8 +246,7 @@ void writeDxfEllipse(DxfOutput& out, const CadEntity& entity, const std::string&
     out.subclass("AcDbEllipse");
     out.point(10, e.centre);
     out.point(11, {e.majorRadius * std::cos(e.rotation), e.majorRadius * std::sin(e.rotation)});
-    out.point(210, {0, 0});
-    out.number(230, 1);
+    writeDxfExtrusion(out);
     out.number(40, e.majorRadius > 0 ? e.minorRadius / e.majorRadius : 1);
     const bool whole = e.startAngle == e.endAngle;
     out.number(41, whole ? 0 : e.startAngle);

@@ -80,8 +80,9 @@ QImage RenderExportPicture(const CadDocument& drawing, int32_t height) {
     QImage picture(std::max(1, static_cast<int>(width)), height, QImage::Format_RGB32);
     if (picture.isNull()) return picture;
     const QSizeF device(picture.width(), picture.height());
+    const double unitsPerPixel = std::max(unitsWide / device.width(), unitsHigh / device.height()) / kCadFramedShare;
     QPainter painter(&picture);
-    PaintCadDocument(painter, drawing, CadDeviceTransform(box.centre(), unitsHigh / height, device), device);
+    PaintCadDocument(painter, drawing, CadDeviceTransform(box.centre(), unitsPerPixel, device), device);
     return picture;
 }
 

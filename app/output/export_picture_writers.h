@@ -12,9 +12,9 @@
 namespace output {
 
 // The drawing painted through the CAD painter: the height given, the width by
-// the extents' aspect, the drawing's own background (white as the export
-// builds it), hidden layers left out. A null picture when it would be too large or
-// cannot be made.
+// the extents' aspect, the extents centred and framed (kCadFramedShare), the
+// drawing's own background (white as the export builds it), hidden layers
+// left out. A null picture when it would be too large or cannot be made.
 QImage RenderExportPicture(const CadDocument& drawing, int32_t height);
 
 // Writes the picture in the extension's format ("bmp", "emf", "gif", "jpg",

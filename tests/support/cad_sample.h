@@ -1,6 +1,6 @@
-// A CAD document with every entity kind on layers of their own, a block
-// inserted three times (once mirrored), a text style, an image, extended data
-// and texts with "Ä" and a character CP1252 does not have.
+// A CAD document with every entity kind on layers of their own, a block of
+// every kind inserted three times (once mirrored), a text style, an image,
+// extended data and texts with "Ä" and a character CP1252 does not have.
 #pragma once
 
 #include "app/output/cad_document.h"
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <numbers>
 
@@ -26,6 +27,43 @@ inline output::CadEntity cadSampleEntity(output::CadGeometry geometry, const cha
     return entity;
 }
 
+// One entity of every kind but insertion, each on a layer of its own: fills,
+// true colours, a line weight and type, extended data and an image.
+inline std::vector<output::CadEntity> cadSampleEntities() {
+    using namespace output;
+    std::vector<CadEntity> entities;
+    CadEntity line = cadSampleEntity(CadLine{{0, 0}, {100, 50}}, "Lines");
+    line.pen = CadColour::fromRgb(0x404040);
+    line.lineWeight = 2;
+    line.lineType = CadLineType::Dotted;
+    entities.push_back(line);
+    CadEntity polyline = cadSampleEntity(CadPolyline{{{{0, 0}, 0}, {{10, 0}, -1.0471975511965976}, {{20, 0}, 0}}, false},
+                                         "Polylines");
+    polyline.lineType = CadLineType::ByLayer;
+    entities.push_back(polyline);
+    CadEntity circle = cadSampleEntity(CadCircle{{50, 50}, 5}, "Circles");
+    // Black, which files without true colour give the index white also takes.
+    circle.fill = {true, 0x000000};
+    entities.push_back(circle);
+    CadEntity filledEllipse = cadSampleEntity(CadEllipse{{80, 60}, 12, 6, 0, 0, 0}, "Ellipses");
+    filledEllipse.fill = {true, 0x00FF00};
+    entities.push_back(filledEllipse);
+    entities.push_back(
+        cadSampleEntity(CadEllipse{{80, 20}, 20, 10, std::numbers::pi / 2, 0, 3 * std::numbers::pi / 2}, "Ellipses"));
+    CadEntity rectangle = cadSampleEntity(CadRectangle{{0, 60}, {30, 0}, {0, 20}}, "PROPERTIES");
+    rectangle.fill = {true, 0x0000FF};
+    rectangle.marker = QStringLiteral("TLXEXPORT,VER=1.0");
+    rectangle.caption = QStringLiteral("Motor Ä \u03A9");
+    entities.push_back(rectangle);
+    entities.push_back(cadSampleEntity(CadText{{10, 90}, QStringLiteral("Ä \u03A9 back\\slash"), QStringLiteral("1234567"),
+                                               6.4, 1.1, std::numbers::pi / 6, CadHorizontal::Centre, CadVertical::Top},
+                                       "Texts"));
+    entities.push_back(cadSampleEntity(CadImage{QString::fromLatin1(kCadSampleImage), {100, 100}, {40, 0}, {0, 20}},
+                                       "Images"));
+    return entities;
+}
+
+// A symbol block of a grid line, a frame and every other entity kind.
 inline output::CadBlock cadSampleBlock() {
     using namespace output;
     CadBlock block{QStringLiteral("EXPORT_12001_1"), {15, 15}, {}};
@@ -33,6 +71,7 @@ inline output::CadBlock cadSampleBlock() {
     CadEntity frame = cadSampleEntity(CadRectangle{{0, 0}, {30, 0}, {0, 30}}, "ALIGNMENT");
     frame.pen = CadColour::fromIndex(1);
     block.entities.push_back(frame);
+    for (const CadEntity& entity : cadSampleEntities()) block.entities.push_back(entity);
     return block;
 }
 
@@ -45,33 +84,7 @@ inline output::CadDocument cadSampleDocument() {
     document.addImage({QString::fromLatin1(kCadSampleImage), pixels});
     document.addBlock(cadSampleBlock());
     document.addLayer(QStringLiteral("Hidden")).hidden = true;
-
-    CadEntity line = cadSampleEntity(CadLine{{0, 0}, {100, 50}}, "Lines");
-    line.pen = CadColour::fromRgb(0x404040);
-    line.lineWeight = 2;
-    line.lineType = CadLineType::Dotted;
-    document.add(line);
-    CadEntity polyline = cadSampleEntity(CadPolyline{{{{0, 0}, 0}, {{10, 0}, -1.0471975511965976}, {{20, 0}, 0}}, false},
-                                         "Polylines");
-    polyline.lineType = CadLineType::ByLayer;
-    document.add(polyline);
-    CadEntity circle = cadSampleEntity(CadCircle{{50, 50}, 5}, "Circles");
-    // Black, which files without true colour give the index white also takes.
-    circle.fill = {true, 0x000000};
-    document.add(circle);
-    document.add(cadSampleEntity(CadEllipse{{80, 20}, 20, 10, std::numbers::pi / 2, 0, 3 * std::numbers::pi / 2},
-                                 "Ellipses"));
-    CadEntity rectangle = cadSampleEntity(CadRectangle{{0, 60}, {30, 0}, {0, 20}}, "PROPERTIES");
-    rectangle.fill = {true, 0x0000FF};
-    rectangle.marker = QStringLiteral("TLXEXPORT,VER=1.0");
-    rectangle.caption = QStringLiteral("Motor Ä \u03A9");
-    document.add(rectangle);
-    CadEntity text = cadSampleEntity(CadText{{10, 90}, QStringLiteral("Ä \u03A9 back\\slash"), QStringLiteral("1234567"),
-                                             6.4, 1.1, std::numbers::pi / 6, CadHorizontal::Centre, CadVertical::Top},
-                                     "Texts");
-    document.add(text);
-    document.add(cadSampleEntity(CadImage{QString::fromLatin1(kCadSampleImage), {100, 100}, {40, 0}, {0, 20}},
-                                 "Images"));
+    for (const CadEntity& entity : cadSampleEntities()) document.add(entity);
     QTransform turned;
     turned.translate(200, 50);
     turned.rotateRadians(std::numbers::pi / 2);

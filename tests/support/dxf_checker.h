@@ -19,6 +19,7 @@ struct DxfCheck {
     QString readError;
     QString acadVersion;
     QStringList auditErrors;
+    QStringList auditFixes;  // what the reader had to repair
     std::map<QString, QStringList> layers;  // entity types per layer
     std::map<QString, QStringList> blocks;
     QStringList texts;
@@ -50,6 +51,7 @@ inline DxfCheck checkDxfWithEzdxf(const QString& path) {
     check.readError = report.value(QStringLiteral("read_error")).toString();
     check.acadVersion = report.value(QStringLiteral("acadver")).toString();
     check.auditErrors = dxfCheckStrings(report.value(QStringLiteral("audit_errors")));
+    check.auditFixes = dxfCheckStrings(report.value(QStringLiteral("audit_fixes")));
     check.layers = dxfCheckLists(report.value(QStringLiteral("layers")));
     check.blocks = dxfCheckLists(report.value(QStringLiteral("blocks")));
     check.texts = dxfCheckStrings(report.value(QStringLiteral("texts")));

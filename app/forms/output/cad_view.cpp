@@ -19,6 +19,11 @@ CadView::CadView(QWidget* parent) : QWidget(parent) {
 
 void CadView::zoomExtents() { showBox(m_document.extents()); }
 
+void CadView::zoomExtentsFramed() {
+    zoomExtents();
+    zoomScale(output::kCadFramedShare);
+}
+
 void CadView::zoomScale(double factor) {
     if (factor > 0 && std::isfinite(factor)) m_unitsPerPixel /= factor;
     update();

@@ -24,6 +24,9 @@ public:
     void zoomExtents();
     // "s": the magnification times the factor (0.95 leaves a margin).
     void zoomScale(double factor);
+    // The extents fill the framed share of the view (kCadFramedShare), so
+    // the outermost lines stay clear of the view's frame.
+    void zoomExtentsFramed();
     // "W": the first corner is given; the user's next press gives the second
     // while a rubber band shows the window. Busy from start to end.
     void zoomWindow(output::CadPoint firstCorner);

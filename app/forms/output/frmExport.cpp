@@ -302,7 +302,7 @@ void frmExport::resizeEvent(QResizeEvent* event) {
     const int32_t saveLeft = (width - 2 * kButtonWidth - kButtonGap) / 2;
     Command1[0]->move(shell::TwipsToPixels(saveLeft), buttonTop);
     Command1[1]->move(shell::TwipsToPixels(saveLeft + kButtonWidth + kButtonGap), buttonTop);
-    if (!m_userZoomed) VDPro1->zoomExtents();
+    if (!m_userZoomed) VDPro1->zoomExtentsFramed();
 }
 
 void frmExport::toolbarClicked(int32_t button) {
@@ -310,7 +310,7 @@ void frmExport::toolbarClicked(int32_t button) {
     m_userZoomed = true;
     if (button == 1 && VDPro1->zoomValue() < kMostUnitsPerPixel) VDPro1->zoomScale(1 / kZoomStep);
     if (button == 2 && VDPro1->zoomValue() > kLeastUnitsPerPixel) VDPro1->zoomScale(kZoomStep);
-    if (button == 3) VDPro1->zoomExtents();
+    if (button == 3) VDPro1->zoomExtentsFramed();
     VDPro1->redraw();
 }
 

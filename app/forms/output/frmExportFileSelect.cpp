@@ -38,7 +38,6 @@ constexpr int32_t kButtonWidth = 1215;
 constexpr int32_t kButtonHeight = 375;
 constexpr int32_t kButtonTop = kHeight - kButtonHeight - kMargin;
 constexpr int kPreviewDelayMs = 50;
-constexpr double kPreviewMargin = 0.95;
 // Pictures may be downloaded: a folder is listed up to this many files.
 constexpr qsizetype kMaxListedFiles = 5000;
 constexpr int32_t kIdsPerClassType = 1000;
@@ -167,8 +166,7 @@ void frmExportFileSelect::PreviewExportPicture() {
         if (output::CadLayer* layer = VDPro1->document().findLayer(hidden.toString())) layer->hidden = true;
     }
     VDPro1->document().setBackground(QStringLiteral("(255, 255, 255)"));
-    VDPro1->zoomExtents();
-    VDPro1->zoomScale(export_select_form::kPreviewMargin);
+    VDPro1->zoomExtentsFramed();
     VDPro1->show();
     picOuterPanel->setFocus();
     ctList1->setFocus();

@@ -99,6 +99,33 @@ TEST(CadPainter, DrawsTextsWithinTheirMeasuredBox) {
     }
 }
 
+// An italic's slant and the overhang of letters like "f" reach past the
+// advance; the box holds them, whatever the justification, so the drawing's
+// extents hold them too.
+TEST(CadPainter, SlantedAndOverhangingLettersStayInsideTheTextsBox) {
+    for (const int32_t flags : {kCadStyleItalic, kCadStyleBold | kCadStyleItalic}) {
+        for (const CadHorizontal horizontal : {CadHorizontal::Left, CadHorizontal::Centre, CadHorizontal::Right}) {
+            SCOPED_TRACE(testing::Message() << "flags " << flags << ", justification " << static_cast<int>(horizontal));
+            CadDocument document;
+            document.addTextStyle({QStringLiteral("S"), QStringLiteral("Arial"), flags, 0});
+            const double x = horizontal == CadHorizontal::Left ? 20 : horizontal == CadHorizontal::Centre ? 50 : 80;
+            document.add(cadPaintEntity(CadText{{x, 40}, QStringLiteral("fWf"), QStringLiteral("S"), 20, 1, 0,
+                                                horizontal, CadVertical::Baseline}));
+            const QImage image = paintCadDocument(document);
+            const CadBox box = document.boundingBox(0);
+            CadBox ink;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
+            ASSERT_FALSE(ink.empty);
+            EXPECT_GE(ink.x1, box.x1 - 1);
+            EXPECT_LE(ink.x2, box.x2 + 1);
+            EXPECT_GE(ink.y1, box.y1 - 1);
+            EXPECT_LE(ink.y2, box.y2 + 1);
+        }
+    }
+}
+
 TEST(CadPainter, DrawsBlocksThroughTheirInsertions) {
     CadDocument document;
     CadBlock block{QStringLiteral("B"), {5, 5}, {}};

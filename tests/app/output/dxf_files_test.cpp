@@ -37,6 +37,16 @@ void keepWhatDxfHolds(CadEntity& entity, const DxfVersion& version) {
     if (!version.lightPolylines) entity.fill = {};
 }
 
+std::vector<CadEntity> whatDxfHolds(const std::vector<CadEntity>& entities, const DxfVersion& version) {
+    std::vector<CadEntity> held;
+    for (CadEntity entity : entities) {
+        if (entity.kind() == CadKind::Image && !version.lightPolylines) continue;
+        keepWhatDxfHolds(entity, version);
+        held.push_back(entity);
+    }
+    return held;
+}
+
 // The document as a file of the version holds it: no images or fills before
 // version 14, no line weights before 2000, pen colour indexes before 2004
 // (fills keep their own colour in every version that holds them).
@@ -47,14 +57,10 @@ CadDocument asDxfHolds(const CadDocument& original, const DxfVersion& version) {
     if (version.lightPolylines)
         for (const CadImageEntry& image : original.images()) expected.addImage(image);
     for (CadBlock block : original.blocks()) {
-        for (CadEntity& entity : block.entities) keepWhatDxfHolds(entity, version);
+        block.entities = whatDxfHolds(block.entities, version);
         expected.addBlock(block);
     }
-    for (CadEntity entity : original.entities()) {
-        if (entity.kind() == CadKind::Image && !version.lightPolylines) continue;
-        keepWhatDxfHolds(entity, version);
-        expected.add(entity);
-    }
+    for (const CadEntity& entity : whatDxfHolds(original.entities(), version)) expected.add(entity);
     return expected;
 }
 
@@ -65,7 +71,8 @@ std::map<QString, QStringList> expectedDxfTypes(const DxfVersion& version) {
         {QStringLiteral("Lines"), {QStringLiteral("LINE")}},
         {QStringLiteral("Polylines"), {polyline}},
         {QStringLiteral("Circles"), filled + QStringList{QStringLiteral("CIRCLE")}},
-        {QStringLiteral("Ellipses"), {version.ellipses ? QStringLiteral("ELLIPSE") : QStringLiteral("POLYLINE")}},
+        {QStringLiteral("Ellipses"),
+         filled + QStringList{version.ellipses ? QStringLiteral("ELLIPSE") : QStringLiteral("POLYLINE")}},
         {QStringLiteral("PROPERTIES"), filled + QStringList{polyline}},
         {QStringLiteral("Texts"), {QStringLiteral("TEXT")}},
         {QStringLiteral("Symbols"), {QStringLiteral("INSERT")}},
@@ -73,6 +80,16 @@ std::map<QString, QStringList> expectedDxfTypes(const DxfVersion& version) {
     };
     if (version.lightPolylines) types[QStringLiteral("Images")] = {QStringLiteral("IMAGE")};
     return types;
+}
+
+// The sample's block holds every kind the version writes.
+std::map<QString, QStringList> expectedDxfBlockTypes(const DxfVersion& version) {
+    QStringList types;
+    for (const auto& [layer, layerTypes] : expectedDxfTypes(version))
+        if (layer != QStringLiteral("Symbols") && layer != QStringLiteral("Hidden")) types += layerTypes;
+    types.removeDuplicates();
+    types.sort();
+    return {{QStringLiteral("EXPORT_12001_1"), types}};
 }
 
 // The file's group codes and values in pairs.
@@ -124,7 +141,9 @@ TEST(DxfFiles, EachVersionReadsCleanlyInEzdxfAndBackInOurReader) {
         EXPECT_TRUE(check.readError.isEmpty()) << check.readError.toStdString();
         EXPECT_EQ(check.acadVersion, QString::fromLatin1(row.ezdxfReads));
         EXPECT_TRUE(check.auditErrors.isEmpty()) << check.auditErrors.join(u'\n').toStdString();
+        EXPECT_TRUE(check.auditFixes.isEmpty()) << check.auditFixes.join(u'\n').toStdString();
         EXPECT_EQ(check.layers, expectedDxfTypes(version));
+        EXPECT_EQ(check.blocks, expectedDxfBlockTypes(version));
         EXPECT_EQ(check.texts, QStringList{QStringLiteral("Ä \u03A9 back\\slash")});
         EXPECT_NE(std::find(check.extendedTexts.begin(), check.extendedTexts.end(),
                             QStringList{QStringLiteral("TLXEXPORT,VER=1.0"), QStringLiteral("Motor Ä \u03A9")}),

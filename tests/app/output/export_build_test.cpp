@@ -14,6 +14,7 @@
 #include "app/output/dxf_reader.h"
 #include "app/output/dxf_writer.h"
 #include "app/output/export_drawing.h"
+#include "app/output/export_picture_writers.h"
 #include "app/projects/legend_files.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
@@ -486,6 +487,75 @@ TEST_F(ExportWholeBuildTest, TheLegendStandsFortyBelowTheDiagramEndingAtItsRight
     EXPECT_EQ(legend.y1, flipBuilt(diagramHeight + overlap + 40 + 50));
 }
 
+// The ink's bounding box: every pixel darker than the white background.
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Rung numbers at the left of three rungs of wires, the legend's frame at the
+// right and bottom with a text in its bottom row: painted again at the
+// picture's scale on a canvas wider by a border all round, nothing lies
+// outside the picture or on its outermost pixels, and the lines reach to the
+// margin on their sides (a text's box stands above its letters by the font's
+// leading, so the top is not held to it).
+TEST_F(ExportWholeBuildTest, ThePictureHoldsTheWholeDrawingWithinItsMargin) {
+    const int32_t rungNumber =
+        testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType, kRungNumberClass);
+    for (int32_t rung = 1; rung <= 3; ++rung) {
+        testing_support::putSymbol(rung, 1, 1, rungNumber);
+        for (int32_t column = 2; column <= 4; ++column) testing_support::putWire(rung, 1, column);
+    }
+    SETRUNGUSAGEARRAY(0, 0);
+    addLegendObject(legendRectangle());
+    RESIZELEGENDFONTTABLEARRAY(1);
+    SETLEGENDFONTNAME(1, "Arial");
+    RESIZELEGENDTEXTARRAY(1);
+    SETLEGENDTEXT(1, "Drawn by gjpq");
+    DrawingObject bottomRow = testing_support::legendObject(tr10::kObjectTextBox, 10, 38, 110, 55);
+    bottomRow.values[tr10::kValueFont] = 1;
+    bottomRow.values[tr10::kValueFontSize] = 10;
+    bottomRow.values[tr10::kValueText] = 1;
+    addLegendObject(bottomRow);
+    setLegendSizes(100, 50, 10, 5);
+    ASSERT_EQ(build(), 0);
+    const output::CadBox extents = drawing.VDPro1.extents();
+    for (const int32_t height : {150, 900}) {
+        SCOPED_TRACE(height);
+        const QImage picture = output::RenderExportPicture(drawing.VDPro1, height);
+        ASSERT_FALSE(picture.isNull());
+        const double wide = extents.x2 - extents.x1;
+        const double high = extents.y2 - extents.y1;
+        const double unitsPerPixel =
+            std::max(wide / picture.width(), high / picture.height()) / output::kCadFramedShare;
+        constexpr int kBorder = 40;
+        const QSize canvasSize = picture.size() + QSize(2 * kBorder, 2 * kBorder);
+        QImage canvas(canvasSize, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        output::PaintCadDocument(painter, drawing.VDPro1,
+                                 output::CadDeviceTransform(extents.centre(), unitsPerPixel, canvasSize), canvasSize);
+        painter.end();
+        const QRect framed(QPoint(kBorder, kBorder), picture.size());
+        ASSERT_EQ(canvas.copy(framed), picture) << "the canvas paints the picture's own scale and centre";
+
+        const QRect ink = inkBox(canvas);
+        const QRect inside = framed.adjusted(1, 1, -1, -1);
+        EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << ","
+                                          << ink.bottom() << " in the picture " << inside.left() << ","
+                                          << inside.top() << " to " << inside.right() << "," << inside.bottom();
+        const double marginX = (picture.width() - wide / unitsPerPixel) / 2;
+        const double marginY = (picture.height() - high / unitsPerPixel) / 2;
+        EXPECT_LE(ink.left() - framed.left(), marginX + 2);
+        EXPECT_LE(framed.right() - ink.right(), marginX + 2);
+        EXPECT_LE(framed.bottom() - ink.bottom(), marginY + 2);
+    }
+}
+
 TEST_F(ExportWholeBuildTest, RungNumbersAreRenumberedOnlyWhenTheGridLayerIsShown) {
     const int32_t symbol =
         testing_support::addLibrarySymbol("System", "Rung Number", kRungNumberClassType, kRungNumberClass);
@@ -668,6 +738,7 @@ TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
     EXPECT_TRUE(check.readError.isEmpty()) << check.readError.toStdString();
     EXPECT_EQ(check.acadVersion, "AC1015");
     EXPECT_TRUE(check.auditErrors.isEmpty()) << check.auditErrors.join("; ").toStdString();
+    EXPECT_TRUE(check.auditFixes.isEmpty()) << check.auditFixes.join("; ").toStdString();
     for (const char* layer : {"Grid", "DrawingObjects", "Legend"}) {
         EXPECT_TRUE(check.layers.count(layer)) << layer;
     }

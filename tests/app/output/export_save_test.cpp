@@ -328,6 +328,7 @@ TEST_F(ExportSaveTest, DxfOfEachVersionWithItsImages) {
         EXPECT_EQ(headerVersion(readText(path)), QLatin1String(c.acadVersion));
         EXPECT_EQ(check.acadVersion, QLatin1String(c.ezdxfReads)) << c.acadVersion;
         EXPECT_TRUE(check.auditErrors.isEmpty()) << c.acadVersion << ": " << check.auditErrors.join("; ").toStdString();
+        EXPECT_TRUE(check.auditFixes.isEmpty()) << c.acadVersion << ": " << check.auditFixes.join("; ").toStdString();
         const QStringList images = QDir(folder).entryList({QStringLiteral("Exported_Image_*.jpg")});
         ASSERT_EQ(images.size(), c.images) << c.acadVersion;
         QStringList named;

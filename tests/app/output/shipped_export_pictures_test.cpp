@@ -57,6 +57,7 @@ TEST(ShippedExportPictures, EzdxfAuditsThePicturesClean) {
         ASSERT_TRUE(check.failure.isEmpty()) << check.failure.toStdString();
         EXPECT_TRUE(check.readError.isEmpty()) << files[i].toStdString() << check.readError.toStdString();
         EXPECT_TRUE(check.auditErrors.isEmpty()) << files[i].toStdString() << check.auditErrors.join("; ").toStdString();
+        EXPECT_TRUE(check.auditFixes.isEmpty()) << files[i].toStdString() << check.auditFixes.join("; ").toStdString();
         EXPECT_EQ(check.acadVersion, "AC1015");
         EXPECT_TRUE(check.layers.count("ALIGNMENT")) << files[i].toStdString();
         EXPECT_TRUE(check.layers.count("FRAME1")) << files[i].toStdString();

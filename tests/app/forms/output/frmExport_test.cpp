@@ -11,6 +11,7 @@
 #include "app/forms/output/cad_view.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/cad_entities.h"
+#include "app/output/cad_painter.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
@@ -315,6 +316,36 @@ TEST_F(ExportWindowTest, ZoomButtonsStopAtTheirLimits) {
         const double nearest = view.zoomValue();
         window.ctToolBarButton[2]->click();
         EXPECT_EQ(view.zoomValue(), nearest) << "no nearer in";
+        window.reject();
+    });
+}
+
+// The drawing's extents as the view shows them, in the view's pixels.
+QRectF shownExtents(const CadView& view) {
+    const output::CadBox box = view.document().extents();
+    return output::CadDeviceTransform(view.viewCentre(), view.zoomValue(), view.size())
+        .mapRect(QRectF(QPointF(box.x1, box.y1), QPointF(box.x2, box.y2)));
+}
+
+// On opening and after the extents button the whole drawing stands inside the
+// preview with an even margin, its outermost lines clear of the frame.
+TEST_F(ExportWindowTest, ThePreviewFramesTheWholeDrawing) {
+    for (int32_t column = 1; column <= 5; ++column) testing_support::putWire(2, 1, column);
+    testing_support::putWire(3, 0, 1);
+    testing_support::putWire(3, 0, 6);
+    open([](Window& window) {
+        CadView& view = *window.VDPro1;
+        const auto expectFramed = [&view](const char* when) {
+            const QRectF shown = shownExtents(view);
+            EXPECT_TRUE(QRectF(view.rect()).adjusted(1, 1, -1, -1).contains(shown)) << when;
+            EXPECT_NEAR(std::max(shown.width() / view.width(), shown.height() / view.height()),
+                        output::kCadFramedShare, 1e-6)
+                << when;
+        };
+        expectFramed("opened");
+        window.ctToolBarButton[2]->click();
+        window.ctToolBarButton[3]->click();
+        expectFramed("zoomed to the extents");
         window.reject();
     });
 }
