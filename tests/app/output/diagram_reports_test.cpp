@@ -199,6 +199,35 @@ TEST_F(DiagramReportsTest, TheTechnicalReportListsTheFileItsFontsAndEverySymbolO
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
+// With no printer chosen and no system default, the reports print on the
+// printer the diagram would print on: the program's PDF printer, the only one.
+TEST_F(DiagramReportsTest, BothReportsPrintOnTheProgramsPdfPrinterWhenItIsTheOnlyPrinter) {
+    platform::print::resetPdfPrinters();
+    platform::print::resetCurrentPrinter();
+    shell::Program().seams.DefaultPrinterName = [] { return QString(); };
+    for (const int32_t report : {kTechnicalReport, kGeneralReport}) {
+        SCOPED_TRACE(report);
+        ASSERT_FALSE(print(report).isEmpty());
+        EXPECT_EQ(platform::print::deviceName(), platform::print::kPdfPrinterName);
+    }
+    EXPECT_TRUE(m_messages.requests().empty());
+}
+
+TEST_F(DiagramReportsTest, WithoutAnyPrinterTheReportsSayHowToAddOneAndPrintNothing) {
+    platform::print::removePdfPrinter(kPrinter);
+    platform::print::resetCurrentPrinter();
+    for (const int32_t report : {kTechnicalReport, kGeneralReport}) {
+        SCOPED_TRACE(report);
+        platform::user::MessageBoxRecorder messages;
+        EXPECT_TRUE(print(report).isEmpty());
+        ASSERT_EQ(messages.requests().size(), 1u);
+        const std::string& text = messages.requests()[0].text;
+        EXPECT_NE(text.find("There is no printer to print on. To add one,"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Start Menu"), std::string::npos) << text;
+        EXPECT_TRUE(m_window->commandbarMainMenu->find(report)->isEnabled());
+    }
+}
+
 TEST_F(DiagramReportsTest, TheTechnicalReportNamesTheFileFormatByItsVersion) {
     for (const auto& [version, text] :
          {std::pair{1.0f, "Dos, Version 1.0"}, std::pair{1.07f, "Windows, Version 1.07"}}) {
