@@ -5,10 +5,13 @@
 #include "app/output/page_printing.h"
 
 #include "app/output/page_drawing.h"
+#include "app/projects/legend_file.h"
+#include "app/projects/legend_files.h"
 #include "platform/gdi/device_context.h"
 #include "tests/app/output/pages_fixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,6 +269,66 @@ TEST_F(PagePrintingTest, ThePrintCommandReportsWhatKeepsPagesFromPrinting) {
         EXPECT_EQ(m_controls, row.controls) << "the controls come back";
         EXPECT_TRUE(pdfFiles().isEmpty()) << "no half-written file";
     }
+}
+
+// A word of the PDF's text layer and its box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> pdfWords(const QString& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    process.waitForFinished(60000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
+
+// The shipped "Title Block" legend printed at the bottom of a combined page:
+// every one of its texts and the page-count field shows where the PDF places
+// it, not only in the PDF's text.
+TEST_F(PagePrintingTest, TheTitleBlockLegendsTextsArePaintedWhereThePagePlacesThem) {
+    fillWires(3, 3);
+    projects::ClearLegend();
+    const projects::LegendLoadResult legend =
+        projects::LoadLegendFile(QStringLiteral(LEGEND_FOLDER "/Title Block.LEG"));
+    ASSERT_EQ(legend.status, 0);
+    // The file gives left, top, width and height; the engine numbers them 3, 4, 1 and 2.
+    const std::pair<int32_t, int32_t> sizes[] = {
+        {3, legend.left}, {4, legend.top}, {1, legend.width}, {2, legend.height}};
+    for (const auto& [type, value] : sizes) ACCESSLEGENDSIZE(1, type, value);
+    output::PreviewPages& pages = setUpPreview({1.0f, output::kCombinedPages, 0, 7, 1});
+    ASSERT_EQ(output::PrintSelectedPages(pages, recordingHooks()), 0);
+    const QString pdf = platform::print::lastPdfFile();
+    const QImage page = rasterisePrintedPage(pdf);
+    ASSERT_FALSE(page.isNull());
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    const double pixelsPerPoint = testing_support::kPagePixelsPerInch / 72.0;
+    for (const char* expected : {"Motor", "Control", "Diagram", "Drawn", "Checked", "Date:", "Page"}) {
+        SCOPED_TRACE(expected);
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&](const PdfWord& word) { return word.text.startsWith(expected); });
+        ASSERT_NE(found, words.end()) << "in the PDF's text";
+        const QRect box = QRectF(found->box.topLeft() * pixelsPerPoint, found->box.bottomRight() * pixelsPerPoint)
+                              .toAlignedRect()
+                              .intersected(page.rect());
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) dark += isDark(page.pixel(x, y)) ? 1 : 0;
+        }
+        EXPECT_GT(dark, box.width()) << "painted inside its box " << box.x() << "," << box.y() << " "
+                                     << box.width() << "x" << box.height();
+    }
+    projects::ClearLegend();
 }
 
 } // namespace page_printing_test
