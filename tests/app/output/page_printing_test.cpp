@@ -9,9 +9,9 @@
 #include "app/projects/legend_files.h"
 #include "platform/gdi/device_context.h"
 #include "tests/app/output/pages_fixture.h"
+#include "tests/support/pdf_words.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,8 @@ namespace page_printing_test {
 using testing_support::isDark;
 using testing_support::kA5;
 using testing_support::kEventStep;
+using testing_support::PdfWord;
+using testing_support::pdfWords;
 using testing_support::PreviewOptions;
 using testing_support::rasterisePrintedPage;
 
@@ -269,28 +271,6 @@ TEST_F(PagePrintingTest, ThePrintCommandReportsWhatKeepsPagesFromPrinting) {
         EXPECT_EQ(m_controls, row.controls) << "the controls come back";
         EXPECT_TRUE(pdfFiles().isEmpty()) << "no half-written file";
     }
-}
-
-// A word of the PDF's text layer and its box in points.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-
-std::vector<PdfWord> pdfWords(const QString& pdf) {
-    QProcess process;
-    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    process.waitForFinished(60000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({match.captured(5), QRectF(from, to)});
-    }
-    return words;
 }
 
 // The shipped "Title Block" legend printed at the bottom of a combined page:
