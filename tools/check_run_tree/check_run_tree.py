@@ -7,7 +7,7 @@ A file counts as made by the build command whose output it is, else by those
 that name the deepest folder on its path; at least one of those must be among the commands
 that building the run tree runs, or a program-only build would start without the file.
 
-Usage: check_run_tree.py BUILD_DIR RUN_TARGET GENERATED_FOLDER=RUN_FOLDER ...
+Usage: check_run_tree.py NINJA BUILD_DIR RUN_TARGET GENERATED_FOLDER=RUN_FOLDER ...
 """
 import json
 import os
@@ -15,9 +15,8 @@ import subprocess
 import sys
 
 
-def ninja(build_dir, *tool):
-    return subprocess.run(["ninja", "-C", build_dir, "-t", *tool], check=True, capture_output=True,
-                          text=True).stdout
+def ninja_tool(program, build_dir, *tool):
+    return subprocess.run([program, "-C", build_dir, "-t", *tool], check=True, capture_output=True, text=True).stdout
 
 
 def absolute(build_dir, path):
@@ -53,10 +52,10 @@ def generated_files(folder):
 
 
 def main():
-    build_dir, target, pairs = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
-    run_commands = set(ninja(build_dir, "commands", target).splitlines())
+    program, build_dir, target, pairs = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4:]
+    run_commands = set(ninja_tool(program, build_dir, "commands", target).splitlines())
     edges = [(absolute(build_dir, entry["output"]), entry["command"])
-             for entry in json.loads(ninja(build_dir, "compdb", "CUSTOM_COMMAND"))]
+             for entry in json.loads(ninja_tool(program, build_dir, "compdb", "CUSTOM_COMMAND"))]
     edges = [(output, command) for output, command in edges if not output.endswith("/" + target)]
     run_outputs = {output for output, command in edges if command in run_commands}
     faults = []
