@@ -88,6 +88,11 @@ int32_t EnsureCurrentPrinter() {
     return -2;
 }
 
+bool HasCurrentPrinter() {
+    EnsureCurrentPrinter();
+    return hasName();
+}
+
 void RememberPrinterState(PrinterState& state) {
     readInto(state.orientation, print::orientation());
     readInto(state.copies, print::copies());

@@ -28,6 +28,8 @@ int32_t SelectSavedPrinter(const shell::PrinterSettings& printer);
 // 0 when the current printer is installed (exact name); else follows the
 // default: -1 when that gives a printer, -2 when the first printer is taken.
 int32_t EnsureCurrentPrinter();
+// Ensures a current printer as above; false when no printer is installed.
+bool HasCurrentPrinter();
 // The installed printer whose name equals this one trimmed and case-blind;
 // "" for none.
 QString InstalledPrinterNamed(const QString& name);

@@ -66,6 +66,18 @@ int32_t latinAverageWidth(int32_t deviceContext) {
     return static_cast<int32_t>(std::lround(static_cast<double>(extent.width) / kWeightTotal));
 }
 
+// The longest start of the text that the selected font prints within the
+// width: a text wider than its column ends with its last whole character
+// instead of being cut through one at the column's edge.
+std::string fittingText(int32_t deviceContext, std::string text, int32_t width) {
+    platform::gdi::Size extent;
+    while (!text.empty() && platform::gdi::getTextExtentPoint32(deviceContext, text, &extent) &&
+           extent.width > width) {
+        text.pop_back();
+    }
+    return text;
+}
+
 } // namespace report_printing
 
 void SelectReportFont(int32_t deviceContext, int32_t& previousFont, int32_t& currentFont, const QString& faceName,
@@ -100,8 +112,9 @@ void DrawReportRow(int32_t deviceContext, std::span<const int32_t> edges, std::s
                    int32_t lineHeight) {
     for (size_t i = 0; i < texts.size() && i + 1 < edges.size(); ++i) {
         platform::gdi::Rect cell{edges[i], y, edges[i + 1], y + lineHeight};
-        platform::gdi::drawText(deviceContext, platform::text::toCp1252(texts[i]), &cell,
-                                platform::gdi::DT_SINGLELINE | platform::gdi::DT_NOPREFIX);
+        const std::string text =
+            report_printing::fittingText(deviceContext, platform::text::toCp1252(texts[i]), cell.right - cell.left);
+        platform::gdi::drawText(deviceContext, text, &cell, platform::gdi::DT_SINGLELINE | platform::gdi::DT_NOPREFIX);
     }
 }
 

@@ -21,12 +21,12 @@
 #include "app/documents/wire_labels.h"
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/shell/frmMain.h"
-#include "app/output/default_printer.h"
 #include "app/output/diagram_reports.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_page_window.h"
 #include "app/output/export_window.h"
 #include "app/output/print_diagram.h"
+#include "app/output/printer_selection.h"
 #include "app/output/printer_setup.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
@@ -205,9 +205,12 @@ void OpenProjectCommand() {
 // Errors of the reports are their own to report; the commands come back on whatever happens.
 void PrintReportCommand(int32_t code) {
     if (code < 0 || code > 1) return;
-    if (output::DefaultPrinterName().isEmpty()) {
-        AppMsgBox("There is no default printer set. To install and select a default printer, on the Start Menu, "
-                  "click Settings, click Printers, and then click Add Printer.",
+    // The reports print on the printer the diagram prints on: the chosen one,
+    // else the default, else the first installed printer.
+    if (!output::HasCurrentPrinter()) {
+        AppMsgBox("There is no printer to print on. To add one, open the desktop's printer settings or the print "
+                  "service's page http://localhost:631 and add a printer; the program's own PDF printer is there "
+                  "too unless TRELLISANDE_PRINTERS turns it off.",
                   MB_OK | MB_ICONASTERISK);
         return;
     }

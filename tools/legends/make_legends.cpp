@@ -1,13 +1,17 @@
 // Build tool: writes the shipped legend files from their readable source
 // through the program's own legend writer, drawing their pictures from the
-// shapes the source gives and saving them as the program saves pictures.
+// shapes the source gives and saving them as the program saves pictures; a
+// text's line height is measured in its font as the program measures it.
 // Usage: make_legends <legends.json> <output folder>
 
+#include "app/base/fonts.h"
 #include "app/base/picture_files.h"
 #include "app/projects/legend_file_format.h"
+#include "tr10.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
 #include <fstream>
@@ -66,6 +70,15 @@ DrawingObject legendObject(const json& source, projects::LegendContents& content
         object.values[7] = static_cast<int32_t>(contents.texts.size());
     }
     object.values[7] = source.value("picture", object.values[7]);
+    // A text box and the page-count field keep their font's line height in
+    // pixels at 100 %, as the drawing tools give text objects: the page
+    // lays their lines out by it.
+    if (object.kind == tr10::kObjectTextBox || object.kind == tr10::kObjectLegendText) {
+        const size_t font = static_cast<size_t>(object.values[4]);
+        const std::string face = font >= 1 && font <= contents.fontNames.size() ? contents.fontNames[font - 1] : "";
+        object.values[tr10::kValueLineStyle] =
+            shell::FontTextHeight(QString::fromStdString(face), static_cast<float>(object.values[5]), object.values[6]);
+    }
     if (source.contains("colour")) object.color1 = colourRef(source["colour"]);
     return object;
 }
@@ -94,6 +107,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_legends <legends.json> <output folder>\n");
         return 2;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     try {
         std::ifstream in(argv[1]);
         const json source = json::parse(in);

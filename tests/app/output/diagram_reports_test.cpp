@@ -16,6 +16,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/pdf_raster.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/program_window.h"
 #include "tests/support/recorded_progress.h"
 #include "tests/support/shipped_class_types.h"
@@ -29,6 +30,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -192,11 +195,75 @@ TEST_F(DiagramReportsTest, TheTechnicalReportListsTheFileItsFontsAndEverySymbolO
     EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{
                                                 "Report Library 7 CR1 Relay Coil Two-Wire Standard Relay",
+                                                // The class name is wider than its column.
                                                 "Report Library 8 PB Pushbutton Control Head Normally Closed "
-                                                "Push-Button Head",
+                                                "Push-Button Hea",
                                             }));
     EXPECT_EQ(m_progress->values.back(), 100.0f);
     EXPECT_TRUE(m_messages.requests().empty());
+}
+
+// With no printer chosen and no system default, the reports print on the
+// printer the diagram would print on: the program's PDF printer, the only one.
+TEST_F(DiagramReportsTest, BothReportsPrintOnTheProgramsPdfPrinterWhenItIsTheOnlyPrinter) {
+    platform::print::resetPdfPrinters();
+    platform::print::resetCurrentPrinter();
+    shell::Program().seams.DefaultPrinterName = [] { return QString(); };
+    for (const int32_t report : {kTechnicalReport, kGeneralReport}) {
+        SCOPED_TRACE(report);
+        ASSERT_FALSE(print(report).isEmpty());
+        EXPECT_EQ(platform::print::deviceName(), platform::print::kPdfPrinterName);
+    }
+    EXPECT_TRUE(m_messages.requests().empty());
+}
+
+TEST_F(DiagramReportsTest, WithoutAnyPrinterTheReportsSayHowToAddOneAndPrintNothing) {
+    platform::print::removePdfPrinter(kPrinter);
+    platform::print::resetCurrentPrinter();
+    for (const int32_t report : {kTechnicalReport, kGeneralReport}) {
+        SCOPED_TRACE(report);
+        platform::user::MessageBoxRecorder messages;
+        EXPECT_TRUE(print(report).isEmpty());
+        ASSERT_EQ(messages.requests().size(), 1u);
+        const std::string& text = messages.requests()[0].text;
+        EXPECT_NE(text.find("There is no printer to print on. To add one,"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Start Menu"), std::string::npos) << text;
+        EXPECT_TRUE(m_window->commandbarMainMenu->find(report)->isEnabled());
+    }
+}
+
+// Each text of a symbol row stays inside its column: a long class name is
+// cut at a character of the printed font, never drawn past the column's edge.
+TEST_F(DiagramReportsTest, TheTechnicalReportsColumnsHoldTheirTextsOrCutThemAtACharacter) {
+    addSymbol("PB", 31);
+    const QString file = print(kTechnicalReport);
+    ASSERT_FALSE(file.isEmpty());
+    const std::vector<testing_support::PdfWord> words = testing_support::pdfWords(file);
+    // The heading row's words start at the column edges.
+    const auto startOf = [&words](const QString& text, int skip = 0) {
+        for (const testing_support::PdfWord& word : words) {
+            if (word.text == text && skip-- == 0) return word.box.left();
+        }
+        return -1.0;
+    };
+    const double library = startOf("Library"), position = startOf("Position");
+    ASSERT_GT(position, library);
+    const double unit = (position - library) / 50;
+    const double classEnd = startOf("Class", 1) + 35 * unit;
+    const double edges[] = {library, position, startOf("Symbol"), startOf("Class"), startOf("Class", 1), classEnd};
+    const auto row = std::find_if(words.begin(), words.end(), [](const auto& word) { return word.text == "PB"; });
+    ASSERT_NE(row, words.end());
+    QString printed;
+    constexpr double kRounding = 0.5;
+    for (const testing_support::PdfWord& word : words) {
+        if (std::abs(word.box.top() - row->box.top()) > 1) continue;
+        const auto next = std::upper_bound(std::begin(edges), std::end(edges), word.box.left() + kRounding);
+        ASSERT_NE(next, std::end(edges)) << word.text.toStdString();
+        EXPECT_LE(word.box.right(), *next + kRounding) << word.text.toStdString() << " passes its column's edge";
+        if (*next == classEnd) printed += (printed.isEmpty() ? "" : " ") + word.text;
+    }
+    const QString className = "Normally Closed Push-Button Head";
+    EXPECT_TRUE(className.startsWith(printed) && !printed.isEmpty()) << printed.toStdString();
 }
 
 TEST_F(DiagramReportsTest, TheTechnicalReportNamesTheFileFormatByItsVersion) {

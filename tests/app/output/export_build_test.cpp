@@ -660,11 +660,16 @@ TEST_F(ExportWholeBuildTest, AFailedStepIsShownItsNumberReturnedAndWhatWasDrawnK
 // ---- A sample diagram written out ------------------------------------------------------
 
 // Default Library symbols joined by wires, a transformer, a terminal strip,
-// drawing objects and a legend with a picture, shown on pane 0 as well.
+// drawing objects and a legend with a picture, shown on pane 0 as well. The
+// symbols' pictures come from the run tree the program starts from
+// (scripts/run), as a user's export reads them.
 class ExportSampleTest : public ExportWholeBuildTest {
 protected:
     void SetUp() override {
         ExportWholeBuildTest::SetUp();
+        const QString runExportFolder = QStringLiteral(RUN_EXPORT_FOLDER);
+        shell::Program().ApplicationFolders.VectorSymbolsFolder = runExportFolder + "/Vector Symbols";
+        ASSERT_GT(drawing.LoadExportSymbolIdList(runExportFolder + "/Conversion Data/Export Symbol ID List.txt"), 0);
         for (int32_t column = 1; column <= 5; ++column) testing_support::putWire(2, 1, column);
         testing_support::putWire(3, 0, 1);
         testing_support::putWire(3, 0, 6);

@@ -5,8 +5,11 @@
 #include "app/output/page_printing.h"
 
 #include "app/output/page_drawing.h"
+#include "app/projects/legend_file.h"
+#include "app/projects/legend_files.h"
 #include "platform/gdi/device_context.h"
 #include "tests/app/output/pages_fixture.h"
+#include "tests/support/pdf_words.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@ namespace page_printing_test {
 using testing_support::isDark;
 using testing_support::kA5;
 using testing_support::kEventStep;
+using testing_support::PdfWord;
+using testing_support::pdfWords;
 using testing_support::PreviewOptions;
 using testing_support::rasterisePrintedPage;
 
@@ -266,6 +271,44 @@ TEST_F(PagePrintingTest, ThePrintCommandReportsWhatKeepsPagesFromPrinting) {
         EXPECT_EQ(m_controls, row.controls) << "the controls come back";
         EXPECT_TRUE(pdfFiles().isEmpty()) << "no half-written file";
     }
+}
+
+// The shipped "Title Block" legend printed at the bottom of a combined page:
+// every one of its texts and the page-count field shows where the PDF places
+// it, not only in the PDF's text.
+TEST_F(PagePrintingTest, TheTitleBlockLegendsTextsArePaintedWhereThePagePlacesThem) {
+    fillWires(3, 3);
+    projects::ClearLegend();
+    const projects::LegendLoadResult legend =
+        projects::LoadLegendFile(QStringLiteral(LEGEND_FOLDER "/Title Block.LEG"));
+    ASSERT_EQ(legend.status, 0);
+    // The file gives left, top, width and height; the engine numbers them 3, 4, 1 and 2.
+    const std::pair<int32_t, int32_t> sizes[] = {
+        {3, legend.left}, {4, legend.top}, {1, legend.width}, {2, legend.height}};
+    for (const auto& [type, value] : sizes) ACCESSLEGENDSIZE(1, type, value);
+    output::PreviewPages& pages = setUpPreview({1.0f, output::kCombinedPages, 0, 7, 1});
+    ASSERT_EQ(output::PrintSelectedPages(pages, recordingHooks()), 0);
+    const QString pdf = platform::print::lastPdfFile();
+    const QImage page = rasterisePrintedPage(pdf);
+    ASSERT_FALSE(page.isNull());
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    const double pixelsPerPoint = testing_support::kPagePixelsPerInch / 72.0;
+    for (const char* expected : {"Motor", "Control", "Diagram", "Drawn", "Checked", "Date:", "Page"}) {
+        SCOPED_TRACE(expected);
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&](const PdfWord& word) { return word.text.startsWith(expected); });
+        ASSERT_NE(found, words.end()) << "in the PDF's text";
+        const QRect box = QRectF(found->box.topLeft() * pixelsPerPoint, found->box.bottomRight() * pixelsPerPoint)
+                              .toAlignedRect()
+                              .intersected(page.rect());
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) dark += isDark(page.pixel(x, y)) ? 1 : 0;
+        }
+        EXPECT_GT(dark, box.width()) << "painted inside its box " << box.x() << "," << box.y() << " "
+                                     << box.width() << "x" << box.height();
+    }
+    projects::ClearLegend();
 }
 
 } // namespace page_printing_test

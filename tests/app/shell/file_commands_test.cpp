@@ -16,6 +16,8 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/project_template_file.h"
 #include "app/shell/program_file_browser.h"
+#include "platform/print/current_printer.h"
+#include "platform/print/printers.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
@@ -273,22 +275,25 @@ TEST_F(FileCommandsTest, APrinterSetupWritesItsOwnSectionOnlyWhenConfirmed) {
     }
 }
 
-TEST_F(FileCommandsTest, TheReportsNeedADefaultPrinterAndComeBackEnabled) {
+TEST_F(FileCommandsTest, TheReportsNeedAPrinterAndComeBackEnabled) {
     Program().seams.DefaultPrinterName = [] { return QString(); };
+    platform::print::removePdfPrinter(platform::print::kPdfPrinterName);
+    platform::print::resetCurrentPrinter();
     for (const int32_t code : {0, 1}) {
         MessageBoxRecorder messages;
         PrintReportCommand(code);
         ASSERT_EQ(messages.requests().size(), 1u);
         EXPECT_EQ(messages.requests()[0].text,
-                  "There is no default printer set. To install and select a default printer, on the Start Menu, "
-                  "click Settings, click Printers, and then click Add Printer.");
+                  "There is no printer to print on. To add one, open the desktop's printer settings or the print "
+                  "service's page http://localhost:631 and add a printer; the program's own PDF printer is there "
+                  "too unless TRELLISANDE_PRINTERS turns it off.");
         EXPECT_EQ(messages.requests()[0].style, MB_OK | MB_ICONASTERISK);
         EXPECT_TRUE(PendingCalls().empty());
         EXPECT_TRUE(reportsEnabled());
     }
 
     // Each report stops at its first step, its error shown.
-    Program().seams.DefaultPrinterName = [] { return QString("Office"); };
+    platform::print::resetPdfPrinters();
     std::vector<bool> enabledWhilePrinting;
     Program().seams.ReportStepError = [this, &enabledWhilePrinting] {
         enabledWhilePrinting.push_back(reportsEnabled());
@@ -302,6 +307,7 @@ TEST_F(FileCommandsTest, TheReportsNeedADefaultPrinterAndComeBackEnabled) {
     EXPECT_TRUE(reportsEnabled());
     ASSERT_EQ(errors.requests().size(), 2u);
     EXPECT_EQ(errors.requests()[1].text, "The following error occured while printing: Stopped");
+    platform::print::resetCurrentPrinter();
 }
 
 // Sets a field of the open page window to a value in its unit.
