@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -157,8 +158,12 @@ void frmLoad::setUserActions(bool allowed) {
     File1->SetUserActions(allowed);
 }
 
+// A start folder that does not exist (a setting's default not made yet)
+// opens the tree at the nearest folder above it that does.
 void frmLoad::openFolder(const QString& folder) {
-    const QModelIndex index = m_folders->index(folder);
+    QString shown = QDir::cleanPath(folder);
+    while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot()) shown = QFileInfo(shown).absolutePath();
+    const QModelIndex index = m_folders->index(shown);
     Dir1->setCurrentIndex(index);
     Dir1->scrollTo(index);
     folderChanged();
