@@ -164,6 +164,7 @@ void frmLoad::openFolder(const QString& folder) {
     QString shown = QDir::cleanPath(folder);
     while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot()) shown = QFileInfo(shown).absolutePath();
     const QModelIndex index = m_folders->index(shown);
+    m_revealing = true;
     Dir1->setCurrentIndex(index);
     Dir1->scrollTo(index);
     folderChanged();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -447,6 +448,20 @@ TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
         bool opened = false;
         bool inView = false;
         QTimer::singleShot(0, &browser, [&] {
+            // Once the tree has read every folder above the chosen one.
+            const auto* folders = static_cast<QFileSystemModel*>(browser.Dir1->model());
+            const auto allRead = [&] {
+                for (QDir above(expected); above.cdUp();) {
+                    const int onDisk = static_cast<int>(
+                        above.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives).size());
+                    if (folders->rowCount(folders->index(above.absolutePath())) < onDisk) return false;
+                }
+                return true;
+            };
+            QElapsedTimer clock;
+            clock.start();
+            while (!allRead() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(allRead());
             chosen = browser.SelectedFolder();
             const QModelIndex current = browser.Dir1->currentIndex();
             opened = current.isValid();
