@@ -60,7 +60,7 @@ int32_t spotDotReach(const PaneRect& box) {
     constexpr int32_t kDotReach = 2;
     constexpr int32_t kBoxSide = 31;
     const int64_t side = std::max<int64_t>(int64_t{box.right} - box.left + 1, kBoxSide);
-    return static_cast<int32_t>(std::min<int64_t>((kDotReach * side + kBoxSide / 2) / kBoxSide, INT16_MAX));
+    return static_cast<int32_t>((kDotReach * side + kBoxSide / 2) / kBoxSide);
 }
 
 void holdClipTo(platform::Handle deviceContext, const gdi::Rect& area) {

@@ -13,8 +13,8 @@
 #include "app/forms/shell/file_list_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -172,13 +172,12 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         return false;
-    case QEvent::MouseButtonRelease:
-        // A drag over the text keeps what it selected.
-    {
+    case QEvent::MouseButtonRelease: {
         const bool clickedInto = m_clickedInto == box;
         m_clickedInto = kNoBox;
         if (!clickedInto) return false;
         static_cast<QObject*>(watched)->event(event);
+        // A drag over the text keeps what it selected.
         if (!Boxes[box]->hasSelectedText()) Boxes[box]->selectAll();
         return true;
     }
