@@ -334,6 +334,9 @@ struct HoverMemory {
     int32_t SymbolIconExtra = 0;
     // The pane under the mouse as the diagram poll last saw it: 0 or 1, else -1.
     int32_t PaneUnderMouse = -1;
+    // Set by an edit of the diagram: the cell part under the mouse is
+    // described anew though the mouse stayed on it.
+    bool DiagramEdited = false;
 };
 
 // What the assignment windows keep across openings: the tab last clicked in

@@ -21,5 +21,8 @@ void PlaceSymbolMenuIcon(int32_t x, int32_t y) {
     CallPort<&SymbolMenuIconWindow::PlaceSymbolMenuIcon>(menuIcon(), x, y);
 }
 int32_t SymbolMenuIconHeight() { return CallPort<&SymbolMenuIconWindow::SymbolMenuIconHeight>(menuIcon()); }
+bool IsSymbolMenuIcon(const QWidget* window) {
+    return CallPort<&SymbolMenuIconWindow::IsSymbolMenuIcon>(menuIcon(), window);
+}
 
 } // namespace shell

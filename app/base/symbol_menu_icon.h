@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace shell {
 
 // The icon as the main window shows it; registered by the window's icon job while the window lives.
@@ -16,6 +18,7 @@ public:
     virtual void StopSymbolMenuIconHideTimers() = 0;
     virtual void PlaceSymbolMenuIcon(int32_t x, int32_t y) = 0;
     virtual int32_t SymbolMenuIconHeight() const = 0;
+    virtual bool IsSymbolMenuIcon(const QWidget* window) const = 0;
 };
 
 // The routines below do nothing while no main window is there.
@@ -33,5 +36,7 @@ void StopSymbolMenuIconHideTimers();
 void PlaceSymbolMenuIcon(int32_t x, int32_t y);
 // The icon's height in twips; 0 without a main window.
 int32_t SymbolMenuIconHeight();
+// Whether the window is the icon or its shadow.
+bool IsSymbolMenuIcon(const QWidget* window);
 
 } // namespace shell

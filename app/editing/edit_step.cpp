@@ -3,6 +3,7 @@
 #include "app/editing/edit_step.h"
 
 #include "app/base/diagram_state.h"
+#include "app/base/program_state.h"
 #include "app/editing/undo_redo.h"
 #include "tr10.h"
 
@@ -17,6 +18,7 @@ EditStep EditStep::UndoAndAutosaveUntouched() { return EditStep(Follow::Nothing)
 void EditStep::Changed() {
     if (m_changed) return;
     m_changed = true;
+    shell::Program().hover.DiagramEdited = true;
     if (m_follow == Follow::Nothing) {
         ACCESSDIAGRAMMODIFIEDFLAG(1);
         return;

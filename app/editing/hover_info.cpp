@@ -370,7 +370,11 @@ int32_t ShowHoverInfo(int32_t pane, QPoint, int32_t showEmpty) {
     if (!hoverAllowed() || Program().windows.InputWindow == nullptr || pane < 0 || pane > 1) return -1;
     const HoverPart part = hotAreaOf(pane);
     const int32_t result = overCell(part) ? kOverCell : -1;
-    if (!samePart(part)) showNewPart(part, showEmpty);
+    shell::HoverMemory& hover = Program().hover;
+    if (!samePart(part) || hover.DiagramEdited) {
+        hover.DiagramEdited = false;
+        showNewPart(part, showEmpty);
+    }
     return result;
 }
 

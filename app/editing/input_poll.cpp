@@ -178,6 +178,15 @@ void followRest(const Tick& tick) {
     }
 }
 
+// The pointer is over neither pane: the cell part it left is left, and its
+// menu icon goes at once, unless the pointer went onto the icon.
+void leavePanes(const QWidget* underPointer) {
+    if (Program().hover.Hover.pane == -1 || shell::IsSymbolMenuIcon(underPointer)) return;
+    SetHoverCell(-1, 0, 0, 0, 0);
+    ClearWindowTips();
+    shell::HideSymbolMenuIcon();
+}
+
 void housekeeping() {
     if (shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary) library->CheckForUpdate();
     if (Program().toolWindows.GetPositionClosingMark < 0) shell::CloseGetPosition();
@@ -290,6 +299,7 @@ void TrackDiagramMouse() {
     tick.pane = GETINDEXFROMHWND(window->WindowHandle(place.window));
     Program().hover.PaneUnderMouse = tick.pane;
     if (tick.pane != -1) pollPane(tick);
+    else leavePanes(place.window);
     housekeeping();
 }
 

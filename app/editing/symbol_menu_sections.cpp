@@ -92,7 +92,9 @@ void addAssignment(const MenuList& menu, const CellInfo& info) {
         } else if (t == kSwitch) {
             menu.command(96, "Modify Current Associated Reaction...", 10);
             menu.command(97, "Delete Current Associated Reaction...", 15);
-        } else {
+        } else if (a < 0) {
+            // Only a child has an assignment to modify: the assignment window
+            // chooses a child's parent and has nothing to show for a parent.
             menu.command(93, "Modify Current Assignment...", 10);
             menu.command(94, "Delete Current Assignment...", 15);
         }

@@ -54,6 +54,22 @@ int16_t spotCoordinate(float zoom, int32_t offset, int32_t edge) {
     return static_cast<int16_t>(std::clamp(geometry::roundHalfEven(place), INT16_MIN, INT16_MAX));
 }
 
+// How far a spot's dot reaches round its pixel: the symbol pictures draw it
+// two pixels round at 100 %, in a 31-pixel symbol box.
+int32_t spotDotReach(const PaneRect& box) {
+    constexpr int32_t kDotReach = 2;
+    constexpr int32_t kBoxSide = 31;
+    const int64_t side = std::max<int64_t>(int64_t{box.right} - box.left + 1, kBoxSide);
+    return static_cast<int32_t>((kDotReach * side + kBoxSide / 2) / kBoxSide);
+}
+
+void holdClipTo(platform::Handle deviceContext, const gdi::Rect& area) {
+    const platform::Handle region = gdi::createRectRgn(area.left, area.top, area.right, area.bottom);
+    if (region == 0) return;
+    gdi::selectClipRgn(deviceContext, region);
+    gdi::deleteObject(region);
+}
+
 } // namespace
 
 bool hasTestSpot(const LadIndexCell& cell, int32_t spot) {
@@ -112,11 +128,13 @@ void updateSymbolTestSpots(platform::Handle deviceContext, int32_t pane, const P
 
 void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const LadIndexCell& cell,
                       const SymbolTestSpot* spots, bool clip) {
-    const platform::Handle region =
-        clip ? gdi::createRectRgn(widened(box.left, -1), widened(box.top, -1), widened(box.right, 2),
-                                  widened(box.bottom, 2))
-             : 0;
-    if (region) gdi::selectClipRgn(deviceContext, region);
+    gdi::Rect held{};
+    if (clip) {
+        held = {widened(box.left, -1), widened(box.top, -1), widened(box.right, 2), widened(box.bottom, 2)};
+    } else if (gdi::getClipBox(deviceContext, &held) == gdi::RGN_ERROR) {
+        return;
+    }
+    const int32_t reach = spotDotReach(box);
     const gdi::ColorRef border = screenColour(kBackgroundEntry);
     // Spots of one colour, the usual case, share one brush.
     ReusedSelection<int32_t> brush(deviceContext);
@@ -124,10 +142,15 @@ void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const
         if (!hasTestSpot(cell, spot)) continue;
         const int32_t entry = kFirstStandardColourEntry + spots[spot].colorIndex;
         brush.select(entry, [entry] { return gdi::createSolidBrush(screenColour(entry)); });
-        gdi::floodFill(deviceContext, spots[spot].x, spots[spot].y, border);
+        // The fill stays inside the spot's dot: the dot touches its lead and
+        // the symbol's outline, and the body behind them keeps its frame's look.
+        const int32_t x = spots[spot].x;
+        const int32_t y = spots[spot].y;
+        holdClipTo(deviceContext, gdi::intersect(held, {x - reach, y - reach, x + reach + 1, y + reach + 1}));
+        gdi::floodFill(deviceContext, x, y, border);
     }
     brush.release();
-    if (region) gdi::deleteObject(region);
+    holdClipTo(deviceContext, held);
 }
 
 } // namespace tr10::render

@@ -79,6 +79,17 @@ protected:
         while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
+    // Processes events until the condition holds, for at most a few seconds;
+    // whether it came to hold.
+    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return condition();
+    }
+
     // Runs the steps one after another, each a step's pause after the last.
     void play(Steps steps) {
         QEventLoop loop;

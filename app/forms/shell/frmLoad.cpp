@@ -13,6 +13,7 @@
 #include "app/forms/shell/file_list_view.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -157,8 +158,13 @@ void frmLoad::setUserActions(bool allowed) {
     File1->SetUserActions(allowed);
 }
 
+// A start folder that does not exist (a setting's default not made yet)
+// opens the tree at the nearest folder above it that does.
 void frmLoad::openFolder(const QString& folder) {
-    const QModelIndex index = m_folders->index(folder);
+    QString shown = QDir::cleanPath(folder);
+    while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot()) shown = QFileInfo(shown).absolutePath();
+    const QModelIndex index = m_folders->index(shown);
+    m_revealing = true;
     Dir1->setCurrentIndex(index);
     Dir1->scrollTo(index);
     folderChanged();

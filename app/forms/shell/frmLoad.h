@@ -128,4 +128,7 @@ private:
     bool m_replacingName = false;
     bool m_completing = false;
     bool m_unloaded = false;
+    // Set when the tree opens at a folder: it keeps the folder in view while
+    // the folders above it are read, until a press in the tree.
+    bool m_revealing = false;
 };

@@ -117,6 +117,17 @@ void frmLoad::createControls() {
     Dir1->setSortingEnabled(true);
     Dir1->sortByColumn(0, Qt::AscendingOrder);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { folderChanged(); });
+    // The folders above the start folder are read and sorted in the
+    // background, each putting rows above it: the tree keeps it in view
+    // until the user takes the tree in hand.
+    const auto reveal = [this] {
+        if (!m_revealing) return;
+        const QModelIndex current = Dir1->currentIndex();
+        if (current.isValid()) Dir1->scrollTo(current);
+    };
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, reveal);
+    connect(m_folders, &QFileSystemModel::layoutChanged, this, reveal);
+    connect(Dir1, &QTreeView::pressed, this, [this] { m_revealing = false; });
     picHDivider = new QFrame(this);
     picHDivider->setObjectName(QStringLiteral("picHDivider(0)"));
     picHDivider->setCursor(Qt::SizeVerCursor);

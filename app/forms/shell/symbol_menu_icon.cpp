@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +139,11 @@ void SymbolMenuIcon::PlaceSymbolMenuIcon(int32_t x, int32_t y) {
     icon->move(TwipsToPixels(x), TwipsToPixels(y));
     m_window.picSymbolPopupIcons[kShadow]->setGeometry(QRect(icon->pos() + QPoint(2, 2), icon->size()));
     m_window.timerSymbolPopupIcons[kShowTimer]->start();
+}
+
+bool SymbolMenuIcon::IsSymbolMenuIcon(const QWidget* window) const {
+    const auto& pictures = m_window.picSymbolPopupIcons;
+    return window != nullptr && std::find(pictures.begin(), pictures.end(), window) != pictures.end();
 }
 
 int32_t SymbolMenuIcon::SymbolMenuIconHeight() const {

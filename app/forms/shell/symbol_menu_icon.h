@@ -36,6 +36,7 @@ public:
     void StopSymbolMenuIconHideTimers() override;
     void PlaceSymbolMenuIcon(int32_t x, int32_t y) override;
     int32_t SymbolMenuIconHeight() const override;
+    bool IsSymbolMenuIcon(const QWidget* window) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,9 +159,28 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
             m_textOnEntry[box] = Boxes[box]->text();
         }
         // Given the focus by Enter, Clear or a refusal, the box's text is
-        // selected, so that typing replaces it as it does after Tab.
-        if (static_cast<const QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) Boxes[box]->selectAll();
+        // selected, so that typing replaces it as it does after Tab; a click
+        // selects it when the button comes up (the press places the caret).
+        switch (static_cast<const QFocusEvent*>(event)->reason()) {
+        case Qt::OtherFocusReason:
+            Boxes[box]->selectAll();
+            break;
+        case Qt::MouseFocusReason:
+            m_clickedInto = box;
+            break;
+        default:
+            break;
+        }
         return false;
+    case QEvent::MouseButtonRelease: {
+        const bool clickedInto = m_clickedInto == box;
+        m_clickedInto = kNoBox;
+        if (!clickedInto) return false;
+        static_cast<QObject*>(watched)->event(event);
+        // A drag over the text keeps what it selected.
+        if (!Boxes[box]->hasSelectedText()) Boxes[box]->selectAll();
+        return true;
+    }
     case QEvent::FocusOut:
         if (!time_entry::movesBetweenControls(event) || m_telling || !isVisible()) return false;
         // The box lets go of the focus first, so that a refusal's focus and
@@ -188,7 +208,7 @@ bool TimeEntryRow::keyDropped(size_t box, const QKeyEvent& key) {
         }
         return true;
     }
-    if (time_entry::typesNoCharacter(key)) return false;
+    if (time_entry::typesNoCharacter(key) || key.matches(QKeySequence::SelectAll)) return false;
     return shell::IsNumericEditKey(key.text().front().unicode()) == 0;
 }
 

@@ -67,6 +67,8 @@ private:
     std::function<void()> m_afterLastBox;
     // The box the focus entered last and has not left, kNoBox for none.
     size_t m_enteredBox = kNoBox;
+    // The box a click has just given the focus, kNoBox for none.
+    size_t m_clickedInto = kNoBox;
     // Each box's text as it was when the box got the focus.
     std::array<QString, 4> m_textOnEntry;
     // Set while a refusal is told, so that the focus the message takes does

@@ -225,6 +225,14 @@ TEST_F(SymbolMenuTest, SectionsComeInTheirOrderEachWhenItsConditionHolds) {
     const Dump contact = menuOf(50, symbol(23, 10));
     EXPECT_TRUE(holds(contact, "Assignment...|92|10|||group"));
     EXPECT_TRUE(holds(contact, "Open Contact|103|3|||group")) << "a normally closed contact at rest";
+    EXPECT_TRUE(holds(menuOf(50, symbol(23, 10, 0, 0, -3)), "Modify Current Assignment...|93|10|||"))
+        << "an assigned contact";
+    // The assignment window chooses a child's parent: a coil with assigned
+    // contacts is offered no assignment command, only its group's highlight.
+    const Dump parent = menuOf(50, symbol(7, 7, 0, 0, 3));
+    EXPECT_FALSE(holdsCaption(parent, "Modify Current Assignment...")) << "a coil with assigned contacts";
+    EXPECT_FALSE(holdsCaption(parent, "Delete Current Assignment..."));
+    EXPECT_TRUE(holdsCaption(parent, "Highlight Assignment Group"));
     const Dump operatedSwitch = menuOf(50, symbol(3, 2, 1, 0, -2));
     EXPECT_TRUE(holds(operatedSwitch, "Modify Current Associated Reaction...|96|10|||"));
     EXPECT_TRUE(holds(operatedSwitch, "Delete Current Associated Reaction...|97|15|||"));

@@ -2,12 +2,20 @@
 // after each step the pane's pixels as the server holds them must be what
 // the program drew for the window, and that must be the pane's buffer.
 
+#include "app/base/pane_buffers.h"
+#include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/symbol_library_extract.h"
+#include "app/base/symbol_library_index.h"
+#include "app/editing/assignments.h"
 #include "app/editing/drawing_tools.h"
+#include "app/editing/symbol_placing.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
 #include "platform/gdi/surfaces.h"
+#include "platform/kernel/files.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/x_server_program.h"
 #include "tr10.h"
@@ -22,6 +30,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <array>
+#include <set>
 #include <string>
 
 namespace {
@@ -186,6 +195,33 @@ TEST_F(ScreenScenarioTest, TheHoverTextFollowsThePointer) {
     }
 }
 
+// A symbol placed under the pointer is described at once, as it is when the
+// pointer comes to it; its menu icon goes when the pointer leaves the pane.
+TEST_F(ScreenScenarioTest, TheHoverTextAndTheMenuIconFollowAPlacementAndThePointerLeaving) {
+    const QPoint cell = symbolMiddle(kCell);
+    play({moveTo(pane(), cell)});
+    ASSERT_EQ(hoverText(), QString("%1|%2|Empty Cell").arg(kCell[0]).arg(kCell[2]));
+    play({button(true), button(false)});
+    ASSERT_GT(GETLADINDEXSYMBOLPTR(kCell[0], kCell[1], kCell[2]), 0) << "a click places the current symbol";
+    const QString placed = hoverText();
+    const QString placedTip = pane()->toolTip();
+    EXPECT_FALSE(placed.endsWith("Empty Cell")) << placed.toStdString();
+    EXPECT_FALSE(placedTip.startsWith("Empty Cell")) << placedTip.toStdString();
+
+    // What the pointer coming to the placed symbol shows.
+    play({moveTo(pane(), symbolMiddle(kOtherCell)), moveTo(pane(), cell)});
+    EXPECT_EQ(placed, hoverText());
+    EXPECT_EQ(placedTip, pane()->toolTip());
+
+    // The icon shows beside the symbol a moment after the pointer came to
+    // it, and leaves with the pointer.
+    QLabel* icon = window().picSymbolPopupIcons[0];
+    ASSERT_TRUE(waitFor([&] { return icon->isVisible(); })) << "the symbol-menu icon shows";
+    play({moveTo(&window(), QPoint(window().width() / 2, 2))});
+    EXPECT_FALSE(icon->isVisible()) << "the icon leaves with the pointer";
+    expectScreenShowsPane("pointer left the pane");
+}
+
 TEST_F(ScreenScenarioTest, PlacingDeletingUndoAndRedoShowAtOnce) {
     const QPoint cell = symbolMiddle(kCell);
     click(pane(), cell);
@@ -274,6 +310,96 @@ TEST_F(ScreenScenarioTest, ANewRectangleShowsAtOnce) {
     ASSERT_EQ(GETUBDRAWINGOBJECTS(0), 1) << "the drag made a rectangle";
     const QImage drawn = expectScreenShowsPane("new rectangle");
     expectChangedIn("new rectangle", m_before, drawn, QRect(corner, QSize(3, opposite.y() - corner.y())));
+}
+
+// The diagram's number of the current library's symbol of that name, read in.
+int32_t librarySymbol(const QString& name) {
+    const shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles];
+    const QString path = shell::CombinePath(slot.folder, slot.name);
+    int32_t entry = 0;
+    {
+        platform::kernel::ScopedFile file;
+        EXPECT_EQ(file.open(path.toStdString(), platform::kernel::FileMode::Read), 0) << path.toStdString();
+        int32_t error = 0;
+        entry = shell::FindLibrarySymbolNumber(error, file.handle(), name);
+    }
+    int32_t number = 0;
+    EXPECT_EQ(shell::ExtractLibrarySymbol(path, entry, number), 0) << name.toStdString();
+    return number;
+}
+
+LadIndexCell cellRecord(const std::array<int32_t, 3>& at) {
+    LadIndexCell cell{};
+    GETLADINDEX(at[0], at[1], at[2], &cell);
+    return cell;
+}
+
+// The distinct colours of the middle of a symbol's body on the screen.
+std::set<QRgb> bodyColours(const QImage& screen, QPoint middle) {
+    std::set<QRgb> colours;
+    for (int y = middle.y() - 4; y <= middle.y() + 4; ++y) {
+        for (int x = middle.x() - 4; x <= middle.x() + 4; ++x) colours.insert(screen.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours;
+}
+
+// A start/stop station feeding a relay coil, whose contact lights a lamp on
+// a supply of its own:
+// with the power on and the start button held, the coil shows its energised
+// frame and the lamp its lit one, each with its lines and letters on its own
+// fill, as at rest; the test spots colour only the terminals.
+TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
+    constexpr std::array<int32_t, 3> kStop{2, 1, 2}, kStart{2, 1, 3}, kCoil{2, 1, 4};
+    constexpr std::array<int32_t, 3> kContact{3, 1, 2}, kLamp{3, 1, 4};
+    ASSERT_EQ(testing_support::putPowerPoints({2, 1, 1}, {2, 1, 5}), 0);
+    ASSERT_EQ(testing_support::putPowerPoints({3, 1, 1}, {3, 1, 5}), 0);
+    testing_support::putWire(3, 1, 3);
+    const std::array<std::pair<std::array<int32_t, 3>, const char*>, 5> placed = {{
+        {kStop, "Stop Push Button"},
+        {kStart, "Start Push Button"},
+        {kCoil, "Control Relay Coil"},
+        {kContact, "Normally Open Contact"},
+        {kLamp, "Indicator Light"},
+    }};
+    for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
+    LadAssignment contact{};
+    contact.rung = kContact[0];
+    contact.side = kContact[1];
+    contact.column = kContact[2];
+    contact.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(kContact[0], kContact[1], kContact[2]));
+    editing::CreateAssignments(kCoil[0], kCoil[1], kCoil[2], {contact});
+    SETRUNGUSAGEARRAY(0, 0);
+    shell::RedrawDiagram();
+    const QPoint coil = symbolMiddle(kCoil);
+    const QPoint lamp = symbolMiddle(kLamp);
+    const std::set<QRgb> coilAtRest = bodyColours(screenOfPane(), coil);
+
+    QLabel* powerSwitch = window().PowerSwitchImage;
+    const auto energised = [&] { return cellRecord(kCoil).frame == 2 && cellRecord(kLamp).frame == 1; };
+    QImage running;
+    Steps steps{moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
+                moveTo(pane(), symbolMiddle(kStart)), button(true)};
+    // The coil pulls in and the lamp lights within a few passes of the run loop.
+    for (int step = 0; step < 20; ++step) {
+        steps.push_back([&] {
+            if (running.isNull() && energised()) running = screenOfPane();
+        });
+    }
+    steps.push_back(button(false));
+    steps.push_back(moveTo(powerSwitch, powerSwitch->rect().center()));
+    steps.push_back(button(true));
+    steps.push_back(button(false));
+    play(std::move(steps));
+    ASSERT_FALSE(running.isNull()) << "the start button energised the coil and lit the lamp";
+    ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
+
+    const std::set<QRgb> coilColours = bodyColours(running, coil);
+    const std::set<QRgb> lampColours = bodyColours(running, lamp);
+    EXPECT_GE(coilColours.size(), 2u) << "the coil's fill and its letters, not one disc";
+    EXPECT_GE(lampColours.size(), 2u) << "the lamp's fill and its cross, not one disc";
+    EXPECT_NE(coilColours, lampColours) << "a coil and a lamp look different";
+    EXPECT_NE(coilColours, coilAtRest) << "the energised frame is not the frame at rest";
+    if (coilColours.size() < 2 || lampColours.size() < 2) keep("energised frames", running, running);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A cell's test spots: placed from the test-spot table by zoom, coloured by
 // the power reaching them, and repainted in that colour up to the background
-// border within the box's clip when asked; the pane's pass over the symbols
+// border within each spot's dot; the pane's pass over the symbols
 // only at 100 %.
 
 #include "engine/state/data_file_tables.h"
@@ -27,7 +27,9 @@ void blackBlock(int32_t deviceContext, gdi::Rect area) {
     gdi::deleteObject(brush);
 }
 
-TEST(TestSpots, PresentSpotsAreFilledInTheirColourWithinTheClip) {
+// A spot's fill stays within its dot (two pixels round at 100 %): the dot
+// touches its lead and the symbol's body, which keep their colours.
+TEST(TestSpots, PresentSpotsAreFilledInTheirColourWithinTheirDots) {
     testing_support::DiagramFixture fixture;
     const int32_t dc = fixture.bufferContext();
     const PaneRect box{10, 10, 40, 40};
@@ -42,11 +44,13 @@ TEST(TestSpots, PresentSpotsAreFilledInTheirColourWithinTheClip) {
 
     for (const int32_t clip : {1, 0}) {
         gdi::selectClipRgn(dc, 0);
+        gdi::Rect whole{};
+        gdi::getClipBox(dc, &whole);
         fixture.clearBuffer();
         blackBlock(dc, {14, 14, 17, 17});
         blackBlock(dc, {19, 29, 22, 32});
         blackBlock(dc, {24, 24, 27, 27});
-        blackBlock(dc, {35, 20, 46, 21});  // a bar through the right edge of the clip
+        blackBlock(dc, {35, 20, 46, 21});  // a bar from the dot through the right edge of the clip
         REPAINTSYMBOLTESTSPOTSBYAREA(dc, &box, &cell, spots.data(), clip);
 
         const testing_support::ColourRef spot1 = testing_support::schemeEntry(0, 13 + 12);
@@ -55,14 +59,14 @@ TEST(TestSpots, PresentSpotsAreFilledInTheirColourWithinTheClip) {
         EXPECT_EQ(fixture.pixel(16, 16), spot1);
         EXPECT_EQ(fixture.pixel(20, 30), 0u) << "absent spot";
         EXPECT_EQ(fixture.pixel(25, 25), 0u) << "absent spot";
-        EXPECT_EQ(fixture.pixel(41, 20), spot5);
-        EXPECT_EQ(fixture.pixel(42, 20), clip ? 0u : spot5) << "clip " << clip;
+        EXPECT_EQ(fixture.pixel(35, 20), spot5);
+        EXPECT_EQ(fixture.pixel(38, 20), spot5);
+        EXPECT_EQ(fixture.pixel(39, 20), 0u) << "past the dot, clip " << clip;
+        EXPECT_EQ(fixture.pixel(42, 20), 0u) << "past the dot, clip " << clip;
         EXPECT_EQ(fixture.pixel(13, 13), testing_support::schemeEntry(0, 29)) << "background";
-        if (clip) {
-            gdi::Rect clipBox{};
-            gdi::getClipBox(dc, &clipBox);
-            EXPECT_EQ(clipBox, (gdi::Rect{9, 9, 42, 42})) << "the clip stays";
-        }
+        gdi::Rect clipBox{};
+        gdi::getClipBox(dc, &clipBox);
+        EXPECT_EQ(clipBox, clip ? (gdi::Rect{9, 9, 42, 42}) : whole) << "the clip left, clip " << clip;
     }
     gdi::selectClipRgn(dc, 0);
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -430,6 +431,51 @@ TEST_F(BrowserTest, AnEmptyStartFolderBecomesTheDataFolderForTheCallerToo) {
     QString folder;
     browser.Setup(0, 2, folder, "", false, false);
     EXPECT_EQ(folder, Program().ApplicationFolders.ApplicationDataFolder);
+}
+
+// The tree opens at the start folder (the data folder when none is given,
+// the nearest one above it when it does not exist): it is the tree's chosen
+// folder, in view, its parent folders opened.
+TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
+    for (const auto& [start, expected] :
+         {std::pair{m_files + "/sub", m_files + "/sub"},
+          std::pair{QString(), Program().ApplicationFolders.ApplicationDataFolder},
+          std::pair{m_files + "/not made/nor this", m_files}}) {
+        SCOPED_TRACE(start.toStdString());
+        frmLoad browser;
+        QString folder = start;
+        QString chosen;
+        bool opened = false;
+        bool inView = false;
+        QTimer::singleShot(0, &browser, [&] {
+            // Once the tree has read every folder above the chosen one.
+            const auto* folders = static_cast<QFileSystemModel*>(browser.Dir1->model());
+            const auto allRead = [&] {
+                for (QDir above(expected); above.cdUp();) {
+                    const int onDisk = static_cast<int>(
+                        above.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives).size());
+                    if (folders->rowCount(folders->index(above.absolutePath())) < onDisk) return false;
+                }
+                return true;
+            };
+            QElapsedTimer clock;
+            clock.start();
+            while (!allRead() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(allRead());
+            chosen = browser.SelectedFolder();
+            const QModelIndex current = browser.Dir1->currentIndex();
+            opened = current.isValid();
+            for (QModelIndex parent = current.parent(); parent.isValid(); parent = parent.parent()) {
+                opened = opened && browser.Dir1->isExpanded(parent);
+            }
+            inView = browser.Dir1->viewport()->rect().intersects(browser.Dir1->visualRect(current));
+            browser.reject();
+        });
+        browser.Setup(0, 1, folder, "", false, false);
+        EXPECT_EQ(chosen, expected);
+        EXPECT_TRUE(opened) << "the folders above it are opened";
+        EXPECT_TRUE(inView);
+    }
 }
 
 TEST_F(BrowserTest, TheStoredSizeIsLimitedAndTheLayoutIsKept) {

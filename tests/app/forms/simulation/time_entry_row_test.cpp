@@ -197,6 +197,30 @@ TEST_F(TimeEntryRowTest, EnterWalksThroughBothRowsToOk) {
     EXPECT_TRUE(m_second->Boxes[1]->hasFocus()) << "Enter does not pass a refused entry";
 }
 
+// A box holding "0" is full to its two characters only after a digit; a
+// click, Tab or Ctrl+A selects its text so that what is typed replaces it.
+TEST_F(TimeEntryRowTest, AClickTabOrCtrlASelectsTheBoxSoThatTypingReplacesIt) {
+    QLineEdit* seconds = m_first->Boxes[2];
+    QTest::mouseClick(seconds, Qt::LeftButton, {}, seconds->rect().center());
+    ASSERT_TRUE(seconds->hasFocus());
+    EXPECT_EQ(seconds->selectedText(), "0") << "a click into the box";
+    QTest::keyClicks(seconds, "3");
+    EXPECT_EQ(seconds->text(), "3");
+
+    QTest::mouseClick(seconds, Qt::LeftButton, {}, seconds->rect().center());
+    EXPECT_EQ(seconds->selectedText(), "") << "a click in the box it is in places the caret";
+    QTest::keyClick(seconds, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(seconds->selectedText(), "3") << "Ctrl+A";
+    QTest::keyClicks(seconds, "45");
+    EXPECT_EQ(seconds->text(), "45");
+
+    QTest::keyClick(seconds, Qt::Key_Tab);
+    ASSERT_TRUE(m_first->Boxes[3]->hasFocus());
+    EXPECT_EQ(m_first->Boxes[3]->selectedText(), "0") << "Tab into the box";
+    QTest::keyClicks(m_first->Boxes[3], "7");
+    EXPECT_EQ(m_first->Boxes[3]->text(), "7");
+}
+
 TEST_F(TimeEntryRowTest, ClearEmptiesOneRowAndFocusesItsFirstBox) {
     for (const int32_t which : {1, 2, 0}) {
         SCOPED_TRACE(which);
