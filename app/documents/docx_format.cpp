@@ -136,7 +136,7 @@ QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
     return reader.read();
 }
 
-FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr}; }
+FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr, {}}; }
 
 // --- writing ---
 
@@ -246,7 +246,7 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
     auto text = std::make_unique<QTextDocument>();
     const int32_t error = docx::ReadDocxBody(main.bytes, {targets.links, pictures, styles}, *text);
     if (error != 0) return failed(error);
-    return {DocumentStatusOf(0), std::move(text)};
+    return {DocumentStatusOf(0), std::move(text), {}};
 }
 
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {
