@@ -7,6 +7,7 @@
 
 #include "app/documents/docx_body.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_pictures.h"
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QTextTable>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -33,6 +35,8 @@ constexpr size_t kMostFields = 64;
 // What the tables of one text may hold: Word allows 63 columns.
 constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 50000;
+// The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
+constexpr double kMostTwips = 22 * 1440;
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
@@ -311,37 +315,102 @@ private:
         if (size->second.columns > kMostColumns) return refuseAsTooLarge();
         m_cells += int64_t(size->second.rows) * size->second.columns;
         if (m_cells > kMostCells) return refuseAsTooLarge();
-        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns);
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, singleLinedTable());
         VerticalMerges merges;
+        TableWidths widths;
         int row = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblPr")) {
-                showGridLines(*table, readGridLines());
+                readTableProperties(*table, widths);
+            } else if (IsWordElement(m_xml, "tblGrid")) {
+                widths.columns = readGridColumns();
             } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
                 readRow(*table, row++, merges, depth);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
+        setWidths(*table, widths);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
     }
 
+    // Word draws one line between two cells, and cells touch.
+    static QTextTableFormat singleLinedTable() {
+        QTextTableFormat format;
+        format.setCellSpacing(0);
+        format.setBorderCollapse(true);
+        return format;
+    }
+
+    // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
+    // or, for the table, in fiftieths of a percent of the text's width.
+    struct TableWidths {
+        QTextLength table;
+        std::vector<double> columns;
+    };
+
     // Whether the table's properties draw its grid: borders of their own,
     // else a table style (Word's own table styles have a grid); neither, none.
-    bool readGridLines() {
+    void readTableProperties(QTextTable& table, TableWidths& widths) {
         bool styled = false;
         std::optional<bool> bordered;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        return bordered.value_or(styled);
+        showGridLines(table, bordered.value_or(styled));
+    }
+
+    // "pct" counts fiftieths of a percent, or a percentage with its sign; "dxa" twips; "auto" and 0 leave it to the columns.
+    static QTextLength tableWidthOf(const QString& type, QString value) {
+        bool number = false;
+        if (type == "pct") {
+            const bool withSign = value.endsWith(u'%');
+            if (withSign) value.chop(1);
+            const double percent = value.toDouble(&number) / (withSign ? 1 : 50);
+            if (number && percent > 0) return QTextLength(QTextLength::PercentageLength, std::min(percent, 100.0));
+        } else if (type == "dxa") {
+            const double twips = value.toDouble(&number);
+            if (number && twips > 0) return QTextLength(QTextLength::FixedLength, std::min(twips, kMostTwips) / shell::TwipsPerPixel);
+        }
+        return {};
+    }
+
+    std::vector<double> readGridColumns() {
+        std::vector<double> columns;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "gridCol") && columns.size() < std::size_t(kMostColumns)) {
+                columns.push_back(std::clamp(WordAttribute(m_xml, "w").toDouble(), 0.0, kMostTwips));
+            }
+            m_xml.skipCurrentElement();
+        }
+        return columns;
+    }
+
+    // The grid's columns share the table's width as they share the grid's; without a width of its
+    // own the table is as wide as its grid. A grid that does not fit the table is left out.
+    static void setWidths(QTextTable& table, const TableWidths& widths) {
+        QTextTableFormat format = table.format();
+        format.setWidth(widths.table);
+        double grid = 0;
+        for (const double column : widths.columns) grid += column;
+        if (widths.columns.size() == std::size_t(table.columns()) && grid > 0) {
+            QList<QTextLength> columns;
+            for (const double column : widths.columns) {
+                columns.append(widths.table.type() == QTextLength::VariableLength
+                                   ? QTextLength(QTextLength::FixedLength, column / shell::TwipsPerPixel)
+                                   : QTextLength(QTextLength::PercentageLength, 100 * column / grid));
+            }
+            format.setColumnWidthConstraints(columns);
+        }
+        table.setFormat(format);
     }
 
     // True when any side has a line.

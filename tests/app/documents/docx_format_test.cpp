@@ -93,6 +93,16 @@ const QTextTable* firstTable(const QTextDocument& document) {
     return nullptr;
 }
 
+// The first table after the text.
+const QTextTable* tableAfter(const QTextDocument& document, const QString& text) {
+    const int position = document.find(text).selectionEnd();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table != nullptr && table->firstPosition() > position) return table;
+    }
+    return nullptr;
+}
+
 // The pictures the text shows, in its order, as the text holds them.
 struct ShownPicture {
     QImage image;
@@ -241,6 +251,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 <w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>tall</w:t></w:r></w:p></w:tc></w:tr>
 <w:tr><w:trPr><w:trHeight w:val="400"/></w:trPr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>
 </w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
+<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="6000"/></w:tblGrid>
+<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
 
 // Word's default paragraph style (not given to paragraphs without a style:
@@ -290,7 +302,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     loadBack(path("word.docx"));
     const QTextDocument& text = *read.document();
     EXPECT_EQ(read.toPlainText(),
-              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd")
+              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd\n\n\n")
                   .arg(QString(QChar::ObjectReplacementCharacter)));
     // The picture in the package, at the drawing's size; the one linked from outside is left out.
     const std::vector<ShownPicture> pictures = picturesOf(text);
@@ -331,6 +343,20 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
     EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
     EXPECT_GT(table->format().border(), 0);  // the grid of its table style
+    // Cells touch and share one line; a table of no width of its own is as wide as its grid.
+    EXPECT_EQ(table->format().cellSpacing(), 0);
+    EXPECT_TRUE(table->format().borderCollapse());
+    EXPECT_EQ(table->format().width().type(), QTextLength::VariableLength);
+    EXPECT_EQ(table->format().columnWidthConstraints(),
+              QList<QTextLength>(3, QTextLength(QTextLength::FixedLength, 200)));
+    // A full-width table's columns share the text's width as they share the grid.
+    const QTextTable* full = tableAfter(text, "End");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+    const QList<QTextLength> shares = full->format().columnWidthConstraints();
+    ASSERT_EQ(shares.size(), 2);
+    EXPECT_NEAR(shares[0].rawValue(), 100.0 / 3, 0.01);
+    EXPECT_EQ(shares[1].type(), QTextLength::PercentageLength);
 }
 
 QString runTool(const QString& program, const QStringList& arguments) {
