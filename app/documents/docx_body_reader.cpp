@@ -1,6 +1,7 @@
 // Reading WordprocessingML's main part into a text: paragraphs with their
 // alignment, runs with their marks (their styles' first), hyperlinks
-// (elements and fields) as anchors, pictures, and tables with merged cells.
+// (elements and fields) as anchors, pictures, lists, and tables with their
+// widths and merged cells.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through; what we do not show (deletions, shapes, properties
 // we do not keep) is skipped.
@@ -16,7 +17,9 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 #include <QTextTable>
 #include <QXmlStreamReader>
@@ -165,20 +168,41 @@ private:
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment goes over its style's.
+    // w:pStyle comes first: the paragraph's own alignment and list go over its style's.
     void readParagraphProperties() {
+        std::optional<ListReference> list;
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "pStyle")) applyParagraphStyle(WordAttribute(m_xml, "val"));
+            if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
-            m_xml.skipCurrentElement();
+            if (IsWordElement(m_xml, "numPr")) {
+                list = ReadListReference(m_xml);
+            } else {
+                m_xml.skipCurrentElement();
+            }
         }
+        if (list) addToList(*list);
     }
 
-    void applyParagraphStyle(const QString& id) {
+    // Returns the style's list.
+    std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyle* style = m_references.styles.find(id);
-        if (style == nullptr) return;
+        if (style == nullptr) return std::nullopt;
         m_paragraphMarks = style->characters;
         if (style->alignment) setAlignment(*style->alignment);
+        return style->list;
+    }
+
+    // The paragraphs of one level of one numbering instance are items of one
+    // list, wherever they stand, so that its numbers run on as Word's do.
+    void addToList(const ListReference& reference) {
+        const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
+        if (!format) return;
+        QPointer<QTextList>& list = m_lists[reference];
+        if (list.isNull()) {
+            list = m_cursor.createList(*format);
+        } else {
+            list->add(m_cursor.block());
+        }
     }
 
     void setAlignment(Qt::Alignment alignment) {
@@ -517,6 +541,7 @@ private:
     int64_t m_cells = 0;
     std::vector<QString> m_linkTargets;
     std::vector<OpenField> m_fields;
+    std::map<ListReference, QPointer<QTextList>> m_lists;
 };
 
 } // namespace docx_body_reader
