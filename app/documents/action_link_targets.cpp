@@ -90,6 +90,11 @@ void ShowActionLinkTargets(const QString& linkData) {
     }
 }
 
+bool ActionLinkTargetsInSight() {
+    const std::vector<ucAnimatedBorder*>* marks = action_link_targets::borders();
+    return marks && marks->front()->parentWidget() && marks->front()->parentWidget()->isVisible();
+}
+
 void ClearActionLinkTargets() {
     using namespace action_link_targets;
     std::vector<ucAnimatedBorder*>* marks = borders();
