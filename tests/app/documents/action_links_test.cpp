@@ -290,9 +290,7 @@ TEST_F(ActionLinksTest, AClickWithThePowerOffMarksTheTargetsThatStillHoldTheirSy
 TEST_F(ActionLinksTest, AClickWithThePowerOffOutOfSightOfTheDiagramSaysWhyNothingRuns) {
     const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24);
     testing_support::putSymbol(2, 1, 2, contact);
-    QWidget* pane = marks()[0]->parentWidget();
-    ASSERT_NE(pane, nullptr);
-    pane->hide();
+    Program().views.MainView = shell::kWorkbookView;
     QString told;
     platform::user::setMessageBoxPresenter([&told](const platform::user::MessageBoxRequest& request) {
         told = QString::fromStdString(request.text);
@@ -300,7 +298,7 @@ TEST_F(ActionLinksTest, AClickWithThePowerOffOutOfSightOfTheDiagramSaysWhyNothin
     });
     documents::DocumentLinkClicked(kWorkbook, actionLinkData("10,2,2,1,0"));
     platform::user::setMessageBoxPresenter({});
-    pane->show();
+    Program().views.MainView = 0;
     EXPECT_TRUE(told.contains("The power is off")) << told.toStdString();
     EXPECT_EQ(marks().size(), 2u) << "the target is marked for when the diagram shows again";
 }
