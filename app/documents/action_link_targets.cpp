@@ -90,6 +90,13 @@ void ShowActionLinkTargets(const QString& linkData) {
     }
 }
 
+// A document shown in the main area covers the diagram's panes without hiding them.
+bool ActionLinkTargetsInSight() {
+    const std::vector<ucAnimatedBorder*>* marks = action_link_targets::borders();
+    const QWidget* pane = marks ? marks->front()->parentWidget() : nullptr;
+    return pane && pane->isVisible() && shell::Program().views.MainView == 0;
+}
+
 void ClearActionLinkTargets() {
     using namespace action_link_targets;
     std::vector<ucAnimatedBorder*>* marks = borders();

@@ -30,6 +30,9 @@ constexpr char kSendInsideLinkRefusal[] =
     "area before sending the action link to the workbook.";
 constexpr char kSendInsideLinkReason[] = "A simulation action link cannot be placed inside another link.";
 constexpr char kSendTitle[] = "Sending Action Link To Workbook";
+constexpr char kPowerOffClick[] =
+    "The power is off: a simulation action link runs its actions only while the power is on. Its targets are "
+    "marked on the ladder diagram.";
 
 const LinkServices* linkServices() { return shell::Program().links.DocumentLinks; }
 
@@ -187,6 +190,8 @@ void DocumentLinkClicked(int32_t, const QString& fieldData) {
         OpenClickedHyperlink(fieldData);
     } else if (GETGLBPOWERSWITCH() != tr10::kPowerOn) {
         ShowActionLinkTargets(fieldData);
+        // Out of sight of the diagram the marks show nothing: the user is told why nothing ran.
+        if (!ActionLinkTargetsInSight()) shell::AppMsgBox(kPowerOffClick, platform::user::MB_ICONASTERISK);
     } else {
         runActions(fieldData);
     }

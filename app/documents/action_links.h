@@ -67,6 +67,8 @@ void DocumentLinkClicked(int32_t documentKind, const QString& fieldData);
 // symbol of the group's class type, with a marching border; the marks shown
 // before go first.
 void ShowActionLinkTargets(const QString& linkData);
+// Whether diagram pane 0, where the marks go, is on screen: shown, and no document in front of it.
+bool ActionLinkTargetsInSight();
 // Removes every target mark.
 void ClearActionLinkTargets();
 

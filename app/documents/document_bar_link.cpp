@@ -1,5 +1,6 @@
 // Ties a document bar to a text control: the control's own signals, its
-// document's layout and its scroll bars all ask the bar to show itself anew.
+// document's layout, its scroll bars and its geometry all ask the bar to show
+// itself anew.
 
 #include "app/documents/document_bar_link.h"
 
@@ -9,12 +10,42 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <utility>
 
 namespace documents {
+
+namespace {
+
+// Where the control and its viewport stand and how large they are: a page
+// laid out anew (a picture put in, the control shown in another place) moves
+// the text without any notification of the text itself.
+class GeometryWatch : public QObject {
+public:
+    GeometryWatch(QObject* bar, std::function<void()> changed) : QObject(bar), m_changed(std::move(changed)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+void DocumentBarLink::watchGeometry(DocumentTextControl* control, QObject* bar, const std::function<void()>& changed) {
+    delete m_geometryWatch;
+    m_geometryWatch = new GeometryWatch(bar, changed);
+    control->installEventFilter(m_geometryWatch);
+    control->viewport()->installEventFilter(m_geometryWatch);
+}
 
 void DocumentBarLink::untie() {
     for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
     m_connections.clear();
+    delete m_geometryWatch;
 }
 
 void DocumentBarLink::refreshLater() {
@@ -47,6 +78,7 @@ void DocumentBarLink::tie(DocumentTextControl* control, QObject* bar, const std:
         if (!timer->isActive()) timer->start();
     };
     QAbstractTextDocumentLayout* layout = control->document()->documentLayout();
+    watchGeometry(control, bar, later);
     m_connections = {
         QObject::connect(control, &QTextEdit::cursorPositionChanged, bar, later),
         QObject::connect(control, &QTextEdit::currentCharFormatChanged, bar, later),
@@ -58,6 +90,8 @@ void DocumentBarLink::tie(DocumentTextControl* control, QObject* bar, const std:
         QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, bar, later),
         QObject::connect(control->horizontalScrollBar(), &QScrollBar::valueChanged, bar, later),
         QObject::connect(control->verticalScrollBar(), &QScrollBar::valueChanged, bar, later),
+        QObject::connect(control->horizontalScrollBar(), &QScrollBar::rangeChanged, bar, later),
+        QObject::connect(control->verticalScrollBar(), &QScrollBar::rangeChanged, bar, later),
     };
     refresh();
 }

@@ -18,7 +18,7 @@ class DocumentBarLink {
 public:
     // Drops the tie to the previous control and refreshes; from now on
     // refresh runs, once the events of an edit are done, after the control's
-    // caret moves, format, text, layout and scroll changes while the bar (the
+    // caret moves, format, text, layout, scroll and geometry changes while the bar (the
     // context) lives; the tie follows the control into the header and footer
     // parts and back.
     void tie(DocumentTextControl* control, QObject* bar, const std::function<void()>& refresh);
@@ -27,6 +27,8 @@ public:
 
 private:
     void untie();
+    // Calls `changed` when the control or its viewport moves, is resized or shown.
+    void watchGeometry(DocumentTextControl* control, QObject* bar, const std::function<void()>& changed);
     // Runs once the events of an edit are done: the bar shows the control
     // anew, or the tie moves to the part the control now edits.
     void refreshLater();
@@ -39,6 +41,8 @@ private:
     // goes with the bar.
     QTimer* m_refreshTimer = nullptr;
     std::vector<QMetaObject::Connection> m_connections;
+    // The event filter on the control and its viewport, owned by the bar.
+    QPointer<QObject> m_geometryWatch;
 };
 
 } // namespace documents

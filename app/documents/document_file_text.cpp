@@ -3,15 +3,19 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/documents/document_formats.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/marked_fields.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QUuid>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -54,9 +58,46 @@ void movePicturesInto(QTextDocument& text, QTextDocument& target) {
     }
 }
 
+// The marks that give the file's body font where it differs from the control's own font.
+QTextCharFormat bodyMarks(const BodyFont& body, const QFont& own) {
+    QTextCharFormat marks;
+    if (!body.family.isEmpty() && body.family != own.families().value(0, own.family())) {
+        marks.setFontFamilies(QStringList{body.family});
+    }
+    // Sizes are compared in half points, as files give them.
+    if (body.points > 0 && std::lround(body.points * 2) != std::lround(own.pointSizeF() * 2)) {
+        marks.setFontPointSize(body.points);
+    }
+    return marks;
+}
+
+// Runs that set no font or size of their own get the body's.
+void giveBodyFont(QTextDocument& text, const QTextCharFormat& body) {
+    if (body.properties().isEmpty()) return;
+    std::vector<std::pair<QTextFragment, QTextCharFormat>> unset;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat marks;
+            for (const int property : {int(QTextFormat::FontFamilies), int(QTextFormat::FontPointSize)}) {
+                if (body.hasProperty(property) && !it.fragment().charFormat().hasProperty(property)) {
+                    marks.setProperty(property, body.property(property));
+                }
+            }
+            if (!marks.properties().isEmpty()) unset.emplace_back(it.fragment(), marks);
+        }
+    }
+    QTextCursor cursor(&text);
+    for (const auto& [fragment, marks] : unset) {
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(marks);
+    }
+}
+
 // The text at the cursor, its links made marked fields.
-void putText(QTextDocument& text, QTextCursor& cursor) {
+void putText(QTextDocument& text, QTextCursor& cursor, const QTextCharFormat& body) {
     QTextDocument& target = *cursor.document();
+    giveBodyFont(text, body);
     movePicturesInto(text, target);
     cursor.removeSelectedText();
     cursor.insertFragment(QTextDocumentFragment(&text));
@@ -65,22 +106,23 @@ void putText(QTextDocument& text, QTextCursor& cursor) {
 
 } // namespace document_file_text
 
-void DocumentTextControl::insertReadText(QTextDocument& text) {
+void DocumentTextControl::insertReadText(QTextDocument& text, const BodyFont& body) {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    document_file_text::putText(text, cursor);
+    document_file_text::putText(text, cursor, document_file_text::bodyMarks(body, font()));
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
 // The first section's page stays; headers and footers go with the old text.
-void DocumentTextControl::replaceMainText(QTextDocument& text) {
-    ReplaceContentQuietly([&text](DocumentParts& parts) {
+void DocumentTextControl::replaceMainText(QTextDocument& text, const BodyFont& body) {
+    const QTextCharFormat marks = document_file_text::bodyMarks(body, font());
+    ReplaceContentQuietly([&text, &marks](DocumentParts& parts) {
         parts.mainText().clear();
         parts.setHeaderFooterSet(0);
         parts.sections.resize(1);
         QTextCursor cursor(&parts.mainText());
-        document_file_text::putText(text, cursor);
+        document_file_text::putText(text, cursor, marks);
     });
 }
 

@@ -52,12 +52,12 @@ const DocumentFormatCodec* FindFormatCodec(int32_t format) {
 
 FormatRead ReadFormatFile(const QString& path, int64_t offset, int32_t format) {
     const DocumentFormatCodec* codec = FindFormatCodec(format);
-    if (codec == nullptr || codec->read == nullptr) return {refusedFormat(format), nullptr};
+    if (codec == nullptr || codec->read == nullptr) return {refusedFormat(format), nullptr, {}};
     const DocumentFileBytes file = ReadDocumentFileBytes(path, offset, kMostDocumentFileBytes);
-    if (file.status.number != 0) return {file.status, nullptr};
+    if (file.status.number != 0) return {file.status, nullptr, {}};
     FormatRead read = codec->read(file.bytes, QFileInfo(path).absolutePath());
     const bool unusable = read.text == nullptr || frameNesting(*read.text->rootFrame()) > kMostFrameNesting;
-    if (read.status.number == 0 && unusable) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    if (read.status.number == 0 && unusable) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     return read;
 }
 

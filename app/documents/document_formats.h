@@ -17,12 +17,21 @@ namespace documents {
 
 class PageSource;
 
+// The font a file gives the text whose runs name none: the control's own
+// font stands for it where the two agree. An empty family or 0 points: the
+// file names none, and the control's own holds.
+struct BodyFont {
+    QString family;
+    double points = 0;
+};
+
 // A file's text as a format reads it. Links are anchors: their target is a
 // field's (see LinkTargetOfField), so that they become marked fields once in
 // the control. Pictures are resources of the text itself.
 struct FormatRead {
     DocumentFileStatus status;
     std::unique_ptr<QTextDocument> text;
+    BodyFont body;
 };
 
 // What a writer is given: the whole document (its parts, for the pages of a

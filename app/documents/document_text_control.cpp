@@ -118,9 +118,9 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     const FormatRead read = ReadFormatFile(path, offset, format);
     if (read.status.number != 0) return reportedLoadError(read.status);
     if (scope == FileScope::Selection) {
-        insertReadText(*read.text);
+        insertReadText(*read.text, read.body);
     } else {
-        replaceMainText(*read.text);
+        replaceMainText(*read.text, read.body);
     }
     return read.status;
 }

@@ -25,6 +25,7 @@ class QTextFrame;
 
 namespace documents {
 
+struct BodyFont;
 struct FieldAttributes;
 class DocumentsWindowPort;
 
@@ -399,8 +400,9 @@ private:
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
     // A text read from a file put in place of the selection, or of the whole main text.
-    void insertReadText(QTextDocument& text);
-    void replaceMainText(QTextDocument& text);
+    // The text read from a file; its runs that set no font take the file's body font.
+    void insertReadText(QTextDocument& text, const BodyFont& body);
+    void replaceMainText(QTextDocument& text, const BodyFont& body);
     // The selection as a text of its own, pictures with it.
     std::unique_ptr<QTextDocument> selectionAsText() const;
 

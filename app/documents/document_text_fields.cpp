@@ -20,11 +20,14 @@ struct FieldUnderPoint {
     QString data;
 };
 
+// The character is found as a click finds it, on the pages the control
+// paints in page layout as in the other views.
 FieldUnderPoint fieldUnder(const DocumentTextControl& control, const QPoint& point) {
-    const QPointF inContents(point.x() + control.horizontalScrollBar()->value(),
-                             point.y() + control.verticalScrollBar()->value());
-    const QTextFormat format = control.document()->documentLayout()->formatAt(inContents);
-    return {format.intProperty(kFieldIdProperty), format.stringProperty(kFieldDataProperty)};
+    const int32_t position = control.CharacterAtPoint(point);
+    if (position < 0) return {};
+    const std::optional<MarkedField> field = FindMarkedField(*control.document(), FieldIdAt(*control.document(), position));
+    if (!field) return {};
+    return {field->id, field->attributes.data};
 }
 
 // Shows the hand over fields and reports a left click on one: pressed and

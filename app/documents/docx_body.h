@@ -28,11 +28,13 @@ struct BodyReferences {
     const RelationshipTargets& links;
     const PictureSource& pictures;
     const DocxStyles& styles;
+    const DocxNumbering& numbering;
 };
 
 // Reads the part into the empty text; hyperlinks, including HYPERLINK fields,
-// become anchors with their targets, pictures resources of the text, and
-// paragraph and character styles the marks and alignment they give.
+// become anchors with their targets, pictures resources of the text,
+// paragraph and character styles the marks and alignment they give, and
+// paragraphs of a numbering instance's level items of one list.
 // Returns 0, kDocumentDamagedFile for XML that is not well formed, has a
 // document type or nests too deeply, or kDocumentFileTooLarge for tables of
 // more cells than a text should hold.

@@ -1,12 +1,14 @@
 // Reading WordprocessingML's main part into a text: paragraphs with their
 // alignment, runs with their marks (their styles' first), hyperlinks
-// (elements and fields) as anchors, pictures, and tables with merged cells.
+// (elements and fields) as anchors, pictures, lists, and tables with their
+// widths and merged cells.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through; what we do not show (deletions, shapes, properties
 // we do not keep) is skipped.
 
 #include "app/documents/docx_body.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_pictures.h"
@@ -15,10 +17,13 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 #include <QTextTable>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -33,6 +38,8 @@ constexpr size_t kMostFields = 64;
 // What the tables of one text may hold: Word allows 63 columns.
 constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 50000;
+// The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
+constexpr double kMostTwips = 22 * 1440;
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
@@ -161,20 +168,41 @@ private:
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment goes over its style's.
+    // w:pStyle comes first: the paragraph's own alignment and list go over its style's.
     void readParagraphProperties() {
+        std::optional<ListReference> list;
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "pStyle")) applyParagraphStyle(WordAttribute(m_xml, "val"));
+            if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
-            m_xml.skipCurrentElement();
+            if (IsWordElement(m_xml, "numPr")) {
+                list = ReadListReference(m_xml);
+            } else {
+                m_xml.skipCurrentElement();
+            }
         }
+        if (list) addToList(*list);
     }
 
-    void applyParagraphStyle(const QString& id) {
+    // Returns the style's list.
+    std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyle* style = m_references.styles.find(id);
-        if (style == nullptr) return;
+        if (style == nullptr) return std::nullopt;
         m_paragraphMarks = style->characters;
         if (style->alignment) setAlignment(*style->alignment);
+        return style->list;
+    }
+
+    // The paragraphs of one level of one numbering instance are items of one
+    // list, wherever they stand, so that its numbers run on as Word's do.
+    void addToList(const ListReference& reference) {
+        const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
+        if (!format) return;
+        QPointer<QTextList>& list = m_lists[reference];
+        if (list.isNull()) {
+            list = m_cursor.createList(*format);
+        } else {
+            list->add(m_cursor.block());
+        }
     }
 
     void setAlignment(Qt::Alignment alignment) {
@@ -311,37 +339,102 @@ private:
         if (size->second.columns > kMostColumns) return refuseAsTooLarge();
         m_cells += int64_t(size->second.rows) * size->second.columns;
         if (m_cells > kMostCells) return refuseAsTooLarge();
-        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns);
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, singleLinedTable());
         VerticalMerges merges;
+        TableWidths widths;
         int row = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblPr")) {
-                showGridLines(*table, readGridLines());
+                readTableProperties(*table, widths);
+            } else if (IsWordElement(m_xml, "tblGrid")) {
+                widths.columns = readGridColumns();
             } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
                 readRow(*table, row++, merges, depth);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
+        setWidths(*table, widths);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
     }
 
+    // Word draws one line between two cells, and cells touch.
+    static QTextTableFormat singleLinedTable() {
+        QTextTableFormat format;
+        format.setCellSpacing(0);
+        format.setBorderCollapse(true);
+        return format;
+    }
+
+    // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
+    // or, for the table, in fiftieths of a percent of the text's width.
+    struct TableWidths {
+        QTextLength table;
+        std::vector<double> columns;
+    };
+
     // Whether the table's properties draw its grid: borders of their own,
     // else a table style (Word's own table styles have a grid); neither, none.
-    bool readGridLines() {
+    void readTableProperties(QTextTable& table, TableWidths& widths) {
         bool styled = false;
         std::optional<bool> bordered;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        return bordered.value_or(styled);
+        showGridLines(table, bordered.value_or(styled));
+    }
+
+    // "pct" counts fiftieths of a percent, or a percentage with its sign; "dxa" twips; "auto" and 0 leave it to the columns.
+    static QTextLength tableWidthOf(const QString& type, QString value) {
+        bool number = false;
+        if (type == "pct") {
+            const bool withSign = value.endsWith(u'%');
+            if (withSign) value.chop(1);
+            const double percent = value.toDouble(&number) / (withSign ? 1 : 50);
+            if (number && percent > 0) return QTextLength(QTextLength::PercentageLength, std::min(percent, 100.0));
+        } else if (type == "dxa") {
+            const double twips = value.toDouble(&number);
+            if (number && twips > 0) return QTextLength(QTextLength::FixedLength, std::min(twips, kMostTwips) / shell::TwipsPerPixel);
+        }
+        return {};
+    }
+
+    std::vector<double> readGridColumns() {
+        std::vector<double> columns;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "gridCol") && columns.size() < std::size_t(kMostColumns)) {
+                columns.push_back(std::clamp(WordAttribute(m_xml, "w").toDouble(), 0.0, kMostTwips));
+            }
+            m_xml.skipCurrentElement();
+        }
+        return columns;
+    }
+
+    // The grid's columns share the table's width as they share the grid's; without a width of its
+    // own the table is as wide as its grid. A grid that does not fit the table is left out.
+    static void setWidths(QTextTable& table, const TableWidths& widths) {
+        QTextTableFormat format = table.format();
+        format.setWidth(widths.table);
+        double grid = 0;
+        for (const double column : widths.columns) grid += column;
+        if (widths.columns.size() == std::size_t(table.columns()) && grid > 0) {
+            QList<QTextLength> columns;
+            for (const double column : widths.columns) {
+                columns.append(widths.table.type() == QTextLength::VariableLength
+                                   ? QTextLength(QTextLength::FixedLength, column / shell::TwipsPerPixel)
+                                   : QTextLength(QTextLength::PercentageLength, 100 * column / grid));
+            }
+            format.setColumnWidthConstraints(columns);
+        }
+        table.setFormat(format);
     }
 
     // True when any side has a line.
@@ -448,6 +541,7 @@ private:
     int64_t m_cells = 0;
     std::vector<QString> m_linkTargets;
     std::vector<OpenField> m_fields;
+    std::map<ListReference, QPointer<QTextList>> m_lists;
 };
 
 } // namespace docx_body_reader

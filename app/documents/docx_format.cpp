@@ -30,6 +30,7 @@ constexpr auto kStylesType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kImageType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr auto kNumberingType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 constexpr auto kRelationshipsContent = "application/vnd.openxmlformats-package.relationships+xml";
 constexpr auto kDefaultMainPart = "word/document.xml";
@@ -101,15 +102,16 @@ struct PartTargets {
     RelationshipTargets links;
     RelationshipTargets parts;
     QString styles;
+    QString numbering;
 };
 
 // A main part without relationships has none; damaged ones are a damaged package.
 PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(mainPart));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}};
     PartTargets targets;
     const QString folder = mainPart.left(mainPart.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -118,6 +120,9 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
             targets.parts[row.id] = packageName(folder, row.target);
         }
         if (!row.external && row.type == QLatin1String(kStylesType)) targets.styles = packageName(folder, row.target);
+        if (!row.external && row.type == QLatin1String(kNumberingType)) {
+            targets.numbering = packageName(folder, row.target);
+        }
     }
     return targets;
 }
@@ -136,7 +141,7 @@ QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
     return reader.read();
 }
 
-FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr}; }
+FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr, {}}; }
 
 // --- writing ---
 
@@ -240,13 +245,16 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
         if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
         return decodedPicture(package.read(part->second).bytes, pixelBudget);
     };
-    // Styles that cannot be read leave the text without them.
+    // Styles and lists that cannot be read leave the text without them.
     const docx::DocxStyles styles =
         targets.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(targets.styles).bytes);
+    const docx::DocxNumbering numbering = targets.numbering.isEmpty()
+                                              ? docx::DocxNumbering()
+                                              : docx::ReadDocxNumbering(package.read(targets.numbering).bytes);
     auto text = std::make_unique<QTextDocument>();
-    const int32_t error = docx::ReadDocxBody(main.bytes, {targets.links, pictures, styles}, *text);
+    const int32_t error = docx::ReadDocxBody(main.bytes, {targets.links, pictures, styles, numbering}, *text);
     if (error != 0) return failed(error);
-    return {DocumentStatusOf(0), std::move(text)};
+    return {DocumentStatusOf(0), std::move(text), {}};
 }
 
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {

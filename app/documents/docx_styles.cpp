@@ -1,4 +1,4 @@
-// Reading the styles part: each w:style's own marks and alignment first,
+// Reading the styles part: each w:style's own marks, alignment and list first,
 // then each resolved along its chain of w:basedOn, which a damaged part may
 // make endless: the chain is followed a fixed number of steps.
 
@@ -21,10 +21,14 @@ struct OwnStyle {
     DocxStyle own;
 };
 
-void readParagraphAlignment(QXmlStreamReader& xml, DocxStyle& style) {
+void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "jc")) style.alignment = AlignmentOfJustification(WordAttribute(xml, "val"));
-        xml.skipCurrentElement();
+        if (IsWordElement(xml, "numPr")) {
+            style.list = ReadListReference(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
     }
 }
 
@@ -35,7 +39,7 @@ OwnStyle readStyle(QXmlStreamReader& xml) {
         if (IsWordElement(xml, "rPr")) {
             ReadRunProperties(xml, style.own.characters, nullptr);
         } else if (IsWordElement(xml, "pPr")) {
-            readParagraphAlignment(xml, style.own);
+            readParagraphProperties(xml, style.own);
         } else {
             xml.skipCurrentElement();
         }
@@ -70,6 +74,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         result.characters.merge((*it)->own.characters);
         if ((*it)->own.alignment) result.alignment = (*it)->own.alignment;
+        if ((*it)->own.list) result.list = (*it)->own.list;
     }
     return result;
 }

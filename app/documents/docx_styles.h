@@ -1,6 +1,8 @@
 // The paragraph and character styles of a DOCX package (word/styles.xml):
-// each style's character marks and alignment, with those of the styles it is based on.
+// each style's character marks, alignment and list, with those of the styles it is based on.
 #pragma once
+
+#include "app/documents/docx_numbering.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +16,7 @@ namespace documents::docx {
 struct DocxStyle {
     QTextCharFormat characters;
     std::optional<Qt::Alignment> alignment;
+    std::optional<ListReference> list;  // the list its paragraphs belong to
 };
 
 class DocxStyles {

@@ -165,6 +165,22 @@ DownloadResult fetchResult(const std::optional<CURLcode>& code, const Fetch& fet
     return {};
 }
 
+// Opens a connection to the server and lets it go again: the server is there and answers.
+DownloadResult connectTo(FileTransfer& transfer, const QString& url) {
+    std::unique_ptr<CURL, CurlEasyFree> easy(curl_easy_init());
+    if (!easy) return {static_cast<int32_t>(CURLE_FAILED_INIT), QStringLiteral("The transfer could not start.")};
+    const QByteArray address = url.toUtf8();
+    Fetch fetch{transfer, -1, QString()};
+    setOptions(easy.get(), address, fetch);
+    curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
+    const auto code = runTransfer(easy.get(), transfer);
+    if (!code) {
+        if (transfer.AbortRequested()) return {kDownloadAborted, QStringLiteral("The transfer was stopped.")};
+        return {kDownloadTimedOut, QStringLiteral("The server took too long to answer.")};
+    }
+    return *code == CURLE_OK ? DownloadResult{} : curlFailure(*code, fetch, easy.get());
+}
+
 DownloadResult fetchInto(FileTransfer& transfer, const QString& url, Fetch& fetch) {
     std::unique_ptr<CURL, CurlEasyFree> easy(curl_easy_init());
     if (!easy) return {static_cast<int32_t>(CURLE_FAILED_INIT), QStringLiteral("The transfer could not start.")};
@@ -296,6 +312,7 @@ DownloadResult FtpConnect(FileTransfer& transfer, const QString& serverUrl) {
         return {kDownloadNoServer, QStringLiteral("No download server is set (\"Server URL\" in \"Download Wizard.ini\").")};
     }
     if (auto rule = CheckDownloadAddress(server); !rule.succeeded()) return rule;
+    if (auto reached = transfers::connectTo(transfer, server); !reached.succeeded()) return reached;
     FileTransferAccess::setServer(transfer, server);
     return {};
 }

@@ -73,12 +73,12 @@ DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) 
 
 FormatRead ReadHtmlPage(const QByteArray& bytes, const QString& folder) {
     const std::optional<QString> page = TextOfUnmarkedBytes(bytes);
-    if (!page) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    if (!page) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     auto text = std::make_unique<ClosedTextDocument>();
     text->setHtml(withoutBodyFont(*page));
     TakeOffLinkLook(*text);
     SettlePagePictures(*text, [&folder](const QString& name) { return pictureBeside(folder, name); });
-    return {DocumentStatusOf(0), std::move(text)};
+    return {DocumentStatusOf(0), std::move(text), {}};
 }
 
 } // namespace documents

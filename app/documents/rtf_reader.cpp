@@ -1,5 +1,6 @@
 // An RTF file's content made a text: marks become character formats, the
-// most common size is left to the control's own, pictures become resources
+// most common size and the default font are left to the body font the
+// control gives the text, pictures become resources
 // and the paragraphs of a table's cells a table.
 
 #include "app/documents/rtf_format.h"
@@ -42,6 +43,12 @@ int32_t bodyHalfPoints(const RtfContent& content) {
         }
     }
     return body;
+}
+
+// The default font of the file's table at the size of its body.
+BodyFont bodyFontOf(const RtfContent& content) {
+    const auto font = content.fonts.find(content.defaultFont);
+    return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
 std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
@@ -168,9 +175,9 @@ using namespace rtf_reader;
 
 FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
     std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
-    if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     dropClosingParagraph(*content);
-    return {DocumentStatusOf(0), TextBuilder(*content).build()};
+    return {DocumentStatusOf(0), TextBuilder(*content).build(), bodyFontOf(*content)};
 }
 
 } // namespace documents

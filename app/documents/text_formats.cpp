@@ -65,13 +65,13 @@ QString plainTextOf(const QTextDocument& text) {
 }
 
 FormatRead textRead(const std::optional<QString>& text) {
-    if (!text || text->contains(QChar::Null)) return {DocumentStatusOf(kDocumentDamagedFile), nullptr};
+    if (!text || text->contains(QChar::Null)) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     QString lines = *text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     auto read = std::make_unique<QTextDocument>();
     read->setPlainText(lines);
-    return {DocumentStatusOf(0), std::move(read)};
+    return {DocumentStatusOf(0), std::move(read), {}};
 }
 
 } // namespace

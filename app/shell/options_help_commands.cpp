@@ -43,6 +43,8 @@ constexpr char kNewUpgradeQuestion[] =
     "You have downloaded an upgrade program for Trellisande. Would you like to run the setup for this upgrade now?";
 constexpr char kEarlierUpgradeQuestion[] = "You have previously downloaded an upgrade program for Trellisande. "
                                            "Would you like to run the setup for this upgrade now?";
+constexpr char kHelpFileMissing[] = "The help file cannot be found. It belongs in the program's data folder:";
+constexpr char kHelpFileNotShown[] = "No program on this computer shows the help file (a compiled HTML help file, .chm):";
 
 frmMain* optionsOwner() { return Program().windows.MainWindow; }
 
@@ -91,8 +93,15 @@ void projectOptions() {
     focusMainWindow();
 }
 
-// The help file goes to the desktop; a missing file or viewer shows nothing.
-void helpIndex() { OpenDocument(Program().ApplicationFolders.HelpFile); }
+// The help file goes to the desktop's viewer; a missing file, or one no
+// viewer takes, is named in a message.
+void helpIndex() {
+    const QString& helpFile = Program().ApplicationFolders.HelpFile;
+    const char* fault = !QFileInfo(helpFile).isFile() ? kHelpFileMissing
+                        : OpenDocument(helpFile) != 0   ? kHelpFileNotShown
+                                                        : nullptr;
+    if (fault != nullptr) AppMsgBox(QString(fault) + CrLf2 + helpFile, MB_ICONEXCLAMATION);
+}
 
 // A downloaded upgrade program is never started from here: Yes opens the
 // folder that holds it, so that the user can check it before running it.

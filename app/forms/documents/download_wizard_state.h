@@ -27,4 +27,6 @@ struct frmDownloadWizard::RunState {
     documents::FileTransfer transfer;
     // "Active Help Index.dat" came in this run.
     bool helpIndexArrived = false;
+    // Checked files of this run that did not come.
+    int32_t failedFiles = 0;
 };

@@ -147,13 +147,20 @@ void frmDownloadWizard::startClicked() {
         AddLogText(line, true);
     }
     m_run->busy = 1;
+    m_run->failedFiles = 0;
     m_run->progress.Reset(selected);
     documents::SetProgressMeter(Meter, -1, QStringLiteral("Downloading Files..."));
     Meter->show();
     const int32_t count = runDownloads();
     Meter->hide();
     AddLogText(QStringLiteral("Downloading finished."), true);
-    AddLogText(QStringLiteral("Total files downloaded: %1").arg(count), true);
+    const QString downloaded = QStringLiteral("Total files downloaded: %1").arg(count);
+    // The count alone would pass over the files that failed: they are told too.
+    const QString failed = m_run->failedFiles == 0
+                               ? QString()
+                               : QStringLiteral("Files that failed: %1 (the log tells why).").arg(m_run->failedFiles);
+    AddLogText(downloaded, true);
+    if (!failed.isEmpty()) AddLogText(failed, true);
     m_run->busy = 0;
     if (m_run->closeState == documents::kCloseAfterStep) {
         unload(QDialog::Rejected);
@@ -163,7 +170,8 @@ void frmDownloadWizard::startClicked() {
     optFiles->setEnabled(true);
     cmdStart->show();
     cmdStop->hide();
-    shell::AppMsgBox(QStringLiteral("Total files downloaded: %1").arg(count), platform::user::MB_ICONASTERISK);
+    shell::AppMsgBox(failed.isEmpty() ? downloaded : downloaded + shell::CrLf2 + failed,
+                     failed.isEmpty() ? platform::user::MB_ICONASTERISK : platform::user::MB_ICONEXCLAMATION);
 }
 
 // The groups in their order until the user stops; the count of files downloaded.
@@ -241,6 +249,7 @@ int32_t frmDownloadWizard::downloadFile(const FileDownload& download, int32_t& f
     const bool stopping = m_run->closeState != documents::kNoClose;
     if (result.number != 0) {
         AddLogText(stopping ? QString(kCancel) : "ERROR: " + result.text, true);
+        if (!stopping) ++m_run->failedFiles;
     } else {
         // A file that came whole before the stop took effect is kept as downloaded.
         AddLogText(kSuccess, true);

@@ -134,6 +134,8 @@ void frmAssignment::buildControls() {
 void frmAssignment::buildListArea() {
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
+    // The list area covers the tab control's page: nothing of the tabs may show through its headers.
+    Picture1->setAutoFillBackground(true);
     const char* headers[] = {"Type", "Description", "Rung/Col/Position"};
     for (size_t n = 0; n < SSPanel2.size(); ++n) {
         SSPanel2[n] = aw::makePanel(QStringLiteral("SSPanel2(%1)").arg(n), headers[n], Picture1);

@@ -10,6 +10,7 @@
 #include "app/documents/link_services.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "platform/user/message_box.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
@@ -282,6 +283,24 @@ TEST_F(ActionLinksTest, AClickWithThePowerOffMarksTheTargetsThatStillHoldTheirSy
     QFocusEvent focusLost(QEvent::FocusOut);
     QApplication::sendEvent(&workbook(), &focusLost);
     EXPECT_EQ(marks().size(), 1u) << "the workbook's focus loss clears them";
+}
+
+// Out of sight of the diagram (another tab in front of it) the marks show
+// nothing: the click says why nothing ran.
+TEST_F(ActionLinksTest, AClickWithThePowerOffOutOfSightOfTheDiagramSaysWhyNothingRuns) {
+    const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24);
+    testing_support::putSymbol(2, 1, 2, contact);
+    Program().views.MainView = shell::kWorkbookView;
+    QString told;
+    platform::user::setMessageBoxPresenter([&told](const platform::user::MessageBoxRequest& request) {
+        told = QString::fromStdString(request.text);
+        return platform::user::MessageBoxAnswer{platform::user::IDOK, std::nullopt};
+    });
+    documents::DocumentLinkClicked(kWorkbook, actionLinkData("10,2,2,1,0"));
+    platform::user::setMessageBoxPresenter({});
+    Program().views.MainView = 0;
+    EXPECT_TRUE(told.contains("The power is off")) << told.toStdString();
+    EXPECT_EQ(marks().size(), 2u) << "the target is marked for when the diagram shows again";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -134,6 +135,22 @@ TEST_F(RenderedPagesTest, ThePagesFillTheWholeViewportAsTheRendererPaintsThem) {
         documents::paintDocumentPageView(control->parts(), painter, QRect(QPoint(0, 0), area.size()), scroll());
     }
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(RenderedPagesTest, ALeftClickOnALinkOnThePagesReportsItsData) {
+    const int onPageTwo = QString("First page").size() + 1;
+    QTextCursor cursor = control->textCursor();
+    cursor.setPosition(onPageTwo);
+    control->setTextCursor(cursor);
+    ASSERT_NE(control->InsertField("LINK"), 0);
+    control->SetFieldData("https://example.com/");
+    QSignalSpy clicked(control.get(), &documents::DocumentTextControl::linkClicked);
+    const QPoint target = showContentPoint(contentPointOf(onPageTwo + 1));
+    QTest::mouseMove(control->viewport(), target);
+    EXPECT_EQ(control->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, target);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toString(), "https://example.com/");
 }
 
 TEST_F(RenderedPagesTest, TheScrollBarsReachTheEndOfTheLastPageAndGoBackWithTheView) {

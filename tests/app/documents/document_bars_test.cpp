@@ -383,4 +383,28 @@ TEST_F(DocumentBarsTest, InPageViewTheRulersLineUpWithTheShownPage) {
     }
 }
 
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A control laid out anew in another place (a tab shown, a picture put in)
+// moves its text without any change of the text: the rulers follow it.
+TEST_F(DocumentBarsTest, TheRulersArePaintedAnewWhenTheControlMovesOrIsResized) {
+    for (const QRect& geometry : {QRect(125, 25, 775, 555), QRect(125, 25, 600, 400)}) {
+        settle();
+        PaintCount across(*m_controls->TXRuler1[0]);
+        PaintCount down(*m_controls->TXRuler1[1]);
+        control().setGeometry(geometry);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return across.paints > 0 && down.paints > 0; }, 5000))
+            << geometry.width() << " x " << geometry.height();
+    }
+}
+
 } // namespace

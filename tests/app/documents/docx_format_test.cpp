@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,16 @@ QTextCharFormat formatOfText(const QTextDocument& document, const QString& text)
 const QTextTable* firstTable(const QTextDocument& document) {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+// The first table after the text.
+const QTextTable* tableAfter(const QTextDocument& document, const QString& text) {
+    const int position = document.find(text).selectionEnd();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table != nullptr && table->firstPosition() > position) return table;
     }
     return nullptr;
 }
@@ -241,6 +252,14 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 <w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>tall</w:t></w:r></w:p></w:tc></w:tr>
 <w:tr><w:trPr><w:trHeight w:val="400"/></w:trPr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>
 </w:tbl><w:p><w:r><w:t>End</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListBullet"/></w:pPr><w:r><w:t>first bullet</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListBullet"/></w:pPr><w:r><w:t>second bullet</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr><w:r><w:t>step one</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="1"/><w:numId w:val="2"/></w:numPr></w:pPr><w:r><w:t>step one a</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr><w:r><w:t>step two</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListBullet"/><w:numPr><w:numId w:val="0"/></w:numPr></w:pPr><w:r><w:t>plain</w:t></w:r></w:p>
+<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="6000"/></w:tblGrid>
+<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
 
 // Word's default paragraph style (not given to paragraphs without a style:
@@ -251,10 +270,20 @@ const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalo
 <w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
 <w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:rPr><w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:sz w:val="22"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:jc w:val="center"/></w:pPr><w:rPr><w:b/><w:color w:val="2F5496"/><w:sz w:val="32"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListBullet"><w:name w:val="List Bullet"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="1"/></w:numPr></w:pPr></w:style>
 <w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/><w:rPr><w:color w:val="0563C1"/><w:u w:val="single"/></w:rPr></w:style>
 <w:style w:type="character" w:styleId="Loop"><w:basedOn w:val="Loop2"/><w:rPr><w:i/></w:rPr></w:style>
 <w:style w:type="character" w:styleId="Loop2"><w:basedOn w:val="Loop"/></w:style>
 </w:styles>)";
+
+// A bullet list and a numbered one, each of two levels.
+const char* const kWordNumbering = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:abstractNum w:abstractNumId="7"><w:lvl w:ilvl="0"><w:numFmt w:val="bullet"/><w:lvlText w:val="ï·"/></w:lvl><w:lvl w:ilvl="1"><w:numFmt w:val="bullet"/></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="8"><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl><w:lvl w:ilvl="1"><w:numFmt w:val="lowerLetter"/></w:lvl></w:abstractNum>
+<w:num w:numId="1"><w:abstractNumId w:val="7"/></w:num>
+<w:num w:numId="2"><w:abstractNumId w:val="8"/></w:num>
+</w:numbering>)";
 
 QByteArray pngOf(Qt::GlobalColor colour) {
     QImage image(4, 2, QImage::Format_RGB32);
@@ -270,13 +299,14 @@ QByteArray wordPackage() {
     const QByteArray rootRelationships =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/word/main.xml"/></Relationships>)";
     const QByteArray mainRelationships =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/><Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="file:///etc/hosts" TargetMode="External"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="https://example.com/x" TargetMode="External"/></Relationships>)";
     QByteArray package;
     EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
                                             {"_rels/.rels", rootRelationships},
                                             {"word/main.xml", kWordMainPart},
                                             {"word/_rels/main.xml.rels", mainRelationships},
                                             {"word/styles.xml", kWordStyles},
+                                            {"word/numbering.xml", kWordNumbering},
                                             {"word/media/image1.png", pngOf(Qt::green)}},
                                            package));
     return package;
@@ -290,7 +320,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     loadBack(path("word.docx"));
     const QTextDocument& text = *read.document();
     EXPECT_EQ(read.toPlainText(),
-              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd")
+              QString("Contents\nMotor start\nred added %1site manual page 3\nwide\ntall\na\nb\nEnd\nfirst bullet\nsecond bullet\nstep one\nstep one a\nstep two\nplain\n\n\n")
                   .arg(QString(QChar::ObjectReplacementCharacter)));
     // The picture in the package, at the drawing's size; the one linked from outside is left out.
     const std::vector<ShownPicture> pictures = picturesOf(text);
@@ -331,6 +361,34 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
     EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
     EXPECT_GT(table->format().border(), 0);  // the grid of its table style
+    // Cells touch and share one line; a table of no width of its own is as wide as its grid.
+    EXPECT_EQ(table->format().cellSpacing(), 0);
+    EXPECT_TRUE(table->format().borderCollapse());
+    EXPECT_EQ(table->format().width().type(), QTextLength::VariableLength);
+    EXPECT_EQ(table->format().columnWidthConstraints(),
+              QList<QTextLength>(3, QTextLength(QTextLength::FixedLength, 200)));
+    // Paragraphs of a list style or numbering are items of their instance's level's list.
+    const QTextList* bullets = text.find("first bullet").block().textList();
+    ASSERT_NE(bullets, nullptr);
+    EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(text.find("second bullet").block().textList(), bullets);
+    const QTextList* steps = text.find("step two").block().textList();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(steps->itemText(text.find("step two").block()), "2.");
+    const QTextList* inner = text.find("step one a").block().textList();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_GT(inner->format().indent(), steps->format().indent());
+    EXPECT_EQ(text.find("plain").block().textList(), nullptr);
+    // A full-width table's columns share the text's width as they share the grid.
+    const QTextTable* full = tableAfter(text, "End");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+    const QList<QTextLength> shares = full->format().columnWidthConstraints();
+    ASSERT_EQ(shares.size(), 2);
+    EXPECT_NEAR(shares[0].rawValue(), 100.0 / 3, 0.01);
+    EXPECT_EQ(shares[1].type(), QTextLength::PercentageLength);
 }
 
 QString runTool(const QString& program, const QStringList& arguments) {

@@ -183,6 +183,10 @@ TEST_F(DownloadTransfer, ServerPathsNeedAConnectionAndKeepTheirCap) {
     EXPECT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", local, 100).number, documents::kDownloadNotConnected);
     EXPECT_EQ(documents::FtpConnect(transfer, "").number, documents::kDownloadNoServer);
     EXPECT_EQ(documents::FtpConnect(transfer, "ftp://127.0.0.1/").number, documents::kDownloadAddressRefused);
+    // Nothing listens on port 1: no connection, and no server to read from.
+    documents::FileTransfer unanswered;
+    EXPECT_NE(documents::FtpConnect(unanswered, "http://127.0.0.1:1/").number, 0);
+    EXPECT_TRUE(unanswered.ServerUrl().isEmpty());
     ASSERT_EQ(documents::FtpConnect(transfer, server->url() + "/").number, 0);
     EXPECT_EQ(documents::FtpGetFile(transfer, "/T10W/Index.dat", local, 99).number, documents::kDownloadTooLarge);
     EXPECT_TRUE(targetEntries().isEmpty());

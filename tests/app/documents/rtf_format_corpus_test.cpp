@@ -57,6 +57,8 @@ std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
         {"huge binary", "{\\rtf1 {\\pict\\pngblip\\bin2147483647 x}}"},
         {"negative binary", "{\\rtf1 {\\pict\\bin-5 x}}"},
         {"huge numbers", "{\\rtf1 \\f2147483647\\fs99999999999\\cf99999\\highlight-4\\u99999999 x\\uc2147483647\\u65 abc}"},
+        {"a font table of broken entries", "{\\rtf1\\deff-7{\\fonttbl{\\f0{\\f1;}\\f2147483647 X}{;}\\f}\\fs0\\f3 x\\fs-4 y}"},
+        {"a default font the table lacks", "{\\rtf1\\deff2147483647\\fs99999{\\fonttbl{\\f0;}} x}"},
         {"fonts and colours out of range", "{\\rtf1{\\fonttbl{\\f-1 A;}}{\\colortbl\\red300;}\\f5\\cf7 x}"},
         {"a field without parts", "{\\rtf1 {\\field}{\\fldrslt x}{\\fldinst HYPERLINK}}"},
         {"a field nested in its instruction", "{\\rtf1 {\\field{\\*\\fldinst {\\field{\\*\\fldinst HYPERLINK \"a\"}}}{\\fldrslt y}}}"},

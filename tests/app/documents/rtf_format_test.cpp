@@ -274,8 +274,8 @@ TEST_F(RtfFile, AWordProcessorsFileLoads) {
     EXPECT_EQ(title.fontPointSize(), 16);
     EXPECT_EQ(title.fontFamilies().toStringList(), QStringList{"Arial"});
     EXPECT_EQ(alignmentOf(text, "Pump station"), Qt::AlignHCenter);
-    EXPECT_FALSE(formatOf(text, "Caf").hasProperty(QTextFormat::FontPointSize));
-    EXPECT_FALSE(formatOf(text, "Caf").hasProperty(QTextFormat::FontFamilies));
+    EXPECT_EQ(formatOf(text, "Caf").fontPointSize(), 12);
+    EXPECT_EQ(formatOf(text, "Caf").fontFamilies().toStringList(), QStringList{"Times New Roman"});
     EXPECT_TRUE(formatOf(text, "more").fontItalic());
     EXPECT_EQ(formatOf(text, "red").foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatOf(text, "the manual").foreground().color(), QColor(0, 0, 255));
@@ -290,6 +290,21 @@ TEST_F(RtfFile, AWordProcessorsFileLoads) {
     EXPECT_EQ(fields[0].text, "the manual");
     EXPECT_EQ(fields[0].attributes.data, "https://example.com/pump");
     EXPECT_EQ(fields[1].attributes.data, "#part2");
+}
+
+// The body text of a file in another font than the control's keeps the file's
+// default font and size; runs of their own font and size keep theirs.
+TEST_F(RtfFile, TheBodyKeepsTheFilesDefaultFontAndSize) {
+    const QTextDocument& text = loaded("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1 Arial;}}"
+                                       "\\pard\\fs24 Body text {\\b bold} and {\\f1\\fs32 title}\\par}");
+    ASSERT_EQ(status.number, 0);
+    for (const QString part : {"Body", "bold"}) {
+        EXPECT_EQ(formatOf(text, part).fontFamilies().toStringList(), QStringList{"Times New Roman"}) << part.toStdString();
+        EXPECT_EQ(formatOf(text, part).fontPointSize(), 12) << part.toStdString();
+    }
+    EXPECT_EQ(formatOf(text, "bold").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(text, "title").fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_EQ(formatOf(text, "title").fontPointSize(), 16);
 }
 
 TEST(RtfHyperlinks, TheTargetComesFromAHyperlinkInstructionOnly) {

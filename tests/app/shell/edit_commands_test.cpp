@@ -383,13 +383,18 @@ TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindows) {
     EXPECT_TRUE(m_window->isEnabled());
     ShowDiagramOptions(2);
     EXPECT_EQ(script.shown(), 2);
+    // The help file the build ships opens; a missing one is named in a message.
+    Program().ApplicationFolders.HelpFile = TRELLISANDE_DATA_FOLDER "/Program Files/Trellisande.chm";
+    HelpMenuCommand(0);
+    EXPECT_EQ(opened, QStringList{Program().ApplicationFolders.HelpFile});
     Program().ApplicationFolders.HelpFile = "/nowhere/Trellisande.chm";
     HelpMenuCommand(0);
-    EXPECT_EQ(opened, QStringList{"/nowhere/Trellisande.chm"});
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_NE(m_messages.requests()[0].text.find("/nowhere/Trellisande.chm"), std::string::npos);
     // The wizard closed before it reads the server's index offers no upgrade and asks nothing.
     testing_support::WhileShown<frmDownloadWizard>([] { HelpMenuCommand(2); },
                                                    [](frmDownloadWizard& wizard) { wizard.cmdClose->click(); });
-    EXPECT_TRUE(m_messages.requests().empty()) << "no upgrade, no question";
+    EXPECT_EQ(m_messages.requests().size(), 1u) << "no upgrade, no question";
     EXPECT_EQ(opened.size(), 1) << "nothing more was opened";
 }
 

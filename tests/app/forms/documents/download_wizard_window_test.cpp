@@ -80,7 +80,8 @@ TEST_F(DownloadWizardTest, CheckedFilesLandWholeInTheirFoldersAndEachFailureIsLo
     EXPECT_EQ(log.filter("Downloading Motor...success.").size(), 1);
     EXPECT_EQ(log.filter("Escape.lgd").size(), 2) << "the refused entry is logged once per list";
     EXPECT_TRUE(log.contains("Total files downloaded: 2"));
-    EXPECT_TRUE(messages().contains("Total files downloaded: 2"));
+    EXPECT_TRUE(log.contains("Files that failed: 3 (the log tells why)."));
+    EXPECT_TRUE(messages().contains("Total files downloaded: 2\r\n\r\nFiles that failed: 3 (the log tells why)."));
     EXPECT_FALSE(QFileInfo::exists(path("documents/Escape.lgd")));
     EXPECT_FALSE(QFileInfo::exists(path("documents/Legends/Escape.lgd")));
     for (const QString& requested : m_server->requests()) EXPECT_TRUE(requested.startsWith("/T10W/")) << requested.toStdString();
@@ -99,7 +100,8 @@ TEST_F(DownloadWizardTest, ARunOfFailuresOnlyCountsNone) {
     });
     openFromHelpMenu(driver);
     EXPECT_TRUE(log.contains("Total files downloaded: 0"));
-    EXPECT_EQ(messages().back(), "Total files downloaded: 0");
+    EXPECT_TRUE(log.contains("Files that failed: 1 (the log tells why).")) << log.join('|').toStdString();
+    EXPECT_EQ(messages().back(), "Total files downloaded: 0\r\n\r\nFiles that failed: 1 (the log tells why).");
 }
 
 // Stop asks first: No goes on with the file, Yes ends the run with no part of it left.

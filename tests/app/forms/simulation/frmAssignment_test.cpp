@@ -80,6 +80,23 @@ TEST_F(AssignmentWindowTest, ContactTabsStandInTwoRowsOfFive) {
          }});
 }
 
+// The list area lies over the tab control's page: on every tab its column
+// headers look the same whether the tabs under them are drawn or not.
+TEST_F(AssignmentWindowTest, NothingOfTheTabsShowsThroughTheColumnHeaders) {
+    open(kContact, 0, {[](frmAssignment& window) {
+             for (int32_t tab = 0; tab < 10; ++tab) {
+                 clickTab(window, tab);
+                 const QRect headers(window.Picture1->pos(), QSize(window.Picture1->width(), window.SSPanel2[0]->height()));
+                 const QImage shown = window.grab(headers).toImage();
+                 window.SSTab1->hide();
+                 const QImage alone = window.grab(headers).toImage();
+                 window.SSTab1->show();
+                 EXPECT_EQ(shown, alone) << "tab " << tab;
+             }
+             clickCancel(window);
+         }});
+}
+
 TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedWhereItHasOne) {
     open(kContact, 0, {[](frmAssignment& window) {
              EXPECT_EQ(window.SSTab1->Tab(), kStandardRelaysTab);

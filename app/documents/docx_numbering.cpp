@@ -1,0 +1,129 @@
+// Reading the numbering part: the abstract definitions' levels first, then
+// the instances that use them. Levels' number formats become Qt's list
+// styles: bullets by their level, numbers by their kind.
+
+#include "app/documents/docx_numbering.h"
+
+#include "app/documents/docx_xml.h"
+
+#include <QXmlStreamReader>
+#include <array>
+#include <utility>
+
+namespace documents::docx {
+namespace docx_numbering {
+
+using Levels = std::map<int, QTextListFormat::Style>;
+
+struct NumberFormat {
+    const char* name;
+    QTextListFormat::Style style;
+};
+constexpr std::array<NumberFormat, 5> kNumberFormats{{{"decimal", QTextListFormat::ListDecimal},
+                                                      {"lowerLetter", QTextListFormat::ListLowerAlpha},
+                                                      {"upperLetter", QTextListFormat::ListUpperAlpha},
+                                                      {"lowerRoman", QTextListFormat::ListLowerRoman},
+                                                      {"upperRoman", QTextListFormat::ListUpperRoman}}};
+// Bullets as Word shows them level by level.
+constexpr std::array<QTextListFormat::Style, 3> kBullets{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                         QTextListFormat::ListSquare};
+
+// A level's style; none for "none"; numbers of a kind Qt lacks are decimal.
+std::optional<QTextListFormat::Style> styleOf(const QString& format, int level) {
+    if (format == "none") return std::nullopt;
+    if (format == "bullet") return kBullets[std::size_t(level) % kBullets.size()];
+    for (const NumberFormat& row : kNumberFormats) {
+        if (format == QLatin1String(row.name)) return row.style;
+    }
+    return QTextListFormat::ListDecimal;
+}
+
+std::optional<int> levelOf(const QString& value) {
+    bool number = false;
+    const int level = value.toInt(&number);
+    if (!number || level < 0 || level >= kMostListLevels) return std::nullopt;
+    return level;
+}
+
+// A w:lvl element: its number format, bullets when it names none.
+void readLevel(QXmlStreamReader& xml, Levels& levels) {
+    const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
+    QString format = QStringLiteral("bullet");
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "numFmt")) format = WordAttribute(xml, "val");
+        xml.skipCurrentElement();
+    }
+    if (!level) return;
+    if (const std::optional<QTextListFormat::Style> style = styleOf(format, *level)) levels[*level] = *style;
+}
+
+Levels readAbstract(QXmlStreamReader& xml) {
+    Levels levels;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "lvl")) {
+            readLevel(xml, levels);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return levels;
+}
+
+QString readInstanceDefinition(QXmlStreamReader& xml) {
+    QString definition;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "abstractNumId")) definition = WordAttribute(xml, "val");
+        xml.skipCurrentElement();
+    }
+    return definition;
+}
+
+} // namespace docx_numbering
+
+ListReference ReadListReference(QXmlStreamReader& xml) {
+    ListReference reference;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "numId")) reference.instance = WordAttribute(xml, "val");
+        if (IsWordElement(xml, "ilvl")) reference.level = docx_numbering::levelOf(WordAttribute(xml, "val")).value_or(0);
+        xml.skipCurrentElement();
+    }
+    return reference;
+}
+
+std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
+    const auto instance = m_instances.find(reference.instance);
+    if (instance == m_instances.end()) return std::nullopt;
+    const auto level = instance->second.find(reference.level);
+    if (level == instance->second.end()) return std::nullopt;
+    QTextListFormat format;
+    format.setStyle(level->second);
+    format.setIndent(reference.level + 1);
+    return format;
+}
+
+DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, "numbering")) return {};
+    std::map<QString, docx_numbering::Levels> definitions;
+    std::map<QString, QString> instances;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "abstractNum")) {
+            const QString id = WordAttribute(xml, "abstractNumId");
+            definitions[id] = docx_numbering::readAbstract(xml);
+        } else if (IsWordElement(xml, "num")) {
+            const QString id = WordAttribute(xml, "numId");
+            instances[id] = docx_numbering::readInstanceDefinition(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    DocxNumbering numbering;
+    if (xml.hasError()) return numbering;
+    for (const auto& [instance, definition] : instances) {
+        const auto levels = definitions.find(definition);
+        if (instance != "0" && levels != definitions.end()) numbering.m_instances[instance] = levels->second;
+    }
+    return numbering;
+}
+
+} // namespace documents::docx
