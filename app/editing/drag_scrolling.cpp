@@ -85,12 +85,10 @@ void ScrollPaneBy(int32_t pane, QPoint step) {
     drag_scrolling::window()->SetPaneScroll(pane, drag_scrolling::window()->PaneScroll(pane) + step);
 }
 
-QPoint AutoScrollPane(int32_t pane) {
+void AutoScrollPane(int32_t pane) {
     const QPoint cursor = CursorInPane(pane);
     PanePoint point{cursor.x(), cursor.y()};
-    const QPoint step = AutoScrollStep(pane, point);
-    ScrollPaneBy(pane, step);
-    return step;
+    ScrollPaneBy(pane, AutoScrollStep(pane, point));
 }
 
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {

@@ -5,6 +5,7 @@
 #include "app/base/diagram_spacing.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
+#include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmColorPalette.h"
 #include "app/forms/editing/frmPreviewSize.h"
@@ -25,6 +26,7 @@
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
+#include "app/forms/simulation/frmDelaySetting.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -360,6 +362,33 @@ std::vector<DialogCase> dialogCases() {
                  act);
          },
          nullptr, [] { return answered; }, 1, true, true, true},
+        {"frmHyperLink",
+         [](T&, const Act& act) {
+             T::execNew<frmHyperLink>(
+                 [](frmHyperLink& window) {
+                     window.Setup("Pump", "");
+                     QObject::connect(&window, &QDialog::finished, [&window] {
+                         answered = window.PRV_RetButtonIndex == 0 && window.PRV_RetPath == "/plans/pump.lad";
+                     });
+                 },
+                 act);
+         },
+         [](QWidget& window) { static_cast<frmHyperLink&>(window).Text1[1]->setText("/plans/pump.lad"); },
+         [] { return answered; }},
+        // A recycling relay's first time, 5 s, stored negated once it begins with the ON cycle; Return
+        // moves through the eight time boxes to "Ok".
+        {"frmDelaySetting",
+         [](T&, const Act& act) {
+             SETLADINDEXPROPERTY1(2, 1, 1, 5);
+             T::execNew<frmDelaySetting>([](frmDelaySetting& window) { window.Setup(20, 2, 1, 1); }, act);
+         },
+         [](QWidget& window) { static_cast<frmDelaySetting&>(window).SSOption1[1]->click(); },
+         [] {
+             float first = 0;
+             GETLADINDEXPROPERTY1(2, 1, 1, &first);
+             return first == -5;
+         },
+         9},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();
