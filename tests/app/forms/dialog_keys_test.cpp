@@ -13,6 +13,7 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
@@ -389,6 +390,18 @@ std::vector<DialogCase> dialogCases() {
              return first == -5;
          },
          9},
+        // An information window whose only button, "Ok", is its Cancel key and not its default.
+        {"frmPageInfo",
+         [](T&, const Act& act) {
+             answered = false;
+             T::execNew<frmPageInfo>(
+                 [](frmPageInfo& window) {
+                     window.PrinterSetup(12240, 15840, 8, 10);
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, false, false, true},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();
