@@ -28,6 +28,7 @@
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/symbols/frmSymbolInfo.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -402,6 +403,17 @@ std::vector<DialogCase> dialogCases() {
                  act);
          },
          nullptr, [] { return answered; }, 1, false, false, true},
+        // The symbol information viewer, whose "Ok" is both.
+        {"frmSymbolInfo",
+         [](T&, const Act& act) {
+             answered = false;
+             T::execNew<frmSymbolInfo>(
+                 [](frmSymbolInfo& window) {
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, true, true, true},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();
