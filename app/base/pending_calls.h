@@ -1,8 +1,9 @@
-// Routines that are called before they are built stand in as typed
-// placeholders declared in their owners' headers. A placeholder does nothing
-// and changes nothing, and says so where it is declared; when called it notes
-// its name with its arguments here ("SetStatusText(0)"), so that tests see
-// what a caller reached and what it passed.
+// The log of calls that stand-ins note: no routine of the program notes a
+// call any more; the tests' stand-ins for the ports and seams that the
+// program reaches note their name with their arguments here
+// ("SetStatusText(0)"), so that a test sees what a caller reached and what it
+// passed. It lives in the program state so that the state's reset, which
+// every test fixture runs, clears it and its reactions.
 #pragma once
 
 #include <QObject>

@@ -12,7 +12,6 @@
 #include "app/base/program_state.h"
 #include "app/editing/block_moving.h"
 #include "app/editing/context_menus.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/highlight_area.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/object_selection.h"

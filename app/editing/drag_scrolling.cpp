@@ -85,6 +85,12 @@ void ScrollPaneBy(int32_t pane, QPoint step) {
     drag_scrolling::window()->SetPaneScroll(pane, drag_scrolling::window()->PaneScroll(pane) + step);
 }
 
+void AutoScrollPane(int32_t pane) {
+    const QPoint cursor = CursorInPane(pane);
+    PanePoint point{cursor.x(), cursor.y()};
+    ScrollPaneBy(pane, AutoScrollStep(pane, point));
+}
+
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column) {
     if ((pane != 0 && pane != 1) || drag_scrolling::window() == nullptr) return;
     DisplayStructure display{};

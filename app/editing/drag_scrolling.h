@@ -18,6 +18,9 @@ QPoint CursorInPane(int32_t pane);
 QPoint AutoScrollStep(int32_t pane, PanePoint& point);
 // Adds the step to the pane's scroll bars, which move the pane's picture.
 void ScrollPaneBy(int32_t pane, QPoint step);
+// One drag turn's auto-scroll for a drag that does nothing between the step
+// and the scroll: scrolls the pane towards the cursor held at its edge.
+void AutoScrollPane(int32_t pane);
 // Scrolls the pane in steps until the cell's symbol box is in view; a cell
 // that already meets the pane's comfort rectangle scrolls nothing.
 void ScrollCellIntoView(int32_t pane, int32_t rung, int32_t side, int32_t column);

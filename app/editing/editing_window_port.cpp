@@ -48,4 +48,8 @@ void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) {
     CallPort<&EditingWindowPort::SelectTransformerColor>(editingWindows(), rung, side, column);
 }
 
+void SetToolBarPosition(int32_t position) {
+    CallPort<&EditingWindowPort::SetToolBarPosition>(editingWindows(), position);
+}
+
 } // namespace editing

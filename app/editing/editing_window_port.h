@@ -30,6 +30,13 @@ public:
     virtual void ShowXfmrConnectionLabels(int32_t rung, int32_t side, int32_t column) = 0;
     virtual void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) = 0;
     virtual void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) = 0;
+
+    // The main window's toolbar band, which the diagram-clip mode moves.
+    virtual void SetToolBarPosition(int32_t position) = 0;
 };
+
+// The main window's toolbar band: 0 moves it out of the way of a diagram
+// clip, 1 puts it back below the command bars.
+void SetToolBarPosition(int32_t position);
 
 } // namespace editing

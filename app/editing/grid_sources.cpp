@@ -6,7 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/editing/drag_and_clip_pending.h"
+#include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/symbol_moving.h"
 #include "outside/convert/tr10convert.h"
@@ -120,10 +120,10 @@ void TransformerDrag::Start() {
 }
 
 void TransformerDrag::Pass() {
-    AutoScrollPane(m_pane);
     shell::DiagramInputWindow* window = shell::Program().windows.InputWindow;
     QWidget* picture = paneWidget(m_pane);
     if (window == nullptr || picture == nullptr) return;
+    AutoScrollPane(m_pane);
     const QPoint scroll = window->PaneScroll(m_pane);
     CellPlace target{};
     int32_t hot = 0;

@@ -17,7 +17,6 @@
 #include "app/editing/diagram_clip.h"
 #include "app/editing/edit_locks.h"
 #include "app/base/editing_mode.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/object_selection.h"

@@ -19,7 +19,6 @@
 #include "app/editing/edit_step.h"
 #include "app/base/editing_mode.h"
 #include "app/editing/context_menus.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/text_edits.h"

@@ -24,7 +24,6 @@
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/highlight_area.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_placing.h"

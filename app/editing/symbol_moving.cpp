@@ -49,10 +49,7 @@ public:
     }
 
     void Pass() override {
-        PanePoint point{};
-        const QPoint cursor = CursorInPane(m_pane);
-        point = {cursor.x(), cursor.y()};
-        ScrollPaneBy(m_pane, AutoScrollStep(m_pane, point));
+        AutoScrollPane(m_pane);
         Cell target;
         int32_t hot = kOutside;
         PaneRect box{};

@@ -5,7 +5,6 @@
 
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"
 #include "platform/text/cp1252.h"
 

@@ -15,7 +15,6 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/label_page.h"
 #include "app/documents/wire_labels.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
 #include "app/output/label_page_styles.h"

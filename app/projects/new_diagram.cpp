@@ -19,7 +19,6 @@
 #include "app/documents/new_diagram_documents.h"
 #include "app/documents/wire_labels.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/full_size_zoom.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/paste_reader.h"

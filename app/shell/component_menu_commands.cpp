@@ -2,7 +2,6 @@
 // drawing tools and the two reports.
 
 #include "app/editing/drawing_tools.h"
-#include "app/editing/editing_pending.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/edit_commands.h"
 #include "app/shell/file_commands.h"

@@ -9,7 +9,6 @@
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/grid_sources.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/rung_numbers.h"

@@ -20,7 +20,6 @@
 #include "app/editing/copy_data_writer.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/undo_redo.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/paste_reader.h"

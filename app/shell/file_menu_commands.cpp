@@ -5,7 +5,6 @@
 #include "app/base/app_message_box.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"

@@ -11,7 +11,6 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/symbol_placing.h"
 #include "app/projects/multi_cell_data_files.h"

@@ -11,7 +11,6 @@
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/editing/diagram_size.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/snap_grid.h"
 #include "app/forms/documents/frmDownloadWizard.h"

@@ -7,7 +7,6 @@
 #include "app/base/program_state.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_tools.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/shell/edit_commands.h"
 #include "tr10.h"

@@ -34,7 +34,6 @@
 #include "app/documents/document_controls.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_options.h"
-#include "app/editing/editing_pending.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/wire_toolbar.h"
 #include "app/forms/shell/frmPopupMenu.h"

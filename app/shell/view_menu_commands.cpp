@@ -4,7 +4,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/options_commands.h"

@@ -54,7 +54,7 @@ QString inUseMessage() {
 }
 
 void showWarning(const QString& text) {
-    shell::AppMsgBox(text, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, kSymbolEditorMessageTitle);
+    shell::AppMsgBox(text, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
 }
 
 struct ReadSymbol {

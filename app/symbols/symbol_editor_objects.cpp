@@ -27,7 +27,7 @@ constexpr int32_t kLastPackedCharacters = 4;
 void showFrameFull() {
     shell::AppMsgBox(QStringLiteral("The maximum of %1 objects per frame has been reached. The object cannot be added.")
                          .arg(MaxObjectsPerFrame),
-                     platform::user::MB_OK | platform::user::MB_ICONASTERISK, kSymbolEditorMessageTitle);
+                     platform::user::MB_OK | platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
 }
 
 // The parameters every tool shares: the edited list, the current frame, the

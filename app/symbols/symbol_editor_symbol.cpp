@@ -43,7 +43,7 @@ int32_t CheckSymbolEditable(int32_t classType) {
     using namespace symbol_editor_symbol;
     if (classType != kRungNumberSymbols && classType != kContactLocationSymbols) return 1;
     shell::AppMsgBox("This is a system symbol and cannot be edited.",
-                     platform::user::MB_OK | platform::user::MB_ICONASTERISK, kSymbolEditorMessageTitle);
+                     platform::user::MB_OK | platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
     return 0;
 }
 

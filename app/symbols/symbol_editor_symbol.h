@@ -10,9 +10,6 @@
 
 namespace symbols {
 
-// The title of the editor's messages.
-inline constexpr char kSymbolEditorMessageTitle[] = "The Trelisande";
-
 // 0 after "This is a system symbol and cannot be edited." for class types 12
 // and 13 (rung numbers and contact locations); 1 for every other type.
 int32_t CheckSymbolEditable(int32_t classType);

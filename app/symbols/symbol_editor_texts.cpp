@@ -22,7 +22,7 @@ using namespace platform::kernel;
 QString quotedFileName() { return QStringLiteral("'") + kSymbolEditorTextsFileName + QStringLiteral("'"); }
 
 void warn(const QString& message) {
-    shell::AppMsgBox(message, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, kSymbolEditorMessageTitle);
+    shell::AppMsgBox(message, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
 }
 
 // The bytes of the open file; false when the read fails.

@@ -44,7 +44,7 @@ struct LibraryChange {
 };
 
 void showWarning(const QString& text) {
-    shell::AppMsgBox(text, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, kSymbolEditorMessageTitle);
+    shell::AppMsgBox(text, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
 }
 
 QString unknownErrorMessage() {

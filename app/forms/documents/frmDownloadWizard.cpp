@@ -4,6 +4,7 @@
 #include "app/forms/documents/frmDownloadWizard.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/events.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
@@ -111,6 +112,8 @@ frmDownloadWizard::frmDownloadWizard(QWidget* parent)
     connect(cmdStart, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { stopClicked(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeClicked(); });
+    // Return starts the download once files are chosen; Escape closes as "Close" does.
+    shell::SetDialogKeyButtons(this, cmdStart, cmdClose);
 
     shell::LeaveUnskinned(optFiles);
     shell::LeaveUnskinned(optLog);

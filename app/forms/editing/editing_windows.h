@@ -1,5 +1,6 @@
 // The editing windows as the editing subsystem opens them: its window port,
-// each method defined beside the window it opens.
+// each method defined beside the window it opens. The main window's toolbar
+// band is left to the shell, which registers the port with it.
 #pragma once
 
 #include "app/editing/editing_window_port.h"
@@ -19,8 +20,5 @@ public:
     void SelectPowerPointColor(int32_t rung, int32_t side, int32_t column) override;
     void SelectTransformerColor(int32_t rung, int32_t side, int32_t column) override;
 };
-
-// Makes these windows the editing subsystem's window port; start-up calls it.
-void RegisterEditingWindows();
 
 } // namespace editing

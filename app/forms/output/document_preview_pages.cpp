@@ -39,7 +39,7 @@ bool frmDocumentPrintPreview::Setup(documents::DocumentText& text, int32_t docum
     } catch (const std::exception&) {
         shell::AppMsgBox("An error has occured while loading the print preview information. Report the following "
                          "error code to VEK Software technical support. ERROR CODE: 5",
-                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, "The Trelisande");
+                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
         return false;
     }
 }

@@ -10,7 +10,7 @@
 #include "app/base/twips.h"
 #include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"

@@ -196,8 +196,12 @@ public:
     void SetStaticControlPositions();
     // The right-hand panels against the window's right edge, the status bar at the bottom.
     void SetDynamicControlPositions();
-    // The band below the command bars' strip.
-    void SetToolBarPosition();
+    // The toolbar band: kToolBarBelowCommandBars puts it below the command
+    // bars' strip, kToolBarOutOfTheWay hides it, so that the panes laid out
+    // next take its room.
+    static constexpr int32_t kToolBarOutOfTheWay = 0;
+    static constexpr int32_t kToolBarBelowCommandBars = 1;
+    void SetToolBarPosition(int32_t position = kToolBarBelowCommandBars);
     void PlaceDocumentControls();
     // The resize sequence; it does nothing before the start-up sets MainWindowReady.
     void Form_Resize();

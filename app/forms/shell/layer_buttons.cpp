@@ -10,7 +10,6 @@
 #include "app/documents/active_help.h"
 #include "app/documents/active_help_items.h"
 #include "app/editing/block_selection.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/command_inputs.h"

@@ -132,10 +132,10 @@ void frmMain::SetDynamicControlPositions() {
     Move(pnlstatus[2], Left(pnlstatus[2]), statusTop);
 }
 
-void frmMain::SetToolBarPosition() {
+void frmMain::SetToolBarPosition(int32_t position) {
     pnlToolBar[11]->hide();
     placeBandBelowCommandBars();
-    pnlToolBar[11]->show();
+    if (position != kToolBarOutOfTheWay) pnlToolBar[11]->show();
     SetDynamicControlPositions();
     QCoreApplication::processEvents();
     PlaceWindowDivider(shell::Program().views.SplitMode);
@@ -146,7 +146,10 @@ void frmMain::placeBandBelowCommandBars() {
     Move(pnlToolBar[11], Left(pnlToolBar[11]), kCommandBarsHeight);
 }
 
-int32_t frmMain::BandBottomTwips() const { return Bottom(pnlToolBar[11]); }
+// A band moved out of the way leaves the panes its room.
+int32_t frmMain::BandBottomTwips() const {
+    return pnlToolBar[11]->isHidden() ? Top(pnlToolBar[11]) : Bottom(pnlToolBar[11]);
+}
 
 void frmMain::placeDocumentControls() { PlaceDocumentControls(); }
 

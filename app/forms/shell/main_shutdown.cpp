@@ -12,7 +12,6 @@
 #include "app/base/settings.h"
 #include "app/base/tool_windows.h"
 #include "app/editing/drawing_tools.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/autosave.h"

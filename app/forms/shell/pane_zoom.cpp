@@ -5,7 +5,6 @@
 
 #include "app/base/event_handler.h"
 #include "app/base/pane_drawing.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/object_selection.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"

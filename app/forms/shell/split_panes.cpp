@@ -9,7 +9,7 @@
 #include "app/documents/document_bars.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_colours.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/command_states.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"

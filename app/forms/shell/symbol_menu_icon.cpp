@@ -7,7 +7,6 @@
 #include "app/base/record_packers.h"
 #include "app/base/twips.h"
 #include "app/editing/context_menus.h"
-#include "app/editing/editing_pending.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "outside/convert/tr10convert.h"

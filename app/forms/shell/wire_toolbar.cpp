@@ -8,7 +8,7 @@
 #include "app/base/wire_style_lists.h"
 #include "app/documents/active_help.h"
 #include "app/editing/edit_step.h"
-#include "app/editing/editing_pending.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/output/wire_number_generator.h"

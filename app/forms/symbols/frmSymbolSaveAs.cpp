@@ -47,7 +47,7 @@ constexpr int32_t kFastBelow = 2;
 constexpr int32_t kFastAbove = 5;
 
 int32_t ask(const QString& prompt, uint32_t style) {
-    return shell::AppMsgBox(prompt, style, symbols::kSymbolEditorMessageTitle);
+    return shell::AppMsgBox(prompt, style, shell::kDefaultMessageTitle);
 }
 
 const shell::RecentFile& librarySlot() { return shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles]; }

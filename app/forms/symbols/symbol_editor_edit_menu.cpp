@@ -150,7 +150,7 @@ void frmSymbolEditor::pasteObjects() {
     paste->setEnabled(false);
     const std::optional<QString> refusal = symbols::PasteRefusal(here::clipboard(), State());
     if (refusal) {
-        shell::AppMsgBox(*refusal, platform::user::MB_OK | platform::user::MB_ICONASTERISK, symbols::kSymbolEditorMessageTitle);
+        shell::AppMsgBox(*refusal, platform::user::MB_OK | platform::user::MB_ICONASTERISK, shell::kDefaultMessageTitle);
     } else {
         if (State().currentTool != 0) SSRibbon1_MouseDown(0);
         shell::ProcessPendingEvents();
@@ -184,7 +184,7 @@ void frmSymbolEditor::selectAll() {
 void frmSymbolEditor::clearFrame() {
     if (State().working.size() > 1 &&
         shell::AppMsgBox("Do you wish to discard the contents of the current frame?",
-                         platform::user::MB_YESNO | platform::user::MB_ICONQUESTION | platform::user::MB_DEFBUTTON2, symbols::kSymbolEditorMessageTitle) != platform::user::IDYES) {
+                         platform::user::MB_YESNO | platform::user::MB_ICONQUESTION | platform::user::MB_DEFBUTTON2, shell::kDefaultMessageTitle) != platform::user::IDYES) {
         return;
     }
     symbols::ClearCurrentFrame(State());

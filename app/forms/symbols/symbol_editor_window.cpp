@@ -42,7 +42,7 @@ constexpr int32_t kPropertiesButton = 2;
 shell::SymbolHandover& handover() { return shell::Program().symbols; }
 
 int32_t ask(const QString& question, uint32_t style) {
-    return shell::AppMsgBox(question, style, symbols::kSymbolEditorMessageTitle);
+    return shell::AppMsgBox(question, style, shell::kDefaultMessageTitle);
 }
 
 bool hasName() { return !handover().CurrentSymbolName.trimmed().isEmpty(); }

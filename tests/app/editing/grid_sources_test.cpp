@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollBar>
+
 #include <array>
 #include <vector>
 
@@ -24,9 +27,10 @@ class GridSourcesTest : public testing_support::DesignInputTest {
 protected:
     void SetUp() override {
         DesignInputTest::SetUp();
-        // Every rung of the ladder in view.
-        m_window->picwindow[3]->setGeometry(0, 150, 700, 1000);
-        pane()->setGeometry(0, 0, 680, 980);
+        // Every rung of the ladder in view, nothing to scroll.
+        m_window->picwindow[3]->setGeometry(0, 150, 900, 1000);
+        pane()->setGeometry(0, 0, 880, 980);
+        for (QScrollBar* bar : {m_window->HScrollWindow[0], m_window->VScrollWindow[0]}) bar->setRange(0, 0);
         ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
         SIZEPOWERPOINTARRAY(0);
         SIZEXFMRARRAY(0);
@@ -61,10 +65,12 @@ protected:
         return record.enabled;
     }
 
-    // A point over the symbol, power-point or transformer area of the cell.
+    // A point over the symbol, power-point or transformer area of the cell,
+    // inside the pane's margin, where a drag does not scroll.
     QPoint pointOnCell(const Cell& cell) const {
-        for (int y = 2; y < pane()->height(); y += 3) {
-            for (int x = 2; x < pane()->width(); x += 3) {
+        const int inside = GETDISPLAYOVERLAPSIZE(0) + 2;
+        for (int y = inside; y < pane()->height() - inside; y += 3) {
+            for (int x = inside; x < pane()->width() - inside; x += 3) {
                 const std::array<int32_t, 4> part = partAt({x, y});
                 const bool wanted = part[3] == 1 || part[3] == 10 || part[3] == 11;
                 if (wanted && part[0] == cell[0] && part[1] == cell[1] && part[2] == cell[2]) return {x, y};
@@ -74,17 +80,25 @@ protected:
         return {};
     }
 
-    // Drags from the transformer's middle cell to the target's symbol area;
-    // the pointers of the drag's passes over the target.
-    std::vector<Qt::CursorShape> dragTransformer(const Cell& middle, const Cell& target) {
+    // Drags the first transformer from its middle cell to the point of the
+    // pane, the button held there for the given reads; the pointers the
+    // drag's passes left, each seen at the start of the next turn while the
+    // drag holds the transformer (its middle cell disabled).
+    std::vector<Qt::CursorShape> dragTransformerTo(const Cell& middle, QPoint to, int reads = 3) {
         const CellPart from = findPart(11, middle);
-        const QPoint to = pointOnCell(target);
         std::vector<Qt::CursorShape> pointers;
-        shell::ReactToPendingCall("AutoScrollPane(0)", [this, &pointers] { pointers.push_back(pane()->cursor().shape()); });
-        play({{1, {}, pane(), from.point, 2}, {1, {}, pane(), to, 3}});
+        Program().seams.ProcessEvents = [this, &pointers] {
+            if (enabledAt(middleOf(1)) == 0) pointers.push_back(pane()->cursor().shape());
+            QCoreApplication::processEvents();
+        };
+        play({{1, {}, pane(), from.point, 2}, {1, {}, pane(), to, reads}});
         tickThroughScript();
+        Program().seams.ProcessEvents = nullptr;
         m_input.reset();
         return pointers;
+    }
+    std::vector<Qt::CursorShape> dragTransformer(const Cell& middle, const Cell& target) {
+        return dragTransformerTo(middle, pointOnCell(target));
     }
 };
 
@@ -167,6 +181,27 @@ TEST_F(GridSourcesTest, ATransformerIsRefusedWhereItsCellsWouldLeaveTheGrid) {
         EXPECT_EQ(pointers.back(), Qt::ForbiddenCursor) << c.name;
         EXPECT_EQ(middleOf(1), c.middle) << c.name;
     }
+}
+
+TEST_F(GridSourcesTest, ATransformerHeldPastThePanesBottomEdgeScrollsThePaneAndFollowsThePointer) {
+    SIZELADINDEXARRAY(40, 6);
+    m_window->picwindow[3]->setGeometry(0, 150, 700, 500);
+    pane()->setGeometry(0, 0, 680, 480);
+    QScrollBar* bar = m_window->VScrollWindow[0];
+    bar->setMaximum(3000);
+    bar->setValue(0);
+    shell::RedrawDiagram();
+    placeTransformer({3, 1, 3});
+    const int x = findPart(11, Cell{3, 1, 3}).point.x();
+    int32_t side = 0;
+    const int32_t lastRungInView = GETRUNGFROMY(0, pane()->height() - GETDISPLAYOVERLAPSIZE(0) - 1, 0, &side);
+    ASSERT_GE(lastRungInView, 3);
+
+    // Past the edge the cursor is put back on the edge pixel, where each pass scrolls a little.
+    dragTransformerTo({3, 1, 3}, {x, pane()->height() + 10}, 50);
+    EXPECT_GT(bar->value(), 0) << "the pane scrolled down";
+    EXPECT_GT(middleOf(1)[0], lastRungInView) << "the transformer went below the rungs first in view";
+    EXPECT_EQ(enabledAt(middleOf(1)), 1);
 }
 
 TEST_F(GridSourcesTest, RotateAndDeleteActOnTheMiddleCellFromAnyCellOfTheTransformer) {

@@ -5,6 +5,7 @@
 #include "app/base/diagram_spacing.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
+#include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmColorPalette.h"
 #include "app/forms/editing/frmPreviewSize.h"
@@ -12,6 +13,7 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmGetPosition.h"
@@ -25,6 +27,8 @@
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
+#include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/symbols/frmSymbolInfo.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -355,6 +359,56 @@ std::vector<DialogCase> dialogCases() {
              T::execNew<frmAbout>(
                  [](frmAbout& window) {
                      window.Setup(0);
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, true, true, true},
+        {"frmHyperLink",
+         [](T&, const Act& act) {
+             T::execNew<frmHyperLink>(
+                 [](frmHyperLink& window) {
+                     window.Setup("Pump", "");
+                     QObject::connect(&window, &QDialog::finished, [&window] {
+                         answered = window.PRV_RetButtonIndex == 0 && window.PRV_RetPath == "/plans/pump.lad";
+                     });
+                 },
+                 act);
+         },
+         [](QWidget& window) { static_cast<frmHyperLink&>(window).Text1[1]->setText("/plans/pump.lad"); },
+         [] { return answered; }},
+        // A recycling relay's first time, 5 s, stored negated once it begins with the ON cycle; Return
+        // moves through the eight time boxes to "Ok".
+        {"frmDelaySetting",
+         [](T&, const Act& act) {
+             SETLADINDEXPROPERTY1(2, 1, 1, 5);
+             T::execNew<frmDelaySetting>([](frmDelaySetting& window) { window.Setup(20, 2, 1, 1); }, act);
+         },
+         [](QWidget& window) { static_cast<frmDelaySetting&>(window).SSOption1[1]->click(); },
+         [] {
+             float first = 0;
+             GETLADINDEXPROPERTY1(2, 1, 1, &first);
+             return first == -5;
+         },
+         9},
+        // An information window whose only button, "Ok", is its Cancel key and not its default.
+        {"frmPageInfo",
+         [](T&, const Act& act) {
+             answered = false;
+             T::execNew<frmPageInfo>(
+                 [](frmPageInfo& window) {
+                     window.PrinterSetup(12240, 15840, 8, 10);
+                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+                 },
+                 act);
+         },
+         nullptr, [] { return answered; }, 1, false, false, true},
+        // The symbol information viewer, whose "Ok" is both.
+        {"frmSymbolInfo",
+         [](T&, const Act& act) {
+             answered = false;
+             T::execNew<frmSymbolInfo>(
+                 [](frmSymbolInfo& window) {
                      QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
                  },
                  act);

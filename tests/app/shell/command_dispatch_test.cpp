@@ -2,18 +2,21 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/menus.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/input_poll.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/main_buttons.h"
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
 #include "tests/support/help_topics.h"
@@ -512,15 +515,35 @@ TEST_F(CommandDispatchTest, AnAddressTheSystemCannotOpenIsGivenToTheUser) {
     }
 }
 
-TEST_F(CommandDispatchTest, TheClipCommandArmsTheClipAndGivesThePanesItsPointer) {
+TEST_F(CommandDispatchTest, TheClipModeMovesTheToolbarOutOfThePanesWayAndEscapeGivesItBack) {
+    // The band below the command bars and the panes below it, as start-up leaves them.
+    m_window->SetToolBarPosition();
+    shell::ResizeDiagramWindows(false, false, true);
+    const QWidget* band = m_window->pnlToolBar[11];
+    const QWidget* panes = m_window->picwindow[3];
+    const QRect bandPlace = band->geometry();
+    ASSERT_TRUE(band->isVisible());
+    ASSERT_EQ(panes->y(), bandPlace.bottom() + 1);
+
     const int32_t gridBefore = GETSNAPGRIDBITMAPHDC(0);
-    EXPECT_EQ(choose(103), (Calls{"SetToolBarPosition(0)"}));
+    choose(103);
     EXPECT_NE(GETSNAPGRIDBITMAPHDC(0), gridBefore) << "the panes' new layout rebuilt the snap grid's bitmaps";
     EXPECT_TRUE(Program().session.DiagramClipMode);
     EXPECT_EQ(Program().session.DiagramClipSaveKind, 1);
     for (const int32_t pane : {0, 1}) {
         EXPECT_EQ(m_window->picwindow[pane]->cursor().shape(), Qt::BitmapCursor) << pane;
     }
+    EXPECT_FALSE(band->isVisible()) << "the toolbar is out of the way";
+    EXPECT_EQ(panes->y(), bandPlace.top()) << "the panes took the toolbar's room";
+
+    // Escape in a pane's poll ends the clip mode.
+    platform::user::setKeyDown(platform::user::VK_ESCAPE, true);
+    editing::TrackDiagramMouse();
+    platform::user::setKeyDown(platform::user::VK_ESCAPE, false);
+    EXPECT_FALSE(Program().session.DiagramClipMode);
+    EXPECT_TRUE(band->isVisible()) << "the toolbar is back";
+    EXPECT_EQ(band->geometry(), bandPlace);
+    EXPECT_EQ(panes->y(), bandPlace.bottom() + 1);
 }
 
 TEST_F(CommandDispatchTest, WireStylesAndLabelsChangeOnTheHighlightedCells) {

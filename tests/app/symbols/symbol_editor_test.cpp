@@ -71,7 +71,7 @@ TEST_F(SymbolEditorTest, OnlySystemSymbolsAreRefusedWithTheirMessage) {
         ASSERT_FALSE(m_place.requests().empty());
         EXPECT_EQ(m_place.requests().back().text, "This is a system symbol and cannot be edited.");
         EXPECT_EQ(m_place.requests().back().style, platform::user::MB_OK | platform::user::MB_ICONASTERISK);
-        EXPECT_EQ(m_place.requests().back().caption, "The Trelisande");
+        EXPECT_EQ(m_place.requests().back().caption, "The Trellisande");
     }
     EXPECT_EQ(m_place.requests().size(), 2u);
 }

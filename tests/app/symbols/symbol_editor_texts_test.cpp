@@ -67,7 +67,7 @@ TEST_F(SymbolEditorTextsRead, ADamagedFileKeepsOnlyTheTipsReadSoFar) {
         ASSERT_TRUE(read);
         ASSERT_EQ(m_place.messages().size(), messagesBefore + 1);
         EXPECT_EQ(m_place.messages().back(), kReadError);
-        EXPECT_EQ(m_place.requests().back().caption, "The Trelisande");
+        EXPECT_EQ(m_place.requests().back().caption, "The Trellisande");
         EXPECT_EQ(*read, [&] {
             SymbolEditorTexts expected;
             for (int n = 0; n < test.tipsKept; ++n) expected.pointTips[static_cast<size_t>(n)] = QString("t%1").arg(520 + n);

@@ -9,7 +9,9 @@
 #include "app/documents/download_transfer.h"
 #include "app/forms/documents/download_tree.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,6 +87,28 @@ TEST_F(DownloadWizardTest, CheckedFilesLandWholeInTheirFoldersAndEachFailureIsLo
     EXPECT_FALSE(QFileInfo::exists(path("documents/Escape.lgd")));
     EXPECT_FALSE(QFileInfo::exists(path("documents/Legends/Escape.lgd")));
     for (const QString& requested : m_server->requests()) EXPECT_TRUE(requested.startsWith("/T10W/")) << requested.toStdString();
+}
+
+// A key pressed on the wizard's focused control, posted so that the step does not wait.
+void postKey(frmDownloadWizard& wizard, Qt::Key key) {
+    QTimer::singleShot(0, &wizard, [&wizard, key] {
+        wizard.activateWindow();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr && focused->window() == &wizard ? focused : &wizard, key);
+    });
+}
+
+// Return starts the download as "Start" does; Escape closes the wizard as "Close" does.
+TEST_F(DownloadWizardTest, ReturnStartsTheDownloadAndEscapeClosesTheWizard) {
+    offer("Legends\\Version 10.0", "Short.lgd", "12345");
+    publishIndex();
+    startServer();
+    WizardDriver driver;
+    driver.then(listShown, [](frmDownloadWizard& wizard) { postKey(wizard, Qt::Key_Return); });
+    driver.then(runEnded, [](frmDownloadWizard& wizard) { postKey(wizard, Qt::Key_Escape); });
+    openFromHelpMenu(driver);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(readAll(path("documents/Legends/Short.lgd")), "12345");
 }
 
 TEST_F(DownloadWizardTest, ARunOfFailuresOnlyCountsNone) {

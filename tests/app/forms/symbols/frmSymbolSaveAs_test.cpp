@@ -109,7 +109,7 @@ TEST_F(SymbolSaveAsTest, AnExistingNameAsksBeforeItIsOverwritten) {
         EXPECT_EQ(asked(kOverwrite), 1u);
         EXPECT_EQ(m_place.requests().back().style,
                   platform::user::MB_YESNO | platform::user::MB_ICONEXCLAMATION | platform::user::MB_DEFBUTTON2);
-        EXPECT_EQ(m_place.requests().back().caption, "The Trelisande");
+        EXPECT_EQ(m_place.requests().back().caption, "The Trellisande");
         EXPECT_EQ(dialog.txtSymbolName->selectedText(), "symbol 01 ");
         EXPECT_TRUE(dialog.txtSymbolName->hasFocus());
         m_place.answerNext(IDYES);
