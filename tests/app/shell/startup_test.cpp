@@ -536,6 +536,17 @@ QStringList instanceFolders(const RunTree& tree) {
     return QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs);
 }
 
+// The next start on the tree offers the copy a run left, and loads it on Yes
+// (its pane picture is then the copy's diagram).
+::testing::AssertionResult nextStartLoadsTheCopyLeft(const RunTree& tree) {
+    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
+    if (recovered.exitCode != 0) return ::testing::AssertionFailure() << "exit code " << recovered.exitCode;
+    if (recovered.log.size() < 2 || !recovered.log[0].contains("Due to an unknown error or problem")) {
+        return ::testing::AssertionFailure() << recovered.log.join('\n').toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A run killed after its autosave leaves its copy; the next start offers it
 // and, accepted, shows the diagram the killed run showed, untitled.
 TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
@@ -547,10 +558,7 @@ TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
     crashing.waitForFinished(10000);
 
-    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
-    EXPECT_EQ(recovered.exitCode, 0);
-    ASSERT_GE(recovered.log.size(), 2) << recovered.log.join('\n').toStdString();
-    EXPECT_TRUE(recovered.log[0].contains("Due to an unknown error or problem"));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
     const QImage killedPane(tree.path("crash.png"));
     ASSERT_FALSE(killedPane.isNull());
     EXPECT_EQ(QImage(tree.path("pane.png")), killedPane);
@@ -571,10 +579,7 @@ TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
     EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
     ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
 
-    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
-    EXPECT_EQ(recovered.exitCode, 0);
-    ASSERT_GE(recovered.log.size(), 2) << recovered.log.join('\n').toStdString();
-    EXPECT_TRUE(recovered.log[0].contains("Due to an unknown error or problem"));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
     const QImage changed(tree.path("changed.png"));
     ASSERT_FALSE(changed.isNull());
     EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
