@@ -11,6 +11,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/in_place_text.h"
 #include "app/base/instance_temp_folder.h"
+#include "app/base/opened_popups.h"
 #include "app/base/pending_calls.h"
 #include "app/base/power_run_memory.h"
 #include "app/base/print_options.h"
@@ -304,13 +305,11 @@ struct DiagramSession {
 // What the context help remembers of the menus: the id of the main menu last
 // opened and the windows of the menu bar and the menus opened since start-up;
 // of the context menu, the parameter of the item chosen (0 when none was),
-// the id it reported last and the windows of its lists opened since it was built.
+// the id it reported last and the living windows of its lists.
 struct MenuMemory {
-    int32_t MenuHelpCommandId = 0;
-    std::vector<QWidget*> MenuPopupWindows;
+    OpenedPopups MainMenuPopups;
     int32_t ContextCommandParameter = 0;
-    int32_t ContextHelpCommandId = 0;
-    std::vector<QWidget*> ContextPopupWindows;
+    OpenedPopups ContextMenuPopups;
 };
 
 // What the help pane keeps for the run: the name of the topic it loaded

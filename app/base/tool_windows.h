@@ -12,12 +12,13 @@ class QWidget;
 
 namespace shell {
 
-// A menu as the context help reads it: its command bar, the id of the
-// command whose popup opened last, and every popup opened so far.
+class OpenedPopups;
+
+// A menu as the context help reads it: its command bar, and its popups
+// opened so far with the id of the one opened last.
 struct MenuPopupMemory {
     const CommandBar* bar = nullptr;
-    int32_t commandId = 0;
-    const std::vector<QWidget*>* popups = nullptr;
+    const OpenedPopups* popups = nullptr;
 };
 
 // What the main window shows and places of the symbol library window; the

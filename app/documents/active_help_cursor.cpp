@@ -158,7 +158,7 @@ HelpId cellHelp(const PanePlace& place) {
 
 // The first diagram pane: its decisions in their order, the first that names something wins.
 HelpId firstPaneHelp(shell::DiagramInputWindow& window, QPoint screen) {
-    Program().menus.MenuHelpCommandId = 0;
+    Program().menus.MainMenuPopups.forgetMenuId();
     const PanePlace place{window, window.DiagramPicture(tr10::kPaneFirst)->mapFromGlobal(screen),
                           window.PaneScroll(tr10::kPaneFirst)};
     for (HelpId (*decide)(const PanePlace&) :

@@ -57,7 +57,7 @@ shell::MenuPopupMemory openedPopups(HelpMenu menu) {
     shell::ProgramState& program = shell::Program();
     switch (menu) {
     case HelpMenu::Main:
-        return {program.windows.MainMenu, program.menus.MenuHelpCommandId, &program.menus.MenuPopupWindows};
+        return {program.windows.MainMenu, &program.menus.MainMenuPopups};
     case HelpMenu::SymbolLibrary: {
         const shell::SymbolLibraryTool* library = program.windows.SymbolLibrary;
         return library == nullptr ? shell::MenuPopupMemory{} : library->LibraryMenuPopups();
@@ -65,15 +65,10 @@ shell::MenuPopupMemory openedPopups(HelpMenu menu) {
     case HelpMenu::Context: {
         shell::ContextMenuWindow* context = program.windows.ContextMenus;
         const CommandBar* bar = context == nullptr ? nullptr : &context->ContextCommandBar();
-        return {bar, program.menus.ContextHelpCommandId, &program.menus.ContextPopupWindows};
+        return {bar, &program.menus.ContextMenuPopups};
     }
     }
     return {};
-}
-
-bool isOpenedPopup(const std::vector<QWidget*>& popups, const QWidget* window) {
-    return std::any_of(popups.begin(), popups.end(),
-                       [window](const QWidget* popup) { return IsWithinControl(window, popup); });
 }
 
 } // namespace main_window_items
@@ -106,10 +101,11 @@ int32_t GetMultiCellSymbolKindAt(QPoint point, QPoint scroll) {
 
 int32_t GetMenuPopupCommandId(HelpMenu menu, const QWidget* window) {
     const shell::MenuPopupMemory opened = mw::openedPopups(menu);
-    if (opened.commandId <= 0 || opened.bar == nullptr || opened.popups == nullptr) return kNoHelpItem;
-    if (!mw::isOpenedPopup(*opened.popups, window)) return kNoHelpItem;
-    const QAction* command = opened.bar->find(opened.commandId);
-    return command != nullptr && CommandBar::isEnabled(command) ? opened.commandId : kNoHelpItem;
+    if (opened.bar == nullptr || opened.popups == nullptr) return kNoHelpItem;
+    const int32_t menuId = opened.popups->menuId();
+    if (menuId <= 0 || !opened.popups->holds(window)) return kNoHelpItem;
+    const QAction* command = opened.bar->find(menuId);
+    return command != nullptr && CommandBar::isEnabled(command) ? menuId : kNoHelpItem;
 }
 
 } // namespace documents

@@ -76,7 +76,7 @@ DocumentFileStatus refusedFileFormat() {
 } // namespace
 
 DocumentTextControl::DocumentTextControl(QWidget* parent)
-    : QTextEdit(parent), m_parts(std::make_unique<DocumentParts>(this)), m_fullSize(font().pointSizeF()) {
+    : PasteGuarded(parent), m_parts(std::make_unique<DocumentParts>(this)), m_fullSize(font().pointSizeF()) {
     m_window = platform::user::registerWindow(std::make_unique<DocumentWindow>(*this));
     shell::SetWidgetWindowHandle(this, m_window);
     ++m_quiet;

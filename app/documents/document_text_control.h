@@ -3,6 +3,7 @@
 // Character positions are Qt's, from 0; colours are COLORREF 0x00BBGGRR.
 #pragma once
 
+#include "app/base/paste_guard.h"
 #include "app/documents/document_html.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_pages.h"
@@ -116,7 +117,7 @@ inline constexpr int32_t kImageOwnSize = 1;
 inline constexpr int32_t kImageFitted = 2;
 inline constexpr int32_t kImageScaled = 3;
 
-class DocumentTextControl : public QTextEdit, public DocumentText {
+class DocumentTextControl : public shell::PasteGuarded<QTextEdit>, public DocumentText {
     Q_OBJECT
 public:
     // Registers the control as a window, so that it can be named by its id.

@@ -326,13 +326,6 @@ void colourMenu(QMenu& menu) {
     menu.setPalette(palette);
 }
 
-void forgetContextMenuHelp() {
-    shell::MenuMemory& memory = Program().menus;
-    memory.ContextCommandParameter = 0;
-    memory.ContextHelpCommandId = 0;
-    memory.ContextPopupWindows.clear();
-}
-
 } // namespace menu_building
 
 using namespace menu_building;
@@ -362,7 +355,8 @@ void TickWhen(QAction* item, bool ticked) {
 
 void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t info1, int32_t info2, int32_t info3,
                             int32_t info4) {
-    forgetContextMenuHelp();
+    // The lists of the last menu went with it, and the help with them; only its choice is forgotten here.
+    Program().menus.ContextCommandParameter = 0;
     shell::ContextMenuWindow* window = Program().windows.ContextMenus;
     if (window == nullptr) return;
     CommandBar& bar = window->ContextCommandBar();

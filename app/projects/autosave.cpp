@@ -27,6 +27,7 @@ using shell::CrLf2;
 using shell::Program;
 
 constexpr int32_t kAutoSavingText = 12;
+constexpr int32_t kReadModifiedFlag = 2;
 constexpr float kSecondsPerMinute = 60.0f;
 
 QString tempFile(const QString& name) { return shell::CombinePath(Program().ApplicationFolders.TempFolder, name); }
@@ -46,6 +47,8 @@ QString presentTimeAndDate() {
 
 // The engine's status of the copy's save, with its error text.
 int32_t writeCopy(QString& errorText) {
+    Program().autosave.Created = presentTimeAndDate();
+    Program().autosave.Name = Program().tables.RecentFileSlot[shell::kDiagramFiles].name.trimmed();
     DocumentTempFiles documents;
     errorText = SaveDocumentsToTempFiles(documents);
     // A document that could not be handed on would be missing from the copy.
@@ -63,8 +66,6 @@ void saveCopy() {
     RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
     Program().flags.AutosaveBusy = true;
     shell::SetStatusText(kAutoSavingText);
-    Program().autosave.Created = presentTimeAndDate();
-    Program().autosave.Name = Program().tables.RecentFileSlot[shell::kDiagramFiles].name.trimmed();
     QString errorText;
     const bool saved = writeCopy(errorText) == 0;
     if (!saved) {
@@ -98,6 +99,13 @@ void StartAutosaveInterval(double secondsOfDay) { Program().autosave.IntervalSta
 
 void AutoSaveIfDue() {
     if (autosaveDue()) saveCopy();
+}
+
+bool KeepUnsavedChangesForRecovery() {
+    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return false;
+    QString errorText;
+    writeCopy(errorText);
+    return true;
 }
 
 void RecoverAutosaveCopy() {

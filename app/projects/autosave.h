@@ -13,6 +13,12 @@ void StartAutosaveInterval(double secondsOfDay);
 // the last copy and the power is off. A failure is reported once and
 // switches autosave off.
 void AutoSaveIfDue();
+// At an end without questions (the program was told to end by a signal):
+// writes the copy when the diagram has changes that are not saved, without a
+// word, so that the next start offers it for recovery. True when there were
+// such changes: the temporary folder must then be left with its copy (the
+// last timed one should this write fail).
+bool KeepUnsavedChangesForRecovery();
 // Offers the copy in place of the diagram and opens it untitled on Yes.
 void RecoverAutosaveCopy();
 // Deletes the program's files in the temporary folder; failures are skipped.

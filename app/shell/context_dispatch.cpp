@@ -43,12 +43,8 @@ void ContextExecute(const CommandItem& item) {
 void ContextInitPopup(int32_t menuId) {
     if (menuId == 0) return;
     if (frmSymbolLibrary* library = Program().windows.SymbolLibraryWindow) library->ResetToolTip();
-    MenuMemory& memory = Program().menus;
-    memory.ContextHelpCommandId = menuId;
     const frmPopupMenu* menu = Program().windows.PopupMenuWindow;
-    QWidget* list = menu == nullptr ? nullptr : menu->commandbarPopupMenu->menuOf(menuId);
-    std::vector<QWidget*>& windows = memory.ContextPopupWindows;
-    if (list != nullptr && std::find(windows.begin(), windows.end(), list) == windows.end()) windows.push_back(list);
+    Program().menus.ContextMenuPopups.opened(menuId, menu == nullptr ? nullptr : menu->commandbarPopupMenu->menuOf(menuId));
 }
 
 void ConnectContextCommands(frmPopupMenu& window) {

@@ -1,21 +1,26 @@
 // Program entry: starts Qt, routes message boxes to the program's dialogs,
 // feeds the input state from Qt's events, runs the start-up and then the
-// main window's events until the main window has unloaded.
+// main window's events until the main window has unloaded (on a close or on
+// the system's signal to end).
 
 #include "app/base/fonts.h"
 #include "app/base/input_filter.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/shell/end_on_signal.h"
 #include "app/shell/message_presenter.h"
 #include "app/shell/program_file_browser.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
+#include "platform/kernel/end_signals.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // A signal to end that comes during the start-up waits for its end.
+    platform::kernel::RouteEndSignalsToPipe();
     QApplication::setApplicationName("Trellisande");
     // The program ends when the main window has unloaded, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -28,5 +33,6 @@ int main(int argc, char* argv[]) {
     const QString picture = shell::QuitAfterStartUpPath();
     if (!picture.isEmpty()) return shell::SaveStartUpPictures(picture) ? 0 : 1;
     if (shell::CloseAfterStartUp()) QTimer::singleShot(0, shell::Program().windows.MainWindow, &QWidget::close);
+    shell::EndOnSignals();
     return QApplication::exec();
 }

@@ -323,8 +323,9 @@ void placeMainWindow() {
 // The menu windows the context help looks for under the mouse: the main menu
 // bar to begin with; the menus add theirs as they open.
 void createCommandBarHandleLists() {
-    Program().menus.MenuPopupWindows = {mainWindow().MenuBar};
-    Program().menus.ContextPopupWindows.clear();
+    Program().menus.MainMenuPopups.clear();
+    Program().menus.MainMenuPopups.keep(mainWindow().MenuBar);
+    Program().menus.ContextMenuPopups.clear();
 }
 
 void setUpSubsystems() {

@@ -3,6 +3,7 @@
 // marked symbols and the fill-cell request.
 #pragma once
 
+#include "app/base/opened_popups.h"
 #include "app/base/symbol_library_format.h"
 
 #include <cstdint>
@@ -52,9 +53,8 @@ struct LibraryBrowserState {
     int32_t AutoSetHorzVert = 0;
     int32_t AutoSetCol = 0;
     bool IgnoreNextLibraryMouseUp = false;
-    int32_t LastLibraryMenuOpened = 0;
-    // Every pop-up window of the browser's menus opened so far, each once.
-    std::vector<QWidget*> LibraryMenuPopupWindows;
+    // The browser's menus opened so far, and the one opened last.
+    shell::OpenedPopups LibraryMenuWindows;
     // The upper bound of the engine's library picture array.
     int32_t PictureCommandCount = 0;
 };

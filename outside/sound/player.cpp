@@ -5,6 +5,7 @@
 #include "outside/sound/player.h"
 
 #include "platform/kernel/clock.h"
+#include "platform/sound/audio_subsystem.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -53,17 +54,17 @@ Player::~Player() {
     Mix_HaltChannel(-1);
     for (int32_t channel = 1; channel <= kChannelCount; ++channel) releaseChannel(channel);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    platform::sound::StopAudioSubsystem();
 }
 
 void Player::openOutput() {
-    if (m_audible || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (m_audible || !platform::sound::StartAudioSubsystem()) return;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0 ||
         Mix_QuerySpec(&frequency, &format, &channels) == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        platform::sound::StopAudioSubsystem();
         return;
     }
     m_deviceFrameBytes = static_cast<uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);

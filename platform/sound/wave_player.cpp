@@ -5,6 +5,8 @@
 
 #include "platform/sound/wave_player.h"
 
+#include "platform/sound/audio_subsystem.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -27,9 +29,9 @@ Uint16 shortBufferFrames(int frequency) {
 
 class AudioSubsystem {
 public:
-    AudioSubsystem() : m_up(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    AudioSubsystem() : m_up(StartAudioSubsystem()) {}
     ~AudioSubsystem() {
-        if (m_up) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (m_up) StopAudioSubsystem();
     }
     AudioSubsystem(const AudioSubsystem&) = delete;
     AudioSubsystem& operator=(const AudioSubsystem&) = delete;

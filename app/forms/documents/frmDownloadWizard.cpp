@@ -6,6 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/events.h"
+#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
@@ -80,7 +81,7 @@ frmDownloadWizard::frmDownloadWizard(QWidget* parent)
     Meter->hide();
     tvwFiles = new documents::DownloadTreeWidget(this);
     tvwFiles->setObjectName("tvwFiles");
-    txtLog = new QPlainTextEdit(this);
+    txtLog = new shell::PasteGuarded<QPlainTextEdit>(this);
     txtLog->setObjectName("txtLog");
     txtLog->setReadOnly(true);
     txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -8,6 +8,7 @@
 #include "app/base/command_states.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
+#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
 #include "app/forms/projects/option_page_strip.h"
 #include "app/forms/projects/projects_windows.h"
@@ -105,7 +106,7 @@ frmProjectOptions::frmProjectOptions()
 }
 
 void frmProjectOptions::buildOwnerPage() {
-    txtInformation = new QPlainTextEdit(Picture3[1]);
+    txtInformation = new shell::PasteGuarded<QPlainTextEdit>(Picture3[1]);
     txtInformation->setObjectName("txtInformation");
     txtInformation->setGeometry(Picture3[1]->rect().adjusted(10, 10, -10, -10));
     connect(txtInformation, &QPlainTextEdit::textChanged, this, [this] {

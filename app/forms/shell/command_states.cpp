@@ -101,11 +101,7 @@ CommandStates::~CommandStates() {
 
 void CommandStates::InitPopup(int32_t menuId) {
     if (menuId == 0) return;
-    shell::MenuMemory& memory = Program().menus;
-    memory.MenuHelpCommandId = menuId;
-    std::vector<QWidget*>& windows = memory.MenuPopupWindows;
-    QWidget* popup = m_window.commandbarMainMenu->menuOf(menuId);
-    if (popup != nullptr && std::find(windows.begin(), windows.end(), popup) == windows.end()) windows.push_back(popup);
+    Program().menus.MainMenuPopups.opened(menuId, m_window.commandbarMainMenu->menuOf(menuId));
     if (menuId >= kFileMenu && menuId <= 9) editing::CommitTextEdits();
     if (menuId == kEditMenu) m_window.setFocus();
     switch (menuId) {

@@ -256,6 +256,10 @@ public:
     // always completes and ends the process. The unload mode is not looked at.
     void QueryUnload(bool& cancel, int32_t unloadMode);
     void Unload(bool& cancel);
+    // The end the system asks for (a signal): the query's work without its
+    // question, then the unload. Changes not saved are kept as the autosave
+    // copy, which the temporary folder keeps for the next start's recovery.
+    void EndWithoutAsking();
 
     // Form scale width and height and the band's bottom, in twips.
     int32_t ScaleWidthTwips() const;
@@ -291,6 +295,8 @@ private:
 
     bool m_inTimer = false;
     bool m_closing = false;
+    // Set when the unload must leave the temporary folder with its autosave copy.
+    bool m_keepTempFolder = false;
     bool m_enforcingRule = false;
     shell::ScreenTwips m_lastScreen{};
     // The panes and bars a new diagram's build hid, shown again after it.

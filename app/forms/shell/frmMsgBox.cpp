@@ -4,6 +4,7 @@
 #include "app/forms/shell/frmMsgBox.h"
 
 #include "app/base/fonts.h"
+#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
@@ -84,7 +85,7 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     : QDialog(parent),
       m_check1(new QCheckBox(this)),
       m_picture1(new QWidget(this)),
-      m_text1(new QTextEdit(m_picture1)),
+      m_text1(new shell::PasteGuarded<QTextEdit>(m_picture1)),
       m_image1(new QLabel(m_picture1)) {
     setObjectName("frmMsgBox");
     QFont designFont(QStringLiteral("MS Sans Serif"));

@@ -3,6 +3,8 @@
 // program running; the unload cannot stop: it writes the settings, removes
 // the temporary files, unloads the other windows, frees the pane buffers and
 // the engine's bitmaps and ends the process, each step ignoring its own failure.
+// An end the system asks for skips the question and keeps unsaved changes as
+// the autosave copy, left in the temporary folder for the next start.
 
 #include "app/base/events.h"
 #include "app/base/form_helpers.h"
@@ -113,6 +115,14 @@ void releaseBitmaps() {
     unloadStep([] { DELETEALLBITMAPOBJECTBITMAPS(); });
 }
 
+// What must end before the program does: a running autosave, the clip mode and the power.
+void stopRunningWork() {
+    while (Program().flags.AutosaveBusy) shell::ProcessPendingEvents();
+    if (Program().session.DiagramClipMode) editing::EndDiagramClipMode();
+    const int32_t power = GETGLBPOWERSWITCH();
+    if (power == kPowerOn || power == kPowerTripped) simulation::PowerSwitchImage_MouseDown(0, 0, 0, 0, 0);
+}
+
 void endProcess() {
     const std::function<void()>& seam = Program().seams.EndProcess;
     if (seam) {
@@ -143,17 +153,24 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::QueryUnload(bool& cancel, int32_t) {
-    while (Program().flags.AutosaveBusy) shell::ProcessPendingEvents();
-    if (Program().session.DiagramClipMode) editing::EndDiagramClipMode();
-    const int32_t power = GETGLBPOWERSWITCH();
-    if (power == kPowerOn || power == kPowerTripped) simulation::PowerSwitchImage_MouseDown(0, 0, 0, 0, 0);
+    stopRunningWork();
     if (projects::PromptSaveChanges() == -1) cancel = true;
+}
+
+void frmMain::EndWithoutAsking() {
+    if (m_closing) return;
+    m_closing = true;
+    stopRunningWork();
+    m_keepTempFolder = projects::KeepUnsavedChangesForRecovery();
+    bool cancel = false;
+    Unload(cancel);
+    m_closing = false;
 }
 
 void frmMain::Unload(bool&) {
     unloadStep(endPopupsAndDrags);
     unloadStep(saveSettings);
-    unloadStep(deleteTemporaryFiles);
+    if (!m_keepTempFolder) unloadStep(deleteTemporaryFiles);
     unloadStep(hideProgressWindow);
     unloadStep([] { unloadForm("frmToolTip"); });
     unloadStep(unloadSymbolLibrary);

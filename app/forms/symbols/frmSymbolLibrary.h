@@ -109,7 +109,7 @@ public:
     void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
     void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;
     shell::MenuPopupMemory LibraryMenuPopups() const override {
-        return {commandbarMainMenu, LastLibraryMenuOpened, &LibraryMenuPopupWindows};
+        return {commandbarMainMenu, &LibraryMenuWindows};
     }
     int32_t& CurrentSymbolNumber() override { return LibrarySelection[0]; }
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override;

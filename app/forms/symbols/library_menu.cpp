@@ -264,11 +264,7 @@ void frmSymbolLibrary::SetMenuCheckboxesByDisplayFilterValue(int32_t filter) {
 // ---- States as a menu opens ------------------------------------------------------
 
 void frmSymbolLibrary::menuOpening(int32_t menuId) {
-    LastLibraryMenuOpened = menuId;
-    if (QMenu* menu = commandbarMainMenu->menuOf(menuId)) {
-        std::vector<QWidget*>& windows = LibraryMenuPopupWindows;
-        if (std::find(windows.begin(), windows.end(), menu) == windows.end()) windows.push_back(menu);
-    }
+    LibraryMenuWindows.opened(menuId, commandbarMainMenu->menuOf(menuId));
     switch (menuId) {
         case 1: UpdateLibraryFileMenu(); break;
         case 2: UpdateLibraryEditMenu(); break;

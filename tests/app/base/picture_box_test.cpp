@@ -3,6 +3,7 @@
 
 #include "app/base/picture_box.h"
 
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"

@@ -257,7 +257,8 @@ protected:
     void SetUp() override {
         ActiveHelpItemsTest::SetUp();
         m_window->BuildMenu();
-        Program().menus.MenuPopupWindows = {m_window->MenuBar};
+        Program().menus.MainMenuPopups.clear();
+        Program().menus.MainMenuPopups.keep(m_window->MenuBar);
         m_popupMenu = std::make_unique<frmPopupMenu>();
         shell::ConnectContextCommands(*m_popupMenu);
         CommandBar& context = *m_popupMenu->commandbarPopupMenu;
@@ -335,9 +336,9 @@ TEST_F(MenuPopupsTest, AMenuWithoutALastPopupOrWithoutTheWidgetListedGivesNone) 
     QMenu* list = open(HelpMenu::Main, 1);
     ASSERT_NE(list, nullptr);
     QWidget* under = hover(list, QPoint(list->width() / 2, 4));
-    Program().menus.MenuHelpCommandId = 0;
+    Program().menus.MainMenuPopups.forgetMenuId();
     EXPECT_EQ(documents::GetMenuPopupCommandId(HelpMenu::Main, under), -1) << "the pane forgot the id";
-    Program().menus.MenuHelpCommandId = 1;
+    Program().menus.MainMenuPopups.opened(1, list);
     EXPECT_EQ(documents::GetMenuPopupCommandId(HelpMenu::Main, m_window->ribWireColors), -1);
     EXPECT_EQ(documents::GetMenuPopupCommandId(HelpMenu::Main, nullptr), -1);
     list->close();

@@ -6,6 +6,7 @@
 #include "app/editing/context_menus.h"
 
 #include "app/base/command_bar.h"
+#include "app/documents/active_help_items.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text_control.h"
 #include "app/editing/hover_info.h"
@@ -14,6 +15,7 @@
 #include "tests/support/diagram_builder.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <algorithm>
@@ -128,6 +130,23 @@ TEST_F(ContextMenusTest, TheEmptyAreaOffersWhatWasCopiedAndTheOtherSplits) {
         EXPECT_EQ(menuOf(150), c.dump) << c.copied << " " << c.split;
     }
     Program().views.SplitMode = 0;
+}
+
+// The help pane's timer asks for the menu under the cursor after the menu has
+// gone: an empty cell's menu is closed with Escape and deleted, and the
+// cursor rests on the main window.
+TEST_F(ContextMenusTest, TheHelpForgetsAContextMenuOnceItIsGone) {
+    int32_t idWhileOpen = -1;
+    m_menus->onShow([&idWhileOpen](QMenu& menu) {
+        idWhileOpen = documents::GetMenuPopupCommandId(documents::HelpMenu::Context, &menu);
+        QTest::keyClick(&menu, Qt::Key_Escape);
+    });
+    menuOf(150);
+    EXPECT_EQ(idWhileOpen, 400) << "the open menu names itself to the help";
+    EXPECT_EQ(Program().menus.ContextMenuPopups.menuId(), 0);
+    for (const QWidget* under : {static_cast<const QWidget*>(m_window.get()), static_cast<const QWidget*>(m_window->picwindow[3])}) {
+        EXPECT_EQ(documents::GetMenuPopupCommandId(documents::HelpMenu::Context, under), -1);
+    }
 }
 
 TEST_F(ContextMenusTest, TheSmallMenusAndAnUnknownKind) {

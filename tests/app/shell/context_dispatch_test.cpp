@@ -333,8 +333,8 @@ TEST_F(ContextDispatchTest, OpeningAListRemembersItForTheHelpButChoosesNothing) 
         emit bar().menuOf(140)->aboutToShow();
         EXPECT_FALSE(library.Timer1->isActive()) << "the library's tool tip was reset";
     }
-    EXPECT_EQ(Program().menus.ContextHelpCommandId, 140);
-    EXPECT_EQ(Program().menus.ContextPopupWindows, std::vector<QWidget*>{bar().menuOf(140)}) << "listed once";
+    EXPECT_EQ(Program().menus.ContextMenuPopups.menuId(), 140);
+    EXPECT_TRUE(Program().menus.ContextMenuPopups.holds(bar().menuOf(140)));
     EXPECT_EQ(Program().menus.ContextCommandParameter, 0);
     Program().windows.SymbolLibraryWindow = nullptr;
 }

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
@@ -508,35 +509,111 @@ TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamage
     EXPECT_EQ(messages.requests().size(), 1u) << "only the learning-centre question";
 }
 
+// The run that autosaves (autosave_crash_program) started on the tree with
+// its picture paths, once it says it is ready.
+void startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& pictures) {
+    QProcessEnvironment environment = tree.environment();
+    environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("crash-messages.log"));
+    environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(tree.path("home"));
+    run.start(AUTOSAVE_CRASH_PROGRAM, pictures);
+    while (run.state() != QProcess::NotRunning && !run.readAllStandardOutput().contains("ready")) {
+        run.waitForReadyRead(60000);
+    }
+}
+
+// Whether the process, sent the signal, ended by itself (not by the signal) with code 0.
+::testing::AssertionResult endsCleanlyOn(QProcess& run, int signal) {
+    ::kill(static_cast<pid_t>(run.processId()), signal);
+    if (!run.waitForFinished(30000)) return ::testing::AssertionFailure() << "still running";
+    if (run.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed by the signal";
+    if (run.exitCode() != 0) return ::testing::AssertionFailure() << "exit code " << run.exitCode();
+    return ::testing::AssertionSuccess();
+}
+
+QStringList instanceFolders(const RunTree& tree) {
+    return QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs);
+}
+
+// The next start on the tree offers the copy a run left, and loads it on Yes
+// (its pane picture is then the copy's diagram).
+::testing::AssertionResult nextStartLoadsTheCopyLeft(const RunTree& tree) {
+    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
+    if (recovered.exitCode != 0) return ::testing::AssertionFailure() << "exit code " << recovered.exitCode;
+    if (recovered.log.size() < 2 || !recovered.log[0].contains("Due to an unknown error or problem")) {
+        return ::testing::AssertionFailure() << recovered.log.join('\n').toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A run killed after its autosave leaves its copy; the next start offers it
 // and, accepted, shows the diagram the killed run showed, untitled.
 TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     testing_support::ensureWidgetApplication();
     RunTree tree;
-    QProcessEnvironment environment = tree.environment();
-    environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("crash-messages.log"));
-    environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
     QProcess crashing;
-    crashing.setProcessEnvironment(environment);
-    crashing.setWorkingDirectory(tree.path("home"));
-    crashing.start(AUTOSAVE_CRASH_PROGRAM, {tree.path("crash.png")});
-    while (crashing.state() != QProcess::NotRunning && !crashing.readAllStandardOutput().contains("ready")) {
-        crashing.waitForReadyRead(60000);
-    }
+    startAutosavingRun(crashing, tree, {tree.path("crash.png")});
     ASSERT_EQ(crashing.state(), QProcess::Running) << "exit code " << crashing.exitCode();
     ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
     crashing.waitForFinished(10000);
 
-    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
-    EXPECT_EQ(recovered.exitCode, 0);
-    ASSERT_GE(recovered.log.size(), 2) << recovered.log.join('\n').toStdString();
-    EXPECT_TRUE(recovered.log[0].contains("Due to an unknown error or problem"));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
     const QImage killedPane(tree.path("crash.png"));
     ASSERT_FALSE(killedPane.isNull());
     EXPECT_EQ(QImage(tree.path("pane.png")), killedPane);
     RunTree fresh;
     runProgram(fresh, fresh.environment(), "7");
     EXPECT_NE(QImage(fresh.path("pane.png")), killedPane) << "the killed run had drawn a wire";
+}
+
+// Told to end by the system while its diagram has changes no copy holds yet
+// (a second wire after the autosave), a run ends by itself at once, asking
+// nothing, and leaves the changes as its copy: the next start offers them.
+TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree;
+    QProcess ended;
+    startAutosavingRun(ended, tree, {tree.path("autosaved.png"), tree.path("changed.png")});
+    ASSERT_EQ(ended.state(), QProcess::Running) << "exit code " << ended.exitCode();
+    EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
+    ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
+
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    const QImage changed(tree.path("changed.png"));
+    ASSERT_FALSE(changed.isNull());
+    EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
+    EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
+}
+
+// The program itself, with nothing changed, ends by itself on either signal
+// without a question and removes its temporary folder.
+TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
+    testing_support::ensureWidgetApplication();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        RunTree tree;
+        QProcessEnvironment environment = tree.environment();
+        environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
+        environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(tree.path("home"));
+        program.start(tree.program(), {});
+        // The instance's folder is made once the program has begun its start-up.
+        QElapsedTimer clock;
+        clock.start();
+        while (instanceFolders(tree).isEmpty() && program.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+            program.waitForFinished(20);
+        }
+        ASSERT_EQ(program.state(), QProcess::Running) << signal;
+        EXPECT_TRUE(endsCleanlyOn(program, signal)) << signal;
+        EXPECT_TRUE(instanceFolders(tree).isEmpty()) << signal;
+        QFile log(tree.path("messages.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString asked = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(asked.contains(kLearningCenterQuestion)) << signal;
+        EXPECT_FALSE(asked.contains("save the changes")) << signal;
+    }
 }
 
 TEST(TheProgram, EndsOnEveryFailedCheckWithItsMessageAndWritesNoSettings) {

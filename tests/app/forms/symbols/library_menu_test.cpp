@@ -4,6 +4,7 @@
 #include "tests/support/modal_script.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -80,8 +81,8 @@ TEST_F(LibraryMenu, TheEditMenuFollowsTheMarksAndTheCopy) {
         for (const int32_t id : c.disabled) EXPECT_FALSE(m_window->GetMenuItemEnable(id)) << c.name << " " << id;
         EXPECT_EQ(item(24)->text(), c.deleteCaption) << c.name;
     }
-    EXPECT_EQ(m_window->LastLibraryMenuOpened, 2);
-    EXPECT_EQ(m_window->LibraryMenuPopupWindows.size(), 1u);
+    EXPECT_EQ(m_window->LibraryMenuWindows.menuId(), 2);
+    EXPECT_TRUE(m_window->LibraryMenuWindows.holds(m_window->commandbarMainMenu->menuOf(2)));
 }
 
 TEST_F(LibraryMenu, TheFileMenuOffersToEmptyTheTrash) {
