@@ -11,4 +11,9 @@ void SetDiagramModified() {
     SETAUTOSAVEDIAGRAMMODIFIEDFLAG();
 }
 
+bool IsDiagramModified() {
+    constexpr int32_t kReadModifiedFlag = 2;
+    return ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) != 0;
+}
+
 } // namespace shell

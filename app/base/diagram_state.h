@@ -7,4 +7,7 @@ namespace shell {
 // after every change of the diagram.
 void SetDiagramModified();
 
+// Whether the diagram has changed since it was last saved or loaded.
+bool IsDiagramModified();
+
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "app/projects/autosave.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/diagram_state.h"
 #include "app/base/file_helpers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -27,7 +28,6 @@ using shell::CrLf2;
 using shell::Program;
 
 constexpr int32_t kAutoSavingText = 12;
-constexpr int32_t kReadModifiedFlag = 2;
 constexpr float kSecondsPerMinute = 60.0f;
 
 QString tempFile(const QString& name) { return shell::CombinePath(Program().ApplicationFolders.TempFolder, name); }
@@ -102,7 +102,7 @@ void AutoSaveIfDue() {
 }
 
 bool KeepUnsavedChangesForRecovery() {
-    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return false;
+    if (!shell::IsDiagramModified()) return false;
     QString errorText;
     writeCopy(errorText);
     return true;

@@ -4,6 +4,7 @@
 // and the question to save that guards every command replacing the diagram.
 
 #include "app/base/app_message_box.h"
+#include "app/base/diagram_state.h"
 #include "app/base/file_browser.h"
 #include "app/base/file_helpers.h"
 #include "app/base/pane_buffers.h"
@@ -36,7 +37,6 @@ constexpr int32_t kSaveDiagramSetup = 1;
 constexpr int32_t kSavingFileText = 5;
 constexpr int32_t kSaveErrorTextBlanks = 250;
 constexpr int32_t kDocumentCount = 4;
-constexpr int32_t kReadModifiedFlag = 2;
 
 struct ChosenFile {
     QString folder;
@@ -154,7 +154,7 @@ bool SaveCurrentDiagram(const QString& folder, const QString& name) {
 
 int32_t PromptSaveChanges() {
     namespace user = platform::user;
-    if (ACCESSDIAGRAMMODIFIEDFLAG(kReadModifiedFlag) == 0) return 0;
+    if (!shell::IsDiagramModified()) return 0;
     const int32_t answer = shell::AppMsgBox("The current diagram has changed. Would you like to save the changes?",
                                             user::MB_YESNOCANCEL | user::MB_ICONEXCLAMATION,
                                             shell::kDefaultMessageTitle);
