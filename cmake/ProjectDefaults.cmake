@@ -87,7 +87,12 @@ endfunction()
 # headers it parses (Qt's above all), which a batch parses once. File-local
 # names must therefore differ between the files of a target; a test file whose
 # helpers share names with another's keeps them in a namespace of its own.
+# A tree configured with TRELLISANDE_UNITY_BUILD=OFF compiles each file on its
+# own, which proves that every file includes what it uses.
 function(trellisande_batch_units name)
+  if(NOT TRELLISANDE_UNITY_BUILD)
+    return()
+  endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 

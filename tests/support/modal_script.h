@@ -1,5 +1,6 @@
 // Drives the modal windows a test opens: each step runs once on the next
-// modal window of its class that is active, from a timer, in order; or one
+// modal window of its class that the system has made the active window, from
+// a timer, in order, with the events already posted to it delivered; or one
 // action on the one window an opener shows.
 #pragma once
 
@@ -41,21 +42,24 @@ public:
         QElapsedTimer running;
         running.start();
         // A window the opener shows after the last step (one the test closes
-        // from a timer of its own) gets a moment before it counts as left open.
+        // from a timer of its own) counts as left open only once the guard
+        // has seen it on several turns of its own modal loop, so that every
+        // timer the test started before it has had its turn, however slowly
+        // the loop turns.
         QPointer<QDialog> seen;
-        QElapsedTimer seenFor;
-        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenFor] {
+        int seenTurns = 0;
+        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenTurns] {
             auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (open == nullptr || (!done() && running.elapsed() < kMostRunningMs)) return;
             if (done() && open != seen) {
                 seen = open;
-                seenFor.start();
+                seenTurns = 0;
             }
-            if (done() && seenFor.elapsed() < kGraceMs) return;
+            if (done() && ++seenTurns < kGraceTurns) return;
             ADD_FAILURE() << "a window was left open";
             open->reject();
         });
-        guard.start(100);
+        guard.start(kGuardIntervalMs);
         opener();
         EXPECT_TRUE(done()) << "the script did not run to its end";
     }
@@ -64,9 +68,18 @@ public:
     bool done() const { return m_steps.empty(); }
 
 private:
+    // Keys, shortcuts and focus reach only the active window. The system may
+    // activate a window some events after showing it, and none returns the
+    // activation to a window a closed one had covered as a window manager
+    // would: a step asks for it and waits until it came.
     void step() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || m_steps.empty()) return;
+        if (QApplication::activeWindow() != modal) {
+            modal->activateWindow();
+            return;
+        }
+        QCoreApplication::sendPostedEvents();
         if (m_steps.front()(modal)) {
             m_steps.pop_front();
             ++m_shown;
@@ -74,7 +87,8 @@ private:
     }
 
     static constexpr qint64 kMostRunningMs = 20000;
-    static constexpr qint64 kGraceMs = 1000;
+    static constexpr int kGuardIntervalMs = 100;
+    static constexpr int kGraceTurns = 10;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;

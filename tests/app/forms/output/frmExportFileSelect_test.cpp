@@ -15,6 +15,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
@@ -146,8 +147,7 @@ TEST_F(ExportFileSelectTest, ThePreviewFollowsTheChoiceWithoutMarkerOrAlignment)
     choose(12001, [](frmExportFileSelect& window) {
         EXPECT_TRUE(window.Timer2->isActive());
         EXPECT_EQ(window.Timer2->interval(), 50);
-        QTest::qWait(200);
-        EXPECT_FALSE(window.Timer2->isActive());
+        ASSERT_TRUE(testing_support::waitUntil([&window] { return !window.Timer2->isActive(); }));
         ASSERT_TRUE(window.VDPro1->isVisible());
         const QImage shown = window.VDPro1->grab().toImage();
         const int middle = shown.height() / 2;
