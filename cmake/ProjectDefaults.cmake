@@ -80,7 +80,20 @@ function(trellisande_test_shards name filter)
     if(name MATCHES "^app_")
       set_tests_properties(${prefix}/${shard} PROPERTIES COST 10)
     endif()
+    if(name MATCHES "${TRELLISANDE_WINDOW_TESTS}")
+      set_property(TEST ${prefix}/${shard} APPEND PROPERTY LABELS window)
+    endif()
   endforeach()
+endfunction()
+
+# The test programs that drive the program's windows, the main window's and
+# the start-up's included: their tests are labelled "window" and the target
+# window_tests builds them, for the stress run (scripts/test --stress).
+set(TRELLISANDE_WINDOW_TESTS "^app_(forms_[a-z]+|shell|startup|screen)_tests$")
+function(trellisande_window_test name)
+  if(name MATCHES "${TRELLISANDE_WINDOW_TESTS}")
+    add_dependencies(window_tests ${name})
+  endif()
 endfunction()
 
 # Compiles the target's files eight to a unit: most of a unit's cost is the
@@ -131,6 +144,7 @@ function(trellisande_test name)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   trellisande_batch_units(${name})
   trellisande_precompile_test_headers(${name})
+  trellisande_window_test(${name})
   if(NOT ARG_CORPUS)
     trellisande_test_shards(${name} "*")
     return()
