@@ -142,9 +142,15 @@ TEST_F(ExportFileSelectTest, CancelAndTheCloseBoxBothCancel) {
 }
 
 // The frame line lies across the middle of the view; the marker and the
-// alignment squares would show above and below it.
+// alignment squares would show above and below it. The choice is clicked in
+// the window, so the preview's timer is seen started by it.
 TEST_F(ExportFileSelectTest, ThePreviewFollowsTheChoiceWithoutMarkerOrAlignment) {
-    choose(12001, [](frmExportFileSelect& window) {
+    choose(12999, [](frmExportFileSelect& window) {
+        QListWidget* list = window.ctList1;
+        const int row = window.FindExportPictureRow(12001);
+        ASSERT_GE(row, 0);
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         EXPECT_TRUE(window.Timer2->isActive());
         EXPECT_EQ(window.Timer2->interval(), 50);
         ASSERT_TRUE(testing_support::waitUntil([&window] { return !window.Timer2->isActive(); }));
