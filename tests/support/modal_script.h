@@ -33,33 +33,30 @@ public:
             return true;
         });
     }
-    // Runs the opener while the steps drive its windows. A modal window left
-    // open once the steps are over, or still open when they have not run to
-    // their end after 20 s, is a failure and is rejected, so that a failing
-    // step never hangs the test.
+    // Runs the opener while the steps drive its windows. A modal window still
+    // open 20 s after the steps ran to their end, or after they began when
+    // they have not, is a failure and is rejected, so that a failing step
+    // never hangs the test. Until then a window the opener shows after the
+    // last step may be working (a progress window) or closed by a timer of
+    // the test's own, however slowly the machine runs.
     void runGuarded(const std::function<void()>& opener) {
         QTimer guard;
         QElapsedTimer running;
         running.start();
-        // A window the opener shows after the last step (one the test closes
-        // from a timer of its own) counts as left open only once the guard
-        // has seen it on several turns of its own modal loop, so that every
-        // timer the test started before it has had its turn, however slowly
-        // the loop turns.
         QPointer<QDialog> seen;
-        int seenTurns = 0;
-        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenTurns] {
+        QElapsedTimer seenFor;
+        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenFor] {
             auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (open == nullptr || (!done() && running.elapsed() < kMostRunningMs)) return;
+            if (open == nullptr || (!done() && running.elapsed() < kMostOpenMs)) return;
             if (done() && open != seen) {
                 seen = open;
-                seenTurns = 0;
+                seenFor.start();
             }
-            if (done() && ++seenTurns < kGraceTurns) return;
+            if (done() && seenFor.elapsed() < kMostOpenMs) return;
             ADD_FAILURE() << "a window was left open";
             open->reject();
         });
-        guard.start(kGuardIntervalMs);
+        guard.start(100);
         opener();
         EXPECT_TRUE(done()) << "the script did not run to its end";
     }
@@ -86,9 +83,7 @@ private:
         }
     }
 
-    static constexpr qint64 kMostRunningMs = 20000;
-    static constexpr int kGuardIntervalMs = 100;
-    static constexpr int kGraceTurns = 10;
+    static constexpr qint64 kMostOpenMs = 20000;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;
