@@ -56,22 +56,28 @@ endif()
 # Each test program runs as this many CTest entries, each one GoogleTest shard
 # of its tests in one process: far cheaper than a process per test, yet the
 # programs still run side by side. A failing entry's log names the failed
-# tests with their messages.
+# tests with their messages. A program whose tests take far longer than the
+# others' asks for more (SHARDS of trellisande_test), so that it does not
+# hold up the end of a run.
 set(TRELLISANDE_TEST_SHARDS 4)
 
 # The entries of a test program's tests that pass a GoogleTest filter; with
 # CORPUS they are named and labelled "corpus".
 function(trellisande_test_shards name filter)
-  cmake_parse_arguments(ARG "CORPUS" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "CORPUS" "SHARDS" "" ${ARGN})
   set(prefix ${name})
   if(ARG_CORPUS)
     set(prefix ${name}-corpus)
   endif()
-  foreach(shard RANGE 1 ${TRELLISANDE_TEST_SHARDS})
+  set(shards ${TRELLISANDE_TEST_SHARDS})
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
+  foreach(shard RANGE 1 ${shards})
     math(EXPR index "${shard} - 1")
     add_test(NAME ${prefix}/${shard} COMMAND ${name} --gtest_filter=${filter})
     set_tests_properties(${prefix}/${shard} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${TRELLISANDE_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
@@ -80,14 +86,32 @@ function(trellisande_test_shards name filter)
     if(name MATCHES "^app_")
       set_tests_properties(${prefix}/${shard} PROPERTIES COST 10)
     endif()
+    if(name MATCHES "${TRELLISANDE_WINDOW_TESTS}")
+      set_property(TEST ${prefix}/${shard} APPEND PROPERTY LABELS window)
+    endif()
   endforeach()
+endfunction()
+
+# The test programs that drive the program's windows, the main window's and
+# the start-up's included: their tests are labelled "window" and the target
+# window_tests builds them, for the stress run (scripts/test --stress).
+set(TRELLISANDE_WINDOW_TESTS "^app_(forms_[a-z]+|shell|startup|screen)_tests$")
+function(trellisande_window_test name)
+  if(name MATCHES "${TRELLISANDE_WINDOW_TESTS}")
+    add_dependencies(window_tests ${name})
+  endif()
 endfunction()
 
 # Compiles the target's files eight to a unit: most of a unit's cost is the
 # headers it parses (Qt's above all), which a batch parses once. File-local
 # names must therefore differ between the files of a target; a test file whose
 # helpers share names with another's keeps them in a namespace of its own.
+# A tree configured with TRELLISANDE_UNITY_BUILD=OFF compiles each file on its
+# own, which proves that every file includes what it uses.
 function(trellisande_batch_units name)
+  if(NOT TRELLISANDE_UNITY_BUILD)
+    return()
+  endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
@@ -112,12 +136,13 @@ function(trellisande_precompile_test_headers name)
   endif()
 endfunction()
 
-# A unit-test executable: one per source folder. CORPUS is a GoogleTest
+# A unit-test executable: one per source folder; SHARDS gives a program whose
+# tests take far longer than the others more entries. CORPUS is a GoogleTest
 # filter naming its tests of a reader of outside files, damaged files above
 # all: their entries get the label "corpus", and the target corpus_tests
 # builds every executable that has some (CI runs them under the sanitizers).
 function(trellisande_test name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trellisande_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
@@ -126,14 +151,15 @@ function(trellisande_test name)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   trellisande_batch_units(${name})
   trellisande_precompile_test_headers(${name})
+  trellisande_window_test(${name})
   if(NOT ARG_CORPUS)
-    trellisande_test_shards(${name} "*")
+    trellisande_test_shards(${name} "*" SHARDS ${ARG_SHARDS})
     return()
   endif()
   add_dependencies(corpus_tests ${name})
-  trellisande_test_shards(${name} ${ARG_CORPUS} CORPUS)
+  trellisande_test_shards(${name} ${ARG_CORPUS} CORPUS SHARDS ${ARG_SHARDS})
   if(NOT ARG_CORPUS STREQUAL "*")
-    trellisande_test_shards(${name} -${ARG_CORPUS})
+    trellisande_test_shards(${name} -${ARG_CORPUS} SHARDS ${ARG_SHARDS})
   endif()
 endfunction()
 

@@ -3,6 +3,7 @@
 
 #include "platform/print/papers.h"
 
+#include <QList>
 #include <algorithm>
 #include <array>
 

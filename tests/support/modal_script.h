@@ -1,5 +1,6 @@
 // Drives the modal windows a test opens: each step runs once on the next
-// modal window of its class that is active, from a timer, in order; or one
+// modal window of its class that the system has made the active window, from
+// a timer, in order, with the events already posted to it delivered; or one
 // action on the one window an opener shows.
 #pragma once
 
@@ -32,26 +33,26 @@ public:
             return true;
         });
     }
-    // Runs the opener while the steps drive its windows. A modal window left
-    // open once the steps are over, or still open when they have not run to
-    // their end after 20 s, is a failure and is rejected, so that a failing
-    // step never hangs the test.
+    // Runs the opener while the steps drive its windows. A modal window still
+    // open 20 s after the steps ran to their end, or after they began when
+    // they have not, is a failure and is rejected, so that a failing step
+    // never hangs the test. Until then a window the opener shows after the
+    // last step may be working (a progress window) or closed by a timer of
+    // the test's own, however slowly the machine runs.
     void runGuarded(const std::function<void()>& opener) {
         QTimer guard;
         QElapsedTimer running;
         running.start();
-        // A window the opener shows after the last step (one the test closes
-        // from a timer of its own) gets a moment before it counts as left open.
         QPointer<QDialog> seen;
         QElapsedTimer seenFor;
         QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenFor] {
             auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (open == nullptr || (!done() && running.elapsed() < kMostRunningMs)) return;
+            if (open == nullptr || (!done() && running.elapsed() < kMostOpenMs)) return;
             if (done() && open != seen) {
                 seen = open;
                 seenFor.start();
             }
-            if (done() && seenFor.elapsed() < kGraceMs) return;
+            if (done() && seenFor.elapsed() < kMostOpenMs) return;
             ADD_FAILURE() << "a window was left open";
             open->reject();
         });
@@ -64,17 +65,25 @@ public:
     bool done() const { return m_steps.empty(); }
 
 private:
+    // Keys, shortcuts and focus reach only the active window. The system may
+    // activate a window some events after showing it, and none returns the
+    // activation to a window a closed one had covered as a window manager
+    // would: a step asks for it and waits until it came.
     void step() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || m_steps.empty()) return;
+        if (QApplication::activeWindow() != modal) {
+            modal->activateWindow();
+            return;
+        }
+        QCoreApplication::sendPostedEvents();
         if (m_steps.front()(modal)) {
             m_steps.pop_front();
             ++m_shown;
         }
     }
 
-    static constexpr qint64 kMostRunningMs = 20000;
-    static constexpr qint64 kGraceMs = 1000;
+    static constexpr qint64 kMostOpenMs = 20000;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;

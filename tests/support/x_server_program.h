@@ -14,13 +14,13 @@
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
 #include "tests/support/run_tree.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 #include "tests/support/x_server_input.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -35,7 +35,8 @@ namespace testing_support {
 class XServerProgramTest : public ::testing::Test {
 protected:
     using Steps = std::deque<std::function<void()>>;
-    // How long the program gets to take in a step's input and show its effect.
+    // The pace of a user's input: a step's pause after the last, which the
+    // server stamps on the events (what a double click is depends on it).
     static constexpr int kStepMilliseconds = 250;
     static constexpr int kLeftButton = 1;
 
@@ -61,7 +62,7 @@ protected:
         ASSERT_NE(shell::Program().windows.MainWindow, nullptr);
         // The pointer starts away from the window, so no hover tip covers it.
         m_input.moveTo({0, 0});
-        wait(kStepMilliseconds);
+        settle();
     }
     void TearDown() override {
         platform::user::resetInputState();
@@ -73,10 +74,17 @@ protected:
 
     frmMain& window() const { return *shell::Program().windows.MainWindow; }
 
-    static void wait(int milliseconds) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Lets the program take in every event the server sent it and show its
+    // effect, however slowly it runs: the server has taken the input (each
+    // input waits for that), a round trip on the program's own connection
+    // brings in every event the input caused, every timer due within a step's
+    // pause (the design poll's ticks) has its turn, and one more round trip
+    // has the server draw what they painted.
+    static void settle() {
+        QGuiApplication::sync();
+        waitPastTimersDueWithin(kStepMilliseconds);
+        QCoreApplication::sendPostedEvents();
+        QGuiApplication::sync();
     }
 
     // Processes events until the condition holds, for at most a few seconds;
@@ -106,7 +114,7 @@ protected:
         };
         QTimer::singleShot(0, &loop, next);
         loop.exec();
-        wait(kStepMilliseconds);
+        settle();
     }
 
     static QPoint global(QWidget* widget, QPoint point) { return widget->mapToGlobal(point); }

@@ -3,6 +3,7 @@
 // cancel button does, Return runs its default button's action.
 
 #include "app/base/diagram_spacing.h"
+#include "app/base/dialog_keys.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/documents/frmHyperLink.h"
@@ -37,7 +38,9 @@
 #include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,17 +79,11 @@ public:
         PlacedSymbolDialogTest::TearDown();
     }
 
-    // Runs the modal opener and acts on its window once it is up.
+    // Runs the modal opener and acts on its window once it is up and active.
     static void whileModal(const std::function<void()>& opener, const Act& act) {
-        QTimer::singleShot(0, [act] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (window == nullptr) {
-                ADD_FAILURE() << "no modal window";
-                return;
-            }
-            act(*window);
-        });
-        opener();
+        testing_support::ModalScript script;
+        script.then<QWidget>([&act](QWidget& window) { act(window); });
+        script.runGuarded(opener);
     }
     template <class Window>
     static void execNew(const std::function<void(Window&)>& setup, const Act& act) {
@@ -472,6 +469,32 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             EXPECT_EQ(row.applied(), expected)
                 << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An Escape that reaches a dialog the shortcut does not serve (it is not the
+// active window yet) still clicks its cancel button, never a bare reject
+// that would skip what Cancel clears.
+TEST(DialogKeysOutsideTheActiveWindow, EscapeStillClicksTheCancelButton) {
+    testing_support::ensureWidgetApplication();
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    auto* ok = new QPushButton("Ok", &dialog);
+    auto* cancel = new QPushButton("Cancel", &dialog);
+    shell::SetDialogKeyButtons(&dialog, ok, cancel);
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, [&cancelled] { ++cancelled; });
+    for (QWidget* pressedOn : {static_cast<QWidget*>(box), static_cast<QWidget*>(&dialog)}) {
+        cancelled = 0;
+        dialog.show();
+        ASSERT_NE(QApplication::activeWindow(), &dialog) << "the system has not activated it yet";
+        QTest::keyClick(pressedOn, Qt::Key_Escape);
+        EXPECT_EQ(cancelled, 1) << pressedOn->metaObject()->className();
+        dialog.hide();
     }
 }
 

@@ -43,6 +43,7 @@
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/control_texts.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
@@ -72,15 +73,14 @@ public:
         setup(window);
         showOwned(window, check);
     }
-    // Runs a modal opener and checks its window once it is up.
+    // Runs a modal opener and checks its window once it is up and active.
     static void whileModal(const std::function<void()>& opener, const Check& check) {
-        QTimer::singleShot(0, [check] {
-            QWidget* window = QApplication::activeModalWidget();
-            ASSERT_NE(window, nullptr) << "no modal window";
-            check(*window);
-            if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+        testing_support::ModalScript script;
+        script.then<QWidget>([&check](QWidget& window) {
+            check(window);
+            if (auto* dialog = qobject_cast<QDialog*>(&window)) dialog->reject();
         });
-        opener();
+        script.runGuarded(opener);
     }
     frmMain& mainWindow() { return *m_window; }
     // A three-phase transformer in rung cells; its middle cell.

@@ -15,6 +15,7 @@
 #include "platform/text/cp1252.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/wait_until.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -298,12 +299,12 @@ TEST_F(DrawingToolOptionsTest, TypedTextReachesBothTextBoxesWhenTheTimerFiresAnd
     window().Text1->setPlainText("  Pump 3 ");
     EXPECT_TRUE(window().tmrTextEnter->isActive());
     EXPECT_EQ(objectValue(first, tr10::kValueText), 0) << "nothing before the timer fires";
-    QTest::qWait(window().tmrTextEnter->interval() + 100);
+    ASSERT_TRUE(testing_support::waitUntil([] { return !window().tmrTextEnter->isActive(); }));
     for (int32_t n : {first, second}) {
         EXPECT_EQ(drawing_options::LayerText(objectValue(n, tr10::kValueText)), "Pump 3") << n;
     }
     window().Text1->setPlainText("");
-    QTest::qWait(window().tmrTextEnter->interval() + 100);
+    ASSERT_TRUE(testing_support::waitUntil([] { return !window().tmrTextEnter->isActive(); }));
     EXPECT_EQ(GETUBDRAWINGTEXT(0) > 0 ? drawing_options::LayerText(1) : QString(), QString());
     EXPECT_LE(objectValue(first, tr10::kValueText), 0);
 }

@@ -15,6 +15,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
@@ -141,13 +142,18 @@ TEST_F(ExportFileSelectTest, CancelAndTheCloseBoxBothCancel) {
 }
 
 // The frame line lies across the middle of the view; the marker and the
-// alignment squares would show above and below it.
+// alignment squares would show above and below it. The choice is clicked in
+// the window, so the preview's timer is seen started by it.
 TEST_F(ExportFileSelectTest, ThePreviewFollowsTheChoiceWithoutMarkerOrAlignment) {
-    choose(12001, [](frmExportFileSelect& window) {
+    choose(12999, [](frmExportFileSelect& window) {
+        QListWidget* list = window.ctList1;
+        const int row = window.FindExportPictureRow(12001);
+        ASSERT_GE(row, 0);
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         EXPECT_TRUE(window.Timer2->isActive());
         EXPECT_EQ(window.Timer2->interval(), 50);
-        QTest::qWait(200);
-        EXPECT_FALSE(window.Timer2->isActive());
+        ASSERT_TRUE(testing_support::waitUntil([&window] { return !window.Timer2->isActive(); }));
         ASSERT_TRUE(window.VDPro1->isVisible());
         const QImage shown = window.VDPro1->grab().toImage();
         const int middle = shown.height() / 2;

@@ -17,6 +17,7 @@
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tr10.h"
 
 #include <QAction>
@@ -133,7 +134,8 @@ TEST_F(WireLabelPageWindowTest, AnEmptySectionGivesTheCustomPageInEitherUnit) {
             dialog.comboPaperStyles->setCurrentIndex(1);
             EXPECT_EQ(shownValues(dialog), c.custom);
             EXPECT_TRUE(dialog.ssoptOrientation[0]->isChecked());
-            QTest::qWait(150);
+            ASSERT_TRUE(testing_support::waitUntil([&dialog] { return !dialog.Timer1->isActive(); }))
+                << "the preview is drawn when its timer fires";
             EXPECT_EQ(dialog.findChildren<QWidget*>("shapeLabel").size(), 6 * 13) << "6 labels across and 13 rows down drawn";
             dialog.grab().save(QStringLiteral("/tmp/shots/wire-label-page-%1.png").arg(c.shot));
             dialog.Command1[1]->click();

@@ -5,7 +5,9 @@
 #include "app/base/twips.h"
 #include "app/forms/shell/file_list_view.h"
 #include "platform/user/message_box.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QAbstractItemView>
@@ -66,13 +68,14 @@ protected:
     // window the action left open is then cancelled.
     void run(frmLoad& browser, int32_t setupType, const BrowserAction& action, const QString& name = {},
              bool canReturnEmpty = false) {
-        QTimer::singleShot(0, [&browser, action] {
-            ASSERT_EQ(QApplication::activeModalWidget(), &browser);
+        testing_support::ModalScript script;
+        script.then<frmLoad>([&browser, &action](frmLoad& shown) {
+            EXPECT_EQ(&shown, &browser);
             action(browser);
             if (browser.isVisible()) QTimer::singleShot(0, &browser, &QDialog::reject);
         });
         QString folder = m_files;
-        browser.Setup(0, setupType, folder, name, false, canReturnEmpty);
+        script.runGuarded([&] { browser.Setup(0, setupType, folder, name, false, canReturnEmpty); });
     }
 
     static void type(frmLoad& browser, const QString& text) { QTest::keyClicks(browser.txtFileName, text); }
@@ -342,7 +345,7 @@ TEST_F(BrowserTest, OnlyF2StartsARenameInTheLists) {
         for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(shown.Dir1), files}) {
             const QPoint selected = view->visualRect(view->currentIndex()).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, selected);
-            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            testing_support::waitPastTimersDueWithin(QApplication::doubleClickInterval() + 100);
             EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
             QTest::keyClick(view, Qt::Key_F2);
             EXPECT_NE(view->indexWidget(view->currentIndex()), nullptr) << view->objectName().toStdString();
@@ -427,9 +430,9 @@ TEST_F(BrowserTest, CancelAndTheCloseBoxReturnNothing) {
 
 TEST_F(BrowserTest, AnEmptyStartFolderBecomesTheDataFolderForTheCallerToo) {
     frmLoad browser;
-    QTimer::singleShot(0, &browser, &QDialog::reject);
     QString folder;
-    browser.Setup(0, 2, folder, "", false, false);
+    testing_support::WhileShown<frmLoad>([&] { browser.Setup(0, 2, folder, "", false, false); },
+                                         [](frmLoad& shown) { shown.reject(); });
     EXPECT_EQ(folder, Program().ApplicationFolders.ApplicationDataFolder);
 }
 
@@ -550,14 +553,13 @@ TEST_F(BrowserTest, ToolWindowsAreBlockedWhileItIsOpenAndGetTheirStatesBack) {
     Program().tables.ToolWindowPlacement[shell::kPanelButtonsWindow].visible = -1;
     Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow].visible = -1;
     frmLoad browser;
-    QTimer::singleShot(0, [&] {
+    QString folder = m_files;
+    testing_support::WhileShown<frmLoad>([&] { browser.Setup(0, 2, folder, "", true, false); }, [&](frmLoad& shown) {
         EXPECT_FALSE(rungs.isEnabled());
         EXPECT_FALSE(panel.isEnabled());
         EXPECT_FALSE(drawing.isEnabled());
-        browser.reject();
+        shown.reject();
     });
-    QString folder = m_files;
-    browser.Setup(0, 2, folder, "", true, false);
     EXPECT_TRUE(rungs.isEnabled());
     EXPECT_TRUE(panel.isEnabled());
     EXPECT_FALSE(drawing.isEnabled());

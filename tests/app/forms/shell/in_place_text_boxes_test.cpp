@@ -3,6 +3,7 @@
 // or by CommitTextEdits.
 
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include "app/base/diagram_state.h"
 #include "app/base/pending_calls.h"
@@ -185,11 +186,16 @@ TEST_F(InPlaceTextBoxesTest, APressOnAMultiCellSymbolOutsideItsTextBoxesWaitsFor
         platform::user::setCursorPosition({screen.x(), screen.y()});
         Program().hover.PaneUnderMouse = 0;
         platform::user::setKeyDown(platform::user::VK_LBUTTON, true);
-        QTimer::singleShot(20, [] { platform::user::setKeyDown(platform::user::VK_LBUTTON, false); });
+        // A commit that waits lets the button go on its first turn of events;
+        // one that does not leaves it held, whenever it comes back.
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [] { platform::user::setKeyDown(platform::user::VK_LBUTTON, false); });
+        if (c.waits) release.start(0);
         editing::CommitTextEdits();
         EXPECT_EQ(GETMOUSEBUTTON() == 0, c.waits) << c.point.x();
         EXPECT_EQ(descriptionOf(2, 1, 3), "K1");
-        QTest::qWait(30);
+        platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/symbols/symbol_editor_pictures.h"
 #include "platform/user/input_state.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -270,10 +271,14 @@ TEST_F(SymbolEditorScreens, TheTimerShowsTheUnitUnderTheCursorAndNothingOffTheGr
     editor().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor()));
     editor().Timer2->start();
-    const auto readoutAt = [this](const QWidget* widget, QPoint at) {
+    // The readout as the timer's next turn after the cursor moved leaves it.
+    int turns = 0;
+    QObject::connect(editor().Timer2, &QTimer::timeout, [&turns] { ++turns; });
+    const auto readoutAt = [this, &turns](const QWidget* widget, QPoint at) {
         const QPoint screen = widget->mapToGlobal(at);
         platform::user::setCursorPosition({screen.x(), screen.y()});
-        QTest::qWait(40);
+        const int before = turns;
+        EXPECT_TRUE(testing_support::waitUntil([&turns, before] { return turns > before; }));
         return editor().Label2->text();
     };
     EXPECT_EQ(readoutAt(&grid(), {155, 155}), "16,16");

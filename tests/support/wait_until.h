@@ -1,0 +1,33 @@
+// Waiting for what a later event brings about (a timer's turn, a layout, an
+// activation) without depending on how long a step takes: the events are
+// processed until the condition holds, up to a deadline far beyond any
+// machine's load, so that a failing condition never hangs the test.
+#pragma once
+
+#include <QTest>
+#include <QTimer>
+
+namespace testing_support {
+
+constexpr int kWaitDeadlineMs = 20000;
+
+// True once the condition holds; false when the deadline passed first.
+template <class Condition>
+bool waitUntil(Condition condition) {
+    return QTest::qWaitFor(condition, kWaitDeadlineMs);
+}
+
+// Lets every timer that falls due within the milliseconds from now have its
+// turn: timers fire in the order they fall due, so they all have fired once
+// a timer of this interval has, however late the loop turns.
+inline bool waitPastTimersDueWithin(int milliseconds) {
+    QTimer after;
+    after.setTimerType(Qt::PreciseTimer);
+    after.setSingleShot(true);
+    bool fired = false;
+    QObject::connect(&after, &QTimer::timeout, [&fired] { fired = true; });
+    after.start(milliseconds);
+    return waitUntil([&fired] { return fired; });
+}
+
+} // namespace testing_support
