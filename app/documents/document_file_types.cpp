@@ -13,23 +13,23 @@ constexpr char kHtm[] = "Hyper Text Markup Language [*.htm]";
 constexpr char kHtml[] = "Hyper Text Markup Language [*.html]";
 
 constexpr DocumentFileType kInsertText[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat},
-    {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat},
-    {kHtm, "*.htm", kHtmlFormat},
-    {kHtml, "*.html", kHtmlFormat},
+    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"},
+    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"},
+    {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"},
+    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"},
+    {kHtm, "*.htm", kHtmlFormat, "HTML"},
+    {kHtml, "*.html", kHtmlFormat, "HTML"},
 };
 
 constexpr DocumentFileType kExport[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat},
-    {"Adobe PDF Format [*.pdf]", "*.pdf", kPdfFormat},
-    {"Plain Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat},
-    {"Plain Text Format (Unicode) [*.txt]", "*.txt", kUnicodeTextFormat},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat},
-    {kHtm, "*.htm", kHtmlFormat},
-    {kHtml, "*.html", kHtmlFormat},
+    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"},
+    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"},
+    {"Adobe PDF Format [*.pdf]", "*.pdf", kPdfFormat, "Adobe PDF"},
+    {"Plain Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"},
+    {"Plain Text Format (Unicode) [*.txt]", "*.txt", kUnicodeTextFormat, "Plain Text (Unicode)"},
+    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"},
+    {kHtm, "*.htm", kHtmlFormat, "HTML"},
+    {kHtml, "*.html", kHtmlFormat, "HTML"},
 };
 
 } // namespace document_file_types
@@ -43,9 +43,22 @@ QString FileTypeFilter(std::span<const DocumentFileType> types) {
     return parts.join(QLatin1Char('|'));
 }
 
+namespace {
+
+const DocumentFileType* fileTypeAt(std::span<const DocumentFileType> types, int32_t index) {
+    return index < 0 || static_cast<size_t>(index) >= types.size() ? nullptr : &types[static_cast<size_t>(index)];
+}
+
+} // namespace
+
 int32_t FileTypeFormat(std::span<const DocumentFileType> types, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= types.size()) return kUnknownDocumentFormat;
-    return types[static_cast<size_t>(index)].format;
+    const DocumentFileType* type = fileTypeAt(types, index);
+    return type ? type->format : kUnknownDocumentFormat;
+}
+
+QString FileTypeFormatName(std::span<const DocumentFileType> types, int32_t index) {
+    const DocumentFileType* type = fileTypeAt(types, index);
+    return type ? QString::fromLatin1(type->formatName) : QString();
 }
 
 } // namespace documents
