@@ -9,27 +9,26 @@
 namespace documents {
 namespace document_file_types {
 
-constexpr char kHtm[] = "Hyper Text Markup Language [*.htm]";
-constexpr char kHtml[] = "Hyper Text Markup Language [*.html]";
+// The rows both lists hold.
+constexpr DocumentFileType kDoc = {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"};
+constexpr DocumentFileType kDocx = {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"};
+constexpr DocumentFileType kRtf = {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"};
+constexpr DocumentFileType kHtm = {"Hyper Text Markup Language [*.htm]", "*.htm", kHtmlFormat, "HTML"};
+constexpr DocumentFileType kHtml = {"Hyper Text Markup Language [*.html]", "*.html", kHtmlFormat, "HTML"};
 
 constexpr DocumentFileType kInsertText[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"},
-    {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"},
-    {kHtm, "*.htm", kHtmlFormat, "HTML"},
-    {kHtml, "*.html", kHtmlFormat, "HTML"},
+    kDoc, kDocx, {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"}, kRtf, kHtm, kHtml,
 };
 
 constexpr DocumentFileType kExport[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"},
+    kDoc,
+    kDocx,
     {"Adobe PDF Format [*.pdf]", "*.pdf", kPdfFormat, "Adobe PDF"},
     {"Plain Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"},
     {"Plain Text Format (Unicode) [*.txt]", "*.txt", kUnicodeTextFormat, "Plain Text (Unicode)"},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"},
-    {kHtm, "*.htm", kHtmlFormat, "HTML"},
-    {kHtml, "*.html", kHtmlFormat, "HTML"},
+    kRtf,
+    kHtm,
+    kHtml,
 };
 
 } // namespace document_file_types
