@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,8 @@ struct BrowserCustomSettings {
     QString button2Caption;
     bool allowUserActions = false;
     bool mustUseDefaultExt = false;
+    // When given, one per file-type entry: the caption follows the chosen type.
+    QStringList typeCaptions;
 };
 
 // What callers pass as the browser's owner handle, which it does not use.

@@ -13,9 +13,10 @@
 namespace documents {
 
 std::optional<DocumentFileChoice> ChooseDocumentFile(const QString& caption, const QString& filter, QString folder,
-                                                     const QString& defaultFilter) {
+                                                     const QString& defaultFilter, const QStringList& typeCaptions) {
     const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
-    if (const auto settings = shell::CustomBrowserUse(caption, filter, defaultFilter)) {
+    if (auto settings = shell::CustomBrowserUse(caption, filter, defaultFilter)) {
+        settings->typeCaptions = typeCaptions;
         browser->CustomSettings(*settings);
     }
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), true, false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -17,9 +18,11 @@ struct DocumentFileChoice {
 };
 
 // Opens the browser of the caption's custom use with the filter on the
-// folder; none when cancelled.
+// folder, its caption following the chosen type when typeCaptions gives one
+// per type; none when cancelled.
 std::optional<DocumentFileChoice> ChooseDocumentFile(const QString& caption, const QString& filter, QString folder,
-                                                     const QString& defaultFilter = QString());
+                                                     const QString& defaultFilter = QString(),
+                                                     const QStringList& typeCaptions = {});
 
 // A text of the main INI file's "Paths" section, the fallback when unset; and writing one.
 QString ReadPathsText(const char* key, const QString& fallback);

@@ -15,7 +15,7 @@ struct DocumentErrorRow {
     const char* description;
 };
 
-constexpr std::array<DocumentErrorRow, 10> kDocumentErrorRows{{
+constexpr std::array<DocumentErrorRow, 11> kDocumentErrorRows{{
     {kDocumentDamagedFile, "The document file is damaged or is not in the expected format."},
     {kDocumentNoSuchPart, "The header or footer part is not in the document's header and footer set."},
     {kDocumentNoSuchSection, "The section does not exist."},
@@ -26,6 +26,7 @@ constexpr std::array<DocumentErrorRow, 10> kDocumentErrorRows{{
     {kDocumentFormatNotAvailable, "Microsoft Word 97-2003 documents (.doc) cannot be read or written here; use a .docx, .rtf or .txt file."},
     {kDocumentBadPicture, "The file is not a picture that can be read."},
     {kDocumentBadFont, "The font name or size is not valid."},
+    {kDocumentNotText, "The file does not hold text, so it cannot be read as an HTML page."},
 }};
 
 } // namespace

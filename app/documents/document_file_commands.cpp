@@ -12,6 +12,8 @@
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 
@@ -23,8 +25,17 @@ constexpr char kInsertTextType[] = "Insert Text Type";
 constexpr char kExportPath[] = "Export Microsoft Word Path";
 constexpr uint32_t kWarning = platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION;
 
-void reportFailure(const char* prompt, const DocumentFileStatus& status) {
-    shell::AppMsgBox(QString::fromLatin1(prompt) + shell::CrLf2 + status.description, kWarning);
+// The prompt, then the file and the reason it failed.
+void reportFailure(const QString& prompt, const QString& path, const DocumentFileStatus& status) {
+    shell::AppMsgBox(prompt + shell::CrLf2 + path + QStringLiteral(": ") + status.description, kWarning);
+}
+
+// The browser's caption names the type chosen: "Export Adobe PDF Document".
+QStringList exportCaptions() {
+    QStringList captions;
+    for (const DocumentFileType& type : ExportFileTypes())
+        captions << QStringLiteral("Export %1 Document").arg(QLatin1String(type.formatName));
+    return captions;
 }
 
 } // namespace document_file_commands
@@ -47,8 +58,9 @@ void InsertFileIntoDocument(int32_t documentKind) {
     }
     if (loaded.number != 0) {
         if (ReportedThroughErrorEvent(loaded.number)) return;
-        return commands::reportFailure("The following error has occurred while trying to insert the text file: ",
-                                       loaded);
+        return commands::reportFailure(
+            QStringLiteral("The following error has occurred while trying to insert the text file: "), choice->path,
+            loaded);
     }
     WritePathsText(commands::kInsertTextPath, choice->folder);
     WritePathsText(commands::kInsertTextType, choice->defaultExt);
@@ -59,7 +71,8 @@ void ExportDocument(int32_t documentKind) {
     if (control == nullptr) return;
     const std::optional<DocumentFileChoice> choice =
         ChooseDocumentFile(QStringLiteral("Export Microsoft Word Document"), FileTypeFilter(ExportFileTypes()),
-                           ReadPathsText(commands::kExportPath, ProgramFolder()));
+                           ReadPathsText(commands::kExportPath, ProgramFolder()), QString(),
+                           commands::exportCaptions());
     if (!choice) return;
     WritePathsText(commands::kExportPath, choice->folder);
     const int32_t format = FileTypeFormat(ExportFileTypes(), choice->entry);
@@ -69,9 +82,10 @@ void ExportDocument(int32_t documentKind) {
         saved = control->Save(choice->path, 0, format, DocumentTextControl::FileScope::Whole);
     }
     if (saved.number != 0) {
-        commands::reportFailure("The following error has occurred while trying to export to the Microsoft Word "
-                                "document:",
-                                saved);
+        const QString prompt = QStringLiteral("The following error has occurred while trying to export to the %1 "
+                                              "document:")
+                                   .arg(FileTypeFormatName(ExportFileTypes(), choice->entry));
+        commands::reportFailure(prompt, choice->path, saved);
     }
 }
 

@@ -9,27 +9,26 @@
 namespace documents {
 namespace document_file_types {
 
-constexpr char kHtm[] = "Hyper Text Markup Language [*.htm]";
-constexpr char kHtml[] = "Hyper Text Markup Language [*.html]";
+// The rows both lists hold.
+constexpr DocumentFileType kDoc = {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat, "Microsoft Word"};
+constexpr DocumentFileType kDocx = {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat, "Microsoft Word"};
+constexpr DocumentFileType kRtf = {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat, "Rich Text Format"};
+constexpr DocumentFileType kHtm = {"Hyper Text Markup Language [*.htm]", "*.htm", kHtmlFormat, "HTML"};
+constexpr DocumentFileType kHtml = {"Hyper Text Markup Language [*.html]", "*.html", kHtmlFormat, "HTML"};
 
 constexpr DocumentFileType kInsertText[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat},
-    {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat},
-    {kHtm, "*.htm", kHtmlFormat},
-    {kHtml, "*.html", kHtmlFormat},
+    kDoc, kDocx, {"Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"}, kRtf, kHtm, kHtml,
 };
 
 constexpr DocumentFileType kExport[] = {
-    {"Microsoft Word 97-2003 Document [*.doc]", "*.doc", kWordFormat},
-    {"Microsoft Word Document [*.docx]", "*.docx", kWordXmlFormat},
-    {"Adobe PDF Format [*.pdf]", "*.pdf", kPdfFormat},
-    {"Plain Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat},
-    {"Plain Text Format (Unicode) [*.txt]", "*.txt", kUnicodeTextFormat},
-    {"Rich Text Format [*.rtf]", "*.rtf", kRichTextFormat},
-    {kHtm, "*.htm", kHtmlFormat},
-    {kHtml, "*.html", kHtmlFormat},
+    kDoc,
+    kDocx,
+    {"Adobe PDF Format [*.pdf]", "*.pdf", kPdfFormat, "Adobe PDF"},
+    {"Plain Text Format (ANSI)[*.txt]", "*.txt", kPlainTextFormat, "Plain Text"},
+    {"Plain Text Format (Unicode) [*.txt]", "*.txt", kUnicodeTextFormat, "Plain Text (Unicode)"},
+    kRtf,
+    kHtm,
+    kHtml,
 };
 
 } // namespace document_file_types
@@ -43,9 +42,22 @@ QString FileTypeFilter(std::span<const DocumentFileType> types) {
     return parts.join(QLatin1Char('|'));
 }
 
+namespace {
+
+const DocumentFileType* fileTypeAt(std::span<const DocumentFileType> types, int32_t index) {
+    return index < 0 || static_cast<size_t>(index) >= types.size() ? nullptr : &types[static_cast<size_t>(index)];
+}
+
+} // namespace
+
 int32_t FileTypeFormat(std::span<const DocumentFileType> types, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= types.size()) return kUnknownDocumentFormat;
-    return types[static_cast<size_t>(index)].format;
+    const DocumentFileType* type = fileTypeAt(types, index);
+    return type ? type->format : kUnknownDocumentFormat;
+}
+
+QString FileTypeFormatName(std::span<const DocumentFileType> types, int32_t index) {
+    const DocumentFileType* type = fileTypeAt(types, index);
+    return type ? QString::fromLatin1(type->formatName) : QString();
 }
 
 } // namespace documents

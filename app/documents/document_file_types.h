@@ -13,6 +13,7 @@ struct DocumentFileType {
     const char* caption;
     const char* pattern;
     int32_t format;
+    const char* formatName;  // as messages and captions name it: "Adobe PDF"
 };
 
 // Inserting a text file: .doc, .docx, .txt, .rtf, .htm, .html.
@@ -24,5 +25,7 @@ std::span<const DocumentFileType> ExportFileTypes();
 QString FileTypeFilter(std::span<const DocumentFileType> types);
 // The format of the browser's chosen entry; 0 for an index outside the list.
 int32_t FileTypeFormat(std::span<const DocumentFileType> types, int32_t index);
+// Its format's name; blank for an index outside the list.
+QString FileTypeFormatName(std::span<const DocumentFileType> types, int32_t index);
 
 } // namespace documents

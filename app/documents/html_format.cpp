@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace documents {
 namespace html_format {
 namespace {
@@ -59,6 +61,13 @@ QString withoutBodyFont(QString page) {
     return page.replace(tag.capturedStart(), tag.capturedLength(), tag.captured().remove(font));
 }
 
+// Text, in any encoding, holds no control characters but the line and page breaks and tabs.
+bool holdsText(const QString& page) {
+    return std::none_of(page.begin(), page.end(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\v' && c != u'\f' && c != u'\r';
+    });
+}
+
 } // namespace
 } // namespace html_format
 
@@ -74,6 +83,7 @@ DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) 
 FormatRead ReadHtmlPage(const QByteArray& bytes, const QString& folder) {
     const std::optional<QString> page = TextOfUnmarkedBytes(bytes);
     if (!page) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
+    if (!holdsText(*page)) return {DocumentStatusOf(kDocumentNotText), nullptr, {}};
     auto text = std::make_unique<ClosedTextDocument>();
     text->setHtml(withoutBodyFont(*page));
     TakeOffLinkLook(*text);

@@ -25,7 +25,7 @@ CadPoint dxfPoint(DxfInput& input, const DxfRecord& record, int32_t code) {
 }
 
 CadColour dxfColour(DxfInput& input, const DxfRecord& record) {
-    if (record.find(420)) return CadColour::fromRgb(static_cast<uint32_t>(input.integer(record, 420, 0)));
+    if (record.find(420)) return CadColour::fromRgb(input.narrowed<uint32_t>(input.integer(record, 420, 0), record.line()));
     const int64_t index = input.integer(record, 62, CadColour::kContrastIndex);
     return CadColour::fromIndex(index >= 1 && index <= 255 ? static_cast<int32_t>(index) : CadColour::kContrastIndex);
 }
@@ -37,7 +37,8 @@ CadEntity dxfEntityBase(DxfInput& input, const DxfRecord& record) {
     entity.pen = dxfColour(input, record);
     const DxfGroup* lineType = record.find(6);
     entity.lineType = lineType ? CadLineTypeOfDxf(lineType->value) : CadLineType::ByLayer;
-    entity.lineWeight = PenWidthOfDxfLineWeight(static_cast<int32_t>(input.integer(record, 370, 0)));
+    entity.lineWeight = PenWidthOfDxfLineWeight(
+        input.narrowed<int32_t>(input.integer(record, 370, 0), record.line(), kDxfLineWeightByDefault, kDxfLineWeightMost));
     return entity;
 }
 

@@ -31,6 +31,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 // The standard DXF line weights, hundredths of a millimetre.
 constexpr std::array<int32_t, 24> kDxfLineWeights = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,
                                                      53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+static_assert(kDxfLineWeights.back() == kDxfLineWeightMost);
 constexpr double kDxfHundredthsPerPixel = 2540.0 / 96.0;
 
 std::optional<char> cp1252Byte(char16_t unit) {

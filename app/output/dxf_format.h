@@ -56,6 +56,10 @@ std::optional<int64_t> ParseDxfInteger(std::string_view text);
 // (hundredths of a millimetre at 96 pixels an inch), and back.
 int32_t DxfLineWeight(double penWidth);
 double PenWidthOfDxfLineWeight(int32_t lineWeight);
+// The line weights a file may give: the negative ones say by layer, by block
+// or by default, and none is heavier than 2.11 mm.
+inline constexpr int32_t kDxfLineWeightByDefault = -3;
+inline constexpr int32_t kDxfLineWeightMost = 211;
 
 // Line type names: "CONTINUOUS", "DOT"; ByLayer writes none.
 const char* DxfLineTypeName(CadLineType type);

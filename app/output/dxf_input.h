@@ -6,10 +6,14 @@
 
 #include <QString>
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -48,6 +52,21 @@ public:
     double number(const DxfRecord& record, int32_t code, double fallback);
     int64_t integer(const DxfRecord& record, int32_t code, int64_t fallback);
     QString text(const DxfRecord& record, int32_t code) const;
+
+    // A value read from the file, narrowed to the type once it is whole and
+    // within low..high; any other fails the input at the line and gives 0.
+    template <std::integral To, typename From>
+    To narrowed(From value, int64_t line, To low = std::numeric_limits<To>::min(),
+                To high = std::numeric_limits<To>::max()) {
+        bool fits = false;
+        if constexpr (std::floating_point<From>)
+            fits = value == std::trunc(value) && value >= static_cast<From>(low) && value <= static_cast<From>(high);
+        else
+            fits = std::cmp_greater_equal(value, low) && std::cmp_less_equal(value, high);
+        if (fits) return static_cast<To>(value);
+        fail(QStringLiteral("a value is out of its range"), line);
+        return 0;
+    }
 
 private:
     std::vector<DxfGroup> m_groups;

@@ -107,8 +107,8 @@ private:
 
     void readStyle(const DxfRecord& record) {
         const DxfNote note = ReadDxfNote(m_input, record);
-        const int32_t flags = note.values.size() >= 1 ? static_cast<int32_t>(note.values[0]) : 0;
-        const int32_t extra = note.values.size() >= 2 ? static_cast<int32_t>(note.values[1]) : 0;
+        const int32_t flags = note.values.size() >= 1 ? m_input.narrowed<int32_t>(note.values[0], record.line()) : 0;
+        const int32_t extra = note.values.size() >= 2 ? m_input.narrowed<int32_t>(note.values[1], record.line()) : 0;
         document.addTextStyle({m_input.text(record, 2), m_input.text(record, 3), flags, extra});
     }
 
@@ -250,7 +250,7 @@ DxfNote ReadDxfNote(DxfInput& input, const DxfRecord& record) {
         if (group.code == 1001) ours = dxfTrimmed(group.value) == kDxfApplication;
         else if (!ours) continue;
         else if (group.code == 1000) (texts++ == 0 ? note.marker : note.caption) = DecodeDxfText(group.value);
-        else if (group.code == 1070 && note.kind == 0 && texts > 0) note.kind = static_cast<int32_t>(input.integer(group));
+        else if (group.code == 1070 && note.kind == 0 && texts > 0) note.kind = input.narrowed<int32_t>(input.integer(group), group.line + 1);
         else if (group.code == 1070 || group.code == 1040) note.values.push_back(input.number(group));
     }
     return note;

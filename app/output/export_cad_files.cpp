@@ -37,11 +37,11 @@ const CadImageEntry* shownImage(const CadDocument& drawing, const CadEntity& ent
 
 // Writes one image as a new file of the folder; the file's full path, or ""
 // with the error code set.
-QString writeImageFile(CadDocument& drawing, const QImage& pixels, const QString& folder, int32_t& error) {
+QString writeImageFile(CadDocument& drawing, const QImage& pixels, const QString& folder, ExportFailure& error) {
     const QString name = MakeExportImageName(drawing, QStringLiteral("jpg"), QLatin1String(kExportImagePrefix), folder);
     const QString path = shell::CombinePath(folder, name);
     error = WriteExportPicture(pixels, QStringLiteral("jpg"), kImageQuality, path);
-    if (error != 0) return {};
+    if (error) return {};
     drawing.addImage({path, pixels});
     return path;
 }
@@ -61,31 +61,31 @@ void DeleteOldExportImages(const QString& folder) {
     shell::DeleteFiles(shell::CombinePath(folder, oldImagePattern()));
 }
 
-int32_t WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder) {
-    if (!versionHoldsImages(versionCode)) return 0;
+ExportFailure WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder) {
+    if (!versionHoldsImages(versionCode)) return {};
     std::set<QString> replaced;
     for (int32_t i = 0; i < drawing.count(); ++i) {
         const CadImageEntry* entry = shownImage(drawing, drawing.at(i));
         if (entry == nullptr) continue;
         const QString oldName = entry->name;
         const QImage pixels = entry->pixels;
-        int32_t error = 0;
+        ExportFailure error;
         const QString path = writeImageFile(drawing, pixels, folder, error);
-        if (error != 0) return error;
+        if (error) return error;
         std::get<CadImage>(drawing.at(i).geometry).imageName = path;
         replaced.insert(oldName);
     }
     for (const QString& name : replaced) drawing.removeImage(name);
-    return 0;
+    return {};
 }
 
-int32_t WriteExportDxf(const CadDocument& drawing, int32_t versionCode, const QString& path) {
-    return ExportErrorOfFileError(WriteDxfFile(drawing, versionCode, path));
+ExportFailure WriteExportDxf(const CadDocument& drawing, int32_t versionCode, const QString& path) {
+    return ExportFailureOfFileError(WriteDxfFile(drawing, versionCode, path), path);
 }
 
-int32_t MoveExportFileOver(const QString& finished, const QString& target) {
-    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0) return 0;
-    return ExportErrorOfFileError(platform::kernel::errorFromErrno(errno));
+ExportFailure MoveExportFileOver(const QString& finished, const QString& target) {
+    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0) return {};
+    return ExportFailureOfFileError(platform::kernel::errorFromErrno(errno), target);
 }
 
 } // namespace output

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/output/cad_document.h"
+#include "app/output/export_failure.h"
 
 #include <QString>
 
@@ -20,13 +21,13 @@ void DeleteOldExportImages(const QString& folder);
 // Writes every image the drawing's image entities show as a new
 // "Exported_Image_<n>.jpg" (quality 100) in the folder and points the entity
 // and the image table at that file. Versions before "Version 14" hold no
-// images, so for them the drawing is left as it is. 0 or the export error code.
-int32_t WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder);
+// images, so for them the drawing is left as it is. What failed, if anything.
+ExportFailure WriteExportImages(CadDocument& drawing, int32_t versionCode, const QString& folder);
 
-// Writes the drawing as a DXF file of the version code; 0 or the export error code.
-int32_t WriteExportDxf(const CadDocument& drawing, int32_t versionCode, const QString& path);
+// Writes the drawing as a DXF file of the version code; what failed, if anything.
+ExportFailure WriteExportDxf(const CadDocument& drawing, int32_t versionCode, const QString& path);
 
-// Moves the finished file over the target in one step; 0 or the export error code.
-int32_t MoveExportFileOver(const QString& finished, const QString& target);
+// Moves the finished file over the target in one step; what failed, if anything.
+ExportFailure MoveExportFileOver(const QString& finished, const QString& target);
 
 } // namespace output

@@ -69,16 +69,16 @@ QString MakeExportImageName(const CadDocument& drawing, const QString& extension
     return nameOf(tick);
 }
 
-int32_t ExportErrorOfFileError(int32_t fileError) {
+ExportFailure ExportFailureOfFileError(int32_t fileError, const QString& path) {
     namespace kernel = platform::kernel;
     switch (fileError) {
-    case kernel::kNoError: return 0;
+    case kernel::kNoError: return {};
     case kernel::kPathNotFound:
-    case kernel::kFileNotFound: return kExportErrorPathInvalid;
+    case kernel::kFileNotFound: return {kExportErrorPathInvalid, path, fileError};
     case kernel::kPermissionDenied:
-    case kernel::kPathFileAccessError: return kExportErrorAccess;
-    case kernel::kDiskFull: return kExportErrorDiskFull;
-    default: return kExportErrorCannotCreate;
+    case kernel::kPathFileAccessError: return {kExportErrorAccess, path, fileError};
+    case kernel::kDiskFull: return {kExportErrorDiskFull, path, fileError};
+    default: return {kExportErrorCannotCreate, path, fileError};
     }
 }
 

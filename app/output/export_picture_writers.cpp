@@ -86,15 +86,16 @@ QImage RenderExportPicture(const CadDocument& drawing, int32_t height) {
     return picture;
 }
 
-int32_t WriteExportPicture(const QImage& picture, const QString& extension, int32_t quality, const QString& path) {
-    if (picture.isNull()) return kExportErrorMemory;
+ExportFailure WriteExportPicture(const QImage& picture, const QString& extension, int32_t quality,
+                                 const QString& path) {
+    if (picture.isNull()) return {kExportErrorMemory, path};
     const PictureFormat* format = findPictureFormat(extension);
-    if (format == nullptr) return kExportErrorUnsupportedType;
+    if (format == nullptr) return {kExportErrorUnsupportedType, path};
     const std::optional<QByteArray> bytes = encodePicture(picture, *format, quality);
-    if (!bytes) return kExportErrorCannotCreate;
+    if (!bytes) return {kExportErrorCannotCreate, path};
     const int32_t error =
         platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes->constData(), bytes->size());
-    return ExportErrorOfFileError(error);
+    return ExportFailureOfFileError(error, path);
 }
 
 } // namespace output

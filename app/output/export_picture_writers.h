@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/output/cad_document.h"
+#include "app/output/export_failure.h"
 
 #include <QImage>
 #include <QString>
@@ -19,7 +20,7 @@ QImage RenderExportPicture(const CadDocument& drawing, int32_t height);
 
 // Writes the picture in the extension's format ("bmp", "emf", "gif", "jpg",
 // "png", "tga", "tif") with the quality (1..100, for JPG) through a temporary
-// file beside the target; 0, or the export error code (ExportErrorText).
-int32_t WriteExportPicture(const QImage& picture, const QString& extension, int32_t quality, const QString& path);
+// file beside the target; what failed, if anything.
+ExportFailure WriteExportPicture(const QImage& picture, const QString& extension, int32_t quality, const QString& path);
 
 } // namespace output

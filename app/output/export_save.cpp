@@ -40,45 +40,59 @@ constexpr int32_t kLowestQuality = 1;
 constexpr int32_t kHighestQuality = 100;
 constexpr char kExportErrorTitle[] = "Export Error";
 
-void warn(const QString& text, const char* title) {
+// The failures' messages; each gives false, the result of the save it ends.
+bool warn(const QString& text, const char* title) {
     shell::AppMsgBox(text, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, QLatin1String(title));
+    return false;
 }
 
-void showExportError(int32_t code) {
-    warn(QStringLiteral("The following error occurred while trying to export: ") + shell::CrLf2 + ExportErrorText(code),
-         kExportErrorTitle);
+// The error's text, then the file and, when the system gave one, its reason.
+QString failureText(const ExportFailure& failure) {
+    QString text = ExportErrorText(failure.code);
+    if (failure.path.isEmpty()) return text;
+    text += shell::CrLf2 + failure.path;
+    const std::string_view reason = platform::kernel::runtimeErrorText(failure.fileError);
+    if (failure.fileError != 0 && !reason.empty()) text += QStringLiteral(": ") + QString::fromUtf8(reason);
+    return text;
 }
 
-void showGeneralError(const QString& description) {
-    warn(QStringLiteral("The following error has occurred while trying to export the document: ") + shell::CrLf2 +
-             description,
-         kExportErrorTitle);
+bool showExportError(const ExportFailure& failure) {
+    return warn(QStringLiteral("The following error occurred while trying to export: ") + shell::CrLf2 +
+                    failureText(failure),
+                kExportErrorTitle);
 }
 
-void showTemporaryNameError() {
-    warn(QStringLiteral("The program was unable to create a temporary file in the \\Temp folder. The export cannot "
-                        "be completed without access to the \\Temp folder."),
-         kExportErrorTitle);
+bool showGeneralError(const QString& description) {
+    return warn(QStringLiteral("The following error has occurred while trying to export the document: ") +
+                    shell::CrLf2 + description,
+                kExportErrorTitle);
 }
 
-void showTemporaryDrawingError(int32_t code) {
-    warn(QStringLiteral("The following error occurred while trying to save a temporary file used in exporting: ") +
-             shell::CrLf2 + ExportErrorText(code),
-         kExportErrorTitle);
+bool showTemporaryNameError() {
+    return warn(QStringLiteral("The program was unable to create a temporary file in the \\Temp folder. The export "
+                               "cannot be completed without access to the \\Temp folder."),
+                kExportErrorTitle);
 }
 
-void showConverterStartError() {
-    warn(QStringLiteral("An error occurred while trying to start the exporting program '") +
-             QLatin1String(kExportConverterName) + QStringLiteral("'."),
-         "Program Error");
+bool showTemporaryDrawingError(const ExportFailure& failure) {
+    return warn(QStringLiteral("The following error occurred while trying to save a temporary file used in "
+                               "exporting: ") +
+                    shell::CrLf2 + failureText(failure),
+                kExportErrorTitle);
 }
 
-void showMissingConverter() {
-    warn(QStringLiteral("The exporting program '") + QLatin1String(kExportConverterName) +
-             QStringLiteral("' could not be found.") + shell::CrLf2 +
-             QStringLiteral("You will need to go to 'Options > Environment Options' and set the path to this "
-                            "program."),
-         "Missing File");
+bool showConverterStartError() {
+    return warn(QStringLiteral("An error occurred while trying to start the exporting program '") +
+                    QLatin1String(kExportConverterName) + QStringLiteral("'."),
+                "Program Error");
+}
+
+bool showMissingConverter() {
+    return warn(QStringLiteral("The exporting program '") + QLatin1String(kExportConverterName) +
+                    QStringLiteral("' could not be found.") + shell::CrLf2 +
+                    QStringLiteral("You will need to go to 'Options > Environment Options' and set the path to "
+                                   "this program."),
+                "Missing File");
 }
 
 // Yes deletes the old images, No keeps them; false for Cancel.
@@ -140,13 +154,14 @@ private:
 
 QString targetPath(const ExportSaveTarget& target) { return shell::CombinePath(target.folder, target.fileName); }
 
-void savePicture(const ExportDrawing& drawing, const ExportSaveTarget& target) {
+// Each save below tells its failures and returns whether the file was written.
+bool savePicture(const ExportDrawing& drawing, const ExportSaveTarget& target) {
     const QImage picture =
         RenderExportPicture(drawing.VDPro1, std::clamp(target.imageHeight, kFewestPixels, kMostPixels));
     const int32_t quality = std::clamp(target.imageQuality, kLowestQuality, kHighestQuality);
-    if (const int32_t error = WriteExportPicture(picture, target.extension, quality, targetPath(target))) {
-        showExportError(error);
-    }
+    const ExportFailure failure = WriteExportPicture(picture, target.extension, quality, targetPath(target));
+    if (failure) showExportError(failure);
+    return !failure;
 }
 
 // The drawing as the CAD file shows it: its images written beside the target.
@@ -155,20 +170,20 @@ std::optional<CadDocument> drawingWithImages(const ExportDrawing& drawing, const
                                              ExportSaveWindows& windows) {
     if (!settleOldImages(target.folder)) return std::nullopt;
     CadDocument exported = drawing.VDPro1;
-    if (const int32_t error = WriteExportImages(exported, target.versionCode, target.folder)) {
-        showExportError(error);
+    if (const ExportFailure failure = WriteExportImages(exported, target.versionCode, target.folder)) {
+        showExportError(failure);
         return std::nullopt;
     }
     windows.progress(40);
     return exported;
 }
 
-void saveDxf(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
+bool saveDxf(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
     const std::optional<CadDocument> exported = drawingWithImages(drawing, target, windows);
-    if (!exported) return;
-    if (const int32_t error = WriteExportDxf(*exported, target.versionCode, targetPath(target))) {
-        showExportError(error);
-    }
+    if (!exported) return false;
+    const ExportFailure failure = WriteExportDxf(*exported, target.versionCode, targetPath(target));
+    if (failure) showExportError(failure);
+    return !failure;
 }
 
 // Removes the file when it goes, whatever happened to the conversion.
@@ -188,8 +203,8 @@ private:
 
 // Converts the DXF into a DWG beside the target and only then moves it over
 // the target, so that a failed conversion leaves an old target as it was.
-void convertToDwg(const QString& converter, const QString& dxfPath, const ExportSaveTarget& target) {
-    if (!shell::DirectoryExists(target.folder)) return showExportError(kExportErrorPathInvalid);
+bool convertToDwg(const QString& converter, const QString& dxfPath, const ExportSaveTarget& target) {
+    if (!shell::DirectoryExists(target.folder)) return showExportError({kExportErrorPathInvalid, target.folder});
     const TemporaryExportFile dwg(shell::MakeUniqueTempFileName(target.folder, QStringLiteral("dwg"), false));
     if (dwg.path().isEmpty()) return showTemporaryNameError();
     const ConverterResult result = RunExportConverter(
@@ -197,32 +212,34 @@ void convertToDwg(const QString& converter, const QString& dxfPath, const Export
         target.converterTimeLimitMs);
     if (result.outcome == ConverterOutcome::NotStarted) return showConverterStartError();
     if (result.outcome == ConverterOutcome::Failed) return showGeneralError(result.cause);
-    if (const int32_t error = MoveExportFileOver(dwg.path(), targetPath(target))) showExportError(error);
+    const ExportFailure failure = MoveExportFileOver(dwg.path(), targetPath(target));
+    if (failure) showExportError(failure);
+    return !failure;
 }
 
-void saveDwg(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
+bool saveDwg(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
     const TemporaryExportFile dxf(
         shell::MakeUniqueTempFileName(shell::Program().ApplicationFolders.TempFolder, QStringLiteral("dxf"), false));
     if (dxf.path().isEmpty()) return showTemporaryNameError();
     const QString converter = ExportConverterPath();
     if (!IsExportConverter(converter)) return showMissingConverter();
     const std::optional<CadDocument> exported = drawingWithImages(drawing, target, windows);
-    if (!exported) return;
-    if (const int32_t error = WriteExportDxf(*exported, target.versionCode, dxf.path())) {
-        return showTemporaryDrawingError(error);
+    if (!exported) return false;
+    if (const ExportFailure failure = WriteExportDxf(*exported, target.versionCode, dxf.path())) {
+        return showTemporaryDrawingError(failure);
     }
     windows.progress(80);
-    convertToDwg(converter, dxf.path(), target);
+    return convertToDwg(converter, dxf.path(), target);
 }
 
-void saveByFormat(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
+bool saveByFormat(const ExportDrawing& drawing, const ExportSaveTarget& target, ExportSaveWindows& windows) {
     const QString format = target.extension.toUpper();
-    if (format == QLatin1String("DXF")) saveDxf(drawing, target, windows);
-    else if (format == QLatin1String("DWG")) saveDwg(drawing, target, windows);
-    else savePicture(drawing, target);
+    if (format == QLatin1String("DXF")) return saveDxf(drawing, target, windows);
+    if (format == QLatin1String("DWG")) return saveDwg(drawing, target, windows);
+    return savePicture(drawing, target);
 }
 
-void runExportSave(const ExportDrawing& drawing, const ExportSaveTarget& target,
+bool runExportSave(const ExportDrawing& drawing, const ExportSaveTarget& target,
                    const std::function<void()>& hideExportWindow, ExportSaveWindows& windows) {
     if (shell::CreateFolderIfMissing(shell::Program().ApplicationFolders.TempFolder).number != 0) {
         return showGeneralError(QStringLiteral("Unable to create the temporary folder."));
@@ -232,19 +249,20 @@ void runExportSave(const ExportDrawing& drawing, const ExportSaveTarget& target,
     windows.blockToolWindows();
     windows.showProgress(target.extension);
     windows.progress(25);
-    saveByFormat(drawing, target, windows);
+    const bool saved = saveByFormat(drawing, target, windows);
     windows.progress(100);
+    return saved;
 }
 
 } // namespace
 
-void SaveExportFile(ExportDrawing& drawing, const ExportSaveTarget& target,
+bool SaveExportFile(ExportDrawing& drawing, const ExportSaveTarget& target,
                     const std::function<void()>& hideExportWindow) {
     ExportSaveWindows windows;
     try {
-        runExportSave(drawing, target, hideExportWindow, windows);
+        return runExportSave(drawing, target, hideExportWindow, windows);
     } catch (const std::exception& error) {
-        showGeneralError(QString::fromLocal8Bit(error.what()));
+        return showGeneralError(QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/output/cad_document.h"
 #include "app/output/export_drawing.h"
+#include "app/output/export_failure.h"
 
 #include <QString>
 
@@ -31,8 +32,9 @@ struct ExportSaveTarget {
 
 // Writes the drawing to the target with the other windows disabled and the
 // progress window shown; every failure is reported to the user. The export
-// window hides itself through hideExportWindow before the work starts.
-void SaveExportFile(ExportDrawing& drawing, const ExportSaveTarget& target,
+// window hides itself through hideExportWindow before the work starts. True
+// when the file was written.
+bool SaveExportFile(ExportDrawing& drawing, const ExportSaveTarget& target,
                     const std::function<void()>& hideExportWindow);
 
 // The text of a file error code of the export (empty for 0).
@@ -45,9 +47,6 @@ inline constexpr int32_t kExportErrorDiskFull = 13;
 inline constexpr int32_t kExportErrorMemory = 16;
 inline constexpr int32_t kExportErrorUnsupportedType = 18;
 inline constexpr int32_t kExportErrorCannotCreate = 22;
-
-// The export error code of a file error number of the kernel layer.
-int32_t ExportErrorOfFileError(int32_t fileError);
 
 // prefix + tick count + "." + extension (prefix and folder trimmed): a new
 // name while the drawing holds an image of that name or a file of that name

@@ -74,9 +74,14 @@ std::optional<ChosenFile> chooseFile(const QString& folder, const QString& name)
     return chosen;
 }
 
-void recordSavedFile(const QString& path, const QString& name) {
+// Only a written file gives the diagram its name: after a failed write the
+// next Save still goes where the title says.
+void recordSavedFile(const QString& path, const ChosenFile& chosen) {
+    shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
+    slot.folder = chosen.folder;
+    slot.name = chosen.name;
     Program().session.LoadedDiagramVersion = currentFormatVersion();
-    UpdateDiagramTitle(name);
+    UpdateDiagramTitle(chosen.name);
     Program().session.CurrentDiagramPath = path;
     ClearDiagramModified();
     AddRecentFile(path);
@@ -91,9 +96,6 @@ void reportSaveError(const QString& errorText) {
 // True when the diagram was not saved.
 bool saveAs(const ChosenFile& chosen) {
     shell::SetStatusText(kSavingFileText);
-    shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
-    slot.folder = chosen.folder;
-    slot.name = chosen.name;
     editing::UnhighlightAll();
     shell::RedrawDiagram();
     const QString path = shell::CombinePath(chosen.folder, chosen.name);
@@ -101,7 +103,7 @@ bool saveAs(const ChosenFile& chosen) {
     QString errorText = SaveDocumentsToTempFiles(documents);
     const bool saved = errorText.isEmpty() && WriteDiagramFile(path, documents, errorText) == 0;
     if (saved) {
-        recordSavedFile(path, chosen.name);
+        recordSavedFile(path, chosen);
     } else {
         // A failed save leaves its temporary documents; nothing else will read them.
         for (const QString& document : documents) {

@@ -323,8 +323,9 @@ void frmExport::previewPressed(output::CadPoint point) {
 }
 
 // The browser proposes the diagram's name in the export folder; unless it is
-// cancelled the drawing is saved, which hides the window and so ends its
-// showing, and the chosen folder becomes the export folder.
+// cancelled the drawing is saved, which hides the window. A written file ends
+// the window's showing and makes the chosen folder the export folder; after a
+// failure the window comes back as it was, for another try.
 void frmExport::saveClicked() {
     VDPro1->cancelCommand();
     const output::ExportFormat* format = output::FindExportFormat(m_settings.format);
@@ -342,7 +343,11 @@ void frmExport::saveClicked() {
                                           .versionCode = version,
                                           .imageHeight = m_settings.height,
                                           .imageQuality = m_settings.quality};
-    output::SaveExportFile(drawing, target, [this] { hide(); });
+    // Hidden as a plain window: a dialog's own hide would end its showing.
+    if (!output::SaveExportFile(drawing, target, [this] { QWidget::setVisible(false); })) {
+        QWidget::setVisible(true);
+        return;
+    }
     recent[shell::kExportDiagramFiles].folder = browser->PRV_RetPath;
     done(QDialog::Accepted);
 }

@@ -106,11 +106,12 @@ void frmLoad::applySetup(int32_t setupType) {
     m_displayMode = setup.displayItems;
     m_saveMode = setup.save;
     m_mustUseDefaultExt = setup.mustUseDefaultExt;
+    const bool custom = setupType == shell::kCustomBrowserSetup;
+    m_typeCaptions = custom ? m_custom.typeCaptions : QStringList();
+    setWindowTitle(setup.caption);
     fillFileTypes(setup.filter, setup.defaultExt);
     PRV_DefaultExt = setup.defaultExt;
-    setWindowTitle(setup.caption);
     m_flags = setup.flags;
-    const bool custom = setupType == shell::kCustomBrowserSetup;
     const QString okCaption = custom && !m_custom.button1Caption.trimmed().isEmpty() ? m_custom.button1Caption
                               : m_saveMode                                          ? QStringLiteral("Save")
                                                                                     : QStringLiteral("Open");
@@ -140,6 +141,7 @@ void frmLoad::fillFileTypes(const QString& filter, const QString& defaultExt) {
 void frmLoad::comboFileType_Click(int32_t index) {
     if (index < 0 || index >= m_extensions.size()) return;
     PRV_DefaultExt = m_extensions[index];
+    if (index < m_typeCaptions.size()) setWindowTitle(m_typeCaptions[index]);
     File1->SetPattern(patternOf(PRV_DefaultExt));
     updateOkState();
 }

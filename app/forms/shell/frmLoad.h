@@ -122,6 +122,7 @@ private:
     bool m_saveMode = false;
     bool m_canReturnEmpty = false;
     bool m_mustUseDefaultExt = false;
+    QStringList m_typeCaptions;  // the caption of each file type, when it follows the type
     int32_t m_viewStyle = 1;
     bool m_layoutReady = false;
     bool m_lastKeyBackspace = false;

@@ -208,6 +208,7 @@ std::string dxfSampleBytes() {
 
 std::string dxfReplaced(std::string bytes, const std::string& from, const std::string& to) {
     const size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << "no " << from;
     return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
 }
 
@@ -260,6 +261,15 @@ TEST(DxfReaderCorpus, DamagedFilesGiveAnError) {
         {"binary", std::string("AutoCAD Binary DXF\r\n\x1A\0", 22) + bytes},
         {"section without name", dxfReplaced(bytes, "0\nSECTION\n2\nBLOCKS\n", "0\nSECTION\n70\n0\n")},
         {"polyline without end", dxfReplaced(DxfFileBytes(cadSampleDocument(), 4).value(), "SEQEND", "VERTEX")},
+        // Whole numbers beyond what the model holds, the first as fuzzing found it.
+        {"style flags beyond any whole number", dxfReplaced(bytes, "1070\n2\n1070\n0\n",
+                                                           "1070\n0111111111111111111111111111111111111111111111111111"
+                                                           "111111111111\n1070\n0\n")},
+        {"style flags not whole", dxfReplaced(bytes, "1070\n2\n1070\n0\n", "1070\n2.5\n1070\n0\n")},
+        {"note kind beyond 32 bits", dxfReplaced(bytes, "1070\n10\n", "1070\n99999999999\n")},
+        {"true colour beyond 32 bits", dxfReplaced(DxfFileBytes(cadSampleDocument(), 8).value(), "420\n4210752\n",
+                                                   "420\n4294967296\n")},
+        {"line weight beyond the heaviest", dxfReplaced(bytes, "370\n53\n", "370\n212\n")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -274,11 +274,13 @@ TEST_F(ExportSaveTest, FailedPictureIsReportedAndLeavesTheTarget) {
         QString folder;
         int64_t failAfterWrites;
         const char* errorText;
+        const char* reason;  // the system's, after the file's path
     };
     writeOldTarget(QStringLiteral("Plan.png"));
     const Case cases[] = {
-        {"missing folder", outFile(QStringLiteral("missing")), -1, "All or part of the path is invalid."},
-        {"write fails", out(), 0, "Cannot create file."},
+        {"missing folder", outFile(QStringLiteral("missing")), -1, "All or part of the path is invalid.",
+         "Path not found"},
+        {"write fails", out(), 0, "Cannot create file.", "Device I/O error"},
     };
     for (const Case& c : cases) {
         m_seen.clear();
@@ -288,7 +290,8 @@ TEST_F(ExportSaveTest, FailedPictureIsReportedAndLeavesTheTarget) {
         ASSERT_EQ(m_seen.size(), 1u) << c.name;
         EXPECT_EQ(m_seen[0].caption, QStringLiteral("Export Error")) << c.name;
         EXPECT_EQ(m_seen[0].text, QStringLiteral("The following error occurred while trying to export: \r\n\r\n") +
-                                      QLatin1String(c.errorText))
+                                      QLatin1String(c.errorText) + "\r\n\r\n" + c.folder + "/Plan.png: " +
+                                      QLatin1String(c.reason))
             << c.name;
         EXPECT_FALSE(m_seen[0].mainEnabled) << c.name;
         EXPECT_FALSE(m_seen[0].toolEnabled) << c.name;
@@ -302,7 +305,9 @@ TEST_F(ExportSaveTest, PictureTooLargeToPaintIsRefused) {
     save(QStringLiteral("Wide.png"));
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0].text,
-              QStringLiteral("The following error occurred while trying to export: \r\n\r\nMemory allocation error."));
+              QStringLiteral("The following error occurred while trying to export: \r\n\r\n"
+                             "Memory allocation error.\r\n\r\n") +
+                  outFile(QStringLiteral("Wide.png")));
     EXPECT_TRUE(outEntries().isEmpty());
 }
 

@@ -413,7 +413,7 @@ TEST_F(DiagramFilesTest, TheBrowserNamesANewDiagramAndSaveAsAndItsCancelSavesNot
     EXPECT_TRUE(QFile::exists(file("second.lad")));
 }
 
-TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsTitlePathAndFlagsButTheChosenName) {
+TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsNameTitlePathAndFlags) {
     haveOpenDiagram();
     EXPECT_TRUE(projects::SaveCurrentDiagram(m_files + "/gone", "new.lad"));
     ASSERT_EQ(m_messages.requests().size(), 1u);
@@ -426,8 +426,8 @@ TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsTitlePathAndFlagsButTheChosen
     EXPECT_EQ(Program().session.CurrentDiagramPath, file("plant.lad"));
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 1);
     EXPECT_EQ(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 1);
-    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "new.lad");
-    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].folder, m_files + "/gone");
+    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "plant.lad");
+    EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].folder, m_files + "/");
     EXPECT_EQ(leftInTemp(), QStringList()) << "the failed save's documents are gone too";
 }
 

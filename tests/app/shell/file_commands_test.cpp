@@ -15,6 +15,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/project_template_file.h"
+#include "app/shell/command_dispatch.h"
 #include "app/shell/program_file_browser.h"
 #include "platform/print/current_printer.h"
 #include "platform/print/printers.h"
@@ -233,6 +234,38 @@ TEST_F(FileCommandsTest, SaveAsAndOpenUseThePathTypedIntoTheBrowser) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(m_messages.requests().empty());
     EXPECT_EQ(Program().session.CurrentDiagramPath, elsewhere + "/test1.lad") << "the diagram extension is added";
+}
+
+// Save As to a place that cannot be written (the process file system takes
+// no new files, whatever the user's rights) leaves the diagram's name where it
+// was: the next Save writes the file the title names.
+TEST_F(FileCommandsTest, AFailedSaveAsLeavesTheNameSoTheNextSaveWritesWhereTheTitleSays) {
+    InstallProgramFileBrowser();
+    ConnectMainCommands(*m_window);
+    const QString folder = QString::fromStdString(m_root.path());
+    Program().tables.RecentFileSlot[kDiagramFiles] = {"a.lad", folder, ""};
+    Program().session.CurrentDiagramPath = folder + "/a.lad";
+    Program().Settings.recentDiagrams = {folder + "/a.lad", "", "", ""};
+    projects::UpdateDiagramTitle("a.lad");
+    testing_support::ModalScript script;
+    script.then<frmLoad>([](frmLoad& browser) {
+        browser.txtFileName->clear();
+        QTest::keyClicks(browser.txtFileName, "/proc/b.lad");
+        QTest::mouseClick(browser.Command1[0], Qt::LeftButton);
+    });
+    m_window->commandbarMainMenu->find(99)->trigger();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(m_messages.requests()[0].text).endsWith("The diagram was not saved."));
+    EXPECT_EQ(static_cast<QLabel*>(m_window->pnlToolBar[3])->text(), "a.lad");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kDiagramFiles].name, "a.lad");
+    EXPECT_EQ(Program().tables.RecentFileSlot[kDiagramFiles].folder, folder);
+    EXPECT_EQ(Program().Settings.recentDiagrams[0], folder + "/a.lad");
+
+    m_window->commandbarMainMenu->find(100)->trigger();
+    EXPECT_EQ(m_messages.requests().size(), 1u) << "the Save writes without a further message";
+    EXPECT_TRUE(QFile::exists(folder + "/a.lad"));
+    EXPECT_EQ(Program().session.CurrentDiagramPath, folder + "/a.lad");
 }
 
 TEST_F(FileCommandsTest, ExitClosesTheMainWindowAndUnknownCodesDoNothing) {

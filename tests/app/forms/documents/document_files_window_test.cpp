@@ -6,15 +6,22 @@
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
+#include "app/forms/shell/frmLoad.h"
+#include "app/shell/program_file_browser.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <random>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace document_files_window_test {
@@ -121,20 +128,39 @@ TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) 
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
-TEST_F(DocumentFilesWindowTest, AWord97InsertShowsTheInsertMessageAndChangesNothing) {
+// A Word 97 file, and random bytes offered as a web page: the insert's own
+// message names the file and why, and nothing comes in.
+TEST_F(DocumentFilesWindowTest, AFileTheChosenFormatCannotReadShowsTheInsertMessageAndChangesNothing) {
     const QString old = folder("old");
-    ASSERT_TRUE(testing_support::writeFileBytes(old + "/Plan.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)));
-    m_browser.answer(old + "/Plan.doc");
-    m_browser.fileTypeIndex = 0;
-    choose(kInsertTextFileCommand);
-    ASSERT_EQ(m_messages.requests().size(), 1u);
-    const platform::user::MessageBoxRequest& message = m_messages.requests()[0];
-    EXPECT_EQ(message.text, "The following error has occurred while trying to insert the text file: \r\n\r\n" +
-                                documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString());
-    EXPECT_EQ(message.style, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
-    EXPECT_EQ(message.caption, "The Trellisande");
-    EXPECT_EQ(document().toPlainText(), "Before after");
-    EXPECT_FALSE(document().CanUndo());
+    QByteArray noise(6144, '\0');
+    std::mt19937 random(112);
+    for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
+    const struct {
+        const char* name;
+        int32_t entry;
+        QByteArray bytes;
+        int32_t error;
+    } files[] = {
+        {"Plan.doc", 0, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), documents::kDocumentFormatNotAvailable},
+        {"Noise.html", kHtmlEntry, noise, documents::kDocumentNotText},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = old + "/" + file.name;
+        ASSERT_TRUE(testing_support::writeFileBytes(path, file.bytes));
+        const size_t shown = m_messages.requests().size();
+        m_browser.answer(path);
+        m_browser.fileTypeIndex = file.entry;
+        choose(kInsertTextFileCommand);
+        ASSERT_EQ(m_messages.requests().size(), shown + 1);
+        const platform::user::MessageBoxRequest& message = m_messages.requests().back();
+        EXPECT_EQ(message.text, "The following error has occurred while trying to insert the text file: \r\n\r\n" +
+                                    path.toStdString() + ": " + documents::DocumentErrorText(file.error).toStdString());
+        EXPECT_EQ(message.style, platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+        EXPECT_EQ(message.caption, "The Trellisande");
+        EXPECT_EQ(document().toPlainText(), "Before after");
+        EXPECT_FALSE(document().CanUndo());
+    }
     EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
 }
 
@@ -172,18 +198,19 @@ TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndCh
     EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
 }
 
+// The message names the format chosen, the file and the reason.
 TEST_F(DocumentFilesWindowTest, AnExportToAFolderFailsWithTheMessageYetKeepsTheExportFolder) {
     const QString exports = folder("exports");
-    folder("exports/Report.txt");  // a folder where the file should go
-    m_browser.answer(exports + "/Report.txt");
-    m_browser.fileTypeIndex = 3;
+    folder("exports/Report.pdf");  // a folder where the file should go
+    m_browser.answer(exports + "/Report.pdf");
+    m_browser.fileTypeIndex = 2;
     choose(kExportCommand);
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text,
-              "The following error has occurred while trying to export to the Microsoft Word document:\r\n\r\n"
-              "Path/file access error");
+              "The following error has occurred while trying to export to the Adobe PDF document:\r\n\r\n" +
+                  exports.toStdString() + "/Report.pdf: Path/file access error");
     EXPECT_EQ(pathsKey("Export Microsoft Word Path"), exports);
-    EXPECT_TRUE(QFileInfo(exports + "/Report.txt").isDir());
+    EXPECT_TRUE(QFileInfo(exports + "/Report.pdf").isDir());
 
     ASSERT_EQ(m_browser.customSettings.size(), 1u);
     const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
@@ -195,6 +222,23 @@ TEST_F(DocumentFilesWindowTest, AnExportToAFolderFailsWithTheMessageYetKeepsTheE
     EXPECT_EQ(settings.defaultFilter, "docx");
     EXPECT_TRUE(settings.allowUserActions);
     EXPECT_EQ(m_browser.runs[0].startFolder, text(m_folder.path()));
+}
+
+// The browser's caption names the type the user picks in its list.
+TEST_F(DocumentFilesWindowTest, TheExportBrowsersCaptionFollowsTheChosenType) {
+    shell::InstallProgramFileBrowser();
+    testing_support::ModalScript script;
+    QStringList captions;
+    script.then<frmLoad>([&captions](frmLoad& browser) {
+        captions << browser.windowTitle();
+        QTest::keyClick(browser.comboFileType, Qt::Key_Down);
+        captions << browser.windowTitle() + " for " + browser.comboFileType->currentText();
+        QTest::mouseClick(browser.Command1[1], Qt::LeftButton);
+    });
+    choose(kExportCommand);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(captions, (QStringList{"Export Microsoft Word Document",
+                                     "Export Adobe PDF Document for Adobe PDF Format [*.pdf]"}));
 }
 
 // The chosen entry picks the format, whatever the name's extension says.
@@ -239,6 +283,7 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
     EXPECT_FALSE(QFile::exists(exports + "/w.doc"));
     EXPECT_EQ(lastMessage(), "The following error has occurred while trying to export to the Microsoft Word "
                              "document:\r\n\r\n" +
+                                 (exports + "/w.doc: ").toStdString() +
                                  documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString());
 }
 

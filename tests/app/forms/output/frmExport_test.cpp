@@ -420,6 +420,29 @@ TEST_F(ExportWindowTest, ASaveHidesTheWindowEndsItsShowingAndKeepsTheChosenFolde
     EXPECT_EQ(picture.height(), 300);
 }
 
+// A save the file system refuses says where and why, and the window stays for
+// another try with the export folder as it was.
+TEST_F(ExportWindowTest, AFailedSaveSaysWhereAndWhyAndKeepsTheWindowOpen) {
+    auto& recent = shell::Program().tables.RecentFileSlot;
+    recent[shell::kDiagramFiles] = {"Plan.lad", "/d", ""};
+    recent[shell::kExportDiagramFiles] = {"", "/exports", ""};
+    testing_support::BrowserScript script;
+    script.answer("/proc/Plan.png");
+    testing_support::installScriptedFileBrowser(script);
+    platform::user::MessageBoxRecorder messages;
+    open([&messages](Window& window) {
+        choose(window.Combo1[0], "PNG");
+        window.Command1[0]->click();
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_EQ(messages.requests().size(), 1U);
+        EXPECT_EQ(messages.requests()[0].text, "The following error occurred while trying to export: \r\n\r\n"
+                                               "All or part of the path is invalid.\r\n\r\n"
+                                               "/proc/Plan.png: File not found");
+        window.reject();
+    });
+    EXPECT_EQ(recent[shell::kExportDiagramFiles].folder, "/exports");
+}
+
 // The chosen version reaches the save as its code: the DXF's header names it.
 TEST_F(ExportWindowTest, TheChosenVersionIsTheSavedDrawingsVersion) {
     testing_support::BrowserScript script;
