@@ -43,7 +43,8 @@ inline QByteArray SavedBytes(const documents::DocumentTextControl& control, int3
 }
 
 // Loads each file at the path into a control holding "kept": none may crash
-// it, and one it refuses must be a damaged file that left "kept" alone.
+// it, and one it refuses must be a damaged file (or, for a text format, one
+// that holds no text) that left "kept" alone.
 // Returns how many were refused.
 inline int ReplayDamagedFiles(const std::vector<DamagedFile>& files, int32_t format, const QString& path) {
     int refused = 0;
@@ -54,7 +55,8 @@ inline int ReplayDamagedFiles(const std::vector<DamagedFile>& files, int32_t for
         const documents::DocumentFileStatus status = control.Load(path, 0, format);
         if (status.number == 0) continue;
         ++refused;
-        EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << format << ": " << damaged.what;
+        EXPECT_TRUE(status.number == documents::kDocumentDamagedFile || status.number == documents::kDocumentNotText)
+            << format << ": " << damaged.what << " gave " << status.number;
         EXPECT_EQ(control.toPlainText(), "kept") << format << ": " << damaged.what;
     }
     return refused;

@@ -437,7 +437,7 @@ TEST_F(ExportWindowTest, AFailedSaveSaysWhereAndWhyAndKeepsTheWindowOpen) {
         ASSERT_EQ(messages.requests().size(), 1U);
         EXPECT_EQ(messages.requests()[0].text, "The following error occurred while trying to export: \r\n\r\n"
                                                "All or part of the path is invalid.\r\n\r\n"
-                                               "/proc/Plan.png: File not found");
+                                               "/proc/Plan.png: Path not found");
         window.reject();
     });
     EXPECT_EQ(recent[shell::kExportDiagramFiles].folder, "/exports");

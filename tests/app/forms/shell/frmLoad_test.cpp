@@ -440,11 +440,12 @@ TEST_F(BrowserTest, AnEmptyStartFolderBecomesTheDataFolderForTheCallerToo) {
 // the nearest one above it when it does not exist): it is the tree's chosen
 // folder, in view, its parent folders opened.
 TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
-    for (const auto& [start, expected] :
+    for (const auto& [start, expectedFolder] :
          {std::pair{m_files + "/sub", m_files + "/sub"},
           std::pair{QString(), Program().ApplicationFolders.ApplicationDataFolder},
           std::pair{m_files + "/not made/nor this", m_files}}) {
         SCOPED_TRACE(start.toStdString());
+        const QString expected = expectedFolder;  // a lambda below captures it
         frmLoad browser;
         QString folder = start;
         QString chosen;
