@@ -37,21 +37,28 @@
 #include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -78,15 +85,9 @@ public:
 
     // Runs the modal opener and acts on its window once it is up.
     static void whileModal(const std::function<void()>& opener, const Act& act) {
-        QTimer::singleShot(0, [act] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (window == nullptr) {
-                ADD_FAILURE() << "no modal window";
-                return;
-            }
-            act(*window);
-        });
-        opener();
+        testing_support::ModalScript script;
+        script.then<QWidget>([&act](QWidget& window) { act(window); });
+        script.runGuarded(opener);
     }
     template <class Window>
     static void execNew(const std::function<void(Window&)>& setup, const Act& act) {
@@ -459,6 +460,7 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             bool shown = false;
             row.open(*this, [&](QWidget& window) {
                 shown = true;
+                EXPECT_STREQ(window.metaObject()->className(), row.name) << "another window came up";
                 if (row.edit) row.edit(window);
                 press(window, key, escape ? 1 : row.returns);
                 const bool closes = escape || row.returnCloses;
@@ -472,6 +474,67 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             EXPECT_EQ(row.applied(), expected)
                 << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
         }
+    }
+}
+
+// The dialog classes declared in the program's sources: every class that
+// derives from QDialog, directly or through the program's dialog bases.
+std::set<std::string> dialogClassesInSources() {
+    static const QRegularExpression declaration(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
+    static const QRegularExpression baseName(R"((\w+)\s*(?:<[^>]*>)?\s*$)");
+    std::map<std::string, std::vector<std::string>> bases;
+    QDirIterator files(APP_SOURCE_FOLDER, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : declaration.globalMatch(text)) {
+            auto& own = bases[match.captured(1).toStdString()];
+            for (const QString& base : match.captured(2).split(',')) {
+                const QRegularExpressionMatch name = baseName.match(base.trimmed());
+                if (name.hasMatch()) own.push_back(name.captured(1).toStdString());
+            }
+        }
+    }
+    std::set<std::string> dialogs{"QDialog"};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [name, own] : bases) {
+            if (dialogs.count(name) != 0) continue;
+            for (const std::string& base : own) {
+                if (dialogs.count(base) != 0) grown = dialogs.insert(name).second;
+            }
+        }
+    }
+    dialogs.erase("QDialog");
+    return dialogs;
+}
+
+// Dialog classes that Escape and Return are not asked of, each with its reason.
+const std::map<std::string, const char*>& dialogsWithoutKeys() {
+    static const std::map<std::string, const char*> exempt{
+        {"FormDialog", "the base of the program's dialogs, never shown by itself"},
+        {"GridDialog", "the base of the number-entry dialogs, never shown by itself"},
+        {"PlacedSymbolDialog", "the base of the placed-symbol dialogs, never shown by itself"},
+        {"DocumentDialog", "the base of the document dialogs, never shown by itself"},
+        {"frmSymbolEditor", "an editing window with menus and tools; it has neither a default nor a cancel button"},
+    };
+    return exempt;
+}
+
+// A dialog added to the program and not to the keys table fails here by its name.
+TEST(DialogKeysCoverage, EveryDialogOfTheProgramIsInTheKeysTable) {
+    const std::set<std::string> dialogs = dialogClassesInSources();
+    ASSERT_GT(dialogs.size(), dialogsWithoutKeys().size()) << "no dialog class found under " << APP_SOURCE_FOLDER;
+    std::set<std::string> covered;
+    for (const DialogCase& row : dialogCases()) covered.insert(row.name);
+    for (const std::string& dialog : dialogs) {
+        const bool exempt = dialogsWithoutKeys().count(dialog) != 0;
+        EXPECT_TRUE(covered.count(dialog) != 0 || exempt) << dialog << " is not in the keys table";
+        EXPECT_FALSE(covered.count(dialog) != 0 && exempt) << dialog << " is both in the table and exempt";
+    }
+    for (const auto& [name, reason] : dialogsWithoutKeys()) {
+        EXPECT_TRUE(dialogs.count(name) != 0) << name << " is exempt but is no dialog class of the program";
     }
 }
 
