@@ -5,6 +5,7 @@
 #include "app/base/diagram_spacing.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
+#include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmColorPalette.h"
@@ -13,6 +14,8 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
@@ -28,6 +31,9 @@
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/symbols/frmClassTypes.h"
+#include "app/forms/symbols/frmColorDescriptions.h"
+#include "app/forms/symbols/frmCreateLibrary.h"
 #include "app/forms/symbols/frmSymbolInfo.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
@@ -38,6 +44,7 @@
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QApplication>
@@ -150,9 +157,26 @@ struct DialogCase {
 
 constexpr int32_t kInsertRungUndo = 4;
 
+// What the last window answered, read before its opener released it.
+bool answered = false;
+
+// Opens a window of the class, set up by the caller; its acceptance is the
+// default button's action.
+template <class Window>
+std::function<void(T&, const Act&)> openAccepting(const std::function<void(Window&)>& setup = nullptr) {
+    return [setup](T&, const Act& act) {
+        answered = false;
+        T::execNew<Window>(
+            [&setup](Window& window) {
+                if (setup) setup(window);
+                QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
+            },
+            act);
+    };
+}
+bool wasAnswered() { return answered; }
+
 std::vector<DialogCase> dialogCases() {
-    // What the last window answered, read before its opener released it.
-    static bool answered = false;
     return {
         {"frmSymbolConnectingLines",
          [](T&, const Act& act) {
@@ -354,17 +378,8 @@ std::vector<DialogCase> dialogCases() {
                  act);
          },
          nullptr, [] { return answered; }},
-        {"frmAbout",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmAbout>(
-                 [](frmAbout& window) {
-                     window.Setup(0);
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
-         },
-         nullptr, [] { return answered; }, 1, true, true, true},
+        {"frmAbout", openAccepting<frmAbout>([](frmAbout& window) { window.Setup(0); }), nullptr, wasAnswered, 1, true,
+         true, true},
         {"frmHyperLink",
          [](T&, const Act& act) {
              T::execNew<frmHyperLink>(
@@ -394,27 +409,29 @@ std::vector<DialogCase> dialogCases() {
          9},
         // An information window whose only button, "Ok", is its Cancel key and not its default.
         {"frmPageInfo",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmPageInfo>(
-                 [](frmPageInfo& window) {
-                     window.PrinterSetup(12240, 15840, 8, 10);
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
-         },
-         nullptr, [] { return answered; }, 1, false, false, true},
+         openAccepting<frmPageInfo>([](frmPageInfo& window) { window.PrinterSetup(12240, 15840, 8, 10); }), nullptr,
+         wasAnswered, 1, false, false, true},
         // The symbol information viewer, whose "Ok" is both.
-        {"frmSymbolInfo",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmSymbolInfo>(
-                 [](frmSymbolInfo& window) {
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
+        {"frmSymbolInfo", openAccepting<frmSymbolInfo>(), nullptr, wasAnswered, 1, true, true, true},
+        // The same for the class colour descriptions.
+        {"frmColorDescriptions", openAccepting<frmColorDescriptions>(), nullptr, wasAnswered, 1, true, true, true},
+        // Windows whose "Ok" is not their default button: Return is left to their controls.
+        {"frmHeaderFooter",
+         openAccepting<frmHeaderFooter>([](frmHeaderFooter& window) { window.Setup(0, 720, 720, 0); }), nullptr,
+         wasAnswered, 1, false, false},
+        {"frmDiagramPrintOptions",
+         openAccepting<frmDiagramPrintOptions>([](frmDiagramPrintOptions& window) { window.Setup(0, 0, 0, 0, 0); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmGenerateWireNumbers", openAccepting<frmGenerateWireNumbers>(), nullptr, wasAnswered, 1, false, false},
+        {"frmCreateLibrary", openAccepting<frmCreateLibrary>([](frmCreateLibrary& window) { window.Setup(0, "", ""); }),
+         nullptr, wasAnswered, 1, false, false},
+        // The symbol class picker, on the first class line of the shipped classes.
+        {"frmClassTypes",
+         [](T& test, const Act& act) {
+             testing_support::LoadShippedClasses();
+             openAccepting<frmClassTypes>()(test, act);
          },
-         nullptr, [] { return answered; }, 1, true, true, true},
+         nullptr, wasAnswered},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();
