@@ -3,10 +3,24 @@
 // cancel button does, Return runs its default button's action.
 
 #include "app/base/diagram_spacing.h"
+#include "app/documents/document_parts.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/ruler_scale.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
+#include "app/forms/documents/frmDocumentBullets.h"
+#include "app/forms/documents/frmDocumentCharacter.h"
+#include "app/forms/documents/frmDocumentFind.h"
+#include "app/forms/documents/frmDocumentFrame.h"
+#include "app/forms/documents/frmDocumentImage.h"
+#include "app/forms/documents/frmDocumentPageSetup.h"
+#include "app/forms/documents/frmDocumentParagraph.h"
+#include "app/forms/documents/frmDocumentStyles.h"
+#include "app/forms/documents/frmDocumentTable.h"
+#include "app/forms/documents/frmDocumentTabs.h"
 #include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
+#include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmColorPalette.h"
 #include "app/forms/editing/frmPreviewSize.h"
@@ -126,7 +140,18 @@ public:
         emit list.activated(index);
     }
 
+    // A text control of its own window, for the document dialogs.
+    documents::DocumentTextControl& document() {
+        if (m_documentWindow == nullptr) {
+            m_documentWindow = std::make_unique<QWidget>();
+            m_document = new documents::DocumentTextControl(m_documentWindow.get());
+        }
+        return *m_document;
+    }
+
     testing_support::TemporaryFolder m_files;
+    std::unique_ptr<QWidget> m_documentWindow;
+    documents::DocumentTextControl* m_document = nullptr;
     // Any message box answers at once, so that none waits for a user.
     platform::user::MessageBoxRecorder m_messages;
 };
@@ -160,18 +185,41 @@ constexpr int32_t kInsertRungUndo = 4;
 // What the last window answered, read before its opener released it.
 bool answered = false;
 
-// Opens a window of the class, set up by the caller; its acceptance is the
-// default button's action.
+// Opens the window that make gives, modally; its acceptance is the default
+// button's action.
+std::function<void(T&, const Act&)> openMade(const std::function<std::unique_ptr<QDialog>(T&)>& make) {
+    return [make](T& test, const Act& act) {
+        answered = false;
+        const std::unique_ptr<QDialog> window = make(test);
+        QObject::connect(window.get(), &QDialog::accepted, [] { answered = true; });
+        T::whileModal([&window] { window->exec(); }, act);
+    };
+}
+// The same for a window of the class, set up by the caller.
 template <class Window>
 std::function<void(T&, const Act&)> openAccepting(const std::function<void(Window&)>& setup = nullptr) {
-    return [setup](T&, const Act& act) {
-        answered = false;
-        T::execNew<Window>(
-            [&setup](Window& window) {
-                if (setup) setup(window);
-                QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-            },
-            act);
+    return openMade([setup](T&) {
+        auto window = std::make_unique<Window>();
+        if (setup) setup(*window);
+        return window;
+    });
+}
+// A dialog of the text control, on the text "Pump motor" with the caret at its start.
+template <class Window, class... Settings>
+std::function<void(T&, const Act&)> openOnText(Settings... settings) {
+    return openMade([settings...](T& test) {
+        documents::DocumentTextControl& control = test.document();
+        control.setPlainText("Pump motor");
+        control.moveCursor(QTextCursor::Start);
+        return std::make_unique<Window>(control, settings...);
+    });
+}
+// A search dialog of the text control: whether it selected "motor".
+template <class Window>
+std::function<void(T&, const Act&)> openSearching() {
+    return [](T& test, const Act& act) {
+        openOnText<Window>()(test, act);
+        answered = test.document().textCursor().selectedText() == "motor";
     };
 }
 bool wasAnswered() { return answered; }
@@ -425,6 +473,30 @@ std::vector<DialogCase> dialogCases() {
         {"frmGenerateWireNumbers", openAccepting<frmGenerateWireNumbers>(), nullptr, wasAnswered, 1, false, false},
         {"frmCreateLibrary", openAccepting<frmCreateLibrary>([](frmCreateLibrary& window) { window.Setup(0, "", ""); }),
          nullptr, wasAnswered, 1, false, false},
+        {"frmMainDocumentTableDialog", openAccepting<frmMainDocumentTableDialog>(), nullptr, wasAnswered},
+        {"frmDocumentBullets", openOnText<documents::frmDocumentBullets>(), nullptr, wasAnswered},
+        {"frmDocumentCharacter", openOnText<documents::frmDocumentCharacter>(), nullptr, wasAnswered},
+        {"frmDocumentParagraph", openOnText<documents::frmDocumentParagraph>(documents::kRulerInches), nullptr,
+         wasAnswered},
+        {"frmDocumentTabs", openOnText<documents::frmDocumentTabs>(documents::kRulerInches), nullptr, wasAnswered},
+        {"frmDocumentStyles", openOnText<documents::frmDocumentStyles>(), nullptr, wasAnswered},
+        {"frmDocumentFrame", openOnText<documents::frmDocumentFrame>(documents::TextFrameSpec{}), nullptr,
+         wasAnswered},
+        {"frmDocumentTable", openOnText<documents::frmDocumentTable>(documents::TableAttributes{}), nullptr,
+         wasAnswered},
+        {"frmDocumentImage", openOnText<documents::frmDocumentImage>(std::optional<documents::ImageSpec>()), nullptr,
+         wasAnswered},
+        {"frmDocumentPageSetup",
+         openMade([](T&) { return std::make_unique<documents::frmDocumentPageSetup>(documents::SectionPage{},
+                                                                                     documents::kRulerInches); }),
+         nullptr, wasAnswered},
+        // "Find Next" selects what it finds and keeps the window open.
+        {"frmDocumentFind", openSearching<documents::frmDocumentFind>(),
+         [](QWidget& window) { static_cast<documents::frmDocumentFind&>(window).txtFind->setText("motor"); },
+         wasAnswered, 1, false},
+        {"frmDocumentReplace", openSearching<documents::frmDocumentReplace>(),
+         [](QWidget& window) { static_cast<documents::frmDocumentReplace&>(window).txtFind->setText("motor"); },
+         wasAnswered, 1, false},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
@@ -462,6 +534,13 @@ QWidget* focusedControl(QWidget& window) {
     return focused != nullptr && focused->window() == &window ? focused : &window;
 }
 
+// The window's class without its namespace, as the sources declare it.
+std::string className(const QWidget& window) {
+    const std::string qualified = window.metaObject()->className();
+    const size_t colons = qualified.rfind("::");
+    return colons == std::string::npos ? qualified : qualified.substr(colons + 2);
+}
+
 void press(QWidget& window, Qt::Key key, int times) {
     for (int i = 0; i < times && window.isVisible(); ++i) {
         QTest::keyClick(focusedControl(window), key);
@@ -477,7 +556,7 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             bool shown = false;
             row.open(*this, [&](QWidget& window) {
                 shown = true;
-                EXPECT_STREQ(window.metaObject()->className(), row.name) << "another window came up";
+                EXPECT_EQ(className(window), row.name) << "another window came up";
                 if (row.edit) row.edit(window);
                 press(window, key, escape ? 1 : row.returns);
                 const bool closes = escape || row.returnCloses;
