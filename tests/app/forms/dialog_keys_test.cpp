@@ -28,6 +28,7 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmPageInfo.h"
@@ -45,10 +46,12 @@
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/symbols/frmClassProperties.h"
 #include "app/forms/symbols/frmClassTypes.h"
 #include "app/forms/symbols/frmColorDescriptions.h"
 #include "app/forms/symbols/frmCreateLibrary.h"
 #include "app/forms/symbols/frmSymbolInfo.h"
+#include "app/forms/symbols/frmSymbolObjectProperties.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -497,6 +500,16 @@ std::vector<DialogCase> dialogCases() {
         {"frmDocumentReplace", openSearching<documents::frmDocumentReplace>(),
          [](QWidget& window) { static_cast<documents::frmDocumentReplace&>(window).txtFind->setText("motor"); },
          wasAnswered, 1, false},
+        {"frmClassProperties",
+         openAccepting<frmClassProperties>(
+             [](frmClassProperties& window) { window.Setup(SymbolProperties{}, 0, 0, ""); }),
+         nullptr, wasAnswered},
+        {"frmSymbolObjectProperties",
+         openAccepting<frmSymbolObjectProperties>([](frmSymbolObjectProperties& window) {
+             window.Setup(0, 0, 0, 0, 0, 0, 0, 16, 8, 2, 10, 2, 10, 2, 0, "", false, 10);
+         }),
+         nullptr, wasAnswered},
+        {"frmApplyWireNumberLabels", openAccepting<frmApplyWireNumberLabels>(), nullptr, wasAnswered},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
