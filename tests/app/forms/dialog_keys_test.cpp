@@ -46,6 +46,11 @@
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/simulation/frmMPContactLogic.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
+#include "app/forms/simulation/frmSoundEffectSelect.h"
+#include "app/forms/simulation/frmSoundEffectsSetup.h"
 #include "app/forms/symbols/frmClassProperties.h"
 #include "app/forms/symbols/frmClassTypes.h"
 #include "app/forms/symbols/frmColorDescriptions.h"
@@ -510,6 +515,21 @@ std::vector<DialogCase> dialogCases() {
          }),
          nullptr, wasAnswered},
         {"frmApplyWireNumberLabels", openAccepting<frmApplyWireNumberLabels>(), nullptr, wasAnswered},
+        {"frmMPContactLogic", openAccepting<frmMPContactLogic>([](frmMPContactLogic& window) { window.Setup(2, 1, 1); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmPanelButtonAssignment",
+         openAccepting<frmPanelButtonAssignment>([](frmPanelButtonAssignment& window) { window.SetupPanelButton(1); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmSoundEffectLibraryBrowser",
+         openAccepting<frmSoundEffectLibraryBrowser>([](frmSoundEffectLibraryBrowser& window) { window.Setup(""); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmSoundEffectSelect",
+         openAccepting<frmSoundEffectSelect>([](frmSoundEffectSelect& window) { window.Setup(0, 0); }), nullptr,
+         wasAnswered, 1, false, false},
+        // The sound channel setup, whose one button "Close" is its Cancel key and keeps what was set.
+        {"frmSoundEffectsSetup",
+         openAccepting<frmSoundEffectsSetup>([](frmSoundEffectsSetup& window) { window.Setup(0); }), nullptr,
+         wasAnswered, 1, false, false, true},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
