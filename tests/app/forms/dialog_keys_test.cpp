@@ -30,6 +30,7 @@
 #include "app/forms/editing/palette_box.h"
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmDocumentPrintPreview.h"
 #include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
@@ -530,6 +531,14 @@ std::vector<DialogCase> dialogCases() {
         {"frmSoundEffectsSetup",
          openAccepting<frmSoundEffectsSetup>([](frmSoundEffectsSetup& window) { window.Setup(0); }), nullptr,
          wasAnswered, 1, false, false, true},
+        // The document preview, whose "Close" is its Cancel key.
+        {"frmDocumentPrintPreview",
+         openMade([](T& test) {
+             auto window = std::make_unique<frmDocumentPrintPreview>();
+             EXPECT_TRUE(window->Setup(test.document(), 1));
+             return window;
+         }),
+         nullptr, wasAnswered, 1, false, false},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
@@ -647,6 +656,11 @@ const std::map<std::string, const char*>& dialogsWithoutKeys() {
         {"PlacedSymbolDialog", "the base of the placed-symbol dialogs, never shown by itself"},
         {"DocumentDialog", "the base of the document dialogs, never shown by itself"},
         {"frmSymbolEditor", "an editing window with menus and tools; it has neither a default nor a cancel button"},
+        {"frmExport", "a preview with its own zoom toolbar; neither \"Save...\" nor \"Cancel\" is a default or cancel button"},
+        {"frmExportFileSelect", "a picture list whose \"Ok\" and \"Cancel\" are neither default nor cancel buttons"},
+        {"frmDiagramPrintPreview", "the print window with menus; \"Print\" and \"Close\" are neither default nor cancel buttons"},
+        {"frmSoundEffectsVolume", "a tool window over the main window; opened modally, its one \"Close\" is neither default "
+                                  "nor cancel button"},
     };
     return exempt;
 }
