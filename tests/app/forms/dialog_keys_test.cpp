@@ -58,6 +58,7 @@
 #include "app/forms/symbols/frmCreateLibrary.h"
 #include "app/forms/symbols/frmSymbolInfo.h"
 #include "app/forms/symbols/frmSymbolObjectProperties.h"
+#include "app/forms/symbols/frmSymbolSaveAs.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -66,6 +67,7 @@
 #include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
@@ -539,6 +541,18 @@ std::vector<DialogCase> dialogCases() {
              return window;
          }),
          nullptr, wasAnswered, 1, false, false},
+        // Saving the edited symbol under a new name in a library of one symbol.
+        {"frmSymbolSaveAs",
+         openMade([](T& test) {
+             testing_support::writeLibrary(test.m_files.file("lib.slb"), {{"Pump"}});
+             Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"lib.slb", QString::fromStdString(test.m_files.path()),
+                                                                          "Keys Library"};
+             Program().symbols.CurrentSymbolName.clear();
+             auto window = std::make_unique<frmSymbolSaveAs>();
+             EXPECT_EQ(window->Setup(), 0);
+             return window;
+         }),
+         [](QWidget& window) { static_cast<frmSymbolSaveAs&>(window).txtSymbolName->setText("Valve"); }, wasAnswered},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
