@@ -18,6 +18,7 @@
 #include "app/forms/documents/frmDocumentStyles.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmDocumentTabs.h"
+#include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
@@ -553,6 +554,8 @@ std::vector<DialogCase> dialogCases() {
              return window;
          }),
          [](QWidget& window) { static_cast<frmSymbolSaveAs&>(window).txtSymbolName->setText("Valve"); }, wasAnswered},
+        // The download wizard before any file is chosen: "Start" is disabled, so Return does nothing.
+        {"frmDownloadWizard", openAccepting<frmDownloadWizard>(), nullptr, wasAnswered, 1, false, false},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
