@@ -47,6 +47,7 @@
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
+#include "app/forms/simulation/frmAssignment.h"
 #include "app/forms/simulation/frmDelaySetting.h"
 #include "app/forms/simulation/frmMPContactLogic.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
@@ -193,6 +194,8 @@ struct DialogCase {
 };
 
 constexpr int32_t kInsertRungUndo = 4;
+constexpr int32_t kContactClassType = 10;
+constexpr int32_t kContactClass = 24;
 
 // What the last window answered, read before its opener released it.
 bool answered = false;
@@ -556,6 +559,13 @@ std::vector<DialogCase> dialogCases() {
          [](QWidget& window) { static_cast<frmSymbolSaveAs&>(window).txtSymbolName->setText("Valve"); }, wasAnswered},
         // The download wizard before any file is chosen: "Start" is disabled, so Return does nothing.
         {"frmDownloadWizard", openAccepting<frmDownloadWizard>(), nullptr, wasAnswered, 1, false, false},
+        // A contact's assignment, "Ok" of which is no default button.
+        {"frmAssignment",
+         openAccepting<frmAssignment>([](frmAssignment& window) {
+             window.Setup(1, 1, 1, kContactClassType, kContactClass, 0);
+             window.SetTabRow(kContactClassType, 0);
+         }),
+         nullptr, wasAnswered, 1, false, false},
         // The symbol class picker, on the first class line of the shipped classes.
         {"frmClassTypes",
          [](T& test, const Act& act) {
