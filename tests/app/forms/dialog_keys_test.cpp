@@ -1,6 +1,7 @@
 // Escape and Return in every dialog of the program, pressed on the control
 // that has the focus as a user presses them: Escape leaves the dialog as its
-// cancel button does, Return runs its default button's action.
+// cancel button does, Return runs its default button's action. The dialog
+// classes are read from the program's sources, so that a new one is not missed.
 
 #include "app/base/diagram_spacing.h"
 #include "app/documents/document_parts.h"
@@ -88,7 +89,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <map>
