@@ -4,6 +4,7 @@
 #include "app/forms/output/frmDocumentPrintPreview.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/twips.h"
 #include "app/base/wait_pointer.h"
 #include "app/output/document_print_preview.h"
@@ -85,6 +86,7 @@ void frmDocumentPrintPreview::connectControls() {
     connect(btnPrinterSetup, &QPushButton::clicked, this, &frmDocumentPrintPreview::runPrinterSetup);
     connect(btnPrint, &QPushButton::clicked, this, &frmDocumentPrintPreview::PrintDocumentFromPreview);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    shell::SetDialogKeyButtons(this, nullptr, btnClose);
 }
 
 void frmDocumentPrintPreview::turnPage(int32_t step) {

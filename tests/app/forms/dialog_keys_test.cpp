@@ -1,12 +1,29 @@
 // Escape and Return in every dialog of the program, pressed on the control
 // that has the focus as a user presses them: Escape leaves the dialog as its
-// cancel button does, Return runs its default button's action.
+// cancel button does, Return runs its default button's action. The dialog
+// classes are read from the program's sources, so that a new one is not missed.
 
 #include "app/base/diagram_spacing.h"
 #include "app/base/dialog_keys.h"
+#include "app/documents/document_parts.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/ruler_scale.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
+#include "app/forms/documents/frmDocumentBullets.h"
+#include "app/forms/documents/frmDocumentCharacter.h"
+#include "app/forms/documents/frmDocumentFind.h"
+#include "app/forms/documents/frmDocumentFrame.h"
+#include "app/forms/documents/frmDocumentImage.h"
+#include "app/forms/documents/frmDocumentPageSetup.h"
+#include "app/forms/documents/frmDocumentParagraph.h"
+#include "app/forms/documents/frmDocumentStyles.h"
+#include "app/forms/documents/frmDocumentTable.h"
+#include "app/forms/documents/frmDocumentTabs.h"
+#include "app/forms/documents/frmDownloadWizard.h"
+#include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/documents/frmHyperLink.h"
+#include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmColorPalette.h"
 #include "app/forms/editing/frmPreviewSize.h"
@@ -14,6 +31,10 @@
 #include "app/forms/editing/frmXfmrConnectionLabels.h"
 #include "app/forms/editing/frmXfmrWireStyles.h"
 #include "app/forms/editing/palette_box.h"
+#include "app/forms/output/frmApplyWireNumberLabels.h"
+#include "app/forms/output/frmDiagramPrintOptions.h"
+#include "app/forms/output/frmDocumentPrintPreview.h"
+#include "app/forms/output/frmGenerateWireNumbers.h"
 #include "app/forms/output/frmPageInfo.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmDiagramOptions.h"
@@ -28,8 +49,20 @@
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMsgBox.h"
+#include "app/forms/simulation/frmAssignment.h"
 #include "app/forms/simulation/frmDelaySetting.h"
+#include "app/forms/simulation/frmMPContactLogic.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
+#include "app/forms/simulation/frmSoundEffectSelect.h"
+#include "app/forms/simulation/frmSoundEffectsSetup.h"
+#include "app/forms/symbols/frmClassProperties.h"
+#include "app/forms/symbols/frmClassTypes.h"
+#include "app/forms/symbols/frmColorDescriptions.h"
+#include "app/forms/symbols/frmCreateLibrary.h"
 #include "app/forms/symbols/frmSymbolInfo.h"
+#include "app/forms/symbols/frmSymbolObjectProperties.h"
+#include "app/forms/symbols/frmSymbolSaveAs.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -38,7 +71,9 @@
 #include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -46,15 +81,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -115,7 +155,18 @@ public:
         emit list.activated(index);
     }
 
+    // A text control of its own window, for the document dialogs.
+    documents::DocumentTextControl& document() {
+        if (m_documentWindow == nullptr) {
+            m_documentWindow = std::make_unique<QWidget>();
+            m_document = new documents::DocumentTextControl(m_documentWindow.get());
+        }
+        return *m_document;
+    }
+
     testing_support::TemporaryFolder m_files;
+    std::unique_ptr<QWidget> m_documentWindow;
+    documents::DocumentTextControl* m_document = nullptr;
     // Any message box answers at once, so that none waits for a user.
     platform::user::MessageBoxRecorder m_messages;
 };
@@ -145,10 +196,52 @@ struct DialogCase {
 };
 
 constexpr int32_t kInsertRungUndo = 4;
+constexpr int32_t kContactClassType = 10;
+constexpr int32_t kContactClass = 24;
+
+// What the last window answered, read before its opener released it.
+bool answered = false;
+
+// Opens the window that make gives, modally; its acceptance is the default
+// button's action.
+std::function<void(T&, const Act&)> openMade(const std::function<std::unique_ptr<QDialog>(T&)>& make) {
+    return [make](T& test, const Act& act) {
+        answered = false;
+        const std::unique_ptr<QDialog> window = make(test);
+        QObject::connect(window.get(), &QDialog::accepted, [] { answered = true; });
+        T::whileModal([&window] { window->exec(); }, act);
+    };
+}
+// The same for a window of the class, set up by the caller.
+template <class Window>
+std::function<void(T&, const Act&)> openAccepting(const std::function<void(Window&)>& setup = nullptr) {
+    return openMade([setup](T&) {
+        auto window = std::make_unique<Window>();
+        if (setup) setup(*window);
+        return window;
+    });
+}
+// A dialog of the text control, on the text "Pump motor" with the caret at its start.
+template <class Window, class... Settings>
+std::function<void(T&, const Act&)> openOnText(Settings... settings) {
+    return openMade([settings...](T& test) {
+        documents::DocumentTextControl& control = test.document();
+        control.setPlainText("Pump motor");
+        control.moveCursor(QTextCursor::Start);
+        return std::make_unique<Window>(control, settings...);
+    });
+}
+// A search dialog of the text control: whether it selected "motor".
+template <class Window>
+std::function<void(T&, const Act&)> openSearching() {
+    return [](T& test, const Act& act) {
+        openOnText<Window>()(test, act);
+        answered = test.document().textCursor().selectedText() == "motor";
+    };
+}
+bool wasAnswered() { return answered; }
 
 std::vector<DialogCase> dialogCases() {
-    // What the last window answered, read before its opener released it.
-    static bool answered = false;
     return {
         {"frmSymbolConnectingLines",
          [](T&, const Act& act) {
@@ -350,17 +443,8 @@ std::vector<DialogCase> dialogCases() {
                  act);
          },
          nullptr, [] { return answered; }},
-        {"frmAbout",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmAbout>(
-                 [](frmAbout& window) {
-                     window.Setup(0);
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
-         },
-         nullptr, [] { return answered; }, 1, true, true, true},
+        {"frmAbout", openAccepting<frmAbout>([](frmAbout& window) { window.Setup(0); }), nullptr, wasAnswered, 1, true,
+         true, true},
         {"frmHyperLink",
          [](T&, const Act& act) {
              T::execNew<frmHyperLink>(
@@ -390,27 +474,107 @@ std::vector<DialogCase> dialogCases() {
          9},
         // An information window whose only button, "Ok", is its Cancel key and not its default.
         {"frmPageInfo",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmPageInfo>(
-                 [](frmPageInfo& window) {
-                     window.PrinterSetup(12240, 15840, 8, 10);
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
-         },
-         nullptr, [] { return answered; }, 1, false, false, true},
+         openAccepting<frmPageInfo>([](frmPageInfo& window) { window.PrinterSetup(12240, 15840, 8, 10); }), nullptr,
+         wasAnswered, 1, false, false, true},
         // The symbol information viewer, whose "Ok" is both.
-        {"frmSymbolInfo",
-         [](T&, const Act& act) {
-             answered = false;
-             T::execNew<frmSymbolInfo>(
-                 [](frmSymbolInfo& window) {
-                     QObject::connect(&window, &QDialog::accepted, [] { answered = true; });
-                 },
-                 act);
+        {"frmSymbolInfo", openAccepting<frmSymbolInfo>(), nullptr, wasAnswered, 1, true, true, true},
+        // The same for the class colour descriptions.
+        {"frmColorDescriptions", openAccepting<frmColorDescriptions>(), nullptr, wasAnswered, 1, true, true, true},
+        // Windows whose "Ok" is not their default button: Return is left to their controls.
+        {"frmHeaderFooter",
+         openAccepting<frmHeaderFooter>([](frmHeaderFooter& window) { window.Setup(0, 720, 720, 0); }), nullptr,
+         wasAnswered, 1, false, false},
+        {"frmDiagramPrintOptions",
+         openAccepting<frmDiagramPrintOptions>([](frmDiagramPrintOptions& window) { window.Setup(0, 0, 0, 0, 0); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmGenerateWireNumbers", openAccepting<frmGenerateWireNumbers>(), nullptr, wasAnswered, 1, false, false},
+        {"frmCreateLibrary", openAccepting<frmCreateLibrary>([](frmCreateLibrary& window) { window.Setup(0, "", ""); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmMainDocumentTableDialog", openAccepting<frmMainDocumentTableDialog>(), nullptr, wasAnswered},
+        {"frmDocumentBullets", openOnText<documents::frmDocumentBullets>(), nullptr, wasAnswered},
+        {"frmDocumentCharacter", openOnText<documents::frmDocumentCharacter>(), nullptr, wasAnswered},
+        {"frmDocumentParagraph", openOnText<documents::frmDocumentParagraph>(documents::kRulerInches), nullptr,
+         wasAnswered},
+        {"frmDocumentTabs", openOnText<documents::frmDocumentTabs>(documents::kRulerInches), nullptr, wasAnswered},
+        {"frmDocumentStyles", openOnText<documents::frmDocumentStyles>(), nullptr, wasAnswered},
+        {"frmDocumentFrame", openOnText<documents::frmDocumentFrame>(documents::TextFrameSpec{}), nullptr,
+         wasAnswered},
+        {"frmDocumentTable", openOnText<documents::frmDocumentTable>(documents::TableAttributes{}), nullptr,
+         wasAnswered},
+        {"frmDocumentImage", openOnText<documents::frmDocumentImage>(std::optional<documents::ImageSpec>()), nullptr,
+         wasAnswered},
+        {"frmDocumentPageSetup",
+         openMade([](T&) { return std::make_unique<documents::frmDocumentPageSetup>(documents::SectionPage{},
+                                                                                     documents::kRulerInches); }),
+         nullptr, wasAnswered},
+        // "Find Next" selects what it finds and keeps the window open.
+        {"frmDocumentFind", openSearching<documents::frmDocumentFind>(),
+         [](QWidget& window) { static_cast<documents::frmDocumentFind&>(window).txtFind->setText("motor"); },
+         wasAnswered, 1, false},
+        {"frmDocumentReplace", openSearching<documents::frmDocumentReplace>(),
+         [](QWidget& window) { static_cast<documents::frmDocumentReplace&>(window).txtFind->setText("motor"); },
+         wasAnswered, 1, false},
+        {"frmClassProperties",
+         openAccepting<frmClassProperties>(
+             [](frmClassProperties& window) { window.Setup(SymbolProperties{}, 0, 0, ""); }),
+         nullptr, wasAnswered},
+        {"frmSymbolObjectProperties",
+         openAccepting<frmSymbolObjectProperties>([](frmSymbolObjectProperties& window) {
+             window.Setup(0, 0, 0, 0, 0, 0, 0, 16, 8, 2, 10, 2, 10, 2, 0, "", false, 10);
+         }),
+         nullptr, wasAnswered},
+        {"frmApplyWireNumberLabels", openAccepting<frmApplyWireNumberLabels>(), nullptr, wasAnswered},
+        {"frmMPContactLogic", openAccepting<frmMPContactLogic>([](frmMPContactLogic& window) { window.Setup(2, 1, 1); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmPanelButtonAssignment",
+         openAccepting<frmPanelButtonAssignment>([](frmPanelButtonAssignment& window) { window.SetupPanelButton(1); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmSoundEffectLibraryBrowser",
+         openAccepting<frmSoundEffectLibraryBrowser>([](frmSoundEffectLibraryBrowser& window) { window.Setup(""); }),
+         nullptr, wasAnswered, 1, false, false},
+        {"frmSoundEffectSelect",
+         openAccepting<frmSoundEffectSelect>([](frmSoundEffectSelect& window) { window.Setup(0, 0); }), nullptr,
+         wasAnswered, 1, false, false},
+        // The sound channel setup, whose one button "Close" is its Cancel key and keeps what was set.
+        {"frmSoundEffectsSetup",
+         openAccepting<frmSoundEffectsSetup>([](frmSoundEffectsSetup& window) { window.Setup(0); }), nullptr,
+         wasAnswered, 1, false, false, true},
+        // The document preview, whose "Close" is its Cancel key.
+        {"frmDocumentPrintPreview",
+         openMade([](T& test) {
+             auto window = std::make_unique<frmDocumentPrintPreview>();
+             EXPECT_TRUE(window->Setup(test.document(), 1));
+             return window;
+         }),
+         nullptr, wasAnswered, 1, false, false},
+        // Saving the edited symbol under a new name in a library of one symbol.
+        {"frmSymbolSaveAs",
+         openMade([](T& test) {
+             testing_support::writeLibrary(test.m_files.file("lib.slb"), {{"Pump"}});
+             Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"lib.slb", QString::fromStdString(test.m_files.path()),
+                                                                          "Keys Library"};
+             Program().symbols.CurrentSymbolName.clear();
+             auto window = std::make_unique<frmSymbolSaveAs>();
+             EXPECT_EQ(window->Setup(), 0);
+             return window;
+         }),
+         [](QWidget& window) { static_cast<frmSymbolSaveAs&>(window).txtSymbolName->setText("Valve"); }, wasAnswered},
+        // The download wizard before any file is chosen: "Start" is disabled, so Return does nothing.
+        {"frmDownloadWizard", openAccepting<frmDownloadWizard>(), nullptr, wasAnswered, 1, false, false},
+        // A contact's assignment, "Ok" of which is no default button.
+        {"frmAssignment",
+         openAccepting<frmAssignment>([](frmAssignment& window) {
+             window.Setup(1, 1, 1, kContactClassType, kContactClass, 0);
+             window.SetTabRow(kContactClassType, 0);
+         }),
+         nullptr, wasAnswered, 1, false, false},
+        // The symbol class picker, on the first class line of the shipped classes.
+        {"frmClassTypes",
+         [](T& test, const Act& act) {
+             testing_support::LoadShippedClasses();
+             openAccepting<frmClassTypes>()(test, act);
          },
-         nullptr, [] { return answered; }, 1, true, true, true},
+         nullptr, wasAnswered},
         {"frmGetPosition",
          [](T&, const Act& act) {
              shell::InstallToolWindowLoaders();
@@ -441,6 +605,13 @@ QWidget* focusedControl(QWidget& window) {
     return focused != nullptr && focused->window() == &window ? focused : &window;
 }
 
+// The window's class without its namespace, as the sources declare it.
+std::string className(const QWidget& window) {
+    const std::string qualified = window.metaObject()->className();
+    const size_t colons = qualified.rfind("::");
+    return colons == std::string::npos ? qualified : qualified.substr(colons + 2);
+}
+
 void press(QWidget& window, Qt::Key key, int times) {
     for (int i = 0; i < times && window.isVisible(); ++i) {
         QTest::keyClick(focusedControl(window), key);
@@ -456,6 +627,7 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             bool shown = false;
             row.open(*this, [&](QWidget& window) {
                 shown = true;
+                EXPECT_EQ(className(window), row.name) << "another window came up";
                 if (row.edit) row.edit(window);
                 press(window, key, escape ? 1 : row.returns);
                 const bool closes = escape || row.returnCloses;
@@ -469,6 +641,72 @@ TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
             EXPECT_EQ(row.applied(), expected)
                 << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
         }
+    }
+}
+
+// The dialog classes declared in the program's sources: every class that
+// derives from QDialog, directly or through the program's dialog bases.
+std::set<std::string> dialogClassesInSources() {
+    static const QRegularExpression declaration(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
+    static const QRegularExpression baseName(R"((\w+)\s*(?:<[^>]*>)?\s*$)");
+    std::map<std::string, std::vector<std::string>> bases;
+    QDirIterator files(APP_SOURCE_FOLDER, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : declaration.globalMatch(text)) {
+            auto& own = bases[match.captured(1).toStdString()];
+            for (const QString& base : match.captured(2).split(',')) {
+                const QRegularExpressionMatch name = baseName.match(base.trimmed());
+                if (name.hasMatch()) own.push_back(name.captured(1).toStdString());
+            }
+        }
+    }
+    std::set<std::string> dialogs{"QDialog"};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [name, own] : bases) {
+            if (dialogs.count(name) != 0) continue;
+            for (const std::string& base : own) {
+                if (dialogs.count(base) != 0) grown = dialogs.insert(name).second;
+            }
+        }
+    }
+    dialogs.erase("QDialog");
+    return dialogs;
+}
+
+// Dialog classes that Escape and Return are not asked of, each with its reason.
+const std::map<std::string, const char*>& dialogsWithoutKeys() {
+    static const std::map<std::string, const char*> exempt{
+        {"FormDialog", "the base of the program's dialogs, never shown by itself"},
+        {"GridDialog", "the base of the number-entry dialogs, never shown by itself"},
+        {"PlacedSymbolDialog", "the base of the placed-symbol dialogs, never shown by itself"},
+        {"DocumentDialog", "the base of the document dialogs, never shown by itself"},
+        {"frmSymbolEditor", "an editing window with menus and tools; it has neither a default nor a cancel button"},
+        {"frmExport", "a preview with its own zoom toolbar; neither \"Save...\" nor \"Cancel\" is a default or cancel button"},
+        {"frmExportFileSelect", "a picture list whose \"Ok\" and \"Cancel\" are neither default nor cancel buttons"},
+        {"frmDiagramPrintPreview", "the print window with menus; \"Print\" and \"Close\" are neither default nor cancel buttons"},
+        {"frmSoundEffectsVolume", "a tool window over the main window; opened modally, its one \"Close\" is neither default "
+                                  "nor cancel button"},
+    };
+    return exempt;
+}
+
+// A dialog added to the program and not to the keys table fails here by its name.
+TEST(DialogKeysCoverage, EveryDialogOfTheProgramIsInTheKeysTable) {
+    const std::set<std::string> dialogs = dialogClassesInSources();
+    ASSERT_GT(dialogs.size(), dialogsWithoutKeys().size()) << "no dialog class found under " << APP_SOURCE_FOLDER;
+    std::set<std::string> covered;
+    for (const DialogCase& row : dialogCases()) covered.insert(row.name);
+    for (const std::string& dialog : dialogs) {
+        const bool exempt = dialogsWithoutKeys().count(dialog) != 0;
+        EXPECT_TRUE(covered.count(dialog) != 0 || exempt) << dialog << " is not in the keys table";
+        EXPECT_FALSE(covered.count(dialog) != 0 && exempt) << dialog << " is both in the table and exempt";
+    }
+    for (const auto& [name, reason] : dialogsWithoutKeys()) {
+        EXPECT_TRUE(dialogs.count(name) != 0) << name << " is exempt but is no dialog class of the program";
     }
 }
 
