@@ -464,8 +464,13 @@ TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
             };
             QElapsedTimer clock;
             clock.start();
-            while (!allRead() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-            EXPECT_TRUE(allRead());
+            // The folders above hold other tests' folders too, which come and
+            // go: the wait's own answer counts, not a second look.
+            bool read = false;
+            while (!(read = allRead()) && clock.elapsed() < 10000) {
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            EXPECT_TRUE(read);
             chosen = browser.SelectedFolder();
             const QModelIndex current = browser.Dir1->currentIndex();
             opened = current.isValid();
