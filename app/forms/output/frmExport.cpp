@@ -349,5 +349,9 @@ void frmExport::saveClicked() {
         return;
     }
     recent[shell::kExportDiagramFiles].folder = browser->PRV_RetPath;
+    // A dialog hidden as a plain window ignores its own hide, which is what
+    // ends its showing: it is shown again, off the screen, to be closed.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    QWidget::setVisible(true);
     done(QDialog::Accepted);
 }
