@@ -30,6 +30,15 @@ QImage paintCadDocument(const CadDocument& document) {
     return image;
 }
 
+// The drawing units that a painted picture's non-white pixels cover.
+CadBox inkBox(const QImage& image) {
+    CadBox ink;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
+    return ink;
+}
+
 QRgb cadPixel(const QImage& image, double x, double y) {
     return image.pixel(static_cast<int>(x), static_cast<int>(100 - y)) & 0xFFFFFFu;
 }
@@ -85,10 +94,7 @@ TEST(CadPainter, DrawsTextsWithinTheirMeasuredBox) {
                                             CadHorizontal::Centre, row.vertical}));
         const QImage image = paintCadDocument(document);
         const CadBox box = document.boundingBox(0);
-        CadBox ink;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
+        const CadBox ink = inkBox(image);
         ASSERT_FALSE(ink.empty);
         EXPECT_GE(ink.x1, box.x1 - 1);
         EXPECT_LE(ink.x2, box.x2 + 1);
@@ -113,10 +119,7 @@ TEST(CadPainter, SlantedAndOverhangingLettersStayInsideTheTextsBox) {
                                                 horizontal, CadVertical::Baseline}));
             const QImage image = paintCadDocument(document);
             const CadBox box = document.boundingBox(0);
-            CadBox ink;
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 100; ++x)
-                    if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ink.add({x + 0.5, 100 - (y + 0.5)});
+            const CadBox ink = inkBox(image);
             ASSERT_FALSE(ink.empty);
             EXPECT_GE(ink.x1, box.x1 - 1);
             EXPECT_LE(ink.x2, box.x2 + 1);
