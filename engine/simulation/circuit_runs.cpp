@@ -220,8 +220,10 @@ void setTestPointPointers(LadIndexCellShort& cell, int32_t side) {
     std::copy(pointers.begin(), pointers.end(), cell.testPointPointers);
 }
 
+// Each cell's pointers depend on that cell alone: the cells are visited in
+// the order the ladder index stores them.
 void setAllTestPointPointers() {
-    model::forEachUsedCell([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
+    model::forEachUsedCellInStorageOrder([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
         if (cell.symbolPointer > 0) setTestPointPointers(cell, side);
     });
 }
@@ -320,18 +322,18 @@ int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channe
     return total;
 }
 
+// Each cell's reset depends on that cell alone: the cells are visited in the
+// order the ladder index stores them, and not at all when the symbol table
+// holds no load.
 void resetLoadStatusToOff(int32_t rungs, int32_t columns) {
-    for (int32_t rung = 1; rung <= rungs; ++rung) {
-        for (int32_t column = 1; column <= columns; ++column) {
-            for (int32_t side : {0, 1}) {
-                LadIndexCellShort* cell = cellAt(rung, side, column);
-                const LadSymbolShort* symbol = cell ? symbolOf(*cell) : nullptr;
-                if (!symbol || !ISALOADCLASS(symbol->classType)) continue;
-                cell->frame = 0;
-                cell->runTimeStatus = 0;
-            }
-        }
-    }
+    const auto isLoad = [](const LadSymbolShort& symbol) { return ISALOADCLASS(symbol.classType) != 0; };
+    if (!model::holdsSymbol(state::symbols(), isLoad)) return;
+    model::forEachCellOfRangeInStorageOrder(rungs, columns, [&](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
+        const LadSymbolShort* symbol = symbolOf(cell);
+        if (!symbol || !isLoad(*symbol)) return;
+        cell.frame = 0;
+        cell.runTimeStatus = 0;
+    });
 }
 
 bool symbolNextFrame(int32_t rung, int32_t side, int32_t column) {
