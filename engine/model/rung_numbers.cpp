@@ -228,11 +228,12 @@ void generateContactLocations() {
     const int32_t bottom = bottomUsedRung();
     const int32_t right = rightmostUsedColumn();
     std::vector<LineCell> cells[2];
-    forEachCellOfRangeInStorageOrder(bottom, right, [&](const LadIndexCellShort&, int32_t rung, int32_t side, int32_t column) {
+    const auto collect = [&](const LadIndexCellShort&, int32_t rung, int32_t side, int32_t column) {
         if (rung >= top && column >= left && cellClassType(rung, side, column) == kContactLocationClassType) {
             cells[side].push_back({rung, column});
         }
-    });
+    };
+    forEachCellOfRangeInStorageOrder(bottom, right, collect);
     const auto alongRung = [](const LineCell& a, const LineCell& b) {
         return std::pair(a.rung, a.column) < std::pair(b.rung, b.column);
     };

@@ -66,7 +66,9 @@ void forEachCellOfRangeInStorageOrder(int32_t rungs, int32_t columns, Visit visi
     const int32_t lastColumn = std::min(columns, ladder.upperBound(3));
     for (int32_t column = 1; column <= lastColumn; ++column) {
         for (int32_t side : {0, 1}) {
-            for (int32_t rung = 1; rung <= lastRung; ++rung) visit(*ladder.cell(rung, side, column), rung, side, column);
+            for (int32_t rung = 1; rung <= lastRung; ++rung) {
+                visit(*ladder.cell(rung, side, column), rung, side, column);
+            }
         }
     }
 }

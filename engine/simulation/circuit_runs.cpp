@@ -164,8 +164,9 @@ std::vector<SelectionBits> selectionsBySymbol() {
         for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
             for (int32_t index = 0; index < kSelectionsPerFamily; ++index) {
                 const Selection& selection = kFamilySelections[static_cast<size_t>(family)][static_cast<size_t>(index)];
-                if (!isUsed(selection) || !matches(symbols[pointer], selection.classType, selection.symbolClass)) continue;
-                bits[pointer] |= SelectionBits{1} << selectionBit(family, index);
+                if (isUsed(selection) && matches(symbols[pointer], selection.classType, selection.symbolClass)) {
+                    bits[pointer] |= SelectionBits{1} << selectionBit(family, index);
+                }
             }
         }
     }
@@ -188,13 +189,14 @@ std::vector<DeviceCell> deviceCellsInUsedOrder() {
     const std::vector<SelectionBits> selections = selectionsBySymbol();
     std::vector<DeviceCell> found;
     int32_t lastRung = 0;
-    model::forEachUsedCellInStorageOrder([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    const auto collect = [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         const auto pointer = static_cast<size_t>(cell.symbolPointer);
         if (cell.symbolPointer <= 0 || pointer >= selections.size() || selections[pointer] == 0) return;
         found.push_back({static_cast<int16_t>(rung), static_cast<int16_t>(side), static_cast<int16_t>(column),
                          state::symbols()[pointer].symbolClass, selections[pointer]});
         lastRung = std::max(lastRung, rung);
-    });
+    };
+    model::forEachUsedCellInStorageOrder(collect);
     const auto lineOf = [](const DeviceCell& device) { return static_cast<size_t>(device.rung) * 2 + device.side; };
     std::vector<size_t> starts(static_cast<size_t>(lastRung) * 2 + 3, 0);
     for (const DeviceCell& device : found) ++starts[lineOf(device) + 1];
