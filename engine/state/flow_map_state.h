@@ -51,7 +51,10 @@ public:
         return false;
     }
 
-    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero.
+    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero. Its
+    // memory is kept for the next array of the same size, as the arrays of a
+    // power-on are released at power-off and created again at the next:
+    // cleared memory costs far less than fresh pages.
     void release() { assign(1, 1); }
 
     void clear() {
@@ -131,7 +134,8 @@ private:
         const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
-            else MapUnits(count).swap(m_units);  // gives back the memory of a larger array
+            else if (count <= unitCount(1, 1) || count == m_units.capacity()) m_units.assign(count, Unit{});
+            else MapUnits(count).swap(m_units);  // gives back the memory of an array of another size
         } catch (const std::bad_alloc&) {
             MapUnits(unitCount(0, 0)).swap(m_units);
             m_rows = m_columns = 0;
