@@ -57,5 +57,4 @@ struct ProgramSeams {
     std::function<std::optional<std::pair<int32_t, QString>>()> ReportStepError;
 };
 
-
 } // namespace shell

@@ -282,9 +282,8 @@ void suspendToolWindows(shell::SuspendedToolWindows& kept) {
 
 void restoreToolWindows(const shell::SuspendedToolWindows& kept) {
     if (kept.LibraryVisible != 0) shell::ShowSymbolLibrary(true);
-    if (QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow); position != nullptr && kept.PositionWindowOpen != 0) {
-        position->show();
-    }
+    QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow);
+    if (position != nullptr && kept.PositionWindowOpen != 0) position->show();
     if (kept.ToolBarShown != 0) {
         SetToolBarPosition(1);
         layOutPanes();
