@@ -264,7 +264,7 @@ void suspendToolWindows(shell::SuspendedToolWindows& kept) {
     const QWidget* library = libraryWindow();
     kept.LibraryVisible = library != nullptr && library->isVisible() ? 1 : 0;
     shell::ShowSymbolLibrary(false);
-    QWidget* position = Program().windows.RungColumnWindow;
+    QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow);
     kept.PositionWindowOpen = position != nullptr && position->isVisible() ? 1 : 0;
     if (position != nullptr) position->hide();
     kept.ToolBarShown = Program().Settings.toolBarDisplay != 0 ? 1 : 0;
@@ -282,9 +282,8 @@ void suspendToolWindows(shell::SuspendedToolWindows& kept) {
 
 void restoreToolWindows(const shell::SuspendedToolWindows& kept) {
     if (kept.LibraryVisible != 0) shell::ShowSymbolLibrary(true);
-    if (QWidget* position = Program().windows.RungColumnWindow; position != nullptr && kept.PositionWindowOpen != 0) {
-        position->show();
-    }
+    QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow);
+    if (position != nullptr && kept.PositionWindowOpen != 0) position->show();
     if (kept.ToolBarShown != 0) {
         SetToolBarPosition(1);
         layOutPanes();

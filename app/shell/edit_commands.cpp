@@ -118,11 +118,10 @@ void redo() {
 }
 
 // Brings the open window forward, or loads it modeless for the main window
-// and keeps its handle as the position-window value.
+// (it registers itself) and keeps its handle as the position-window value.
 void showRungsAndColumns() {
-    QPointer<QWidget>& open = Program().windows.RungColumnWindow;
     int32_t& positionWindow = Program().toolWindows.GetPositionClosingMark;
-    if (positionWindow != 0 && open != nullptr) {
+    if (QWidget* open = WidgetOf(Program().windows.RungColumnWindow); positionWindow != 0 && open != nullptr) {
         open->activateWindow();
         open->setFocus();
         return;
@@ -130,7 +129,6 @@ void showRungsAndColumns() {
     const auto& load = Program().windows.ToolWindowLoader.GetPosition;
     const LoadedToolWindow loaded = load ? load(editedWindow()) : LoadedToolWindow{};
     if (loaded.window == nullptr) return;
-    open = loaded.window;
     positionWindow = loaded.handle;
     loaded.window->show();
     ProcessPendingEvents();

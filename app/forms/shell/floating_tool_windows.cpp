@@ -114,7 +114,6 @@ void FloatingToolWindows::ShowPanelButtons(bool show) {
         if (m_panelButtons.isNull() && loaders.PanelButtons) {
             const shell::LoadedToolWindow loaded = loaders.PanelButtons(&m_window);
             m_panelButtons = loaded.window;
-            Program().windows.PanelButtonsWindow = loaded.window;
             Program().toolWindows.PanelButtonsWindowHandle = loaded.handle;
             simulation::RefreshPanelButtonLabels();
             const shell::ToolWindowPlace& place = placement(shell::kPanelButtonsWindow);

@@ -111,7 +111,7 @@ public:
         ACCESSDIAGRAMMODIFIEDFLAG(0);
     }
     void TearDown() override {
-        delete Program().windows.RungColumnWindow.data();
+        delete shell::WidgetOf(Program().windows.RungColumnWindow);
         Program().toolWindows.GetPositionClosingMark = 0;
         Program().toolWindows.RungColumn = {};
         Program().windows.ToolWindowLoader = {};
@@ -580,7 +580,7 @@ std::vector<DialogCase> dialogCases() {
              shell::InstallToolWindowLoaders();
              ASSERT_EQ(shell::SetDiagramSize(20, 10), 0);
              shell::EditMenuCommand(12, false);
-             QPointer<QWidget> window = Program().windows.RungColumnWindow.data();
+             QPointer<QWidget> window = shell::WidgetOf(Program().windows.RungColumnWindow);
              ASSERT_NE(window, nullptr);
              act(*window);
              // The input poll unloads the window once its close was asked for.

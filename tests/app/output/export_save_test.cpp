@@ -12,6 +12,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/dxf_checker.h"
 #include "tests/support/recorded_progress.h"
+#include "tests/support/stand_in_window.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -203,7 +204,7 @@ protected:
     std::shared_ptr<testing_support::ProgressRecorder> m_progress =
         std::make_shared<testing_support::ProgressRecorder>();
     QWidget m_main;
-    QWidget m_tool;
+    testing_support::StandInWindow m_tool;
     output::ExportDrawing m_drawing;
     std::vector<SeenMessage> m_seen;
     std::deque<int32_t> m_answers;

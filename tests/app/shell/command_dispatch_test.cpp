@@ -22,7 +22,7 @@
 #include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/noting_documents_port.h"
-#include "tests/support/recorded_print_preview.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -70,7 +70,7 @@ protected:
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
         activate();
-        testing_support::RecordPrintPreviews();
+        shell::Program().windows.OutputWindows = std::make_shared<testing_support::NotingOutputPort>();
         ClearPendingCalls();
     }
 
@@ -228,10 +228,6 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     Program().seams.ReportStepError = []() -> std::optional<std::pair<int32_t, QString>> {
         NotePendingCall("ReportStep");
         return std::pair{5, QString("Stopped")};
-    };
-    Program().seams.ApplyWireNumberLabels = []() -> std::optional<std::pair<int32_t, int32_t>> {
-        NotePendingCall("ShowApplyWireNumberLabels");
-        return std::nullopt;
     };
     Program().seams.PickColour = [](int32_t preset, QWidget*) -> std::optional<int32_t> {
         NotePendingCall("PickColour", preset);

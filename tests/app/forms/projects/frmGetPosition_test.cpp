@@ -37,7 +37,7 @@ protected:
         QDir().mkpath("/tmp/shots");
     }
     void TearDown() override {
-        delete Program().windows.RungColumnWindow.data();
+        delete shell::WidgetOf(Program().windows.RungColumnWindow);
         Program().toolWindows.GetPositionClosingMark = 0;
         Program().toolWindows.RungColumn = {};
         Program().windows.ToolWindowLoader = {};
@@ -46,7 +46,7 @@ protected:
 
     static frmGetPosition* open() {
         shell::EditMenuCommand(kRungsAndColumnsCommand, false);
-        return qobject_cast<frmGetPosition*>(Program().windows.RungColumnWindow.data());
+        return dynamic_cast<frmGetPosition*>(Program().windows.RungColumnWindow);
     }
     static void type(frmGetPosition& window, const QString& start, bool selected, const QString& keys) {
         window.Text1->setText(start);

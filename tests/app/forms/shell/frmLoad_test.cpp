@@ -6,6 +6,7 @@
 #include "app/forms/shell/file_list_view.h"
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/stand_in_window.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
@@ -545,9 +546,9 @@ TEST_F(BrowserTest, TheDividerFollowsTheDragWithinItsLimits) {
 }
 
 TEST_F(BrowserTest, ToolWindowsAreBlockedWhileItIsOpenAndGetTheirStatesBack) {
-    QWidget rungs;
-    QWidget panel;
-    QWidget drawing;
+    testing_support::StandInWindow rungs;
+    testing_support::StandInWindow panel;
+    testing_support::StandInWindow drawing;
     rungs.show();
     drawing.setEnabled(false);
     Program().windows.RungColumnWindow = &rungs;
