@@ -53,10 +53,14 @@ struct LineMenu {
 };
 
 constexpr std::array<LineMenu, 4> kLineMenus = {{
-    {kRungLeftLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungLeftFillLeft, kRungLeftFillRight}, false, kLeftTopDashed, {kRungLeftLine, kRungLeftSolid, kRungLeftDashed}},
-    {kRungRightLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungRightFillLeft, kRungRightFillRight}, true, kRightBottomDashed, {kRungRightLine, kRungRightSolid, kRungRightDashed}},
-    {kColumnTopLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnTopFillUp, kColumnTopFillDown}, false, kLeftTopDashed, {kColumnTopLine, kColumnTopSolid, kColumnTopDashed}},
-    {kColumnBottomLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnBottomFillUp, kColumnBottomFillDown}, true, kRightBottomDashed, {kColumnBottomLine, kColumnBottomSolid, kColumnBottomDashed}},
+    {kRungLeftLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungLeftFillLeft, kRungLeftFillRight}, false,
+     kLeftTopDashed, {kRungLeftLine, kRungLeftSolid, kRungLeftDashed}},
+    {kRungRightLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungRightFillLeft, kRungRightFillRight}, true,
+     kRightBottomDashed, {kRungRightLine, kRungRightSolid, kRungRightDashed}},
+    {kColumnTopLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnTopFillUp, kColumnTopFillDown}, false,
+     kLeftTopDashed, {kColumnTopLine, kColumnTopSolid, kColumnTopDashed}},
+    {kColumnBottomLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnBottomFillUp, kColumnBottomFillDown},
+     true, kRightBottomDashed, {kColumnBottomLine, kColumnBottomSolid, kColumnBottomDashed}},
 }};
 
 QString lockCaption(const shell::CellInfo& info) {
@@ -239,7 +243,8 @@ void addDocumentViewMenus(const MenuList& menu, const documents::DocumentText* t
     TickWhen(view.add(kTextFloatingTextView, "Floating Text"), mode == 3);
     TickWhen(view.add(kTextHeadersAndFooters, "Headers And Footers", true),
              text != nullptr && text->ActivePart() != documents::kMainTextPart);
-    TickWhen(view.add(kTextControlCharacters, "Control Characters", true), text != nullptr && text->ControlCharacters());
+    TickWhen(view.add(kTextControlCharacters, "Control Characters", true),
+             text != nullptr && text->ControlCharacters());
     const MenuList zoom = menu.submenu(kTextZoomMenu, "Zoom", true);
     const std::array<int32_t, 11> percents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
     for (size_t n = 0; n < percents.size(); ++n) {

@@ -323,9 +323,11 @@ void ShowMultiCellSymbolMenu(int32_t symbol) {
     SelectMultiCellSymbol(symbol);
     shell::RedrawDiagram();
     const shell::HoverCell& hover = Program().hover.Hover;
-    ShowDiagramContextMenu(context_commands::kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung, hover.side,
-                           hover.column);
-    if (Program().menus.ContextCommandParameter == context_commands::kMultiCellDelete) ConfirmDeleteMultiCellSymbol(symbol);
+    ShowDiagramContextMenu(context_commands::kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung,
+                           hover.side, hover.column);
+    if (Program().menus.ContextCommandParameter == context_commands::kMultiCellDelete) {
+        ConfirmDeleteMultiCellSymbol(symbol);
+    }
 }
 
 void EndDiagramClipMode() {

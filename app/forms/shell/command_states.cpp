@@ -106,13 +106,17 @@ void CommandStates::InitPopup(int32_t menuId) {
 void CommandStates::UpdateFileMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
     const bool idle = PowerIdle();
-    for (const int32_t id : {kNewProjectMenu, kOpenProject, kRecentDiagram1, kRecentDiagram2, kRecentDiagram3, kRecentDiagram4}) bar.enable(id, idle);
+    for (const int32_t id :
+         {kNewProjectMenu, kOpenProject, kRecentDiagram1, kRecentDiagram2, kRecentDiagram3, kRecentDiagram4}) {
+        bar.enable(id, idle);
+    }
     bar.enable(kLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
     bar.show(kLogin, idle && Program().session.DiagramLoginState == -1);
     const bool labels = DocumentPermission(kWireLabelsKind) != kHiddenDocument && LabelTemplateChosen();
     const std::array<std::pair<int32_t, bool>, 4> printed = {
         {{kPrintDocument, DocumentPermission(0) != kHiddenDocument}, {kPrintLabels, labels},
-         {kPrintWorkbook, DocumentPermission(2) != kHiddenDocument}, {kPrintNotes, DocumentPermission(3) != kHiddenDocument}}};
+         {kPrintWorkbook, DocumentPermission(2) != kHiddenDocument},
+         {kPrintNotes, DocumentPermission(3) != kHiddenDocument}}};
     for (const auto& [print, shown] : printed) {
         bar.show(print, shown);
         bar.show(print + 11, shown);  // its printer set-up
@@ -124,7 +128,10 @@ void CommandStates::UpdateEditMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
     const bool objects = objectsSelected();
     const bool cells = cellsHighlighted();
-    for (const int32_t id : {kCutDiagramSelection, kCopyDiagramSelection, kDeleteDiagramSelection, kSaveDiagramTemplate}) bar.enable(id, objects || cells);
+    for (const int32_t id :
+         {kCutDiagramSelection, kCopyDiagramSelection, kDeleteDiagramSelection, kSaveDiagramTemplate}) {
+        bar.enable(id, objects || cells);
+    }
     bar.enable(kPasteToDiagram, Program().session.CopyDataKind > 0);
     bar.enable(kInsertDiagramTemplate, !gridLocked() && !drawingLocked());
     const bool optionsShown = Program().tables.ToolWindowPlacement[kDrawingOptionsWindow].visible != 0;
@@ -164,14 +171,17 @@ void CommandStates::UpdateViewMenu() {
         bar.check(id, shown);
         bar.enable(id, allowed);
     }
-    bar.enable(kShowSymbolLibrary, powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
+    bar.enable(kShowSymbolLibrary,
+               powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
     bar.show(kShowSymbolLibrary, !locked);
     for (const int32_t id : {kShowPanelButtons, kShowVolumeControls}) bar.enable(id, gridShown());
 }
 
 void CommandStates::UpdateOptionsMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    for (const int32_t id : {kLadderDiagramOptions, kChangeDiagramSize, kSetupSoundEffects, kSnapObjectsToGrid}) bar.show(id, !diagramLocked() && gridUsable());
+    for (const int32_t id : {kLadderDiagramOptions, kChangeDiagramSize, kSetupSoundEffects, kSnapObjectsToGrid}) {
+        bar.show(id, !diagramLocked() && gridUsable());
+    }
     bar.show(kProjectOptions, Program().session.DiagramLoginState == 1);
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);

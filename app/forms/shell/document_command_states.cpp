@@ -68,7 +68,11 @@ void DocumentCommandStates::UpdateDocumentFileMenu(int32_t kind) {
     if (document == nullptr) return;
     const CommandBar& items = bar(m_window);
     const bool idle = PowerIdle();
-    for (const int32_t id : {kDocumentNewProjectMenu, kDocumentOpenProject, kDocumentSaveProjectAs, kDocumentSaveProject, kDocumentRecentDiagram1, kDocumentRecentDiagram2, kDocumentRecentDiagram3, kDocumentRecentDiagram4}) items.enable(id, idle);
+    for (const int32_t id : {kDocumentNewProjectMenu, kDocumentOpenProject, kDocumentSaveProjectAs, kDocumentSaveProject,
+                             kDocumentRecentDiagram1, kDocumentRecentDiagram2, kDocumentRecentDiagram3,
+                             kDocumentRecentDiagram4}) {
+        items.enable(id, idle);
+    }
     items.enable(kDocumentLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
     const bool editable = DocumentPermission(kind) == kEditable;
     items.show(kPageSetup, editable);
@@ -112,7 +116,8 @@ void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
     if (kind == kWireLabels) {
         for (int32_t id = kNormalView; id <= kControlCharacters; ++id) items.show(id, false);
     } else {
-        const std::array<std::pair<int32_t, int32_t>, 3> modes = {{{kNormalView, 0}, {kPageLayoutView, 2}, {kFloatingTextView, 3}}};
+        const std::array<std::pair<int32_t, int32_t>, 3> modes = {
+            {{kNormalView, 0}, {kPageLayoutView, 2}, {kFloatingTextView, 3}}};
         for (const auto& [id, mode] : modes) {
             items.show(id, true);
             items.check(id, document->ViewMode() == mode);
@@ -136,10 +141,14 @@ void DocumentCommandStates::UpdateLabelMenuCommands() {
     const CommandBar& items = bar(m_window);
     const bool editable = DocumentPermission(kWireLabels) == kEditable;
     items.enable(kWireLabelTemplateSetup, editable);
-    for (const int32_t id : {kApplyWireNumbersToLabel, kRemoveLabelTemplate}) items.enable(id, editable && LabelTemplateChosen());
+    for (const int32_t id : {kApplyWireNumbersToLabel, kRemoveLabelTemplate}) {
+        items.enable(id, editable && LabelTemplateChosen());
+    }
 }
 
-void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) { bar(m_window).show(kInsertActionLink, kind == kWorkbookDocument); }
+void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) {
+    bar(m_window).show(kInsertActionLink, kind == kWorkbookDocument);
+}
 
 void DocumentCommandStates::UpdateDocumentFormatMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
@@ -158,7 +167,9 @@ void DocumentCommandStates::UpdateDocumentTableMenu(int32_t kind) {
     items.enable(kInsertTable, table.insertTable);
     for (const int32_t id : {kInsertColumnLeft, kInsertColumnRight}) items.enable(id, table.insertColumn);
     items.enable(kInsertRowAbove, table.insertRows);
-    for (const int32_t id : {kInsertRowBelow, kDeleteTable, kDeleteTableRow, kTableProperties}) items.enable(id, table.deleteRows);
+    for (const int32_t id : {kInsertRowBelow, kDeleteTable, kDeleteTableRow, kTableProperties}) {
+        items.enable(id, table.deleteRows);
+    }
     items.enable(kTableDeleteMenu, table.deleteRows && table.deleteColumn);
     items.enable(kDeleteTableColumn, table.deleteColumn);
     items.enable(kTableSelectMenu, table.tableAtCaret);

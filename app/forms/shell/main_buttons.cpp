@@ -19,29 +19,30 @@
 
 namespace {
 
+using namespace commands;
 using Picture = ButtonPicture::Kind;
 
 // The split buttons name the split mode they want (0 one pane, 1 side by side,
 // 2 one above the other), whatever the current one; "Edit Legend" opens the
 // ladder diagram options on their "Legend" page (2).
 constexpr MainToolbarButton kMainToolbarButtons[] = {
-    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, commands::kNewProjectDefault},
-    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, commands::kNewProjectWizard},
-    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, commands::kOpenProject},
-    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, commands::kSaveProject},
-    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, commands::kPrintDiagram},
-    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, commands::kCutDiagramSelection},
-    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, commands::kCopyDiagramSelection},
-    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, commands::kPasteToDiagram},
-    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, commands::kSplitVertically, "0"},
-    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, commands::kSplitHorizontally, "2"},
-    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, commands::kSplitVertically, "1"},
+    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, kNewProjectDefault},
+    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, kNewProjectWizard},
+    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, kOpenProject},
+    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, kSaveProject},
+    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, kPrintDiagram},
+    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, kCutDiagramSelection},
+    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, kCopyDiagramSelection},
+    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, kPasteToDiagram},
+    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, kSplitVertically, "0"},
+    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, kSplitHorizontally, "2"},
+    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, kSplitVertically, "1"},
     {-1, 4170, "Reference Boxes", {Picture::ReferenceBoxes}, 0},
-    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, commands::kShowSymbolLibrary},
-    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, commands::kShowPanelButtons},
-    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, commands::kLadderDiagramOptions, "2"},
-    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, commands::kShowVolumeControls},
-    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, commands::kDownloadWizard},
+    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, kShowSymbolLibrary},
+    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, kShowPanelButtons},
+    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, kLadderDiagramOptions, "2"},
+    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, kShowVolumeControls},
+    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, kDownloadWizard},
 };
 
 const MainToolbarButton* buttonOf(int32_t index) {
@@ -96,5 +97,5 @@ void MainButtons::ribToolBar_MouseUp(int32_t index) {
 }
 
 void MainButtons::picSymbol_Click(int32_t index) {
-    if (index == 0 && command_inputs::PowerIdle()) m_window.commandbarMainMenu->fireCommand(commands::kShowSymbolLibrary);
+    if (index == 0 && command_inputs::PowerIdle()) m_window.commandbarMainMenu->fireCommand(kShowSymbolLibrary);
 }
