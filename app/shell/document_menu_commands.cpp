@@ -15,6 +15,8 @@ int32_t shownKind() { return Program().views.CurrentDocumentKind; }
 
 } // namespace
 
+void onShown(document_actions::Action act) { act(shownKind()); }
+
 // The rulers count in inches for the US scale, centimetres for the metric one.
 void measurementScale(int32_t scale) {
     ProgramSettings& settings = Program().Settings;

@@ -2,6 +2,7 @@
 
 #include "app/base/web_addresses.h"
 #include "app/documents/support_email.h"
+#include "app/shell/address_opening.h"
 #include "app/shell/command_handlers.h"
 
 namespace shell::handlers {

@@ -9,6 +9,8 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/command_handlers.h"
+#include "app/shell/options_commands.h"
+#include "app/shell/view_commands.h"
 #include "app/simulation/power_sequences.h"
 
 #include <QAction>
