@@ -29,7 +29,6 @@ void toggleSymbolLibrary() {
     if (library != nullptr) library->LibraryFillCellMode = false;
 }
 
-
 } // namespace
 
 void ViewCommand(int32_t code) {
