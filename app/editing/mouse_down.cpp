@@ -3,6 +3,7 @@
 // handing the press to the operation it starts.
 
 #include "app/editing/drawing_layer_press.h"
+#include "app/base/command_ids.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
@@ -39,6 +40,7 @@
 namespace editing {
 namespace press_dispatch {
 
+using namespace context_commands;
 using shell::Program;
 
 constexpr int32_t kLeft = 1;
@@ -61,13 +63,6 @@ constexpr int32_t kBandLimit = 32767;
 enum HotArea : int32_t {
     kNoPart = 0, kSymbolArea = 1, kDescriptionBox = 2, kLeftTopTerminal = 3, kRightBottomTerminal = 4,
     kWireNumberBox = 5, kLeftTopLine = 7, kRightBottomLine = 8, kCrossover = 9, kPowerPoint = 10, kTransformer = 11,
-};
-
-// The context menus a press opens.
-enum Menu : int32_t {
-    kSymbolMenu = 50, kRungLeftLineMenu = 20, kRungRightLineMenu = 28, kColumnTopLineMenu = 35,
-    kColumnBottomLineMenu = 43, kTransformerMenu = 120, kEmptyAreaMenu = 150, kRungNumberMenu = 160,
-    kContactLocationMenu = 170, kPowerPointMenu = 180, kWireNumberMenu = 195, kDescriptionMenu = 196,
 };
 
 struct Press {

@@ -2,6 +2,7 @@
 // symbol menu and the tool windows of the diagram-clip mode.
 
 #include "app/editing/drawing_object_commands.h"
+#include "app/base/command_ids.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_setting_windows.h"
@@ -43,8 +44,6 @@ constexpr int32_t kCommonPointClass = 6;
 constexpr int32_t kPowerOnKey = 0;
 constexpr int32_t kPowerAppliedBit = 2;
 constexpr int32_t kRetriggerBit = 0;
-constexpr int32_t kMultiCellMenu = 190;
-constexpr int32_t kMultiCellDelete = 193;
 constexpr int32_t kCountsDownOption = 1;
 constexpr int32_t kCountDownSetup = 1;
 constexpr int32_t kCountUpSetup = 2;
@@ -323,9 +322,11 @@ void ShowMultiCellSymbolMenu(int32_t symbol) {
     SelectMultiCellSymbol(symbol);
     shell::RedrawDiagram();
     const shell::HoverCell& hover = Program().hover.Hover;
-    ShowDiagramContextMenu(kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung, hover.side,
-                           hover.column);
-    if (Program().menus.ContextCommandParameter == kMultiCellDelete) ConfirmDeleteMultiCellSymbol(symbol);
+    ShowDiagramContextMenu(context_commands::kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung,
+                           hover.side, hover.column);
+    if (Program().menus.ContextCommandParameter == context_commands::kMultiCellDelete) {
+        ConfirmDeleteMultiCellSymbol(symbol);
+    }
 }
 
 void EndDiagramClipMode() {

@@ -166,11 +166,7 @@ TEST_F(CommandDispatchTest, EveryIdThatIsFiredHasARowAndEveryRowIsFired) {
     fired.emplace(clicked[0], "the current symbol");
 
     for (const auto& [id, source] : fired) EXPECT_NE(FindCommand(id), nullptr) << id << " fired by " << source;
-    const std::array<std::span<const CommandRow>, 6> groups = {FileMenuRows(),      EditMenuRows(), ViewMenuRows(),
-                                                               ComponentMenuRows(), HelpMenuRows(), DocumentMenuRows()};
-    for (const std::span<const CommandRow> rows : groups) {
-        for (const CommandRow& row : rows) EXPECT_EQ(fired.count(row.id), 1u) << "nothing fires " << row.id;
-    }
+    for (const CommandRow& row : MainCommandRows()) EXPECT_EQ(fired.count(row.id), 1u) << "nothing fires " << row.id;
 }
 
 // The split buttons ask for their split whatever the current one is, where
