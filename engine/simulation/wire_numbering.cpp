@@ -54,12 +54,16 @@ GridCell cellOf(CellKey key) {
 
 // The stored order listed column by column, ascending, into the numbering
 // order: a counting sort by side and rung keeps each bucket's columns
-// ascending.
+// ascending. The buckets of the horizontal cells' rungs come first, then
+// those of the vertical cells', as many each as there are rungs.
 void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
-    const auto bucket = [](CellKey key) { return key >> kRungShift; };
-    CellKey last = 0;
-    for (CellKey key : storedOrder) last = std::max(last, bucket(key));
-    starts.assign(static_cast<size_t>(last) + 2, 0);
+    constexpr CellKey kRungField = (CellKey{1} << (30 - kRungShift)) - 1;
+    CellKey lastRung = 0;
+    for (CellKey key : storedOrder) lastRung = std::max(lastRung, key >> kRungShift & kRungField);
+    const auto bucket = [rungs = lastRung + 1](CellKey key) {
+        return (key & kVerticalKeyBit ? rungs : 0) + (key >> kRungShift & kRungField);
+    };
+    starts.assign(2 * static_cast<size_t>(lastRung) + 3, 0);
     for (CellKey key : storedOrder) ++starts[bucket(key) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     cells.resize(storedOrder.size());
@@ -246,26 +250,24 @@ private:
     // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
     void floodWire(state::MapUnit centre) {
-        std::vector<size_t>& marked = m_lists.marked;
-        marked.clear();
-        floodPower(kWireBit, centre, marked);
-        std::vector<CellKey>& wire = m_lists.wire;
-        wire.swap(m_lists.leftOver);
-        m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const size_t stride = tests.stride();
         // A centre unit's column is 3 modulo 4; with a row length that is a
-        // multiple of 4, as the used map's is, so is its offset: the other
-        // units are passed by without finding their row and column. The flood
-        // marks a row's units one run at a time, so a row found serves the
-        // offsets that follow in it; only rows numbered a multiple of 4 hold
-        // centre units.
-        const bool byOffset = stride % 4 == 0;
+        // multiple of 4, as the used map's is, so is its offset: the flood
+        // lists no other units. The flood marks a row's units one run at a
+        // time, so a row found serves the offsets that follow in it; only
+        // rows numbered a multiple of 4 hold centre units.
+        std::vector<size_t>& marked = m_lists.marked;
+        marked.clear();
+        if (stride % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
+        else floodPower(kWireBit, centre, marked);
+        std::vector<CellKey>& wire = m_lists.wire;
+        wire.swap(m_lists.leftOver);
+        m_lists.leftOver.clear();
         state::MapUnit unit;
         size_t rowStart = 0;
         size_t rowEnd = 0;
         for (size_t offset : marked) {
-            if (byOffset && offset % 4 != 3) continue;
             if (offset < rowStart || offset >= rowEnd) {
                 unit = tests.unitAt(offset);
                 rowStart = offset - static_cast<size_t>(unit.column);
