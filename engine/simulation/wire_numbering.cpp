@@ -114,10 +114,12 @@ public:
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
+        geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
-            const WireCellFacts facts = factsOf(at);
+            const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
+                                                lines.atRightBottom(at.rung, at.side, at.column));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
         });
@@ -125,7 +127,9 @@ public:
 
     WireCellFacts at(const GridCell& cell) const {
         const uint8_t facts = listedFacts(cell);
-        return facts != 0 ? unpacked(facts) : factsOf(cell);
+        if (facts != 0) return unpacked(facts);
+        return factsOf(cell, geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column),
+                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column));
     }
 
     // Whether the cell is one the table was made from: a wire cell, found
@@ -136,9 +140,8 @@ public:
     size_t ends() const { return m_ends; }
 
 private:
-    WireCellFacts factsOf(const GridCell& at) const {
-        const int32_t leftTop = geometry::linesAtLeftTopPoint(at.rung, at.side, at.column);
-        const int32_t rightBottom = geometry::linesAtRightBottomPoint(at.rung, at.side, at.column);
+    // From the lines at the cell's grid points.
+    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
         return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
