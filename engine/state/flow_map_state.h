@@ -189,6 +189,13 @@ struct JoinTreeStorage {
     std::vector<JoinTreeSlot> slots;  // preorder numbers by offset, open-addressed
     std::vector<JoinTreeSlot> grownSlots;
     std::vector<JoinTreeFrame> stack;
+    // A tree as it was made, for the bits whose units it also fits.
+    struct Kept {
+        uint32_t bits = 0;  // none when 0
+        size_t root = 0;
+        std::vector<JoinTreeNode> nodes;
+        std::vector<JoinTreeSlot> slots;
+    } kept;
 };
 
 // The flow map's conducting regions, found once per map so that a flood over
