@@ -4,6 +4,7 @@
 #include "app/editing/paste_block.h"
 
 #include "app/base/app_message_box.h"
+#include "outside/convert/tr10convert.h"
 
 namespace editing::paste {
 

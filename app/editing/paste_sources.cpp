@@ -4,6 +4,7 @@
 #include "app/editing/paste_sources.h"
 
 #include "app/editing/symbol_placing.h"
+#include "outside/convert/tr10convert.h"
 
 #include <algorithm>
 #include <array>
