@@ -5,6 +5,7 @@
 
 #include "app/editing/context_menus.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_text.h"
@@ -26,7 +27,6 @@ constexpr int32_t kContextMenuId = 400;
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kLineDrawn = 1;
 constexpr int32_t kWireLabelLocked = 1;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kWorkbook = 2;
 constexpr int32_t kWorkbookPermission = 4;
 constexpr int32_t kSkinBackground = 0;
@@ -141,7 +141,7 @@ void addEmptyAreaMenu(const MenuList& menu) {
 void addRungNumberMenu(const MenuList& menu) {
     menu.add(161, "Rung Number Options...");
     menu.add(162,
-             Program().hover.Hover.side == kRungSide ? "&Fill Below With Rung Numbers"
+             Program().hover.Hover.side == shell::kRungSide ? "&Fill Below With Rung Numbers"
                                                      : "&Fill To The Right With Rung Numbers",
              true);
     menu.add(163, "Delete Rung Number", true);

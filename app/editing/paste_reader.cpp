@@ -5,6 +5,7 @@
 
 #include "app/editing/paste_reader.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/global_tables.h"
@@ -45,7 +46,6 @@ constexpr int32_t kTemplateKind = 7;
 constexpr int32_t kPasteCommand = 131;
 constexpr int32_t kInsertTemplateUndo = 8;
 constexpr int32_t kLoadingTemplateText = 9;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kLargestTable = std::numeric_limits<int16_t>::max();
 
 constexpr char kNotValid[] = "The data file used for pasting is not valid.";
@@ -184,7 +184,7 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t startRung, int3
     if (mode == 0) {
         UnhighlightAll();
     } else if (contents.hasCells) {
-        ScrollCellIntoView(pane, block.area.firstRung, kRungSide, block.area.firstColumn);
+        ScrollCellIntoView(pane, block.area.firstRung, shell::kRungSide, block.area.firstColumn);
     }
     if (objects.objectLimitReached()) notice(kObjectLimit);
     return result;

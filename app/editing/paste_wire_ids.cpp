@@ -3,6 +3,7 @@
 
 #include "app/editing/paste_wire_ids.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/fonts.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/text.h"
@@ -18,7 +19,6 @@ constexpr int32_t kWireIdPoints = 6;
 constexpr int32_t kWireIdPadding = 8;
 constexpr int32_t kFormatBit1 = 1 << 1;
 constexpr int32_t kFormatBit3 = 1 << 3;
-constexpr int32_t kRungSide = 1;
 
 std::string wireIdText(int32_t index) {
     if (index < 1 || index > GETUBWIREIDTEXT()) return {};
@@ -77,10 +77,10 @@ WireIdBox wireIdBox(const Place& at, bool leftTop, const std::string& text, int3
     o.optionBits = kAnchoredBit;
     o.status = kSelected;
     for (size_t point = 0; point < 2; ++point) {
-        int32_t rung = at.rung, side = kRungSide, column = at.column, x = 0, y = 0;
+        int32_t rung = at.rung, side = shell::kRungSide, column = at.column, x = 0, y = 0;
         GETSYMBOLGRIDREFERENCEFROMPOINT(1, kFullSizePane, v[2 * point], v[2 * point + 1], 0, 0, &rung, &side, &column, &x, &y);
         made.reference.rungs[point] = at.rung;
-        made.reference.sides[point] = kRungSide;
+        made.reference.sides[point] = shell::kRungSide;
         made.reference.columns[point] = at.column;
         made.reference.xOffsets[point] = x;
         made.reference.yOffsets[point] = y;
