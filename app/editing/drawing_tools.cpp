@@ -29,7 +29,6 @@ constexpr std::array<int32_t, 8> kToolKinds = {
     tr10::kObjectRectangle, tr10::kObjectRoundedSquareBox, tr10::kObjectRoundedRectangle, tr10::kObjectTextBox,
 };
 constexpr int32_t kNewTextPoints = 10;
-constexpr int32_t kBrightWhite = 15;
 
 shell::DiagramInputWindow* inputWindow() { return Program().windows.InputWindow; }
 
@@ -63,7 +62,7 @@ void SetInitialDrawingToolSettings() {
     tool.LineStyleIndex = 0;
     tool.LineColor = printColor(shell::kBlackIndex);
     tool.TextColor = printColor(shell::kBlackIndex);
-    tool.FillColor = printColor(kBrightWhite);
+    tool.FillColor = printColor(shell::kWhiteIndex);
     tool.FontName = shell::Program().fonts.DiagramDefaultFont;
     tool.FontSize = kNewTextPoints;
     tool.FontFlags = 0;
