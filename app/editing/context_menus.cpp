@@ -5,6 +5,7 @@
 
 #include "app/editing/context_menus.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_bar.h"
 #include "app/base/command_ids.h"
 #include "app/base/program_state.h"
@@ -30,7 +31,6 @@ constexpr int32_t kRightBottomDashed = 5;
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kLineDrawn = 1;
 constexpr int32_t kWireLabelLocked = 1;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kWorkbook = 2;
 constexpr int32_t kWorkbookPermission = 4;
 constexpr int32_t kSkinBackground = 0;
@@ -149,7 +149,7 @@ void addEmptyAreaMenu(const MenuList& menu) {
 void addRungNumberMenu(const MenuList& menu) {
     menu.add(kRungNumberOptions, "Rung Number Options...");
     menu.add(kFillRungNumbers,
-             Program().hover.Hover.side == kRungSide ? "&Fill Below With Rung Numbers"
+             Program().hover.Hover.side == shell::kRungSide ? "&Fill Below With Rung Numbers"
                                                      : "&Fill To The Right With Rung Numbers",
              true);
     menu.add(kDeleteRungNumber, "Delete Rung Number", true);

@@ -9,6 +9,7 @@
 #include "app/editing/drawing_tools.h"
 #include "app/editing/mouse_down.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -54,7 +55,6 @@ constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10:
 constexpr int32_t kLockedObjectBit = 1;
 // Bit 1 of a connecting-line byte: only a stub drawn for a neighbour.
 constexpr uint8_t kStubOnly = 0x02;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kTransformerMiddle = 2;
 constexpr int32_t kRungNumberClass = 12;
 constexpr int32_t kContactLocationClass = 13;
@@ -321,7 +321,7 @@ void rightPressOnSymbolArea(const Press& press, const GridCell& cell) {
 
 void openLineMenu(const GridCell& cell, uint8_t line, int32_t rungMenu, int32_t columnMenu, int32_t pane) {
     if ((line & kStubOnly) != 0) return;
-    openMenu(cell.side == kRungSide ? rungMenu : columnMenu, cell, pane);
+    openMenu(cell.side == shell::kRungSide ? rungMenu : columnMenu, cell, pane);
 }
 
 // Step 10: a right press on a cell part; false when the press is over without a wait.

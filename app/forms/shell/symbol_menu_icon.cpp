@@ -2,6 +2,7 @@
 
 #include "app/forms/shell/symbol_menu_icon.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_ids.h"
 #include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
@@ -30,7 +31,6 @@ constexpr int32_t kLeaveTimer = 1;
 constexpr int32_t kShowTimer = 2;
 constexpr int32_t kIcon = 0;
 constexpr int32_t kShadow = 1;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kPowerPoint = 1;
 constexpr int32_t kRungNumberClassType = 12;
@@ -43,7 +43,7 @@ constexpr int32_t kDescriptionArea = -7;
 
 int32_t SymbolIconMenuKind(int32_t classType, int32_t symbolNumber, int32_t areaCode, int32_t side,
                            bool partOfTransformer) {
-    const bool onRung = side == kRungSide;
+    const bool onRung = side == shell::kRungSide;
     using namespace context_commands;
     if (classType == kRungNumberClassType) return kRungNumberMenu;
     if (partOfTransformer) return kTransformerMenu;
