@@ -7,6 +7,7 @@
 
 #include "app/base/cell_sides.h"
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/design_input.h"
 #include "app/base/global_tables.h"
 #include "app/base/pane_buffers.h"
@@ -43,7 +44,6 @@ namespace {
 using namespace copy_data;
 
 constexpr int32_t kTemplateKind = 7;
-constexpr int32_t kPasteCommand = 131;
 constexpr int32_t kInsertTemplateUndo = 8;
 constexpr int32_t kLoadingTemplateText = 9;
 constexpr int32_t kLargestTable = std::numeric_limits<int16_t>::max();
@@ -69,7 +69,7 @@ constexpr char kLayersShown[] =
 // The failure ending: the clipboard counts as empty.
 int32_t failPaste() {
     SetCopyDataKind(0);
-    if (CommandBar* menu = Program().windows.MainMenu) menu->enable(kPasteCommand, false);
+    if (CommandBar* menu = Program().windows.MainMenu) menu->enable(commands::kPasteToDiagram, false);
     return kPasteFailed;
 }
 
