@@ -127,6 +127,9 @@ function(trellisande_precompile_qt_headers name)
   endif()
 endfunction()
 
+# The program's test programs share the header of app_test_headers
+# (tests/CMakeLists.txt); the engine's and the platform's, fewer and built
+# with other flags, make their own.
 function(trellisande_precompile_test_headers name)
   if(NOT TRELLISANDE_SANITIZE)
     return()
