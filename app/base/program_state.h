@@ -179,7 +179,6 @@ struct ProgramWindows {
     SymbolLibraryTool* SymbolLibrary = nullptr;
     // The main window as the power switch reaches it, registered by the window's power-switch job.
     simulation::PowerSwitchWindow* PowerSwitch = nullptr;
-    ToolWindowLoaders ToolWindowLoader;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
     CommandStateWindow* MainCommandStates = nullptr;

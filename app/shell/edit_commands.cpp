@@ -27,6 +27,7 @@
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/projects/grid_windows.h"
 #include "app/shell/document_actions.h"
 #include "tr10.h"
 
@@ -126,8 +127,7 @@ void showRungsAndColumns() {
         open->setFocus();
         return;
     }
-    const auto& load = Program().windows.ToolWindowLoader.GetPosition;
-    const LoadedToolWindow loaded = load ? load(editedWindow()) : LoadedToolWindow{};
+    const LoadedToolWindow loaded = projects::LoadGetPositionWindow(editedWindow());
     if (loaded.window == nullptr) return;
     positionWindow = loaded.handle;
     loaded.window->show();

@@ -106,6 +106,11 @@ void frmPanelButtons::closeEvent(QCloseEvent* event) {
 
 namespace simulation {
 
+shell::LoadedToolWindow SimulationWindows::LoadPanelButtonsWindow(QWidget* owner) {
+    auto* window = new frmPanelButtons(owner);
+    return {window, static_cast<int32_t>(window->hWnd())};
+}
+
 void SimulationWindows::RefreshPanelButtonLabels() {
     if (frmPanelButtons* window = loadedPanelButtons()) window->RefreshLabels();
 }
