@@ -5,7 +5,6 @@
 #include "app/base/app_message_box.h"
 #include "app/base/command_states.h"
 #include "app/base/diagram_load.h"
-#include "app/base/diagram_state.h"
 #include "app/base/diagram_spacing.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
@@ -16,6 +15,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/label_page.h"
 #include "app/documents/wire_labels.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
 #include "app/output/label_page_styles.h"
@@ -260,7 +260,7 @@ void OpenDiagram(const QString& path) {
             }
             closeOpening(files);
             // A recovered copy has no file of its own: it stays marked changed, so closing asks to save it.
-            if (recovered) shell::SetDiagramModified();
+            if (recovered) editing::EditStep::UndoAndAutosaveUntouched().Changed();
         } else {
             shell::RedrawDiagram();
         }
