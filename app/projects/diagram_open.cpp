@@ -94,7 +94,7 @@ void restoreView() {
 bool isAutosaveCopy(const QString& path) {
     QString drive, folder, name;
     shell::SplitPath(path, drive, folder, name);
-    return name.toUpper() == "AUTOSAVE.TMP";
+    return name.compare(QLatin1String(kAutosaveCopyName), Qt::CaseInsensitive) == 0;
 }
 
 // An autosave copy stays untitled and out of the recent files.
