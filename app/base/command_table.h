@@ -58,14 +58,63 @@ struct Shortcut {
     uint8_t views = 0;
 };
 
+// The condition a command's item follows whenever its menu opens: whether
+// it is enabled (or shown) by it. The window that owns the menus works the
+// conditions out; a state set per menu rather than per command is left to
+// that menu's own pass.
+enum class StateRule : uint8_t {
+    None,
+    EnabledWhenIdle,              // the power switch is off or disabled
+    EnabledWhenAutoSaveLoadable,  // idle, and an auto save has succeeded
+    EnabledWhenSavable,           // idle, and saving is allowed
+    EnabledWithSelection,         // drawing objects selected or cells highlighted
+    EnabledWithCopiedData,        // something copied can be pasted
+    EnabledWithWireSelection,     // cells highlighted and the grid layer shown
+    EnabledWhenLayersUnlocked,    // neither the grid layer nor the drawing layer locked
+    EnabledWithGridShown,         // the grid layer shown
+    EnabledWhenLayersChangeable,  // the power off, or disabled on an unlocked diagram
+    ShownWithDiagramOptions,      // an unlocked diagram, its grid layer shown and unlocked
+    ShownWithFullAccess,          // logged in to the project with full access
+    // From the shown document (none: disabled).
+    EnabledWhenDocumentCanCopy,
+    EnabledWhenDocumentCanPaste,
+    EnabledWhenDocumentCanUndo,
+    EnabledWhenDocumentCanRedo,
+    EnabledWhenDocumentHoldsImages,
+    EnabledWhenDocumentHoldsTextFrames,
+    EnabledWhenTableCanBeInserted,
+    EnabledWhenColumnCanBeInserted,
+    EnabledWhenRowCanBeInserted,
+    EnabledWhenRowsCanBeDeleted,
+    EnabledWhenColumnCanBeDeleted,
+    // The wire labels.
+    EnabledWhenLabelsEditable,
+    EnabledWhenLabelTemplateEditable,  // editable, and a label template chosen
+};
+
+// The flag a command's item is checked by whenever its menu opens.
+enum class CheckRule : uint8_t {
+    None,
+    GridShown,
+    ReferenceBoxesShown,
+    DrawingLayerShown,
+    SoundEffectsEnabled,
+    SnapToGrid,
+    // From the shown document.
+    TextFrameMarkersShown,
+    TableGridLinesShown,
+};
+
 // One command: its main id (0 for a command of the context menus alone,
 // which is known by its first context item), its toolbar buttons, its
-// shortcut and its context items.
+// shortcut, its context items and the rules its menu item's state follows.
 struct Command {
     int32_t id = 0;
     std::array<ToolbarButton, 2> toolbar = {};
     Shortcut key = {};
     std::array<ContextItem, 2> context = {};
+    StateRule state = StateRule::None;
+    CheckRule check = CheckRule::None;
 };
 
 // The table: the main menus' commands first, grouped by menu, then those of the context menus alone.
