@@ -2,6 +2,7 @@
 // or by its first context item for a command of the context menus alone.
 // The main menus' commands come first, grouped by menu.
 
+#include "app/base/command_ids.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_file_commands.h"
 #include "app/documents/document_images.h"

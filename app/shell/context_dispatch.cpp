@@ -2,6 +2,7 @@
 
 #include "app/shell/context_dispatch.h"
 
+#include "app/base/command_table.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmPopupMenu.h"

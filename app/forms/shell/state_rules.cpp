@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
