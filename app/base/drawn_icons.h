@@ -26,3 +26,18 @@ QIcon DrawnIcon(const EngineDrawing& draw, const char* mark = nullptr);
 // The drawing-object kind as the engine draws it, so that a drawing tool's
 // button shows what the tool makes; a text box is marked as text.
 QIcon DrawingToolIcon(int32_t objectKind);
+
+// A button's picture as data, for the toolbars' tables: a theme icon by its
+// freedesktop name, a symbol of the shipped library by its name, or a
+// picture the engine draws with its value (the layer button, the drawing
+// object kind, the spacing icon's bits).
+struct ButtonPicture {
+    enum class Kind : uint8_t { Theme, Symbol, ReferenceBoxes, Layer, DrawingTool, Spacing };
+    // The spacing icon's bits: drawn down rather than across, arrows that widen.
+    static constexpr int32_t kDown = 1;
+    static constexpr int32_t kWider = 2;
+
+    Kind kind;
+    const char* name = "";
+    int32_t value = 0;
+};

@@ -2,6 +2,7 @@
 // cell, by its assignment, switch group, frame, defect, class and class type.
 // Each item's parameter is the symbol command it asks for.
 
+#include "app/base/command_ids.h"
 #include "app/base/program_state.h"
 #include "app/editing/context_menus.h"
 #include "outside/convert/tr10convert.h"
@@ -13,6 +14,7 @@ namespace editing {
 namespace menu_sections {
 
 using shell::CellInfo;
+using namespace context_commands;
 
 // Class types.
 constexpr int32_t kInactive = 1;
@@ -42,21 +44,24 @@ int32_t maintained(const CellInfo& info) { return info.properties.options[1]; }
 
 void addDefects(const MenuList& menu, const CellInfo& info) {
     const int32_t d = info.defect;
-    TickWhen(menu.command(57, "Defective, Open", d == kOpen ? kClearDefect : 7, true), d == kOpen);
-    TickWhen(menu.command(58, "Defective, Shorted", d == kShorted ? kClearDefect : 8), d == kShorted);
+    TickWhen(menu.command(kDefectiveOpen, "Defective, Open", d == kOpen ? kClearDefect : 7, true), d == kOpen);
+    TickWhen(menu.command(kDefectiveShorted, "Defective, Shorted", d == kShorted ? kClearDefect : 8), d == kShorted);
 }
 
 void addMotorDefects(const MenuList& menu, const CellInfo& info) {
     const int32_t d = info.defect;
-    TickWhen(menu.command(66, "Defective, Overloaded", d == kOverloaded ? kClearDefect : 16), d == kOverloaded);
-    TickWhen(menu.command(67, "Defective, Locked Rotor", d == kLockedRotor ? kClearDefect : 17), d == kLockedRotor);
+    TickWhen(menu.command(kDefectiveOverloaded, "Defective, Overloaded", d == kOverloaded ? kClearDefect : 16),
+             d == kOverloaded);
+    TickWhen(menu.command(kDefectiveLockedRotor, "Defective, Locked Rotor", d == kLockedRotor ? kClearDefect : 17),
+             d == kLockedRotor);
 }
 
 void addDelete(const MenuList& menu, const CellInfo& info) {
     const auto& types = shell::Program().tables.ClassTypeTable;
     const bool known = info.classType >= 0 && info.classType < static_cast<int32_t>(types.size());
     const QString name = known ? types[static_cast<size_t>(info.classType)].name.trimmed() : QString();
-    menu.command(51, info.classType == kInactive ? QStringLiteral("Delete Inactive Symbol") : "Delete " + name, 1, true);
+    const QString caption = info.classType == kInactive ? QStringLiteral("Delete Inactive Symbol") : "Delete " + name;
+    menu.command(kDeleteSymbol, caption, 1, true);
 }
 
 void addHighlightGroup(const MenuList& menu, const CellInfo& info) {
@@ -66,7 +71,8 @@ void addHighlightGroup(const MenuList& menu, const CellInfo& info) {
     // The group's kind of cells is told by the class type, as the group types are.
     const bool belongs =
         ISCELLHIGHLIGHTED(GETGLBHIGHLIGHTGROUPPTR(0), GETGLBHIGHLIGHTGROUPTYPES(0), info.assignmentPointer, t) != 0;
-    QAction* item = menu.command(61, reaction ? "Highlight Associated Reaction Group" : "Highlight Assignment Group",
+    QAction* item = menu.command(kHighlightGroup,
+                                 reaction ? "Highlight Associated Reaction Group" : "Highlight Assignment Group",
                                  belongs ? 12 : 11, true);
     TickWhen(item, belongs);
 }
@@ -76,8 +82,8 @@ void addLock(const MenuList& menu, const CellInfo& info) {
     const bool offered = info.assignmentPointer != 0 || (t == kPushButtonType && maintained(info) == 0) ||
                          (t == kSwitch && info.switchGroup > 0);
     if (!offered) return;
-    if (info.defect == kLocked) TickWhen(menu.command(55, "Locked", 6, true), true);
-    else menu.command(56, "Lock", 5, true);
+    if (info.defect == kLocked) TickWhen(menu.command(kUnlockSymbol, "Locked", 6, true), true);
+    else menu.command(kLockSymbol, "Lock", 5, true);
 }
 
 void addAssignment(const MenuList& menu, const CellInfo& info) {
@@ -87,22 +93,22 @@ void addAssignment(const MenuList& menu, const CellInfo& info) {
     if (t == kSwitch && a == 0 && g > 0 && ISANYMEMBEROFSWITCHGROUPASSIGNED(g) != 0) return;
     if (a != 0) {
         if (t == kCommonPoint) {
-            menu.command(99, "Change Group", 10);
-            menu.command(100, "Delete From Group", 15);
+            menu.command(kChangeGroup, "Change Group", 10);
+            menu.command(kDeleteFromGroup, "Delete From Group", 15);
         } else if (t == kSwitch) {
-            menu.command(96, "Modify Current Associated Reaction...", 10);
-            menu.command(97, "Delete Current Associated Reaction...", 15);
+            menu.command(kModifyReaction, "Modify Current Associated Reaction...", 10);
+            menu.command(kDeleteReaction, "Delete Current Associated Reaction...", 15);
         } else if (a < 0) {
             // Only a child has an assignment to modify: the assignment window
             // chooses a child's parent and has nothing to show for a parent.
-            menu.command(93, "Modify Current Assignment...", 10);
-            menu.command(94, "Delete Current Assignment...", 15);
+            menu.command(kModifyAssignment, "Modify Current Assignment...", 10);
+            menu.command(kDeleteAssignment, "Delete Current Assignment...", 15);
         }
         return;
     }
-    if (t == kContactType) menu.command(92, "Assignment...", 10, true);
-    if (t == kSwitch) menu.command(95, "Associated Reaction...", 10, true);
-    if (t == kCommonPoint) menu.command(98, "Assign To Group...", 10, true);
+    if (t == kContactType) menu.command(kAssignment, "Assignment...", 10, true);
+    if (t == kSwitch) menu.command(kAssociatedReaction, "Associated Reaction...", 10, true);
+    if (t == kCommonPoint) menu.command(kAssignToGroup, "Assign To Group...", 10, true);
 }
 
 void addState(const MenuList& menu, const CellInfo& info) {
@@ -111,69 +117,72 @@ void addState(const MenuList& menu, const CellInfo& info) {
     const int32_t code = operated ? 4 : 3;
     if (info.classType == kSwitch) {
         if (c == kToggleSwitchClass) {
-            menu.command(104, "Toggle Switch", code, true);
+            menu.command(kToggleSwitch, "Toggle Switch", code, true);
             return;
         }
         const bool closed = c == kClosedSwitchClass || (c == kOptionalSwitchClass && maintained(info) == 1);
-        menu.command(closed ? 106 : 105, operated == closed ? "Close Switch" : "Open Switch", code, true);
+        menu.command(closed ? kNormallyClosedSwitch : kNormallyOpenSwitch,
+                     operated == closed ? "Close Switch" : "Open Switch", code, true);
         return;
     }
     if (c == kToggleContactClass) {
-        menu.command(101, "Toggle Contact", code, true);
+        menu.command(kToggleContact, "Toggle Contact", code, true);
         return;
     }
     // A contact closes from rest when it is open there, or from operated when it is normally closed.
     const bool closing = operated == (ISSYMBOLACLASSOF(kClosedContactGroup, c) != 0);
-    menu.command(closing ? 102 : 103, closing ? "Close Contact" : "Open Contact", code, true);
+    menu.command(closing ? kCloseContact : kOpenContact, closing ? "Close Contact" : "Open Contact", code, true);
 }
 
 void addPushButton(const MenuList& menu, const CellInfo& info) {
     if (maintained(info) == 0 && info.defect != kLocked) return;
-    if (info.frame != 0) menu.command(108, "Pushbutton Up", 4, true);
-    else menu.command(107, "Pushbutton Down", 3, true);
+    if (info.frame != 0) menu.command(kPushButtonUp, "Pushbutton Up", 4, true);
+    else menu.command(kPushButtonDown, "Pushbutton Down", 3, true);
 }
 
 void addPositions(const MenuList& menu, const CellInfo& info, int32_t section) {
     const int32_t f = info.frame;
     if (section == 14 && f < GETCLASSMAXFRAMES(info.symbolClass) - 1) {
-        menu.command(109, QStringLiteral("Next Positon [%1]").arg(f + 2), 3, true);
+        menu.command(kNextPosition, QStringLiteral("Next Positon [%1]").arg(f + 2), 3, true);
     }
-    if (section == 15 && f >= 1) menu.command(110, QStringLiteral("Previous Position [%1]").arg(f), 4, true);
+    if (section == 15 && f >= 1) {
+        menu.command(kPreviousPosition, QStringLiteral("Previous Position [%1]").arg(f), 4, true);
+    }
 }
 
 void addSwitchGroup(const MenuList& menu, const CellInfo& info) {
     if (info.switchGroup == 0) {
-        menu.command(78, "Assign To A Switch Group...", 28, true);
+        menu.command(kSwitchGroup, "Assign To A Switch Group...", 28, true);
         return;
     }
-    menu.command(78, "Change Switch Group", 28, true);
-    menu.command(79, "Remove From Switch Group", 29);
+    menu.command(kSwitchGroup, "Change Switch Group", 28, true);
+    menu.command(kRemoveFromSwitchGroup, "Remove From Switch Group", 29);
 }
 
 void addTriggers(const MenuList& menu, const CellInfo& info) {
     const bool onApplied = (info.bitProperties & 4) != 0;
-    TickWhen(menu.command(81, "Triggers On Power Removed", 31, true), !onApplied);
-    TickWhen(menu.command(82, "Triggers On Power Applied", 32), onApplied);
+    TickWhen(menu.command(kTriggersOnPowerRemoved, "Triggers On Power Removed", 31, true), !onApplied);
+    TickWhen(menu.command(kTriggersOnPowerApplied, "Triggers On Power Applied", 32), onApplied);
 }
 
 void addActionLinks(const MenuList& menu, const CellInfo& info) {
-    const MenuList links = menu.submenu(112, "Send Simulation Action Link To Workbook", true);
+    const MenuList links = menu.submenu(kActionLinkMenu, "Send Simulation Action Link To Workbook", true);
     const int32_t t = info.classType;
     if (t == kSwitch || t == kContactType) {
-        links.command(112, "Toggle", 42);
-        links.command(113, "Deactivate", 43);
-        links.command(114, "Activate", 44);
+        links.command(kActionLinkToggle, "Toggle", 42);
+        links.command(kActionLinkDeactivate, "Deactivate", 43);
+        links.command(kActionLinkActivate, "Activate", 44);
     } else if (t == kPushButtonType) {
-        links.command(114, "Press Button", 44);
+        links.command(kActionLinkActivate, "Press Button", 44);
     } else if (t == kPositionSwitchType) {
-        links.command(113, "Previous Position", 43);
-        links.command(114, "Next Position", 44);
+        links.command(kActionLinkDeactivate, "Previous Position", 43);
+        links.command(kActionLinkActivate, "Next Position", 44);
     }
 }
 
 void addCycles(const MenuList& menu, const CellInfo& info) {
-    TickWhen(menu.command(87, "Start On Cycle #1", 37, true), info.property1 == 0);
-    TickWhen(menu.command(88, "Start On Cycle #2", 38), info.property1 != 0);
+    TickWhen(menu.command(kStartOnCycle1, "Start On Cycle #1", 37, true), info.property1 == 0);
+    TickWhen(menu.command(kStartOnCycle2, "Start On Cycle #2", 38), info.property1 != 0);
 }
 
 } // namespace menu_sections
@@ -185,35 +194,37 @@ void AddSymbolMenuSection(const MenuList& menu, int32_t section, const CellInfo&
     case 1: addDefects(menu, info); break;
     case 2: addMotorDefects(menu, info); break;
     case 3: addDelete(menu, info); break;
-    case 4: menu.command(52, "Rotate 180 Degrees", 2, true); break;
+    case 4: menu.command(kRotateSymbol, "Rotate 180 Degrees", 2, true); break;
     case 5: addHighlightGroup(menu, info); break;
     case 6: addLock(menu, info); break;
     case 7: addAssignment(menu, info); break;
     case 8: addState(menu, info); break;
     case 9: addPushButton(menu, info); break;
-    case 10: menu.command(68, "Delay Settings...", 18, true); break;
-    case 11: menu.command(69, "Interval Settings...", 19, true); break;
-    case 12: menu.command(70, "Interval Settings...", 20, true); break;
-    case 13: menu.command(71, "Delay Settings...", 21, true); break;
+    case 10: menu.command(kDelaySettings10, "Delay Settings...", 18, true); break;
+    case 11: menu.command(kIntervalSettings11, "Interval Settings...", 19, true); break;
+    case 12: menu.command(kIntervalSettings12, "Interval Settings...", 20, true); break;
+    case 13: menu.command(kDelaySettings13, "Delay Settings...", 21, true); break;
     case 14:
     case 15: addPositions(menu, info, section); break;
     case 16:
-        if (info.assignmentPointer >= 1) menu.command(72, "Contact Configuration...", 22, true);
+        if (info.assignmentPointer >= 1) menu.command(kContactConfiguration, "Contact Configuration...", 22, true);
         break;
-    case 17: menu.command(73, "Flip Vertically", 23); break;
-    case 18: menu.command(74, "Flip Horizontally", 24); break;
-    case 19: menu.command(76, "Preset Value...", 26, true); break;
+    case 17: menu.command(kFlipVertically, "Flip Vertically", 23); break;
+    case 18: menu.command(kFlipHorizontally, "Flip Horizontally", 24); break;
+    case 19: menu.command(kPresetValue, "Preset Value...", 26, true); break;
     case 20: addSwitchGroup(menu, info); break;
-    case 21: menu.command(80, "Change The Wire Color...", 30, true); break;
+    case 21: menu.command(kSymbolWireColor, "Change The Wire Color...", 30, true); break;
     case 22: addTriggers(menu, info); break;
-    case 23: menu.command(14, "Edit Symbol Description Text", 33, true); break;
-    case 24: menu.command(84, "Delay Settings...", 34); break;
-    case 25: menu.command(85, "Set Sound Effect...", 35, true); break;
+    case 23: menu.command(kEditDescription, "Edit Symbol Description Text", 33, true); break;
+    case 24: menu.command(kDelaySettings24, "Delay Settings...", 34); break;
+    case 25: menu.command(kSetSoundEffect, "Set Sound Effect...", 35, true); break;
     case 26: addActionLinks(menu, info); break;
     case 27: addCycles(menu, info); break;
-    case 28: menu.command(89, "Delay Settings...", 39, true); break;
-    case 29: menu.command(90, "Delay Settings...", 40, true); break;
-    case 30: TickWhen(menu.command(91, "Can Be Re-triggered", 41, true), (info.bitProperties & 1) != 0); break;
+    case 28: menu.command(kDelaySettings28, "Delay Settings...", 39, true); break;
+    case 29: menu.command(kDelaySettings29, "Delay Settings...", 40, true); break;
+    case 30:
+        TickWhen(menu.command(kCanBeRetriggered, "Can Be Re-triggered", 41, true), (info.bitProperties & 1) != 0);
+        break;
     default: break;
     }
 }

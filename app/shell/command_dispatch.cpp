@@ -21,16 +21,16 @@ const CommandRow* FindCommand(int32_t id) {
     return found != rows.end() ? &*found : nullptr;
 }
 
-const CommandRow* FindContextCommand(int32_t contextId, const ContextItem** placement) {
-    if (contextId == 0) return nullptr;
-    for (const CommandRow& row : CommandRows()) {
-        for (const ContextItem& item : row.context) {
-            if (item.id != contextId) continue;
-            if (placement != nullptr) *placement = &item;
-            return &row;
-        }
-    }
-    return nullptr;
+const CommandRow* FindContextCommand(int32_t contextId, const commands::ContextItem** placement) {
+    const commands::Command* command = commands::FindContextItem(contextId, placement);
+    if (command == nullptr) return nullptr;
+    if (command->id != 0) return FindCommand(command->id);
+    const int32_t first = command->context[0].id;
+    const std::span<const CommandRow> rows = CommandRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [first](const CommandRow& row) {
+        return row.id == 0 && row.contextId == first;
+    });
+    return found != rows.end() ? &*found : nullptr;
 }
 
 int32_t ParameterValueOr(const CommandItem& item, int32_t fallback) {

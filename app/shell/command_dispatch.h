@@ -1,15 +1,15 @@
-// The command table and its one dispatch. Each command is written once in
-// the table: its id, what it runs with the firing item, and the context-menu
-// items that do it too. The main command bar's events run the command of the
-// firing item's id, whether a menu item, a shortcut or a control of the
-// window (a toolbar button, a tool window) fired it through the bar; the
-// context menus' bar runs the command of the chosen item's context id. An id
-// without a row (a menu, a submenu, an unused id) does nothing.
+// The one dispatch: what each command of the command table runs, registered
+// by id, and running it with the item that fired it. The main command bar's
+// events run the command of the firing item's id, whether a menu item, a
+// shortcut or a control of the window (a toolbar button, a tool window) fired
+// it through the bar; the context menus' bar runs the command of the chosen
+// item's context id. An id without a command (a menu, a submenu, an unused
+// id) does nothing.
 #pragma once
 
 #include "app/base/command_bar.h"
+#include "app/base/command_table.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -17,29 +17,16 @@ class frmMain;
 
 namespace shell {
 
-// What a context item hands the main command it does as the item's parameter.
-enum class Handing : uint8_t {
-    Nothing,        // no parameter, as a shortcut fires it
-    ItsParameter,   // the context item's own (a generated wire-style item's style)
-    Fixed,          // the text the placement names (the split mode a split item wants)
-};
-
-// A context-menu item that runs the command.
-struct ContextItem {
-    int32_t id = 0;  // context_commands::Id; 0: none
-    Handing handing = Handing::Nothing;
-    const char* parameter = "";
-};
-
-// One command: its main id (commands::Id; 0 for a command of the context
-// menus alone), what it runs with the firing item, and its context items.
+// What one command of the command table runs with the firing item, under its
+// main id (commands::Id), or for a command of the context menus alone (id 0)
+// under its first context item (context_commands::Id).
 struct CommandRow {
     int32_t id;
     void (*run)(const CommandItem& item);
-    std::array<ContextItem, 2> context = {};
+    int32_t contextId = 0;
 };
 
-// The table: the main menus' commands first, then those of the context menus alone.
+// The registered commands: the main menus' first, then those of the context menus alone.
 std::span<const CommandRow> CommandRows();
 // The rows of the main menus' commands.
 std::span<const CommandRow> MainCommandRows();
@@ -51,8 +38,8 @@ int32_t ParameterValueOr(const CommandItem& item, int32_t fallback);
 
 // The row of a main id; null when it has none.
 const CommandRow* FindCommand(int32_t id);
-// The row a context item runs and the item's place in it; null when it has none.
-const CommandRow* FindContextCommand(int32_t contextId, const ContextItem** placement = nullptr);
+// The row a context item runs and the item's place in its command; null when it has none.
+const CommandRow* FindContextCommand(int32_t contextId, const commands::ContextItem** placement = nullptr);
 
 // The one dispatch: runs a row with the item that fired it. A main command
 // runs through the RunMainCommand seam while one is set.

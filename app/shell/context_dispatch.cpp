@@ -2,6 +2,7 @@
 
 #include "app/shell/context_dispatch.h"
 
+#include "app/base/command_table.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmPopupMenu.h"
@@ -26,7 +27,8 @@ namespace {
 
 // An item that does what a main command does fires that command's id,
 // without a caption as a control outside the main menus does.
-CommandItem mainItem(const CommandRow& row, const ContextItem& placement, const CommandItem& chosen) {
+CommandItem mainItem(const CommandRow& row, const commands::ContextItem& placement, const CommandItem& chosen) {
+    using commands::Handing;
     switch (placement.handing) {
     case Handing::ItsParameter: return {row.id, QString(), chosen.parameter};
     case Handing::Fixed: return {row.id, QString(), QString::fromLatin1(placement.parameter)};
@@ -40,7 +42,7 @@ CommandItem mainItem(const CommandRow& row, const ContextItem& placement, const 
 void ContextExecute(const CommandItem& item) {
     Program().menus.ContextCommandParameter = ContextParameterValue(item.parameter);
     const frmPopupMenu* menu = Program().windows.PopupMenuWindow;
-    const ContextItem* placement = nullptr;
+    const commands::ContextItem* placement = nullptr;
     const CommandRow* row = FindContextCommand(item.id, &placement);
     if (menu != nullptr && row != nullptr) RunCommand(*row, row->id == 0 ? item : mainItem(*row, *placement, item));
     WaitMouseRelease();

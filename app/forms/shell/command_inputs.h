@@ -1,5 +1,5 @@
 // What the command states read of the diagram: the permission slots, the
-// power switch and the wire-label template.
+// power switch, the layers, the selection and the wire-label template.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,21 @@ int32_t Permission(int32_t slot);
 int32_t DocumentPermission(int32_t documentKind);
 // The power switch is off or disabled.
 bool PowerIdle();
+bool PowerIs(int32_t state);
 // The wire-label page names a template.
 bool LabelTemplateChosen();
+bool DiagramLocked();
+bool SavingAllowed();
+
+// The layers: shown, locked; the grid usable when shown and unlocked.
+bool GridShown();
+bool GridLocked();
+bool GridUsable();
+bool DrawingShown();
+bool DrawingLocked();
+
+// Cells highlighted; a drawing object selected with its handles, or a group's container.
+bool CellsHighlighted();
+bool ObjectsSelected();
 
 } // namespace command_inputs

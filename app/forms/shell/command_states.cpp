@@ -15,6 +15,7 @@
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/state_rules.h"
 #include "app/simulation/power_switch.h"
 #include "tr10.h"
 
@@ -34,28 +35,8 @@ using namespace command_inputs;
 using namespace commands;
 using shell::Program;
 
-constexpr int32_t kSelectedObject = 1;
-constexpr int32_t kGroupContainer = 4;
-constexpr int32_t kSoundEffectsOn = -1;
 constexpr int32_t kDrawingOptionsWindow = 2;
 constexpr int32_t kWireLabelsKind = 1;
-
-bool gridShown() { return GETGLBDISPLAYGRIDLAYER() != 0; }
-bool gridLocked() { return GETGLBDISPLAYGRIDLAYERLOCK() != 0; }
-bool gridUsable() { return gridShown() && !gridLocked(); }
-bool drawingShown() { return GETGLBDISPLAYDRAWINGLAYER() != 0; }
-bool drawingLocked() { return GETGLBDISPLAYDRAWINGLAYERLOCK() != 0; }
-bool diagramLocked() { return Permission(kLockedSlot) != 0; }
-bool savingAllowed() { return Permission(kSavingSlot) == 0; }
-bool cellsHighlighted() { return Program().CurrentHighlightArea.set != 0; }
-
-// A drawing object selected with its handles, or a group's container.
-bool objectsSelected() {
-    return FINDOBJECTWITHSTATUS(GETDRAWINGOBJECTARRAYPTR(0), GETUBDRAWINGOBJECTS(0), 0,
-                                kSelectedObject | kGroupContainer, 0) > 0;
-}
-
-bool powerIs(int32_t state) { return GETGLBPOWERSWITCH() == state; }
 
 // The caption of "Select/Unselect" and whether it is offered, for the
 // first situation that holds.
@@ -63,8 +44,8 @@ std::pair<const char*, bool> selectionItem(bool objects, bool cells) {
     if (objects && cells) return {"&Unselect All In Diagram", true};
     if (cells) return {"&Unselect Diagram Grid", true};
     if (objects) return {"&Unselect Drawing Objects", true};
-    const bool grid = gridUsable();
-    const bool drawing = drawingShown() && !drawingLocked();
+    const bool grid = GridUsable();
+    const bool drawing = DrawingShown() && !DrawingLocked();
     if (grid && drawing) return {"&Select All In Diagram", true};
     if (grid) return {"&Select Entire Diagram Grid", true};
     if (drawing) return {"&Select All Drawing Objects", true};
@@ -105,42 +86,39 @@ void CommandStates::InitPopup(int32_t menuId) {
 
 void CommandStates::UpdateFileMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
+    ApplyStateRules(bar, kDiagramFileMenu);
     const bool idle = PowerIdle();
-    for (const int32_t id :
-         {kNewProjectMenu, kOpenProject, kRecentDiagram1, kRecentDiagram2, kRecentDiagram3, kRecentDiagram4}) {
-        bar.enable(id, idle);
-    }
-    bar.enable(kLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
+    bar.enable(kNewProjectMenu, idle);
     bar.show(kLogin, idle && Program().session.DiagramLoginState == -1);
     const bool labels = DocumentPermission(kWireLabelsKind) != kHiddenDocument && LabelTemplateChosen();
-    const std::array<std::pair<int32_t, bool>, 4> printed = {
-        {{kPrintDocument, DocumentPermission(0) != kHiddenDocument}, {kPrintLabels, labels},
-         {kPrintWorkbook, DocumentPermission(2) != kHiddenDocument},
-         {kPrintNotes, DocumentPermission(3) != kHiddenDocument}}};
-    for (const auto& [print, shown] : printed) {
+    // Each document's print item and its printer set-up.
+    const struct {
+        int32_t print;
+        int32_t setup;
+        bool shown;
+    } printed[] = {
+        {kPrintDocument, kDocumentPrinterSetup, DocumentPermission(0) != kHiddenDocument},
+        {kPrintLabels, kLabelsPrinterSetup, labels},
+        {kPrintWorkbook, kWorkbookPrinterSetup, DocumentPermission(2) != kHiddenDocument},
+        {kPrintNotes, kNotesPrinterSetup, DocumentPermission(3) != kHiddenDocument},
+    };
+    for (const auto& [print, setup, shown] : printed) {
         bar.show(print, shown);
-        bar.show(print + 11, shown);  // its printer set-up
+        bar.show(setup, shown);
     }
-    for (const int32_t id : {kSaveProjectAs, kSaveProject, kExportDiagram}) bar.enable(id, idle && savingAllowed());
 }
 
 void CommandStates::UpdateEditMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    const bool objects = objectsSelected();
-    const bool cells = cellsHighlighted();
-    for (const int32_t id :
-         {kCutDiagramSelection, kCopyDiagramSelection, kDeleteDiagramSelection, kSaveDiagramTemplate}) {
-        bar.enable(id, objects || cells);
-    }
-    bar.enable(kPasteToDiagram, Program().session.CopyDataKind > 0);
-    bar.enable(kInsertDiagramTemplate, !gridLocked() && !drawingLocked());
+    ApplyStateRules(bar, kDiagramEditMenu);
+    const bool objects = ObjectsSelected();
+    const bool cells = CellsHighlighted();
     const bool optionsShown = Program().tables.ToolWindowPlacement[kDrawingOptionsWindow].visible != 0;
     bar.enable(kDrawingObjectOptions, objects && !cells && !optionsShown);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
-    bar.enable(kInsertDeleteRungsAndColumns, gridUsable() && (size.rungs > 1 || size.columns > 1));
-    const bool wireStyles = cells && gridShown();
-    for (const int32_t id : {kWireColorMenu, kClearWireLabels, kLockUnlockWireLabels}) bar.enable(id, wireStyles);
+    bar.enable(kInsertDeleteRungsAndColumns, GridUsable() && (size.rungs > 1 || size.columns > 1));
+    bar.enable(kWireColorMenu, cells && GridShown());
     refillWireStyles();
     const auto [caption, offered] = selectionItem(objects, cells);
     bar.setCaption(kSelectUnselect, caption);
@@ -163,43 +141,26 @@ void CommandStates::refillWireStyles() {
 
 void CommandStates::UpdateViewMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    const bool locked = diagramLocked();
-    const bool allowed = powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled));
-    const std::array<std::pair<int32_t, bool>, 3> layers = {
-        {{kSymbolGrid, gridShown()}, {kDrawingLayer, drawingShown()}, {kReferenceBoxes, GETGLBDISPLAYOUTLINES() != 0}}};
-    for (const auto& [id, shown] : layers) {
-        bar.check(id, shown);
-        bar.enable(id, allowed);
-    }
+    ApplyStateRules(bar, kDiagramViewMenu);
+    const bool locked = DiagramLocked();
     bar.enable(kShowSymbolLibrary,
-               powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
+               PowerIs(tr10::kPowerOff) || (!locked && PowerIs(tr10::kPowerDisabled) && GridUsable()));
     bar.show(kShowSymbolLibrary, !locked);
-    for (const int32_t id : {kShowPanelButtons, kShowVolumeControls}) bar.enable(id, gridShown());
 }
 
-void CommandStates::UpdateOptionsMenu() {
-    const CommandBar& bar = *m_window.commandbarMainMenu;
-    for (const int32_t id : {kLadderDiagramOptions, kChangeDiagramSize, kSetupSoundEffects, kSnapObjectsToGrid}) {
-        bar.show(id, !diagramLocked() && gridUsable());
-    }
-    bar.show(kProjectOptions, Program().session.DiagramLoginState == 1);
-    SoundEffectsInfo sounds{};
-    ACCESSSOUNDEFFECTSINFO(0, &sounds);
-    bar.check(kSoundEffectsEnabled, sounds.enabled == kSoundEffectsOn);
-    bar.check(kSnapObjectsToGrid, GETSNAPGRIDENABLED() != 0);
-}
+void CommandStates::UpdateOptionsMenu() { ApplyStateRules(*m_window.commandbarMainMenu, kOptionsMenu); }
 
 void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     // A running or tripped simulation keeps its switch, and counts as running.
-    const bool switchRunning = powerIs(tr10::kPowerOn) || powerIs(tr10::kPowerTripped);
+    const bool switchRunning = PowerIs(tr10::kPowerOn) || PowerIs(tr10::kPowerTripped);
     bool running = mode == tr10::kPowerOn || mode == tr10::kPowerTripped;
     if (mode == -1) {
         running = switchRunning;
-        const bool simulationAllowed = Permission(kSimulationSlot) == 0 && gridShown();
+        const bool simulationAllowed = Permission(kSimulationSlot) == 0 && GridShown();
         if (!running) simulation::SetPowerSwitch(simulationAllowed ? tr10::kPowerOff : tr10::kPowerDisabled);
     }
-    if (!gridShown() && !switchRunning) simulation::SetPowerSwitch(tr10::kPowerDisabled);
-    const bool locked = diagramLocked();
+    if (!GridShown() && !switchRunning) simulation::SetPowerSwitch(tr10::kPowerDisabled);
+    const bool locked = DiagramLocked();
     const bool design = !running;
     const bool open = design && !locked;
     updateMenuSet();
@@ -207,7 +168,7 @@ void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     const CommandBar& bar = *m_window.commandbarMainMenu;
     bar.enable(kDiagramEditMenu, open);
     bar.enable(kOptionsMenu, design);
-    bar.enable(kComponentsMenu, open && !gridLocked());
+    bar.enable(kComponentsMenu, open && !GridLocked());
     updateMainControls(open, design);
     updateViewTabs();
     updateSecondPaneToolbar();
@@ -248,17 +209,17 @@ void CommandStates::updateLayerButtons(bool locked, bool design, int32_t resetLa
 }
 
 void CommandStates::updateMainControls(bool open, bool design) {
-    const bool grid = gridUsable();
+    const bool grid = GridUsable();
     const std::array<QToolButton*, 16>& main = m_window.ribToolBar;
     m_window.pnlToolBar[8]->setEnabled(open && grid);
     main[5]->setEnabled(design);
-    main[6]->setEnabled(design && savingAllowed());
-    main[1]->setEnabled(gridShown());
-    main[12]->setEnabled(gridShown());
+    main[6]->setEnabled(design && SavingAllowed());
+    main[1]->setEnabled(GridShown());
+    main[12]->setEnabled(GridShown());
     main[3]->setEnabled(open && grid);
     main[0]->setEnabled(open);
     m_window.ribReferenceBoxes->setEnabled(design);
-    main[11]->setEnabled(open && Program().session.CopyDataKind > 0 && (drawingShown() || gridShown()));
+    main[11]->setEnabled(open && Program().session.CopyDataKind > 0 && (DrawingShown() || GridShown()));
     EnableDrawingToolButtons(open && m_window.ribDrawingLayerVisible->isChecked());
     m_window.ribWireColors->setEnabled(design && grid);
     for (QWidget* wireControl : std::initializer_list<QWidget*>{m_window.ribLineStyle[0], m_window.ribLineStyle[1],

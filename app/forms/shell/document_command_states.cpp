@@ -11,6 +11,7 @@
 #include "app/documents/document_text.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/state_rules.h"
 
 #include <QToolButton>
 #include <array>
@@ -67,13 +68,8 @@ void DocumentCommandStates::UpdateDocumentFileMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
     if (document == nullptr) return;
     const CommandBar& items = bar(m_window);
-    const bool idle = PowerIdle();
-    for (const int32_t id : {kDocumentNewProjectMenu, kDocumentOpenProject, kDocumentSaveProjectAs, kDocumentSaveProject,
-                             kDocumentRecentDiagram1, kDocumentRecentDiagram2, kDocumentRecentDiagram3,
-                             kDocumentRecentDiagram4}) {
-        items.enable(id, idle);
-    }
-    items.enable(kDocumentLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
+    ApplyStateRules(items, kDocumentFileMenu, document);
+    items.enable(kDocumentNewProjectMenu, PowerIdle());
     const bool editable = DocumentPermission(kind) == kEditable;
     items.show(kPageSetup, editable);
     if (editable) {
@@ -89,15 +85,11 @@ void DocumentCommandStates::UpdateDocumentFileMenu(int32_t kind) {
 void DocumentCommandStates::UpdateDocumentEditMenu(int32_t kind) {
     const CommandBar& items = bar(m_window);
     const documents::DocumentText* document = text(kind);
+    ApplyStateRules(items, kDocumentEditMenu, document);
     if (document == nullptr) {
-        for (int32_t id = kDocumentUndo; id <= kDocumentDelete; ++id) items.enable(id, false);
         for (const int32_t id : {kEditHyperlink, kEditActionLink}) items.show(id, false);
         return;
     }
-    for (const int32_t id : {kDocumentCut, kDocumentCopy, kDocumentDelete}) items.enable(id, document->CanCopy());
-    items.enable(kDocumentPaste, document->CanPaste());
-    items.enable(kDocumentUndo, document->CanUndo());
-    items.enable(kDocumentRedo, document->CanRedo());
     const std::optional<QString> field = document->FieldAtCaret();
     const bool actionLink = field && documents::IsActionLinkData(*field);
     items.show(kEditActionLink, field && actionLink);
@@ -137,14 +129,7 @@ void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
     }
 }
 
-void DocumentCommandStates::UpdateLabelMenuCommands() {
-    const CommandBar& items = bar(m_window);
-    const bool editable = DocumentPermission(kWireLabels) == kEditable;
-    items.enable(kWireLabelTemplateSetup, editable);
-    for (const int32_t id : {kApplyWireNumbersToLabel, kRemoveLabelTemplate}) {
-        items.enable(id, editable && LabelTemplateChosen());
-    }
-}
+void DocumentCommandStates::UpdateLabelMenuCommands() { ApplyStateRules(bar(m_window), kDocumentLabelMenu); }
 
 void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) {
     bar(m_window).show(kInsertActionLink, kind == kWorkbookDocument);
@@ -153,28 +138,19 @@ void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) {
 void DocumentCommandStates::UpdateDocumentFormatMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
     if (document == nullptr) return;
-    const CommandBar& items = bar(m_window);
-    items.check(kTextFrameMarkers, document->TextFrameMarkers());
-    items.enable(kFormatImages, document->HoldsImages());
-    items.enable(kFormatTextFrames, document->HoldsTextFrames());
+    ApplyStateRules(bar(m_window), kDocumentFormatMenu, document);
 }
 
 void DocumentCommandStates::UpdateDocumentTableMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
     if (document == nullptr) return;
-    const documents::DocumentText::TableCapabilities table = document->TableAtCaret();
     const CommandBar& items = bar(m_window);
-    items.enable(kInsertTable, table.insertTable);
-    for (const int32_t id : {kInsertColumnLeft, kInsertColumnRight}) items.enable(id, table.insertColumn);
-    items.enable(kInsertRowAbove, table.insertRows);
-    for (const int32_t id : {kInsertRowBelow, kDeleteTable, kDeleteTableRow, kTableProperties}) {
-        items.enable(id, table.deleteRows);
-    }
+    ApplyStateRules(items, kDocumentTableMenu, document);
+    // The submenus follow the table at the caret as a whole.
+    const documents::DocumentText::TableCapabilities table = document->TableAtCaret();
     items.enable(kTableDeleteMenu, table.deleteRows && table.deleteColumn);
-    items.enable(kDeleteTableColumn, table.deleteColumn);
     items.enable(kTableSelectMenu, table.tableAtCaret);
     items.enable(kTableSplitMenu, table.split);
-    items.check(kTableGridLines, table.gridLines);
 }
 
 void DocumentCommandStates::UpdateLabelToolbarCommands() {

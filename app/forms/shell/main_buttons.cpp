@@ -1,10 +1,10 @@
-// The main toolbar's buttons as data, the commands their presses fire and
-// the current-symbol clicks.
+// The main toolbar's buttons from the command table, the commands their
+// presses fire and the current-symbol clicks.
 
 #include "app/forms/shell/main_buttons.h"
 
 #include "app/base/command_bar.h"
-#include "app/base/command_ids.h"
+#include "app/base/command_table.h"
 #include "app/base/event_handler.h"
 #include "app/documents/active_help.h"
 #include "app/forms/shell/command_inputs.h"
@@ -16,41 +16,11 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
 using namespace commands;
-using Picture = ButtonPicture::Kind;
-
-// The split buttons name the split mode they want (0 one pane, 1 side by side,
-// 2 one above the other), whatever the current one; "Edit Legend" opens the
-// ladder diagram options on their "Legend" page (2).
-constexpr MainToolbarButton kMainToolbarButtons[] = {
-    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, kNewProjectDefault},
-    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, kNewProjectWizard},
-    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, kOpenProject},
-    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, kSaveProject},
-    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, kPrintDiagram},
-    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, kCutDiagramSelection},
-    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, kCopyDiagramSelection},
-    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, kPasteToDiagram},
-    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, kSplitVertically, "0"},
-    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, kSplitHorizontally, "2"},
-    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, kSplitVertically, "1"},
-    {-1, 4170, "Reference Boxes", {Picture::ReferenceBoxes}, 0},
-    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, kShowSymbolLibrary},
-    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, kShowPanelButtons},
-    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, kLadderDiagramOptions, "2"},
-    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, kShowVolumeControls},
-    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, kDownloadWizard},
-};
-
-const MainToolbarButton* buttonOf(int32_t index) {
-    for (const MainToolbarButton& button : kMainToolbarButtons) {
-        if (button.index == index) return &button;
-    }
-    return nullptr;
-}
 
 bool isLeftClick(QEvent* event) {
     return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -58,7 +28,18 @@ bool isLeftClick(QEvent* event) {
 
 } // namespace
 
-std::span<const MainToolbarButton> MainToolbarButtons() { return kMainToolbarButtons; }
+std::vector<MainToolbarButton> MainToolbarButtons() {
+    std::vector<MainToolbarButton> buttons;
+    for (const Command& command : Commands()) {
+        for (const ToolbarButton& button : command.toolbar) {
+            if (button.tip == nullptr) continue;
+            const int32_t fired = button.index == kReferenceBoxesButton ? 0 : command.id;
+            buttons.push_back({button.index, button.left, button.tip, button.picture, fired, button.parameter});
+        }
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    return buttons;
+}
 
 MainButtons::MainButtons(frmMain& window) : m_window(window) {
     for (int32_t index = 0; index < static_cast<int32_t>(window.ribToolBar.size()); ++index) {
@@ -77,16 +58,17 @@ MainButtons::MainButtons(frmMain& window) : m_window(window) {
 }
 
 void MainButtons::ribToolBar_MouseDown(int32_t index) {
-    const MainToolbarButton* entry = index >= 0 ? buttonOf(index) : nullptr;
-    if (entry == nullptr) return;
+    const ToolbarButton* button = nullptr;
+    const Command* command = index >= 0 ? FindToolbarButton(index, &button) : nullptr;
+    if (command == nullptr) return;
     QCoreApplication::processEvents();
-    m_window.commandbarMainMenu->fireCommand(entry->command, QString::fromLatin1(entry->parameter));
+    m_window.commandbarMainMenu->fireCommand(command->id, QString::fromLatin1(button->parameter));
     QCoreApplication::processEvents();
     // Turning the button off and back on clears its pressed look.
-    QToolButton* button = m_window.ribToolBar[index];
-    const bool enabled = button->isEnabled();
-    button->setEnabled(false);
-    button->setEnabled(enabled);
+    QToolButton* control = m_window.ribToolBar[index];
+    const bool enabled = control->isEnabled();
+    control->setEnabled(false);
+    control->setEnabled(enabled);
     QCoreApplication::processEvents();
     documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kMainToolbarHelp, 0, index, 0, 0));
 }

@@ -8,15 +8,15 @@
 
 #include <QObject>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 class frmMain;
 
-// A button of the main toolbar as data: its index in ribToolBar (-1 the
-// reference-box button), left edge in twips, tool tip, picture, and the
-// command id it fires with the parameter that names what the button asks
-// beyond the menu item of that id ("": nothing more). The reference-box
-// button fires no id (0): it is a toggle whose own Click acts, as the
+// A button of the main toolbar as the command table gives it: its index in
+// ribToolBar (commands::kReferenceBoxesButton the reference-box toggle), left
+// edge in twips, tool tip, picture, and the command id it fires with the
+// parameter that names what the button asks beyond the menu item of that id.
+// The reference-box toggle fires no id (0): its own Click acts, as the
 // menu's "Reference Boxes" item presses it.
 struct MainToolbarButton {
     int32_t index;
@@ -24,11 +24,11 @@ struct MainToolbarButton {
     const char* tip;
     ButtonPicture picture;
     int32_t command;
-    const char* parameter = "";
+    const char* parameter;
 };
 
 // The buttons left to right.
-std::span<const MainToolbarButton> MainToolbarButtons();
+std::vector<MainToolbarButton> MainToolbarButtons();
 
 class MainButtons : public QObject {
 public:

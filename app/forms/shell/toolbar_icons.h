@@ -26,18 +26,5 @@ QIcon SpacingIcon(bool vertical, bool wider);
 // Cells framed by their reference boxes.
 QIcon ReferenceBoxesIcon();
 
-// A button's picture as data, for the toolbars' tables: a theme icon by its
-// freedesktop name, a symbol of the shipped library by its name, or one of
-// the drawn pictures above with its value (the layer button, the drawing
-// object kind, the spacing icon's bits).
-struct ButtonPicture {
-    enum class Kind : uint8_t { Theme, Symbol, ReferenceBoxes, Layer, DrawingTool, Spacing };
-    // The spacing icon's bits: drawn down rather than across, arrows that widen.
-    static constexpr int32_t kDown = 1;
-    static constexpr int32_t kWider = 2;
-
-    Kind kind;
-    const char* name = "";
-    int32_t value = 0;
-};
+// The icon of a toolbar table's button picture.
 QIcon PictureIcon(const ButtonPicture& picture);

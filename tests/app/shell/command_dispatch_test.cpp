@@ -1,6 +1,7 @@
 #include "app/shell/command_dispatch.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_table.h"
 #include "app/base/menus.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
@@ -50,6 +51,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -121,6 +123,20 @@ TEST_F(CommandDispatchTest, EveryCommandOfTheMenusHasARowAndNoMenuHasOne) {
         Execute({id, "x", ""});
         EXPECT_TRUE(PendingCalls().empty()) << id;
     }
+}
+
+// The table names each command once, and the shell registers what each of
+// them runs: a command without a handler, or a handler for a command the
+// table lacks, would be a menu item, button or key that does nothing.
+TEST_F(CommandDispatchTest, EveryCommandOfTheTableHasOneHandlerAndEveryHandlerACommand) {
+    std::set<std::pair<int32_t, int32_t>> named;
+    for (const commands::Command& command : commands::Commands()) {
+        const int32_t contextId = command.id == 0 ? command.context[0].id : 0;
+        EXPECT_TRUE(named.emplace(command.id, contextId).second) << command.id << "/" << contextId << " named twice";
+        const CommandRow* row = command.id != 0 ? FindCommand(command.id) : FindContextCommand(contextId);
+        EXPECT_NE(row, nullptr) << command.id << "/" << contextId << " runs nothing";
+    }
+    EXPECT_EQ(CommandRows().size(), named.size()) << "the handlers and the table's commands differ";
 }
 
 // What fires each id: every command item of the menus (the generated

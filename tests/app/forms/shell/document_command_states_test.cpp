@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,31 @@ TEST_F(DocumentCommandStatesTest, AViewOnlyDocumentLosesItsEditingCommandsButNot
         }
     }
     clipboard.clear();
+}
+
+// Each clipboard and undo item of the Edit menu follows its own ability of
+// the shown document.
+TEST_F(DocumentCommandStatesTest, EachEditItemFollowsItsOwnAbilityOfTheDocument) {
+    const struct {
+        const char* name;
+        ScriptedText::Script script;
+        std::set<int32_t> enabled;  // of Undo (1125) to Delete (1130)
+    } rows[] = {
+        {"nothing", {}, {}},
+        {"a selection", {.canCopy = true}, {1127, 1128, 1130}},
+        {"something to paste", {.canPaste = true}, {1129}},
+        {"an edit to undo", {.canUndo = true}, {1125}},
+        {"an edit to redo", {.canRedo = true}, {1126}},
+    };
+    useScripts();
+    showDocument(0, 0);
+    for (const auto& row : rows) {
+        script(0) = row.script;
+        open(1002);
+        for (int32_t id = 1125; id <= 1130; ++id) {
+            EXPECT_EQ(enabled(id), row.enabled.count(id) == 1) << row.name << ", " << id;
+        }
+    }
 }
 
 TEST_F(DocumentCommandStatesTest, TheWireLabelSheetWaitsForItsTemplate) {
