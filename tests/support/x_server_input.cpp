@@ -23,6 +23,11 @@ XServerInput::XServerInput() {
         XCloseDisplay(opened);
         return;
     }
+    // A key is down only between its two scripted events; on a starved
+    // machine that can outlast the server's repeat delay, and a held Ctrl+V
+    // would paste again and again.
+    XAutoRepeatOff(opened);
+    XSync(opened, False);
     m_display = opened;
 }
 
