@@ -382,7 +382,11 @@ TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
     // The coil pulls in and the lamp lights within a few passes of the run loop.
     for (int step = 0; step < 20; ++step) {
         steps.push_back([&] {
-            if (running.isNull() && energised()) running = screenOfPane();
+            if (!running.isNull() || !energised()) return;
+            // The records change before the repaint of each cell reaches the
+            // server: the screen is taken once what they hold is drawn.
+            settle();
+            if (energised()) running = screenOfPane();
         });
     }
     steps.push_back(button(false));
