@@ -1,10 +1,12 @@
 // The one deadline every test waits with, for a condition, a window or a
-// child process: far beyond what any step takes on a busy machine, so that it
-// only ends a wait that would otherwise hang, never one that is merely slow.
+// child process: far beyond what any step takes on a busy machine (a start of
+// the whole sanitized program beside a stress run's load takes over a
+// minute), so that it only ends a wait that would otherwise hang, never one
+// that is merely slow.
 #pragma once
 
 namespace testing_support {
 
-constexpr int kWaitDeadlineMs = 60000;
+constexpr int kWaitDeadlineMs = 300000;
 
 } // namespace testing_support

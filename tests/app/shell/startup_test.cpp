@@ -429,8 +429,9 @@ ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environmen
     program.setProcessEnvironment(run);
     program.setWorkingDirectory(tree.path("home"));
     program.start(tree.program(), {});
-    program.waitForFinished(testing_support::kWaitDeadlineMs);
-    ProgramRun result{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
+    // A run still going at the deadline, or ended by a signal, counts as failed.
+    const bool finished = program.waitForFinished(testing_support::kWaitDeadlineMs);
+    ProgramRun result{finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
     QFile file(log);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         result.log = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
