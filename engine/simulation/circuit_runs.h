@@ -30,8 +30,10 @@ enum CircuitRunFamily : int32_t {
     kPhaseMonitors = 15,
 };
 
-// Sets the map value of the used cells from their symbols' present state
-// (key 0: every cell; otherwise only cells whose symbol pointer is the key).
+// Sets the cell's map value from its symbol's present state (key 0: any
+// cell but an empty one; otherwise only a cell whose symbol pointer is the
+// key); the same for the used cells.
+void setInitialMapValue(LadIndexCellShort& cell, int32_t key, int32_t rung, int32_t side, int32_t column);
 void setAllInitialMapValues(int32_t key);
 
 // The cell's six test-point pointers from its rotation byte and side.
@@ -65,6 +67,15 @@ int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channe
 // Frame and run-time status 0 for every load cell of rungs 1..rungs and
 // columns 1..columns.
 void resetLoadStatusToOff(int32_t rungs, int32_t columns);
+
+// The cell passes of a power-on in one walk, leaving what these leave one
+// after the other: resetLoadStatusToOff and removeUnsupportedSoundChannels
+// over the range, saveResetValues, setAllInitialMapValues(0),
+// setAllTestPointPointers and buildAllCircuitRunArrays.
+void prepareCellsForPowerOn(int32_t rungs, int32_t columns);
+// Those of a power-off: restoreResetValues, then resetLoadStatusToOff over
+// the range.
+void restoreCellsAfterPowerOff(int32_t rungs, int32_t columns);
 
 // Steps the cell's frame within its class's frames; false when it could not
 // move (or the cell holds no symbol). Neither redraws.

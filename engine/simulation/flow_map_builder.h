@@ -3,6 +3,7 @@
 // motor status bits, and which power point a cell holds.
 #pragma once
 
+#include "engine/state/flow_map_state.h"
 #include "tr10/stored_records.h"
 
 #include <cstdint>
@@ -20,6 +21,17 @@ void buildFlowMap(int32_t key);
 // them (except in cells of multi-cell symbols) and drops the saved copy.
 void saveResetValues();
 void restoreResetValues();
+
+// The same cell by cell, for walks that do more on each cell of the used
+// area's rectangle: the copy sized for the area (null without one), each
+// cell's values saved into it or restored from the copy, and the copy
+// dropped, its memory kept for the next power-on.
+state::ResetValues* startSavingResetValues();
+void saveResetValue(state::ResetValues& values, const LadIndexCellShort& cell, int32_t rung, int32_t side,
+                    int32_t column);
+void restoreResetValue(const state::ResetValues& values, LadIndexCellShort& cell, int32_t rung, int32_t side,
+                       int32_t column);
+void dropResetValues();
 
 // Applies a motor status event to the cell's run-time status (through a copy:
 // the status is a field of a packed record and may sit at any address).

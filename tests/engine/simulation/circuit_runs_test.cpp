@@ -317,9 +317,17 @@ size_t digestOfPowerCycleState() {
     return value;
 }
 
-// The cell passes of a power-on, then of the power-off after a step moved
-// frames and lit a load: the digests after each, over ranges smaller than,
-// equal to and beyond the diagram.
+// A step that moved frames and lit a load.
+void stepTheCircuit() {
+    SYMBOLNEXTFRAME(1, 1, 5);
+    SYMBOLNEXTFRAME(2, 1, 2);
+    tr10::state::ladderIndex().cell(1, 1, 1)->runTimeStatus = 1;
+    RESETALLCIRCUITRUNARRAYS();
+}
+
+// The cell passes of a power-on, then of the power-off after a step, one
+// after the other and in the walk that does them all: the digests after
+// each, over ranges smaller than, equal to and beyond the diagram.
 TEST(PowerCycleCells, PassesLeaveTheCellsAsRecorded) {
     struct Case {
         int32_t rungs;
@@ -340,12 +348,16 @@ TEST(PowerCycleCells, PassesLeaveTheCellsAsRecorded) {
         SETALLTESTPOINTPTRS();
         BUILDALLCIRCUITRUNARRAYS();
         EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOn);
-        SYMBOLNEXTFRAME(1, 1, 5);
-        SYMBOLNEXTFRAME(2, 1, 2);
-        tr10::state::ladderIndex().cell(1, 1, 1)->runTimeStatus = 1;
-        RESETALLCIRCUITRUNARRAYS();
+        stepTheCircuit();
         RESETLADINDEXRESETVALUES();
         RESETLOADSTATUSTOOFF(c.rungs, c.columns);
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOff);
+
+        placePowerCycleCells();
+        PREPARECELLSFORPOWERON(c.rungs, c.columns);
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOn);
+        stepTheCircuit();
+        RESTORECELLSAFTERPOWEROFF(c.rungs, c.columns);
         EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOff);
     }
 }
