@@ -397,13 +397,17 @@ void prepareCellsForPowerOn(int32_t rungs, int32_t columns) {
     devices.fillArrays();
 }
 
+// Without a load the load reset visits nothing, and the restore walks alone.
 void restoreCellsAfterPowerOff(int32_t rungs, int32_t columns) {
-    const bool holdsLoad = symbolTableHoldsLoad();
+    if (!symbolTableHoldsLoad()) {
+        restoreResetValues();
+        return;
+    }
     const state::ResetValues& resetValues = state::flowMaps().resetValues;
     model::forEachCellOfWalks(rungs, columns, [&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column,
                                                   model::CellWalks walks) {
         if (walks.usedRectangle) restoreResetValue(resetValues, cell, rung, side, column);
-        if (walks.range && holdsLoad) resetLoadStatus(cell);
+        if (walks.range) resetLoadStatus(cell);
     });
     dropResetValues();
 }

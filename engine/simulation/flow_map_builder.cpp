@@ -309,11 +309,6 @@ void markCrossings() {
     }
 }
 
-size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t side, int32_t column) {
-    return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
-           static_cast<size_t>(rung);
-}
-
 // Visits every cell of rungs 1..B and columns 1..C of the used area, both
 // sides, in the order the ladder index stores them (and the reset values too).
 template <class Visit>
@@ -339,19 +334,6 @@ state::ResetValues* startSavingResetValues() {
     values.columns = area->last[1];
     values.entries.assign((static_cast<size_t>(values.rungs) + 1) * 2 * (static_cast<size_t>(values.columns) + 1), {});
     return &values;
-}
-
-void saveResetValue(state::ResetValues& values, const LadIndexCellShort& cell, int32_t rung, int32_t side,
-                    int32_t column) {
-    values.entries[resetValueIndex(values, rung, side, column)] = {cell.frame, cell.faultCode};
-}
-
-void restoreResetValue(const state::ResetValues& values, LadIndexCellShort& cell, int32_t rung, int32_t side,
-                       int32_t column) {
-    if (cell.symbolPointer == kCellMultiCellSymbol || rung > values.rungs || column > values.columns) return;
-    const std::array<uint8_t, 2>& saved = values.entries[resetValueIndex(values, rung, side, column)];
-    cell.frame = saved[0];
-    cell.faultCode = saved[1];
 }
 
 // Cleared in place: the next power-on's copy, mostly of the same size, then

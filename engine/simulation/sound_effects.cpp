@@ -46,8 +46,7 @@ SoundChannelCheck::SoundChannelCheck() {
     }
 }
 
-bool SoundChannelCheck::clearUnsupported(LadIndexCellShort& cell) const {
-    if (!isChannel(cell.soundChannel)) return false;
+bool SoundChannelCheck::clearUnsupportedChannel(LadIndexCellShort& cell) const {
     const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
     if (!symbol || supports(m_channels[cell.soundChannel], symbol->classType)) return false;
     cell.soundChannel = 0;

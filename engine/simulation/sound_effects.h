@@ -18,10 +18,16 @@ class SoundChannelCheck {
 public:
     SoundChannelCheck();
     // Clears the cell's channel when it holds a symbol whose class type the
-    // sound of that channel does not support; true when it did.
-    bool clearUnsupported(LadIndexCellShort& cell) const;
+    // sound of that channel does not support; true when it did. Inline up to
+    // the channel's test, as the walks call it for every cell.
+    bool clearUnsupported(LadIndexCellShort& cell) const {
+        return cell.soundChannel >= kFirstSoundChannel && cell.soundChannel <= kLastSoundChannel &&
+               clearUnsupportedChannel(cell);
+    }
 
 private:
+    bool clearUnsupportedChannel(LadIndexCellShort& cell) const;
+
     std::array<SoundEffectChannel, kLastSoundChannel + 1> m_channels{};
 };
 
