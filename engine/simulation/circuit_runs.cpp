@@ -98,7 +98,7 @@ uint8_t conductsNow(const LadIndexCellShort& cell, const LadSymbolShort& symbol,
     return symbol.classType == kClosedClassType ? 1 : 0;
 }
 
-void setInitialMapValueOf(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+void setInitialMapValue(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
     switch (cell.symbolPointer) {
     case kCellPowerPoint:
     case kCellWire:
@@ -251,6 +251,11 @@ private:
     int32_t m_lastRung = 0;
 };
 
+// Key 0: any cell but an empty one; otherwise a cell whose symbol pointer is the key.
+bool takesInitialMapValue(const LadIndexCellShort& cell, int32_t key) {
+    return cell.symbolPointer != kCellEmpty && (key == 0 || cell.symbolPointer == key);
+}
+
 bool isLoad(const LadSymbolShort& symbol) { return ISALOADCLASS(symbol.classType) != 0; }
 
 // Without a load in the symbol table no cell holds one.
@@ -271,14 +276,9 @@ void setTestPointPointersOfSymbol(LadIndexCellShort& cell, int32_t side) {
 
 // Each cell's value depends on that cell alone: the cells are visited in the
 // order the ladder index stores them, which reads it in order.
-void setInitialMapValue(LadIndexCellShort& cell, int32_t key, int32_t rung, int32_t side, int32_t column) {
-    if (cell.symbolPointer == kCellEmpty || (key != 0 && cell.symbolPointer != key)) return;
-    setInitialMapValueOf(cell, rung, side, column);
-}
-
 void setAllInitialMapValues(int32_t key) {
     model::forEachUsedCellInStorageOrder([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        setInitialMapValue(cell, key, rung, side, column);
+        if (takesInitialMapValue(cell, key)) setInitialMapValue(cell, rung, side, column);
     });
 }
 
@@ -390,7 +390,7 @@ void prepareCellsForPowerOn(int32_t rungs, int32_t columns) {
         }
         if (walks.usedRectangle && resetValues) saveResetValue(*resetValues, cell, rung, side, column);
         if (!walks.used) return;
-        setInitialMapValue(cell, 0, rung, side, column);
+        if (takesInitialMapValue(cell, 0)) setInitialMapValue(cell, rung, side, column);
         setTestPointPointersOfSymbol(cell, side);
         devices.visit(cell, rung, side, column);
     });

@@ -30,10 +30,8 @@ enum CircuitRunFamily : int32_t {
     kPhaseMonitors = 15,
 };
 
-// Sets the cell's map value from its symbol's present state (key 0: any
-// cell but an empty one; otherwise only a cell whose symbol pointer is the
-// key); the same for the used cells.
-void setInitialMapValue(LadIndexCellShort& cell, int32_t key, int32_t rung, int32_t side, int32_t column);
+// Sets the map value of the used cells from their symbols' present state
+// (key 0: every cell; otherwise only cells whose symbol pointer is the key).
 void setAllInitialMapValues(int32_t key);
 
 // The cell's six test-point pointers from its rotation byte and side.
