@@ -94,8 +94,7 @@ void switchPowerOff(int32_t rungs, int32_t columns) {
     ERASEFLOWMAPTESTARRAY();
     RESETALLCIRCUITRUNARRAYS();
     SETGLBPOWERSWITCH(0);
-    RESETLADINDEXRESETVALUES();
-    RESETLOADSTATUSTOOFF(rungs, columns);
+    RESTORECELLSAFTERPOWEROFF(rungs, columns);
 }
 
 // A field of the system's account of this process in megabytes ("VmRSS" the

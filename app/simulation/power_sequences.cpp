@@ -128,15 +128,14 @@ void startLog() {
 }
 
 // Steps 9 to 11: the diagram compiled into a circuit that can run.
+// The cells' initial map values, test-point pointers and device lists came
+// with the power-on's walk over the cells.
 void compileCircuit(shell::ProgressWindow& progress) {
     SETTESTALLFLAG();
     GENERATERUNGNUMBERS();
-    SETALLINITIALMAPVALUES(0);
-    SETALLPROPERTY1(kContactLocationType, 0);
-    SETALLTESTPOINTPTRS();
-    GENERATECONTACTLOCATIONS();
     progress.SetCurrentValue(50, 0);
-    BUILDALLCIRCUITRUNARRAYS();
+    SETALLPROPERTY1(kContactLocationType, 0);
+    GENERATECONTACTLOCATIONS();
     progress.SetCurrentValue(75, 0);
     SETALLPOWERPOINTMAPPOSITIONS();
     ResetFlowMaps();
@@ -153,10 +152,8 @@ void powerOn() {
     std::unique_ptr<shell::ProgressWindow> progress = showCompilingProgress();
     editing::UnhighlightAll();
     progress->SetCurrentValue(25, 0);
-    RESETLOADSTATUSTOOFF(diagramRungs(), diagramColumns());
-    REMOVEINVALIDSOUNDEFFECTASSIGNMENT(diagramRungs(), diagramColumns());
     RESETINVALIDXOVERS();
-    SETLADINDEXRESETVALUES();
+    PREPARECELLSFORPOWERON(diagramRungs(), diagramColumns());
     ShowPowerCommandAndSwitch(tr10::kPowerOn);
     compileCircuit(*progress);
     SETGLBPOWERSWITCH(tr10::kPowerOn);
@@ -184,8 +181,7 @@ void powerOff() {
     shell::SetStatusText(kDesignStatus);
     shell::UpdateCommandStates(tr10::kPowerOff, 0);
     SetPanelButtonsDisplayMode(kAllPanelButtons);
-    RESETLADINDEXRESETVALUES();
-    RESETLOADSTATUSTOOFF(diagramRungs(), diagramColumns());
+    RESTORECELLSAFTERPOWEROFF(diagramRungs(), diagramColumns());
     showToolWindowsAgain();
     shell::RedrawDiagram();
     setRungColumnWindowVisible(true);

@@ -27,6 +27,8 @@ TR10_API int32_t GETCIRCUITRUNARRAYINDEXBYLADDERPOSITION(int32_t array, int32_t 
     return circuitRunIndex(array, rung, side, column);
 }
 TR10_API void RESETLOADSTATUSTOOFF(int32_t rungs, int32_t columns) { resetLoadStatusToOff(rungs, columns); }
+TR10_API void PREPARECELLSFORPOWERON(int32_t rungs, int32_t columns) { prepareCellsForPowerOn(rungs, columns); }
+TR10_API void RESTORECELLSAFTERPOWEROFF(int32_t rungs, int32_t columns) { restoreCellsAfterPowerOff(rungs, columns); }
 TR10_API int32_t SYMBOLNEXTFRAME(int32_t rung, int32_t side, int32_t column) {
     return symbolNextFrame(rung, side, column) ? -1 : 0;
 }

@@ -73,4 +73,55 @@ void forEachCellOfRangeInStorageOrder(int32_t rungs, int32_t columns, Visit visi
     }
 }
 
+// Which of three walks visit a cell: forEachCellOfRangeInStorageOrder over
+// the range given, the same over the used area's rectangle (rungs and
+// columns from 1 to the area's last), and forEachUsedCellInStorageOrder.
+struct CellWalks {
+    bool range = false;
+    bool usedRectangle = false;
+    bool used = false;
+};
+
+// Calls visit(cell, rung, side, column, walks) once for every cell that any
+// of the three walks visits, in the order the ladder index stores them, with
+// the walks that visit it: each walk's cells come in that walk's own order,
+// so passes that each change only the cell they visit share one walk.
+template <class Visit>
+void forEachCellOfWalks(int32_t rungs, int32_t columns, Visit visit) {
+    const std::vector<state::RungUsage>& rungUsage = state::rungUsage();
+    state::LadderIndex& ladder = state::ladderIndex();
+    const int32_t ladderRungs = ladder.upperBound(1);
+    const int32_t ladderColumns = ladder.upperBound(3);
+    const state::RungUsage* area = state::recordAt(rungUsage, 0);
+    const int32_t rangeRungs = std::min(rungs, ladderRungs);
+    const int32_t rangeColumns = std::min(columns, ladderColumns);
+    const int32_t areaRungs = area ? std::min<int32_t>(area->last[0], ladderRungs) : 0;
+    const int32_t areaColumns = area ? std::min<int32_t>(area->last[1], ladderColumns) : 0;
+    // The used cells' rungs and first column as forEachUsedCellInStorageOrder
+    // takes them; their last column is the rectangle's.
+    const int32_t usedTop = area ? std::max<int32_t>(area->first[0], 1) : 1;
+    const int32_t usedBottom = area ? std::min<int32_t>(area->last[0], static_cast<int32_t>(rungUsage.size()) - 1) : 0;
+    const int32_t usedFirst = area ? std::max<int32_t>(area->first[1], 0) : 1;
+    const int32_t lastUsedRung = std::min(usedBottom, ladderRungs);
+    const int32_t lastRung = std::max({rangeRungs, areaRungs, lastUsedRung});
+    const int32_t lastColumn = std::max(rangeColumns, areaColumns);
+    for (int32_t column = std::min(usedFirst, 1); column <= lastColumn; ++column) {
+        const bool inRange = column >= 1 && column <= rangeColumns;
+        const bool inArea = column >= 1 && column <= areaColumns;
+        const bool inUsedColumns = column >= usedFirst && column <= areaColumns;
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = 1; rung <= lastRung; ++rung) {
+                CellWalks walks{inRange && rung <= rangeRungs, inArea && rung <= areaRungs, false};
+                if (inUsedColumns && rung >= usedTop && rung <= lastUsedRung) {
+                    const state::RungUsage& usage = rungUsage[static_cast<size_t>(rung)];
+                    walks.used = column >= usage.first[side] && column <= usage.last[side];
+                }
+                if (walks.range || walks.usedRectangle || walks.used) {
+                    visit(*ladder.cell(rung, side, column), rung, side, column, walks);
+                }
+            }
+        }
+    }
+}
+
 } // namespace tr10::model

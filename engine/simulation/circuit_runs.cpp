@@ -6,6 +6,9 @@
 #include "engine/model/class_table.h"
 #include "engine/model/symbol_table.h"
 #include "engine/model/used_cells.h"
+#include "engine/simulation/flow_map_builder.h"
+#include "engine/simulation/sound_effects.h"
+#include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/simulation_state.h"
 #include "engine/state/symbols.h"
@@ -182,28 +185,91 @@ struct DeviceCell {
     SelectionBits selections;
 };
 
-// The device cells in used-cell order (rung, side, column). They are found in
-// the order the ladder index stores them, which reads it in order, and then
-// sorted by rung and side, stably, so that each side's columns stay in order.
-std::vector<DeviceCell> deviceCellsInUsedOrder() {
-    const std::vector<SelectionBits> selections = selectionsBySymbol();
-    std::vector<DeviceCell> found;
-    int32_t lastRung = 0;
-    const auto collect = [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+// Collects the device cells of a walk over the used cells in storage order,
+// then fills every family's array from them.
+class CircuitRunCollector {
+public:
+    CircuitRunCollector() : m_selections(selectionsBySymbol()) {}
+
+    void visit(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         const auto pointer = static_cast<size_t>(cell.symbolPointer);
-        if (cell.symbolPointer <= 0 || pointer >= selections.size() || selections[pointer] == 0) return;
-        found.push_back({static_cast<int16_t>(rung), static_cast<int16_t>(side), static_cast<int16_t>(column),
-                         state::symbols()[pointer].symbolClass, selections[pointer]});
-        lastRung = std::max(lastRung, rung);
-    };
-    model::forEachUsedCellInStorageOrder(collect);
-    const auto lineOf = [](const DeviceCell& device) { return static_cast<size_t>(device.rung) * 2 + device.side; };
-    std::vector<size_t> starts(static_cast<size_t>(lastRung) * 2 + 3, 0);
-    for (const DeviceCell& device : found) ++starts[lineOf(device) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<DeviceCell> sorted(found.size());
-    for (const DeviceCell& device : found) sorted[starts[lineOf(device)]++] = device;
-    return sorted;
+        if (cell.symbolPointer <= 0 || pointer >= m_selections.size() || m_selections[pointer] == 0) return;
+        m_found.push_back({static_cast<int16_t>(rung), static_cast<int16_t>(side), static_cast<int16_t>(column),
+                           state::symbols()[pointer].symbolClass, m_selections[pointer]});
+        m_lastRung = std::max(m_lastRung, rung);
+    }
+
+    // Each device cell's entries go, in used-cell order, first to the
+    // entries of its family's first selection and then to those of the
+    // second, as the selections filled one after the other would leave
+    // them. The shared write position ends, as theirs did, after the last
+    // family's entries.
+    void fillArrays() const {
+        const std::vector<DeviceCell> devices = inUsedOrder();
+        std::array<int32_t, kSelectionBits> totals{};
+        for (const DeviceCell& device : devices) {
+            forEachBit(device.selections, [&](int32_t bit) { ++totals[static_cast<size_t>(bit)]; });
+        }
+        std::array<int32_t, kSelectionBits> next{};
+        int32_t familyTotal = 0;
+        for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
+            const int32_t first = selectionBit(family, 0);
+            familyTotal = totals[static_cast<size_t>(first)] + totals[static_cast<size_t>(first) + 1];
+            circuitRunArray(family)->assign(static_cast<size_t>(familyTotal) + 1, CircuitRunEntry{});
+            next[static_cast<size_t>(first)] = 1;
+            next[static_cast<size_t>(first) + 1] = 1 + totals[static_cast<size_t>(first)];
+        }
+        for (const DeviceCell& device : devices) {
+            forEachBit(device.selections, [&](int32_t bit) {
+                CircuitRunArray& array = *circuitRunArray(bit / kSelectionsPerFamily + 1);
+                CircuitRunEntry& entry = array[static_cast<size_t>(next[static_cast<size_t>(bit)]++)];
+                entry.rung = device.rung;
+                entry.side = device.side;
+                entry.column = device.column;
+                entry.symbolClass = device.symbolClass;
+            });
+        }
+        state::simulation().circuitRuns.writePosition = familyTotal;
+    }
+
+private:
+    // The device cells in used-cell order (rung, side, column): those found
+    // in storage order sorted by rung and side, stably, so that each side's
+    // columns stay in order.
+    std::vector<DeviceCell> inUsedOrder() const {
+        const auto lineOf = [](const DeviceCell& device) { return static_cast<size_t>(device.rung) * 2 + device.side; };
+        std::vector<size_t> starts(static_cast<size_t>(m_lastRung) * 2 + 3, 0);
+        for (const DeviceCell& device : m_found) ++starts[lineOf(device) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<DeviceCell> sorted(m_found.size());
+        for (const DeviceCell& device : m_found) sorted[starts[lineOf(device)]++] = device;
+        return sorted;
+    }
+
+    std::vector<SelectionBits> m_selections;
+    std::vector<DeviceCell> m_found;
+    int32_t m_lastRung = 0;
+};
+
+// Key 0: any cell but an empty one; otherwise a cell whose symbol pointer is the key.
+bool takesInitialMapValue(const LadIndexCellShort& cell, int32_t key) {
+    return cell.symbolPointer != kCellEmpty && (key == 0 || cell.symbolPointer == key);
+}
+
+bool isLoad(const LadSymbolShort& symbol) { return ISALOADCLASS(symbol.classType) != 0; }
+
+// Without a load in the symbol table no cell holds one.
+bool symbolTableHoldsLoad() { return model::holdsSymbol(state::symbols(), isLoad); }
+
+void resetLoadStatus(LadIndexCellShort& cell) {
+    const LadSymbolShort* symbol = symbolOf(cell);
+    if (!symbol || !isLoad(*symbol)) return;
+    cell.frame = 0;
+    cell.runTimeStatus = 0;
+}
+
+void setTestPointPointersOfSymbol(LadIndexCellShort& cell, int32_t side) {
+    if (cell.symbolPointer > 0) setTestPointPointers(cell, side);
 }
 
 } // namespace
@@ -212,8 +278,7 @@ std::vector<DeviceCell> deviceCellsInUsedOrder() {
 // order the ladder index stores them, which reads it in order.
 void setAllInitialMapValues(int32_t key) {
     model::forEachUsedCellInStorageOrder([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        if (cell.symbolPointer == kCellEmpty || (key != 0 && cell.symbolPointer != key)) return;
-        setInitialMapValue(cell, rung, side, column);
+        if (takesInitialMapValue(cell, key)) setInitialMapValue(cell, rung, side, column);
     });
 }
 
@@ -225,9 +290,8 @@ void setTestPointPointers(LadIndexCellShort& cell, int32_t side) {
 // Each cell's pointers depend on that cell alone: the cells are visited in
 // the order the ladder index stores them.
 void setAllTestPointPointers() {
-    model::forEachUsedCellInStorageOrder([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
-        if (cell.symbolPointer > 0) setTestPointPointers(cell, side);
-    });
+    model::forEachUsedCellInStorageOrder(
+        [](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) { setTestPointPointersOfSymbol(cell, side); });
 }
 
 int32_t totalOfClassType(int32_t classType, int32_t symbolClass) {
@@ -263,37 +327,13 @@ void buildCircuitRunArray(int32_t family, int32_t classType, int32_t symbolClass
                         });
 }
 
-// Every family's arrays from one pass over the used cells: each device
-// cell's entries go, in used-cell order, first to the entries of its
-// family's first selection and then to those of the second, as the
-// selections filled one after the other would leave them. The shared write
-// position ends, as theirs did, after the last family's entries.
 void buildAllCircuitRunArrays() {
-    const std::vector<DeviceCell> devices = deviceCellsInUsedOrder();
-    std::array<int32_t, kSelectionBits> totals{};
-    for (const DeviceCell& device : devices) {
-        forEachBit(device.selections, [&](int32_t bit) { ++totals[static_cast<size_t>(bit)]; });
-    }
-    std::array<int32_t, kSelectionBits> next{};
-    int32_t familyTotal = 0;
-    for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
-        const int32_t first = selectionBit(family, 0);
-        familyTotal = totals[static_cast<size_t>(first)] + totals[static_cast<size_t>(first) + 1];
-        circuitRunArray(family)->assign(static_cast<size_t>(familyTotal) + 1, CircuitRunEntry{});
-        next[static_cast<size_t>(first)] = 1;
-        next[static_cast<size_t>(first) + 1] = 1 + totals[static_cast<size_t>(first)];
-    }
-    for (const DeviceCell& device : devices) {
-        forEachBit(device.selections, [&](int32_t bit) {
-            CircuitRunArray& array = *circuitRunArray(bit / kSelectionsPerFamily + 1);
-            CircuitRunEntry& entry = array[static_cast<size_t>(next[static_cast<size_t>(bit)]++)];
-            entry.rung = device.rung;
-            entry.side = device.side;
-            entry.column = device.column;
-            entry.symbolClass = device.symbolClass;
+    CircuitRunCollector devices;
+    model::forEachUsedCellInStorageOrder(
+        [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+            devices.visit(cell, rung, side, column);
         });
-    }
-    state::simulation().circuitRuns.writePosition = familyTotal;
+    devices.fillArrays();
 }
 
 void resetAllCircuitRunArrays() {
@@ -328,14 +368,48 @@ int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channe
 // order the ladder index stores them, and not at all when the symbol table
 // holds no load.
 void resetLoadStatusToOff(int32_t rungs, int32_t columns) {
-    const auto isLoad = [](const LadSymbolShort& symbol) { return ISALOADCLASS(symbol.classType) != 0; };
-    if (!model::holdsSymbol(state::symbols(), isLoad)) return;
-    model::forEachCellOfRangeInStorageOrder(rungs, columns, [&](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
-        const LadSymbolShort* symbol = symbolOf(cell);
-        if (!symbol || !isLoad(*symbol)) return;
-        cell.frame = 0;
-        cell.runTimeStatus = 0;
+    if (!symbolTableHoldsLoad()) return;
+    model::forEachCellOfRangeInStorageOrder(
+        rungs, columns, [](LadIndexCellShort& cell, int32_t, int32_t, int32_t) { resetLoadStatus(cell); });
+}
+
+// Each pass changes only the cell it visits, reading nothing another pass
+// writes but that cell's fields, so one walk that runs them in their order
+// on each cell leaves what they leave one after the other; the device cells
+// come in the used cells' order all the same.
+void prepareCellsForPowerOn(int32_t rungs, int32_t columns) {
+    const bool holdsLoad = symbolTableHoldsLoad();
+    const SoundChannelCheck soundChannels;
+    state::ResetValues* resetValues = startSavingResetValues();
+    CircuitRunCollector devices;
+    model::forEachCellOfWalks(rungs, columns, [&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column,
+                                                  model::CellWalks walks) {
+        if (walks.range) {
+            if (holdsLoad) resetLoadStatus(cell);
+            soundChannels.clearUnsupported(cell);
+        }
+        if (walks.usedRectangle && resetValues) saveResetValue(*resetValues, cell, rung, side, column);
+        if (!walks.used) return;
+        if (takesInitialMapValue(cell, 0)) setInitialMapValue(cell, rung, side, column);
+        setTestPointPointersOfSymbol(cell, side);
+        devices.visit(cell, rung, side, column);
     });
+    devices.fillArrays();
+}
+
+// Without a load the load reset visits nothing, and the restore walks alone.
+void restoreCellsAfterPowerOff(int32_t rungs, int32_t columns) {
+    if (!symbolTableHoldsLoad()) {
+        restoreResetValues();
+        return;
+    }
+    const state::ResetValues& resetValues = state::flowMaps().resetValues;
+    model::forEachCellOfWalks(rungs, columns, [&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column,
+                                                  model::CellWalks walks) {
+        if (walks.usedRectangle) restoreResetValue(resetValues, cell, rung, side, column);
+        if (walks.range) resetLoadStatus(cell);
+    });
+    dropResetValues();
 }
 
 bool symbolNextFrame(int32_t rung, int32_t side, int32_t column) {

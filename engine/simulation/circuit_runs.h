@@ -66,6 +66,15 @@ int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channe
 // columns 1..columns.
 void resetLoadStatusToOff(int32_t rungs, int32_t columns);
 
+// The cell passes of a power-on in one walk, leaving what these leave one
+// after the other: resetLoadStatusToOff and removeUnsupportedSoundChannels
+// over the range, saveResetValues, setAllInitialMapValues(0),
+// setAllTestPointPointers and buildAllCircuitRunArrays.
+void prepareCellsForPowerOn(int32_t rungs, int32_t columns);
+// Those of a power-off: restoreResetValues, then resetLoadStatusToOff over
+// the range.
+void restoreCellsAfterPowerOff(int32_t rungs, int32_t columns);
+
 // Steps the cell's frame within its class's frames; false when it could not
 // move (or the cell holds no symbol). Neither redraws.
 bool symbolNextFrame(int32_t rung, int32_t side, int32_t column);

@@ -309,11 +309,6 @@ void markCrossings() {
     }
 }
 
-size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t side, int32_t column) {
-    return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
-           static_cast<size_t>(rung);
-}
-
 // Visits every cell of rungs 1..B and columns 1..C of the used area, both
 // sides, in the order the ladder index stores them (and the reset values too).
 template <class Visit>
@@ -330,28 +325,40 @@ void buildFlowMap(int32_t key) {
     synchronizeTests();
 }
 
-void saveResetValues() {
-    state::ResetValues& values = flowMaps().resetValues;
-    values = state::ResetValues{};
+state::ResetValues* startSavingResetValues() {
+    dropResetValues();
     const state::RungUsage* area = usedArea();
-    if (!area || area->last[0] < 1 || area->last[1] < 1) return;
+    if (!area || area->last[0] < 1 || area->last[1] < 1) return nullptr;
+    state::ResetValues& values = flowMaps().resetValues;
     values.rungs = area->last[0];
     values.columns = area->last[1];
     values.entries.assign((static_cast<size_t>(values.rungs) + 1) * 2 * (static_cast<size_t>(values.columns) + 1), {});
+    return &values;
+}
+
+// Cleared in place: the next power-on's copy, mostly of the same size, then
+// needs no fresh memory.
+void dropResetValues() {
+    state::ResetValues& values = flowMaps().resetValues;
+    values.rungs = 0;
+    values.columns = 0;
+    values.entries.assign(1, {});
+}
+
+void saveResetValues() {
+    state::ResetValues* values = startSavingResetValues();
+    if (!values) return;
     forEachUsedAreaCell([&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        values.entries[resetValueIndex(values, rung, side, column)] = {cell.frame, cell.faultCode};
+        saveResetValue(*values, cell, rung, side, column);
     });
 }
 
 void restoreResetValues() {
-    state::ResetValues& values = flowMaps().resetValues;
+    const state::ResetValues& values = flowMaps().resetValues;
     forEachUsedAreaCell([&](LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        if (cell.symbolPointer == kCellMultiCellSymbol || rung > values.rungs || column > values.columns) return;
-        const std::array<uint8_t, 2>& saved = values.entries[resetValueIndex(values, rung, side, column)];
-        cell.frame = saved[0];
-        cell.faultCode = saved[1];
+        restoreResetValue(values, cell, rung, side, column);
     });
-    values = state::ResetValues{};
+    dropResetValues();
 }
 
 void setMotorStatusBits(LadIndexCellShort& cell, int32_t code) {

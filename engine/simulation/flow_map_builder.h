@@ -3,8 +3,12 @@
 // motor status bits, and which power point a cell holds.
 #pragma once
 
+#include "engine/state/flow_map_state.h"
+#include "tr10/constants.h"
 #include "tr10/stored_records.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tr10::sim {
@@ -20,6 +24,32 @@ void buildFlowMap(int32_t key);
 // them (except in cells of multi-cell symbols) and drops the saved copy.
 void saveResetValues();
 void restoreResetValues();
+
+// The same cell by cell, for walks that do more on each cell of the used
+// area's rectangle: the copy sized for the area (null without one), each
+// cell's values saved into it or restored from the copy, and the copy
+// dropped, its memory kept for the next power-on.
+state::ResetValues* startSavingResetValues();
+void dropResetValues();
+
+// Inline, as the walks call them for every cell.
+inline size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t side, int32_t column) {
+    return (static_cast<size_t>(column) * 2 + static_cast<size_t>(side)) * (static_cast<size_t>(values.rungs) + 1) +
+           static_cast<size_t>(rung);
+}
+
+inline void saveResetValue(state::ResetValues& values, const LadIndexCellShort& cell, int32_t rung, int32_t side,
+                           int32_t column) {
+    values.entries[resetValueIndex(values, rung, side, column)] = {cell.frame, cell.faultCode};
+}
+
+inline void restoreResetValue(const state::ResetValues& values, LadIndexCellShort& cell, int32_t rung, int32_t side,
+                              int32_t column) {
+    if (cell.symbolPointer == kCellMultiCellSymbol || rung > values.rungs || column > values.columns) return;
+    const std::array<uint8_t, 2>& saved = values.entries[resetValueIndex(values, rung, side, column)];
+    cell.frame = saved[0];
+    cell.faultCode = saved[1];
+}
 
 // Applies a motor status event to the cell's run-time status (through a copy:
 // the status is a field of a packed record and may sit at any address).

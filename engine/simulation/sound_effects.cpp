@@ -32,8 +32,6 @@ int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
     return count;
 }
 
-using ChannelRecords = std::array<SoundEffectChannel, kLastSoundChannel + 1>;
-
 bool supports(const SoundEffectChannel& channel, int32_t classType) {
     if (classType == kPhaseMonitorClassType) classType = kPhaseMonitorSoundClassType;
     return std::find(std::begin(channel.classTypes), std::end(channel.classTypes), classType) !=
@@ -42,20 +40,22 @@ bool supports(const SoundEffectChannel& channel, int32_t classType) {
 
 } // namespace
 
-int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
-    ChannelRecords channels{};
+SoundChannelCheck::SoundChannelCheck() {
     for (int32_t channel = kFirstSoundChannel; channel <= kLastSoundChannel; ++channel) {
-        GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &channels[static_cast<size_t>(channel)]);
+        GETSOUNDEFFECTCHANNELSTRUCTURE(channel, &m_channels[static_cast<size_t>(channel)]);
     }
-    const model::SymbolTable& symbols = state::symbols();
-    return countCells(rungs, columns, [&](LadIndexCellShort& cell) {
-        if (!isChannel(cell.soundChannel)) return false;
-        const LadSymbolShort* symbol = model::symbolInCell(symbols, cell);
-        if (!symbol) return false;
-        if (supports(channels[cell.soundChannel], symbol->classType)) return false;
-        cell.soundChannel = 0;
-        return true;
-    });
+}
+
+bool SoundChannelCheck::clearUnsupportedChannel(LadIndexCellShort& cell) const {
+    const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
+    if (!symbol || supports(m_channels[cell.soundChannel], symbol->classType)) return false;
+    cell.soundChannel = 0;
+    return true;
+}
+
+int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
+    const SoundChannelCheck channels;
+    return countCells(rungs, columns, [&](LadIndexCellShort& cell) { return channels.clearUnsupported(cell); });
 }
 
 int32_t countCellsWithSoundChannel(int32_t rungs, int32_t columns, int32_t channel) {

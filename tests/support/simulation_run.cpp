@@ -83,8 +83,7 @@ void SimulationRun::powerOff() {
     RESETALLCIRCUITRUNARRAYS();
     SETGLBPOWERSWITCH(0);
     SETLOGENABLED(0);
-    RESETLADINDEXRESETVALUES();
-    RESETLOADSTATUSTOOFF(rungs, columns);
+    RESTORECELLSAFTERPOWEROFF(rungs, columns);
     m_powered = false;
 }
 

@@ -34,6 +34,14 @@ TR10_API int32_t GETCIRCUITRUNARRAYINDEXBYLADDERPOSITION(int32_t array, int32_t 
 /* Frame and run-time status 0 for every load cell of rungs 1..rungs and
    columns 1..columns. */
 TR10_API void RESETLOADSTATUSTOOFF(int32_t rungs, int32_t columns);
+/* The cell passes of a power-on in one walk over the grid, leaving what
+   they leave one after the other: RESETLOADSTATUSTOOFF and
+   REMOVEINVALIDSOUNDEFFECTASSIGNMENT over rungs 1..rungs and columns
+   1..columns, SETLADINDEXRESETVALUES, SETALLINITIALMAPVALUES(0),
+   SETALLTESTPOINTPTRS and BUILDALLCIRCUITRUNARRAYS. */
+TR10_API void PREPARECELLSFORPOWERON(int32_t rungs, int32_t columns);
+/* Those of a power-off: RESETLADINDEXRESETVALUES, then RESETLOADSTATUSTOOFF. */
+TR10_API void RESTORECELLSAFTERPOWEROFF(int32_t rungs, int32_t columns);
 /* -1 when the cell's frame moved within its class's frames, 0 when it
    stands at the end already. Neither redraws. */
 TR10_API int32_t SYMBOLNEXTFRAME(int32_t rung, int32_t side, int32_t column);

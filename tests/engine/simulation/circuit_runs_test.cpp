@@ -2,6 +2,7 @@
 // initial map values, test-point pointers, the load reset and frame steps.
 
 #include "engine/simulation/circuit_runs.h"
+#include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/simulation_state.h"
 #include "tests/support/diagram_fixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <tuple>
 #include <vector>
 
@@ -261,6 +263,103 @@ TEST(LoadReset, PutsLoadsAtRestAndLeavesContacts) {
     }
     EXPECT_EQ(cellAt(2, 1, 1).frame, 1);
     EXPECT_EQ(cellAt(2, 1, 1).runTimeStatus, 1);
+}
+
+// The cells of a power cycle: loads with frames and run-time status, a coil
+// with its frame, a multi-cell symbol's cell, sound channels on cells of
+// every kind, and cells placed after the rung usage was taken, which only
+// the walks over ranges reach.
+void placePowerCycleCells() {
+    startDiagram();
+    put(kLamp, 1, 1, 1, 1);
+    put(kHorn, 2, 0, 3, 1, 2);
+    put(kRelayCoil, 1, 1, 5, 2);
+    put(kNoContact, 2, 1, 2, 1);
+    put(kNcContact, 3, 1, 1, 0, 1);
+    put(kThreeWire, 3, 1, 4, 0, 0);
+    put(kOneShotDry, 4, 0, 5);
+    put(kSelector, 4, 1, 3, 1);
+    placeCell({.rung = 4, .side = 1, .column = 1, .symbolPointer = tr10::kCellMultiCellSymbol, .frame = 2});
+    placeCell({.rung = 2, .side = 1, .column = 4, .rotation = 3});
+    for (const auto& [rung, side, column] : std::vector<Cell>{{1, 1, 1}, {2, 0, 3}, {2, 1, 2}, {4, 1, 1}}) {
+        SETLADINDEXSOUNDEFFECTINDEX(rung, side, column, 5);
+        tr10::state::ladderIndex().cell(rung, side, column)->runTimeStatus = 0x1234;
+    }
+    SETRUNGUSAGEARRAY(0, 0);
+    put(kLamp, 3, 0, 2, 2);
+    put(kHorn, 1, 0, 1, 1);
+    SETLADINDEXSOUNDEFFECTINDEX(1, 0, 1, 5);
+}
+
+// The bytes of every cell, the saved reset values and the fifteen device
+// lists, folded into one number.
+size_t digestOfPowerCycleState() {
+    size_t value = 14695981039346656037u;
+    const auto fold = [&](const void* data, size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
+            value = (value ^ *byte) * 1099511628211u;
+        }
+    };
+    for (int32_t column = 0; column <= GETUBLADINDEX(3); ++column) {
+        for (int32_t side = 0; side <= 1; ++side) {
+            for (int32_t rung = 0; rung <= GETUBLADINDEX(1); ++rung) {
+                fold(tr10::state::ladderIndex().cell(rung, side, column), sizeof(LadIndexCellShort));
+            }
+        }
+    }
+    const tr10::state::ResetValues& saved = tr10::state::flowMaps().resetValues;
+    fold(&saved.rungs, sizeof saved.rungs);
+    fold(&saved.columns, sizeof saved.columns);
+    fold(saved.entries.data(), saved.entries.size() * sizeof(saved.entries[0]));
+    for (int32_t family = 1; family <= tr10::state::kCircuitRunFamilies; ++family) {
+        for (const Cell& cell : entriesOf(family)) fold(&cell, sizeof cell);
+    }
+    return value;
+}
+
+// A step that moved frames and lit a load.
+void stepTheCircuit() {
+    SYMBOLNEXTFRAME(1, 1, 5);
+    SYMBOLNEXTFRAME(2, 1, 2);
+    tr10::state::ladderIndex().cell(1, 1, 1)->runTimeStatus = 1;
+    RESETALLCIRCUITRUNARRAYS();
+}
+
+// The cell passes of a power-on, then of the power-off after a step, one
+// after the other and in the walk that does them all: the digests after
+// each, over ranges smaller than, equal to and beyond the diagram.
+TEST(PowerCycleCells, PassesLeaveTheCellsAsRecorded) {
+    struct Case {
+        int32_t rungs;
+        int32_t columns;
+        size_t afterPowerOn;
+        size_t afterPowerOff;
+    };
+    const std::array<Case, 3> cases = {{{2, 3, 2016257966959760447u, 15703185986731550327u},
+                                        {4, 5, 13176759289989728111u, 9930290115134879359u},
+                                        {9, 9, 13176759289989728111u, 9930290115134879359u}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rungs << " x " << c.columns);
+        placePowerCycleCells();
+        RESETLOADSTATUSTOOFF(c.rungs, c.columns);
+        REMOVEINVALIDSOUNDEFFECTASSIGNMENT(c.rungs, c.columns);
+        SETLADINDEXRESETVALUES();
+        SETALLINITIALMAPVALUES(0);
+        SETALLTESTPOINTPTRS();
+        BUILDALLCIRCUITRUNARRAYS();
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOn);
+        stepTheCircuit();
+        RESETLADINDEXRESETVALUES();
+        RESETLOADSTATUSTOOFF(c.rungs, c.columns);
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOff);
+
+        placePowerCycleCells();
+        PREPARECELLSFORPOWERON(c.rungs, c.columns);
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOn);
+        stepTheCircuit();
+        RESTORECELLSAFTERPOWEROFF(c.rungs, c.columns);
+        EXPECT_EQ(digestOfPowerCycleState(), c.afterPowerOff);
+    }
 }
 
 } // namespace
