@@ -10,13 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using bench_diagrams::Diagram;
 using bench_diagrams::ensureDiagram;
+
+constexpr int32_t kCentrePart = 1;  // the part of a cell at its centre, where a contact opens
 
 void buildFlowMap(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
@@ -55,11 +59,45 @@ void floodTerminals(const std::vector<PowerPoint>& terminals) {
     for (const PowerPoint& point : terminals) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
 }
 
-// What a full recompute of the power flow does with the supplies.
+// The centre units of the diagram's closed contacts, in storage order.
+std::vector<std::pair<int32_t, int32_t>> closedContactUnits() {
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    std::vector<std::pair<int32_t, int32_t>> units;
+    for (int32_t rung = 1; rung <= size.rungs; ++rung) {
+        for (int32_t column = 1; column <= size.columns; ++column) {
+            LadIndexCell cell{};
+            GETLADINDEX(rung, 1, column, &cell);
+            if (cell.symbolPointer != bench_diagrams::kContactSymbol || cell.mapValue == 0) continue;
+            int32_t row = 0;
+            int32_t mapColumn = 0;
+            LADDERTOMAPPOS(kCentrePart, rung, 1, column, &row, &mapColumn);
+            units.emplace_back(row, mapColumn);
+        }
+    }
+    return units;
+}
+
+void toggleMapUnit(std::pair<int32_t, int32_t> unit) {
+    SETFLOWMAPFLAG(unit.first, unit.second, GETFLOWMAPFLAGVALUE(unit.first, unit.second) == 0 ? 1 : 0);
+}
+
+// What a full recompute of the power flow does with the supplies after a
+// contact moved: each pass opens a closed contact or closes it again, a
+// contact far from the last one each time, and floods.
 void floodAllSources(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
     const std::vector<PowerPoint> terminals = placedTerminals();
-    for (auto _ : state) floodTerminals(terminals);
+    const std::vector<std::pair<int32_t, int32_t>> contacts = closedContactUnits();
+    constexpr size_t kContactStride = 7919;  // a prime: every contact in turn, far apart
+    size_t pass = 0;
+    for (auto _ : state) {
+        toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
+        ++pass;
+        floodTerminals(terminals);
+    }
+    if (pass % 2 == 1) toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
+    floodTerminals(terminals);
     state.counters["units reached"] = static_cast<double>(poweredUnits());
 }
 
