@@ -1,5 +1,5 @@
 // Floods over mixed flow maps (wires, crossings, gaps and stray units, some
-// words carrying bits already) leave exactly the test words the unit-by-unit
+// words carrying bits already, some units switched between floods) leave exactly the test words the unit-by-unit
 // walk left, and every writer of the flow map makes its regions be found
 // again.
 
@@ -39,6 +39,7 @@ struct MixedMap {
     bool strayCrossings;   // crossings off the wires, which leave units past them that do not conduct
     uint32_t presetWords;  // units given a word with low bits before the floods
     uint64_t digest;       // of the test words after each flood, from the walk alone
+    uint32_t unitsToggled = 0;  // units of the map toggled before each flood, between conducting and not
 };
 
 // Rung lines every fourth row and wires down every fifth column, joined or
@@ -95,6 +96,11 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
         const auto bit = static_cast<int32_t>(1 + numbers.below(12));
         const int32_t column = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
         const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
+        for (uint32_t k = 0; k < map.unitsToggled; ++k) {
+            const int32_t toggledColumn = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
+            const int32_t toggledRow = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
+            SETFLOWMAPFLAG(toggledRow, toggledColumn, GETFLOWMAPFLAGVALUE(toggledRow, toggledColumn) == 0 ? 1 : 0);
+        }
         FLOWPOWERINMAP(bit, row, column);
         digest = mixWords(digest, map);
     }
@@ -107,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Floods, MixedMaps,
                                            MixedMap{"CleanTall", 160, 13, 12, false, 0, 5763099294564761029u},
                                            MixedMap{"StrayCrossings", 41, 57, 13, true, 0, 7518433946504527305u},
                                            MixedMap{"SomeWordsCarryBits", 41, 57, 8, false, 30, 9311221770920219121u},
-                                           MixedMap{"ManyWordsCarryBits", 60, 60, 9, true, 400, 18398242469684078863u}),
+                                           MixedMap{"ManyWordsCarryBits", 60, 60, 9, true, 400, 18398242469684078863u},
+                                           MixedMap{"UnitsToggled", 41, 57, 14, true, 0, 16250088381196758353u, 3},
+                                           MixedMap{"UnitsToggledTall", 160, 13, 15, false, 20, 12486912506725117397u, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Writers of the flow map ---------------------------------------------------
