@@ -3,6 +3,8 @@
 
 #include "engine/simulation/flood_regions.h"
 
+#include "engine/simulation/written_tests.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -226,12 +228,14 @@ bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit s
     const state::FloodRegions& regions = maps.floodRegions;
     const uint32_t region = regions.regionOfRun[runHolding(regions, static_cast<size_t>(start.row), startOffset)];
     if (regions.closed[region] == 0) return false;
+    TestWrites writes(maps);
     uint32_t* words = maps.tests.data();
     const auto first = regions.grouped.begin() + regions.regionStarts[region];
     const auto last = regions.grouped.begin() + regions.regionStarts[region + 1];
     for (auto run = first; run != last; ++run) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (last - run > kRunsFetchedAhead) __builtin_prefetch(words + run[kRunsFetchedAhead].offset, 1);
+        writes.addRun(run->offset, run->length);
         if (setMaskInFreeRun(words, *run, mask)) continue;
         // A unit carried the bit already, where a walk would have stopped.
         for (auto done = first; done != run; ++done) clearMask(words, *done, mask);

@@ -2,6 +2,7 @@
 
 #include "engine/simulation/flow_map.h"
 
+#include "engine/simulation/written_tests.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
@@ -31,7 +32,18 @@ std::optional<state::MapUnit> usedMapSize() {
 }
 
 void resetFlowMap() { createAtUsedSize(flowMaps().flowMap); }
-void resetTests() { createAtUsedSize(flowMaps().tests); }
+// A test array of the used size whose writes are all marked is cleared only
+// where it was written.
+void resetTests() {
+    state::FlowMapState& maps = flowMaps();
+    const std::optional<state::MapUnit> size = usedMapSize();
+    if (size && size->row == maps.tests.rows() && size->column == maps.tests.columns() && marksAllTestWrites(maps)) {
+        maps.tests.clearBlocks(maps.written.blocks);
+    } else {
+        createAtUsedSize(maps.tests);
+    }
+    startMarkingTestWrites(maps);
+}
 void resetTestsModified() { createAtUsedSize(flowMaps().testsModified); }
 void eraseFlowMap() { flowMaps().flowMap.release(); }
 
@@ -44,9 +56,7 @@ void synchronizeTests() {
     const state::MapGrid<uint32_t>& tests = flowMaps().tests;
     state::MapGrid<uint32_t>& modified = flowMaps().testsModified;
     if (tests.sameShape(modified)) {
-        // A cleared test array, as at power-on and before numbering, needs no copy.
-        if (!tests.knownZero()) std::copy(tests.units().begin(), tests.units().end(), modified.units().begin());
-        else if (!modified.knownZero()) modified.clear();
+        copyWrittenTests(flowMaps());
         return;
     }
     // Arrays of different sizes share only their common units.
