@@ -84,11 +84,14 @@ void toggleMapUnit(std::pair<int32_t, int32_t> unit) {
 
 // What a full recompute of the power flow does with the supplies after a
 // contact moved: each pass opens a closed contact or closes it again, a
-// contact far from the last one each time, and floods.
+// contact far from the last one each time, and floods. The floods of a run
+// before the first contact moved come first, untimed.
 void floodAllSources(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
     const std::vector<PowerPoint> terminals = placedTerminals();
     const std::vector<std::pair<int32_t, int32_t>> contacts = closedContactUnits();
+    constexpr int32_t kFloodsBeforeTheFirstMove = 3;
+    for (int32_t flood = 0; flood < kFloodsBeforeTheFirstMove; ++flood) floodTerminals(terminals);
     constexpr size_t kContactStride = 7919;  // a prime: every contact in turn, far apart
     size_t pass = 0;
     for (auto _ : state) {

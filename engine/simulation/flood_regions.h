@@ -1,5 +1,6 @@
-// The flood's compact copy of the flow map: its conducting regions, found
-// again when the map has changed, and a flood that sets a whole region.
+// The flood's compact copy of the flow map: its conducting regions, brought up
+// to date after changes of single units and found again after larger
+// changes, and a flood that sets a whole region.
 #pragma once
 
 #include "engine/state/flow_map_state.h"
@@ -17,7 +18,8 @@ namespace tr10::sim {
 bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit start);
 
 // Told how many units a walk marked: once walks have marked enough units
-// since the map changed, the next flood finds the regions again.
+// since the map's last change of more than one unit, the next flood finds
+// the regions again.
 void noteWalkedUnits(state::FlowMapState& maps, size_t marked);
 
 // Finds the regions of the flow map as it is now.

@@ -90,6 +90,9 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
         const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
         SETFLOWMAPTESTS(row, column, word);
     }
+    // With units toggled, the regions are there from the start, so that every
+    // flood after a toggle goes through regions brought up to date.
+    if (map.unitsToggled > 0) tr10::sim::findFloodRegions(tr10::state::flowMaps());
     uint64_t digest = 14695981039346656037u;
     for (int32_t flood = 0; flood < 60; ++flood) {
         // Bits 1..12, each flooded again and again from other units.
@@ -162,6 +165,33 @@ TEST(MapWriters, AFloodAfterAWriteStopsAtTheNewGap) {
     SETFLOWMAPFLAG(1, 4, 0);
     FLOWPOWERINMAP(3, 1, 1);
     EXPECT_EQ(bitPicture(3), (Picture{"***.###", ".......", "#######"}));
+}
+
+// A wire down a tall map crosses a line at each of many rows; a gap opened
+// and closed in the wire, far down, takes the flood with it.
+TEST(MapWriters, FloodsDownALongWireOverCrossingsFollowEachChange) {
+    ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
+    constexpr int32_t kRows = 200;
+    Picture picture(kRows, "..#..");
+    for (int32_t row = 5; row < kRows; row += 3) picture[static_cast<size_t>(row - 1)] = "##X##";
+    loadMapPicture(picture);
+    tr10::sim::findFloodRegions(tr10::state::flowMaps());
+    const auto reachedRows = [] {
+        tr10::state::flowMaps().tests.clear();
+        FLOWPOWERINMAP(3, 1, 3);
+        int32_t reached = 0;
+        for (int32_t row = 1; row <= kRows; ++row) reached += (GETFLOWMAPTESTVALUE(row, 3) >> 3) & 1;
+        return reached;
+    };
+    const auto crossingsAbove = [](int32_t row) { return (row - 6) / 3 + 1; };
+    EXPECT_EQ(reachedRows(), kRows - crossingsAbove(kRows));
+    for (const int32_t gap : {64, 130, 190}) {
+        SCOPED_TRACE(gap);
+        SETFLOWMAPFLAG(gap, 3, 0);
+        EXPECT_EQ(reachedRows(), gap - 1 - crossingsAbove(gap));
+        SETFLOWMAPFLAG(gap, 3, 1);
+        EXPECT_EQ(reachedRows(), kRows - crossingsAbove(kRows));
+    }
 }
 
 } // namespace
