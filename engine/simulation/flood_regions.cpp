@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace tr10::sim {
@@ -20,7 +21,7 @@ constexpr std::ptrdiff_t kRunsFetchedAhead = 16;
 // The rows of a band: a change of a unit searches its band again. What
 // reaches over to the next band (the runs of its first and last rows, and
 // crossings there) is joined with the bands.
-constexpr int32_t kBandRows = 64;
+constexpr int32_t kBandRows = 16;
 
 bool isPlain(uint8_t code) { return code != state::kNoConductor && code != state::kCrossing; }
 
@@ -295,39 +296,53 @@ private:
     state::FloodRegions& m_regions;
 };
 
-// Searches again the bands holding the units set one by one since the
-// regions were found, and joins the bands anew. False when
-// the map changed otherwise.
-bool patchRegions(state::FlowMapState& maps) {
+// The units of the bands holding the units set one by one since the regions
+// were found, which it marks in changedBands; nullopt when the map changed
+// otherwise.
+std::optional<size_t> changedBandUnits(state::FlowMapState& maps) {
     state::FloodRegions& regions = maps.floodRegions;
     const state::MapGrid<uint8_t>& map = std::as_const(maps.flowMap);
     regions.changedBands.assign(regions.bands.size(), 0);
-    const bool patchable = map.forEachSetSince(
-        regions.mapChanges, [&](size_t offset) { regions.changedBands[bandOfRow(map.unitAt(offset).row)] = 1; });
-    if (!patchable) return false;
+    size_t units = 0;
+    const bool patchable = map.forEachSetSince(regions.mapChanges, [&](size_t offset) {
+        uint8_t& changed = regions.changedBands[bandOfRow(map.unitAt(offset).row)];
+        if (changed == 0) units += static_cast<size_t>(kBandRows) * map.stride();
+        changed = 1;
+    });
+    return patchable ? std::optional<size_t>(units) : std::nullopt;
+}
+
+void searchChangedBands(state::FlowMapState& maps) {
+    state::FloodRegions& regions = maps.floodRegions;
     for (size_t band = 0; band < regions.bands.size(); ++band) {
         if (regions.changedBands[band] != 0) BandSearch(maps, band).run();
     }
     BandJoin(maps).run();
-    regions.mapChanges = map.changes();
-    return true;
+    regions.mapChanges = maps.flowMap.changes();
+    regions.floodedUnits = 0;
 }
 
-// Whether the regions match the map: patched after changes of single units;
-// otherwise found again only once walks since the map's last larger change
-// have marked as many units as the map holds: a walk costs more per unit it
-// marks than the search per unit of the map, so the search never costs more
-// than the walks before it.
+// Whether the regions match the map. After changes of single units, the
+// bands holding them are searched again once the floods since the regions
+// last matched have set as many units as those bands hold; after any other
+// change, the whole map once floods since the change have set as many units
+// as the map holds. A flood costs more per unit it sets than the search per
+// unit it searches, so a search never costs more than the floods before it,
+// and a map that changes between every few small floods keeps its walks.
 bool regionsReady(state::FlowMapState& maps) {
     state::FloodRegions& regions = maps.floodRegions;
     const state::MapGrid<uint8_t>& map = std::as_const(maps.flowMap);
     if (regions.built && regions.mapChanges == map.changes()) return true;
-    if (regions.built && patchRegions(maps)) return true;
-    if (regions.walkedAtChanges != map.lastWholeChange()) {
-        regions.walkedAtChanges = map.lastWholeChange();
-        regions.walkedUnits = 0;
+    if (regions.floodedAtChanges != map.lastWholeChange()) {
+        regions.floodedAtChanges = map.lastWholeChange();
+        regions.floodedUnits = 0;
     }
-    if (regions.walkedUnits < map.units().size()) return false;
+    if (const std::optional<size_t> bandUnits = regions.built ? changedBandUnits(maps) : std::nullopt) {
+        if (regions.floodedUnits < *bandUnits) return false;
+        searchChangedBands(maps);
+        return true;
+    }
+    if (regions.floodedUnits < map.units().size()) return false;
     findFloodRegions(maps);
     return true;
 }
@@ -381,12 +396,13 @@ void findFloodRegions(state::FlowMapState& maps) {
     BandJoin(maps).run();
     regions.built = true;
     regions.mapChanges = maps.flowMap.changes();
-    regions.walkedUnits = 0;
+    regions.floodedAtChanges = maps.flowMap.lastWholeChange();
+    regions.floodedUnits = 0;
 }
 
-void noteWalkedUnits(state::FlowMapState& maps, size_t marked) {
+void noteFloodedUnits(state::FlowMapState& maps, size_t marked) {
     state::FloodRegions& regions = maps.floodRegions;
-    if (regions.walkedAtChanges == maps.flowMap.lastWholeChange()) regions.walkedUnits += marked;
+    if (regions.floodedAtChanges == maps.flowMap.lastWholeChange()) regions.floodedUnits += marked;
 }
 
 bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit start) {
@@ -398,15 +414,20 @@ bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit s
     TestWrites writes(maps);
     uint32_t* words = maps.tests.data();
     const state::FloodRun* refused = nullptr;
+    size_t units = 0;
     const bool set = forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun* ahead) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (ahead) __builtin_prefetch(words + ahead->offset, 1);
         writes.addRun(run->offset, run->length);
+        units += run->length;
         if (setMaskInFreeRun(words, *run, mask)) return true;
         refused = run;
         return false;
     });
-    if (set) return true;
+    if (set) {
+        noteFloodedUnits(maps, units);
+        return true;
+    }
     // A unit carried the bit already, where a walk would have stopped.
     forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun*) {
         if (run == refused) return false;

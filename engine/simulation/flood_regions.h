@@ -17,10 +17,9 @@ namespace tr10::sim {
 // array must have the same shape, and the start must lie inside them.
 bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit start);
 
-// Told how many units a walk marked: once walks have marked enough units
-// since the map's last change of more than one unit, the next flood finds
-// the regions again.
-void noteWalkedUnits(state::FlowMapState& maps, size_t marked);
+// Told how many units a flood set: once floods have set enough units since
+// the regions last matched the map, the next flood brings them up to date.
+void noteFloodedUnits(state::FlowMapState& maps, size_t marked);
 
 // Finds the regions of the flow map as it is now.
 void findFloodRegions(state::FlowMapState& maps);

@@ -72,7 +72,7 @@ void floodPower(int32_t bit, state::MapUnit start) {
     if (floodWholeRegion(maps, bitMask(bit), start)) return;
     size_t marked = 0;
     walk<true, true>(bitMask(bit), start, CountMarks{&marked});
-    noteWalkedUnits(maps, marked);
+    noteFloodedUnits(maps, marked);
 }
 
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked) {

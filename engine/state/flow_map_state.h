@@ -41,16 +41,26 @@ public:
             m_bits[word] |= other.m_bits[word];
         }
     }
-    // Calls visit(first unit, count) for every marked block, the last one cut
-    // at the array's end.
+    // Calls visit(first unit, count) for every stretch of marked blocks side
+    // by side, the last one cut at the array's end.
     template <class Visit>
     void forEachMarked(size_t units, Visit visit) const {
+        size_t first = 0;
+        size_t end = 0;  // of the stretch not yet visited, empty when equal
         for (size_t word = 0; word < m_bits.size(); ++word) {
-            for (uint64_t bits = m_bits[word]; bits != 0; bits &= bits - 1) {
-                const size_t first = (word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kUnitsPerBlock;
-                if (first < units) visit(first, std::min(kUnitsPerBlock, units - first));
+            for (uint64_t bits = m_bits[word]; bits != 0;) {
+                const int start = std::countr_zero(bits);
+                const int count = std::countr_one(bits >> start);
+                const size_t from = (word * 64 + static_cast<size_t>(start)) * kUnitsPerBlock;
+                if (from != end) {
+                    if (end != first) visit(first, std::min(end, units) - first);
+                    first = from;
+                }
+                end = from + static_cast<size_t>(count) * kUnitsPerBlock;
+                bits = count + start == 64 ? 0 : bits & (~uint64_t{0} << (start + count));
             }
         }
+        if (end != first && first < units) visit(first, std::min(end, units) - first);
     }
 
 private:
@@ -285,10 +295,10 @@ struct FloodBand {
 struct FloodRegions {
     bool built = false;
     uint64_t mapChanges = 0;  // the flow map's count of changes when found
-    // Units marked by walks since the regions were found or, later, since the
-    // map's last change of more than one unit, whose count is beside it.
-    size_t walkedUnits = 0;
-    uint64_t walkedAtChanges = 0;
+    // Units set by floods since the regions last matched the map or, later,
+    // since the map's last change of more than one unit, whose count is beside it.
+    size_t floodedUnits = 0;
+    uint64_t floodedAtChanges = 0;
     std::vector<FloodBand> bands;
     std::vector<uint32_t> firstNode;      // per band, the number of its first band region; one past the last band's
     std::vector<uint32_t> regionOfNode;   // the region of each band region
