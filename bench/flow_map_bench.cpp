@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -137,10 +139,27 @@ void switchPowerOff(int32_t rungs, int32_t columns) {
     RESETLOADSTATUSTOOFF(rungs, columns);
 }
 
+// A field of the system's account of this process in megabytes ("VmRSS" the
+// resident set, "VmHWM" its peak); 0 where the system keeps none.
+double processMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// Starts the resident set's peak afresh from its present size.
+void restartResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 void powerOn(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    // The memory held before the first power-on and after the last, and the
+    // most the power cycles took on the way.
+    const double residentBefore = processMegabytes("VmRSS");
+    restartResidentPeak();
     for (auto _ : state) {
         switchPowerOn(size.rungs, size.columns);
         state.PauseTiming();
@@ -148,6 +167,9 @@ void powerOn(benchmark::State& state, Diagram diagram) {
         state.ResumeTiming();
     }
     switchPowerOn(size.rungs, size.columns);
+    state.counters["MB resident before"] = residentBefore;
+    state.counters["MB resident after"] = processMegabytes("VmRSS");
+    state.counters["MB resident peak"] = processMegabytes("VmHWM");
     state.counters["units reached"] = static_cast<double>(poweredUnits());
     switchPowerOff(size.rungs, size.columns);
     // The compilation changed the diagram's tables: the next benchmark builds anew.

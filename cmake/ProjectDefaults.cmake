@@ -62,9 +62,11 @@ endif()
 set(TRELLISANDE_TEST_SHARDS 4)
 
 # The entries of a test program's tests that pass a GoogleTest filter; with
-# CORPUS they are named and labelled "corpus".
+# CORPUS they are named and labelled "corpus". Each entry runs the program
+# through LAUNCHER (a command and its arguments) when one is given, with the
+# further ENVIRONMENT settings.
 function(trellisande_test_shards name filter)
-  cmake_parse_arguments(ARG "CORPUS" "SHARDS" "" ${ARGN})
+  cmake_parse_arguments(ARG "CORPUS" "SHARDS" "LAUNCHER;ENVIRONMENT" ${ARGN})
   set(prefix ${name})
   if(ARG_CORPUS)
     set(prefix ${name}-corpus)
@@ -75,9 +77,9 @@ function(trellisande_test_shards name filter)
   endif()
   foreach(shard RANGE 1 ${shards})
     math(EXPR index "${shard} - 1")
-    add_test(NAME ${prefix}/${shard} COMMAND ${name} --gtest_filter=${filter})
-    set_tests_properties(${prefix}/${shard} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    add_test(NAME ${prefix}/${shard} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}> --gtest_filter=${filter})
+    set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index} ${ARG_ENVIRONMENT})
+    set_tests_properties(${prefix}/${shard} PROPERTIES ENVIRONMENT "${environment}")
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
@@ -125,12 +127,15 @@ function(trellisande_precompile_qt_headers name)
   endif()
 endfunction()
 
+# The program's test programs share the header of app_test_headers
+# (tests/CMakeLists.txt); the engine's and the platform's, fewer and built
+# with other flags, make their own.
 function(trellisande_precompile_test_headers name)
   if(NOT TRELLISANDE_SANITIZE)
     return()
   endif()
   if(name MATCHES "^app_")
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString> <QWidget>)
+    target_precompile_headers(${name} REUSE_FROM app_test_headers)
   else()
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   endif()

@@ -11,11 +11,11 @@ void BlockedToolWindows::block() {
     const ProgramWindows& windows = Program().windows;
     const auto& placements = Program().tables.ToolWindowPlacement;
     if (SymbolLibraryTool* library = windows.SymbolLibrary) blockOne(library->LibraryWindow());
-    if (windows.RungColumnWindow != nullptr && windows.RungColumnWindow->isVisible()) {
-        blockOne(windows.RungColumnWindow);
+    if (QWidget* position = WidgetOf(windows.RungColumnWindow); position != nullptr && position->isVisible()) {
+        blockOne(position);
     }
-    if (placements[kDrawingOptionsWindow].visible != 0) blockOne(windows.DrawingOptionsWindow);
-    if (placements[kPanelButtonsWindow].visible != 0) blockOne(windows.PanelButtonsWindow);
+    if (placements[kDrawingOptionsWindow].visible != 0) blockOne(WidgetOf(windows.DrawingOptionsWindow));
+    if (placements[kPanelButtonsWindow].visible != 0) blockOne(WidgetOf(windows.PanelButtonsWindow));
 }
 
 void BlockedToolWindows::blockOne(QWidget* window) {

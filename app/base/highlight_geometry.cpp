@@ -1,6 +1,7 @@
 // The highlighted block's pixel rectangle: the bounds of its corner cells'
 // boxes and connecting-line strips.
 
+#include "app/base/cell_sides.h"
 #include "app/base/highlight_geometry.h"
 
 #include "app/base/pane_buffers.h"
@@ -10,8 +11,6 @@
 namespace shell {
 namespace {
 
-constexpr int32_t kRungSide = 1;
-constexpr int32_t kColumnSide = 0;
 constexpr size_t kRectanglesPerCell = 8;
 
 struct Cell {
@@ -26,23 +25,23 @@ std::vector<Cell> cornerCells(const HighlightArea& area, Cell first) {
     const int32_t r = first.rung, c = first.column, n = area.rows, k = area.columnOffset;
     const int32_t c0 = area.side0CellsPerRow, c1 = area.side1CellsPerRow;
     std::vector<Cell> cells;
-    if (first.side == kRungSide) {
+    if (first.side == shell::kRungSide) {
         if (c1 > 0) {
-            cells.push_back({r, kRungSide, c});
-            cells.push_back({r + (c0 > 0 ? (n - 1) / 2 : n - 1), kRungSide, c + c1 - 1});
+            cells.push_back({r, shell::kRungSide, c});
+            cells.push_back({r + (c0 > 0 ? (n - 1) / 2 : n - 1), shell::kRungSide, c + c1 - 1});
         }
         if (c0 > 0) {
-            cells.push_back({r + 1, kColumnSide, c + k});
-            cells.push_back({r + n / 2, kColumnSide, c + c0 + k - 1});
+            cells.push_back({r + 1, shell::kColumnSide, c + k});
+            cells.push_back({r + n / 2, shell::kColumnSide, c + c0 + k - 1});
         }
     } else {
         if (c1 > 0) {
-            cells.push_back({r, kRungSide, c - k});
-            cells.push_back({r + n / 2 - 1, kRungSide, c + c1 - k - 1});
+            cells.push_back({r, shell::kRungSide, c - k});
+            cells.push_back({r + n / 2 - 1, shell::kRungSide, c + c1 - k - 1});
         }
         if (c0 > 0) {
-            cells.push_back({r, kColumnSide, c});
-            cells.push_back({r + (c1 > 0 ? (n - 1) / 2 : n - 1), kColumnSide, c + c0 - 1});
+            cells.push_back({r, shell::kColumnSide, c});
+            cells.push_back({r + (c1 > 0 ? (n - 1) / 2 : n - 1), shell::kColumnSide, c + c0 - 1});
         }
     }
     return cells;
@@ -61,7 +60,7 @@ std::vector<PaneRect> cellRectangles(const DisplayStructure& display, const Symb
         rectangles.push_back(description);
     }
     const int32_t h = sizes.horizontalLineLength, v = sizes.verticalLineLength;
-    if (cell.side == kRungSide) {
+    if (cell.side == shell::kRungSide) {
         rectangles.push_back({box.left - h, box.top, box.left, box.top});
         rectangles.push_back({box.right, box.bottom, box.right + h, box.bottom});
     } else {

@@ -3,6 +3,7 @@
 #include "app/base/menus.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
 #include "tr10.h"
@@ -14,7 +15,12 @@
 namespace shell {
 namespace {
 
+using namespace commands;
+
 constexpr int32_t kFirstDocumentPermissionSlot = 2;
+
+constexpr int32_t kNoBinding = 0;
+constexpr int32_t kKeepBinding = -1;
 
 // A key and the command it runs in the diagram view and in the document views.
 struct KeyBinding {
@@ -24,22 +30,23 @@ struct KeyBinding {
 };
 // The table order; Ctrl+L is bound in the diagram view only and keeps its
 // binding in the document views. Ctrl+P prints what the view shows: the
-// diagram, or the shown document (1089 + view).
+// diagram, or the shown document (the documents' print items follow their
+// "Print The Diagram..." in the views' order).
 constexpr std::array<KeyBinding, 14> kKeyBindings = {{
-    {'N', 96, 1081},
-    {'W', 97, 1082},
-    {'O', 98, 1083},
-    {'P', 106, 1089},
-    {'G', 103, 0},
-    {'S', 100, 1085},
-    {'T', 102, 0},
-    {'L', 101, -1},
-    {'Z', 127, 1125},
-    {'Q', 128, 1126},
-    {'X', 129, 1127},
-    {'C', 130, 1128},
-    {'V', 131, 1129},
-    {'A', 135, 1131},
+    {'N', kNewProjectDefault, kDocumentNewProjectDefault},
+    {'W', kNewProjectWizard, kDocumentNewProjectWizard},
+    {'O', kOpenProject, kDocumentOpenProject},
+    {'P', kPrintDiagram, kDocumentPrintDiagram},
+    {'G', kGrabDiagramClip, kNoBinding},
+    {'S', kSaveProject, kDocumentSaveProject},
+    {'T', kExportDiagram, kNoBinding},
+    {'L', kLogin, kKeepBinding},
+    {'Z', kUndo, kDocumentUndo},
+    {'Q', kRedo, kDocumentRedo},
+    {'X', kCutDiagramSelection, kDocumentCut},
+    {'C', kCopyDiagramSelection, kDocumentCopy},
+    {'V', kPasteToDiagram, kDocumentPaste},
+    {'A', kSelectUnselect, kDocumentSelectAll},
 }};
 
 // Whether the document of a view may be edited: its permission slot reads 0.
@@ -55,8 +62,8 @@ void bindKeys(CommandBar& bar, int32_t view) {
     for (const KeyBinding& key : kKeyBindings) {
         if (view == 0) {
             bar.bindKey(key.letter, key.diagram);
-        } else if (key.document >= 0) {
-            bar.bindKey(key.letter, key.letter == 'P' ? key.document + view : key.document);
+        } else if (key.document != kKeepBinding) {
+            bar.bindKey(key.letter, key.document == kDocumentPrintDiagram ? key.document + view : key.document);
         }
     }
 }

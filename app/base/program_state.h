@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/base/application_folders.h"
+#include "app/base/assignment_tabs.h"
 #include "app/base/cell_records.h"
 #include "app/base/context_menu_window.h"
 #include "app/base/design_input.h"
-#include "app/base/file_browser.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/in_place_text.h"
@@ -14,6 +14,8 @@
 #include "app/base/opened_popups.h"
 #include "app/base/pending_calls.h"
 #include "app/base/power_run_memory.h"
+#include "app/base/program_seams.h"
+#include "app/base/registered_window.h"
 #include "app/base/print_options.h"
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
@@ -24,28 +26,23 @@
 #include "app/base/view_state.h"
 #include "tr10.h"
 
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 class CommandBar;
-struct CommandItem;
 class frmMain;
 class frmPopupMenu;
 class frmSplashScreen;
 class frmSymbolLibrary;
 class PictureBox;
 class QLabel;
-class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
+class DocumentPreviewOpening;
 class ActiveHelpServices;
 class LinkServices;
 class DocumentsWindowPort;
@@ -76,7 +73,7 @@ class SymbolsWindowPort;
 struct SymbolEditorState;
 }
 namespace output {
-class DiagramPrintPreview;
+class OutputWindowPort;
 class PrintSelectionClearing;
 class UndoableEdits;
 }
@@ -86,7 +83,6 @@ namespace shell {
 class CommandStateWindow;
 class DiagramPaneWindows;
 class DocumentCommandStateWindow;
-struct PrinterSettings;
 class ProgressWindowLoader;
 class SpacingBarWindow;
 class SymbolLibraryBrowser;
@@ -183,7 +179,6 @@ struct ProgramWindows {
     SymbolLibraryTool* SymbolLibrary = nullptr;
     // The main window as the power switch reaches it, registered by the window's power-switch job.
     simulation::PowerSwitchWindow* PowerSwitch = nullptr;
-    ToolWindowLoaders ToolWindowLoader;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
     CommandStateWindow* MainCommandStates = nullptr;
@@ -202,72 +197,20 @@ struct ProgramWindows {
     // The main window's document panes and toolbar as the documents reach them, registered by the window.
     documents::DocumentPaneWindow* DocumentPanes = nullptr;
     std::shared_ptr<editing::EditingWindowPort> EditingWindows;
+    std::shared_ptr<output::OutputWindowPort> OutputWindows;
     std::shared_ptr<projects::ProjectsWindowPort> ProjectsWindows;
     std::shared_ptr<simulation::SimulationWindowPort> SimulationWindows;
     std::shared_ptr<symbols::SymbolsWindowPort> SymbolsWindows;
-    // The tool windows a modal file browser blocks, each while it is loaded.
-    QPointer<QWidget> RungColumnWindow;
-    QPointer<QWidget> DrawingOptionsWindow;
-    QPointer<QWidget> PanelButtonsWindow;
+    // The tool windows a modal file browser blocks, each registered by the
+    // window while it is loaded.
+    RegisteredWindow* RungColumnWindow = nullptr;
+    RegisteredWindow* DrawingOptionsWindow = nullptr;
+    RegisteredWindow* PanelButtonsWindow = nullptr;
     // The contact assignment window while it is loaded; the context help reads it.
-    QPointer<QWidget> AssignmentWindow;
+    AssignmentTabs* AssignmentWindow = nullptr;
     // The handles of the main window's layer buttons: grid shown, grid
     // locked, drawing layer shown, drawing layer locked; 0 while unregistered.
     std::array<int32_t, 4> LayerButtonHandles{};
-};
-
-// Seams that tests replace; empty ones do the real thing.
-struct ProgramSeams {
-    // Ends the program at once after a failed start-up check: nothing is
-    // saved or deleted. Tests replace it with one that throws StartupEnded.
-    std::function<void()> EndProgram;
-    // Processes pending window events once; tests replace it to move their clock.
-    std::function<void()> ProcessEvents;
-    // Opens a web address with the desktop.
-    std::function<int32_t(const QString&)> OpenWebAddress;
-    // Loads the file browser; the shell installs the program's window.
-    std::function<std::unique_ptr<FileBrowser>()> LoadFileBrowser;
-    // The name of the system's default printer, "" for none.
-    std::function<QString()> DefaultPrinterName;
-    // The printer-setup dialog over the owner, preset with the printer and
-    // values it shows; true, with the chosen ones in the record, when confirmed.
-    std::function<bool(PrinterSettings& values, QWidget* owner)> PrinterSetupDialog;
-    // Loads the diagram print preview; registered at start-up; while empty, nothing opens.
-    std::function<std::unique_ptr<output::DiagramPrintPreview>()> LoadDiagramPrintPreview;
-    // Shows the wire-number generator modally; registered at start-up; while empty, nothing opens.
-    std::function<void()> ShowGenerateWireNumbers;
-    // Shows the print preview of a document kind modally over the main window;
-    // registered at start-up; while empty, nothing opens.
-    std::function<void(int32_t documentKind)> ShowDocumentPrintPreview;
-    // Shows the export window modally over the main window; registered at
-    // start-up; while empty, nothing opens.
-    std::function<void()> ShowExportWindow;
-    // Shows the wire-label page window over the page; true with the chosen
-    // page in it when confirmed. Registered at start-up; while empty, nothing opens.
-    std::function<bool(int32_t measurementScale, LabelDocument& page)> WireLabelPageOptions;
-    // Shows the "Apply Wire Numbers To Labels" dialog modally; the first-page
-    // starting column and row, none when cancelled. Registered at start-up;
-    // while empty, nothing opens.
-    std::function<std::optional<std::pair<int32_t, int32_t>>()> ApplyWireNumberLabels;
-    // Opens a document or folder with the desktop.
-    std::function<int32_t(const QString&)> ShellOpen;
-    // Ends the process once the main window has unloaded; tests replace it.
-    std::function<void()> EndProcess;
-    // Runs a command of the main dispatch with the item that fired it; tests
-    // replace it to record which commands ran without running them.
-    std::function<void(void (*command)(const CommandItem&), const CommandItem& item)> RunMainCommand;
-    // The colour dialog over the owner, preset with a colour (0x00BBGGRR); the
-    // chosen colour, or none when it was cancelled. While empty, the system's dialog.
-    std::function<std::optional<int32_t>(int32_t preset, QWidget* owner)> PickColour;
-    // Plays a WAV file to its end with the system's sound player; false when
-    // it could not. While empty, the platform's player.
-    std::function<bool(const QString& path)> PlaySoundFile;
-    // Starts the sound library's output for the main window's handle: 0 when
-    // it runs. While empty, INITSOUNDEFFECTS; tests make the start fail.
-    std::function<int32_t(int32_t windowHandle)> StartSoundEffects;
-    // Consulted at every step of a diagram report: an error (number and
-    // description) there ends the report. While empty, no step fails.
-    std::function<std::optional<std::pair<int32_t, QString>>()> ReportStepError;
 };
 
 // What the document panes keep: the error number the last document control reported.
@@ -356,6 +299,7 @@ struct SubsystemLinks {
     const documents::ActiveHelpServices* ActiveHelp = nullptr;
     const symbols::ExportPictureSelection* ExportPictures = nullptr;
     const output::UndoableEdits* UndoableEdits = nullptr;
+    const documents::DocumentPreviewOpening* DocumentPreview = nullptr;
 };
 
 struct ProgramState {

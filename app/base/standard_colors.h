@@ -31,7 +31,12 @@ inline constexpr std::array<int32_t, 16> QBColorTable = {
 // Standard colour n for n in 0..15.
 constexpr int32_t QBColor(int32_t n) { return QBColorTable.at(static_cast<size_t>(n)); }
 
-// White, the page colour of the wire-label sheet.
-inline constexpr int32_t kWhite = QBColorTable[15];
+// The standard colour indexes of black and white.
+inline constexpr int32_t kBlackIndex = 0;
+inline constexpr int32_t kWhiteIndex = 15;
+
+// Black and white as RGB values.
+inline constexpr int32_t kBlackRgb = QBColorTable[kBlackIndex];
+inline constexpr int32_t kWhiteRgb = QBColorTable[kWhiteIndex];
 
 } // namespace shell

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CommandBar;
@@ -54,15 +53,6 @@ public:
 struct LoadedToolWindow {
     QWidget* window = nullptr;
     int32_t handle = 0;
-};
-
-// Loaders of the tool windows other subsystems own, installed by the shell:
-// the panel buttons window, the volume window and the insertion window.
-struct ToolWindowLoaders {
-    std::function<LoadedToolWindow(QWidget* owner)> PanelButtons;
-    std::function<LoadedToolWindow(QWidget* owner)> VolumeControls;
-    // The rung and column insertion window, loaded and set up.
-    std::function<LoadedToolWindow(QWidget* owner)> GetPosition;
 };
 
 // What the diagram-clip mode hid and disabled, given back when it ends:

@@ -5,6 +5,7 @@
 
 #include "app/base/design_input.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/documents/action_link_text.h"
 #include "app/documents/document_controls.h"
 #include "tr10.h"
@@ -17,7 +18,6 @@ constexpr int32_t kAnimationSpeed = 60;
 constexpr int32_t kBorderSize = 2;
 // 0x00BBGGRR: blue on white.
 constexpr int32_t kBorderBlue = 0xFF0000;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 std::vector<ucAnimatedBorder*>* borders() {
     DocumentControls* controls = shell::Program().windows.MainDocuments;
@@ -50,8 +50,8 @@ void placeMark(ucAnimatedBorder& border, const QRect& box) {
     border.SetBorderSize(kBorderSize);
     border.setGeometry(box);
     border.SetBorderForeColor(kBorderBlue);
-    border.SetBorderBackColor(kWhite);
-    border.SetBackgroundColor(kWhite);
+    border.SetBorderBackColor(shell::kWhiteRgb);
+    border.SetBackgroundColor(shell::kWhiteRgb);
     border.SetParentHdc(static_cast<platform::Handle>(shell::Program().PaneBuffers[kMarkedPane].memoryDc));
     border.RefreshBackground();
     border.SetAnimationEnabled(true);

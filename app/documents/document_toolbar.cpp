@@ -7,6 +7,7 @@
 #include "app/documents/document_file_commands.h"
 #include "app/documents/document_images.h"
 #include "app/documents/document_pane_window.h"
+#include "app/documents/document_preview_opening.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_window_port.h"
 #include "app/documents/header_footer_editing.h"
@@ -113,7 +114,9 @@ bool runViewButton(int32_t index, DocumentTextControl& control) {
     if (index == 2) {
         control.ShowReplaceDialog();
     } else if (index == 8) {
-        if (const auto& preview = shell::Program().seams.ShowDocumentPrintPreview) preview(shownKind());
+        if (const DocumentPreviewOpening* preview = shell::Program().links.DocumentPreview) {
+            preview->ShowDocumentPrintPreview(shownKind());
+        }
     } else if (index >= 16 && index <= 18) {
         const int32_t next = HeaderFooterPartAfter(index, control.ActivePart());
         if (next != 0) control.SetActivePart(next);

@@ -127,20 +127,20 @@ int32_t GetSymbolLibraryItem(const QWidget* window) {
 }
 
 int32_t GetPanelButtonIndex(const QWidget* window) {
-    return tw::windowItem(window, shell::Program().windows.PanelButtonsWindow, tw::kPanelButtons);
+    return tw::windowItem(window, shell::WidgetOf(shell::Program().windows.PanelButtonsWindow), tw::kPanelButtons);
 }
 
 int32_t GetDrawingToolOptionsItem(const QWidget* window) {
-    const QWidget* options = shell::Program().windows.DrawingOptionsWindow;
+    const QWidget* options = shell::WidgetOf(shell::Program().windows.DrawingOptionsWindow);
     if (options == nullptr || !options->isVisible() || !tw::powerOff()) return kNoHelpItem;
     return tw::windowItem(window, options, tw::kDrawingToolOptions);
 }
 
 int32_t GetAssignmentDialogItem(const QWidget* window) {
-    const QWidget* assignment = shell::Program().windows.AssignmentWindow;
-    const auto* tabs = dynamic_cast<const shell::AssignmentTabs*>(assignment);
+    shell::AssignmentTabs* tabs = shell::Program().windows.AssignmentWindow;
+    const QWidget* assignment = shell::WidgetOf(tabs);
     const tw::AssignmentKind* kind = assignment == nullptr ? nullptr : tw::assignmentKind(assignment->windowTitle());
-    if (window == nullptr || tabs == nullptr || kind == nullptr) return kNoHelpItem;
+    if (window == nullptr || kind == nullptr) return kNoHelpItem;
     const int32_t item = tw::assignmentItem(window, *assignment, *kind, *tabs);
     return item < 0 ? kNoHelpItem : kind->base + item;
 }

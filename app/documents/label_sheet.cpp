@@ -55,7 +55,7 @@ void LabelSheet::EmptySheet() {
 }
 
 void LabelSheet::PrepareBlankPage(int32_t width, int32_t height) {
-    SetBackColour(shell::kWhite);
+    SetBackColour(shell::kWhiteRgb);
     EmptySheet();
     SetSectionPage(1, SectionPage{width, height, 0, 0, 0, 0, 0});
 }

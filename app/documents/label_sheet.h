@@ -64,7 +64,7 @@ protected:
 private:
     std::vector<LabelFrame> m_frames;
     int32_t m_pageCount = 1;
-    int32_t m_backColour = shell::kWhite;
+    int32_t m_backColour = shell::kWhiteRgb;
     int32_t m_lastFrameError = 0;
 };
 

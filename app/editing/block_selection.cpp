@@ -4,6 +4,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/cell_records.h"
+#include "app/base/command_ids.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
 #include "app/base/highlight_geometry.h"
@@ -35,8 +36,6 @@ constexpr int32_t kLeft = 1;
 constexpr int32_t kRight = 2;
 constexpr int32_t kInsideArea = 1;
 constexpr int32_t kInsideOutline = 2;
-constexpr int32_t kHighlightedAreaMenu = 130;
-constexpr int32_t kEmptyAreaMenu = 150;
 constexpr int32_t kSelectedOrContainer = tr10::kObjectSelectedWithHandles | tr10::kObjectGroupContainer;
 constexpr uint32_t kRefusal = platform::user::MB_OK | platform::user::MB_ICONASTERISK;
 
@@ -117,7 +116,7 @@ void rightPress(int32_t pane, QPoint point, int32_t hit) {
         if (DOESHIGHLIGHTEDCELLBLOCKUSESAMESYMBOLPTR(&area) == kMultiCellPart) {
             ShowMultiCellSymbolMenu(GETMULTICELLSYMBOLIDFROMPOSITION(area.firstRung, area.firstSide, area.firstColumn));
         } else {
-            ShowDiagramContextMenu(kHighlightedAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
+            ShowDiagramContextMenu(context_commands::kHighlightedAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
         }
         return;
     }
@@ -126,7 +125,7 @@ void rightPress(int32_t pane, QPoint point, int32_t hit) {
     const QPoint scroll = window()->PaneScroll(pane);
     const int32_t symbol = GETMULTICELLSYMBOLIDFROMXY(pane, point.x(), point.y(), scroll.x(), scroll.y());
     if (symbol != 0) ShowMultiCellSymbolMenu(symbol);
-    else ShowDiagramContextMenu(kEmptyAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
+    else ShowDiagramContextMenu(context_commands::kEmptyAreaMenu, shell::CellInfo{}, pane, 0, 0, 0);
 }
 
 } // namespace block_selection

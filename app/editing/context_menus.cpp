@@ -5,7 +5,9 @@
 
 #include "app/editing/context_menus.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_text.h"
 #include "platform/text/cp1252.h"
@@ -20,13 +22,15 @@
 namespace editing {
 namespace menu_building {
 
+using namespace context_commands;
 using shell::Program;
 
-constexpr int32_t kContextMenuId = 400;
+constexpr int32_t kLeftTopDashed = 4;
+constexpr int32_t kRightBottomDashed = 5;
+
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kLineDrawn = 1;
 constexpr int32_t kWireLabelLocked = 1;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kWorkbook = 2;
 constexpr int32_t kWorkbookPermission = 4;
 constexpr int32_t kSkinBackground = 0;
@@ -49,10 +53,14 @@ struct LineMenu {
 };
 
 constexpr std::array<LineMenu, 4> kLineMenus = {{
-    {20, "Fill Left With Wire", "Fill Right With Wire", {21, 22}, false, 4, {23, 24, 25}},
-    {28, "Fill Left With Wire", "Fill Right With Wire", {29, 30}, true, 5, {31, 32, 33}},
-    {35, "Fill Up With Wire", "Fill Down With Wire", {36, 37}, false, 4, {38, 39, 40}},
-    {43, "Fill Up With Wire", "Fill Down With Wire", {44, 45}, true, 5, {46, 47, 48}},
+    {kRungLeftLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungLeftFillLeft, kRungLeftFillRight}, false,
+     kLeftTopDashed, {kRungLeftLine, kRungLeftSolid, kRungLeftDashed}},
+    {kRungRightLineMenu, "Fill Left With Wire", "Fill Right With Wire", {kRungRightFillLeft, kRungRightFillRight}, true,
+     kRightBottomDashed, {kRungRightLine, kRungRightSolid, kRungRightDashed}},
+    {kColumnTopLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnTopFillUp, kColumnTopFillDown}, false,
+     kLeftTopDashed, {kColumnTopLine, kColumnTopSolid, kColumnTopDashed}},
+    {kColumnBottomLineMenu, "Fill Up With Wire", "Fill Down With Wire", {kColumnBottomFillUp, kColumnBottomFillDown},
+     true, kRightBottomDashed, {kColumnBottomLine, kColumnBottomSolid, kColumnBottomDashed}},
 }};
 
 QString lockCaption(const shell::CellInfo& info) {
@@ -64,10 +72,10 @@ void addLineMenu(const MenuList& menu, const LineMenu& line, const shell::CellIn
     menu.add(line.fillIds[0], line.fillFirst);
     menu.add(line.fillIds[1], line.fillSecond);
     if (info.symbolNumber == kWireCell) {
-        menu.add(13, "Change The Wire Color...", true);
-        menu.add(11, "Clear The Wire Number Label", true);
-        menu.add(12, lockCaption(info), true);
-        menu.add(10, "Delete The Entire Wire", true);
+        menu.add(kWireColor, "Change The Wire Color...", true);
+        menu.add(kClearCellText, "Clear The Wire Number Label", true);
+        menu.add(kLockWireLabel, lockCaption(info), true);
+        menu.add(kDeleteWire, "Delete The Entire Wire", true);
     }
     const int32_t tested = line.rightBottom ? info.rightBottomLine : info.leftTopLine;
     if ((tested & kLineDrawn) == 0) {
@@ -81,11 +89,11 @@ void addLineMenu(const MenuList& menu, const LineMenu& line, const shell::CellIn
 }
 
 void addTransformerMenu(const MenuList& menu) {
-    menu.add(121, "Rotate Transformer 180 Degrees");
-    menu.add(122, "Change The Power Flow Colors...", true);
-    menu.add(185, "Change The Wire Colors...", true);
-    menu.add(123, "Edit Connection Labels...", true);
-    menu.add(124, "Delete Transformer", true);
+    menu.add(kRotateTransformer, "Rotate Transformer 180 Degrees");
+    menu.add(kTransformerPowerColor, "Change The Power Flow Colors...", true);
+    menu.add(kWireColors, "Change The Wire Colors...", true);
+    menu.add(kTransformerConnectionLabels, "Edit Connection Labels...", true);
+    menu.add(kDeleteTransformer, "Delete Transformer", true);
 }
 
 QString wireStyleName(int32_t style) {
@@ -95,56 +103,56 @@ QString wireStyleName(int32_t style) {
 }
 
 void addBlockMenu(const MenuList& menu) {
-    menu.add(131, "Cut");
-    menu.add(132, "Copy");
-    menu.add(133, "Delete");
-    menu.add(134, "Unselect");
+    menu.add(kAreaCut, "Cut");
+    menu.add(kAreaCopy, "Copy");
+    menu.add(kAreaDelete, "Delete");
+    menu.add(kAreaUnselect, "Unselect");
     const int32_t style = GETHIGHLIGHTEDCELLSCONNECTINGLINESTYLE(&Program().CurrentHighlightArea);
     if (style != -2) {
-        TickWhen(menu.add(135, "Solid Connecting Wires", true), style == 0);
-        TickWhen(menu.add(136, "Dashed Connecting Wires"), style == 1);
+        TickWhen(menu.add(kAreaSolidWires, "Solid Connecting Wires", true), style == 0);
+        TickWhen(menu.add(kAreaDashedWires, "Dashed Connecting Wires"), style == 1);
     }
-    const MenuList colours = menu.submenu(140, "Change The Wire Colors", true);
+    const MenuList colours = menu.submenu(kAreaWireColorMenu, "Change The Wire Colors", true);
     for (int32_t style = 1; style <= ACCESSDIAGRAMWIRESTYLEARRAY(0, 0); ++style) {
         const QString name = wireStyleName(style);
-        if (!name.isEmpty()) colours.add(142, name, false, QString::number(style));
+        if (!name.isEmpty()) colours.add(kAreaWireColor, name, false, QString::number(style));
     }
-    menu.add(145, "Clear The Wire Labels");
-    menu.add(146, "Lock/Unlock The Wire Labels");
-    menu.add(138, "Save As Template...", true);
-    menu.add(139, "Print...", true);
+    menu.add(kAreaClearWireLabels, "Clear The Wire Labels");
+    menu.add(kAreaLockUnlockWireLabels, "Lock/Unlock The Wire Labels");
+    menu.add(kAreaSaveAsTemplate, "Save As Template...", true);
+    menu.add(kAreaPrint, "Print...", true);
 }
 
 void addEmptyAreaMenu(const MenuList& menu) {
     const int32_t copied = Program().session.CopyDataKind;
-    if (copied == 2) menu.add(151, "&Paste Diagram Cells");
-    if (copied == 1) menu.add(151, "&Paste Drawing Objects");
-    if (copied == 3) menu.add(151, "&Paste");
-    menu.add(152, "Insert Template...", true);
+    if (copied == 2) menu.add(kPasteHere, "&Paste Diagram Cells");
+    if (copied == 1) menu.add(kPasteHere, "&Paste Drawing Objects");
+    if (copied == 3) menu.add(kPasteHere, "&Paste");
+    menu.add(kInsertTemplateHere, "Insert Template...", true);
     // The last split item carries no parameter.
     switch (Program().views.SplitMode) {
     case 0:
-        menu.add(155, "Split Screen &Vertically", true);
-        menu.add(154, "Split Screen &Horizontally", false, QString());
+        menu.add(kSplitVertically, "Split Screen &Vertically", true);
+        menu.add(kSplitHorizontally, "Split Screen &Horizontally", false, QString());
         break;
     case 1:
-        menu.add(153, "&UnSplit Screen", true);
-        menu.add(154, "Split Screen &Horizontally", false, QString());
+        menu.add(kUnsplit, "&UnSplit Screen", true);
+        menu.add(kSplitHorizontally, "Split Screen &Horizontally", false, QString());
         break;
     default:
-        menu.add(153, "&UnSplit Screen", true);
-        menu.add(155, "Split Screen &Vertically", false, QString());
+        menu.add(kUnsplit, "&UnSplit Screen", true);
+        menu.add(kSplitVertically, "Split Screen &Vertically", false, QString());
         break;
     }
 }
 
 void addRungNumberMenu(const MenuList& menu) {
-    menu.add(161, "Rung Number Options...");
-    menu.add(162,
-             Program().hover.Hover.side == kRungSide ? "&Fill Below With Rung Numbers"
+    menu.add(kRungNumberOptions, "Rung Number Options...");
+    menu.add(kFillRungNumbers,
+             Program().hover.Hover.side == shell::kRungSide ? "&Fill Below With Rung Numbers"
                                                      : "&Fill To The Right With Rung Numbers",
              true);
-    menu.add(163, "Delete Rung Number", true);
+    menu.add(kDeleteRungNumber, "Delete Rung Number", true);
 }
 
 // The two types a power point's set can be converted to.
@@ -153,16 +161,16 @@ void addPowerConversions(const MenuList& menu, int32_t rung, int32_t side, int32
     GETPOWERPOINTNUMBER(rung, side, column, &entry, &set, &terminal);
     switch (entry == 0 ? 0 : GETPOWERPOINTPOWERTYPE(entry)) {
     case 1:
-        menu.add(181, "Convert To Three Phase", true);
-        menu.add(183, "Convert To Single Phase, 3 Wire");
+        menu.add(kConvertToThreePhase, "Convert To Three Phase", true);
+        menu.add(kConvertToSinglePhaseThreeWire, "Convert To Single Phase, 3 Wire");
         break;
     case 2:
-        menu.add(181, "Convert To Three Phase", true);
-        menu.add(182, "Convert To Single Phase, 2 Wire");
+        menu.add(kConvertToThreePhase, "Convert To Three Phase", true);
+        menu.add(kConvertToSinglePhaseTwoWire, "Convert To Single Phase, 2 Wire");
         break;
     case 3:
-        menu.add(182, "Convert To Single Phase, 2 Wire", true);
-        menu.add(183, "Convert To Single Phase, 3 Wire");
+        menu.add(kConvertToSinglePhaseTwoWire, "Convert To Single Phase, 2 Wire", true);
+        menu.add(kConvertToSinglePhaseThreeWire, "Convert To Single Phase, 3 Wire");
         break;
     default:
         break;
@@ -170,19 +178,19 @@ void addPowerConversions(const MenuList& menu, int32_t rung, int32_t side, int32
 }
 
 void addPowerPointMenu(const MenuList& menu, int32_t rung, int32_t side, int32_t column) {
-    menu.add(14, "Edit Symbol Description Text", true);
+    menu.add(kEditDescription, "Edit Symbol Description Text", true);
     addPowerConversions(menu, rung, side, column);
-    menu.add(184, "Change The Power Flow Color...", true);
-    menu.add(185, "Change The Wire Colors...", true);
-    menu.add(186, "Delete Power Point Set", true);
+    menu.add(kPowerPointColor, "Change The Power Flow Color...", true);
+    menu.add(kWireColors, "Change The Wire Colors...", true);
+    menu.add(kDeletePowerPointSet, "Delete Power Point Set", true);
 }
 
 void addWireNumberMenu(const MenuList& menu, const shell::CellInfo& info) {
-    menu.add(14, "Edit Wire Number Text", true);
-    menu.add(13, "Change The Wire Color...", true);
-    menu.add(11, "Clear The Wire Number Label", true);
-    menu.add(12, lockCaption(info), true);
-    menu.add(10, "Delete The Wire", true);
+    menu.add(kEditDescription, "Edit Wire Number Text", true);
+    menu.add(kWireColor, "Change The Wire Color...", true);
+    menu.add(kClearCellText, "Clear The Wire Number Label", true);
+    menu.add(kLockWireLabel, lockCaption(info), true);
+    menu.add(kDeleteWire, "Delete The Wire", true);
 }
 
 void addSymbolMenu(const MenuList& menu, const shell::CellInfo& info) {
@@ -202,73 +210,74 @@ QAction* enabledWhen(QAction* item, bool enabled) {
 void addDocumentTableMenu(const MenuList& menu, const documents::DocumentText* text) {
     const documents::DocumentText::TableCapabilities table =
         text != nullptr ? text->TableAtCaret() : documents::DocumentText::TableCapabilities{};
-    const MenuList tables = menu.submenu(218, "Table", true);
-    const MenuList insert = tables.submenu(219, "Insert");
-    enabledWhen(insert.add(220, "Table...", true), table.insertTable);
-    enabledWhen(insert.add(221, "Column To The Left"), table.insertColumn);
-    enabledWhen(insert.add(222, "Column To The Right"), table.insertColumn);
-    enabledWhen(insert.add(223, "Row Above"), table.insertRows);
-    enabledWhen(insert.add(224, "Row Below"), table.insertRows);
-    const MenuList remove = tables.submenu(225, "Delete");
-    enabledWhen(menu.bar.find(225), table.tableAtCaret && table.deleteColumn);
-    enabledWhen(remove.add(226, "Table", true), table.tableAtCaret);
-    enabledWhen(remove.add(227, "Column"), table.deleteColumn);
-    enabledWhen(remove.add(228, "Row"), table.tableAtCaret);
-    const MenuList split = tables.submenu(229, "Split");
-    enabledWhen(menu.bar.find(229), table.split);
-    split.add(230, "Above", true);
-    split.add(231, "Below");
-    const MenuList select = tables.submenu(232, "Select");
-    enabledWhen(menu.bar.find(232), table.tableAtCaret);
-    select.add(233, "Table", true);
-    select.add(234, "Row");
-    select.add(235, "Cell");
-    TickWhen(tables.add(236, "Grid Lines", true), table.gridLines);
-    enabledWhen(tables.add(237, "Properties...", true), table.tableAtCaret);
+    const MenuList tables = menu.submenu(kTextTableMenu, "Table", true);
+    const MenuList insert = tables.submenu(kTextTableInsertMenu, "Insert");
+    enabledWhen(insert.add(kTextInsertTable, "Table...", true), table.insertTable);
+    enabledWhen(insert.add(kTextInsertColumnLeft, "Column To The Left"), table.insertColumn);
+    enabledWhen(insert.add(kTextInsertColumnRight, "Column To The Right"), table.insertColumn);
+    enabledWhen(insert.add(kTextInsertRowAbove, "Row Above"), table.insertRows);
+    enabledWhen(insert.add(kTextInsertRowBelow, "Row Below"), table.insertRows);
+    const MenuList remove = tables.submenu(kTextTableDeleteMenu, "Delete");
+    enabledWhen(menu.bar.find(kTextTableDeleteMenu), table.tableAtCaret && table.deleteColumn);
+    enabledWhen(remove.add(kTextDeleteTable, "Table", true), table.tableAtCaret);
+    enabledWhen(remove.add(kTextDeleteTableColumn, "Column"), table.deleteColumn);
+    enabledWhen(remove.add(kTextDeleteTableRow, "Row"), table.tableAtCaret);
+    const MenuList split = tables.submenu(kTextTableSplitMenu, "Split");
+    enabledWhen(menu.bar.find(kTextTableSplitMenu), table.split);
+    split.add(kTextSplitTableAbove, "Above", true);
+    split.add(kTextSplitTableBelow, "Below");
+    const MenuList select = tables.submenu(kTextTableSelectMenu, "Select");
+    enabledWhen(menu.bar.find(kTextTableSelectMenu), table.tableAtCaret);
+    select.add(kTextSelectTable, "Table", true);
+    select.add(kTextSelectTableRow, "Row");
+    select.add(kTextSelectTableCell, "Cell");
+    TickWhen(tables.add(kTextTableGridLines, "Grid Lines", true), table.gridLines);
+    enabledWhen(tables.add(kTextTableProperties, "Properties...", true), table.tableAtCaret);
 }
 
 void addDocumentViewMenus(const MenuList& menu, const documents::DocumentText* text) {
     const int32_t mode = text != nullptr ? text->ViewMode() : 0;
-    const MenuList view = menu.submenu(238, "View", true);
-    TickWhen(view.add(239, "Normal"), mode == 0);
-    TickWhen(view.add(240, "Page Layout"), mode == 2);
-    TickWhen(view.add(241, "Floating Text"), mode == 3);
-    TickWhen(view.add(242, "Headers And Footers", true),
+    const MenuList view = menu.submenu(kTextViewMenu, "View", true);
+    TickWhen(view.add(kTextNormalView, "Normal"), mode == 0);
+    TickWhen(view.add(kTextPageLayoutView, "Page Layout"), mode == 2);
+    TickWhen(view.add(kTextFloatingTextView, "Floating Text"), mode == 3);
+    TickWhen(view.add(kTextHeadersAndFooters, "Headers And Footers", true),
              text != nullptr && text->ActivePart() != documents::kMainTextPart);
-    TickWhen(view.add(243, "Control Characters", true), text != nullptr && text->ControlCharacters());
-    const MenuList zoom = menu.submenu(247, "Zoom", true);
+    TickWhen(view.add(kTextControlCharacters, "Control Characters", true),
+             text != nullptr && text->ControlCharacters());
+    const MenuList zoom = menu.submenu(kTextZoomMenu, "Zoom", true);
     const std::array<int32_t, 11> percents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
     for (size_t n = 0; n < percents.size(); ++n) {
-        const int32_t id = 248 + static_cast<int32_t>(n);
+        const int32_t id = kTextZoom10 + static_cast<int32_t>(n);
         TickWhen(zoom.add(id, QStringLiteral("%1%").arg(percents[n])), text != nullptr && text->Zoom() == percents[n]);
     }
 }
 
 void addDocumentMenu(const MenuList& menu, int32_t document, const documents::DocumentText* text) {
     const bool canCopy = text != nullptr && text->CanCopy();
-    enabledWhen(menu.add(201, "Cut", true), canCopy);
-    enabledWhen(menu.add(202, "Copy"), canCopy);
-    enabledWhen(menu.add(203, "Paste"), text != nullptr && text->CanPaste());
-    menu.add(204, "Find...", true);
-    menu.add(205, "Replace...");
-    menu.add(206, "Character...", true);
-    menu.add(207, "Paragraph...", true);
-    const MenuList bullets = menu.submenu(208, "Bullets and Numbering", true);
-    bullets.add(209, "Attributes...", true);
-    bullets.add(212, "123", true);
-    bullets.add(213, "abc");
-    bullets.add(214, "ABC");
-    bullets.add(215, "i,ii,iii,iv");
-    bullets.add(216, "I,II,III,IV");
-    bullets.add(217, "Bullets");
-    const MenuList insert = menu.submenu(259, "Insert", true);
-    if (document == kWorkbook) insert.add(266, "Simulation Action Link...", true);
-    insert.add(263, "Hyperlink...", true);
-    insert.add(260, "Text File...", true);
-    insert.add(261, "Image...");
-    insert.add(262, "Text Frame");
-    insert.add(264, "Document Section...", true);
-    insert.add(265, "New Page", true);
+    enabledWhen(menu.add(kTextCut, "Cut", true), canCopy);
+    enabledWhen(menu.add(kTextCopy, "Copy"), canCopy);
+    enabledWhen(menu.add(kTextPaste, "Paste"), text != nullptr && text->CanPaste());
+    menu.add(kTextFind, "Find...", true);
+    menu.add(kTextReplace, "Replace...");
+    menu.add(kTextCharacter, "Character...", true);
+    menu.add(kTextParagraph, "Paragraph...", true);
+    const MenuList bullets = menu.submenu(kTextBulletsMenu, "Bullets and Numbering", true);
+    bullets.add(kTextBulletAttributes, "Attributes...", true);
+    bullets.add(kTextDecimalList, "123", true);
+    bullets.add(kTextLowerAlphaList, "abc");
+    bullets.add(kTextUpperAlphaList, "ABC");
+    bullets.add(kTextLowerRomanList, "i,ii,iii,iv");
+    bullets.add(kTextUpperRomanList, "I,II,III,IV");
+    bullets.add(kTextBulletList, "Bullets");
+    const MenuList insert = menu.submenu(kTextInsertMenu, "Insert", true);
+    if (document == kWorkbook) insert.add(kTextInsertActionLink, "Simulation Action Link...", true);
+    insert.add(kTextInsertHyperlink, "Hyperlink...", true);
+    insert.add(kTextInsertTextFile, "Text File...", true);
+    insert.add(kTextInsertImage, "Image...");
+    insert.add(kTextInsertTextFrame, "Text Frame");
+    insert.add(kTextInsertSection, "Document Section...", true);
+    insert.add(kTextInsertPage, "New Page", true);
     addDocumentTableMenu(menu, text);
     addDocumentViewMenus(menu, text);
 }
@@ -278,13 +287,13 @@ void addDocumentObjectMenu(const MenuList& menu, const documents::DocumentText* 
     const int32_t selected = text != nullptr ? text->SelectionKind() : 0;
     const bool image = selected == kSelectedImage;
     const bool textFrame = !image && selected == kSelectedTextFrame;
-    menu.add(281, "Cut", true);
-    menu.add(282, "Copy");
-    menu.add(283, "Paste", !image && !textFrame);
-    if (image) menu.add(284, "Format Images...", true);
+    menu.add(kObjectCut, "Cut", true);
+    menu.add(kObjectCopy, "Copy");
+    menu.add(kObjectPaste, "Paste", !image && !textFrame);
+    if (image) menu.add(kObjectFormatImages, "Format Images...", true);
     if (textFrame) {
-        menu.add(285, "Text Frame Markers", true);
-        menu.add(286, "Format Text Frames...", true);
+        menu.add(kObjectTextFrameMarkers, "Text Frame Markers", true);
+        menu.add(kObjectFormatTextFrames, "Format Text Frames...", true);
     }
 }
 
@@ -295,25 +304,25 @@ void addItemsOfKind(const MenuList& menu, int32_t kind, const shell::CellInfo& i
     }
     shell::ContextMenuWindow& window = *Program().windows.ContextMenus;
     switch (kind) {
-    case 50: addSymbolMenu(menu, info); break;
-    case 120: addTransformerMenu(menu); break;
-    case 130: addBlockMenu(menu); break;
-    case 150: addEmptyAreaMenu(menu); break;
-    case 160: addRungNumberMenu(menu); break;
-    case 170: menu.add(171, "Delete Contact Location"); break;
-    case 180: addPowerPointMenu(menu, info2, info3, info4); break;
-    case 190:
-        menu.add(191, "Cut");
-        menu.add(192, "Copy");
-        menu.add(193, "Delete");
+    case kSymbolMenu: addSymbolMenu(menu, info); break;
+    case kTransformerMenu: addTransformerMenu(menu); break;
+    case kHighlightedAreaMenu: addBlockMenu(menu); break;
+    case kEmptyAreaMenu: addEmptyAreaMenu(menu); break;
+    case kRungNumberMenu: addRungNumberMenu(menu); break;
+    case kContactLocationMenu: menu.add(kDeleteContactLocation, "Delete Contact Location"); break;
+    case kPowerPointMenu: addPowerPointMenu(menu, info2, info3, info4); break;
+    case kMultiCellMenu:
+        menu.add(kMultiCellCut, "Cut");
+        menu.add(kMultiCellCopy, "Copy");
+        menu.add(kMultiCellDelete, "Delete");
         break;
-    case 195: addWireNumberMenu(menu, info); break;
-    case 196:
-        menu.add(14, "Edit Symbol Description Text", true);
-        menu.add(11, "Clear The Symbol Description Label", true);
+    case kWireNumberMenu: addWireNumberMenu(menu, info); break;
+    case kDescriptionMenu:
+        menu.add(kEditDescription, "Edit Symbol Description Text", true);
+        menu.add(kClearCellText, "Clear The Symbol Description Label", true);
         break;
-    case 200: addDocumentMenu(menu, info1, window.MenuDocument(info1)); break;
-    case 280: addDocumentObjectMenu(menu, window.MenuDocument(info1)); break;
+    case kDocumentMenu: addDocumentMenu(menu, info1, window.MenuDocument(info1)); break;
+    case kDocumentObjectMenu: addDocumentObjectMenu(menu, window.MenuDocument(info1)); break;
     default: break;
     }
 }
@@ -362,9 +371,9 @@ void ShowDiagramContextMenu(int32_t kind, const shell::CellInfo& info, int32_t i
     CommandBar& bar = window->ContextCommandBar();
     bar.clear();
     window->SetMenuInfo(info1, info2, info3, info4);
-    bar.add(CommandBar::Kind::Menu, 0, kContextMenuId, QStringLiteral("Context Menu"));
-    addItemsOfKind(MenuList{bar, kContextMenuId}, kind, info, info1, info2, info3, info4);
-    QMenu* menu = bar.menuOf(kContextMenuId);
+    bar.add(CommandBar::Kind::Menu, 0, kContextMenu, QStringLiteral("Context Menu"));
+    addItemsOfKind(MenuList{bar, kContextMenu}, kind, info, info1, info2, info3, info4);
+    QMenu* menu = bar.menuOf(kContextMenu);
     colourMenu(*menu);
     const platform::user::ScreenPoint cursor = platform::user::cursorPosition();
     menu->exec(QPoint(cursor.x, cursor.y));

@@ -5,6 +5,7 @@
 #include "app/editing/copy_data_writer.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/cell_sides.h"
 #include "app/base/file_io.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
@@ -44,7 +45,6 @@ using tr10::kValueText;
 
 static_assert(std::endian::native == std::endian::little, "the file is written as the records lie in memory");
 
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kCommonPointClass = 6;
 constexpr int32_t kSwitchClassType = 2;
 constexpr int32_t kTransformerMiddle = 2;
@@ -430,7 +430,7 @@ private:
         Xfmr transformer{};
         ACCESSXFMRSTRUCTURE(GETXFMRINDEXFROMLOCATION(at.rung, at.side, at.column), &transformer, 0);
         // The three cells run down side 1 or along side 0.
-        const int32_t rungStep = at.side == kRungSide ? 1 : 0;
+        const int32_t rungStep = at.side == shell::kRungSide ? 1 : 0;
         const int32_t columnStep = 1 - rungStep;
         TransformerRecord record{};
         record.firstRung = narrow<int16_t>(at.rung - rungStep - area().firstRung);
@@ -536,7 +536,7 @@ private:
         for (int32_t n = 1; n <= GETUBMULTICELLSYMBOLS(); ++n) {
             MultiCellSymbol symbol{};
             GETMULTICELLSYMBOLSTRUCTURE(n, &symbol);
-            if (GETLADINDEXHIGHLIGHT(symbol.firstRung, kRungSide, symbol.firstColumn) == 0) continue;
+            if (GETLADINDEXHIGHLIGHT(symbol.firstRung, shell::kRungSide, symbol.firstColumn) == 0) continue;
             symbol.firstRung = relativeRung(symbol.firstRung);
             symbol.firstColumn = relativeColumn(symbol.firstColumn);
             for (MultiCellObjectRange& range : symbol.objectRanges) {

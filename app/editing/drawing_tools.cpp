@@ -7,6 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
+#include "app/base/standard_colors.h"
 #include "app/documents/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/object_selection.h"
@@ -28,8 +29,6 @@ constexpr std::array<int32_t, 8> kToolKinds = {
     tr10::kObjectRectangle, tr10::kObjectRoundedSquareBox, tr10::kObjectRoundedRectangle, tr10::kObjectTextBox,
 };
 constexpr int32_t kNewTextPoints = 10;
-constexpr int32_t kBlack = 0;
-constexpr int32_t kBrightWhite = 15;
 
 shell::DiagramInputWindow* inputWindow() { return Program().windows.InputWindow; }
 
@@ -61,9 +60,9 @@ void SetInitialDrawingToolSettings() {
     shell::DrawingToolSettings& tool = input.DrawingTool;
     tool.FillOption = 0;
     tool.LineStyleIndex = 0;
-    tool.LineColor = printColor(kBlack);
-    tool.TextColor = printColor(kBlack);
-    tool.FillColor = printColor(kBrightWhite);
+    tool.LineColor = printColor(shell::kBlackIndex);
+    tool.TextColor = printColor(shell::kBlackIndex);
+    tool.FillColor = printColor(shell::kWhiteIndex);
     tool.FontName = shell::Program().fonts.DiagramDefaultFont;
     tool.FontSize = kNewTextPoints;
     tool.FontFlags = 0;

@@ -1,12 +1,11 @@
 // Walking the cells of the highlighted block.
 
 #include "app/editing/highlight_area.h"
+#include "app/base/cell_sides.h"
 
 namespace editing {
 
 namespace block_walk {
-constexpr int32_t kRungSide = 1;
-constexpr int32_t kColumnSide = 0;
 }  // namespace block_walk
 
 void WalkHighlightArea(const HighlightArea& area, BlockPlace place,
@@ -18,12 +17,12 @@ void WalkHighlightArea(const HighlightArea& area, BlockPlace place,
     int32_t side = area.firstSide;
     int32_t rungCounter = 0;
     for (int32_t row = 0; row < area.rows; ++row) {
-        const bool rungCells = side == block_walk::kRungSide;
+        const bool rungCells = side == shell::kRungSide;
         const int32_t offset = rungCells ? 0 : area.columnOffset;
         const int32_t cells = rungCells ? area.side1CellsPerRow : area.side0CellsPerRow;
         for (int32_t k = 0; k < cells; ++k) visit({firstRung + rungCounter, side, firstColumn + offset + k, row});
         if (rungCells || area.side1CellsPerRow == 0) ++rungCounter;
-        if (bothSides) side = rungCells ? block_walk::kColumnSide : block_walk::kRungSide;
+        if (bothSides) side = rungCells ? shell::kColumnSide : shell::kRungSide;
     }
 }
 

@@ -80,7 +80,7 @@ bool mainWindowTakesKeys(shell::DiagramInputWindow& window) {
 }
 
 bool drawingOptionsTextFocused() {
-    const QWidget* options = Program().windows.DrawingOptionsWindow;
+    const QWidget* options = shell::WidgetOf(Program().windows.DrawingOptionsWindow);
     const QWidget* focus = QApplication::focusWidget();
     return options != nullptr && focus != nullptr && focus->objectName() == "Text1" && options->isAncestorOf(focus);
 }

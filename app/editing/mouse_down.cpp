@@ -3,11 +3,13 @@
 // handing the press to the operation it starts.
 
 #include "app/editing/drawing_layer_press.h"
+#include "app/base/command_ids.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/mouse_down.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
@@ -39,6 +41,7 @@
 namespace editing {
 namespace press_dispatch {
 
+using namespace context_commands;
 using shell::Program;
 
 constexpr int32_t kLeft = 1;
@@ -52,7 +55,6 @@ constexpr int32_t kHandlesOrContainer = tr10::kObjectSelectedWithHandles | tr10:
 constexpr int32_t kLockedObjectBit = 1;
 // Bit 1 of a connecting-line byte: only a stub drawn for a neighbour.
 constexpr uint8_t kStubOnly = 0x02;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kTransformerMiddle = 2;
 constexpr int32_t kRungNumberClass = 12;
 constexpr int32_t kContactLocationClass = 13;
@@ -61,13 +63,6 @@ constexpr int32_t kBandLimit = 32767;
 enum HotArea : int32_t {
     kNoPart = 0, kSymbolArea = 1, kDescriptionBox = 2, kLeftTopTerminal = 3, kRightBottomTerminal = 4,
     kWireNumberBox = 5, kLeftTopLine = 7, kRightBottomLine = 8, kCrossover = 9, kPowerPoint = 10, kTransformer = 11,
-};
-
-// The context menus a press opens.
-enum Menu : int32_t {
-    kSymbolMenu = 50, kRungLeftLineMenu = 20, kRungRightLineMenu = 28, kColumnTopLineMenu = 35,
-    kColumnBottomLineMenu = 43, kTransformerMenu = 120, kEmptyAreaMenu = 150, kRungNumberMenu = 160,
-    kContactLocationMenu = 170, kPowerPointMenu = 180, kWireNumberMenu = 195, kDescriptionMenu = 196,
 };
 
 struct Press {
@@ -326,7 +321,7 @@ void rightPressOnSymbolArea(const Press& press, const GridCell& cell) {
 
 void openLineMenu(const GridCell& cell, uint8_t line, int32_t rungMenu, int32_t columnMenu, int32_t pane) {
     if ((line & kStubOnly) != 0) return;
-    openMenu(cell.side == kRungSide ? rungMenu : columnMenu, cell, pane);
+    openMenu(cell.side == shell::kRungSide ? rungMenu : columnMenu, cell, pane);
 }
 
 // Step 10: a right press on a cell part; false when the press is over without a wait.

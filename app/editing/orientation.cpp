@@ -2,6 +2,7 @@
 
 #include "app/editing/orientation.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/record_packers.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/symbol_placing.h"
@@ -15,13 +16,12 @@ namespace editing {
 namespace {
 
 constexpr int32_t kEntryTakesStyle = 2;
-constexpr int32_t kOrientRungSide = 1;
 
 using EntryPairs = std::vector<std::pair<size_t, size_t>>;
 
 // The pairs of line-code entries (0-based) that change places in the orientation.
 EntryPairs exchangedEntries(int32_t side, int32_t orientation) {
-    const bool rungCell = side == kOrientRungSide;
+    const bool rungCell = side == shell::kRungSide;
     if ((orientation & kHalfTurnBit) != 0) return {{0, 3}, {1, 2}, {4, 5}};
     const bool flipAcross = (orientation & (rungCell ? kFlipVerticalBit : kFlipHorizontalBit)) != 0;
     if (flipAcross) return {{0, 1}, {2, 3}};

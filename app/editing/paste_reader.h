@@ -30,12 +30,6 @@ int32_t PasteFromFile(const QString& path, int32_t kind, int32_t startRung, int3
 // 1 when a hidden layer the paste needs was switched on; else 0.
 int32_t CheckPasteLayers(int32_t cells, int32_t objects);
 
-// The first free place of the block from the start cell on: 1 with the
-// outs set, 0 when no place is free of symbols, -1 to -4 when the drawing
-// objects would reach past an edge of the diagram.
-int32_t FindPasteArea(int32_t pane, const HighlightArea& area, int32_t startRung, int32_t startColumn,
-                      int32_t& outRung, int32_t& outColumn);
-
 // Pastes the template folder/name as an undoable edit; result as PasteFromFile.
 void InsertTemplate(int32_t& result, const QString& folder, const QString& name, int32_t rung, int32_t column,
                     int32_t mode);

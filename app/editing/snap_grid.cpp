@@ -18,7 +18,6 @@ using shell::Program;
 
 constexpr int32_t kSnapCommand = 161;
 constexpr int32_t kFirstFrame = 3;
-constexpr int32_t kWhite = 15;
 
 bool objectsWithHandles() {
     return Program().CurrentHighlightArea.set == 0 && GETTOTALDORESIZEFLAGSSET() > 0;
@@ -30,7 +29,7 @@ void makeGridBitmap(int32_t pane, bool mask) {
     if (!shell::CreateSnapGridBitmap(pane, bitmap)) return;
     if (mask) {
         SETSNAPGRIDBITMAPMASKSTRUCTURE(pane, &bitmap);
-        DRAWSNAPGRIDONBITMAP(bitmap.memoryDc, pane, 0, static_cast<int32_t>(shell::QBColor(kWhite)));
+        DRAWSNAPGRIDONBITMAP(bitmap.memoryDc, pane, 0, shell::kWhiteRgb);
     } else {
         SETSNAPGRIDBITMAPSTRUCTURE(pane, &bitmap);
         DRAWSNAPGRIDONBITMAP(bitmap.memoryDc, pane, GETSNAPGRIDCOLOR(), 0);

@@ -2,6 +2,7 @@
 // symbol menu and the tool windows of the diagram-clip mode.
 
 #include "app/editing/drawing_object_commands.h"
+#include "app/base/command_ids.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_setting_windows.h"
@@ -43,8 +44,6 @@ constexpr int32_t kCommonPointClass = 6;
 constexpr int32_t kPowerOnKey = 0;
 constexpr int32_t kPowerAppliedBit = 2;
 constexpr int32_t kRetriggerBit = 0;
-constexpr int32_t kMultiCellMenu = 190;
-constexpr int32_t kMultiCellDelete = 193;
 constexpr int32_t kCountsDownOption = 1;
 constexpr int32_t kCountDownSetup = 1;
 constexpr int32_t kCountUpSetup = 2;
@@ -264,7 +263,7 @@ void suspendToolWindows(shell::SuspendedToolWindows& kept) {
     const QWidget* library = libraryWindow();
     kept.LibraryVisible = library != nullptr && library->isVisible() ? 1 : 0;
     shell::ShowSymbolLibrary(false);
-    QWidget* position = Program().windows.RungColumnWindow;
+    QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow);
     kept.PositionWindowOpen = position != nullptr && position->isVisible() ? 1 : 0;
     if (position != nullptr) position->hide();
     kept.ToolBarShown = Program().Settings.toolBarDisplay != 0 ? 1 : 0;
@@ -282,9 +281,8 @@ void suspendToolWindows(shell::SuspendedToolWindows& kept) {
 
 void restoreToolWindows(const shell::SuspendedToolWindows& kept) {
     if (kept.LibraryVisible != 0) shell::ShowSymbolLibrary(true);
-    if (QWidget* position = Program().windows.RungColumnWindow; position != nullptr && kept.PositionWindowOpen != 0) {
-        position->show();
-    }
+    QWidget* position = shell::WidgetOf(Program().windows.RungColumnWindow);
+    if (position != nullptr && kept.PositionWindowOpen != 0) position->show();
     if (kept.ToolBarShown != 0) {
         SetToolBarPosition(1);
         layOutPanes();
@@ -324,9 +322,11 @@ void ShowMultiCellSymbolMenu(int32_t symbol) {
     SelectMultiCellSymbol(symbol);
     shell::RedrawDiagram();
     const shell::HoverCell& hover = Program().hover.Hover;
-    ShowDiagramContextMenu(kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung, hover.side,
-                           hover.column);
-    if (Program().menus.ContextCommandParameter == kMultiCellDelete) ConfirmDeleteMultiCellSymbol(symbol);
+    ShowDiagramContextMenu(context_commands::kMultiCellMenu, Program().hover.MenuCellInfo, hover.pane, hover.rung,
+                           hover.side, hover.column);
+    if (Program().menus.ContextCommandParameter == context_commands::kMultiCellDelete) {
+        ConfirmDeleteMultiCellSymbol(symbol);
+    }
 }
 
 void EndDiagramClipMode() {

@@ -3,6 +3,7 @@
 
 #include "app/editing/symbol_placing.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/global_tables.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
@@ -32,7 +33,6 @@ constexpr int32_t kLineEntries = 6;
 constexpr int32_t kRotatedBit = 1 << 0;
 constexpr int32_t kFlip2Bit = 1 << 2;
 constexpr int32_t kFlip3Bit = 1 << 3;
-constexpr int32_t kRungSide = 1;
 // Classes with these flow-map values take the symbol's own map value.
 constexpr int32_t kOwnMapValues[] = {254, 255};
 
@@ -60,7 +60,7 @@ uint8_t stubBit(const StubBits& bits, int32_t orientation, size_t side) {
 
 // The stub byte from entries 1 to 4, the stubs turned by the orientation.
 uint8_t stubByte(const SymbolLineCode& lineCode, int32_t orientation, int32_t side) {
-    const size_t sideIndex = side == kRungSide ? 1 : 0;
+    const size_t sideIndex = side == shell::kRungSide ? 1 : 0;
     uint8_t stubs = 0;
     for (size_t i = 0; i < kStubBits.size(); ++i) {
         if ((lineCode.points[i] & kLinePresent) != 0)
@@ -72,7 +72,7 @@ uint8_t stubByte(const SymbolLineCode& lineCode, int32_t orientation, int32_t si
 // Whether entry 5 gives the right/bottom line (and entry 6 the left/top one).
 bool linesSwapped(int32_t orientation, int32_t side) {
     if ((orientation & kRotatedBit) != 0) return true;
-    return (orientation & (side == kRungSide ? kFlip3Bit : kFlip2Bit)) != 0;
+    return (orientation & (side == shell::kRungSide ? kFlip3Bit : kFlip2Bit)) != 0;
 }
 
 // The connecting line an entry 5 or 6 describes, when it is present: its bits 1 to 4 are the line's flags.

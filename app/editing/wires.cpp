@@ -2,6 +2,7 @@
 
 #include "app/editing/wires.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/editing/edit_step.h"
@@ -18,8 +19,6 @@ using shell::Program;
 namespace wiring {
 
 constexpr int32_t kWireCell = -1;
-constexpr int32_t kColumnSide = 0;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kLeftTopDashedBit = 1 << 4;
 constexpr int32_t kRightBottomDashedBit = 1 << 5;
 constexpr int32_t kLeftTopStyle = 4;
@@ -44,7 +43,7 @@ struct GridCell {
 
 // The cell `index` along the fill's line through (rung, column).
 GridCell cellAt(FillWay way, int32_t rung, int32_t column, int32_t index) {
-    return way.alongRung ? GridCell{rung, kRungSide, index} : GridCell{index, kColumnSide, column};
+    return way.alongRung ? GridCell{rung, shell::kRungSide, index} : GridCell{index, shell::kColumnSide, column};
 }
 
 int32_t lastIndex(FillWay way) { return GETUBLADINDEX(way.alongRung ? 3 : 1); }
@@ -52,15 +51,15 @@ int32_t lastIndex(FillWay way) { return GETUBLADINDEX(way.alongRung ? 3 : 1); }
 // Whether a wire runs straight through the junction of the rung at the
 // column (the column cells above and below it both drawn there).
 bool wireCrossesRung(int32_t rung, int32_t column) {
-    if (GETLADINDEXRBLINE(rung, kColumnSide, column) != 1) return false;
-    return rung == GETUBLADINDEX(1) || GETLADINDEXLTLINE(rung + 1, kColumnSide, column) == 1;
+    if (GETLADINDEXRBLINE(rung, shell::kColumnSide, column) != 1) return false;
+    return rung == GETUBLADINDEX(1) || GETLADINDEXLTLINE(rung + 1, shell::kColumnSide, column) == 1;
 }
 
 // Whether a wire runs straight through the junction of the column at the
 // rung (the rung cells left and right of it both drawn there).
 bool wireCrossesColumn(int32_t rung, int32_t column) {
-    if (GETLADINDEXLTLINE(rung, kRungSide, column) != 1) return false;
-    return column == 1 || GETLADINDEXRBLINE(rung, kRungSide, column - 1) == 1;
+    if (GETLADINDEXLTLINE(rung, shell::kRungSide, column) != 1) return false;
+    return column == 1 || GETLADINDEXRBLINE(rung, shell::kRungSide, column - 1) == 1;
 }
 
 // Whether the fill meets a wire at the junction it crosses from cell `from` to cell `to`.

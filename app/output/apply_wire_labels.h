@@ -1,5 +1,6 @@
 // The "Apply Wire Numbers To Labels" dialog as the label toolbar opens it:
-// the starting position it returns unless it was cancelled.
+// the starting position it returns unless it was cancelled. It opens through
+// the output window port; while none is registered it counts as cancelled.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The diagram print preview as printing opens it: set up for the whole
 // diagram or a block, then shown modally when set up. The window implements
-// it and the shell registers its loader.
+// it and the output window port loads it.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,7 @@ public:
     virtual void ShowModal() = 0;
 };
 
-// The registered loader's preview (Program().seams.LoadDiagramPrintPreview);
-// none while no loader is registered.
+// The preview the output window port loads; none while no port is registered.
 std::unique_ptr<DiagramPrintPreview> LoadDiagramPrintPreview();
 
 } // namespace output

@@ -1,5 +1,6 @@
 // The document print preview's work apart from its widgets: its printer
-// tries, the page's place and zoom, its panels, Printer Setup and printing.
+// tries, the page's place and zoom, its panels, Printer Setup and printing;
+// and the documents' way to the preview.
 
 #include "app/output/document_print_preview.h"
 
@@ -9,6 +10,7 @@
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/documents/document_files.h"
+#include "app/documents/document_preview_opening.h"
 #include "app/documents/document_text.h"
 #include "app/documents/label_page.h"
 #include "app/documents/label_sheet.h"
@@ -118,9 +120,21 @@ PageLayoutWhileDrawing::~PageLayoutWhileDrawing() {
     if (m_text.ViewMode() != m_mode) m_text.SetViewMode(m_mode);
 }
 
-void ShowDocumentPrintPreview(int32_t documentKind) {
-    if (const auto& show = shell::Program().seams.ShowDocumentPrintPreview) show(documentKind);
-}
+namespace preview_opening {
+
+class PortPreviewOpening final : public documents::DocumentPreviewOpening {
+public:
+    void ShowDocumentPrintPreview(int32_t documentKind) const override {
+        output::ShowDocumentPrintPreview(documentKind);
+    }
+};
+
+// Stateless, so one constant serves the whole run.
+constexpr PortPreviewOpening kPreviewOpening;
+
+} // namespace preview_opening
+
+void RegisterDocumentPreviewOpening() { shell::Program().links.DocumentPreview = &preview_opening::kPreviewOpening; }
 
 bool SetupDocumentPreviewPrinter(int32_t documentKind, shell::PrinterSettings& printer) {
     if (!document_preview::printersInstalled()) return false;

@@ -21,9 +21,11 @@ class DocumentText;
 namespace output {
 
 // Opens the preview of the document kind's text control modally over the
-// main window (Program().seams.ShowDocumentPrintPreview); nothing while no
-// window is registered.
+// main window through the output window port; nothing while none is registered.
 void ShowDocumentPrintPreview(int32_t documentKind);
+
+// Registers ShowDocumentPrintPreview as the documents' way to the preview; start-up calls it.
+void RegisterDocumentPreviewOpening();
 
 // The preview's printer: without printers says so and gives false; else the
 // document's saved printer, or the default when it fails (said once), becomes

@@ -5,6 +5,7 @@
 #include "app/output/export_drawing.h"
 
 #include "app/output/export_pictures.h"
+#include "app/base/cell_sides.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,6 @@ namespace export_blocks {
 
 constexpr double kQuarterTurn = 1.570796326794895;
 constexpr double kHalfTurn = 3.14159265358979;
-constexpr int32_t kSideBetweenRungs = 0;
 constexpr int32_t kRotationHalfTurn = 1;
 constexpr int32_t kRotationUpsideDown = 4;
 constexpr int32_t kRotationMirrored = 8;
@@ -83,7 +83,7 @@ void ExportDrawing::buildFrameBlock(const QString& pictureBlock, const QString& 
 
 void ExportDrawing::placeInsertion(int32_t index, double x, double y, int32_t side, int32_t rotation) {
     CadEntity& insertion = VDPro1.at(index);
-    if (side == export_blocks::kSideBetweenRungs) RotateCadEntity(insertion, {x, y}, -export_blocks::kQuarterTurn);
+    if (side == shell::kColumnSide) RotateCadEntity(insertion, {x, y}, -export_blocks::kQuarterTurn);
     if (rotation == export_blocks::kRotationHalfTurn) {
         RotateCadEntity(insertion, {x, y}, export_blocks::kHalfTurn);
     } else if (rotation > 0) {

@@ -1,6 +1,7 @@
 // The lines of one grid cell in the CAD drawing: its wire, its two
 // connecting lines and its corner stubs, on layer "Grid".
 
+#include "app/base/cell_sides.h"
 #include "app/output/diagram_export.h"
 
 #include <array>
@@ -9,7 +10,6 @@ namespace output {
 
 namespace export_grid_lines {
 
-constexpr int32_t kSideOnRung = 1;
 constexpr int32_t kSolid = 0;
 constexpr int32_t kDotted = 2;
 
@@ -28,12 +28,12 @@ struct AxisSpan {
 };
 
 double lineLength(const SymbolSizeStructure& sizes, int32_t side) {
-    return side == kSideOnRung ? sizes.horizontalLineLength : sizes.verticalLineLength;
+    return side == shell::kRungSide ? sizes.horizontalLineLength : sizes.verticalLineLength;
 }
 
 AxisSpan axisSpan(const ExportBuild& build, int32_t side, const PaneRect& box) {
     const SymbolSizeStructure& sizes = build.pane.sizes;
-    if (side == kSideOnRung) {
+    if (side == shell::kRungSide) {
         return {double(box.left), double(box.right), double(box.top + sizes.wireOffset)};
     }
     return {double(box.top), double(box.bottom), double(box.left + sizes.wireOffset)};
@@ -50,7 +50,7 @@ void axisLine(ExportBuild& build, CellAxis axis, double from, double to, double 
 double reach(const ExportBuild& build, int32_t side, bool shortened, int32_t style) {
     const double length = lineLength(build.pane.sizes, side);
     const double offset = shortened ? build.pane.sizes.wireOffset : 0;
-    const int32_t hop = side == kSideOnRung ? kExportHopOnRung : kExportHopBetweenRungs;
+    const int32_t hop = side == shell::kRungSide ? kExportHopOnRung : kExportHopBetweenRungs;
     return length - offset - (style == hop ? kExportHopHalfWidth : 0);
 }
 
@@ -72,13 +72,13 @@ constexpr std::array<StubRow, 4> kStubs = {{
 void cornerStub(ExportBuild& build, const StubRow& row, int32_t bits, int32_t side, const PaneRect& box,
                 int32_t colour, int32_t extension) {
     const SymbolSizeStructure& sizes = build.pane.sizes;
-    const auto& corner = row.corner.at(side == kSideOnRung ? 1 : 0);
+    const auto& corner = row.corner.at(side == shell::kRungSide ? 1 : 0);
     const double x = corner[0] ? box.right : box.left;
     const double y = corner[1] ? box.bottom : box.top;
     const bool shortened = (bits >> (row.drawBit + 1) & 1) != 0;
     const double length = lineLength(sizes, side) + extension - (shortened ? sizes.wireOffset : 0);
-    const double dx = side == kSideOnRung ? row.direction * length : 0;
-    const double dy = side == kSideOnRung ? 0 : row.direction * length;
+    const double dx = side == shell::kRungSide ? row.direction * length : 0;
+    const double dy = side == shell::kRungSide ? 0 : row.direction * length;
     build.drawing.AddVDLine(x, y, x + dx, y + dy, kExportGridLayer.toString(), colour, 0, kSolid, true);
 }
 
@@ -86,7 +86,7 @@ void cornerStub(ExportBuild& build, const StubRow& row, int32_t bits, int32_t si
 
 void ExportWireLine(ExportBuild& build, int32_t side, const PaneRect& box, int32_t colour, bool dotted) {
     const auto span = export_grid_lines::axisSpan(build, side, box);
-    export_grid_lines::axisLine(build, {side == export_grid_lines::kSideOnRung}, span.boxStart, span.boxEnd,
+    export_grid_lines::axisLine(build, {side == shell::kRungSide}, span.boxStart, span.boxEnd,
                                 span.wire, colour, dotted);
 }
 
@@ -94,7 +94,7 @@ void ExportLTConnectingLine(ExportBuild& build, int32_t side, const PaneRect& bo
                             int32_t style, bool dotted) {
     const auto span = export_grid_lines::axisSpan(build, side, box);
     const double reach = export_grid_lines::reach(build, side, shortened, style);
-    export_grid_lines::axisLine(build, {side == export_grid_lines::kSideOnRung}, span.boxStart - reach,
+    export_grid_lines::axisLine(build, {side == shell::kRungSide}, span.boxStart - reach,
                                 span.boxStart, span.wire, colour, dotted);
 }
 
@@ -102,7 +102,7 @@ void ExportRBConnectingLine(ExportBuild& build, int32_t side, const PaneRect& bo
                             int32_t style, bool dotted) {
     const auto span = export_grid_lines::axisSpan(build, side, box);
     const double reach = export_grid_lines::reach(build, side, shortened, style);
-    export_grid_lines::axisLine(build, {side == export_grid_lines::kSideOnRung}, span.boxEnd,
+    export_grid_lines::axisLine(build, {side == shell::kRungSide}, span.boxEnd,
                                 span.boxEnd + reach, span.wire, colour, dotted);
 }
 

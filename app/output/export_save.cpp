@@ -13,6 +13,7 @@
 #include "app/output/export_cad_files.h"
 #include "app/output/export_converter.h"
 #include "app/output/export_picture_writers.h"
+#include "platform/kernel/errors.h"
 
 #include <QFile>
 #include <QPointer>

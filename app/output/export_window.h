@@ -1,5 +1,4 @@
-// The export window as the File menu reaches it: the window lives with the
-// forms, which register it at start-up.
+// The export window as the File menu reaches it, through the output window port.
 #pragma once
 
 namespace output {

@@ -9,6 +9,7 @@
 #include "app/base/print_options.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
+#include "app/base/standard_colors.h"
 #include "app/output/report_job.h"
 #include "app/output/report_printing.h"
 #include "app/output/report_texts.h"
@@ -32,7 +33,6 @@ constexpr int32_t kContinuationY = 0;
 constexpr int32_t kTitleSize = 11;
 constexpr int32_t kSize = 9;
 // Standard colours of title lines and headings, parent and module lines, contact tables.
-constexpr int32_t kBlack = 0;
 constexpr int32_t kParentColour = 4;
 constexpr int32_t kTableColour = 2;
 constexpr int32_t kReactingRelayClass = 7;
@@ -111,7 +111,7 @@ public:
           m_progress(shell::ShowWorkProgress(QStringLiteral("Printing Diagram Information"))) {}
 
     int32_t print() {
-        m_job.setTextColor(kBlack);
+        m_job.setTextColor(shell::kBlackRgb);
         m_job.y() = kTopY;
         printTitle();
         const std::vector<ReportClass> classes = reportClasses();
@@ -157,7 +157,7 @@ private:
 
     void printSection(const ReportClass& reportClass) {
         if (GETTOTALOFCLASSTYPE(0, reportClass.symbolClass) == 0) return;
-        m_job.setTextColor(kBlack);
+        m_job.setTextColor(shell::kBlackRgb);
         m_job.selectFont(kSize, true, false, true);
         m_job.emptyLine();
         m_job.printLine(kLineX, sectionHeading(reportClass));
@@ -300,7 +300,7 @@ private:
         if (multiCellSymbols(kind) == 0) return;
         static constexpr std::array<const char*, 5> kHeadings = {
             "", "PLC I/O Modules", "", "Variable Speed Drive Modules", "Soft Starter Modules"};
-        m_job.setTextColor(kBlack);
+        m_job.setTextColor(shell::kBlackRgb);
         m_job.selectFont(kSize, true, false, true);
         m_job.emptyLine();
         m_job.printLine(kLineX, QString::fromLatin1(kHeadings.at(static_cast<size_t>(kind))));

@@ -1,5 +1,5 @@
 // The wire-label page window as the label template setup and the new-project
-// wizard open it; the window registers itself at start-up.
+// wizard open it, through the output window port.
 #pragma once
 
 #include "tr10.h"
@@ -11,7 +11,7 @@ namespace output {
 // Shows the window modally, preset from the page (lengths in twips; the
 // measurement scale 1 shows millimetres). When confirmed it writes the chosen
 // template's trimmed name, lengths and orientation into the page, keeping its
-// view mode, and returns true; false when cancelled or no window is registered.
+// view mode, and returns true; false when cancelled or no port is registered.
 bool ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page);
 
 } // namespace output

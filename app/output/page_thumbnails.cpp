@@ -7,13 +7,13 @@
 #include "app/output/print_borders.h"
 #include "platform/gdi/mapping.h"
 #include "tr10.h"
+#include "app/base/standard_colors.h"
 
 namespace output {
 namespace page_thumbnails {
 
 using platform::gdi::Rect;
 
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSolidPen = 0;
 // Connecting lines are drawn a pixel longer below this scale: always.
 constexpr float kLongLinesBelowScale = 1.3f;
@@ -130,7 +130,7 @@ void drawThumbnail(const Thumbnail& t, const ThumbnailKind& kind) {
     if (!HasPage(t.pages, t.row, t.column)) return;
     platform::gdi::setMapMode(t.dc, platform::gdi::MM_ISOTROPIC);
     setExtents(t.dc, t.w, t.h, t.zoomed(t.w), t.zoomed(t.h));
-    RECTANGLEFILLABS(t.dc, -t.left, -t.top, t.w - t.left - 2, t.h - t.top - 2, kWhite, kWhite, kSolidPen, 1);
+    RECTANGLEFILLABS(t.dc, -t.left, -t.top, t.w - t.left - 2, t.h - t.top - 2, shell::kWhiteRgb, shell::kWhiteRgb, kSolidPen, 1);
     if (!drawContents(t, kind)) ReportPrinterError();
     setExtents(t.dc, t.w, t.h, t.w, t.h);
 }

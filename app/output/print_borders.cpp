@@ -4,6 +4,7 @@
 
 #include "outside/convert/tr10convert.h"
 #include "tr10.h"
+#include "app/base/standard_colors.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@ namespace print_borders {
 constexpr std::array<int32_t, kBorderTypes> kBorderCodes = {1, 3, 15, 9, 51, 231, 39, 295};
 constexpr int32_t kPatternBits = 15;
 constexpr int32_t kBorderMargin = 10;
-constexpr int32_t kBlack = 0;
 constexpr int32_t kSolidPen = 0;
 
 } // namespace print_borders
@@ -44,7 +44,7 @@ void PrintBorder(int32_t deviceContext, int32_t code, int32_t left, int32_t top,
         if (EXAMINEBIT(&code, bit) == 0) continue;
         const int32_t inset = edgeOffset + bit;
         RECTANGLEABS(deviceContext, originX + inset, originY + inset, endX - inset - 1, endY - inset - 1,
-                     print_borders::kBlack, print_borders::kSolidPen, 1);
+                     shell::kBlackRgb, print_borders::kSolidPen, 1);
     }
 }
 

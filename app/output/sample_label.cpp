@@ -6,13 +6,13 @@
 #include "app/documents/label_sheet.h"
 #include "app/documents/page_renderer.h"
 #include "app/documents/wire_labels.h"
+#include "app/base/standard_colors.h"
 
 #include <QFrame>
 
 namespace output {
 namespace sample_label {
 
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kPageLayoutView = 2;
 
 documents::LabelSheet* sheetOf(QWidget* sample) { return qobject_cast<documents::LabelSheet*>(sample); }

@@ -8,6 +8,7 @@
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
+#include "app/base/standard_colors.h"
 #include "app/output/report_job.h"
 #include "app/output/report_printing.h"
 #include "app/output/report_texts.h"
@@ -28,7 +29,6 @@ constexpr int32_t kTopY = 30;
 constexpr int32_t kIndentX = 80;
 constexpr int32_t kTableX = 80;
 constexpr std::array<int32_t, 5> kColumnWidths = {50, 12, 40, 40, 35};
-constexpr int32_t kBlack = 0;
 constexpr int32_t kRowSize = 9;
 constexpr int32_t kLineSize = 11;
 constexpr int32_t kHeadingSize = 10;
@@ -114,7 +114,7 @@ void printTable(ReportJob& job, const std::vector<int32_t>& edges, int32_t symbo
 int32_t print() {
     ReportJob job(kLandscape, OverflowMessage::General);
     job.selectFont(kRowSize, false);
-    job.setTextColor(kBlack);
+    job.setTextColor(shell::kBlackRgb);
     const std::vector<int32_t> edges = ColumnEdges(kTableX, job.columnUnit(), kColumnWidths);
     job.selectFont(kLineSize, false);
     const std::unique_ptr<shell::ProgressWindow> progress =

@@ -181,8 +181,4 @@ void ShowWireNumberGeneratorHelp() {
     documents::ShowActiveHelpTopic(GETACTIVEHELPID(documents::kWireNumbersHelp, 0, 0, 0, 0));
 }
 
-void ShowGenerateWireNumbers() {
-    if (shell::Program().seams.ShowGenerateWireNumbers) shell::Program().seams.ShowGenerateWireNumbers();
-}
-
 } // namespace output

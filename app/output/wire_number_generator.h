@@ -67,7 +67,8 @@ void GenerateWireNumbers(const WireNumberOptions& options);
 // Shows the generator's topic in the help pane.
 void ShowWireNumberGeneratorHelp();
 
-// The generator window, shown modally; it keeps its settings when it closes.
+// The generator window, shown modally through the output window port; it
+// keeps its settings when it closes.
 void ShowGenerateWireNumbers();
 
 } // namespace output

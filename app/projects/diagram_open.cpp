@@ -15,6 +15,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/label_page.h"
 #include "app/documents/wire_labels.h"
+#include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/undo_redo.h"
 #include "app/output/label_page_styles.h"
@@ -90,15 +91,21 @@ void restoreView() {
     simulation::RefreshPanelButtonLabels();
 }
 
+bool isAutosaveCopy(const QString& path) {
+    QString drive, folder, name;
+    shell::SplitPath(path, drive, folder, name);
+    return name.compare(QLatin1String(kAutosaveCopyName), Qt::CaseInsensitive) == 0;
+}
+
 // An autosave copy stays untitled and out of the recent files.
 void recordFile(const QString& path) {
     shell::RecentFile& slot = Program().tables.RecentFileSlot[shell::kDiagramFiles];
-    QString drive, folder, name;
-    shell::SplitPath(path, drive, folder, name);
-    if (name.toUpper() == "AUTOSAVE.TMP") {
+    if (isAutosaveCopy(path)) {
         slot.name.clear();
         return;
     }
+    QString drive, folder, name;
+    shell::SplitPath(path, drive, folder, name);
     slot.name = name;
     slot.folder = drive + folder;
     Program().session.CurrentDiagramPath = path;
@@ -175,7 +182,8 @@ void loadDocuments(const DocumentTempFiles& files) {
 }
 
 // Steps that fail only on a fault of the program: reported, and a new diagram replaces the half-opened one.
-void restoreDiagram(const QString& path, float version, const DocumentTempFiles& files) {
+// Whether the diagram was restored.
+bool restoreDiagram(const QString& path, float version, const DocumentTempFiles& files) {
     try {
         Program().session.LoadedDiagramVersion = version;
         showLegendPictures(version);
@@ -189,9 +197,10 @@ void restoreDiagram(const QString& path, float version, const DocumentTempFiles&
                          platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         NewDiagram(false, false);
-        return;
+        return false;
     }
     loadDocuments(files);
+    return true;
 }
 
 void closeOpening(const DocumentTempFiles& files) {
@@ -238,6 +247,7 @@ void OpenDiagram(const QString& path) {
             shell::LoadDiagramFile(trimmed, kind, 0, files[0], files[1], files[2], files[3], status, errorText);
         // A file the engine refused left the diagram whole: it stays, with all that goes with it.
         if (status == 0) {
+            bool recovered = false;
             Program().session.WireLabelsBuilt = false;
             if (acceptLoadedDiagram(trimmed, version) != 0) {
                 Program().tables.RecentFileSlot[shell::kDiagramFiles].name.clear();
@@ -246,9 +256,11 @@ void OpenDiagram(const QString& path) {
                 ClearDiagramProtection();
                 NewDiagram(false, false);
             } else {
-                restoreDiagram(trimmed, version, files);
+                recovered = restoreDiagram(trimmed, version, files) && isAutosaveCopy(trimmed);
             }
             closeOpening(files);
+            // A recovered copy has no file of its own: it stays marked changed, so closing asks to save it.
+            if (recovered) editing::EditStep::UndoAndAutosaveUntouched().Changed();
         } else {
             shell::RedrawDiagram();
         }

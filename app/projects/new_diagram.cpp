@@ -3,6 +3,7 @@
 #include "app/editing/drawing_tools.h"
 #include "app/projects/new_diagram.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/command_states.h"
 #include "app/base/design_input.h"
 #include "app/base/diagram_spacing.h"
@@ -48,7 +49,6 @@ constexpr int32_t kSmallestSpacing = 15;
 constexpr float kDiagramFileVersion = 1.08f;
 constexpr int32_t kRungNumberSymbol = 7;
 constexpr int32_t kLastPowerSymbol = 6;
-constexpr int32_t kRungSide = 1;
 
 shell::DiagramPaneWindows* paneWindows() { return shell::CurrentDiagramPaneWindows(); }
 
@@ -96,9 +96,9 @@ void placeRungNumbers(int32_t rungs) {
     const int32_t symbol = readSystemSymbol(kRungNumberSymbol);
     for (int32_t rung = 1; rung <= rungs; ++rung) {
         LadIndexCell cell{};
-        GETLADINDEX(rung, kRungSide, 1, &cell);
+        GETLADINDEX(rung, shell::kRungSide, 1, &cell);
         if (cell.symbolPointer != 0) break;
-        editing::PlaceSymbol(rung, kRungSide, 1, symbol, 0);
+        editing::PlaceSymbol(rung, shell::kRungSide, 1, symbol, 0);
     }
 }
 

@@ -1,4 +1,4 @@
-// Finding and running the command of an id.
+// Finding and running the command of an id or of a context item.
 
 #include "app/shell/command_dispatch.h"
 
@@ -6,16 +6,29 @@
 #include "app/forms/shell/frmMain.h"
 
 #include <algorithm>
-#include <array>
 
 namespace shell {
 
+std::span<const CommandRow> MainCommandRows() {
+    const std::span<const CommandRow> rows = CommandRows();
+    const auto contextOnly = std::find_if(rows.begin(), rows.end(), [](const CommandRow& row) { return row.id == 0; });
+    return rows.first(static_cast<size_t>(contextOnly - rows.begin()));
+}
+
 const CommandRow* FindCommand(int32_t id) {
-    const std::array<std::span<const CommandRow>, 6> groups = {FileMenuRows(),      EditMenuRows(), ViewMenuRows(),
-                                                               ComponentMenuRows(), HelpMenuRows(), DocumentMenuRows()};
-    for (const std::span<const CommandRow> rows : groups) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [id](const CommandRow& row) { return row.id == id; });
-        if (found != rows.end()) return &*found;
+    const std::span<const CommandRow> rows = MainCommandRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const CommandRow& row) { return row.id == id; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+const CommandRow* FindContextCommand(int32_t contextId, const ContextItem** placement) {
+    if (contextId == 0) return nullptr;
+    for (const CommandRow& row : CommandRows()) {
+        for (const ContextItem& item : row.context) {
+            if (item.id != contextId) continue;
+            if (placement != nullptr) *placement = &item;
+            return &row;
+        }
     }
     return nullptr;
 }
@@ -26,14 +39,17 @@ int32_t ParameterValueOr(const CommandItem& item, int32_t fallback) {
     return named ? value : fallback;
 }
 
-void Execute(const CommandItem& item) {
-    const CommandRow* row = FindCommand(item.id);
-    if (row == nullptr) return;
-    if (const auto& seam = Program().seams.RunMainCommand) {
-        seam(row->run, item);
+void RunCommand(const CommandRow& row, const CommandItem& item) {
+    const auto& seam = Program().seams.RunMainCommand;
+    if (row.id != 0 && seam) {
+        seam(row.run, item);
     } else {
-        row->run(item);
+        row.run(item);
     }
+}
+
+void Execute(const CommandItem& item) {
+    if (const CommandRow* row = FindCommand(item.id)) RunCommand(*row, item);
 }
 
 void ConnectMainCommands(frmMain& window) {

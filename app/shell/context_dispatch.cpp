@@ -6,23 +6,13 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/shell/command_dispatch.h"
 
 #include <QMenu>
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 namespace shell {
-
-const ContextRow* FindContextCommand(int32_t id) {
-    const std::array<std::span<const ContextRow>, 2> groups = {DiagramContextRows(), DocumentContextRows()};
-    for (const std::span<const ContextRow> rows : groups) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [id](const ContextRow& row) { return row.id == id; });
-        if (found != rows.end()) return &*found;
-    }
-    return nullptr;
-}
 
 int32_t ContextParameterValue(const QString& parameter) {
     bool number = false;
@@ -32,11 +22,27 @@ int32_t ContextParameterValue(const QString& parameter) {
     return fits ? static_cast<int32_t>(value) : 0;
 }
 
+namespace {
+
+// An item that does what a main command does fires that command's id,
+// without a caption as a control outside the main menus does.
+CommandItem mainItem(const CommandRow& row, const ContextItem& placement, const CommandItem& chosen) {
+    switch (placement.handing) {
+    case Handing::ItsParameter: return {row.id, QString(), chosen.parameter};
+    case Handing::Fixed: return {row.id, QString(), QString::fromLatin1(placement.parameter)};
+    case Handing::Nothing: break;
+    }
+    return {row.id, QString(), QString()};
+}
+
+} // namespace
+
 void ContextExecute(const CommandItem& item) {
     Program().menus.ContextCommandParameter = ContextParameterValue(item.parameter);
     const frmPopupMenu* menu = Program().windows.PopupMenuWindow;
-    const ContextRow* row = FindContextCommand(item.id);
-    if (menu != nullptr && row != nullptr) row->run(item, *menu);
+    const ContextItem* placement = nullptr;
+    const CommandRow* row = FindContextCommand(item.id, &placement);
+    if (menu != nullptr && row != nullptr) RunCommand(*row, row->id == 0 ? item : mainItem(*row, *placement, item));
     WaitMouseRelease();
 }
 

@@ -27,6 +27,7 @@
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/projects/grid_windows.h"
 #include "app/shell/document_actions.h"
 #include "tr10.h"
 
@@ -118,19 +119,16 @@ void redo() {
 }
 
 // Brings the open window forward, or loads it modeless for the main window
-// and keeps its handle as the position-window value.
+// (it registers itself) and keeps its handle as the position-window value.
 void showRungsAndColumns() {
-    QPointer<QWidget>& open = Program().windows.RungColumnWindow;
     int32_t& positionWindow = Program().toolWindows.GetPositionClosingMark;
-    if (positionWindow != 0 && open != nullptr) {
+    if (QWidget* open = WidgetOf(Program().windows.RungColumnWindow); positionWindow != 0 && open != nullptr) {
         open->activateWindow();
         open->setFocus();
         return;
     }
-    const auto& load = Program().windows.ToolWindowLoader.GetPosition;
-    const LoadedToolWindow loaded = load ? load(editedWindow()) : LoadedToolWindow{};
+    const LoadedToolWindow loaded = projects::LoadGetPositionWindow(editedWindow());
     if (loaded.window == nullptr) return;
-    open = loaded.window;
     positionWindow = loaded.handle;
     loaded.window->show();
     ProcessPendingEvents();

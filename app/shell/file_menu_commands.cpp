@@ -1,6 +1,5 @@
-// The File menus of the diagram and of the documents: new projects, opening,
-// saving, exporting, printing and printer set-up, the login, the diagram
-// clip, the recent diagrams and exit.
+// The File menus' own handlers: the recent diagrams, the login and the
+// diagram clip.
 
 #include "app/base/app_message_box.h"
 #include "app/base/key_state.h"
@@ -8,17 +7,15 @@
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
-#include "app/output/document_print_preview.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/diagram_password.h"
-#include "app/shell/command_dispatch.h"
-#include "app/shell/file_commands.h"
+#include "app/shell/command_handlers.h"
 
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
 
-namespace shell {
+namespace shell::handlers {
 namespace {
 
 constexpr int32_t kLoginGranted = 1;
@@ -26,31 +23,12 @@ constexpr int32_t kClipToBitmapFile = 1;
 constexpr int32_t kSuspendToolWindows = 0;
 constexpr int32_t kClipCursorSide = 32;
 
-template <int32_t Code>
-void fileMenu(const CommandItem&) {
-    FileMenuCommand(Code);
-}
-
-template <int32_t Code>
-void documentFile(const CommandItem&) {
-    DocumentFileCommand(Code);
-}
-
-template <int32_t UseWizard>
-void newProject(const CommandItem&) {
-    NewProjectCommand(UseWizard);
-}
-
-template <int32_t Document>
-void printPreview(const CommandItem&) {
-    output::ShowDocumentPrintPreview(Document);
-}
+} // namespace
 
 // A recent diagram replaces the current one only once its changes are dealt with.
-template <int32_t Slot>
-void openRecentDiagram(const CommandItem&) {
+void openRecentDiagram(int32_t slot) {
     if (projects::PromptSaveChanges() == -1) return;
-    projects::OpenDiagram(Program().Settings.recentDiagrams[Slot]);
+    projects::OpenDiagram(Program().Settings.recentDiagrams[slot]);
 }
 
 void logIn(const CommandItem&) {
@@ -60,6 +38,8 @@ void logIn(const CommandItem&) {
         AppMsgBox("You have successfully logged into this project.", platform::user::MB_ICONASTERISK);
     }
 }
+
+namespace {
 
 // The pointer over the panes while a clip waits: a cross of thin lines with
 // the corners of a frame round its centre, its hot spot in the middle.
@@ -80,6 +60,8 @@ QCursor clipCursor() {
     return QCursor(picture, middle, middle);
 }
 
+} // namespace
+
 // The next press in a pane grabs a clip, which is then saved as a bitmap file.
 void armDiagramClip(const CommandItem&) {
     DiagramSession& session = Program().session;
@@ -93,58 +75,4 @@ void armDiagramClip(const CommandItem&) {
     WaitMouseRelease();
 }
 
-constexpr CommandRow kFileMenuRows[] = {
-    {96, newProject<0>},
-    {97, newProject<-1>},
-    {98, fileMenu<1>},
-    {99, fileMenu<4>},
-    {100, fileMenu<5>},
-    {101, logIn},
-    {102, fileMenu<6>},
-    {103, armDiagramClip},
-    {104, fileMenu<8>},
-    {106, fileMenu<9>},
-    {107, printPreview<0>},
-    {108, printPreview<1>},
-    {109, printPreview<2>},
-    {110, printPreview<3>},
-    {117, fileMenu<10>},
-    {118, fileMenu<11>},
-    {119, fileMenu<12>},
-    {120, fileMenu<13>},
-    {121, fileMenu<14>},
-    {122, openRecentDiagram<0>},
-    {123, openRecentDiagram<1>},
-    {124, openRecentDiagram<2>},
-    {125, openRecentDiagram<3>},
-    {126, fileMenu<15>},
-    {1081, newProject<0>},
-    {1082, newProject<-1>},
-    {1083, documentFile<1>},
-    {1084, documentFile<4>},
-    {1085, documentFile<5>},
-    {1086, documentFile<6>},
-    {1087, documentFile<8>},
-    {1089, fileMenu<9>},
-    {1090, printPreview<0>},
-    {1091, printPreview<1>},
-    {1092, printPreview<2>},
-    {1093, printPreview<3>},
-    {1100, fileMenu<10>},
-    {1101, fileMenu<11>},
-    {1102, fileMenu<12>},
-    {1103, fileMenu<13>},
-    {1104, fileMenu<14>},
-    {1105, documentFile<10>},
-    {1106, openRecentDiagram<0>},
-    {1107, openRecentDiagram<1>},
-    {1108, openRecentDiagram<2>},
-    {1109, openRecentDiagram<3>},
-    {1110, documentFile<11>},
-};
-
-} // namespace
-
-std::span<const CommandRow> FileMenuRows() { return kFileMenuRows; }
-
-} // namespace shell
+} // namespace shell::handlers

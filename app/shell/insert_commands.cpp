@@ -3,6 +3,7 @@
 
 #include "app/shell/edit_commands.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/events.h"
 #include "app/base/file_browser.h"
 #include "app/base/key_state.h"
@@ -27,7 +28,6 @@ constexpr int32_t kShowMessages = 1;
 constexpr int32_t kDrawLines = 1;
 constexpr int32_t kAlongRung = 1;
 constexpr int32_t kNoLineSave = 0;
-constexpr int32_t kRungSide = 1;
 
 // Per code: the supply's kind or the transformer's type, and the
 // transformer's primary winding (the engine's labelling).
@@ -78,7 +78,7 @@ void InsertPowerSourceCommand(int32_t code) {
     }
     editing::EditStep step;
     if (placedRung > 0 && placedColumn > 0) step.CellsChanged({{0, 0}});
-    if (placedRung > 0 && placedColumn > 0) editing::ScrollCellIntoView(0, placedRung, kRungSide, placedColumn);
+    if (placedRung > 0 && placedColumn > 0) editing::ScrollCellIntoView(0, placedRung, shell::kRungSide, placedColumn);
     RedrawDiagram();
     WaitMouseRelease();
 }
@@ -105,7 +105,7 @@ void InsertModuleCommand(int32_t code) {
     if (symbol <= 0) return;
     editing::UnselectAndRedraw();
     editing::SelectMultiCellSymbol(symbol);
-    editing::ScrollCellIntoView(0, symbolRung, kRungSide, symbolColumn);
+    editing::ScrollCellIntoView(0, symbolRung, shell::kRungSide, symbolColumn);
     RedrawDiagram();
 }
 

@@ -442,7 +442,6 @@ QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height)
 }
 
 void setUpToolWindows() {
-    InstallToolWindowLoaders();
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
     libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
     symbols::ListLibraryDescriptions(libraryWindow().lstLibraries, true);

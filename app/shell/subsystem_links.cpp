@@ -7,6 +7,7 @@
 #include "app/editing/print_selection_clearing.h"
 #include "app/editing/undoable_output_edits.h"
 #include "app/forms/output/frmExportFileSelect.h"
+#include "app/output/document_print_preview.h"
 #include "app/projects/editing_services.h"
 #include "app/shell/document_link_services.h"
 #include "app/simulation/symbol_setting_windows.h"
@@ -22,6 +23,7 @@ void RegisterSubsystemLinks() {
     simulation::RegisterSymbolSettingWindows();
     RegisterDocumentLinkServices();
     output::RegisterExportPictureSelection();
+    output::RegisterDocumentPreviewOpening();
 }
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// The start-up steps that set up the main window's in-place text boxes, its
-// magnifier and the loaders of the tool windows other subsystems own.
+// The start-up steps that set up the main window's in-place text boxes and its
+// magnifier.
 #pragma once
 
 namespace shell {
@@ -11,7 +11,5 @@ void GiveFormatTextBoxesToEngine();
 // Sets up the magnifier over the panes, and starts it at the end of start-up.
 void SetUpMagnifierPointer();
 void StartMagnifierPointer();
-// Lets the main window load the panel buttons, volume and insertion windows.
-void InstallToolWindowLoaders();
 
 } // namespace shell

@@ -1,11 +1,13 @@
 // The View commands: split modes, tool windows, layers and the snap grid.
+// The layer and reference-box toggles turn the engine's flag over; their
+// band buttons then show it.
 
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/tool_windows.h"
 #include "app/base/view_state.h"
-#include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/layer_buttons.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/shell/view_commands.h"
 #include "tr10.h"
@@ -27,9 +29,6 @@ void toggleSymbolLibrary() {
     if (library != nullptr) library->LibraryFillCellMode = false;
 }
 
-// The button's own Click does the rest.
-void toggle(RibbonButton* button) { button->setValue(!button->Value()); }
-
 } // namespace
 
 void ViewCommand(int32_t code) {
@@ -46,13 +45,13 @@ void ViewCommand(int32_t code) {
     case 3: ShowPanelButtons(placementHidden(kPanelButtonsWindow)); break;
     case 4: toggleSymbolLibrary(); break;
     case 5:
-        if (window != nullptr) toggle(window->ribGridLayerVisible);
+        if (window != nullptr) window->layerButtons().SetGridLayerVisible(GETGLBDISPLAYGRIDLAYER() == 0);
         break;
     case 6:
-        if (window != nullptr) toggle(window->ribReferenceBoxes);
+        if (window != nullptr) window->layerButtons().SetReferenceBoxes(GETGLBDISPLAYOUTLINES() == 0);
         break;
     case 7:
-        if (window != nullptr) toggle(window->ribDrawingLayerVisible);
+        if (window != nullptr) window->layerButtons().SetDrawingLayerVisible(GETGLBDISPLAYDRAWINGLAYER() == 0);
         break;
     case 8:
         SETSNAPGRIDVISIBLE(GETSNAPGRIDVISIBLE() != 0 ? 0 : 1);

@@ -1,12 +1,14 @@
-// The diagram's View menu, the power command on the menu bar and the Options
-// menu.
+// The own handlers of the diagram's View menu, the power command on the
+// menu bar and the Options menu.
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/command_handlers.h"
 #include "app/shell/options_commands.h"
 #include "app/shell/view_commands.h"
 #include "app/simulation/power_sequences.h"
@@ -15,23 +17,12 @@
 #include <QLabel>
 #include <array>
 
-namespace shell {
+namespace shell::handlers {
 namespace {
 
-constexpr int32_t kSoundEffectsItem = 160;
 constexpr int32_t kFontsPage = 1;
 // The view command that gives each split mode: one pane, side by side, one above the other.
 constexpr std::array<int32_t, 3> kSplitCommands = {10, 0, 1};
-
-template <int32_t Code>
-void view(const CommandItem&) {
-    ViewCommand(Code);
-}
-
-template <int32_t Code>
-void options(const CommandItem&) {
-    OptionsMenuCommand(Code);
-}
 
 // The menu items choose the split by the current one; a toolbar button or a
 // context item names the split mode it wants in its parameter.
@@ -39,6 +30,8 @@ void splitTo(const CommandItem& item, int32_t chosenByMenu) {
     const int32_t mode = ParameterValueOr(item, chosenByMenu);
     if (mode >= 0 && mode < static_cast<int32_t>(kSplitCommands.size())) ViewCommand(kSplitCommands[mode]);
 }
+
+} // namespace
 
 // "Split Screen Vertically" joins split panes, else splits them side by side.
 void splitVertically(const CommandItem& item) { splitTo(item, Program().views.SplitMode != 0 ? 0 : kSideBySide); }
@@ -63,31 +56,8 @@ void power(const CommandItem&) {
 // The sound effects go on or off only while the item offers it.
 void soundEffects(const CommandItem&) {
     const CommandBar* bar = Program().windows.MainMenu;
-    const QAction* item = bar != nullptr ? bar->find(kSoundEffectsItem) : nullptr;
+    const QAction* item = bar != nullptr ? bar->find(commands::kSoundEffectsEnabled) : nullptr;
     if (item != nullptr && CommandBar::isEnabled(item)) OptionsMenuCommand(5);
 }
 
-constexpr CommandRow kViewMenuRows[] = {
-    {3, power},
-    {146, splitVertically},
-    {147, splitHorizontally},
-    {148, view<4>},
-    {149, view<3>},
-    {150, view<2>},
-    {151, view<5>},
-    {152, view<6>},
-    {153, view<7>},
-    {155, options<0>},
-    {156, diagramOptions},
-    {157, options<2>},
-    {158, options<6>},
-    {159, options<4>},
-    {160, soundEffects},
-    {161, options<3>},
-};
-
-} // namespace
-
-std::span<const CommandRow> ViewMenuRows() { return kViewMenuRows; }
-
-} // namespace shell
+} // namespace shell::handlers

@@ -48,6 +48,10 @@ int32_t PanelButtonRowsShown(int32_t mode) {
     return 1;
 }
 
+shell::LoadedToolWindow LoadPanelButtonsWindow(QWidget* owner) {
+    return shell::CallPort<&SimulationWindowPort::LoadPanelButtonsWindow>(simulationWindowPort(), owner);
+}
+
 void RefreshPanelButtonLabels() {
     shell::CallPort<&SimulationWindowPort::RefreshPanelButtonLabels>(simulationWindowPort());
 }

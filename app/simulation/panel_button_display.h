@@ -3,6 +3,8 @@
 // refresh and switch the loaded window or start the buttons' page afresh.
 #pragma once
 
+#include "app/base/tool_windows.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +26,9 @@ QString PanelButtonCaption(int32_t button);
 // the lowest row that holds a button with actions, 1 when none has any.
 int32_t PanelButtonRowsShown(int32_t mode);
 
+// The panel buttons window loaded modeless for the owner, with its handle;
+// no window while the simulation's windows are not registered.
+shell::LoadedToolWindow LoadPanelButtonsWindow(QWidget* owner);
 // Sets the captions of the 20 panel buttons of the loaded window from the
 // engine's panel-button records.
 void RefreshPanelButtonLabels();

@@ -59,7 +59,7 @@ QWidget* symbolLibraryWindow() {
 bool shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
 
 void setRungColumnWindowVisible(bool visible) {
-    if (QWidget* window = Program().windows.RungColumnWindow) window->setVisible(visible);
+    if (QWidget* window = shell::WidgetOf(Program().windows.RungColumnWindow)) window->setVisible(visible);
 }
 
 // The switch takes presses again once the events that came meanwhile are
@@ -91,7 +91,7 @@ void endOperation() {
 
 void hideToolWindows() {
     shell::PowerRunMemory& memory = Program().powerRun;
-    QWidget* options = Program().windows.DrawingOptionsWindow;
+    QWidget* options = shell::WidgetOf(Program().windows.DrawingOptionsWindow);
     memory.DrawingToolOptionsWereVisible = shown(options);
     if (options != nullptr) options->hide();
     memory.SymbolLibraryWasVisible = shown(symbolLibraryWindow());
@@ -101,7 +101,7 @@ void hideToolWindows() {
 void showToolWindowsAgain() {
     const shell::PowerRunMemory& memory = Program().powerRun;
     if (memory.SymbolLibraryWasVisible) shell::ShowSymbolLibrary(true);
-    QWidget* options = Program().windows.DrawingOptionsWindow;
+    QWidget* options = shell::WidgetOf(Program().windows.DrawingOptionsWindow);
     if (memory.DrawingToolOptionsWereVisible && options != nullptr) options->show();
 }
 

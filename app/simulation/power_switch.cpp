@@ -33,7 +33,6 @@ constexpr int32_t kLightGreen = 10;
 constexpr int32_t kLightRed = 12;
 constexpr int32_t kYellow = 14;
 constexpr int32_t kGrey = 8;
-constexpr int32_t kBlack = 0;
 
 bool hasPicture(int32_t state) { return state >= tr10::kPowerOff && state <= tr10::kPowerDisabled; }
 
@@ -45,7 +44,7 @@ int32_t powerColour(int32_t state, int32_t indicatorType) {
     case tr10::kPowerOff: return shell::QBColor(greenWhileOn ? kLightRed : kLightGreen);
     case tr10::kPowerTripped: return shell::QBColor(kYellow);
     case tr10::kPowerDisabled: return shell::QBColor(kGrey);
-    default: return shell::QBColor(kBlack);
+    default: return shell::kBlackRgb;
     }
 }
 

@@ -4,6 +4,7 @@
 // passes its call on, doing nothing while no port is registered.
 #pragma once
 
+#include "app/base/tool_windows.h"
 #include "app/editing/symbol_setting_windows.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ class SimulationWindowPort {
 public:
     virtual ~SimulationWindowPort() = default;
 
+    // The panel buttons window loaded modeless for the owner, with its handle.
+    virtual shell::LoadedToolWindow LoadPanelButtonsWindow(QWidget* owner) = 0;
     // The panel buttons window; nothing while it is not loaded.
     virtual void RefreshPanelButtonLabels() = 0;
     virtual void SetPanelButtonsDisplayMode(int32_t mode) = 0;
@@ -36,6 +39,9 @@ public:
     // modal; and the open volume window refreshed from the channel records.
     virtual void ShowSoundEffectsVolumeSetup(int32_t setupType) = 0;
     virtual void UpdateVolumeControlSettings() = 0;
+    // The volume window over the diagram's channels loaded modeless for the
+    // owner, with its loaded marker.
+    virtual shell::LoadedToolWindow LoadVolumeControlsWindow(QWidget* owner) = 0;
 };
 
 } // namespace simulation

@@ -13,6 +13,11 @@ SimulationWindowPort* simulationWindows() { return shell::Program().windows.Simu
 
 } // namespace volume_controls
 
+shell::LoadedToolWindow LoadVolumeControlsWindow(QWidget* owner) {
+    return shell::CallPort<&SimulationWindowPort::LoadVolumeControlsWindow>(volume_controls::simulationWindows(),
+                                                                           owner);
+}
+
 void UpdateVolumeControlSettings() {
     shell::CallPort<&SimulationWindowPort::UpdateVolumeControlSettings>(volume_controls::simulationWindows());
 }

@@ -15,7 +15,6 @@
 namespace symbols {
 namespace symbol_editor_arc {
 
-constexpr int32_t kBlack = 0;
 constexpr int32_t kMarkerReach = 4;
 
 // Pixel (0, 0) of the surface set black, then the ellipse drawn so that the
@@ -23,9 +22,9 @@ constexpr int32_t kMarkerReach = 4;
 bool outlineCoversOrigin(PictureBox& surface, const std::array<PanePoint, 2>& box, PanePoint unit) {
     const platform::Handle deviceContext = surface.hDC();
     const int32_t drawMode = platform::gdi::setROP2(deviceContext, platform::gdi::R2_COPYPEN);
-    RECTANGLEFILLABS(static_cast<int32_t>(deviceContext), 0, 0, 0, 0, kBlack, kBlack, 0, 1);
+    RECTANGLEFILLABS(static_cast<int32_t>(deviceContext), 0, 0, 0, 0, shell::kBlackRgb, shell::kBlackRgb, 0, 1);
     DrawArcBoxEllipse(deviceContext, box, PanePoint{-unit.x, -unit.y});
-    const bool covered = surface.Point(0, 0) == shell::kWhite;
+    const bool covered = surface.Point(0, 0) == shell::kWhiteRgb;
     platform::gdi::setROP2(deviceContext, drawMode);
     return covered;
 }
@@ -34,7 +33,7 @@ bool outlineCoversOrigin(PictureBox& surface, const std::array<PanePoint, 2>& bo
 
 void DrawArcBoxEllipse(platform::Handle deviceContext, const std::array<PanePoint, 2>& box, PanePoint shift) {
     ELLIPSEABS(static_cast<int32_t>(deviceContext), box[0].x + shift.x, box[0].y + shift.y, box[1].x + shift.x,
-               box[1].y + shift.y, shell::kWhite, 0, 1);
+               box[1].y + shift.y, shell::kWhiteRgb, 0, 1);
 }
 
 bool UnitOnArcOutline(const SymbolEditorState& state, PanePoint unit) {
@@ -52,10 +51,10 @@ void DrawArcPointMarker(platform::Handle grid, PanePoint unit) {
     const int32_t x = marking.x;
     const int32_t y = marking.y;
     const int32_t drawMode = platform::gdi::setROP2(grid, platform::gdi::R2_COPYPEN);
-    RECTANGLEFILLABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, shell::kWhite,
-                     shell::kWhite, 0, 1);
-    LINEABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, symbol_editor_arc::kBlack, 0, 1);
-    LINEABS(dc, x - kMarkerReach, y + kMarkerReach, x + kMarkerReach, y - kMarkerReach, symbol_editor_arc::kBlack, 0, 1);
+    RECTANGLEFILLABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, shell::kWhiteRgb,
+                     shell::kWhiteRgb, 0, 1);
+    LINEABS(dc, x - kMarkerReach, y - kMarkerReach, x + kMarkerReach, y + kMarkerReach, shell::kBlackRgb, 0, 1);
+    LINEABS(dc, x - kMarkerReach, y + kMarkerReach, x + kMarkerReach, y - kMarkerReach, shell::kBlackRgb, 0, 1);
     platform::gdi::setROP2(grid, drawMode);
 }
 

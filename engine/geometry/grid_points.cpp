@@ -6,7 +6,9 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/vocabulary.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace tr10::geometry {
 namespace {
@@ -91,6 +93,40 @@ int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column) {
 int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
     return countLines(side == kHorizontalSide ? kRightBottomOfHorizontal : kRightBottomOfVertical, rung, side,
                       column);
+}
+
+GridPointLines::GridPointLines() {
+    const DiagramSize& size = state::settings().diagramSize;
+    m_rungs = std::max<int32_t>(size.rungs, 0);
+    m_columns = std::max<int32_t>(size.columns, 0);
+    m_counts.assign((static_cast<size_t>(m_rungs) + 1) * (static_cast<size_t>(m_columns) + 1), 0);
+}
+
+// A horizontal cell ends at grid points (rung, column - 1) and (rung, column),
+// a vertical one at (rung - 1, column - 1) and (rung, column - 1).
+int32_t GridPointLines::atLeftTop(int32_t rung, int32_t side, int32_t column) {
+    const auto find = [&] { return linesAtLeftTopPoint(rung, side, column); };
+    if (!remembers(rung, side, column)) return find();
+    return remembered(side == kHorizontalSide ? rung : rung - 1, column - 1, find);
+}
+
+int32_t GridPointLines::atRightBottom(int32_t rung, int32_t side, int32_t column) {
+    const auto find = [&] { return linesAtRightBottomPoint(rung, side, column); };
+    if (!remembers(rung, side, column)) return find();
+    return remembered(rung, side == kHorizontalSide ? column : column - 1, find);
+}
+
+bool GridPointLines::remembers(int32_t rung, int32_t side, int32_t column) const {
+    return rung >= 1 && rung <= m_rungs && column >= 1 && column <= m_columns && (side == 0 || side == 1) &&
+           state::ladderIndex().cell(rung, side, column) != nullptr;
+}
+
+template <class Find>
+int32_t GridPointLines::remembered(int32_t rungLine, int32_t columnLine, Find find) {
+    uint8_t& count = m_counts[static_cast<size_t>(rungLine) * (static_cast<size_t>(m_columns) + 1) +
+                              static_cast<size_t>(columnLine)];
+    if (count == 0) count = static_cast<uint8_t>(find() + 1);
+    return count - 1;
 }
 
 } // namespace tr10::geometry

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace tr10::geometry {
 
@@ -18,5 +19,29 @@ int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column);
 
 // The count of lines at a grid point where wires cross.
 constexpr int32_t kCrossingLines = 4;
+
+// The counts of linesAtLeftTopPoint and linesAtRightBottomPoint, each grid
+// point's found once: every cell inside the diagram size and the ladder index
+// finds the same count at a grid point it ends at (the lines there of the
+// cells inside the diagram size), and neighbouring cells share their points.
+// Valid while no line, cell or the diagram size changes.
+class GridPointLines {
+public:
+    GridPointLines();
+
+    int32_t atLeftTop(int32_t rung, int32_t side, int32_t column);
+    int32_t atRightBottom(int32_t rung, int32_t side, int32_t column);
+
+private:
+    bool remembers(int32_t rung, int32_t side, int32_t column) const;
+    // The count at grid point (rung line, column line), found by `find` the
+    // first time.
+    template <class Find>
+    int32_t remembered(int32_t rungLine, int32_t columnLine, Find find);
+
+    int32_t m_rungs = 0;
+    int32_t m_columns = 0;
+    std::vector<uint8_t> m_counts;  // the count plus 1 per grid point, 0 before it is found
+};
 
 } // namespace tr10::geometry

@@ -5,6 +5,8 @@
 
 #include "engine/geometry/cell_boxes.h"
 #include "engine/geometry/display_geometry.h"
+#include "engine/model/symbol_table.h"
+#include "engine/model/used_cells.h"
 #include "engine/state/diagram_settings.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/rung_usage.h"
@@ -97,23 +99,17 @@ int32_t firstRungWithSpan(bool fromLast) {
     return 0;
 }
 
+// Visits the used cells holding a symbol of the class type in the order the
+// ladder index stores them, which reads it in order (its visits set values,
+// which any order leaves the same), and none when the symbol table holds no
+// such symbol.
 void forEachCellOfClassType(int32_t classType, const std::function<void(LadIndexCellShort&)>& visit) {
-    const std::vector<state::RungUsage>& table = usageTable();
-    const state::RungUsage* summary = recordAt(table, 0);
-    if (!summary) return;
     const std::vector<LadSymbolShort>& symbols = state::symbols();
-    for (int32_t rung = std::max<int32_t>(summary->first[0], 1); rung <= summary->last[0]; ++rung) {
-        const state::RungUsage* record = recordAt(table, rung);
-        if (!record) return;
-        for (int32_t side : {0, 1}) {
-            for (int32_t column = record->first[side]; column <= record->last[side]; ++column) {
-                LadIndexCellShort* cell = cellAt(rung, side, column);
-                if (!cell || cell->symbolPointer <= 0) continue;
-                const LadSymbolShort* symbol = recordAt(symbols, cell->symbolPointer);
-                if (symbol && symbol->classType == classType) visit(*cell);
-            }
-        }
-    }
+    if (!holdsClassType(symbols, classType)) return;
+    forEachUsedCellInStorageOrder([&](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
+        const LadSymbolShort* symbol = symbolInCell(symbols, cell);
+        if (symbol && symbol->classType == classType) visit(cell);
+    });
 }
 
 // Anchor rungs or columns of the diagram's drawing objects equal to value.

@@ -7,6 +7,7 @@
 #include "engine/geometry/display_geometry.h"
 #include "engine/model/grid_services.h"
 #include "engine/model/symbol_table.h"
+#include "engine/model/used_cells.h"
 #include "engine/state/contact_locations.h"
 #include "engine/state/diagram_settings.h"
 #include "engine/state/ladder_index.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tr10::model {
 
@@ -210,22 +213,33 @@ ContactLocationRect contactLocationArea(int32_t rung, int32_t side, int32_t colu
     return {0, 0, box + 11, lastTop + box - first + 1};
 }
 
+// The cells are taken horizontal ones rung by rung, then vertical ones column
+// by column, each in order along its line. Only contact-location cells give
+// a location, and giving one changes no cell's class type, so the cells of
+// the used area holding one are found first, in a pass that reads the ladder
+// index in order, and visited alone in that order.
 void generateContactLocations() {
     state::contactLocationTexts().assign(1, std::string{});
     state::contactLocationRects().assign(1, ContactLocationRect{});
     setAllCellStatusOfClass(kContactLocationClassType, 0);
     const int32_t top = topUsedRung();
-    const int32_t bottom = bottomUsedRung();
     const int32_t left = leftmostUsedColumn();
+    if (!holdsClassType(state::symbols(), kContactLocationClassType) || top < 1 || left < 1) return;
+    const int32_t bottom = bottomUsedRung();
     const int32_t right = rightmostUsedColumn();
-    for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) {
-        for (int32_t column = left; column <= right && column > 0; ++column) {
-            generateContactLocationForCell(rung, 1, column);
+    std::vector<LineCell> cells[2];
+    const auto collect = [&](const LadIndexCellShort&, int32_t rung, int32_t side, int32_t column) {
+        if (rung >= top && column >= left && cellClassType(rung, side, column) == kContactLocationClassType) {
+            cells[side].push_back({rung, column});
         }
-    }
-    for (int32_t column = left; column <= right && column > 0; ++column) {
-        for (int32_t rung = top; rung <= bottom && rung > 0; ++rung) generateContactLocationForCell(rung, 0, column);
-    }
+    };
+    forEachCellOfRangeInStorageOrder(bottom, right, collect);
+    const auto alongRung = [](const LineCell& a, const LineCell& b) {
+        return std::pair(a.rung, a.column) < std::pair(b.rung, b.column);
+    };
+    std::sort(cells[1].begin(), cells[1].end(), alongRung);
+    for (const LineCell& cell : cells[1]) generateContactLocationForCell(cell.rung, 1, cell.column);
+    for (const LineCell& cell : cells[0]) generateContactLocationForCell(cell.rung, 0, cell.column);
 }
 
 const std::string& contactLocationTextAt(int32_t n) {

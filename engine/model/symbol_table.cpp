@@ -68,8 +68,7 @@ const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellS
 }
 
 bool holdsClassType(const SymbolTable& table, int32_t classType) {
-    const auto isOfType = [classType](const LadSymbolShort& symbol) { return symbol.classType == classType; };
-    return table.size() > 1 && std::any_of(table.begin() + 1, table.end(), isOfType);
+    return holdsSymbol(table, [classType](const LadSymbolShort& symbol) { return symbol.classType == classType; });
 }
 
 bool readSymbolProperties(const SymbolTable& table, int32_t symbol, SymbolProperties& properties) {

@@ -5,6 +5,7 @@
 #include "tr10/records.h"
 #include "tr10/stored_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,8 +30,13 @@ void setSymbolField(SymbolTable& table, int32_t symbol, SymbolField field, int32
 // and for a pointer past the table.
 const LadSymbolShort* symbolInCell(const SymbolTable& table, const LadIndexCellShort& cell);
 
-// Whether a symbol of the class type is in the table (from record 1, the
+// Whether a symbol that passes the test is in the table (from record 1, the
 // records cells can hold): when none is, no cell holds one.
+template <class Test>
+bool holdsSymbol(const SymbolTable& table, Test test) {
+    return table.size() > 1 && std::any_of(table.begin() + 1, table.end(), test);
+}
+// The same for a symbol of the class type.
 bool holdsClassType(const SymbolTable& table, int32_t classType);
 
 // The whole record in its long form; false outside the table.

@@ -56,4 +56,21 @@ void forEachUsedCellInStorageOrder(Visit visit, int32_t firstColumn = 0, int32_t
     }
 }
 
+// Calls visit(cell, rung, side, column) for every cell of rungs 1..rungs, both
+// sides and columns 1..columns that the ladder index holds, in the order it
+// stores them, which reads it in order.
+template <class Visit>
+void forEachCellOfRangeInStorageOrder(int32_t rungs, int32_t columns, Visit visit) {
+    state::LadderIndex& ladder = state::ladderIndex();
+    const int32_t lastRung = std::min(rungs, ladder.upperBound(1));
+    const int32_t lastColumn = std::min(columns, ladder.upperBound(3));
+    for (int32_t column = 1; column <= lastColumn; ++column) {
+        for (int32_t side : {0, 1}) {
+            for (int32_t rung = 1; rung <= lastRung; ++rung) {
+                visit(*ladder.cell(rung, side, column), rung, side, column);
+            }
+        }
+    }
+}
+
 } // namespace tr10::model

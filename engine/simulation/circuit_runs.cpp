@@ -13,7 +13,11 @@
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <numeric>
+#include <vector>
 
 namespace tr10::sim {
 namespace {
@@ -33,10 +37,8 @@ constexpr Selection byClass(int32_t symbolClass) { return {kUnusedKey, symbolCla
 
 // Each family's selections in fill order; a family with one selection
 // repeats nothing in its second (both keys unused).
-struct FamilySelections {
-    Selection first;
-    Selection second;
-};
+constexpr int32_t kSelectionsPerFamily = 2;
+using FamilySelections = std::array<Selection, kSelectionsPerFamily>;
 
 constexpr std::array<FamilySelections, state::kCircuitRunFamilies + 1> kFamilySelections = {{
     {},
@@ -131,10 +133,6 @@ const Pointers& pointersFor(uint8_t rotation, int32_t side) {
 
 int32_t boundOf(const CircuitRunArray& array) { return array.empty() ? 0 : static_cast<int32_t>(array.size()) - 1; }
 
-int32_t selectionTotal(const Selection& selection) {
-    return isUsed(selection) ? totalOfClassType(selection.classType, selection.symbolClass) : 0;
-}
-
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
     return state::ladderIndex().cell(rung, side, column);
 }
@@ -142,6 +140,70 @@ LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
 int32_t classFrames(const LadIndexCellShort& cell) {
     const LadSymbolShort* symbol = symbolOf(cell);
     return symbol ? model::classField(symbol->symbolClass, &ClassStructure::frames) : 0;
+}
+
+// A bit for each family's selection: family 1's first is bit 0.
+constexpr int32_t kSelectionBits = state::kCircuitRunFamilies * kSelectionsPerFamily;
+using SelectionBits = uint32_t;
+static_assert(kSelectionBits <= 32);
+
+constexpr int32_t selectionBit(int32_t family, int32_t selection) {
+    return (family - 1) * kSelectionsPerFamily + selection;
+}
+
+template <class Visit>
+void forEachBit(SelectionBits bits, Visit visit) {
+    for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+// The selections each symbol of the table matches, by symbol pointer.
+std::vector<SelectionBits> selectionsBySymbol() {
+    const std::vector<LadSymbolShort>& symbols = state::symbols();
+    std::vector<SelectionBits> bits(symbols.size(), 0);
+    for (size_t pointer = 1; pointer < symbols.size(); ++pointer) {
+        for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
+            for (int32_t index = 0; index < kSelectionsPerFamily; ++index) {
+                const Selection& selection = kFamilySelections[static_cast<size_t>(family)][static_cast<size_t>(index)];
+                if (isUsed(selection) && matches(symbols[pointer], selection.classType, selection.symbolClass)) {
+                    bits[pointer] |= SelectionBits{1} << selectionBit(family, index);
+                }
+            }
+        }
+    }
+    return bits;
+}
+
+// A used cell whose symbol some selection matches.
+struct DeviceCell {
+    int16_t rung;
+    int16_t side;
+    int16_t column;
+    int16_t symbolClass;
+    SelectionBits selections;
+};
+
+// The device cells in used-cell order (rung, side, column). They are found in
+// the order the ladder index stores them, which reads it in order, and then
+// sorted by rung and side, stably, so that each side's columns stay in order.
+std::vector<DeviceCell> deviceCellsInUsedOrder() {
+    const std::vector<SelectionBits> selections = selectionsBySymbol();
+    std::vector<DeviceCell> found;
+    int32_t lastRung = 0;
+    const auto collect = [&](const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+        const auto pointer = static_cast<size_t>(cell.symbolPointer);
+        if (cell.symbolPointer <= 0 || pointer >= selections.size() || selections[pointer] == 0) return;
+        found.push_back({static_cast<int16_t>(rung), static_cast<int16_t>(side), static_cast<int16_t>(column),
+                         state::symbols()[pointer].symbolClass, selections[pointer]});
+        lastRung = std::max(lastRung, rung);
+    };
+    model::forEachUsedCellInStorageOrder(collect);
+    const auto lineOf = [](const DeviceCell& device) { return static_cast<size_t>(device.rung) * 2 + device.side; };
+    std::vector<size_t> starts(static_cast<size_t>(lastRung) * 2 + 3, 0);
+    for (const DeviceCell& device : found) ++starts[lineOf(device) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<DeviceCell> sorted(found.size());
+    for (const DeviceCell& device : found) sorted[starts[lineOf(device)]++] = device;
+    return sorted;
 }
 
 } // namespace
@@ -160,8 +222,10 @@ void setTestPointPointers(LadIndexCellShort& cell, int32_t side) {
     std::copy(pointers.begin(), pointers.end(), cell.testPointPointers);
 }
 
+// Each cell's pointers depend on that cell alone: the cells are visited in
+// the order the ladder index stores them.
 void setAllTestPointPointers() {
-    model::forEachUsedCell([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
+    model::forEachUsedCellInStorageOrder([](LadIndexCellShort& cell, int32_t, int32_t side, int32_t) {
         if (cell.symbolPointer > 0) setTestPointPointers(cell, side);
     });
 }
@@ -199,16 +263,37 @@ void buildCircuitRunArray(int32_t family, int32_t classType, int32_t symbolClass
                         });
 }
 
+// Every family's arrays from one pass over the used cells: each device
+// cell's entries go, in used-cell order, first to the entries of its
+// family's first selection and then to those of the second, as the
+// selections filled one after the other would leave them. The shared write
+// position ends, as theirs did, after the last family's entries.
 void buildAllCircuitRunArrays() {
-    for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
-        const FamilySelections& selections = kFamilySelections[static_cast<size_t>(family)];
-        const int32_t total = selectionTotal(selections.first) + selectionTotal(selections.second);
-        circuitRunArray(family)->assign(static_cast<size_t>(total) + 1, CircuitRunEntry{});
-        for (const Selection* selection : {&selections.first, &selections.second}) {
-            if (!isUsed(*selection)) continue;
-            buildCircuitRunArray(family, selection->classType, selection->symbolClass, selection == &selections.first);
-        }
+    const std::vector<DeviceCell> devices = deviceCellsInUsedOrder();
+    std::array<int32_t, kSelectionBits> totals{};
+    for (const DeviceCell& device : devices) {
+        forEachBit(device.selections, [&](int32_t bit) { ++totals[static_cast<size_t>(bit)]; });
     }
+    std::array<int32_t, kSelectionBits> next{};
+    int32_t familyTotal = 0;
+    for (int32_t family = 1; family <= state::kCircuitRunFamilies; ++family) {
+        const int32_t first = selectionBit(family, 0);
+        familyTotal = totals[static_cast<size_t>(first)] + totals[static_cast<size_t>(first) + 1];
+        circuitRunArray(family)->assign(static_cast<size_t>(familyTotal) + 1, CircuitRunEntry{});
+        next[static_cast<size_t>(first)] = 1;
+        next[static_cast<size_t>(first) + 1] = 1 + totals[static_cast<size_t>(first)];
+    }
+    for (const DeviceCell& device : devices) {
+        forEachBit(device.selections, [&](int32_t bit) {
+            CircuitRunArray& array = *circuitRunArray(bit / kSelectionsPerFamily + 1);
+            CircuitRunEntry& entry = array[static_cast<size_t>(next[static_cast<size_t>(bit)]++)];
+            entry.rung = device.rung;
+            entry.side = device.side;
+            entry.column = device.column;
+            entry.symbolClass = device.symbolClass;
+        });
+    }
+    state::simulation().circuitRuns.writePosition = familyTotal;
 }
 
 void resetAllCircuitRunArrays() {
@@ -239,18 +324,18 @@ int32_t totalRunEntriesOnChannel(int32_t family, int32_t running, int32_t channe
     return total;
 }
 
+// Each cell's reset depends on that cell alone: the cells are visited in the
+// order the ladder index stores them, and not at all when the symbol table
+// holds no load.
 void resetLoadStatusToOff(int32_t rungs, int32_t columns) {
-    for (int32_t rung = 1; rung <= rungs; ++rung) {
-        for (int32_t column = 1; column <= columns; ++column) {
-            for (int32_t side : {0, 1}) {
-                LadIndexCellShort* cell = cellAt(rung, side, column);
-                const LadSymbolShort* symbol = cell ? symbolOf(*cell) : nullptr;
-                if (!symbol || !ISALOADCLASS(symbol->classType)) continue;
-                cell->frame = 0;
-                cell->runTimeStatus = 0;
-            }
-        }
-    }
+    const auto isLoad = [](const LadSymbolShort& symbol) { return ISALOADCLASS(symbol.classType) != 0; };
+    if (!model::holdsSymbol(state::symbols(), isLoad)) return;
+    model::forEachCellOfRangeInStorageOrder(rungs, columns, [&](LadIndexCellShort& cell, int32_t, int32_t, int32_t) {
+        const LadSymbolShort* symbol = symbolOf(cell);
+        if (!symbol || !isLoad(*symbol)) return;
+        cell.frame = 0;
+        cell.runTimeStatus = 0;
+    });
 }
 
 bool symbolNextFrame(int32_t rung, int32_t side, int32_t column) {

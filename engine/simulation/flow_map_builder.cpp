@@ -314,20 +314,12 @@ size_t resetValueIndex(const state::ResetValues& values, int32_t rung, int32_t s
            static_cast<size_t>(rung);
 }
 
-// Visits every cell of rungs 1..B and columns 1..C of the used area, both sides.
+// Visits every cell of rungs 1..B and columns 1..C of the used area, both
+// sides, in the order the ladder index stores them (and the reset values too).
 template <class Visit>
 void forEachUsedAreaCell(Visit visit) {
     const state::RungUsage* area = usedArea();
-    if (!area) return;
-    for (int32_t rung = 1; rung <= area->last[0]; ++rung) {
-        for (int32_t column = 1; column <= area->last[1]; ++column) {
-            for (int32_t side : {0, 1}) {
-                if (LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column)) {
-                    visit(*cell, rung, side, column);
-                }
-            }
-        }
-    }
+    if (area) model::forEachCellOfRangeInStorageOrder(area->last[0], area->last[1], visit);
 }
 
 } // namespace

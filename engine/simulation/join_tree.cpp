@@ -8,8 +8,14 @@
 
 namespace tr10::sim {
 
-JoinTree::JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits)
+JoinTree::JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits, Kept kept)
     : m_nodes(maps.joinTree.nodes), m_slots(maps.joinTree.slots), m_storage(maps.joinTree) {
+    state::JoinTreeStorage::Kept& copy = m_storage.kept;
+    if (kept == Kept::TakeOrKeep && (copy.bits & mask) != 0 && copy.root == root) {
+        m_nodes = copy.nodes;
+        m_slots = copy.slots;
+        return;
+    }
     m_nodes.clear();
     m_slots.assign(std::max<size_t>(m_slots.size(), 64), {});
     const state::MapGrid<uint32_t>& tests = maps.tests;
@@ -18,12 +24,21 @@ JoinTree::JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t
     const uint8_t* codes = std::as_const(maps.flowMap).data();
     const size_t stride = tests.stride();
     const std::array<size_t, 4> steps = {size_t{0} - stride, 1, stride, size_t{0} - 1};
+    // The walk takes the same course for any bit that every unit it asks
+    // about carries exactly when it carries the tree's own: the bits that
+    // differ from it somewhere are gathered.
+    uint32_t differing = mask;
     // The ring around the map carries nothing, so neighbours need no bounds test.
-    const auto joins = [&](size_t offset) { return (words[offset] & mask) != 0 && codes[offset] != state::kCrossing; };
+    const auto joins = [&](size_t offset) {
+        if (codes[offset] == state::kCrossing) return false;
+        const bool carries = (words[offset] & mask) != 0;
+        differing |= carries ? ~words[offset] : words[offset];
+        return carries;
+    };
     if (!joins(root)) return;
     std::vector<state::JoinTreeFrame>& stack = m_storage.stack;
     stack.clear();
-    enter(root);
+    enter(root, slotFor(root));
     while (!stack.empty()) {
         state::JoinTreeFrame& frame = stack.back();
         if (frame.nextStep == steps.size()) {
@@ -38,22 +53,43 @@ JoinTree::JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t
         }
         const size_t neighbour = m_nodes[frame.node].offset + steps[frame.nextStep++];
         if (!joins(neighbour)) continue;
-        if (const std::optional<uint32_t> seen = preorderOf(neighbour)) {
+        // The unit the walk came from is known without the index: a line's
+        // units are mostly entered from one neighbour and lead on to another.
+        const std::optional<uint32_t> parent =
+            stack.size() >= 2 ? std::optional(stack[stack.size() - 2].node) : std::nullopt;
+        std::optional<uint32_t> seen;
+        state::JoinTreeSlot* slot = nullptr;
+        if (parent && m_nodes[*parent].offset == neighbour) {
+            seen = parent;
+        } else {
+            slot = &slotFor(neighbour);
+            if (slot->key != 0) seen = slot->preorder;
+        }
+        if (seen) {
             state::JoinTreeNode& node = m_nodes[frame.node];
             node.low = std::min(node.low, *seen);
         } else if (m_nodes.size() == mostUnits) {
             m_nodes.clear();
             return;
         } else {
-            enter(neighbour);
+            enter(neighbour, *slot);
         }
+    }
+    if (kept == Kept::TakeOrKeep && ~differing != 0) {
+        copy.bits = ~differing;
+        copy.root = root;
+        copy.nodes = m_nodes;
+        copy.slots = m_slots;
     }
 }
 
-void JoinTree::enter(size_t offset) {
+void JoinTree::forgetKept(state::FlowMapState& maps) { maps.joinTree.kept.bits = 0; }
+
+// The slot is the offset's empty one, found with room for one more unit.
+void JoinTree::enter(size_t offset, state::JoinTreeSlot& slot) {
     const auto node = static_cast<uint32_t>(m_nodes.size());
     m_nodes.push_back({static_cast<uint32_t>(offset), 0, node, false});
-    addPreorder(offset, node);
+    slot = {static_cast<uint32_t>(offset + 1), node};
     m_storage.stack.push_back({node, 0});
 }
 
@@ -65,9 +101,10 @@ size_t JoinTree::slotOf(size_t offset) const {
     }
 }
 
-// The index grows into the spare table, whose capacity is kept too.
-void JoinTree::addPreorder(size_t offset, uint32_t preorder) {
-    if (2 * m_nodes.size() > m_slots.size()) {
+// The index grows into the spare table, whose capacity is kept too, before
+// a new unit would fill more than half of it.
+state::JoinTreeSlot& JoinTree::slotFor(size_t offset) {
+    if (2 * (m_nodes.size() + 1) > m_slots.size()) {
         std::vector<state::JoinTreeSlot>& grown = m_storage.grownSlots;
         grown.assign(4 * m_slots.size(), {});
         grown.swap(m_slots);
@@ -75,7 +112,7 @@ void JoinTree::addPreorder(size_t offset, uint32_t preorder) {
             if (slot.key != 0) m_slots[slotOf(slot.key - 1)] = slot;
         }
     }
-    m_slots[slotOf(offset)] = {static_cast<uint32_t>(offset + 1), preorder};
+    return m_slots[slotOf(offset)];
 }
 
 std::optional<uint32_t> JoinTree::preorderOf(size_t offset) const {

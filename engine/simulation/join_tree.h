@@ -17,10 +17,19 @@ namespace tr10::sim {
 // Kept in the flow-map state's join-tree storage: one tree at a time.
 class JoinTree {
 public:
+    // With TakeOrKeep, a tree is taken from the copy kept of an earlier one
+    // when that was found to fit the bit and the root; otherwise the tree
+    // made keeps a copy of itself for the other bits it fits. A kept copy
+    // stands for the test array as it was made: the caller forgets it before
+    // any bit it may fit changes.
+    enum class Kept { None, TakeOrKeep };
+
     // The tree of the root's units in the test array; empty when the root
     // does not carry the bit, the flow map differs in shape or the units are
     // more than `mostUnits`.
-    JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits);
+    JoinTree(state::FlowMapState& maps, uint32_t mask, size_t root, size_t mostUnits, Kept kept = Kept::None);
+
+    static void forgetKept(state::FlowMapState& maps);
 
     size_t size() const { return m_nodes.size(); }
 
@@ -36,9 +45,9 @@ public:
     bool removeBranch(size_t gridPoint, size_t unit, const std::vector<size_t>& cleared);
 
 private:
-    void enter(size_t offset);
+    void enter(size_t offset, state::JoinTreeSlot& slot);
     size_t slotOf(size_t offset) const;
-    void addPreorder(size_t offset, uint32_t preorder);
+    state::JoinTreeSlot& slotFor(size_t offset);
     std::optional<uint32_t> preorderOf(size_t offset) const;
     // The child of the grid point whose subtree holds the unit, both in the
     // tree; nullopt when the unit lies outside the grid point's subtree.

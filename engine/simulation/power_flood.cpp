@@ -24,10 +24,15 @@ void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
     ScanLineWalk<kFollowsConductors, kSetting, OnMark>(maps, mask, onMark).run(start);
 }
 
-// Lists the offsets of the units a walk marks.
+// Lists the offsets of the units a walk marks that are `remainder` modulo
+// `mask` + 1.
 struct ListMarks {
     std::vector<size_t>* offsets;
-    void operator()(size_t offset) const { offsets->push_back(offset); }
+    size_t mask;
+    size_t remainder;
+    void operator()(size_t offset) const {
+        if ((offset & mask) == remainder) offsets->push_back(offset);
+    }
 };
 
 // Lists the offsets of the units a walk marks and ends the walk once enough
@@ -75,8 +80,8 @@ void floodPower(int32_t bit, state::MapUnit start) {
     noteFloodedUnits(maps, marked);
 }
 
-void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked) {
-    if (isWordBit(bit)) walk<true, true>(bitMask(bit), start, ListMarks{&marked});
+void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every, size_t remainder) {
+    if (isWordBit(bit)) walk<true, true>(bitMask(bit), start, ListMarks{&marked, every - 1, remainder});
 }
 
 void erasePower(int32_t bit, state::MapUnit start) {

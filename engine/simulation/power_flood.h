@@ -22,8 +22,10 @@ constexpr int32_t kWholeWord = -1;
 // passing straight over crossings, which are never marked.
 void floodPower(int32_t bit, state::MapUnit start);
 // The same, adding the offset in the test array of every unit it sets to
-// `marked`.
-void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked);
+// `marked`; with `every` (a power of two) above 1, only the offsets that are
+// `remainder` modulo `every`.
+void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every = 1,
+                size_t remainder = 0);
 // Clears the bit (a negative bit such as kWholeWord: the whole word) in the
 // conducting units connected to the start, each scan stopping at the first
 // unit without it.

@@ -118,9 +118,14 @@ private:
 
     // Made anew only once the clearings since the last tree walked four times
     // the units it held: wiring whose cuts keep spoiling the tree (crossings
-    // passed) costs little more than the clearings alone.
+    // passed) costs little more than the clearings alone. The first tree is
+    // made before any cut of the bit, from the bits as flooded: a short
+    // between terminals floods their bits over the same units, so a first
+    // tree serves the other shorted terminals when it fits their bits.
     void makeTree() {
-        m_tree.emplace(flowMaps(), 1u << m_bit, rootOffset(), kMostTreeUnits);
+        const JoinTree::Kept kept = m_madeTree ? JoinTree::Kept::None : JoinTree::Kept::TakeOrKeep;
+        m_tree.emplace(flowMaps(), 1u << m_bit, rootOffset(), kMostTreeUnits, kept);
+        m_madeTree = true;
         m_treeUnits = m_tree->size();
         m_unitsWalked = 0;
     }
@@ -149,6 +154,7 @@ private:
     std::vector<size_t> m_cleared;
     WatchedUnits m_watched;
     std::optional<JoinTree> m_tree;  // of the units as they are between cuts
+    bool m_madeTree = false;
     size_t m_treeUnits = 0;
     size_t m_unitsWalked = 0;
 };
@@ -156,6 +162,7 @@ private:
 // Grid points of rung lines 1 .. bottom used rung - 1 and column lines 1 ..
 // rightmost used column.
 void cutBranches(const std::vector<ShortedSet>& sets) {
+    JoinTree::forgetKept(flowMaps());
     const int32_t bottomRung = model::rungUsageLast(0, 0);
     const int32_t rightmostColumn = model::rungUsageLast(0, 1);
     for (const ShortedSet& set : sets) {

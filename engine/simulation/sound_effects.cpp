@@ -4,6 +4,7 @@
 #include "engine/simulation/sound_effects.h"
 
 #include "engine/model/symbol_table.h"
+#include "engine/model/used_cells.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/symbols.h"
 #include "engine/state/vocabulary.h"
@@ -25,15 +26,9 @@ bool isChannel(int32_t channel) { return channel >= kFirstSoundChannel && channe
 // many visits returned true.
 template <class Visit>
 int32_t countCells(int32_t rungs, int32_t columns, Visit visit) {
-    state::LadderIndex& index = state::ladderIndex();
-    const int32_t lastRung = std::min(rungs, index.upperBound(1));
-    const int32_t lastColumn = std::min(columns, index.upperBound(3));
     int32_t count = 0;
-    for (int32_t column = 1; column <= lastColumn; ++column) {
-        for (int32_t rung = 1; rung <= lastRung; ++rung) {
-            for (int32_t side : {0, 1}) count += visit(*index.cell(rung, side, column)) ? 1 : 0;
-        }
-    }
+    model::forEachCellOfRangeInStorageOrder(
+        rungs, columns, [&](LadIndexCellShort& cell, int32_t, int32_t, int32_t) { count += visit(cell) ? 1 : 0; });
     return count;
 }
 
@@ -54,8 +49,9 @@ int32_t removeUnsupportedSoundChannels(int32_t rungs, int32_t columns) {
     }
     const model::SymbolTable& symbols = state::symbols();
     return countCells(rungs, columns, [&](LadIndexCellShort& cell) {
+        if (!isChannel(cell.soundChannel)) return false;
         const LadSymbolShort* symbol = model::symbolInCell(symbols, cell);
-        if (!symbol || !isChannel(cell.soundChannel)) return false;
+        if (!symbol) return false;
         if (supports(channels[cell.soundChannel], symbol->classType)) return false;
         cell.soundChannel = 0;
         return true;

@@ -54,12 +54,16 @@ GridCell cellOf(CellKey key) {
 
 // The stored order listed column by column, ascending, into the numbering
 // order: a counting sort by side and rung keeps each bucket's columns
-// ascending.
+// ascending. The buckets of the horizontal cells' rungs come first, then
+// those of the vertical cells', as many each as there are rungs.
 void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
-    const auto bucket = [](CellKey key) { return key >> kRungShift; };
-    CellKey last = 0;
-    for (CellKey key : storedOrder) last = std::max(last, bucket(key));
-    starts.assign(static_cast<size_t>(last) + 2, 0);
+    constexpr CellKey kRungField = (CellKey{1} << (30 - kRungShift)) - 1;
+    CellKey lastRung = 0;
+    for (CellKey key : storedOrder) lastRung = std::max(lastRung, key >> kRungShift & kRungField);
+    const auto bucket = [rungs = lastRung + 1](CellKey key) {
+        return (key & kVerticalKeyBit ? rungs : 0) + (key >> kRungShift & kRungField);
+    };
+    starts.assign(2 * static_cast<size_t>(lastRung) + 3, 0);
     for (CellKey key : storedOrder) ++starts[bucket(key) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     cells.resize(storedOrder.size());
@@ -110,10 +114,12 @@ public:
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
+        geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
-            const WireCellFacts facts = factsOf(at);
+            const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
+                                                lines.atRightBottom(at.rung, at.side, at.column));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
         });
@@ -121,7 +127,9 @@ public:
 
     WireCellFacts at(const GridCell& cell) const {
         const uint8_t facts = listedFacts(cell);
-        return facts != 0 ? unpacked(facts) : factsOf(cell);
+        if (facts != 0) return unpacked(facts);
+        return factsOf(cell, geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column),
+                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column));
     }
 
     // Whether the cell is one the table was made from: a wire cell, found
@@ -132,9 +140,8 @@ public:
     size_t ends() const { return m_ends; }
 
 private:
-    WireCellFacts factsOf(const GridCell& at) const {
-        const int32_t leftTop = geometry::linesAtLeftTopPoint(at.rung, at.side, at.column);
-        const int32_t rightBottom = geometry::linesAtRightBottomPoint(at.rung, at.side, at.column);
+    // From the lines at the cell's grid points.
+    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
         return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
@@ -246,26 +253,24 @@ private:
     // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
     void floodWire(state::MapUnit centre) {
-        std::vector<size_t>& marked = m_lists.marked;
-        marked.clear();
-        floodPower(kWireBit, centre, marked);
-        std::vector<CellKey>& wire = m_lists.wire;
-        wire.swap(m_lists.leftOver);
-        m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const size_t stride = tests.stride();
         // A centre unit's column is 3 modulo 4; with a row length that is a
-        // multiple of 4, as the used map's is, so is its offset: the other
-        // units are passed by without finding their row and column. The flood
-        // marks a row's units one run at a time, so a row found serves the
-        // offsets that follow in it; only rows numbered a multiple of 4 hold
-        // centre units.
-        const bool byOffset = stride % 4 == 0;
+        // multiple of 4, as the used map's is, so is its offset: the flood
+        // lists no other units. The flood marks a row's units one run at a
+        // time, so a row found serves the offsets that follow in it; only
+        // rows numbered a multiple of 4 hold centre units.
+        std::vector<size_t>& marked = m_lists.marked;
+        marked.clear();
+        if (stride % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
+        else floodPower(kWireBit, centre, marked);
+        std::vector<CellKey>& wire = m_lists.wire;
+        wire.swap(m_lists.leftOver);
+        m_lists.leftOver.clear();
         state::MapUnit unit;
         size_t rowStart = 0;
         size_t rowEnd = 0;
         for (size_t offset : marked) {
-            if (byOffset && offset % 4 != 3) continue;
             if (offset < rowStart || offset >= rowEnd) {
                 unit = tests.unitAt(offset);
                 rowStart = offset - static_cast<size_t>(unit.column);

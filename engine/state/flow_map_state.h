@@ -100,7 +100,10 @@ public:
         return false;
     }
 
-    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero.
+    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero. Its
+    // memory is kept for the next array of the same size, as the arrays of a
+    // power-on are released at power-off and created again at the next:
+    // cleared memory costs far less than fresh pages.
     void release() { assign(1, 1); }
 
     void clear() {
@@ -207,7 +210,8 @@ private:
         const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
-            else MapUnits(count).swap(m_units);  // gives back the memory of a larger array
+            else if (count <= unitCount(1, 1) || count == m_units.capacity()) m_units.assign(count, Unit{});
+            else MapUnits(count).swap(m_units);  // gives back the memory of an array of another size
         } catch (const std::bad_alloc&) {
             MapUnits(unitCount(0, 0)).swap(m_units);
             m_rows = m_columns = 0;
@@ -266,6 +270,13 @@ struct JoinTreeStorage {
     std::vector<JoinTreeSlot> slots;  // preorder numbers by offset, open-addressed
     std::vector<JoinTreeSlot> grownSlots;
     std::vector<JoinTreeFrame> stack;
+    // A tree as it was made, for the bits whose units it also fits.
+    struct Kept {
+        uint32_t bits = 0;  // none when 0
+        size_t root = 0;
+        std::vector<JoinTreeNode> nodes;
+        std::vector<JoinTreeSlot> slots;
+    } kept;
 };
 
 // The flow map's conducting regions, found once per map and kept up to date

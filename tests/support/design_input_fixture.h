@@ -61,14 +61,14 @@ public:
         // The Drawing Tool Options window, loaded hidden as start-up leaves it,
         // placed away from the pane so that it never lies under a scripted point.
         editing::LoadDrawingOptionsWindow();
-        Program().windows.DrawingOptionsWindow->move(1200, 0);
+        shell::WidgetOf(Program().windows.DrawingOptionsWindow)->move(1200, 0);
         // The poll's housekeeping autosaves only where a test asks for it.
         Program().Settings.autoSaveEnabled = 0;
         shell::ClearPendingCalls();
     }
     void TearDown() override {
         m_input.reset();
-        delete Program().windows.DrawingOptionsWindow.data();
+        delete shell::WidgetOf(Program().windows.DrawingOptionsWindow);
         m_library.reset();
         Program().windows.MainWindow = nullptr;
         platform::user::resetInputState();
@@ -92,7 +92,8 @@ public:
 
     PictureBox* pane() const { return m_window->picwindow[0]; }
     static bool optionsWindowShown() {
-        return Program().windows.DrawingOptionsWindow && Program().windows.DrawingOptionsWindow->isVisible();
+        const QWidget* options = shell::WidgetOf(Program().windows.DrawingOptionsWindow);
+        return options != nullptr && options->isVisible();
     }
 
     // A point of pane 0 over the cell part (0 for none), found as the engine finds it.

@@ -2,6 +2,8 @@
 // serving a folder on 127.0.0.1, started and stopped with bounded waits.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,17 +25,17 @@ public:
         for (const QString& name : options.throttledFiles) arguments << "--throttle" << name;
         for (const QString& path : options.redirectedPaths) arguments << "--redirect" << path;
         m_process.start("/usr/bin/python3", arguments);
-        if (!m_process.waitForStarted(kWaitMilliseconds)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitMilliseconds)) {
+        if (!m_process.waitForStarted(kWaitDeadlineMs)) return;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitDeadlineMs)) {
         }
         m_port = QString::fromUtf8(m_process.readLine()).trimmed().toInt();
     }
     ~DownloadServer() {
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.terminate();
-        if (!m_process.waitForFinished(kWaitMilliseconds)) {
+        if (!m_process.waitForFinished(kWaitDeadlineMs)) {
             m_process.kill();
-            m_process.waitForFinished(kWaitMilliseconds);
+            m_process.waitForFinished(kWaitDeadlineMs);
         }
     }
     DownloadServer(const DownloadServer&) = delete;
@@ -50,8 +52,6 @@ public:
     }
 
 private:
-    static constexpr int kWaitMilliseconds = 10000;
-
     static QString scriptPath() { return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/download_server.py"; }
 
     QProcess m_process;

@@ -2,6 +2,8 @@
 // path found at configuration) and gives back what dxf_check.py reports.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +45,7 @@ inline DxfCheck checkDxfWithEzdxf(const QString& path) {
     DxfCheck check;
     QProcess process;
     process.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DXF_CHECK_SCRIPT), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(kWaitDeadlineMs) || process.exitCode() != 0) {
         check.failure = QString::fromUtf8(process.readAllStandardError());
         return check;
     }

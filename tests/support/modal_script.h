@@ -4,6 +4,8 @@
 // action on the one window an opener shows.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,20 +36,25 @@ public:
         });
     }
     // Runs the opener while the steps drive its windows. A modal window still
-    // open 20 s after the steps ran to their end, or after they began when
-    // they have not, is a failure and is rejected, so that a failing step
-    // never hangs the test. Until then a window the opener shows after the
+    // open the tests' deadline after the last step ran (or after the script
+    // began, before any did), is a failure and is rejected, so that a failing
+    // step never hangs the test. Until then a window the opener shows after the
     // last step may be working (a progress window) or closed by a timer of
     // the test's own, however slowly the machine runs.
     void runGuarded(const std::function<void()>& opener) {
         QTimer guard;
-        QElapsedTimer running;
-        running.start();
+        QElapsedTimer sinceStep;
+        sinceStep.start();
+        int stepsRun = m_shown;
         QPointer<QDialog> seen;
         QElapsedTimer seenFor;
-        QObject::connect(&guard, &QTimer::timeout, [this, &running, &seen, &seenFor] {
+        QObject::connect(&guard, &QTimer::timeout, [this, &sinceStep, &stepsRun, &seen, &seenFor] {
+            if (m_shown != stepsRun) {
+                stepsRun = m_shown;
+                sinceStep.restart();
+            }
             auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (open == nullptr || (!done() && running.elapsed() < kMostOpenMs)) return;
+            if (open == nullptr || (!done() && sinceStep.elapsed() < kMostOpenMs)) return;
             if (done() && open != seen) {
                 seen = open;
                 seenFor.start();
@@ -83,7 +90,7 @@ private:
         }
     }
 
-    static constexpr qint64 kMostOpenMs = 20000;
+    static constexpr qint64 kMostOpenMs = kWaitDeadlineMs;
 
     QTimer m_timer;
     std::deque<std::function<bool(QWidget*)>> m_steps;
@@ -93,7 +100,7 @@ private:
 // Runs the opener; the action drives the window of that class inside its
 // modal loop and must close it. A window the action leaves open is rejected,
 // and so is any modal window still open when no window of the class came
-// within 20 s, so that a failing step never hangs.
+// within the tests' deadline, so that a failing step never hangs.
 template <class Window>
 void WhileShown(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
     ModalScript script;

@@ -2,6 +2,8 @@
 // back into pixels with pdftoppm, to compare printed output with a bitmap.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -33,7 +35,8 @@ inline QImage rasterisePdf(const std::string& pdfPath) {
     QProcess process;
     process.start("pdftoppm", {"-r", QString::number(kPagePixelsPerInch), "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", "1", "-l", "1",
                                QString::fromStdString(pdfPath), prefix});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(kWaitDeadlineMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         return {};
     }
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);

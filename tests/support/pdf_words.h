@@ -2,6 +2,8 @@
 // gives them, to find where a printed text stands on its page.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -21,7 +23,7 @@ inline std::vector<PdfWord> pdfWords(const QString& pdf, int page = 1) {
     QProcess process;
     const QString number = QString::number(page);
     process.start("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"});
-    process.waitForFinished(60000);
+    process.waitForFinished(kWaitDeadlineMs);
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");

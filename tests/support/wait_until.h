@@ -1,15 +1,15 @@
 // Waiting for what a later event brings about (a timer's turn, a layout, an
 // activation) without depending on how long a step takes: the events are
-// processed until the condition holds, up to a deadline far beyond any
-// machine's load, so that a failing condition never hangs the test.
+// processed until the condition holds, up to the tests' deadline, so that a
+// failing condition never hangs the test.
 #pragma once
+
+#include "tests/support/deadline.h"
 
 #include <QTest>
 #include <QTimer>
 
 namespace testing_support {
-
-constexpr int kWaitDeadlineMs = 20000;
 
 // True once the condition holds; false when the deadline passed first.
 template <class Condition>

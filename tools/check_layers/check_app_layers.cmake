@@ -1,7 +1,7 @@
 # Checks that the program's folders form layers. Run as a script:
-#   cmake -DAPP=<app folder> -P check_app_layers.cmake
+#   cmake -DAPP=<app folder> -DSUBSYSTEMS=<the subsystems, lowest first> -P check_app_layers.cmake
 # - base/ includes only base;
-# - the subsystems come in one order (the list below): each includes base,
+# - the subsystems come in one order (SUBSYSTEMS): each includes base,
 #   itself and the subsystems before it, never a later one (that would close
 #   a cycle between subsystems), a window or the shell;
 # - the windows of a subsystem, forms/<subsystem>/, include base, their own
@@ -12,8 +12,10 @@
 # include of an engine folder is refused everywhere, as is one of a folder
 # that is no layer. Every refused include is reported and the check fails.
 cmake_minimum_required(VERSION 3.25)
-# The subsystems in their order, lowest first.
-set(subsystems symbols documents output editing simulation projects)
+set(subsystems ${SUBSYSTEMS})
+if(NOT subsystems)
+  message(FATAL_ERROR "No subsystems given")
+endif()
 
 if(NOT IS_DIRECTORY "${APP}")
   message(FATAL_ERROR "No program folder at '${APP}'")

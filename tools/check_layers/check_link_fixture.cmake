@@ -1,10 +1,11 @@
 # Builds a small project's layer link checks and reports each one's outcome,
 # with the linker's words where it failed. Run as a script:
 #   cmake -DSOURCE=<project> -DBINARY=<folder> -DCHECKS=<a;b> -DLAYER_LINK_CHECK=<LayerLinkCheck.cmake>
-#         -DCOMPILER=<c++> -P check_link_fixture.cmake
+#         -DCOMPILER=<c++> [-DLAYERS=<a;b>] -P check_link_fixture.cmake
+# LAYERS, if given, goes on to the project.
 file(REMOVE_RECURSE "${BINARY}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BINARY}" -DCMAKE_CXX_COMPILER=${COMPILER}
-                        -DLAYER_LINK_CHECK=${LAYER_LINK_CHECK}
+                        -DLAYER_LINK_CHECK=${LAYER_LINK_CHECK} "-DLAYERS=${LAYERS}"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(failed)
   message(FATAL_ERROR "The fixture did not configure:\n${output}")

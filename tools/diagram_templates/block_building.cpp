@@ -2,6 +2,7 @@
 
 #include "tools/diagram_templates/block_building.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/symbol_library_extract.h"
 
 #include <stdexcept>
@@ -9,7 +10,6 @@
 
 namespace tool_diagrams {
 
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kFirstCell = 1;
 
 int32_t LibrarySymbols::symbol(int32_t number) {
@@ -22,21 +22,21 @@ int32_t LibrarySymbols::symbol(int32_t number) {
 }
 
 void PlaceSymbol(int32_t rung, int32_t column, int32_t symbol) {
-    SETLADINDEXSYMBOLPTR(rung, kRungSide, column, symbol);
-    SETLADINDEXLTLINE(rung, kRungSide, column, 1);
-    SETLADINDEXRBLINE(rung, kRungSide, column, 1);
-    SETLADINDEXENABLED(rung, kRungSide, column, 1);
+    SETLADINDEXSYMBOLPTR(rung, shell::kRungSide, column, symbol);
+    SETLADINDEXLTLINE(rung, shell::kRungSide, column, 1);
+    SETLADINDEXRBLINE(rung, shell::kRungSide, column, 1);
+    SETLADINDEXENABLED(rung, shell::kRungSide, column, 1);
 }
 
 HighlightArea HighlightBlock(int32_t rungs, int32_t columns) {
     HighlightArea area{};
     area.set = 1;
     area.firstRung = area.firstColumn = kFirstCell;
-    area.firstSide = kRungSide;
+    area.firstSide = shell::kRungSide;
     area.width = area.side1CellsPerRow = columns;
     area.height = area.rows = rungs;
     for (int32_t rung = 1; rung <= rungs; ++rung) {
-        for (int32_t column = 1; column <= columns; ++column) SETLADINDEXHIGHLIGHT(rung, kRungSide, column, 1);
+        for (int32_t column = 1; column <= columns; ++column) SETLADINDEXHIGHLIGHT(rung, shell::kRungSide, column, 1);
     }
     return area;
 }

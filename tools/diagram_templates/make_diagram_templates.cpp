@@ -3,6 +3,7 @@
 // through the program's own copy-data writer as a template file.
 // Usage: make_diagram_templates <diagram_templates.json> <TLXXYDLL.DAT> <Default Library.SLB> <output folder>
 
+#include "app/base/cell_sides.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/program_state.h"
 #include "app/editing/assignments.h"
@@ -22,7 +23,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kSystemSymbols = 6;  // the power point's and the transformers'
 constexpr int32_t kContactClass = 24;
 
@@ -59,10 +59,10 @@ void assignContacts(const json& cell) {
     if (!cell.contains("contacts")) return;
     std::vector<LadAssignment> children;
     for (const json& contact : cell["contacts"]) {
-        children.push_back(LadAssignment{contact.at(0).get<int32_t>(), kRungSide, contact.at(1).get<int32_t>(),
+        children.push_back(LadAssignment{contact.at(0).get<int32_t>(), shell::kRungSide, contact.at(1).get<int32_t>(),
                                          kContactClass, 0, {}, 0, 0});
     }
-    editing::CreateAssignments(whole(cell, "rung"), kRungSide, whole(cell, "column"), children);
+    editing::CreateAssignments(whole(cell, "rung"), shell::kRungSide, whole(cell, "column"), children);
 }
 
 void writeTemplate(const json& entry, tool_diagrams::LibrarySymbols& symbols, const std::string& folder) {

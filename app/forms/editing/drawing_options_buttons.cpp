@@ -3,6 +3,7 @@
 // the command rows and the lighting of the row or button under the mouse.
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/key_state.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
@@ -34,7 +35,9 @@ constexpr float kNextObjectRepeat = 0.25F;
 constexpr int32_t kPressedRowColour = 8;
 constexpr int32_t kLitRowColour = 1;
 // The main command each command row fires: cut, copy, paste, delete, save as template.
-constexpr std::array<int32_t, 5> kRowCommands = {129, 130, 131, 132, 137};
+constexpr std::array<int32_t, 5> kRowCommands = {commands::kCutDiagramSelection, commands::kCopyDiagramSelection,
+                                                  commands::kPasteToDiagram, commands::kDeleteDiagramSelection,
+                                                  commands::kSaveDiagramTemplate};
 
 // The rows fire through the main window's command bar, as its toolbar does.
 void fireRowCommand(int32_t row) {

@@ -17,7 +17,7 @@ namespace {
 using shell::Program;
 
 frmDrawingToolOptions* optionsWindow() {
-    return qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+    return dynamic_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow);
 }
 
 } // namespace
@@ -25,7 +25,8 @@ frmDrawingToolOptions* optionsWindow() {
 void EditingWindows::LoadDrawingOptionsWindow() {
     if (optionsWindow() != nullptr) return;
     shell::DiagramInputWindow* main = Program().windows.InputWindow;
-    Program().windows.DrawingOptionsWindow = new frmDrawingToolOptions(main != nullptr ? main->MainWindowWidget() : nullptr);
+    // The window registers itself; the main window owns it, else shut-down unloads it.
+    new frmDrawingToolOptions(main != nullptr ? main->MainWindowWidget() : nullptr);
 }
 
 void EditingWindows::PlaceDrawingOptionsWindow() {

@@ -115,9 +115,13 @@ frmDrawingToolOptions::frmDrawingToolOptions(QWidget* owner) : QWidget(owner, Qt
     keepFixedWidth();
     shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), Program().fonts.InterfaceFont);
     hide();
+    Program().windows.DrawingOptionsWindow = this;
 }
 
-frmDrawingToolOptions::~frmDrawingToolOptions() { platform::user::unregisterWindow(m_handle); }
+frmDrawingToolOptions::~frmDrawingToolOptions() {
+    shell::LeaveSlot(Program().windows.DrawingOptionsWindow, this);
+    platform::user::unregisterWindow(m_handle);
+}
 
 // The user cannot drag the width: the client keeps its 2610 twips.
 void frmDrawingToolOptions::keepFixedWidth() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/palette_grid.h"
+#include "app/base/registered_window.h"
 #include "app/base/skins.h"
 #include "platform/handles/handle_registry.h"
 
@@ -25,11 +26,14 @@ class QScrollBar;
 class QTimer;
 class QToolButton;
 
-class frmDrawingToolOptions : public QWidget, public shell::SkinColouredWindow {
+class frmDrawingToolOptions : public QWidget, public shell::SkinColouredWindow, public shell::RegisteredWindow {
     Q_OBJECT
 public:
+    // The drawing options window of the program state while it is loaded.
     explicit frmDrawingToolOptions(QWidget* owner);
     ~frmDrawingToolOptions() override;
+
+    QWidget& Widget() override { return *this; }
 
     platform::Handle hWnd() const { return m_handle; }
 

@@ -30,7 +30,6 @@ constexpr int32_t kLabelCharacters = 2;
 constexpr double kLabelPoints = 8.25;
 constexpr int32_t kLabelledThreePhase = 6;
 constexpr int32_t kLabelledTwoWire = 4;
-constexpr int32_t kWhiteLabelBar = 15;
 
 QString withoutTrailingBlanks(const QString& text) {
     qsizetype end = text.size();
@@ -81,7 +80,7 @@ frmXfmrConnectionLabels::frmXfmrConnectionLabels()
     }
     Shape2 = new QWidget(picLoadPicture[1]);
     Shape2->setObjectName("Shape2");
-    PaintBackground(Shape2, shell::QBColor(kWhiteLabelBar));
+    PaintBackground(Shape2, shell::kWhiteRgb);
     Command1[0] = MakeButton("Command1(0)", "Ok", 1080, 3405, 1350, 405, this);
     Command1[1] = MakeButton("Command1(1)", "Cancel", 3060, 3405, 1350, 405, this);
     for (int32_t i = 0; i < 2; ++i) {
@@ -125,7 +124,7 @@ void frmXfmrConnectionLabels::loadPictures(int32_t xfmrStyle, int32_t primaryWin
 void frmXfmrConnectionLabels::ApplySkin() {
     shell::SkinWindow(this);
     PaintBackground(Picture1, shell::Program().skin.SkinColors[0]);
-    PaintBackground(SSFrame1, shell::QBColor(kWhiteLabelBar));
+    PaintBackground(SSFrame1, shell::kWhiteRgb);
 }
 
 void frmXfmrConnectionLabels::resizeEvent(QResizeEvent*) { Picture1->setGeometry(rect()); }

@@ -4,6 +4,7 @@
 
 #include "app/forms/editing/frmXfmrWireStyles.h"
 
+#include "app/base/cell_sides.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int32_t kStyleListWidth = 2565;
 constexpr int32_t kStyleListHeight = 315;
 constexpr int32_t kStyleListInset = 30;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kCentreTappedType = 5;
 constexpr int32_t kThreePhaseType = 6;
 constexpr int32_t kQuarterTurn = 90;
@@ -138,7 +138,7 @@ void frmXfmrWireStyles::Setup(int32_t r, int32_t h, int32_t c) {
 // The pictures turned as the transformer lies (a quarter turn for rung
 // cells, half a turn more when rotated) in the screen's colours.
 void frmXfmrWireStyles::loadPictures(const Xfmr& transformer, XfmrLayoutCase layoutCase) {
-    const int32_t turn = (transformer.side == kRungSide ? kQuarterTurn : 0) + XfmrExtraTurn(layoutCase);
+    const int32_t turn = (transformer.side == shell::kRungSide ? kQuarterTurn : 0) + XfmrExtraTurn(layoutCase);
     const std::array<int32_t, 2> bitmaps = {PrimaryPictureOf(transformer.type, transformer.labelled),
                                             SecondaryPictureOf(transformer.type)};
     for (size_t k = 0; k < bitmaps.size(); ++k) {

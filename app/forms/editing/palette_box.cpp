@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kWhiteFrame = 15;
 constexpr int32_t kSolidFramePen = 0;
 constexpr double kDesignTwips = 15.0;
 constexpr int32_t kCornerPixels = 3;
@@ -31,7 +30,7 @@ int32_t PressPaletteCell(DrawingBox& box, const shell::PaletteLayout& layout, in
     const int32_t n = shell::GetPaletteCellAtPoint(x, y, layout, cell);
     if (n < 0) return n;
     RECTANGLEABS(static_cast<int32_t>(box.hDC()), cell.left(), cell.top(), cell.right(), cell.bottom(),
-                 shell::QBColor(kWhiteFrame), kSolidFramePen, 1);
+                 shell::kWhiteRgb, kSolidFramePen, 1);
     box.Refresh();
     return n;
 }

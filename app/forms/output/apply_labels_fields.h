@@ -25,7 +25,6 @@ inline constexpr int32_t kApplyLeastHeight = 575;
 inline constexpr int32_t kCustomRowColour = 0xC8F5F3;   // RGB(243, 245, 200)
 inline constexpr int32_t kUnusedNumberColour = 0xC8C8CD; // RGB(205, 200, 200)
 inline constexpr int32_t kZeroCountColour = 0xD7D7D7;    // RGB(215, 215, 215)
-inline constexpr int32_t kWhiteColour = 0xFFFFFF;
 
 // A whole-number field from 0 up whose spin buttons step from low to high.
 QSpinBox* MakeStepField(const QString& name, int32_t low, int32_t high, QWidget* parent);

@@ -4,6 +4,7 @@
 
 #include "app/base/form_dialog.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/forms/output/apply_labels_fields.h"
 #include "app/forms/output/frmApplyWireNumberLabels.h"
@@ -172,7 +173,7 @@ void frmApplyWireNumberLabels::addRowControls(const output::RowPlace& shown) {
     box->setText(row.text.trimmed());
     box->setReadOnly(row.customFlag == 0);
     output::PaintTextBox(box, row.customFlag != 0 ? output::kCustomRowColour
-                              : row.count > 0     ? output::kWhiteColour
+                              : row.count > 0     ? shell::kWhiteRgb
                                                   : output::kUnusedNumberColour);
     box->installEventFilter(this);
     left += output::kRowTextWidth + output::kRowPartGap;

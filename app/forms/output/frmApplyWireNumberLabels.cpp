@@ -7,6 +7,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/forms/output/apply_labels_fields.h"
 #include "app/output/sample_label.h"
@@ -130,7 +131,7 @@ void frmApplyWireNumberLabels::buildPreview() {
     lblLabelSize->setAlignment(Qt::AlignCenter);
     picSample = new QWidget(Picture1[2]);
     picSample->setObjectName("picSample");
-    PaintBackground(picSample, output::kWhiteColour);
+    PaintBackground(picSample, shell::kWhiteRgb);
     txSample = output::MakeSampleLabel(picSample);
 }
 
@@ -233,7 +234,7 @@ void frmApplyWireNumberLabels::ApplySkin() {
     const auto& colours = shell::Program().skin.SkinColors;
     for (QWidget* panel : {Picture1[0], picStartingPosition, ctToolBar1}) PaintBackground(panel, colours[1]);
     for (QWidget* panel : {Picture1[1], Picture1[2], picTotals}) PaintBackground(panel, colours[0]);
-    PaintBackground(picSample, output::kWhiteColour);
+    PaintBackground(picSample, shell::kWhiteRgb);
 }
 
 int32_t frmApplyWireNumberLabels::TotalLabelCount() const { return output::TotalLabelCount(m_rows); }
@@ -311,7 +312,7 @@ void frmApplyWireNumberLabels::rowCountChanged(int32_t row) {
     output::WireLabelRow& shown = m_rows[static_cast<size_t>(row - 1)];
     shown.count = ctNEdit1[at]->value();
     if (shown.customFlag == 0) {
-        output::PaintTextBox(txtWireNumber[at], shown.count > 0 ? output::kWhiteColour : output::kZeroCountColour);
+        output::PaintTextBox(txtWireNumber[at], shown.count > 0 ? shell::kWhiteRgb : output::kZeroCountColour);
     }
     UpdateTotals();
 }

@@ -6,6 +6,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/fonts.h"
 #include "app/base/picture_box.h"
+#include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/output/page_tiling.h"
 #include "platform/gdi/device_context.h"
@@ -45,8 +46,6 @@ constexpr int32_t kSmallTextPoints = 8;
 // The second line keeps the larger size only when it is this much narrower than the sheet.
 constexpr int32_t kTextRoom = 15;
 
-constexpr int32_t kBlack = 0x000000;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 struct SheetSize {
     int32_t width = 0;
@@ -136,9 +135,9 @@ void frmPageInfo::drawSheet(int32_t pageWidth, int32_t pageHeight) {
     if (sheet.width < 1 || sheet.height < 1) return;
     const auto dc = static_cast<int32_t>(Picture1->hDC());
     RECTANGLEFILLABS(dc, m_sheetLeft + info_form::kShadowOffset, m_sheetTop + info_form::kShadowOffset,
-                     m_sheetLeft + sheet.width + 1, m_sheetTop + sheet.height + 1, info_form::kBlack, info_form::kBlack, 0, 1);
+                     m_sheetLeft + sheet.width + 1, m_sheetTop + sheet.height + 1, shell::kBlackRgb, shell::kBlackRgb, 0, 1);
     RECTANGLEFILLABS(dc, m_sheetLeft, m_sheetTop, m_sheetLeft + sheet.width - 1, m_sheetTop + sheet.height - 1,
-                     info_form::kBlack, info_form::kWhite, 0, 1);
+                     shell::kBlackRgb, shell::kWhiteRgb, 0, 1);
 }
 
 // "Printable Area" ends at the sheet's middle line, the size stands below it.

@@ -1,6 +1,6 @@
-// Registers the loader of the diagram print preview, the document print
-// preview, the export window, the wire-number generator, the wire-label page
-// window and the apply dialog.
+// The output forms registered as the output window port: the diagram print
+// preview, the wire-number generator, the document print preview, the export
+// window, the wire-label page window and the apply dialog.
 
 #include "app/forms/output/output_windows.h"
 
@@ -14,11 +14,33 @@
 #include "app/output/previewed_document.h"
 
 namespace output {
-namespace output_windows {
 
-// The page window over the page; unless cancelled its results and trimmed
-// name go into the page, whose view mode stays.
-bool showWireLabelPage(int32_t measurementScale, LabelDocument& page) {
+std::unique_ptr<DiagramPrintPreview> OutputWindows::LoadDiagramPrintPreview() {
+    return std::make_unique<frmDiagramPrintPreview>();
+}
+
+void OutputWindows::ShowGenerateWireNumbers() {
+    frmGenerateWireNumbers window;
+    window.exec();
+}
+
+// The preview of the kind's text control, shown modally when it sets up.
+void OutputWindows::ShowDocumentPrintPreview(int32_t documentKind) {
+    documents::DocumentText* text = DocumentTextOf(documentKind);
+    if (text == nullptr) return;
+    frmDocumentPrintPreview window;
+    if (window.Setup(*text, documentKind)) window.exec();
+}
+
+// A save ends the window's showing as Cancel does.
+void OutputWindows::ShowExportWindow() {
+    frmExport window;
+    window.exec();
+}
+
+// Unless cancelled the window's results and trimmed name go into the page,
+// whose view mode stays.
+bool OutputWindows::ShowWireLabelPageOptions(int32_t measurementScale, LabelDocument& page) {
     frmWireLabelPageOptions window;
     window.Setup(measurementScale, LabelPageName(page), page.pageWidth, page.pageHeight, page.orientation,
                  page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin, page.labelWidth,
@@ -32,40 +54,13 @@ bool showWireLabelPage(int32_t measurementScale, LabelDocument& page) {
     return true;
 }
 
-// The apply dialog: the starting position it returns unless cancelled.
-std::optional<std::pair<int32_t, int32_t>> showApplyWireNumberLabels() {
+WireLabelStart OutputWindows::ShowApplyWireNumberLabels() {
     frmApplyWireNumberLabels window;
     window.exec();
-    if (window.PRV_Cancel) return std::nullopt;
-    return std::pair{window.PRV_RetStartingColumn, window.PRV_RetStartingRow};
+    if (window.PRV_Cancel) return {};
+    return {false, window.PRV_RetStartingColumn, window.PRV_RetStartingRow};
 }
 
-// The preview of the kind's text control, shown modally when it sets up.
-void showDocumentPrintPreview(int32_t documentKind) {
-    documents::DocumentText* text = DocumentTextOf(documentKind);
-    if (text == nullptr) return;
-    frmDocumentPrintPreview window;
-    if (window.Setup(*text, documentKind)) window.exec();
-}
-
-// The export window, modal; a save ends its showing as Cancel does.
-void showExportWindow() {
-    frmExport window;
-    window.exec();
-}
-
-} // namespace output_windows
-
-void RegisterOutputWindows() {
-    shell::Program().seams.LoadDiagramPrintPreview = [] { return std::make_unique<frmDiagramPrintPreview>(); };
-    shell::Program().seams.ShowGenerateWireNumbers = [] {
-        frmGenerateWireNumbers window;
-        window.exec();
-    };
-    shell::Program().seams.ShowDocumentPrintPreview = output_windows::showDocumentPrintPreview;
-    shell::Program().seams.ShowExportWindow = output_windows::showExportWindow;
-    shell::Program().seams.WireLabelPageOptions = output_windows::showWireLabelPage;
-    shell::Program().seams.ApplyWireNumberLabels = output_windows::showApplyWireNumberLabels;
-}
+void RegisterOutputWindows() { shell::Program().windows.OutputWindows = std::make_shared<OutputWindows>(); }
 
 } // namespace output

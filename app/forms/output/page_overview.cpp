@@ -4,6 +4,7 @@
 #include "app/forms/output/page_overview.h"
 
 #include "app/base/picture_box.h"
+#include "app/base/standard_colors.h"
 #include "app/output/page_selection.h"
 #include "platform/gdi/basics.h"
 #include "platform/gdi/blit.h"
@@ -26,8 +27,6 @@ namespace gdi = platform::gdi;
 
 constexpr int32_t kLightYellow = 0xC0FFFF;
 constexpr int32_t kOverviewGrey = static_cast<int32_t>(gdi::rgb(235, 235, 235));
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlack = 0;
 constexpr int32_t kBarThickness = 17;
 constexpr int kHorizontalSmallChange = 5;
 constexpr int kLargeChange = 25;
@@ -76,7 +75,7 @@ void PageOverview::buildControls() {
     picOverview[1]->setMouseTracking(true);
     picOverview[1]->installEventFilter(this);
     picOverview[2] = po::named(new PictureBox(2, picOverview[0]), "picOverview(2)");
-    picOverview[2]->setBackColor(po::kWhite);
+    picOverview[2]->setBackColor(shell::kWhiteRgb);
     // Pages are drawn into it by the printer's mapping, reduced by the zoom.
     picOverview[2]->UsePictureDrawing();
     picOverview[2]->hide();
@@ -184,7 +183,7 @@ void PageOverview::drawEmptyThumbnails() {
     for (int32_t row = 1; row <= m_grid.rows; ++row) {
         for (int32_t column = 1; column <= m_grid.columns; ++column) {
             const QRect box = ThumbnailRect(row, column);
-            RECTANGLEFILLABS(dc, box.left(), box.top(), box.right(), box.bottom(), po::kBlack, po::kWhite, 0, 1);
+            RECTANGLEFILLABS(dc, box.left(), box.top(), box.right(), box.bottom(), shell::kBlackRgb, shell::kWhiteRgb, 0, 1);
         }
     }
 }

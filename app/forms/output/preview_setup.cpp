@@ -10,6 +10,7 @@
 #include "app/base/picture_box.h"
 #include "app/base/print_options.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/base/wait_pointer.h"
 #include "app/base/wheel_windows.h"
@@ -47,7 +48,6 @@ namespace preview_setup {
 
 constexpr int32_t kContactLocationClass = 13;
 constexpr int32_t kPrinterNameCharacters = 26;
-constexpr int32_t kWhitePowerFlow = 15;
 // The error numbers the set-up reports: out of memory, anything else.
 constexpr int32_t kOutOfMemory = 7;
 constexpr int32_t kOtherError = 5;
@@ -303,7 +303,7 @@ void frmDiagramPrintPreview::warnOfWhitePowerFlow() {
     shell::ReadPrintOptions(shell::PrintOptionKeys::WhiteColourWarning, shell::CurrentScreenTwips());
     const int32_t power = GETGLBPOWERSWITCH();
     if ((power != 1 && power != 2) || options.TransformerWhiteColor != 0) return;
-    if (TESTFORPOWERFLOWCOLOR(setup::kWhitePowerFlow) == 0) return;
+    if (TESTFORPOWERFLOWCOLOR(shell::kWhiteIndex) == 0) return;
     int32_t ticked = 0;
     shell::AppMsgBox("One or more transformers or power points are using white as the power flow color. White will "
                      "not be visible when printed. In order to see the power flow in the print you will need to "

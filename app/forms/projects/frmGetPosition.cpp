@@ -111,9 +111,11 @@ frmGetPosition::frmGetPosition(QWidget* owner)
     shell::SetDialogKeyButtons(this, Command1[0], Command1[1]);
     FinishLoad();
     shell::CenterFormOnScreen(this);
+    shell::Program().windows.RungColumnWindow = this;
 }
 
 frmGetPosition::~frmGetPosition() {
+    shell::LeaveSlot(shell::Program().windows.RungColumnWindow, this);
     get_position::requestClose();
     if (shell::Program().skin.SkinLoaded) shell::UnskinWindow(this);
     platform::user::unregisterWindow(m_handle);

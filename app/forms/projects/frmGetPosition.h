@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/base/form_dialog.h"
+#include "app/base/registered_window.h"
 #include "platform/handles/handle_registry.h"
 
 #include <array>
@@ -15,13 +16,16 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class frmGetPosition : public FormDialog {
+class frmGetPosition : public FormDialog, public shell::RegisteredWindow {
     Q_OBJECT
 public:
-    // Loads the window as a tool window owned by the owner.
+    // Loads the window as a tool window owned by the owner; it is the rung
+    // and column window of the program state while it is loaded.
     explicit frmGetPosition(QWidget* owner);
     // The unload: the position-window value asks for closing, the skin goes.
     ~frmGetPosition() override;
+
+    QWidget& Widget() override { return *this; }
 
     platform::Handle hWnd() const { return m_handle; }
 

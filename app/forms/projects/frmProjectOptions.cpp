@@ -10,6 +10,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/forms/projects/option_page_strip.h"
 #include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_password.h"
@@ -44,7 +45,6 @@ constexpr int kOptionsWindowWidth = kStripLeft * 2 + kStripWidth;
 constexpr int kButtonsTop = kStripTop + kStripHeight + kPageGap + kPageHeight + 10;
 constexpr int kOptionsWindowHeight = kButtonsTop + 25 + 10;
 constexpr int kOwnerTextLength = 320;
-constexpr int32_t kOwnerPageWhite = 0xFFFFFF;
 constexpr int32_t kMatchGreen = 50 | 155 << 8 | 50 << 16;
 constexpr int32_t kMismatchRed = 255 | 50 << 8 | 50 << 16;
 constexpr int32_t kTwipsPerPixel = 15;
@@ -249,7 +249,7 @@ void frmProjectOptions::fillFromDiagram() {
 void frmProjectOptions::ApplySkin() {
     shell::SkinWindow(this, "Form2");
     const int32_t colour = Program().skin.SkinColors[0];
-    PaintBackground(Picture3[1], kOwnerPageWhite);
+    PaintBackground(Picture3[1], shell::kWhiteRgb);
     for (QWidget* area : {Picture3[2], Picture3[3], Picture4}) PaintBackground(area, colour);
     std::vector<QWidget*> controls = {chkUsePassword, chkPasswordPrompt, ssframePassword, optionPassword[0],
                                       optionPassword[1], Option1[1], Option1[2], Option1[3]};

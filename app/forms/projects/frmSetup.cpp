@@ -79,7 +79,7 @@ void drawCrossoverPicture(PictureBox* picture, int32_t style, int32_t lineColour
     const int32_t offset = (picture->width() - kCrossoverMarkSize) / 2;
     const PaneRect box{offset, offset, offset + kCrossoverMarkSize, offset + kCrossoverMarkSize};
     DRAWLARGEXOVER(static_cast<int32_t>(picture->hDC()), kCrossoverMarkSize, style, &box, lineColour, lineColour,
-                   shell::kWhite, 1.0f);
+                   shell::kWhiteRgb, 1.0f);
     picture->update();
 }
 

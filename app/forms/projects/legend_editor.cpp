@@ -15,6 +15,7 @@
 #include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/base/scratch_picture.h"
+#include "app/base/standard_colors.h"
 #include "app/base/ucAnimatedBorder.h"
 #include "app/projects/file_utilities.h"
 #include "app/projects/legend_files.h"
@@ -36,7 +37,6 @@ namespace legendui {
 using shell::Program;
 
 constexpr int32_t kNoBox = projects::kNoPictureBox;
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kSelectionBlue = 0xFF0000;  // RGB(0, 0, 255)
 constexpr int32_t kEditorGrey = 0xE1E1E1;     // RGB(225, 225, 225)
 constexpr int kViewLeft = 8;
@@ -129,7 +129,7 @@ void frmDiagramOptions::buildLegendPage() {
     Picture1[1] = new PictureBox(1, Picture1[0]);
     Picture1[1]->setObjectName("Picture1(1)");
     for (PictureBox* picture : Picture1) {
-        picture->setBackColor(legendui::kWhite);
+        picture->setBackColor(shell::kWhiteRgb);
         picture->installEventFilter(this);
     }
     HScroll2 = new QScrollBar(Qt::Horizontal, page);
@@ -267,7 +267,7 @@ void frmDiagramOptions::loadPictureBox(const DrawingObject& object, int32_t box)
     picture->setObjectName(QStringLiteral("picPictureBox(%1)").arg(box));
     picture->hide();
     picture->resize(x2 - x1 + 1, y2 - y1 + 1);
-    picture->setBackColor(legendui::kWhite);
+    picture->setBackColor(shell::kWhiteRgb);
     picPictureBox.push_back(picture);
     m_legend.pictureRects[static_cast<size_t>(box - 1)] = {x1, y1, x2, y2};
     const int32_t slot = object.values[7];
@@ -316,8 +316,8 @@ void frmDiagramOptions::selectPictureAt(int32_t x, int32_t y) {
         ucAnimatedBorder1->SetAnimationSpeed(60);
         ucAnimatedBorder1->SetBorderSize(2);
         ucAnimatedBorder1->SetBorderForeColor(legendui::kSelectionBlue);
-        ucAnimatedBorder1->SetBorderBackColor(legendui::kWhite);
-        ucAnimatedBorder1->SetBackgroundColor(legendui::kWhite);
+        ucAnimatedBorder1->SetBorderBackColor(shell::kWhiteRgb);
+        ucAnimatedBorder1->SetBackgroundColor(shell::kWhiteRgb);
         ucAnimatedBorder1->SetParentHdc(Picture1[1]->hDC());
         ucAnimatedBorder1->RefreshBackground();
         ucAnimatedBorder1->SetAnimationEnabled(true);

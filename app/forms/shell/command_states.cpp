@@ -4,6 +4,7 @@
 #include "app/forms/shell/command_states.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/menus.h"
 #include "app/documents/document_text.h"
 #include "app/base/program_state.h"
@@ -30,25 +31,14 @@
 namespace {
 
 using namespace command_inputs;
+using namespace commands;
 using shell::Program;
 
 constexpr int32_t kSelectedObject = 1;
 constexpr int32_t kGroupContainer = 4;
 constexpr int32_t kSoundEffectsOn = -1;
 constexpr int32_t kDrawingOptionsWindow = 2;
-constexpr int32_t kWireStyleItem = 140;
-constexpr int32_t kWireStyleMenu = 138;
 constexpr int32_t kWireLabelsKind = 1;
-
-// Menus of the main command bar by id.
-enum : int32_t {
-    kFileMenu = 1,
-    kEditMenu = 2,
-    kViewMenu = 4,
-    kOptionsMenu = 5,
-    kComponentsMenu = 6,
-    kDrawMenu = 7,
-};
 
 bool gridShown() { return GETGLBDISPLAYGRIDLAYER() != 0; }
 bool gridLocked() { return GETGLBDISPLAYGRIDLAYERLOCK() != 0; }
@@ -67,7 +57,7 @@ bool objectsSelected() {
 
 bool powerIs(int32_t state) { return GETGLBPOWERSWITCH() == state; }
 
-// The caption of "Select/Unselect" (135) and whether it is offered, for the
+// The caption of "Select/Unselect" and whether it is offered, for the
 // first situation that holds.
 std::pair<const char*, bool> selectionItem(bool objects, bool cells) {
     if (objects && cells) return {"&Unselect All In Diagram", true};
@@ -102,12 +92,12 @@ CommandStates::~CommandStates() {
 void CommandStates::InitPopup(int32_t menuId) {
     if (menuId == 0) return;
     Program().menus.MainMenuPopups.opened(menuId, m_window.commandbarMainMenu->menuOf(menuId));
-    if (menuId >= kFileMenu && menuId <= 9) editing::CommitTextEdits();
-    if (menuId == kEditMenu) m_window.setFocus();
+    if (menuId >= kDiagramFileMenu && menuId <= kDiagramHelpMenu) editing::CommitTextEdits();
+    if (menuId == kDiagramEditMenu) m_window.setFocus();
     switch (menuId) {
-    case kFileMenu: UpdateFileMenu(); break;
-    case kEditMenu: UpdateEditMenu(); break;
-    case kViewMenu: UpdateViewMenu(); break;
+    case kDiagramFileMenu: UpdateFileMenu(); break;
+    case kDiagramEditMenu: UpdateEditMenu(); break;
+    case kDiagramViewMenu: UpdateViewMenu(); break;
     case kOptionsMenu: UpdateOptionsMenu(); break;
     default: m_window.documentCommandStates().InitPopup(menuId); break;
     }
@@ -116,50 +106,57 @@ void CommandStates::InitPopup(int32_t menuId) {
 void CommandStates::UpdateFileMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
     const bool idle = PowerIdle();
-    for (const int32_t id : {95, 98, 122, 123, 124, 125}) bar.enable(id, idle);
-    bar.enable(104, idle && Program().flags.AutoSaveCopyAvailable);
-    bar.show(101, idle && Program().session.DiagramLoginState == -1);
+    for (const int32_t id :
+         {kNewProjectMenu, kOpenProject, kRecentDiagram1, kRecentDiagram2, kRecentDiagram3, kRecentDiagram4}) {
+        bar.enable(id, idle);
+    }
+    bar.enable(kLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
+    bar.show(kLogin, idle && Program().session.DiagramLoginState == -1);
     const bool labels = DocumentPermission(kWireLabelsKind) != kHiddenDocument && LabelTemplateChosen();
     const std::array<std::pair<int32_t, bool>, 4> printed = {
-        {{107, DocumentPermission(0) != kHiddenDocument}, {108, labels},
-         {109, DocumentPermission(2) != kHiddenDocument}, {110, DocumentPermission(3) != kHiddenDocument}}};
+        {{kPrintDocument, DocumentPermission(0) != kHiddenDocument}, {kPrintLabels, labels},
+         {kPrintWorkbook, DocumentPermission(2) != kHiddenDocument},
+         {kPrintNotes, DocumentPermission(3) != kHiddenDocument}}};
     for (const auto& [print, shown] : printed) {
         bar.show(print, shown);
         bar.show(print + 11, shown);  // its printer set-up
     }
-    for (const int32_t id : {99, 100, 102}) bar.enable(id, idle && savingAllowed());
+    for (const int32_t id : {kSaveProjectAs, kSaveProject, kExportDiagram}) bar.enable(id, idle && savingAllowed());
 }
 
 void CommandStates::UpdateEditMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
     const bool objects = objectsSelected();
     const bool cells = cellsHighlighted();
-    for (const int32_t id : {129, 130, 132, 137}) bar.enable(id, objects || cells);
-    bar.enable(131, Program().session.CopyDataKind > 0);
-    bar.enable(136, !gridLocked() && !drawingLocked());
+    for (const int32_t id :
+         {kCutDiagramSelection, kCopyDiagramSelection, kDeleteDiagramSelection, kSaveDiagramTemplate}) {
+        bar.enable(id, objects || cells);
+    }
+    bar.enable(kPasteToDiagram, Program().session.CopyDataKind > 0);
+    bar.enable(kInsertDiagramTemplate, !gridLocked() && !drawingLocked());
     const bool optionsShown = Program().tables.ToolWindowPlacement[kDrawingOptionsWindow].visible != 0;
-    bar.enable(133, objects && !cells && !optionsShown);
+    bar.enable(kDrawingObjectOptions, objects && !cells && !optionsShown);
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
-    bar.enable(134, gridUsable() && (size.rungs > 1 || size.columns > 1));
+    bar.enable(kInsertDeleteRungsAndColumns, gridUsable() && (size.rungs > 1 || size.columns > 1));
     const bool wireStyles = cells && gridShown();
-    for (const int32_t id : {kWireStyleMenu, 143, 144}) bar.enable(id, wireStyles);
+    for (const int32_t id : {kWireColorMenu, kClearWireLabels, kLockUnlockWireLabels}) bar.enable(id, wireStyles);
     refillWireStyles();
     const auto [caption, offered] = selectionItem(objects, cells);
-    bar.setCaption(135, caption);
-    bar.enable(135, offered);
+    bar.setCaption(kSelectUnselect, caption);
+    bar.enable(kSelectUnselect, offered);
 }
 
 // One item per named wire style, its parameter the style's index.
 void CommandStates::refillWireStyles() {
     CommandBar& bar = *m_window.commandbarMainMenu;
-    bar.empty(kWireStyleMenu);
+    bar.empty(kWireColorMenu);
     const int32_t last = ACCESSDIAGRAMWIRESTYLEARRAY(0, 0);
     for (int32_t index = 1; index <= last; ++index) {
         DiagramWireStyle style{};
         ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, index, &style);
         const QString name = QString::fromLatin1(style.name, sizeof style.name).trimmed();
-        if (!name.isEmpty()) bar.add(CommandBar::Kind::Command, kWireStyleMenu, kWireStyleItem, name, false,
+        if (!name.isEmpty()) bar.add(CommandBar::Kind::Command, kWireColorMenu, kWireStyle, name, false,
                                      QString::number(index));
     }
 }
@@ -169,24 +166,27 @@ void CommandStates::UpdateViewMenu() {
     const bool locked = diagramLocked();
     const bool allowed = powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled));
     const std::array<std::pair<int32_t, bool>, 3> layers = {
-        {{151, gridShown()}, {153, drawingShown()}, {152, GETGLBDISPLAYOUTLINES() != 0}}};
+        {{kSymbolGrid, gridShown()}, {kDrawingLayer, drawingShown()}, {kReferenceBoxes, GETGLBDISPLAYOUTLINES() != 0}}};
     for (const auto& [id, shown] : layers) {
         bar.check(id, shown);
         bar.enable(id, allowed);
     }
-    bar.enable(148, powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
-    bar.show(148, !locked);
-    for (const int32_t id : {149, 150}) bar.enable(id, gridShown());
+    bar.enable(kShowSymbolLibrary,
+               powerIs(tr10::kPowerOff) || (!locked && powerIs(tr10::kPowerDisabled) && gridUsable()));
+    bar.show(kShowSymbolLibrary, !locked);
+    for (const int32_t id : {kShowPanelButtons, kShowVolumeControls}) bar.enable(id, gridShown());
 }
 
 void CommandStates::UpdateOptionsMenu() {
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    for (const int32_t id : {156, 155, 159, 161}) bar.show(id, !diagramLocked() && gridUsable());
-    bar.show(158, Program().session.DiagramLoginState == 1);
+    for (const int32_t id : {kLadderDiagramOptions, kChangeDiagramSize, kSetupSoundEffects, kSnapObjectsToGrid}) {
+        bar.show(id, !diagramLocked() && gridUsable());
+    }
+    bar.show(kProjectOptions, Program().session.DiagramLoginState == 1);
     SoundEffectsInfo sounds{};
     ACCESSSOUNDEFFECTSINFO(0, &sounds);
-    bar.check(160, sounds.enabled == kSoundEffectsOn);
-    bar.check(161, GETSNAPGRIDENABLED() != 0);
+    bar.check(kSoundEffectsEnabled, sounds.enabled == kSoundEffectsOn);
+    bar.check(kSnapObjectsToGrid, GETSNAPGRIDENABLED() != 0);
 }
 
 void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
@@ -205,7 +205,7 @@ void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     updateMenuSet();
     updateLayerButtons(locked, design, resetLayers);
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    bar.enable(kEditMenu, open);
+    bar.enable(kDiagramEditMenu, open);
     bar.enable(kOptionsMenu, design);
     bar.enable(kComponentsMenu, open && !gridLocked());
     updateMainControls(open, design);
@@ -339,9 +339,9 @@ void CommandStates::UpdateSplitCommands() {
     const int32_t mode = std::clamp(Program().views.SplitMode, 0, 2);
     const SplitState& state = kStates[static_cast<size_t>(mode)];
     const CommandBar& bar = *m_window.commandbarMainMenu;
-    for (const int32_t id : {146, 147}) bar.show(id, true);
-    bar.setCaption(146, state.vertically);
-    bar.setCaption(147, state.horizontally);
+    for (const int32_t id : {kSplitVertically, kSplitHorizontally}) bar.show(id, true);
+    bar.setCaption(kSplitVertically, state.vertically);
+    bar.setCaption(kSplitHorizontally, state.horizontally);
     m_window.ribToolBar[7]->setEnabled(state.unsplit);
     m_window.ribToolBar[8]->setEnabled(state.splitHorizontally);
     m_window.ribToolBar[9]->setEnabled(state.splitVertically);

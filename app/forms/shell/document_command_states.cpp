@@ -3,6 +3,7 @@
 #include "app/forms/shell/document_command_states.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/menus.h"
 #include "app/base/program_state.h"
 #include "app/documents/action_link_text.h"
@@ -17,12 +18,13 @@
 namespace {
 
 using namespace command_inputs;
+using namespace commands;
 using shell::Program;
 
 constexpr int32_t kWireLabels = 1;
 constexpr int32_t kWorkbookDocument = 2;
 
-// Zoom items 1149..1159 by their percentage.
+// Zoom items kZoom10..kZoom400 by their percentage.
 constexpr std::array<int32_t, 11> kZoomPercents = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
 
 const CommandBar& bar(const frmMain& window) { return *window.commandbarMainMenu; }
@@ -50,13 +52,13 @@ documents::DocumentText* DocumentCommandStates::text(int32_t kind) const {
 void DocumentCommandStates::InitPopup(int32_t menuId) {
     const int32_t kind = Program().views.CurrentDocumentKind;
     switch (menuId) {
-    case shell::kDocumentFileMenu: UpdateDocumentFileMenu(kind); break;
-    case shell::kDocumentEditMenu: UpdateDocumentEditMenu(kind); break;
-    case shell::kDocumentViewMenu: UpdateDocumentMenuCommands(kind); break;
-    case shell::kDocumentLabelMenu: UpdateLabelMenuCommands(); break;
-    case shell::kDocumentInsertMenu: UpdateDocumentInsertMenu(kind); break;
-    case shell::kDocumentFormatMenu: UpdateDocumentFormatMenu(kind); break;
-    case shell::kDocumentTableMenu: UpdateDocumentTableMenu(kind); break;
+    case kDocumentFileMenu: UpdateDocumentFileMenu(kind); break;
+    case kDocumentEditMenu: UpdateDocumentEditMenu(kind); break;
+    case kDocumentViewMenu: UpdateDocumentMenuCommands(kind); break;
+    case kDocumentLabelMenu: UpdateLabelMenuCommands(); break;
+    case kDocumentInsertMenu: UpdateDocumentInsertMenu(kind); break;
+    case kDocumentFormatMenu: UpdateDocumentFormatMenu(kind); break;
+    case kDocumentTableMenu: UpdateDocumentTableMenu(kind); break;
     default: break;
     }
 }
@@ -66,36 +68,40 @@ void DocumentCommandStates::UpdateDocumentFileMenu(int32_t kind) {
     if (document == nullptr) return;
     const CommandBar& items = bar(m_window);
     const bool idle = PowerIdle();
-    for (const int32_t id : {1080, 1083, 1084, 1085, 1106, 1107, 1108, 1109}) items.enable(id, idle);
-    items.enable(1087, idle && Program().flags.AutoSaveCopyAvailable);
+    for (const int32_t id : {kDocumentNewProjectMenu, kDocumentOpenProject, kDocumentSaveProjectAs, kDocumentSaveProject,
+                             kDocumentRecentDiagram1, kDocumentRecentDiagram2, kDocumentRecentDiagram3,
+                             kDocumentRecentDiagram4}) {
+        items.enable(id, idle);
+    }
+    items.enable(kDocumentLoadLastAutoSave, idle && Program().flags.AutoSaveCopyAvailable);
     const bool editable = DocumentPermission(kind) == kEditable;
-    items.show(1105, editable);
+    items.show(kPageSetup, editable);
     if (editable) {
         QString caption = "P&age Setup For Section [" + QString::number(document->CurrentSection()) +
                           "] Of The Document...";
         if (document->SectionCount() == 1) caption = "P&age Setup...";
         if (kind == kWireLabels) caption = "Wire L&abel Template Setup...";
-        items.setCaption(1105, caption);
+        items.setCaption(kPageSetup, caption);
     }
-    for (const int32_t id : {1091, 1102}) items.show(id, LabelTemplateChosen());
+    for (const int32_t id : {kDocumentPrintLabels, kDocumentLabelsPrinterSetup}) items.show(id, LabelTemplateChosen());
 }
 
 void DocumentCommandStates::UpdateDocumentEditMenu(int32_t kind) {
     const CommandBar& items = bar(m_window);
     const documents::DocumentText* document = text(kind);
     if (document == nullptr) {
-        for (int32_t id = 1125; id <= 1130; ++id) items.enable(id, false);
-        for (const int32_t id : {1134, 1135}) items.show(id, false);
+        for (int32_t id = kDocumentUndo; id <= kDocumentDelete; ++id) items.enable(id, false);
+        for (const int32_t id : {kEditHyperlink, kEditActionLink}) items.show(id, false);
         return;
     }
-    for (const int32_t id : {1127, 1128, 1130}) items.enable(id, document->CanCopy());
-    items.enable(1129, document->CanPaste());
-    items.enable(1125, document->CanUndo());
-    items.enable(1126, document->CanRedo());
+    for (const int32_t id : {kDocumentCut, kDocumentCopy, kDocumentDelete}) items.enable(id, document->CanCopy());
+    items.enable(kDocumentPaste, document->CanPaste());
+    items.enable(kDocumentUndo, document->CanUndo());
+    items.enable(kDocumentRedo, document->CanRedo());
     const std::optional<QString> field = document->FieldAtCaret();
     const bool actionLink = field && documents::IsActionLinkData(*field);
-    items.show(1135, field && actionLink);
-    items.show(1134, field && !actionLink);
+    items.show(kEditActionLink, field && actionLink);
+    items.show(kEditHyperlink, field && !actionLink);
 }
 
 void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
@@ -103,49 +109,54 @@ void DocumentCommandStates::UpdateDocumentMenuCommands(int32_t kind) {
     if (document == nullptr || kind != Program().views.CurrentDocumentKind) return;
     const CommandBar& items = bar(m_window);
     if (kind == kWireLabels && !LabelTemplateChosen()) {
-        items.show(shell::kDocumentViewMenu, false);
+        items.show(kDocumentViewMenu, false);
         return;
     }
-    items.show(shell::kDocumentViewMenu, true);
+    items.show(kDocumentViewMenu, true);
     if (kind == kWireLabels) {
-        for (int32_t id = 1140; id <= 1144; ++id) items.show(id, false);
+        for (int32_t id = kNormalView; id <= kControlCharacters; ++id) items.show(id, false);
     } else {
-        const std::array<std::pair<int32_t, int32_t>, 3> modes = {{{1140, 0}, {1141, 2}, {1142, 3}}};
+        const std::array<std::pair<int32_t, int32_t>, 3> modes = {
+            {{kNormalView, 0}, {kPageLayoutView, 2}, {kFloatingTextView, 3}}};
         for (const auto& [id, mode] : modes) {
             items.show(id, true);
             items.check(id, document->ViewMode() == mode);
         }
         const bool editable = DocumentPermission(kind) == kEditable;
-        for (const int32_t id : {1143, 1144}) items.show(id, editable);
+        for (const int32_t id : {kHeadersAndFooters, kControlCharacters}) items.show(id, editable);
         if (editable) {
-            items.enable(1143, document->ViewMode() == documents::kPageLayoutView);
-            items.check(1143, document->ActivePart() != documents::kMainTextPart);
-            items.check(1144, document->ControlCharacters());
+            items.enable(kHeadersAndFooters, document->ViewMode() == documents::kPageLayoutView);
+            items.check(kHeadersAndFooters, document->ActivePart() != documents::kMainTextPart);
+            items.check(kControlCharacters, document->ControlCharacters());
         }
     }
-    items.check(1146, document->RulerUnit() == 2);
-    items.check(1147, document->RulerUnit() == 0);
+    items.check(kUsStandardScale, document->RulerUnit() == 2);
+    items.check(kMetricScale, document->RulerUnit() == 0);
     for (size_t n = 0; n < kZoomPercents.size(); ++n) {
-        items.check(1149 + static_cast<int32_t>(n), document->Zoom() == kZoomPercents[n]);
+        items.check(kZoom10 + static_cast<int32_t>(n), document->Zoom() == kZoomPercents[n]);
     }
 }
 
 void DocumentCommandStates::UpdateLabelMenuCommands() {
     const CommandBar& items = bar(m_window);
     const bool editable = DocumentPermission(kWireLabels) == kEditable;
-    items.enable(1162, editable);
-    for (const int32_t id : {1160, 1163}) items.enable(id, editable && LabelTemplateChosen());
+    items.enable(kWireLabelTemplateSetup, editable);
+    for (const int32_t id : {kApplyWireNumbersToLabel, kRemoveLabelTemplate}) {
+        items.enable(id, editable && LabelTemplateChosen());
+    }
 }
 
-void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) { bar(m_window).show(1176, kind == kWorkbookDocument); }
+void DocumentCommandStates::UpdateDocumentInsertMenu(int32_t kind) {
+    bar(m_window).show(kInsertActionLink, kind == kWorkbookDocument);
+}
 
 void DocumentCommandStates::UpdateDocumentFormatMenu(int32_t kind) {
     const documents::DocumentText* document = text(kind);
     if (document == nullptr) return;
     const CommandBar& items = bar(m_window);
-    items.check(1196, document->TextFrameMarkers());
-    items.enable(1194, document->HoldsImages());
-    items.enable(1195, document->HoldsTextFrames());
+    items.check(kTextFrameMarkers, document->TextFrameMarkers());
+    items.enable(kFormatImages, document->HoldsImages());
+    items.enable(kFormatTextFrames, document->HoldsTextFrames());
 }
 
 void DocumentCommandStates::UpdateDocumentTableMenu(int32_t kind) {
@@ -153,15 +164,17 @@ void DocumentCommandStates::UpdateDocumentTableMenu(int32_t kind) {
     if (document == nullptr) return;
     const documents::DocumentText::TableCapabilities table = document->TableAtCaret();
     const CommandBar& items = bar(m_window);
-    items.enable(1211, table.insertTable);
-    for (const int32_t id : {1212, 1213}) items.enable(id, table.insertColumn);
-    items.enable(1214, table.insertRows);
-    for (const int32_t id : {1215, 1221, 1223, 1236}) items.enable(id, table.deleteRows);
-    items.enable(1220, table.deleteRows && table.deleteColumn);
-    items.enable(1222, table.deleteColumn);
-    items.enable(1230, table.tableAtCaret);
-    items.enable(1225, table.split);
-    items.check(1235, table.gridLines);
+    items.enable(kInsertTable, table.insertTable);
+    for (const int32_t id : {kInsertColumnLeft, kInsertColumnRight}) items.enable(id, table.insertColumn);
+    items.enable(kInsertRowAbove, table.insertRows);
+    for (const int32_t id : {kInsertRowBelow, kDeleteTable, kDeleteTableRow, kTableProperties}) {
+        items.enable(id, table.deleteRows);
+    }
+    items.enable(kTableDeleteMenu, table.deleteRows && table.deleteColumn);
+    items.enable(kDeleteTableColumn, table.deleteColumn);
+    items.enable(kTableSelectMenu, table.tableAtCaret);
+    items.enable(kTableSplitMenu, table.split);
+    items.check(kTableGridLines, table.gridLines);
 }
 
 void DocumentCommandStates::UpdateLabelToolbarCommands() {

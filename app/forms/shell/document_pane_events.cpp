@@ -3,6 +3,7 @@
 #include "app/forms/shell/document_pane_events.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/command_states.h"
 #include "app/base/diagram_state.h"
 #include "app/base/event_handler.h"
@@ -34,9 +35,7 @@ namespace document_pane_events {
 
 using documents::DocumentTextControl;
 
-constexpr int32_t kDocumentMenu = 200;
-constexpr int32_t kDocumentObjectMenu = 280;
-constexpr std::array<int32_t, 2> kSwatchCommands = {1197, 1198};
+constexpr std::array<int32_t, 2> kSwatchCommands = {commands::kTextColor, commands::kBackgroundColor};
 
 void showMenu(int32_t menu, int32_t kind) { editing::ShowDiagramContextMenu(menu, shell::CellInfo{}, kind, 0, 0, 0); }
 
@@ -60,7 +59,7 @@ bool insideSelection(const DocumentTextControl& control, int32_t position) {
 void editLinkOrShowMenu(int32_t kind, const DocumentTextControl& control) {
     const std::optional<QString> field = control.FieldAtCaret();
     if (!field) {
-        showMenu(kDocumentMenu, kind);
+        showMenu(context_commands::kDocumentMenu, kind);
     } else if (documents::IsActionLinkData(*field)) {
         documents::EditDocumentActionLink(kind);
     } else {
@@ -147,12 +146,12 @@ bool DocumentPaneEvents::MouseDown(int32_t kind, Qt::MouseButton button, const Q
     if (position >= 0) {
         if (const std::optional<QTextCursor> object = objectAt(control, position)) {
             control.setTextCursor(*object);
-            showMenu(kDocumentObjectMenu, kind);
+            showMenu(context_commands::kDocumentObjectMenu, kind);
             return true;
         }
     }
     if (position < 0 || insideSelection(control, position)) {
-        showMenu(kDocumentMenu, kind);
+        showMenu(context_commands::kDocumentMenu, kind);
         return true;
     }
     control.SetSelection(position, 0);

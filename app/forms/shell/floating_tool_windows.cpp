@@ -13,6 +13,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/zoom_window_control.h"
 #include "app/simulation/panel_button_display.h"
+#include "app/simulation/volume_controls.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -109,12 +110,10 @@ void FloatingToolWindows::ShowSymbolLibrary(bool show) {
 }
 
 void FloatingToolWindows::ShowPanelButtons(bool show) {
-    const shell::ToolWindowLoaders& loaders = Program().windows.ToolWindowLoader;
     if (show) {
-        if (m_panelButtons.isNull() && loaders.PanelButtons) {
-            const shell::LoadedToolWindow loaded = loaders.PanelButtons(&m_window);
+        if (m_panelButtons.isNull()) {
+            const shell::LoadedToolWindow loaded = simulation::LoadPanelButtonsWindow(&m_window);
             m_panelButtons = loaded.window;
-            Program().windows.PanelButtonsWindow = loaded.window;
             Program().toolWindows.PanelButtonsWindowHandle = loaded.handle;
             simulation::RefreshPanelButtonLabels();
             const shell::ToolWindowPlace& place = placement(shell::kPanelButtonsWindow);
@@ -134,10 +133,9 @@ void FloatingToolWindows::ShowPanelButtons(bool show) {
 }
 
 void FloatingToolWindows::ShowVolumeControls(bool show) {
-    const shell::ToolWindowLoaders& loaders = Program().windows.ToolWindowLoader;
     if (show) {
-        if (m_volumeControls.isNull() && loaders.VolumeControls) {
-            const shell::LoadedToolWindow loaded = loaders.VolumeControls(&m_window);
+        if (m_volumeControls.isNull()) {
+            const shell::LoadedToolWindow loaded = simulation::LoadVolumeControlsWindow(&m_window);
             m_volumeControls = loaded.window;
             Program().toolWindows.VolumeWindowMarker = loaded.handle;
         }

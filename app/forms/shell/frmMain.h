@@ -183,6 +183,7 @@ public:
     // Shows (non-zero) or hides the drawing-tool options window and keeps the value as its visible flag.
     void SetDrawingToolOptionsWindowVisible(int32_t visible);
     SpacingBar& spacingBar() const { return *m_spacingBar; }
+    LayerButtons& layerButtons() const { return *m_layerButtons; }
     WireToolbar& wireToolbar() const { return *m_wireToolbar; }
     SimulationLogPane& simulationLog() const { return *m_simulationLog; }
     // The caption: "The Trellisande, Version " and the program's version.

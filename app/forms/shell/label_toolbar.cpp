@@ -4,6 +4,7 @@
 #include "app/forms/shell/label_toolbar.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/command_ids.h"
 #include "app/base/command_bar.h"
 #include "app/base/command_states.h"
 #include "app/base/events.h"
@@ -23,11 +24,9 @@ namespace label_toolbar {
 namespace {
 
 // The document File menu's label template setup.
-constexpr int32_t kLabelTemplateSetupCommand = 1105;
-
 void setUpTemplate() {
     if (shell::Program().windows.MainMenu != nullptr) {
-        shell::Program().windows.MainMenu->fireCommand(kLabelTemplateSetupCommand);
+        shell::Program().windows.MainMenu->fireCommand(commands::kPageSetup);
     }
     shell::UpdateCommandStates(-1, 0);
 }

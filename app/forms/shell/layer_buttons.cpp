@@ -17,6 +17,7 @@
 #include "tr10.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <array>
 
 namespace {
@@ -65,18 +66,31 @@ LayerButtons::~LayerButtons() {
     if (handles[0] == static_cast<int32_t>(m_window.ribGridLayerVisible->hWnd())) handles = {};
 }
 
-void LayerButtons::ribReferenceBoxes_Click(bool value) {
-    value ? SETGLBDISPLAYOUTLINES() : RESETGLBDISPLAYOUTLINES();
+// The button shows the value quietly: its own press handler does not run.
+void LayerButtons::showValue(RibbonButton* button, bool value) {
+    const QSignalBlocker quiet(button);
+    button->setValue(value);
+}
+
+void LayerButtons::SetReferenceBoxes(bool shown) {
+    shown ? SETGLBDISPLAYOUTLINES() : RESETGLBDISPLAYOUTLINES();
+    showValue(m_window.ribReferenceBoxes, shown);
     SetToolBarReferenceBoxesTagText();
     shell::RedrawDiagram();
 }
 
-void LayerButtons::ribGridLayerVisible_Click(bool value) {
-    if (m_window.ribGridLayerVisible->Tag == kProgramChange) return;
-    SETGLBDISPLAYGRIDLAYER(value ? 1 : 0);
+void LayerButtons::SetGridLayerVisible(bool visible) {
+    SETGLBDISPLAYGRIDLAYER(visible ? 1 : 0);
+    showValue(m_window.ribGridLayerVisible, visible);
     editing::UnhighlightCells();
     shell::UpdateCommandStates(-1, 0);
     layerChanged(m_window.ribGridLayerVisible);
+}
+
+void LayerButtons::ribReferenceBoxes_Click(bool value) { SetReferenceBoxes(value); }
+
+void LayerButtons::ribGridLayerVisible_Click(bool value) {
+    if (m_window.ribGridLayerVisible->Tag != kProgramChange) SetGridLayerVisible(value);
 }
 
 // The wire controls work only on a grid the user may change.
@@ -97,15 +111,19 @@ void LayerButtons::ribGridLayerLock_Click(bool value) {
 }
 
 // While the simulation runs the tools and the selection stay as they are.
-void LayerButtons::ribDrawingLayerVisible_Click(bool value) {
-    if (m_window.ribDrawingLayerVisible->Tag == kProgramChange) return;
-    SETGLBDISPLAYDRAWINGLAYER(value ? 1 : 0);
+void LayerButtons::SetDrawingLayerVisible(bool visible) {
+    SETGLBDISPLAYDRAWINGLAYER(visible ? 1 : 0);
+    showValue(m_window.ribDrawingLayerVisible, visible);
     if (command_inputs::PowerIdle()) {
         shell::EnableDrawingToolButtons(drawingLayerUsable());
         editing::UnhighlightDrawingObjects();
         shell::UpdateCommandStates(-1, 0);
     }
     layerChanged(m_window.ribDrawingLayerVisible);
+}
+
+void LayerButtons::ribDrawingLayerVisible_Click(bool value) {
+    if (m_window.ribDrawingLayerVisible->Tag != kProgramChange) SetDrawingLayerVisible(value);
 }
 
 void LayerButtons::ribDrawingLayerLock_Click(bool value) {

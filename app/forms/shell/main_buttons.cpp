@@ -4,6 +4,7 @@
 #include "app/forms/shell/main_buttons.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/event_handler.h"
 #include "app/documents/active_help.h"
 #include "app/forms/shell/command_inputs.h"
@@ -18,31 +19,30 @@
 
 namespace {
 
+using namespace commands;
 using Picture = ButtonPicture::Kind;
-
-constexpr int32_t kSymbolLibraryCommand = 148;
 
 // The split buttons name the split mode they want (0 one pane, 1 side by side,
 // 2 one above the other), whatever the current one; "Edit Legend" opens the
 // ladder diagram options on their "Legend" page (2).
 constexpr MainToolbarButton kMainToolbarButtons[] = {
-    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, 96},
-    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, 97},
-    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, 98},
-    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, 100},
-    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, 106},
-    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, 129},
-    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, 130},
-    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, 131},
-    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, 146, "0"},
-    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, 147, "2"},
-    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, 146, "1"},
+    {4, 45, "Start A New Project Using Default Settings", {Picture::Theme, "document-new"}, kNewProjectDefault},
+    {13, 420, "Start A New Project Using The Project Wizard", {Picture::Theme, "tools-wizard"}, kNewProjectWizard},
+    {5, 795, "Open New Project", {Picture::Theme, "document-open"}, kOpenProject},
+    {6, 1170, "Save Current Project", {Picture::Theme, "document-save"}, kSaveProject},
+    {2, 1545, "Print Diagram", {Picture::Theme, "document-print"}, kPrintDiagram},
+    {10, 1920, "Cut Highlighted Area", {Picture::Theme, "edit-cut"}, kCutDiagramSelection},
+    {14, 2295, "Copy Highlighted Area", {Picture::Theme, "edit-copy"}, kCopyDiagramSelection},
+    {11, 2670, "Paste", {Picture::Theme, "edit-paste"}, kPasteToDiagram},
+    {7, 3045, "Unsplit Screen", {Picture::Theme, "view-fullscreen"}, kSplitVertically, "0"},
+    {8, 3420, "Split Screen Horizontally", {Picture::Theme, "view-split-top-bottom"}, kSplitHorizontally, "2"},
+    {9, 3795, "Split Screen Vertically", {Picture::Theme, "view-split-left-right"}, kSplitVertically, "1"},
     {-1, 4170, "Reference Boxes", {Picture::ReferenceBoxes}, 0},
-    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, kSymbolLibraryCommand},
-    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, 149},
-    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, 156, "2"},
-    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, 150},
-    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, 221},
+    {3, 4560, "Display Symbol Library", {Picture::Symbol, "Normally Open Contact"}, kShowSymbolLibrary},
+    {1, 4935, "Display Panel Buttons", {Picture::Symbol, "Start Push Button"}, kShowPanelButtons},
+    {0, 5310, "Edit Legend", {Picture::Theme, "view-list-details"}, kLadderDiagramOptions, "2"},
+    {12, 5685, "Display Sound Effect Volume Controls", {Picture::Theme, "audio-volume-high"}, kShowVolumeControls},
+    {15, 6060, "Start Internet Download Wizard", {Picture::Theme, "edit-download"}, kDownloadWizard},
 };
 
 const MainToolbarButton* buttonOf(int32_t index) {
@@ -97,5 +97,5 @@ void MainButtons::ribToolBar_MouseUp(int32_t index) {
 }
 
 void MainButtons::picSymbol_Click(int32_t index) {
-    if (index == 0 && command_inputs::PowerIdle()) m_window.commandbarMainMenu->fireCommand(kSymbolLibraryCommand);
+    if (index == 0 && command_inputs::PowerIdle()) m_window.commandbarMainMenu->fireCommand(kShowSymbolLibrary);
 }

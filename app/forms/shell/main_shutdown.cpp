@@ -93,7 +93,7 @@ void unloadSoundAndPanelWindows() {
     shell::ToolWindowState& state = Program().toolWindows;
     if (state.VolumeWindowMarker != 0) unloadForm("frmSoundEffectsVolume");
     state.VolumeWindowMarker = 0;
-    if (state.PanelButtonsWindowHandle != 0) unloadWindow(Program().windows.PanelButtonsWindow);
+    if (state.PanelButtonsWindowHandle != 0) unloadWindow(shell::WidgetOf(Program().windows.PanelButtonsWindow));
     state.PanelButtonsWindowHandle = 0;
 }
 
@@ -177,7 +177,7 @@ void frmMain::Unload(bool&) {
     unloadStep(unloadSoundAndPanelWindows);
     unloadStep([] { unloadForm("frmPopupMenu"); });
     unloadStep(closeRungColumnWindow);
-    unloadStep([] { unloadWindow(Program().windows.DrawingOptionsWindow); });
+    unloadStep([] { unloadWindow(shell::WidgetOf(Program().windows.DrawingOptionsWindow)); });
     unloadStep([this] {
         hide();
         shell::ProcessPendingEvents();

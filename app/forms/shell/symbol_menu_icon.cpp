@@ -2,6 +2,8 @@
 
 #include "app/forms/shell/symbol_menu_icon.h"
 
+#include "app/base/cell_sides.h"
+#include "app/base/command_ids.h"
 #include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
@@ -29,7 +31,6 @@ constexpr int32_t kLeaveTimer = 1;
 constexpr int32_t kShowTimer = 2;
 constexpr int32_t kIcon = 0;
 constexpr int32_t kShadow = 1;
-constexpr int32_t kRungSide = 1;
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kPowerPoint = 1;
 constexpr int32_t kRungNumberClassType = 12;
@@ -37,21 +38,21 @@ constexpr int32_t kContactLocationClassType = 13;
 constexpr int32_t kLeftTopLineArea = -5;
 constexpr int32_t kRightBottomLineArea = -6;
 constexpr int32_t kDescriptionArea = -7;
-constexpr int32_t kSymbolMenu = 50;
 
 } // namespace
 
 int32_t SymbolIconMenuKind(int32_t classType, int32_t symbolNumber, int32_t areaCode, int32_t side,
                            bool partOfTransformer) {
-    const bool onRung = side == kRungSide;
-    if (classType == kRungNumberClassType) return 160;
-    if (partOfTransformer) return 120;
-    if (classType == kContactLocationClassType) return 170;
-    if (areaCode == kLeftTopLineArea) return onRung ? 20 : 35;
-    if (areaCode == kRightBottomLineArea) return onRung ? 28 : 43;
-    if (symbolNumber == kWireCell) return 195;
-    if (areaCode == kDescriptionArea) return 196;
-    if (symbolNumber == kPowerPoint) return 180;
+    const bool onRung = side == shell::kRungSide;
+    using namespace context_commands;
+    if (classType == kRungNumberClassType) return kRungNumberMenu;
+    if (partOfTransformer) return kTransformerMenu;
+    if (classType == kContactLocationClassType) return kContactLocationMenu;
+    if (areaCode == kLeftTopLineArea) return onRung ? kRungLeftLineMenu : kColumnTopLineMenu;
+    if (areaCode == kRightBottomLineArea) return onRung ? kRungRightLineMenu : kColumnBottomLineMenu;
+    if (symbolNumber == kWireCell) return kWireNumberMenu;
+    if (areaCode == kDescriptionArea) return kDescriptionMenu;
+    if (symbolNumber == kPowerPoint) return kPowerPointMenu;
     if (symbolNumber > kPowerPoint) return kSymbolMenu;
     return 0;
 }
@@ -116,7 +117,7 @@ void SymbolMenuIcon::openMenu(const shell::HoverCell& cell, const LadIndexCellSh
                                             cell.side, ISCELLPARTOFXFMR(packed.symbolPointer) != 0);
     if (kind == 0) return;
     editing::ShowDiagramContextMenu(kind, info, cell.pane, cell.rung, cell.side, cell.column);
-    if (kind != kSymbolMenu) return;
+    if (kind != context_commands::kSymbolMenu) return;
     editing::ExecuteSymbolCommand(Program().menus.ContextCommandParameter, cell.pane, cell.rung, cell.side, cell.column,
                                   packed, info.frame, info.classType, info.symbolClass);
 }

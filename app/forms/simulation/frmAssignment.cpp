@@ -115,7 +115,9 @@ frmAssignment::frmAssignment(QWidget* owner)
     Program().windows.AssignmentWindow = this;
 }
 
-frmAssignment::~frmAssignment() = default;
+frmAssignment::~frmAssignment() {
+    shell::LeaveSlot(Program().windows.AssignmentWindow, this);
+}
 
 void frmAssignment::buildControls() {
     const char* captions[] = {"Current Assignment:", "", ""};

@@ -30,6 +30,8 @@ public:
     explicit frmAssignment(QWidget* owner = nullptr);
     ~frmAssignment() override;
 
+    QWidget& Widget() override { return *this; }
+
     // The child cell and what it has: its assignment, its parent or group,
     // its delays.
     void Setup(int32_t rung, int32_t side, int32_t column, int32_t classType, int32_t symbolClass, int32_t setType);

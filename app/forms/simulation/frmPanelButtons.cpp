@@ -46,7 +46,7 @@ int32_t panelModeOfPowerSwitch() {
 }
 
 frmPanelButtons* loadedPanelButtons() {
-    return qobject_cast<frmPanelButtons*>(shell::Program().windows.PanelButtonsWindow);
+    return dynamic_cast<frmPanelButtons*>(shell::Program().windows.PanelButtonsWindow);
 }
 
 } // namespace
@@ -66,9 +66,11 @@ frmPanelButtons::frmPanelButtons(QWidget* owner)
     shell::ReplaceFormFont(this, kPanelButtonsDesignFont, shell::Program().fonts.InterfaceFont);
     if (shell::Program().skin.SkinLoaded) ApplySkin();
     SetDisplayMode(panelModeOfPowerSwitch());
+    shell::Program().windows.PanelButtonsWindow = this;
 }
 
 frmPanelButtons::~frmPanelButtons() {
+    shell::LeaveSlot(shell::Program().windows.PanelButtonsWindow, this);
     if (shell::Program().skin.SkinLoaded) shell::UnskinWindow(this);
     platform::user::unregisterWindow(m_handle);
 }
@@ -103,6 +105,11 @@ void frmPanelButtons::closeEvent(QCloseEvent* event) {
 }
 
 namespace simulation {
+
+shell::LoadedToolWindow SimulationWindows::LoadPanelButtonsWindow(QWidget* owner) {
+    auto* window = new frmPanelButtons(owner);
+    return {window, static_cast<int32_t>(window->hWnd())};
+}
 
 void SimulationWindows::RefreshPanelButtonLabels() {
     if (frmPanelButtons* window = loadedPanelButtons()) window->RefreshLabels();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/base/power_run_memory.h"
+#include "app/base/registered_window.h"
 #include "app/base/skins.h"
 #include "platform/handles/handle_registry.h"
 
@@ -15,13 +16,16 @@
 
 class QPushButton;
 
-class frmPanelButtons : public QWidget, public shell::SkinColouredWindow {
+class frmPanelButtons : public QWidget, public shell::SkinColouredWindow, public shell::RegisteredWindow {
     Q_OBJECT
 public:
     // Loaded in the interface font and the skin, in the display mode of the
-    // power switch's state.
+    // power switch's state; the panel buttons window of the program state
+    // while it is loaded.
     explicit frmPanelButtons(QWidget* owner);
     ~frmPanelButtons() override;
+
+    QWidget& Widget() override { return *this; }
 
     platform::Handle hWnd() const { return m_handle; }
 

@@ -299,4 +299,12 @@ void SimulationWindows::UpdateVolumeControlSettings() {
     }
 }
 
+shell::LoadedToolWindow SimulationWindows::LoadVolumeControlsWindow(QWidget* owner) {
+    // The window has no handle of its own; its marker says it is loaded.
+    constexpr int32_t kVolumeWindowLoaded = 1;
+    auto* window = new frmSoundEffectsVolume(owner);
+    window->Setup(kDiagramChannels);
+    return {window, kVolumeWindowLoaded};
+}
+
 } // namespace simulation

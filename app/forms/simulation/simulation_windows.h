@@ -8,6 +8,7 @@ namespace simulation {
 
 class SimulationWindows : public SimulationWindowPort {
 public:
+    shell::LoadedToolWindow LoadPanelButtonsWindow(QWidget* owner) override;
     void RefreshPanelButtonLabels() override;
     void SetPanelButtonsDisplayMode(int32_t mode) override;
     void ShowAssignmentWindow(int32_t rung, int32_t side, int32_t column, int32_t classType, int32_t symbolClass,
@@ -18,6 +19,7 @@ public:
     editing::SoundEffectChoice SelectSoundEffect(int32_t classType, int32_t currentChannel) override;
     void ShowSoundEffectsVolumeSetup(int32_t setupType) override;
     void UpdateVolumeControlSettings() override;
+    shell::LoadedToolWindow LoadVolumeControlsWindow(QWidget* owner) override;
 };
 
 // Makes these windows the simulation front end's window port; start-up calls it.

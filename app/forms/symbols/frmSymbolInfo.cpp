@@ -8,6 +8,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
+#include "app/base/standard_colors.h"
 #include "app/base/twips.h"
 #include "app/symbols/symbol_information.h"
 #include "app/symbols/symbol_information_file.h"
@@ -35,7 +36,6 @@ constexpr int32_t kBelowOk = 240;
 // 135 twips more; two 45-twip borders of that lie outside the client area.
 constexpr int32_t kWidthBeyondMargins = 135;
 constexpr int32_t kNonClientWidth = 90;
-constexpr int32_t kWhite = 0x00FFFFFF;
 
 const char kSetupFailed[] = "Error loading the symbol information screen.";
 const char kInvalidPicture[] = "Invalid picture.";
@@ -60,7 +60,7 @@ frmSymbolInfo::frmSymbolInfo()
 
 void frmSymbolInfo::ApplySkin() {
     shell::SkinWindow(this);
-    PaintBackground(picPanel, symbol_info_viewer::kWhite);
+    PaintBackground(picPanel, shell::kWhiteRgb);
 }
 
 int32_t frmSymbolInfo::SymbolInfoSetup(int32_t symbolClass) {

@@ -58,7 +58,6 @@ constexpr std::array<int32_t, 2> kSwatchLefts = {240, 1560};
 constexpr int32_t kLonePanelLeft = 1035;
 constexpr int32_t kLoneSwatchLeft = 900;
 
-constexpr int32_t kWhiteCell = 15;
 constexpr int32_t kSolidPen = 0;
 constexpr int32_t kTextLength = 4;
 constexpr double kDesignTwipsPerPixel = 15.0;
@@ -277,7 +276,7 @@ void frmSymbolObjectProperties::Picture1_MouseDown(Qt::MouseButton button, const
     const int32_t n = shell::GetPaletteCellAtPoint(point.x(), point.y(), m_layout, cell);
     if (n < 0) return;
     RECTANGLEABS(static_cast<int32_t>(Picture1[0]->hDC()), cell.left(), cell.top(), cell.right(), cell.bottom(),
-                 shell::QBColor(object_properties::kWhiteCell), object_properties::kSolidPen, 1);
+                 shell::kWhiteRgb, object_properties::kSolidPen, 1);
     (button == Qt::LeftButton ? PRV_ForeColor : PRV_FillColor) = shell::QBColor(n);
     ShowChosenColours();
 }

@@ -148,7 +148,7 @@ void frmSymbolEditor::picPaletteFrame_MouseDown(int32_t button, QPoint at) {
     if (colour < 0) return;
     const platform::Handle strip = picPaletteFrame->hDC();
     const int32_t drawMode = platform::gdi::setROP2(strip, platform::gdi::R2_COPYPEN);
-    RECTANGLEABS(static_cast<int32_t>(strip), cell.left(), cell.top(), cell.right(), cell.bottom(), shell::kWhite, 0, 1);
+    RECTANGLEABS(static_cast<int32_t>(strip), cell.left(), cell.top(), cell.right(), cell.bottom(), shell::kWhiteRgb, 0, 1);
     platform::gdi::setROP2(strip, drawMode);
     if (button == kLeftButton) SetCurrentColour(here::kPenSwatch, colour);
     if (button == kRightButton && !lblColorUsageDisplay[here::kFillSwatch]->isHidden()) {

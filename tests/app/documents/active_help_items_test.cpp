@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         m_input.reset();
-        delete Program().windows.DrawingOptionsWindow.data();
+        delete shell::WidgetOf(Program().windows.DrawingOptionsWindow);
         m_library.reset();
         Program().windows.MainWindow = nullptr;
         Program().designInput = {};
@@ -420,7 +420,7 @@ class DrawingToolOptionsItemsTest : public ActiveHelpItemsTest {
 protected:
     void SetUp() override {
         ActiveHelpItemsTest::SetUp();
-        m_options = qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+        m_options = dynamic_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow);
         ASSERT_NE(m_options, nullptr);
         editing::InitializeDrawingOptionsWindow();
         m_options->resize(m_options->width(), 400);

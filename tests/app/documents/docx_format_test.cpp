@@ -8,6 +8,7 @@
 #include "app/documents/marked_fields.h"
 #include "app/documents/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
@@ -394,7 +395,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(testing_support::kWaitDeadlineMs) || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());

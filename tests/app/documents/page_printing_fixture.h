@@ -6,6 +6,7 @@
 #include "platform/print/current_printer.h"
 #include "platform/print/printers.h"
 #include "tests/app/output/printer_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QImage>
@@ -37,7 +38,7 @@ inline void dropDocumentPrinter() {
 inline QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(testing_support::kWaitDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 inline QString pdfInfo(const QString& file) { return runTool("pdfinfo", {file}); }

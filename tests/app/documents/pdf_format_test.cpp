@@ -4,6 +4,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -27,7 +28,9 @@ std::optional<QString> popplerOutput(const char* tool, QStringList arguments) {
     if (QStandardPaths::findExecutable(tool).isEmpty()) return std::nullopt;
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString("%1 failed").arg(tool);
+    if (!process.waitForFinished(testing_support::kWaitDeadlineMs) || process.exitCode() != 0) {
+        return QString("%1 failed").arg(tool);
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

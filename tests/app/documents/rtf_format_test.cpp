@@ -7,6 +7,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/rtf_parser.h"
+#include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -234,7 +235,7 @@ TEST_F(RtfFile, AnotherReaderReadsOurFile) {
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
     QProcess unrtf;
     unrtf.start("unrtf", {"--text", path});
-    ASSERT_TRUE(unrtf.waitForFinished(20000));
+    ASSERT_TRUE(unrtf.waitForFinished(testing_support::kWaitDeadlineMs));
     ASSERT_EQ(unrtf.exitCode(), 0);
     // unrtf writes Latin-1.
     const QString output = QString::fromLatin1(unrtf.readAllStandardOutput());

@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -55,7 +56,9 @@ std::optional<QString> iconvRead(const QString& path, const char* encoding) {
     if (QStandardPaths::findExecutable("iconv").isEmpty()) return std::nullopt;
     QProcess iconv;
     iconv.start("iconv", {"-f", encoding, "-t", "UTF-8", path});
-    if (!iconv.waitForFinished(30000) || iconv.exitCode() != 0) return QString("iconv failed");
+    if (!iconv.waitForFinished(testing_support::kWaitDeadlineMs) || iconv.exitCode() != 0) {
+        return QString("iconv failed");
+    }
     return QString::fromUtf8(iconv.readAllStandardOutput());
 }
 

@@ -68,7 +68,6 @@
 #include "app/projects/options_windows.h"
 #include "app/editing/input_poll.h"
 #include "app/shell/edit_commands.h"
-#include "app/shell/tool_window_startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 #include "tests/support/library_builder.h"
@@ -111,10 +110,9 @@ public:
         ACCESSDIAGRAMMODIFIEDFLAG(0);
     }
     void TearDown() override {
-        delete Program().windows.RungColumnWindow.data();
+        delete shell::WidgetOf(Program().windows.RungColumnWindow);
         Program().toolWindows.GetPositionClosingMark = 0;
         Program().toolWindows.RungColumn = {};
-        Program().windows.ToolWindowLoader = {};
         Program().ApplicationFolders.MainIniFile.clear();
         PlacedSymbolDialogTest::TearDown();
     }
@@ -577,10 +575,9 @@ std::vector<DialogCase> dialogCases() {
          nullptr, wasAnswered},
         {"frmGetPosition",
          [](T&, const Act& act) {
-             shell::InstallToolWindowLoaders();
              ASSERT_EQ(shell::SetDiagramSize(20, 10), 0);
              shell::EditMenuCommand(12, false);
-             QPointer<QWidget> window = Program().windows.RungColumnWindow.data();
+             QPointer<QWidget> window = shell::WidgetOf(Program().windows.RungColumnWindow);
              ASSERT_NE(window, nullptr);
              act(*window);
              // The input poll unloads the window once its close was asked for.

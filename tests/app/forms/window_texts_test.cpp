@@ -109,7 +109,7 @@ std::vector<WindowCase> windowCases() {
         {"frmSymbolLibrary", [](T& test, const T::Check& check) { T::showOwned(*test.m_library, check); }},
         {"frmDrawingToolOptions",
          [](T&, const T::Check& check) {
-             auto* options = static_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+             auto* options = dynamic_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow);
              options->Setup(-1, -1);
              T::showOwned(*options, check);
          }},

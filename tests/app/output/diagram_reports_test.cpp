@@ -13,6 +13,7 @@
 #include "platform/print/printers.h"
 #include "platform/user/message_box.h"
 #include "tests/app/output/printer_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/pdf_raster.h"
@@ -49,7 +50,7 @@ using testing_support::ProgressRecorder;
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(testing_support::kWaitDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -83,7 +84,7 @@ int firstInkRow(const QString& file, int page) {
     const QString number = QString::number(page);
     QProcess process;
     process.start("pdftoppm", {"-r", "96", "-png", "-singlefile", "-f", number, "-l", number, file, prefix});
-    process.waitForFinished(60000);
+    process.waitForFinished(testing_support::kWaitDeadlineMs);
     const QImage image = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

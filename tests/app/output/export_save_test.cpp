@@ -12,6 +12,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/dxf_checker.h"
 #include "tests/support/recorded_progress.h"
+#include "tests/support/stand_in_window.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
@@ -203,7 +204,7 @@ protected:
     std::shared_ptr<testing_support::ProgressRecorder> m_progress =
         std::make_shared<testing_support::ProgressRecorder>();
     QWidget m_main;
-    QWidget m_tool;
+    testing_support::StandInWindow m_tool;
     output::ExportDrawing m_drawing;
     std::vector<SeenMessage> m_seen;
     std::deque<int32_t> m_answers;
@@ -421,20 +422,23 @@ TEST_F(ExportSaveTest, DwgIsConvertedWithTheTenArguments) {
 }
 
 TEST_F(ExportSaveTest, FailedConversionLeavesTheOldTarget) {
+    // Only the hanging converter meets a short limit: one that ends by itself
+    // gets the program's own, however slowly the machine starts it.
     struct Case {
         const char* mode;
+        int32_t timeLimitMs;
         const char* cause;
     };
     const Case cases[] = {
-        {"exit3", "The converter 'dwgconv' ended with the exit code 3."},
-        {"empty", "The converter 'dwgconv' wrote no drawing."},
-        {"hang", "The converter 'dwgconv' did not finish within 1 seconds and was stopped."},
+        {"exit3", output::kExportConverterTimeLimitMs, "The converter 'dwgconv' ended with the exit code 3."},
+        {"empty", output::kExportConverterTimeLimitMs, "The converter 'dwgconv' wrote no drawing."},
+        {"hang", 1000, "The converter 'dwgconv' did not finish within 1 seconds and was stopped."},
     };
     writeOldTarget(QStringLiteral("Plan.dwg"));
     for (const Case& c : cases) {
         installConverter(c.mode);
         m_seen.clear();
-        save(QStringLiteral("Plan.dwg"), 7, 300, 75, 1000);
+        save(QStringLiteral("Plan.dwg"), 7, 300, 75, c.timeLimitMs);
         ASSERT_EQ(m_seen.size(), 1u) << c.mode;
         EXPECT_EQ(m_seen[0].caption, QStringLiteral("Export Error")) << c.mode;
         EXPECT_EQ(m_seen[0].text,

@@ -12,6 +12,7 @@
 #include "platform/user/format_text_window.h"
 #include "platform/user/windows.h"
 #include "tests/app/output/printer_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/pdf_raster.h"
@@ -132,7 +133,7 @@ inline QImage rasterisePrintedPage(const QString& pdf) { return rasterisePdf(pdf
 inline QString pdfText(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", pdf, "-"});
-    process.waitForFinished(60000);
+    process.waitForFinished(testing_support::kWaitDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -5,10 +5,12 @@
 #include "app/output/diagram_print_preview.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -42,12 +44,24 @@ private:
     PreviewSpy& m_spy;
 };
 
+// The output windows with the spied preview in place of the real one.
+class SpiedOutputWindows : public testing_support::NotingOutputPort {
+public:
+    explicit SpiedOutputWindows(PreviewSpy& spy) : m_spy(spy) {}
+    std::unique_ptr<output::DiagramPrintPreview> LoadDiagramPrintPreview() override {
+        return std::make_unique<SpiedPreview>(m_spy);
+    }
+
+private:
+    PreviewSpy& m_spy;
+};
+
 class PrintDiagramTest : public testing_support::ProgramWindowTest {
 protected:
     void SetUp() override {
         ProgramWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        shell::Program().seams.LoadDiagramPrintPreview = [this] { return std::make_unique<SpiedPreview>(m_spy); };
+        shell::Program().windows.OutputWindows = std::make_shared<SpiedOutputWindows>(m_spy);
         testing_support::putWire(12, 0, 5);
         shell::ZoomDiagramPane(0, 0.5f);
     }
@@ -104,7 +118,7 @@ TEST_F(PrintDiagramTest, ABlockPastTheUsedPartIsNothingToPrint) {
 }
 
 TEST_F(PrintDiagramTest, WithoutARegisteredPreviewNothingOpens) {
-    shell::Program().seams.LoadDiagramPrintPreview = nullptr;
+    shell::Program().windows.OutputWindows = nullptr;
     output::PrintDiagram(0, 0, 0, 0, 0);
     output::PrintDiagram(1, 13, 20, 1, 5);
     EXPECT_TRUE(m_spy.setups.empty());

@@ -161,7 +161,7 @@ TEST_F(AutosaveTest, AFailedSaveSaysSoOnceAndSwitchesAutosaveOff) {
     EXPECT_EQ(m_messages.requests().size(), 1u) << "autosave stays off";
 }
 
-TEST_F(AutosaveTest, TheRecoveryAsksAboutTheCopyAndOpensItUntitled) {
+TEST_F(AutosaveTest, TheRecoveryAsksAboutTheCopyAndOpensItUntitledAndChanged) {
     projects::RecoverAutosaveCopy();
     EXPECT_TRUE(m_messages.requests().empty()) << "without a copy nothing happens";
 
@@ -191,6 +191,7 @@ TEST_F(AutosaveTest, TheRecoveryAsksAboutTheCopyAndOpensItUntitled) {
     EXPECT_EQ(Program().tables.RecentFileSlot[shell::kDiagramFiles].name, "");
     EXPECT_EQ(static_cast<QLabel*>(m_window->pnlToolBar[3])->text(), "<No Title>");
     EXPECT_TRUE(Program().Settings.recentDiagrams[0].isEmpty()) << "the copy stays out of the recent files";
+    EXPECT_TRUE(shell::IsDiagramModified()) << "closing asks to save the recovered diagram";
 }
 
 TEST_F(AutosaveTest, TheCleanUpEmptiesTheTemporaryFolderButLeavesFolders) {

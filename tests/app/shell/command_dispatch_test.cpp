@@ -22,7 +22,7 @@
 #include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/noting_documents_port.h"
-#include "tests/support/recorded_print_preview.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
@@ -70,7 +70,7 @@ protected:
         m_window->BuildMenu();
         ConnectMainCommands(*m_window);
         activate();
-        testing_support::RecordPrintPreviews();
+        shell::Program().windows.OutputWindows = std::make_shared<testing_support::NotingOutputPort>();
         ClearPendingCalls();
     }
 
@@ -166,11 +166,7 @@ TEST_F(CommandDispatchTest, EveryIdThatIsFiredHasARowAndEveryRowIsFired) {
     fired.emplace(clicked[0], "the current symbol");
 
     for (const auto& [id, source] : fired) EXPECT_NE(FindCommand(id), nullptr) << id << " fired by " << source;
-    const std::array<std::span<const CommandRow>, 6> groups = {FileMenuRows(),      EditMenuRows(), ViewMenuRows(),
-                                                               ComponentMenuRows(), HelpMenuRows(), DocumentMenuRows()};
-    for (const std::span<const CommandRow> rows : groups) {
-        for (const CommandRow& row : rows) EXPECT_EQ(fired.count(row.id), 1u) << "nothing fires " << row.id;
-    }
+    for (const CommandRow& row : MainCommandRows()) EXPECT_EQ(fired.count(row.id), 1u) << "nothing fires " << row.id;
 }
 
 // The split buttons ask for their split whatever the current one is, where
@@ -228,10 +224,6 @@ TEST_F(CommandDispatchTest, EachRowRunsItsHandlerWithItsArguments) {
     Program().seams.ReportStepError = []() -> std::optional<std::pair<int32_t, QString>> {
         NotePendingCall("ReportStep");
         return std::pair{5, QString("Stopped")};
-    };
-    Program().seams.ApplyWireNumberLabels = []() -> std::optional<std::pair<int32_t, int32_t>> {
-        NotePendingCall("ShowApplyWireNumberLabels");
-        return std::nullopt;
     };
     Program().seams.PickColour = [](int32_t preset, QWidget*) -> std::optional<int32_t> {
         NotePendingCall("PickColour", preset);

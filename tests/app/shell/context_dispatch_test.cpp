@@ -15,7 +15,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
-#include "tests/support/recorded_print_preview.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tr10.h"
 
@@ -48,7 +48,7 @@ protected:
         ProgramWindowTest::SetUp();
         if (HasFatalFailure()) return;
         SIZELADINDEXARRAY(8, 8);
-        testing_support::RecordPrintPreviews();
+        shell::Program().windows.OutputWindows = std::make_shared<testing_support::NotingOutputPort>();
         m_popup = std::make_unique<frmPopupMenu>();
         ConnectContextCommands(*m_popup);
         bar().add(CommandBar::Kind::Menu, 0, kContextMenu, "Context Menu");

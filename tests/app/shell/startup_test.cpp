@@ -22,6 +22,7 @@
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
@@ -428,7 +429,7 @@ ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environmen
     program.setProcessEnvironment(run);
     program.setWorkingDirectory(tree.path("home"));
     program.start(tree.program(), {});
-    program.waitForFinished(60000);
+    program.waitForFinished(testing_support::kWaitDeadlineMs);
     ProgramRun result{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
     QFile file(log);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -519,14 +520,14 @@ void startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& p
     run.setWorkingDirectory(tree.path("home"));
     run.start(AUTOSAVE_CRASH_PROGRAM, pictures);
     while (run.state() != QProcess::NotRunning && !run.readAllStandardOutput().contains("ready")) {
-        run.waitForReadyRead(60000);
+        run.waitForReadyRead(testing_support::kWaitDeadlineMs);
     }
 }
 
 // Whether the process, sent the signal, ended by itself (not by the signal) with code 0.
 ::testing::AssertionResult endsCleanlyOn(QProcess& run, int signal) {
     ::kill(static_cast<pid_t>(run.processId()), signal);
-    if (!run.waitForFinished(30000)) return ::testing::AssertionFailure() << "still running";
+    if (!run.waitForFinished(testing_support::kWaitDeadlineMs)) return ::testing::AssertionFailure() << "still running";
     if (run.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed by the signal";
     if (run.exitCode() != 0) return ::testing::AssertionFailure() << "exit code " << run.exitCode();
     return ::testing::AssertionSuccess();
@@ -556,7 +557,7 @@ TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     startAutosavingRun(crashing, tree, {tree.path("crash.png")});
     ASSERT_EQ(crashing.state(), QProcess::Running) << "exit code " << crashing.exitCode();
     ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
-    crashing.waitForFinished(10000);
+    crashing.waitForFinished(testing_support::kWaitDeadlineMs);
 
     ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
     const QImage killedPane(tree.path("crash.png"));
@@ -602,7 +603,8 @@ TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
         // The instance's folder is made once the program has begun its start-up.
         QElapsedTimer clock;
         clock.start();
-        while (instanceFolders(tree).isEmpty() && program.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        while (instanceFolders(tree).isEmpty() && program.state() != QProcess::NotRunning &&
+               clock.elapsed() < testing_support::kWaitDeadlineMs) {
             program.waitForFinished(20);
         }
         ASSERT_EQ(program.state(), QProcess::Running) << signal;

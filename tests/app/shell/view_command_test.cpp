@@ -8,6 +8,7 @@
 #include "tests/support/help_topics.h"
 #include "tr10.h"
 
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 namespace view_command_test {
@@ -48,6 +49,32 @@ TEST_F(ViewCommandTest, TheLayerCodesRunThroughTheButtonsClick) {
             EXPECT_NE(c.button->Value(), before) << c.code;
             EXPECT_EQ(c.flag() != 0, c.button->Value()) << c.code;
         }
+    }
+}
+
+// The menu's toggles turn over the flag the engine holds, which their menu
+// items show checked, whatever the button shows; the button then shows it.
+TEST_F(ViewCommandTest, TheLayerCodesTurnTheEnginesFlagOverAndTheButtonShowsIt) {
+    const struct {
+        int32_t code;
+        RibbonButton* button;
+        int32_t (*flag)();
+        void (*setOn)();
+    } cases[] = {{5, m_window->ribGridLayerVisible, GETGLBDISPLAYGRIDLAYER, [] { SETGLBDISPLAYGRIDLAYER(1); }},
+                 {6, m_window->ribReferenceBoxes, GETGLBDISPLAYOUTLINES, [] { SETGLBDISPLAYOUTLINES(); }},
+                 {7, m_window->ribDrawingLayerVisible, GETGLBDISPLAYDRAWINGLAYER, [] { SETGLBDISPLAYDRAWINGLAYER(1); }}};
+    for (const auto& c : cases) {
+        c.setOn();
+        {
+            const QSignalBlocker quiet(c.button);
+            c.button->setValue(false);
+        }
+        ViewCommand(c.code);
+        EXPECT_EQ(c.flag(), 0) << c.code;
+        EXPECT_FALSE(c.button->Value()) << c.code;
+        ViewCommand(c.code);
+        EXPECT_NE(c.flag(), 0) << c.code;
+        EXPECT_TRUE(c.button->Value()) << c.code;
     }
 }
 

@@ -10,8 +10,14 @@
 #include "app/editing/drawing_options.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"
+#include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/forms/projects/frmGetValues.h"
 #include "app/forms/shell/frmStatusBar.h"
+#include "app/output/apply_wire_labels.h"
+#include "app/output/diagram_print_preview.h"
+#include "app/output/export_window.h"
+#include "app/output/label_page_window.h"
+#include "app/output/wire_number_generator.h"
 #include "app/projects/diagram_password.h"
 #include "app/projects/grid_windows.h"
 #include "app/projects/options_windows.h"
@@ -36,7 +42,7 @@ protected:
         Program().reset();
     }
     void TearDown() override {
-        delete Program().windows.DrawingOptionsWindow.data();
+        delete shell::WidgetOf(Program().windows.DrawingOptionsWindow);
         Program().reset();
     }
 };
@@ -53,7 +59,15 @@ TEST_F(WindowPortsTest, WithoutThemNothingOpensAndEachRoutineAnswersAsCancelled)
     editing::ShowDiagramSizeWindow();
     editing::SelectPowerPointColor(1, 1, 1);
     editing::LoadDrawingOptionsWindow();
-    EXPECT_TRUE(Program().windows.DrawingOptionsWindow.isNull());
+    EXPECT_EQ(Program().windows.DrawingOptionsWindow, nullptr);
+    EXPECT_EQ(output::LoadDiagramPrintPreview(), nullptr);
+    output::ShowExportWindow();
+    output::ShowGenerateWireNumbers();
+    LabelDocument page{};
+    page.pageWidth = 12240;
+    EXPECT_FALSE(output::ShowWireLabelPageOptions(0, page));
+    EXPECT_EQ(page.pageWidth, 12240) << "the page is kept";
+    EXPECT_TRUE(output::ShowApplyWireNumberLabels().cancelled);
     EXPECT_EQ(anyWindow.shown(), 0);
     // Long work still has a progress window to report to; it shows nothing.
     const std::unique_ptr<shell::ProgressWindow> progress = shell::LoadProgressWindow();
@@ -75,7 +89,8 @@ TEST_F(WindowPortsTest, RegisteredTheRoutinesOpenTheProgramsWindows) {
     EXPECT_FALSE(entered.canceled);
     EXPECT_EQ(entered.value, 300);
     editing::LoadDrawingOptionsWindow();
-    EXPECT_NE(qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data()), nullptr);
+    EXPECT_NE(dynamic_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow), nullptr);
+    EXPECT_NE(dynamic_cast<frmDiagramPrintPreview*>(output::LoadDiagramPrintPreview().get()), nullptr);
     EXPECT_NE(dynamic_cast<frmStatusBar*>(shell::LoadProgressWindow().get()), nullptr);
 }
 

@@ -19,7 +19,7 @@ class PowerSequencesTest : public testing_support::PowerLadderTest {};
 
 TEST_F(PowerSequencesTest, AClickSwitchesTheLadderOnAndHidesTheToolWindows) {
     shell::ShowSymbolLibrary(true);
-    Program().windows.DrawingOptionsWindow->show();
+    shell::WidgetOf(Program().windows.DrawingOptionsWindow)->show();
     m_window->Timer2[0]->start();
     clickSwitch();
     EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOn);
@@ -41,7 +41,7 @@ TEST_F(PowerSequencesTest, AClickSwitchesTheLadderOnAndHidesTheToolWindows) {
 }
 
 TEST_F(PowerSequencesTest, SwitchingOffPutsBackWhatTheRunChangedAndOnlyTheToolWindowsShownBefore) {
-    Program().windows.DrawingOptionsWindow->show();
+    shell::WidgetOf(Program().windows.DrawingOptionsWindow)->show();
     shell::ShowSymbolLibrary(false);
     m_window->Timer2[0]->start();
     const LadIndexCell lampAtRest = cell(kLampOne);

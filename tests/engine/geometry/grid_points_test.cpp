@@ -1,11 +1,13 @@
 // The connecting lines counted at a cell's grid points, within the diagram
 // size, through the exports.
 
+#include "engine/geometry/grid_points.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,5 +90,39 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every line of the 3 x 3 diagram and its index's fourth column present,
+// shortened or absent in a mixed pattern: the counts remembered per grid
+// point are each cell's own counts, whichever cell a point was first found
+// from, also for cells at and beyond the diagram's edges.
+TEST(GridPointLines, RememberTheCountsEveryCellFinds) {
+    makeDiagram(3, 3, 4);
+    constexpr std::array<int32_t, 3> kCodes = {1, 0, 9};
+    int32_t k = 0;
+    for (int32_t rung = 0; rung <= 3; ++rung) {
+        for (int32_t column = 0; column <= 4; ++column) {
+            for (int32_t side : {0, 1}) {
+                SETLADINDEXLTLINE(rung, side, column, kCodes[static_cast<size_t>(k++ * 7 % 5 % 3)]);
+                SETLADINDEXRBLINE(rung, side, column, kCodes[static_cast<size_t>(k++ * 3 % 4 % 3)]);
+            }
+        }
+    }
+    std::vector<std::array<int32_t, 3>> cells;
+    for (int32_t rung = -1; rung <= 5; ++rung) {
+        for (int32_t column = -1; column <= 6; ++column) {
+            for (int32_t side : {0, 1, 2}) cells.push_back({rung, side, column});
+        }
+    }
+    for (bool backwards : {false, true}) {
+        tr10::geometry::GridPointLines lines;
+        for (size_t n = 0; n < cells.size(); ++n) {
+            const auto [rung, side, column] = cells[backwards ? cells.size() - 1 - n : n];
+            EXPECT_EQ(lines.atLeftTop(rung, side, column), CELLINTERSECTLT(rung, side, column))
+                << rung << "," << side << "," << column;
+            EXPECT_EQ(lines.atRightBottom(rung, side, column), CELLINTERSECTRB(rung, side, column))
+                << rung << "," << side << "," << column;
+        }
+    }
+}
 
 } // namespace

@@ -214,6 +214,27 @@ TEST(ContactLocations, VerticalListsGoByColumn) {
     EXPECT_EQ(area.bottom, 21);
 }
 
+// Horizontal lists are numbered rung by rung, then vertical ones column by
+// column, whatever the columns of the horizontal ones and the rungs of the
+// vertical ones.
+TEST(ContactLocations, ListsAreNumberedHorizontalOnesFirstInLineOrder) {
+    makeNumberedDiagram(8, 8);
+    const LadAssignment coils[] = {at(2, 1, 4), at(5, 1, 1), at(1, 0, 2), at(1, 0, 4)};
+    const LadAssignment lists[] = {at(2, 1, 6), at(5, 1, 2), at(6, 0, 2), at(3, 0, 4)};
+    put(8, 1, 3, kNoContact);
+    for (int32_t n = 0; n < 4; ++n) {
+        put(coils[n].rung, coils[n].side, coils[n].column, kCoil);
+        put(lists[n].rung, lists[n].side, lists[n].column, kContactLocation);
+        assignChildren(n + 1, coils[n], {at(8, 1, 3)});
+    }
+    generate();
+    for (int32_t n = 0; n < 4; ++n) {
+        EXPECT_FLOAT_EQ(cellAt(lists[n].rung, lists[n].side, lists[n].column).property1, static_cast<float>(n + 1));
+        EXPECT_EQ(listText(n + 1), n < 2 ? " 8    " : " 3    ") << "a vertical list names the column";
+    }
+    EXPECT_EQ(GETCONTACTLOCATIONTEXTLENGTH(5), 0);
+}
+
 TEST(ContactLocations, NumbersTooLongForAFieldKeepTheFieldsInStep) {
     makeNumberedDiagram(4, 5);
     put(1, 1, 2, kCoil);

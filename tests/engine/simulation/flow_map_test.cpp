@@ -2,11 +2,13 @@
 // positions, through the exports.
 
 #include "engine/simulation/flow_map.h"
+#include "engine/state/flow_map_state.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -157,6 +159,28 @@ TEST(FlowMapArrays, WritesBesideTheFloodsAreClearedAndCopied) {
         EXPECT_EQ(GETFLOWMAPTESTVALUE(farRow, farColumn), 0);
         SYNCHRONIZEFLOWMAPTESTS();
         EXPECT_EQ(modified.get(farRow, farColumn), 0u);
+    }
+}
+
+// A power-off releases the arrays and the next power-on creates them again,
+// in the memory the released ones kept: every unit, the ring's too, is zero
+// again, whether the size is the one released or another.
+TEST(FlowMapArrays, ArraysCreatedAfterAReleaseStartCleared) {
+    struct Case {
+        int32_t rows;
+        int32_t columns;
+    };
+    for (const Case& again : {Case{40, 30}, Case{30, 40}, Case{12, 5}}) {
+        tr10::state::MapGrid<uint32_t> grid;
+        ASSERT_TRUE(grid.create(40, 30));
+        std::fill(grid.units().begin(), grid.units().end(), 0xA5A5A5A5u);
+        grid.release();
+        EXPECT_EQ(grid.rows(), 1);
+        EXPECT_EQ(grid.units(), tr10::state::MapGrid<uint32_t>::MapUnits(9)) << again.rows;
+        ASSERT_TRUE(grid.create(again.rows, again.columns));
+        const auto zero = [](uint32_t unit) { return unit == 0; };
+        EXPECT_TRUE(std::all_of(grid.units().begin(), grid.units().end(), zero)) << again.rows;
+        EXPECT_EQ(grid.units().size(), static_cast<size_t>(again.rows + 2) * static_cast<size_t>(again.columns + 2));
     }
 }
 

@@ -5,6 +5,8 @@
 // once from the step that recomputed the flow after each contact sweep.
 
 #include "bench/relay_ladder.h"
+#include "engine/model/class_table.h"
+#include "engine/simulation/circuit_runs.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "tests/support/device_ladder.h"
@@ -173,6 +175,42 @@ void interlock(RunningLadder& bench, StepDigest& digest) {
     for (int32_t step = 0; step < 3; ++step) digest.stepAfter(kStepMs);
 }
 
+// The fifteen device lists, entry by entry.
+size_t digestOfCircuitRuns() {
+    size_t value = 0;
+    for (int32_t family = 1; family <= tr10::state::kCircuitRunFamilies; ++family) {
+        const tr10::state::CircuitRunArray& array = *tr10::sim::circuitRunArray(family);
+        value = value * 1000003u ^ digestOfBytes(array.data(), array.size() * sizeof(array[0]));
+    }
+    return value;
+}
+
+// A symbol of every class of the class table, four to a rung and every third
+// on a vertical cell, powered on, stepped, powered off and on again: the
+// compilation's device lists are in the digest too, and the second power-on
+// finds the maps and lists the first left behind.
+size_t powerEveryClassTwice() {
+    constexpr int32_t kPerRung = 4;
+    int32_t classes = 1;
+    while (tr10::model::findClass(classes + 1) != nullptr) ++classes;
+    RunningLadder bench({static_cast<int16_t>(classes / kPerRung + 2), kPerRung + 2, 1.0f});
+    for (int32_t symbolClass = 1; symbolClass <= classes; ++symbolClass) {
+        const int32_t side = symbolClass % 3 == 0 ? 0 : 1;
+        bench.ladder.put({1 + (symbolClass - 1) / kPerRung, side, 1 + (symbolClass - 1) % kPerRung + side},
+                         symbolClass);
+    }
+    StepDigest digest(bench.fixture, bench.run);
+    size_t runs = 0;
+    for (int32_t cycle = 0; cycle < 2; ++cycle) {
+        bench.run.powerOn();
+        digest.take();
+        runs = runs * 1000003u ^ digestOfCircuitRuns();
+        for (int32_t step = 0; step < 3; ++step) digest.stepAfter(kStepMs);
+        bench.run.powerOff();
+    }
+    return digest.value() ^ runs;
+}
+
 size_t stepCircuit(void (*circuit)(RunningLadder&, StepDigest&)) {
     RunningLadder bench;
     StepDigest digest(bench.fixture, bench.run);
@@ -198,6 +236,7 @@ const CircuitCase kCircuitCases[] = {
     {"StartStop", [] { return stepCircuit(startStop); }, 11423079547015895610u},
     {"Flasher", [] { return stepCircuit(flasher); }, 151001464487091316u},
     {"Interlock", [] { return stepCircuit(interlock); }, 10358448106290578954u},
+    {"EveryClassPoweredTwice", powerEveryClassTwice, 8251701498560252832u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Circuits, SteppedCircuit, ::testing::ValuesIn(kCircuitCases),

@@ -10,6 +10,7 @@
 #include "app/shell/options_commands.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/download_server.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -69,7 +70,7 @@ private:
         m_running = false;
     }
 
-    static constexpr qint64 kMostWaitMs = 30000;
+    static constexpr qint64 kMostWaitMs = testing_support::kWaitDeadlineMs;
     QTimer m_timer;
     QElapsedTimer m_sinceStep;
     std::deque<std::pair<Ready, Act>> m_steps;

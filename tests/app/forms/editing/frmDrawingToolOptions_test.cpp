@@ -72,14 +72,14 @@ public:
         platform::kernel::useManualClock(1000, {0, 0, 1, 0});
     }
     void TearDown() override {
-        delete Program().windows.DrawingOptionsWindow.data();
+        delete shell::WidgetOf(Program().windows.DrawingOptionsWindow);
         Program().tables.DrawingObjectTypeNames = {};
         Program().session.CopyDataKind = 0;
         DesignInputTest::TearDown();
     }
 
     static frmDrawingToolOptions& window() {
-        return *qobject_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow.data());
+        return *dynamic_cast<frmDrawingToolOptions*>(Program().windows.DrawingOptionsWindow);
     }
     // The sections shown, top to bottom, by their Picture2 index.
     static std::vector<int32_t> shownSections() {

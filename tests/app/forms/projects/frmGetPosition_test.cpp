@@ -7,7 +7,6 @@
 
 #include "app/base/diagram_spacing.h"
 #include "app/shell/edit_commands.h"
-#include "app/shell/tool_window_startup.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 
@@ -33,20 +32,18 @@ protected:
     void SetUp() override {
         DesignInputTest::SetUp();
         ASSERT_EQ(shell::SetDiagramSize(50, 15), 0);
-        shell::InstallToolWindowLoaders();
         QDir().mkpath("/tmp/shots");
     }
     void TearDown() override {
-        delete Program().windows.RungColumnWindow.data();
+        delete shell::WidgetOf(Program().windows.RungColumnWindow);
         Program().toolWindows.GetPositionClosingMark = 0;
         Program().toolWindows.RungColumn = {};
-        Program().windows.ToolWindowLoader = {};
         DesignInputTest::TearDown();
     }
 
     static frmGetPosition* open() {
         shell::EditMenuCommand(kRungsAndColumnsCommand, false);
-        return qobject_cast<frmGetPosition*>(Program().windows.RungColumnWindow.data());
+        return dynamic_cast<frmGetPosition*>(Program().windows.RungColumnWindow);
     }
     static void type(frmGetPosition& window, const QString& start, bool selected, const QString& keys) {
         window.Text1->setText(start);

@@ -35,7 +35,6 @@ protected:
         MainWindowTest::SetUp();
         m_window->BuildMenu();
         Program().windows.MainWindow = m_window.get();
-        shell::InstallToolWindowLoaders();
         m_library = std::make_unique<frmSymbolLibrary>(m_window.get());
         shell::ClearPendingCalls();
     }
@@ -43,7 +42,6 @@ protected:
         m_library.reset();
         Program().windows.MainWindow = nullptr;
         Program().flags.PaintSuspended = false;
-        Program().windows.ToolWindowLoader = {};
         Program().toolWindows = {};
         Program().tables.ToolWindowPlacement = {};
         MainWindowTest::TearDown();

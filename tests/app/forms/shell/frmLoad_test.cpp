@@ -6,6 +6,7 @@
 #include "app/forms/shell/file_list_view.h"
 #include "platform/user/message_box.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/stand_in_window.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
@@ -14,7 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -452,25 +454,21 @@ TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
         bool opened = false;
         bool inView = false;
         QTimer::singleShot(0, &browser, [&] {
-            // Once the tree has read every folder above the chosen one.
+            // Once the tree has read every folder above the chosen one. Those
+            // hold other tests' folders too, which come and go all the while:
+            // the wait asks for the ones there when it began, unless gone since.
             const auto* folders = static_cast<QFileSystemModel*>(browser.Dir1->model());
-            const auto allRead = [&] {
-                for (QDir above(expected); above.cdUp();) {
-                    const int onDisk = static_cast<int>(
-                        above.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives).size());
-                    if (folders->rowCount(folders->index(above.absolutePath())) < onDisk) return false;
+            QStringList onDisk;
+            for (QDir above(expected); above.cdUp();) {
+                for (const QString& name : above.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives)) {
+                    onDisk << above.filePath(name);
                 }
-                return true;
-            };
-            QElapsedTimer clock;
-            clock.start();
-            // The folders above hold other tests' folders too, which come and
-            // go: the wait's own answer counts, not a second look.
-            bool read = false;
-            while (!(read = allRead()) && clock.elapsed() < 10000) {
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
             }
-            EXPECT_TRUE(read);
+            EXPECT_TRUE(testing_support::waitUntil([&] {
+                return std::all_of(onDisk.begin(), onDisk.end(), [&](const QString& path) {
+                    return folders->index(path).isValid() || !QFileInfo::exists(path);
+                });
+            }));
             chosen = browser.SelectedFolder();
             const QModelIndex current = browser.Dir1->currentIndex();
             opened = current.isValid();
@@ -548,9 +546,9 @@ TEST_F(BrowserTest, TheDividerFollowsTheDragWithinItsLimits) {
 }
 
 TEST_F(BrowserTest, ToolWindowsAreBlockedWhileItIsOpenAndGetTheirStatesBack) {
-    QWidget rungs;
-    QWidget panel;
-    QWidget drawing;
+    testing_support::StandInWindow rungs;
+    testing_support::StandInWindow panel;
+    testing_support::StandInWindow drawing;
     rungs.show();
     drawing.setEnabled(false);
     Program().windows.RungColumnWindow = &rungs;

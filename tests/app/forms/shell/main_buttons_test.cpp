@@ -10,7 +10,7 @@
 #include "app/shell/window_ports.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/help_topics.h"
-#include "tests/support/recorded_print_preview.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         Program().reset();
         RegisterWindowPorts();
-        testing_support::RecordPrintPreviews();
+        shell::Program().windows.OutputWindows = std::make_shared<testing_support::NotingOutputPort>();
         m_window = std::make_unique<frmMain>();
         // The buttons fire their commands through the window's bar, which the dispatch listens to.
         ConnectMainCommands(*m_window);

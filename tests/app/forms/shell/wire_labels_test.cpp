@@ -16,6 +16,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
+#include "tests/support/noting_output_port.h"
 #include "tests/support/program_window.h"
 #include "tr10.h"
 
@@ -26,7 +27,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -321,22 +324,22 @@ TEST_F(LabelToolbarTest, RemovingTheTemplateBlanksOnlyItsNameWhenConfirmed) {
 }
 
 TEST_F(LabelToolbarTest, ApplyingMarksTheDiagramShowsTheLabelsAndBuildsFromTheChosenStart) {
-    // The dialog answers through its seam: cancelled first, then the start (3, 2).
-    int32_t shown = 0;
-    std::optional<std::pair<int32_t, int32_t>> answer;
-    shell::Program().seams.ApplyWireNumberLabels = [&shown, &answer] {
-        ++shown;
-        return answer;
+    // The dialog answers through the output window port: cancelled first, then the start (3, 2).
+    const auto port = std::make_shared<testing_support::NotingOutputPort>();
+    shell::Program().windows.OutputWindows = port;
+    const auto shown = [] {
+        return std::ranges::count(shell::PendingCalls(), std::string("ShowApplyWireNumberLabels"));
     };
+    shell::ClearPendingCalls();
     click(3);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown(), 1);
     EXPECT_EQ(ACCESSDIAGRAMMODIFIEDFLAG(2), 0) << "a cancelled dialog changes nothing";
     editing::EditStep(kClearWireLabelsUndo).Changed();
     ASSERT_EQ(shell::Program().tables.UndoCaptions.currentKind, kClearWireLabelsUndo);
     RESETAUTOSAVEDIAGRAMMODIFIEDFLAG();
-    answer = std::pair{3, 2};
+    port->ApplyAnswer = {false, 3, 2};
     click(3);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown(), 2);
     EXPECT_NE(ACCESSDIAGRAMMODIFIEDFLAG(2), 0);
     EXPECT_NE(GETAUTOSAVEDIAGRAMMODIFIEDFLAG(), 0) << "the autosave sees the change";
     EXPECT_EQ(shell::Program().tables.UndoCaptions.currentKind, 0) << "undo no longer fits the diagram";

@@ -9,7 +9,6 @@
 #include "app/base/twips.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/projects/new_diagram.h"
-#include "app/shell/tool_window_startup.h"
 #include "app/simulation/panel_button_display.h"
 #include "app/simulation/simulation_passes.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
@@ -38,7 +37,6 @@ class PanelButtonsWindowTest : public testing_support::PowerLadderTest {
 protected:
     void SetUp() override {
         PowerLadderTest::SetUp();
-        shell::InstallToolWindowLoaders();
         shell::ShowPanelButtons(true);
         m_panel = qobject_cast<frmPanelButtons*>(shell::LoadedForm("frmPanelButtons"));
         ASSERT_NE(m_panel, nullptr);
@@ -47,7 +45,6 @@ protected:
         shell::ClearPendingCalls();
     }
     void TearDown() override {
-        Program().windows.ToolWindowLoader = {};
         Program().toolWindows = {};
         Program().tables.ToolWindowPlacement = {};
         PowerLadderTest::TearDown();

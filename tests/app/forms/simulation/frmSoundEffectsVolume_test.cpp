@@ -10,7 +10,6 @@
 #include "app/base/tool_windows.h"
 #include "app/editing/undo_redo.h"
 #include "app/forms/simulation/volume_slider.h"
-#include "app/shell/tool_window_startup.h"
 #include "app/simulation/volume_controls.h"
 #include "outside/sound/sel_file.h"
 #include "tests/app/simulation/sound_library_fixture.h"
@@ -43,7 +42,6 @@ protected:
     void SetUp() override {
         SoundLibraryTest::SetUp();
         Program().windows.MainWindow = m_window.get();
-        shell::InstallToolWindowLoaders();
         QDir().mkpath("/tmp/shots");
         Program().tables.ToolWindowPlacement[shell::kVolumeWindow] = {{}, 3000, 1500, 450 * 15, 300 * 15, 0};
         ACCESSDIAGRAMMODIFIEDFLAG(0);
@@ -62,7 +60,6 @@ protected:
         shell::ShowVolumeControls(false);
         QCoreApplication::processEvents();
         Program().windows.MainWindow = nullptr;
-        Program().windows.ToolWindowLoader = {};
         Program().toolWindows = {};
         Program().tables.ToolWindowPlacement = {};
         Program().CurrentProjectTemplate = {};

@@ -58,7 +58,7 @@ protected:
         std::set<std::pair<int32_t, int32_t>> units;
         for (int32_t y = 0; y < 31; ++y) {
             for (int32_t x = 0; x < 31; ++x) {
-                if (black.Point(x, y) == shell::kWhite) units.insert({x, y});
+                if (black.Point(x, y) == shell::kWhiteRgb) units.insert({x, y});
             }
         }
         return units;
@@ -150,7 +150,7 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     ASSERT_FALSE(outline.empty());
     for (int32_t y = 1; y < 30; ++y) {
         for (int32_t x = 1; x < 30; ++x) {
-            EXPECT_EQ(grid().Point(x * 10 + 4, y * 10 + 4), outline.count({x, y}) == 1 ? shell::kWhite : 0)
+            EXPECT_EQ(grid().Point(x * 10 + 4, y * 10 + 4), outline.count({x, y}) == 1 ? shell::kWhiteRgb : 0)
                 << "the ellipse shows white, and only it, at " << x << ", " << y;
         }
     }
@@ -170,7 +170,7 @@ TEST_F(SymbolEditorToolsTest, TheArcsPointsArePickedOnTheOutlineOfItsWhiteEllips
     click({24, 13});
     EXPECT_EQ(state().arcStep, 2);
     EXPECT_EQ(grid().cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(grid().Point(244 - 4, 134 - 3), shell::kWhite) << "the marker's square";
+    EXPECT_EQ(grid().Point(244 - 4, 134 - 3), shell::kWhiteRgb) << "the marker's square";
     EXPECT_EQ(grid().Point(244, 134), 0) << "the marker's cross";
     EXPECT_EQ(grid().Point(244 - 3, 134 - 3), 0);
     click({14, 6});
@@ -304,8 +304,8 @@ TEST_F(SymbolEditorToolsTest, ThePaletteFramesThePressedCellAndSetsThePenOrTheFi
         if (c.tool == 0) {
             EXPECT_EQ(palette.Surface(), strip) << "ignored with the pointer";
         } else {
-            EXPECT_EQ(palette.Point(3, top), shell::kWhite) << "the white frame";
-            EXPECT_EQ(palette.Point(22, top + 19), shell::kWhite);
+            EXPECT_EQ(palette.Point(3, top), shell::kWhiteRgb) << "the white frame";
+            EXPECT_EQ(palette.Point(22, top + 19), shell::kWhiteRgb);
             EXPECT_EQ(palette.Point(12, top + 10), QBColor(c.cell));
         }
         QTest::mouseRelease(&palette, c.button, {}, cellCentre(c.cell));
@@ -330,7 +330,7 @@ TEST_F(SymbolEditorToolsTest, TheUncalledHelpersDrawTheStripAnArcAndSetTheFillSt
     state().penColor = 4;
     editor().DrawTestArc();
     EXPECT_EQ(editor().picModified->Point(14, 6), QBColor(4)) << "the end point";
-    EXPECT_EQ(editor().picModified->Point(4, 13), shell::kWhite) << "the left of the ellipse is not on the arc";
+    EXPECT_EQ(editor().picModified->Point(4, 13), shell::kWhiteRgb) << "the left of the ellipse is not on the arc";
 
     using namespace platform::gdi;
     const platform::Handle picture = editor().picModified->hDC();
