@@ -4,8 +4,6 @@
 
 #include "engine/simulation/flood_regions.h"
 
-#include "engine/simulation/written_tests.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -380,6 +378,12 @@ void clearMask(uint32_t* words, state::FloodRun run, uint32_t mask) {
 
 // Sets the mask in the run's words unless one carries a bit of it already.
 bool setMaskInFreeRun(uint32_t* words, state::FloodRun run, uint32_t mask) {
+    if (run.length == 1) {  // a wire down the map: a unit per row
+        uint32_t& word = words[run.offset];
+        if ((word & mask) != 0) return false;
+        word |= mask;
+        return true;
+    }
     uint32_t carried = 0;
     for (const uint32_t* word = words + run.offset; word != words + run.offset + run.length; ++word) carried |= *word;
     if ((carried & mask) != 0) return false;
@@ -411,14 +415,12 @@ bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit s
     const state::FloodRegions& regions = maps.floodRegions;
     const uint32_t region = regionAt(regions, std::as_const(maps.flowMap), startOffset);
     if (regions.closed[region] == 0) return false;
-    TestWrites writes(maps);
     uint32_t* words = maps.tests.data();
     const state::FloodRun* refused = nullptr;
     size_t units = 0;
     const bool set = forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun* ahead) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (ahead) __builtin_prefetch(words + ahead->offset, 1);
-        writes.addRun(run->offset, run->length);
         units += run->length;
         if (setMaskInFreeRun(words, *run, mask)) return true;
         refused = run;

@@ -2,7 +2,6 @@
 
 #include "engine/simulation/flow_map.h"
 
-#include "engine/simulation/written_tests.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/rung_usage.h"
 #include "engine/state/table_access.h"
@@ -32,18 +31,7 @@ std::optional<state::MapUnit> usedMapSize() {
 }
 
 void resetFlowMap() { createAtUsedSize(flowMaps().flowMap); }
-// A test array of the used size whose writes are all marked is cleared only
-// where it was written.
-void resetTests() {
-    state::FlowMapState& maps = flowMaps();
-    const std::optional<state::MapUnit> size = usedMapSize();
-    if (size && size->row == maps.tests.rows() && size->column == maps.tests.columns() && marksAllTestWrites(maps)) {
-        maps.tests.clearBlocks(maps.written.blocks);
-    } else {
-        createAtUsedSize(maps.tests);
-    }
-    startMarkingTestWrites(maps);
-}
+void resetTests() { createAtUsedSize(flowMaps().tests); }
 void resetTestsModified() { createAtUsedSize(flowMaps().testsModified); }
 void eraseFlowMap() { flowMaps().flowMap.release(); }
 
@@ -56,7 +44,9 @@ void synchronizeTests() {
     const state::MapGrid<uint32_t>& tests = flowMaps().tests;
     state::MapGrid<uint32_t>& modified = flowMaps().testsModified;
     if (tests.sameShape(modified)) {
-        copyWrittenTests(flowMaps());
+        // A cleared test array, as at power-on and before numbering, needs no copy.
+        if (!tests.knownZero()) std::copy(tests.units().begin(), tests.units().end(), modified.units().begin());
+        else if (!modified.knownZero()) modified.clear();
         return;
     }
     // Arrays of different sizes share only their common units.

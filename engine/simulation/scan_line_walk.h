@@ -10,7 +10,6 @@
 #pragma once
 
 #include "engine/simulation/flow_map.h"
-#include "engine/simulation/written_tests.h"
 
 #include <array>
 #include <cstddef>
@@ -46,8 +45,8 @@ template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
 class ScanLineWalk {
 public:
     ScanLineWalk(state::FlowMapState& maps, uint32_t mask, OnMark onMark = {})
-        : m_writes(maps), m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.data()), m_grid(maps.tests),
-          m_list(maps.workList), m_mask(mask), m_onMark(onMark) {
+        : m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
+          m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
@@ -81,7 +80,6 @@ private:
     void mark(size_t unit) {
         if constexpr (kSets) m_words[unit] |= m_mask;
         else m_words[unit] &= ~m_mask;
-        m_writes.add(unit);
         if constexpr (kCanStop) m_stopped = m_stopped || !m_onMark(unit);
         else m_onMark(unit);
     }
@@ -113,7 +111,6 @@ private:
         }
     }
 
-    TestWrites m_writes;  // first: it must see the test array before the walk takes its units
     const uint8_t* m_codes;
     uint32_t* m_words;
     const state::MapGrid<uint32_t>& m_grid;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -20,54 +19,6 @@ struct MapUnit {
     int32_t row = 0;
     int32_t column = 0;
     friend bool operator==(const MapUnit&, const MapUnit&) = default;
-};
-
-// Marks on the blocks of kUnitsPerBlock units side by side (a cache line of
-// test words) of an array of units.
-class UnitBlocks {
-public:
-    static constexpr size_t kUnitsPerBlock = 16;
-
-    // None marked, for an array of the given number of units.
-    void reset(size_t units) { m_bits.assign(wordsFor(units), 0); }
-    bool covers(size_t units) const { return m_bits.size() == wordsFor(units); }
-    void mark(size_t unit) { m_bits[unit / kUnitsPerWord] |= uint64_t{1} << (unit / kUnitsPerBlock % 64); }
-    void markRange(size_t first, size_t count) {
-        for (size_t unit = first; unit < first + count; unit += kUnitsPerBlock) mark(unit);
-        if (count != 0) mark(first + count - 1);
-    }
-    void add(const UnitBlocks& other) {
-        for (size_t word = 0; word < std::min(m_bits.size(), other.m_bits.size()); ++word) {
-            m_bits[word] |= other.m_bits[word];
-        }
-    }
-    // Calls visit(first unit, count) for every stretch of marked blocks side
-    // by side, the last one cut at the array's end.
-    template <class Visit>
-    void forEachMarked(size_t units, Visit visit) const {
-        size_t first = 0;
-        size_t end = 0;  // of the stretch not yet visited, empty when equal
-        for (size_t word = 0; word < m_bits.size(); ++word) {
-            for (uint64_t bits = m_bits[word]; bits != 0;) {
-                const int start = std::countr_zero(bits);
-                const int count = std::countr_one(bits >> start);
-                const size_t from = (word * 64 + static_cast<size_t>(start)) * kUnitsPerBlock;
-                if (from != end) {
-                    if (end != first) visit(first, std::min(end, units) - first);
-                    first = from;
-                }
-                end = from + static_cast<size_t>(count) * kUnitsPerBlock;
-                bits = count + start == 64 ? 0 : bits & (~uint64_t{0} << (start + count));
-            }
-        }
-        if (end != first && first < units) visit(first, std::min(end, units) - first);
-    }
-
-private:
-    static constexpr size_t kUnitsPerWord = kUnitsPerBlock * 64;
-    static size_t wordsFor(size_t units) { return (units + kUnitsPerWord - 1) / kUnitsPerWord; }
-
-    std::vector<uint64_t> m_bits;
 };
 
 // The most units an array may hold; a larger used area gets arrays without
@@ -108,14 +59,6 @@ public:
 
     void clear() {
         std::fill(m_units.begin(), m_units.end(), Unit{});
-        m_knownZero = true;
-        noteWholeChange();
-    }
-    // The same when every unit that is not zero lies in a marked block.
-    void clearBlocks(const UnitBlocks& blocks) {
-        blocks.forEachMarked(m_units.size(), [&](size_t first, size_t count) {
-            std::fill_n(m_units.begin() + static_cast<std::ptrdiff_t>(first), count, Unit{});
-        });
         m_knownZero = true;
         noteWholeChange();
     }
@@ -324,16 +267,6 @@ struct FloodRegions {
     std::vector<uint8_t> changedBands;
 };
 
-// The blocks of the test array written since it was last cleared, so that
-// the next clear and the copy to the modified array need touch only those.
-// They are all marked while the marks are complete and the test array's count
-// of changes is the one noted after the last write they mark.
-struct WrittenTests {
-    UnitBlocks blocks;
-    bool complete = false;
-    uint64_t testsChanges = 0;
-};
-
 // The wire numbering's working lists, kept between runs for their capacity:
 // a large diagram's lists take megabytes that the system would otherwise
 // hand out afresh, page by page, on every run. Wire cells are packed keys.
@@ -368,11 +301,6 @@ struct FlowMapState {
     MapGrid<uint32_t> testsModified;   // FlowMapTestModifiedArray
     std::vector<FlowWorkItem> workList;  // kept between walks for its capacity
     FloodRegions floodRegions;         // of flowMap, for the floods
-    WrittenTests written;              // since the test array was last cleared
-    // The list as it was at the last copy to the modified array, and the
-    // modified array's count of changes after that copy.
-    WrittenTests writtenAtCopy;
-    uint64_t modifiedChangesAtCopy = 0;
     JoinTreeStorage joinTree;
     WireNumberingStorage wireNumbering;
     ResetValues resetValues;           // LadIndexResetValues
