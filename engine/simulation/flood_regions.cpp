@@ -5,6 +5,7 @@
 #include "engine/simulation/flood_regions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -409,12 +410,16 @@ void noteFloodedUnits(state::FlowMapState& maps, size_t marked) {
     if (regions.floodedAtChanges == maps.flowMap.lastWholeChange()) regions.floodedUnits += marked;
 }
 
-bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit start) {
+std::optional<uint32_t> closedRegionAt(state::FlowMapState& maps, state::MapUnit start) {
     const size_t startOffset = maps.tests.offset(start.row, start.column);
-    if (!isPlain(std::as_const(maps.flowMap).data()[startOffset]) || !regionsReady(maps)) return false;
+    if (!isPlain(std::as_const(maps.flowMap).data()[startOffset]) || !regionsReady(maps)) return std::nullopt;
+    const uint32_t region = regionAt(maps.floodRegions, std::as_const(maps.flowMap), startOffset);
+    if (maps.floodRegions.closed[region] == 0) return std::nullopt;
+    return region;
+}
+
+bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, uint32_t region) {
     const state::FloodRegions& regions = maps.floodRegions;
-    const uint32_t region = regionAt(regions, std::as_const(maps.flowMap), startOffset);
-    if (regions.closed[region] == 0) return false;
     uint32_t* words = maps.tests.data();
     const state::FloodRun* refused = nullptr;
     size_t units = 0;
@@ -427,7 +432,7 @@ bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, state::MapUnit s
         return false;
     });
     if (set) {
-        noteFloodedUnits(maps, units);
+        noteFloodedUnits(maps, units * static_cast<size_t>(std::popcount(mask)));
         return true;
     }
     // A unit carried the bit already, where a walk would have stopped.

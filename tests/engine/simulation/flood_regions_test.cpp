@@ -1,10 +1,11 @@
 // Floods over mixed flow maps (wires, crossings, gaps and stray units, some
 // words carrying bits already, some units switched between floods) leave exactly the test words the unit-by-unit
-// walk left, and every writer of the flow map makes its regions be found
-// again.
+// walk left, flooded one by one or several at once, and every writer of the
+// flow map makes its regions be found again.
 
 #include "engine/simulation/contact_actions.h"
 #include "engine/simulation/flood_regions.h"
+#include "engine/simulation/power_flood.h"
 #include "engine/state/flow_map_state.h"
 #include "tests/support/flow_fixture.h"
 #include "tr10.h"
@@ -13,6 +14,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,10 +81,8 @@ protected:
     void SetUp() override { ASSERT_EQ(LIBMAIN(0, 1, 0), 1); }
 };
 
-TEST_P(MixedMaps, FloodAsTheWalkFloods) {
-    const MixedMap& map = GetParam();
-    Numbers numbers(map.seed);
-    loadMapPicture(mixedPicture(map, numbers));
+// Gives the map's preset words their low bits.
+void presetWords(const MixedMap& map, Numbers& numbers) {
     // The numbers are drawn in a fixed order (word, column, row), the order the
     // digests were recorded in, never in an order left to the compiler.
     for (uint32_t k = 0; k < map.presetWords; ++k) {
@@ -90,6 +91,13 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
         const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
         SETFLOWMAPTESTS(row, column, word);
     }
+}
+
+TEST_P(MixedMaps, FloodAsTheWalkFloods) {
+    const MixedMap& map = GetParam();
+    Numbers numbers(map.seed);
+    loadMapPicture(mixedPicture(map, numbers));
+    presetWords(map, numbers);
     // With units toggled, the regions are there from the start, so that every
     // flood after a toggle goes through regions brought up to date.
     if (map.unitsToggled > 0) tr10::sim::findFloodRegions(tr10::state::flowMaps());
@@ -108,6 +116,31 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
         digest = mixWords(digest, map);
     }
     EXPECT_EQ(digest, map.digest);
+}
+
+// Starts flooded together, pairs of them from one unit, leave the words that
+// flooding them one after the other leaves: on regions they share or not,
+// with bits some words carry already and bits that come twice.
+TEST_P(MixedMaps, StartsFloodedTogetherFloodAsOneAfterTheOther) {
+    const MixedMap& map = GetParam();
+    Numbers numbers(map.seed);
+    loadMapPicture(mixedPicture(map, numbers));
+    presetWords(map, numbers);
+    tr10::state::FlowMapState& maps = tr10::state::flowMaps();
+    tr10::sim::findFloodRegions(maps);
+    std::vector<tr10::sim::FloodStart> starts;
+    for (int32_t k = 0; k < 16; ++k) {
+        const auto bit = static_cast<int32_t>(1 + numbers.below(12));
+        const int32_t column = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
+        const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
+        starts.push_back({bit, k % 2 == 1 ? starts.back().start : tr10::state::MapUnit{row, column}});
+    }
+    const auto before = std::as_const(maps.tests).units();
+    for (const tr10::sim::FloodStart& from : starts) tr10::sim::floodPower(from.bit, from.start);
+    const auto oneAfterTheOther = std::as_const(maps.tests).units();
+    maps.tests.units() = before;
+    tr10::sim::floodPower(starts);
+    EXPECT_TRUE(std::as_const(maps.tests).units() == oneAfterTheOther);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floods, MixedMaps,
