@@ -84,26 +84,38 @@ void toggleMapUnit(std::pair<int32_t, int32_t> unit) {
     SETFLOWMAPFLAG(unit.first, unit.second, GETFLOWMAPFLAGVALUE(unit.first, unit.second) == 0 ? 1 : 0);
 }
 
-// What a full recompute of the power flow does with the supplies after a
-// contact moved: each pass opens a closed contact or closes it again, a
-// contact far from the last one each time, and floods. The floods of a run
-// before the first contact moved come first, untimed.
-void floodAllSources(benchmark::State& state, Diagram diagram) {
+// Each pass opens a closed contact or closes it again, a contact far from
+// the last one each time, and floods. The floods of a run before the first
+// contact moved come first, untimed.
+template <class Flood>
+void floodAfterEachMove(benchmark::State& state, Diagram diagram, Flood flood) {
     ensureDiagram(diagram);
-    const std::vector<PowerPoint> terminals = placedTerminals();
     const std::vector<std::pair<int32_t, int32_t>> contacts = closedContactUnits();
     constexpr int32_t kFloodsBeforeTheFirstMove = 3;
-    for (int32_t flood = 0; flood < kFloodsBeforeTheFirstMove; ++flood) floodTerminals(terminals);
+    for (int32_t before = 0; before < kFloodsBeforeTheFirstMove; ++before) flood();
     constexpr size_t kContactStride = 7919;  // a prime: every contact in turn, far apart
     size_t pass = 0;
     for (auto _ : state) {
         toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
         ++pass;
-        floodTerminals(terminals);
+        flood();
     }
     if (pass % 2 == 1) toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
-    floodTerminals(terminals);
+    flood();
     state.counters["units reached"] = static_cast<double>(poweredUnits());
+}
+
+// What a full recompute of the power flow does with the supplies after a
+// contact moved, terminal by terminal through the exports.
+void floodAllSources(benchmark::State& state, Diagram diagram) {
+    ensureDiagram(diagram);
+    const std::vector<PowerPoint> terminals = placedTerminals();
+    floodAfterEachMove(state, diagram, [&] { floodTerminals(terminals); });
+}
+
+// The full recompute itself after a contact moved, as the run loop calls it.
+void recomputeAfterAMove(benchmark::State& state, Diagram diagram) {
+    floodAfterEachMove(state, diagram, [] { FLOWMAPALLPOWERPOINTS(); });
 }
 
 // The full recompute: supplies, common points and the transformer chain.
@@ -194,6 +206,7 @@ BENCHMARK_CAPTURE(buildFlowMap, generated999x999, Diagram::Generated)->Unit(benc
 BENCHMARK_CAPTURE(floodAllSources, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildFlowMap, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(floodAllSources, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(recomputeAfterAMove, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllPowerPoints, generated999x999, Diagram::GeneratedWithSources)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllPowerPoints, ladder200x20, Diagram::LadderWithSources)->Unit(benchmark::kMicrosecond);
