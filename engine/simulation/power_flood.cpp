@@ -95,13 +95,18 @@ void floodPower(const std::vector<FloodStart>& starts) {
     }
     std::vector<bool> set(starts.size(), false);
     for (size_t k = 0; k < starts.size(); ++k) {
-        if (!regions[k] || set[k]) continue;
+        if (!regions[k]) continue;
+        const uint32_t region = *regions[k];
         uint32_t mask = 0;
         for (size_t j = k; j < starts.size(); ++j) {
-            if (regions[j] == regions[k]) mask |= bitMask(starts[j].bit);
+            if (regions[j] == region) mask |= bitMask(starts[j].bit);
         }
-        if (!floodWholeRegion(maps, mask, *regions[k])) continue;
-        for (size_t j = k; j < starts.size(); ++j) set[j] = set[j] || regions[j] == regions[k];
+        const bool together = floodWholeRegion(maps, mask, region);
+        for (size_t j = k; j < starts.size(); ++j) {
+            if (regions[j] != region) continue;
+            set[j] = together;
+            regions[j].reset();
+        }
     }
     for (size_t k = 0; k < starts.size(); ++k) {
         if (!set[k]) floodPower(starts[k].bit, starts[k].start);
