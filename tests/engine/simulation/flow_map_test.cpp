@@ -120,9 +120,9 @@ TEST(FlowMapArrays, SynchronisingAClearedTestArrayClearsTheModifiedOneAndLaterWr
     EXPECT_EQ(modified.get(5, 6), 8u);
 }
 
-// The flood marks what it writes, so that the next reset and synchronise
-// stay with it; a write of the test array by other means, far from the
-// flood, is still cleared by the reset and copied by the synchronise.
+// A write of the test array by other means than the floods, far from them,
+// is cleared by the next reset and copied by the synchronise as the floods'
+// own writes are.
 TEST(FlowMapArrays, WritesBesideTheFloodsAreClearedAndCopied) {
     struct Writer {
         const char* name;
