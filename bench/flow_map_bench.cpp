@@ -10,15 +10,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using bench_diagrams::Diagram;
 using bench_diagrams::ensureDiagram;
+
+constexpr int32_t kCentrePart = 1;  // the part of a cell at its centre, where a contact opens
 
 void buildFlowMap(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
@@ -57,12 +61,61 @@ void floodTerminals(const std::vector<PowerPoint>& terminals) {
     for (const PowerPoint& point : terminals) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
 }
 
-// What a full recompute of the power flow does with the supplies.
+// The centre units of the diagram's closed contacts, in storage order.
+std::vector<std::pair<int32_t, int32_t>> closedContactUnits() {
+    DiagramSize size{};
+    GETDLLDIAGRAMSIZESTRUCTURE(&size);
+    std::vector<std::pair<int32_t, int32_t>> units;
+    for (int32_t rung = 1; rung <= size.rungs; ++rung) {
+        for (int32_t column = 1; column <= size.columns; ++column) {
+            LadIndexCell cell{};
+            GETLADINDEX(rung, 1, column, &cell);
+            if (cell.symbolPointer != bench_diagrams::kContactSymbol || cell.mapValue == 0) continue;
+            int32_t row = 0;
+            int32_t mapColumn = 0;
+            LADDERTOMAPPOS(kCentrePart, rung, 1, column, &row, &mapColumn);
+            units.emplace_back(row, mapColumn);
+        }
+    }
+    return units;
+}
+
+void toggleMapUnit(std::pair<int32_t, int32_t> unit) {
+    SETFLOWMAPFLAG(unit.first, unit.second, GETFLOWMAPFLAGVALUE(unit.first, unit.second) == 0 ? 1 : 0);
+}
+
+// Each pass opens a closed contact or closes it again, a contact far from
+// the last one each time, and floods. The floods of a run before the first
+// contact moved come first, untimed.
+template <class Flood>
+void floodAfterEachMove(benchmark::State& state, Diagram diagram, Flood flood) {
+    ensureDiagram(diagram);
+    const std::vector<std::pair<int32_t, int32_t>> contacts = closedContactUnits();
+    constexpr int32_t kFloodsBeforeTheFirstMove = 3;
+    for (int32_t before = 0; before < kFloodsBeforeTheFirstMove; ++before) flood();
+    constexpr size_t kContactStride = 7919;  // a prime: every contact in turn, far apart
+    size_t pass = 0;
+    for (auto _ : state) {
+        toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
+        ++pass;
+        flood();
+    }
+    if (pass % 2 == 1) toggleMapUnit(contacts[pass / 2 * kContactStride % contacts.size()]);
+    flood();
+    state.counters["units reached"] = static_cast<double>(poweredUnits());
+}
+
+// What a full recompute of the power flow does with the supplies after a
+// contact moved, terminal by terminal through the exports.
 void floodAllSources(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
     const std::vector<PowerPoint> terminals = placedTerminals();
-    for (auto _ : state) floodTerminals(terminals);
-    state.counters["units reached"] = static_cast<double>(poweredUnits());
+    floodAfterEachMove(state, diagram, [&] { floodTerminals(terminals); });
+}
+
+// The full recompute itself after a contact moved, as the run loop calls it.
+void recomputeAfterAMove(benchmark::State& state, Diagram diagram) {
+    floodAfterEachMove(state, diagram, [] { FLOWMAPALLPOWERPOINTS(); });
 }
 
 // The full recompute: supplies, common points and the transformer chain.
@@ -152,6 +205,7 @@ BENCHMARK_CAPTURE(buildFlowMap, generated999x999, Diagram::Generated)->Unit(benc
 BENCHMARK_CAPTURE(floodAllSources, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildFlowMap, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(floodAllSources, ladder200x20, Diagram::Ladder)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(recomputeAfterAMove, generated999x999, Diagram::Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllPowerPoints, generated999x999, Diagram::GeneratedWithSources)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floodAllPowerPoints, ladder200x20, Diagram::LadderWithSources)->Unit(benchmark::kMicrosecond);

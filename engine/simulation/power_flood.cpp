@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace tr10::sim {
 namespace {
@@ -74,10 +75,42 @@ void floodPower(int32_t bit, state::MapUnit start) {
     if (!isWordBit(bit)) return;
     state::FlowMapState& maps = flowMaps();
     if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
-    if (floodWholeRegion(maps, bitMask(bit), start)) return;
+    if (const std::optional<uint32_t> region = closedRegionAt(maps, start)) {
+        if (floodWholeRegion(maps, bitMask(bit), *region)) return;
+    }
     size_t marked = 0;
     walk<true, true>(bitMask(bit), start, CountMarks{&marked});
-    noteWalkedUnits(maps, marked);
+    noteFloodedUnits(maps, marked);
+}
+
+// Starts in one closed region share a pass over it; what that cannot set
+// (a unit carried a bit already) and the other starts flood one by one.
+void floodPower(const std::vector<FloodStart>& starts) {
+    state::FlowMapState& maps = flowMaps();
+    std::vector<std::optional<uint32_t>> regions(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const FloodStart& from = starts[k];
+        const bool inside = isWordBit(from.bit) && maps.flowMap.sameShape(maps.tests) && maps.tests.contains(from.start);
+        if (inside) regions[k] = closedRegionAt(maps, from.start);
+    }
+    std::vector<bool> set(starts.size(), false);
+    for (size_t k = 0; k < starts.size(); ++k) {
+        if (!regions[k]) continue;
+        const uint32_t region = *regions[k];
+        uint32_t mask = 0;
+        for (size_t j = k; j < starts.size(); ++j) {
+            if (regions[j] == region) mask |= bitMask(starts[j].bit);
+        }
+        const bool together = floodWholeRegion(maps, mask, region);
+        for (size_t j = k; j < starts.size(); ++j) {
+            if (regions[j] != region) continue;
+            set[j] = together;
+            regions[j].reset();
+        }
+    }
+    for (size_t k = 0; k < starts.size(); ++k) {
+        if (!set[k]) floodPower(starts[k].bit, starts[k].start);
+    }
 }
 
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every, size_t remainder) {

@@ -26,6 +26,15 @@ void floodPower(int32_t bit, state::MapUnit start);
 // `remainder` modulo `every`.
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every = 1,
                 size_t remainder = 0);
+// A flood's bit and the unit it starts from.
+struct FloodStart {
+    int32_t bit;
+    state::MapUnit start;
+};
+// Floods each bit from its start, which gives what floodPower gives one
+// after the other (floods of different bits never meet), in one pass over a
+// closed region for the starts that share it.
+void floodPower(const std::vector<FloodStart>& starts);
 // Clears the bit (a negative bit such as kWholeWord: the whole word) in the
 // conducting units connected to the start, each scan stopping at the first
 // unit without it.

@@ -90,18 +90,21 @@ void forEachSecondary(const XfmrShort& transformer, Visit visit) {
     }
 }
 
-void floodEntry(const PowerPoint& point) {
-    if (point.placed != 0) floodPower(point.entryNumber, {point.mapRow, point.mapColumn});
+// A placed entry floods from its unit.
+void addStart(std::vector<FloodStart>& starts, const PowerPoint& point) {
+    if (point.placed != 0) starts.push_back({point.entryNumber, {point.mapRow, point.mapColumn}});
 }
 
 void floodSupplies() {
     std::vector<PowerPoint>& points = powerPoints();
+    std::vector<FloodStart> starts;
     for (int32_t first = 1; first <= state::upperBoundOf(points); first += model::kEntriesPerSet) {
         if (!isSupplyKind(points[static_cast<size_t>(first)].kind)) continue;
         for (int32_t k = 0; k < model::kEntriesPerSet; ++k) {
-            if (const PowerPoint* point = state::recordAt(points, first + k)) floodEntry(*point);
+            if (const PowerPoint* point = state::recordAt(points, first + k)) addStart(starts, *point);
         }
     }
+    floodPower(starts);
 }
 
 bool isEnergised(const XfmrShort& transformer) {
@@ -153,7 +156,9 @@ void floodAllSources() {
             if (transformer.enabled == 0 || fed[n] || !isEnergised(transformer)) continue;
             changed = true;
             fed[n] = true;
-            forEachSecondary(transformer, [](const PowerPoint& point, int32_t) { floodEntry(point); });
+            std::vector<FloodStart> starts;
+            forEachSecondary(transformer, [&](const PowerPoint& point, int32_t) { addStart(starts, point); });
+            floodPower(starts);
             joinCommonPoints();
         }
     }

@@ -60,7 +60,7 @@ public:
     void clear() {
         std::fill(m_units.begin(), m_units.end(), Unit{});
         m_knownZero = true;
-        ++m_changes;
+        noteWholeChange();
     }
 
     // Whether every unit is known to be zero; false once anything may have
@@ -69,6 +69,18 @@ public:
     // Grows with every access that may write (create, release, clear, set and
     // the writable data() or units()); equal counts mean the same units.
     uint64_t changes() const { return m_changes; }
+    // The count of changes after the last change that was not a set of one unit.
+    uint64_t lastWholeChange() const { return m_setsFrom; }
+    // Calls visit(offset) for each unit set one by one since the count of
+    // changes was `since`, and returns true, when every change since then
+    // was such a set and no more of them were made than the array keeps;
+    // otherwise calls nothing and returns false.
+    template <class Visit>
+    bool forEachSetSince(uint64_t since, Visit visit) const {
+        if (since < m_setsFrom || m_changes - since > kKeptSets) return false;
+        for (uint64_t change = since; change < m_changes; ++change) visit(size_t{m_sets[change % kKeptSets]});
+        return true;
+    }
 
     int32_t rows() const { return m_rows; }
     int32_t columns() const { return m_columns; }
@@ -106,19 +118,20 @@ public:
         if (!contains(row, column)) return;
         m_units[offset(row, column)] = value;
         m_knownZero = false;
+        m_sets[m_changes % kKeptSets] = static_cast<uint32_t>(offset(row, column));
         ++m_changes;
     }
     void set(MapUnit unit, Unit value) { set(unit.row, unit.column, value); }
 
     Unit* data() {
         m_knownZero = false;
-        ++m_changes;
+        noteWholeChange();
         return m_units.data();
     }
     const Unit* data() const { return m_units.data(); }
     MapUnits& units() {
         m_knownZero = false;
-        ++m_changes;
+        noteWholeChange();
         return m_units;
     }
     const MapUnits& units() const { return m_units; }
@@ -129,8 +142,14 @@ private:
         return (static_cast<size_t>(rows) + 2) * (static_cast<size_t>(columns) + 2);
     }
 
-    bool assign(int32_t rows, int32_t columns) {
+    // A change that may have written any unit.
+    void noteWholeChange() {
         ++m_changes;
+        m_setsFrom = m_changes;
+    }
+
+    bool assign(int32_t rows, int32_t columns) {
+        noteWholeChange();
         const size_t count = unitCount(rows, columns);
         try {
             if (count == m_units.size()) clear();
@@ -152,6 +171,11 @@ private:
     int32_t m_columns = 0;
     bool m_knownZero = true;
     uint64_t m_changes = 0;
+    // The offsets of the last sets of one unit, by count of changes, kept
+    // back to the last change of any other kind.
+    static constexpr uint64_t kKeptSets = 256;
+    std::array<uint32_t, kKeptSets> m_sets{};
+    uint64_t m_setsFrom = 0;
     MapUnits m_units;
 };
 
@@ -198,32 +222,49 @@ struct JoinTreeStorage {
     } kept;
 };
 
-// The flow map's conducting regions, found once per map so that a flood over
-// a test array without its bit can set the bit run by run. A run is a piece
-// of a row of plain conductors (neither 0 nor a crossing); a region is the
-// runs joined side by side or straight over a crossing. A region is closed
-// when a walk from any of its units reaches exactly its units: no unit of it
-// has a crossing beside it whose far side is a crossing or does not conduct.
+// The flow map's conducting regions, found once per map and kept up to date
+// over later changes of single units, so that a flood over a test array
+// without its bit can set the bit run by run. A run is a piece of a row of
+// plain conductors (neither 0 nor a crossing); a region is the runs joined
+// side by side or straight over a crossing. A region is closed when a walk
+// from any of its units reaches exactly its units: no unit of it has a
+// crossing beside it whose far side is a crossing or does not conduct.
+//
+// The map is cut into bands of rows whose regions are found on their own, so
+// that a change is searched again in its band alone; the band regions are then
+// joined into the map's regions across the edges between bands.
 struct FloodRun {
     uint32_t offset;
     uint32_t length;
 };
+struct FloodBand {
+    std::vector<uint32_t> rowRuns;       // the first run of each row of the band and one past the last row's
+    std::vector<FloodRun> runs;          // in storage order
+    std::vector<uint32_t> regionOfRun;   // band regions, numbered from 0
+    std::vector<uint32_t> regionStarts;  // into `grouped`, one per band region and one past the last
+    std::vector<FloodRun> grouped;       // the runs region by region, each region's in storage order
+    std::vector<uint8_t> closed;         // per band region, within the band
+    std::vector<uint32_t> edgeCrossings;  // crossings whose units above or below lie in another band
+};
 struct FloodRegions {
     bool built = false;
     uint64_t mapChanges = 0;  // the flow map's count of changes when found
-    // Units marked by walks since the map had the count of changes beside it.
-    size_t walkedUnits = 0;
-    uint64_t walkedAtChanges = 0;
-    std::vector<uint32_t> rowRuns;  // the first run of each row and one past the last row's
-    std::vector<FloodRun> runs;     // in storage order
-    std::vector<uint32_t> regionOfRun;
-    std::vector<uint32_t> regionStarts;  // into `grouped`, one per region and one past the last
-    std::vector<FloodRun> grouped;       // the runs region by region, each region's in storage order
-    std::vector<uint8_t> closed;         // per region
-    // Working lists of the search, kept for their capacity.
+    // Units set by floods since the regions last matched the map or, later,
+    // since the map's last change of more than one unit, whose count is beside it.
+    size_t floodedUnits = 0;
+    uint64_t floodedAtChanges = 0;
+    std::vector<FloodBand> bands;
+    std::vector<uint32_t> firstNode;      // per band, the number of its first band region; one past the last band's
+    std::vector<uint32_t> regionOfNode;   // the region of each band region
+    std::vector<uint32_t> regionStarts;   // into `nodes`, one per region and one past the last
+    std::vector<uint32_t> nodes;          // the band regions region by region, in band order
+    std::vector<uint32_t> bandOfNode;
+    std::vector<uint8_t> closed;          // per region
+    // Working lists of the searches, kept for their capacity.
     std::vector<uint32_t> parents;
     std::vector<uint32_t> crossings;
     std::vector<uint8_t> openRuns;
+    std::vector<uint8_t> changedBands;
 };
 
 // The wire numbering's working lists, kept between runs for their capacity:

@@ -120,6 +120,48 @@ TEST(FlowMapArrays, SynchronisingAClearedTestArrayClearsTheModifiedOneAndLaterWr
     EXPECT_EQ(modified.get(5, 6), 8u);
 }
 
+// A write of the test array by other means than the floods, far from them,
+// is cleared by the next reset and copied by the synchronise as the floods'
+// own writes are.
+TEST(FlowMapArrays, WritesBesideTheFloodsAreClearedAndCopied) {
+    struct Writer {
+        const char* name;
+        void (*write)(int32_t row, int32_t column);
+    };
+    const Writer writers[] = {
+        {"SettingAWord", [](int32_t row, int32_t column) { SETFLOWMAPTESTS(row, column, 16); }},
+        {"WritingTheUnits",
+         [](int32_t row, int32_t column) {
+             tr10::state::MapGrid<uint32_t>& tests = tr10::sim::flowMaps().tests;
+             tests.data()[tests.offset(row, column)] = 16;
+         }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        makeDiagram(4, 6);
+        placeCell({.rung = 1, .side = 1, .column = 1});
+        placeCell({.rung = 4, .side = 1, .column = 6});
+        buildMap();
+        RESETFLOWMAPTESTMODIFIEDARRAY();
+        const tr10::state::MapGrid<uint32_t>& modified = tr10::sim::flowMaps().testsModified;
+        const auto [row, column] = partUnit(tr10::sim::kMapCentre, 1, 1, 1);
+        const auto [farRow, farColumn] = partUnit(tr10::sim::kMapCentre, 4, 1, 6);
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            RESETFLOWMAPTESTARRAY();
+            FLOWPOWERINMAP(3, row, column);
+            SYNCHRONIZEFLOWMAPTESTS();
+        }
+        writer.write(farRow, farColumn);
+        SYNCHRONIZEFLOWMAPTESTS();
+        EXPECT_EQ(modified.get(farRow, farColumn), 16u);
+        RESETFLOWMAPTESTARRAY();
+        FLOWPOWERINMAP(3, row, column);
+        EXPECT_EQ(GETFLOWMAPTESTVALUE(farRow, farColumn), 0);
+        SYNCHRONIZEFLOWMAPTESTS();
+        EXPECT_EQ(modified.get(farRow, farColumn), 0u);
+    }
+}
+
 // A power-off releases the arrays and the next power-on creates them again,
 // in the memory the released ones kept: every unit, the ring's too, is zero
 // again, whether the size is the one released or another.
