@@ -74,10 +74,17 @@ void floodAllPowerPoints(benchmark::State& state, Diagram diagram) {
     state.counters["reached by its end"] = static_cast<double>(poweredUnits(7u << (GETUBPOWERPOINT() - 2)));
 }
 
-// The share of the full recompute that only clears the test array.
+// The share of the full recompute that only clears the test array, as a
+// flood from every source left it: a clear of a cleared array costs nothing.
 void clearTestArray(benchmark::State& state, Diagram diagram) {
     ensureDiagram(diagram);
-    for (auto _ : state) RESETFLOWMAPTESTARRAY();
+    const std::vector<PowerPoint> terminals = placedTerminals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        floodTerminals(terminals);
+        state.ResumeTiming();
+        RESETFLOWMAPTESTARRAY();
+    }
 }
 
 // The engine's share of switching the power on, in the program's order: the
