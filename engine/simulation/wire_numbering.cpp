@@ -229,6 +229,11 @@ public:
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
+            // The wire is flooded all the same, as the map left shows every wire.
+            if (descriptionsFull()) {
+                floodFrom({row, column});
+                continue;
+            }
             floodWire({row, column});
             labelWire();
         }
@@ -255,15 +260,10 @@ private:
     void floodWire(state::MapUnit centre) {
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const size_t stride = tests.stride();
-        // A centre unit's column is 3 modulo 4; with a row length that is a
-        // multiple of 4, as the used map's is, so is its offset: the flood
-        // lists no other units. The flood marks a row's units one run at a
-        // time, so a row found serves the offsets that follow in it; only
-        // rows numbered a multiple of 4 hold centre units.
-        std::vector<size_t>& marked = m_lists.marked;
-        marked.clear();
-        if (stride % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
-        else floodPower(kWireBit, centre, marked);
+        const std::vector<size_t>& marked = floodFrom(centre);
+        // The flood marks a row's units one run at a time, so a row found
+        // serves the offsets that follow in it; only rows numbered a multiple
+        // of 4 hold centre units.
         std::vector<CellKey>& wire = m_lists.wire;
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
@@ -286,6 +286,25 @@ private:
             if (m_cells->at(*at).end) __builtin_prefetch(&cellAt(*at));
         }
         std::sort(wire.begin(), wire.end());
+    }
+
+    // Floods the wire from its centre unit, listing the units that may be
+    // centre units. A centre unit's column is 3 modulo 4; with a row length
+    // that is a multiple of 4, as the used map's is, so is its offset: the
+    // flood lists no other units.
+    const std::vector<size_t>& floodFrom(state::MapUnit centre) {
+        std::vector<size_t>& marked = m_lists.marked;
+        marked.clear();
+        if (flowMaps().tests.stride() % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
+        else floodPower(kWireBit, centre, marked);
+        return marked;
+    }
+
+    // Once the description table holds all the texts it can, no label is
+    // stored: the ends of the wires still to come had theirs erased (a
+    // locked end keeps its own and gets none), so they have none to replace.
+    static bool descriptionsFull() {
+        return state::upperBoundOf(state::textObjects().texts.descriptions) >= state::kLargestUpperBound;
     }
 
     // A listed cell is a wire cell; only another is looked up in the ladder index.
