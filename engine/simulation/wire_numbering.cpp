@@ -115,7 +115,7 @@ public:
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
         geometry::GridPointLines lines;
-        model::forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
+        model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
             const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
@@ -189,9 +189,9 @@ void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
     }
 }
 
-// Builds the map of the wire cells alone, in which no symbol conducts.
+// Builds the map of the wire cells alone, in which no symbol conducts, from
+// wire cells whose map values are set.
 void buildWireMap() {
-    setAllInitialMapValues(kCellWire);
     resetFlowMap();
     resetTests();
     // The build copies the cleared test array over the modified one.
@@ -240,14 +240,15 @@ public:
     }
 
 private:
-    // One pass over the wire cells lists them with their facts, gathers the
-    // locked labels and finds the unlocked labels, which are then erased.
-    // Erasing and the rung numbers change no fact of a wire cell, so the
-    // facts may be found before them.
+    // One pass over the wire cells lists them with their facts, sets their
+    // map values, gathers the locked labels and finds the unlocked labels,
+    // which are then erased. Erasing and the rung numbers change no fact or
+    // map value of a wire cell, so these may be found before them.
     void listCellsAndEraseLabels() {
         std::vector<GridCell> labelled;
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts,
-                        [&](const LadIndexCellShort& cell, const GridCell& at) {
+                        [&](LadIndexCellShort& cell, const GridCell& at) {
+                            setInitialMapValue(cell, at.rung, at.side, at.column);
                             model::addLockedLabel(m_locked, cell);
                             if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
                         });
