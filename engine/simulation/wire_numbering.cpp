@@ -122,6 +122,7 @@ public:
                                                 lines.atRightBottom(at.rung, at.side, at.column));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
+            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(keyOf(at));
         });
     }
 
@@ -138,6 +139,8 @@ public:
 
     // How many of the listed cells are ends of their wires.
     size_t ends() const { return m_ends; }
+    // The listed cells with three lines or more at a grid point, in the order listed.
+    const std::vector<CellKey>& atJunctions() const { return m_atJunctions; }
 
 private:
     // From the lines at the cell's grid points.
@@ -169,15 +172,16 @@ private:
     bool m_junctionEnds;
     CellFactsList& m_facts;
     size_t m_ends = 0;
+    std::vector<CellKey> m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
 };
 
 // Disconnects each wire cell from the grid points where three lines meet or
 // a crossing joins its wires.
-void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
+void cutWiresAtJunctions(const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
-    for (CellKey key : cells) {
+    for (CellKey key : table.atJunctions()) {
         const GridCell at = cellOf(key);
         const WireCellFacts facts = table.at(at);
         if (cutsAtJunction(facts.leftTopLines, at, true)) {
@@ -212,12 +216,12 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const CellKeyList& storedOrder = m_lists.storedOrder;
-        // A labelled wire has an end or two: room for as many labels at once.
-        m_issued.reserve(m_cells->ends() / 2);
+        // A labelled wire has an end or two and stores its label: room for as
+        // many labels at once as there are wires or room in the description table.
+        m_issued.reserve(std::min(m_cells->ends() / 2, descriptionsRoom()));
         buildWireMap();
-        if (m_numbering.separate) cutWiresAtJunctions(storedOrder, *m_cells);
-        sortIntoScanOrder(storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
+        if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
+        sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (CellKey key : m_lists.scanOrder) {
@@ -304,8 +308,10 @@ private:
     // Once the description table holds all the texts it can, no label is
     // stored: the ends of the wires still to come had theirs erased (a
     // locked end keeps its own and gets none), so they have none to replace.
-    static bool descriptionsFull() {
-        return state::upperBoundOf(state::textObjects().texts.descriptions) >= state::kLargestUpperBound;
+    static bool descriptionsFull() { return descriptionsRoom() == 0; }
+    static size_t descriptionsRoom() {
+        const int32_t last = state::upperBoundOf(state::textObjects().texts.descriptions);
+        return static_cast<size_t>(std::max(state::kLargestUpperBound - last, 0));
     }
 
     // A listed cell is a wire cell; only another is looked up in the ladder index.
