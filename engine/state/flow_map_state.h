@@ -142,10 +142,10 @@ public:
     // Marks the blocks of `count` units from the offset as written; nothing
     // beyond the units.
     void noteWritten(size_t offset, size_t count) {
+        const size_t end = std::min(offset + count, m_units.units.size());
+        if (offset >= end) return;
         ++m_changes;
         m_units.knownZero = false;
-        const size_t end = std::min(offset + count, m_units.units.size());
-        if (count == 0 || offset >= end) return;
         for (size_t block = offset / kBlockUnits; block <= (end - 1) / kBlockUnits; ++block) m_units.written[block] = 1;
     }
 
@@ -193,8 +193,8 @@ private:
             }
             if (count == m_units.units.size()) {
                 clear();
-            } else if (count <= released && m_units.units.size() > released) {
-                m_kept = std::move(m_units);
+            } else if (count <= released) {  // released or without units: a larger array's memory is kept
+                if (m_units.units.size() > released) m_kept = std::move(m_units);
                 m_units = Units(count);
             } else {
                 // What was held is given back before new memory is taken.
