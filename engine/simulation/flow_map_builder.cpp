@@ -8,7 +8,6 @@
 #include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
-#include "engine/simulation/side_by_side.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/rung_usage.h"
@@ -22,6 +21,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace tr10::sim {
@@ -208,6 +209,9 @@ struct ColumnBlock {
     int32_t last;
 };
 
+// A used area of this many cells or more is placed by several threads.
+constexpr int64_t kCellsWorthThreads = int64_t{1} << 16;
+constexpr int32_t kMostThreads = 4;
 constexpr int32_t kFewestColumnsPerBlock = 8;
 
 // The used columns in one block, or on a large area in one per thread.
@@ -215,13 +219,32 @@ std::vector<ColumnBlock> columnBlocks(const state::RungUsage& area) {
     const int32_t first = std::max<int32_t>(area.first[1], 0);
     const int32_t columns = area.last[1] - first + 1;
     const int64_t cells = int64_t{std::max(area.last[0] - area.first[0] + 1, 0)} * std::max(columns, 0);
-    const auto parts = static_cast<int32_t>(partsFor(static_cast<size_t>(cells)));
-    const int32_t count = std::max(std::min(parts, columns / kFewestColumnsPerBlock), 1);
+    int32_t count = 1;
+    if (cells >= kCellsWorthThreads) {
+        const int32_t cores = static_cast<int32_t>(std::thread::hardware_concurrency());
+        count = std::clamp(std::min(cores, columns / kFewestColumnsPerBlock), 1, kMostThreads);
+    }
     std::vector<ColumnBlock> blocks;
     for (int32_t k = 0; k < count; ++k) {
         blocks.push_back({first + columns * k / count, first + columns * (k + 1) / count - 1});
     }
     return blocks;
+}
+
+// Runs work(0) .. work(count - 1), each but the first on a thread of its own
+// where one can be started, and returns when all are done.
+template <class Work>
+void runSideBySide(size_t count, const Work& work) {
+    std::vector<std::thread> threads;
+    threads.reserve(count);
+    size_t started = 1;
+    try {
+        for (; started < count; ++started) threads.emplace_back(work, started);
+    } catch (const std::system_error&) {
+    }
+    for (size_t rest = started; rest < count; ++rest) work(rest);
+    work(0);
+    for (std::thread& thread : threads) thread.join();
 }
 
 // Ordinary cells only set units, so they are placed in the order that reads

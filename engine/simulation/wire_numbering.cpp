@@ -12,7 +12,6 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/power_flood.h"
-#include "engine/simulation/side_by_side.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/table_access.h"
@@ -104,9 +103,9 @@ struct WireCellFacts {
 // cell not listed has 0 there, the end in bit 6, the lock in bit 7.
 class WireCellTable {
 public:
-    // Lists the used wire cells in the order the ladder index stores them, in
-    // a pass over the index that also hands each cell to alsoVisit(cell, at),
-    // then finds their facts.
+    // Lists the used wire cells in the order the ladder index stores them,
+    // finding their facts in the same pass over the index, in which each
+    // cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts, Visit alsoVisit)
         : m_junctionEnds(junctionEnds), m_facts(facts) {
@@ -115,11 +114,16 @@ public:
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
+        geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
+            const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
+                                                lines.atRightBottom(at.rung, at.side, at.column));
+            m_facts[indexOf(at)] = packed(facts);
+            m_ends += facts.end ? 1 : 0;
+            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(keyOf(at));
         });
-        findFacts(storedOrder);
     }
 
     WireCellFacts at(const GridCell& cell) const {
@@ -139,31 +143,6 @@ public:
     const std::vector<CellKey>& atJunctions() const { return m_atJunctions; }
 
 private:
-    // The facts of the listed cells, a long list in parts side by side: a
-    // part writes only its own cells' facts and counts the lines at their
-    // grid points itself, which every part finds the same. The cells at
-    // junctions are kept in the order listed.
-    void findFacts(const CellKeyList& cells) {
-        const size_t parts = partsFor(cells.size());
-        std::vector<size_t> ends(parts, 0);
-        std::vector<std::vector<CellKey>> atJunctions(parts);
-        runSideBySide(parts, [&](size_t part) {
-            geometry::GridPointLines lines;
-            for (size_t n = cells.size() * part / parts; n < cells.size() * (part + 1) / parts; ++n) {
-                const GridCell at = cellOf(cells[n]);
-                const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
-                                                    lines.atRightBottom(at.rung, at.side, at.column));
-                m_facts[indexOf(at)] = packed(facts);
-                ends[part] += facts.end ? 1 : 0;
-                if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) atJunctions[part].push_back(cells[n]);
-            }
-        });
-        for (size_t part = 0; part < parts; ++part) {
-            m_ends += ends[part];
-            m_atJunctions.insert(m_atJunctions.end(), atJunctions[part].begin(), atJunctions[part].end());
-        }
-    }
-
     // From the lines at the cell's grid points.
     WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
         const model::WireEndKind kind =
