@@ -127,11 +127,22 @@ void floodAllPowerPoints(benchmark::State& state, Diagram diagram) {
     state.counters["reached by its end"] = static_cast<double>(poweredUnits(7u << (GETUBPOWERPOINT() - 2)));
 }
 
-// The share of the full recompute that only clears the test array.
-void clearTestArray(benchmark::State& state, Diagram diagram) {
+// Times a routine on the test array as a flood from every placed terminal
+// left it.
+void timeAfterFlood(benchmark::State& state, Diagram diagram, void (*routine)()) {
     ensureDiagram(diagram);
-    for (auto _ : state) RESETFLOWMAPTESTARRAY();
+    const std::vector<PowerPoint> terminals = placedTerminals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        floodTerminals(terminals);
+        state.ResumeTiming();
+        routine();
+    }
 }
+
+// The share of the full recompute that only clears the test array, as a
+// flood from every source left it: a clear of a cleared array costs nothing.
+void clearTestArray(benchmark::State& state, Diagram diagram) { timeAfterFlood(state, diagram, RESETFLOWMAPTESTARRAY); }
 
 // The engine's share of switching the power on, in the program's order: the
 // compilation passes, the flow map built anew and the flood from every
@@ -189,14 +200,7 @@ void powerOn(benchmark::State& state, Diagram diagram) {
 
 // Isolating the short from the test array as the trip left it.
 void highlightShortedArea(benchmark::State& state, Diagram diagram) {
-    ensureDiagram(diagram);
-    const std::vector<PowerPoint> terminals = placedTerminals();
-    for (auto _ : state) {
-        state.PauseTiming();
-        floodTerminals(terminals);
-        state.ResumeTiming();
-        HIGHLIGHTSHORTEDAREA();
-    }
+    timeAfterFlood(state, diagram, HIGHLIGHTSHORTEDAREA);
     state.counters["units left powered"] = static_cast<double>(poweredUnits());
 }
 

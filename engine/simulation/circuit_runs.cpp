@@ -98,6 +98,8 @@ uint8_t conductsNow(const LadIndexCellShort& cell, const LadSymbolShort& symbol,
     return symbol.classType == kClosedClassType ? 1 : 0;
 }
 
+} // namespace
+
 void setInitialMapValue(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
     switch (cell.symbolPointer) {
     case kCellPowerPoint:
@@ -117,6 +119,8 @@ void setInitialMapValue(LadIndexCellShort& cell, int32_t rung, int32_t side, int
     if (classValue >= kKeepsCellValue) return;
     cell.mapValue = classValue > 1 ? static_cast<uint8_t>(classValue) : conductsNow(cell, *symbol, rung, side, column);
 }
+
+namespace {
 
 // Test-point pointers by rotation: the half turn, the two flips per side,
 // and the plain order.

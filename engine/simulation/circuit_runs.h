@@ -30,6 +30,8 @@ enum CircuitRunFamily : int32_t {
     kPhaseMonitors = 15,
 };
 
+// Sets the cell's map value from its symbol's present state.
+void setInitialMapValue(LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column);
 // Sets the map value of the used cells from their symbols' present state
 // (key 0: every cell; otherwise only cells whose symbol pointer is the key).
 void setAllInitialMapValues(int32_t key);

@@ -115,13 +115,14 @@ public:
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
         geometry::GridPointLines lines;
-        model::forEachUsedWireCell([&](const LadIndexCellShort& cell, const GridCell& at) {
+        model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             storedOrder.push_back(keyOf(at));
             const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
                                                 lines.atRightBottom(at.rung, at.side, at.column));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
+            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(keyOf(at));
         });
     }
 
@@ -138,6 +139,8 @@ public:
 
     // How many of the listed cells are ends of their wires.
     size_t ends() const { return m_ends; }
+    // The listed cells with three lines or more at a grid point, in the order listed.
+    const std::vector<CellKey>& atJunctions() const { return m_atJunctions; }
 
 private:
     // From the lines at the cell's grid points.
@@ -169,15 +172,16 @@ private:
     bool m_junctionEnds;
     CellFactsList& m_facts;
     size_t m_ends = 0;
+    std::vector<CellKey> m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
 };
 
 // Disconnects each wire cell from the grid points where three lines meet or
 // a crossing joins its wires.
-void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
+void cutWiresAtJunctions(const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
-    for (CellKey key : cells) {
+    for (CellKey key : table.atJunctions()) {
         const GridCell at = cellOf(key);
         const WireCellFacts facts = table.at(at);
         if (cutsAtJunction(facts.leftTopLines, at, true)) {
@@ -189,9 +193,9 @@ void cutWiresAtJunctions(const CellKeyList& cells, const WireCellTable& table) {
     }
 }
 
-// Builds the map of the wire cells alone, in which no symbol conducts.
+// Builds the map of the wire cells alone, in which no symbol conducts, from
+// wire cells whose map values are set.
 void buildWireMap() {
-    setAllInitialMapValues(kCellWire);
     resetFlowMap();
     resetTests();
     // The build copies the cleared test array over the modified one.
@@ -212,12 +216,12 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        const CellKeyList& storedOrder = m_lists.storedOrder;
-        // A labelled wire has an end or two: room for as many labels at once.
-        m_issued.reserve(m_cells->ends() / 2);
+        // A labelled wire has an end or two and stores its label: room for as
+        // many labels at once as there are wires or room in the description table.
+        m_issued.reserve(std::min(m_cells->ends() / 2, descriptionsRoom()));
         buildWireMap();
-        if (m_numbering.separate) cutWiresAtJunctions(storedOrder, *m_cells);
-        sortIntoScanOrder(storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
+        if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
+        sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         for (CellKey key : m_lists.scanOrder) {
@@ -229,20 +233,26 @@ public:
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
+            // The wire is flooded all the same, as the map left shows every wire.
+            if (descriptionsFull()) {
+                floodFrom({row, column});
+                continue;
+            }
             floodWire({row, column});
             labelWire();
         }
     }
 
 private:
-    // One pass over the wire cells lists them with their facts, gathers the
-    // locked labels and finds the unlocked labels, which are then erased.
-    // Erasing and the rung numbers change no fact of a wire cell, so the
-    // facts may be found before them.
+    // One pass over the wire cells lists them with their facts, sets their
+    // map values, gathers the locked labels and finds the unlocked labels,
+    // which are then erased. Erasing and the rung numbers change no fact or
+    // map value of a wire cell, so these may be found before them.
     void listCellsAndEraseLabels() {
         std::vector<GridCell> labelled;
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts,
-                        [&](const LadIndexCellShort& cell, const GridCell& at) {
+                        [&](LadIndexCellShort& cell, const GridCell& at) {
+                            setInitialMapValue(cell, at.rung, at.side, at.column);
                             model::addLockedLabel(m_locked, cell);
                             if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
                         });
@@ -255,15 +265,10 @@ private:
     void floodWire(state::MapUnit centre) {
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
         const size_t stride = tests.stride();
-        // A centre unit's column is 3 modulo 4; with a row length that is a
-        // multiple of 4, as the used map's is, so is its offset: the flood
-        // lists no other units. The flood marks a row's units one run at a
-        // time, so a row found serves the offsets that follow in it; only
-        // rows numbered a multiple of 4 hold centre units.
-        std::vector<size_t>& marked = m_lists.marked;
-        marked.clear();
-        if (stride % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
-        else floodPower(kWireBit, centre, marked);
+        const std::vector<size_t>& marked = floodFrom(centre);
+        // The flood marks a row's units one run at a time, so a row found
+        // serves the offsets that follow in it; only rows numbered a multiple
+        // of 4 hold centre units.
         std::vector<CellKey>& wire = m_lists.wire;
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
@@ -286,6 +291,27 @@ private:
             if (m_cells->at(*at).end) __builtin_prefetch(&cellAt(*at));
         }
         std::sort(wire.begin(), wire.end());
+    }
+
+    // Floods the wire from its centre unit, listing the units that may be
+    // centre units. A centre unit's column is 3 modulo 4; with a row length
+    // that is a multiple of 4, as the used map's is, so is its offset: the
+    // flood lists no other units.
+    const std::vector<size_t>& floodFrom(state::MapUnit centre) {
+        std::vector<size_t>& marked = m_lists.marked;
+        marked.clear();
+        if (flowMaps().tests.stride() % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
+        else floodPower(kWireBit, centre, marked);
+        return marked;
+    }
+
+    // Once the description table holds all the texts it can, no label is
+    // stored: the ends of the wires still to come had theirs erased (a
+    // locked end keeps its own and gets none), so they have none to replace.
+    static bool descriptionsFull() { return descriptionsRoom() == 0; }
+    static size_t descriptionsRoom() {
+        const int32_t last = state::upperBoundOf(state::textObjects().texts.descriptions);
+        return static_cast<size_t>(std::max(state::kLargestUpperBound - last, 0));
     }
 
     // A listed cell is a wire cell; only another is looked up in the ladder index.

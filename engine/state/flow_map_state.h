@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace tr10::state {
@@ -31,13 +32,18 @@ constexpr size_t kLargestMapUnits = size_t{1} << 28;
 // along them then reads memory in order. A ring of units around the array
 // (row and column 0 and one past the last) exists and always stays zero, so
 // a walk over the units stops at the edge without testing bounds. Without
-// units (rows and columns 0) nothing is inside. The array knows when all its
-// units are zero (after create, clear and release, until the next access that
-// may write), so a copy of a cleared array can be skipped.
+// units (rows and columns 0) nothing is inside.
+//
+// The array knows which of its blocks of kBlockUnits units may have been
+// written since its last clear, so that a clear writes only those: nothing
+// for an array known to be zero, a few blocks after a small write. set() and
+// noteWritten() mark the blocks they touch; the writable data() and units()
+// cannot say what their caller writes and mark every block.
 template <class Unit>
 class MapGrid {
 public:
     using MapUnits = std::vector<Unit, LargeTableAllocator<Unit>>;
+    static constexpr size_t kBlockUnits = 1024;
 
     // A new array is in the released state.
     MapGrid() { release(); }
@@ -51,23 +57,43 @@ public:
         return false;
     }
 
-    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero. Its
-    // memory is kept for the next array of the same size, as the arrays of a
-    // power-on are released at power-off and created again at the next:
-    // cleared memory costs far less than fresh pages.
+    // The released array: 1 x 1 (indexes 0..1 in both dimensions), zero. The
+    // memory of a larger array is kept, with what is known of its blocks, for
+    // the next array of the same size, as the arrays of a power-on are
+    // released at power-off and created again at the next: its written blocks
+    // are then cleared, far cheaper than fresh pages or a clear of them all.
     void release() { assign(1, 1); }
 
+    // Zeroes the blocks written since the last clear.
     void clear() {
-        std::fill(m_units.begin(), m_units.end(), Unit{});
-        m_knownZero = true;
         noteWholeChange();
+        Units& units = m_units;
+        if (units.knownZero) return;
+        if (units.allWritten) {
+            std::fill(units.units.begin(), units.units.end(), Unit{});
+        } else {
+            const size_t blocks = units.written.size();
+            for (size_t first = 0; first < blocks; ++first) {
+                if (!units.written[first]) continue;
+                size_t end = first + 1;
+                while (end < blocks && units.written[end]) ++end;
+                const size_t last = std::min(end * kBlockUnits, units.units.size());
+                std::fill(units.units.begin() + static_cast<std::ptrdiff_t>(first * kBlockUnits),
+                          units.units.begin() + static_cast<std::ptrdiff_t>(last), Unit{});
+                first = end;
+            }
+        }
+        std::fill(units.written.begin(), units.written.end(), uint8_t{0});
+        units.allWritten = false;
+        units.knownZero = true;
     }
 
     // Whether every unit is known to be zero; false once anything may have
-    // written to the units (set, or the writable data() or units()).
-    bool knownZero() const { return m_knownZero; }
-    // Grows with every access that may write (create, release, clear, set and
-    // the writable data() or units()); equal counts mean the same units.
+    // written to the units (set, noteWritten, or the writable data() or units()).
+    bool knownZero() const { return m_units.knownZero; }
+    // Grows with every access that may write (create, release, clear, set,
+    // noteWritten and the writable data() or units()); equal counts mean the
+    // same units.
     uint64_t changes() const { return m_changes; }
     // The count of changes after the last change that was not a set of one unit.
     uint64_t lastWholeChange() const { return m_setsFrom; }
@@ -110,36 +136,70 @@ public:
 
     // Zero outside the array.
     Unit get(int32_t row, int32_t column) const {
-        return contains(row, column) ? m_units[offset(row, column)] : Unit{};
+        return contains(row, column) ? m_units.units[offset(row, column)] : Unit{};
     }
     Unit get(MapUnit unit) const { return get(unit.row, unit.column); }
     // Nothing outside the array.
     void set(int32_t row, int32_t column, Unit value) {
         if (!contains(row, column)) return;
-        m_units[offset(row, column)] = value;
-        m_knownZero = false;
-        m_sets[m_changes % kKeptSets] = static_cast<uint32_t>(offset(row, column));
+        const size_t at = offset(row, column);
+        m_units.units[at] = value;
+        markWritten(at, 1);
+        m_sets[m_changes % kKeptSets] = static_cast<uint32_t>(at);
         ++m_changes;
     }
     void set(MapUnit unit, Unit value) { set(unit.row, unit.column, value); }
 
+    // The units for a writer that names every unit it writes through
+    // noteWritten(), so that the next clear need not touch the rest.
+    Unit* unitsToNoteWrites() { return m_units.units.data(); }
+    // Marks the blocks of `count` units from the offset as written; nothing
+    // beyond the units.
+    void noteWritten(size_t offset, size_t count) {
+        if (markWritten(offset, count)) noteWholeChange();
+    }
+
     Unit* data() {
-        m_knownZero = false;
-        noteWholeChange();
-        return m_units.data();
+        markAllWritten();
+        return m_units.units.data();
     }
-    const Unit* data() const { return m_units.data(); }
+    const Unit* data() const { return m_units.units.data(); }
     MapUnits& units() {
-        m_knownZero = false;
-        noteWholeChange();
-        return m_units;
+        markAllWritten();
+        return m_units.units;
     }
-    const MapUnits& units() const { return m_units; }
+    const MapUnits& units() const { return m_units.units; }
 
 private:
+    // The units and what is known of them since their last clear.
+    struct Units {
+        MapUnits units;
+        std::vector<uint8_t> written;  // per block: may have been written
+        bool allWritten = false;       // every block may have been
+        bool knownZero = true;
+
+        // Every unit zero; throws std::bad_alloc.
+        explicit Units(size_t count = 0) : units(count), written((count + kBlockUnits - 1) / kBlockUnits, 0) {}
+    };
+
     // With the ring.
     static size_t unitCount(int32_t rows, int32_t columns) {
         return (static_cast<size_t>(rows) + 2) * (static_cast<size_t>(columns) + 2);
+    }
+
+    void markAllWritten() {
+        noteWholeChange();
+        m_units.allWritten = true;
+        m_units.knownZero = false;
+    }
+    // Marks the blocks of `count` units from the offset as written; false
+    // when none of them lies within the units.
+    bool markWritten(size_t offset, size_t count) {
+        const size_t end = std::min(offset + count, m_units.units.size());
+        if (offset >= end) return false;
+        m_units.knownZero = false;
+        for (size_t block = offset / kBlockUnits; block <= (end - 1) / kBlockUnits; ++block) m_units.written[block] = 1;
+        return true;
     }
 
     // A change that may have written any unit.
@@ -151,32 +211,43 @@ private:
     bool assign(int32_t rows, int32_t columns) {
         noteWholeChange();
         const size_t count = unitCount(rows, columns);
+        const size_t released = unitCount(1, 1);
         try {
-            if (count == m_units.size()) clear();
-            else if (count <= unitCount(1, 1) || count == m_units.capacity()) m_units.assign(count, Unit{});
-            else MapUnits(count).swap(m_units);  // gives back the memory of an array of another size
+            if (count != m_units.units.size() && count > released && count == m_kept.units.size()) {
+                std::swap(m_units, m_kept);
+            }
+            if (count == m_units.units.size()) {
+                clear();
+            } else if (count <= released) {  // released or without units: a larger array's memory is kept
+                if (m_units.units.size() > released) m_kept = std::move(m_units);
+                m_units = Units(count);
+            } else {
+                // What was held is given back before new memory is taken.
+                m_kept = Units();
+                m_units = Units();
+                m_units = Units(count);
+            }
         } catch (const std::bad_alloc&) {
-            MapUnits(unitCount(0, 0)).swap(m_units);
+            m_kept = Units();
+            m_units = Units(unitCount(0, 0));
             m_rows = m_columns = 0;
-            m_knownZero = true;
             return false;
         }
         m_rows = rows;
         m_columns = columns;
-        m_knownZero = true;
         return true;
     }
 
     int32_t m_rows = 0;
     int32_t m_columns = 0;
-    bool m_knownZero = true;
     uint64_t m_changes = 0;
     // The offsets of the last sets of one unit, by count of changes, kept
     // back to the last change of any other kind.
     static constexpr uint64_t kKeptSets = 256;
     std::array<uint32_t, kKeptSets> m_sets{};
     uint64_t m_setsFrom = 0;
-    MapUnits m_units;
+    Units m_units;
+    Units m_kept;  // the memory of a larger array released
 };
 
 // Flow-map codes (FlowMapCellCode): 0 does not conduct; a crossing is passed

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -181,6 +182,44 @@ TEST(FlowMapArrays, ArraysCreatedAfterAReleaseStartCleared) {
         const auto zero = [](uint32_t unit) { return unit == 0; };
         EXPECT_TRUE(std::all_of(grid.units().begin(), grid.units().end(), zero)) << again.rows;
         EXPECT_EQ(grid.units().size(), static_cast<size_t>(again.rows + 2) * static_cast<size_t>(again.columns + 2));
+    }
+}
+
+// A clear zeroes the units written since the last one, whether the writer
+// named them or not, also when the array was released and created again at
+// the same size in between.
+TEST(FlowMapArrays, AClearZeroesEveryUnitWrittenSinceTheLast) {
+    using Grid = tr10::state::MapGrid<uint32_t>;
+    constexpr size_t kBlock = Grid::kBlockUnits;
+    const auto noted = [](Grid& grid, size_t from, size_t count) {
+        std::fill_n(grid.unitsToNoteWrites() + from, count, 9u);
+        grid.noteWritten(from, count);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Grid&)> write;
+    };
+    const Case cases[] = {
+        {"set", [](Grid& grid) { grid.set(30, 40, 7); }},
+        {"set at the last unit", [](Grid& grid) { grid.set(grid.rows(), grid.columns(), 5); }},
+        {"noted across blocks", [&](Grid& grid) { noted(grid, 3 * kBlock - 2, 4); }},
+        {"noted apart", [&](Grid& grid) { noted(grid, kBlock + 1, 1), noted(grid, 5 * kBlock, 2 * kBlock + 3); }},
+        {"not named", [](Grid& grid) { grid.data()[grid.offset(70, 5)] = 3; }},
+    };
+    const auto zero = [](uint32_t unit) { return unit == 0; };
+    for (const Case& c : cases) {
+        Grid grid;
+        const Grid& units = grid;  // read without marking every block written
+        ASSERT_TRUE(grid.create(80, 90));
+        c.write(grid);
+        EXPECT_FALSE(grid.knownZero()) << c.name;
+        grid.clear();
+        EXPECT_TRUE(grid.knownZero()) << c.name;
+        EXPECT_TRUE(std::all_of(units.units().begin(), units.units().end(), zero)) << c.name;
+        c.write(grid);
+        grid.release();
+        ASSERT_TRUE(grid.create(80, 90));
+        EXPECT_TRUE(std::all_of(units.units().begin(), units.units().end(), zero)) << c.name << " after a release";
     }
 }
 
