@@ -9,6 +9,7 @@
 #include "app/base/pending_calls.h"
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/shell/context_dispatch.h"
+#include "platform/user/input_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,11 @@ private:
         for (QAction* item : items) {
             if (!m_choice.isEmpty() && item->text() == m_choice) {
                 menu->close();
+                // A user picks the item with a click, after letting go of the
+                // button that opened the menu: a command that waits for the
+                // buttons to be up goes on at once.
+                platform::user::setKeyDown(platform::user::VK_LBUTTON, false);
+                platform::user::setKeyDown(platform::user::VK_RBUTTON, false);
                 item->trigger();
                 return;
             }
