@@ -50,6 +50,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
