@@ -30,7 +30,7 @@ foreach(library ${LIBRARIES})
     set(name "${CMAKE_MATCH_3}")
     string(REGEX REPLACE "^\\.hidden " "" name "${name}")
     if(section MATCHES "^\\.data\\.rel\\.ro" OR name MATCHES "^DW\\.ref\\." OR name MATCHES "^QtPrivate::"
-       OR name MATCHES "^QMetaTypeId(QObject)?<" OR name MATCHES "^bool QMetaType::register[A-Za-z]*Impl<"
+       OR name MATCHES "^QMetaTypeId(QObject)?<" OR name MATCHES "^(bool )?QMetaType::register[A-Za-z]*Impl<"
        OR name MATCHES "^guard variable for "
        OR name MATCHES "^__(unnamed_|odr_asan|sancov_)")
       continue()

@@ -51,6 +51,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <cstddef>

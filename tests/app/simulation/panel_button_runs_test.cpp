@@ -6,11 +6,13 @@
 
 #include "app/simulation/panel_buttons.h"
 
+#include "app/base/program_state.h"
 #include "app/documents/action_links.h"
 #include "app/documents/document_controls.h"
 #include "tests/app/simulation/operated_ladder_fixture.h"
 #include "tests/support/workbook_links.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -19,6 +21,7 @@ namespace {
 using platform::user::setKeyDown;
 using platform::user::VK_LBUTTON;
 using platform::user::VK_RBUTTON;
+using shell::Program;
 
 class PanelButtonRunsTest : public testing_support::OperatedLadderTest {
 protected:

@@ -1,3 +1,4 @@
+#include "app/symbols/draw_object_record.h"
 #include "app/symbols/symbol_editor_state.h"
 #include "app/symbols/symbol_editor_symbol.h"
 #include "app/symbols/symbol_grid.h"

@@ -4,6 +4,7 @@
 
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
+#include "app/forms/documents/ruler_measure.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/modal_script.h"
 

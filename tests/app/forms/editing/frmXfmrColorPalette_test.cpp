@@ -8,6 +8,7 @@
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
