@@ -352,8 +352,8 @@ protected:
 };
 
 TEST_P(WindowTextsRow, EveryWindowShowsItsTextsWhole) {
-    const auto [index, skinned] = GetParam();
-    const WindowCase row = windowCases().at(index);
+    const WindowCase row = windowCases().at(std::get<0>(GetParam()));
+    const bool skinned = std::get<1>(GetParam());
     testing_support::TemporaryFolder temporary;
     Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
     if (skinned) {
