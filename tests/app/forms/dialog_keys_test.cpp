@@ -71,7 +71,6 @@
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 #include "tests/support/library_builder.h"
-#include "tests/support/case_names.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/temporary_folder.h"
@@ -93,7 +92,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cstddef>
 #include <map>
 #include <set>
 
@@ -618,35 +616,30 @@ void press(QWidget& window, Qt::Key key, int times) {
     }
 }
 
-// One dialog of the table a test, so that the test program's shards share them.
-class DialogKeysRow : public DialogKeysTest, public ::testing::WithParamInterface<size_t> {};
-
-TEST_P(DialogKeysRow, EscapeCancelsAndReturnTakesTheDefaultButton) {
-    const DialogCase row = dialogCases().at(GetParam());
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        const bool escape = key == Qt::Key_Escape;
-        SCOPED_TRACE(std::string(row.name) + (escape ? ", Escape" : ", Return"));
-        bool shown = false;
-        row.open(*this, [&](QWidget& window) {
-            shown = true;
-            EXPECT_EQ(className(window), row.name) << "another window came up";
-            if (row.edit) row.edit(window);
-            press(window, key, escape ? 1 : row.returns);
-            const bool closes = escape || row.returnCloses;
-            EXPECT_EQ(row.closed ? row.closed(window) : !window.isVisible(), closes)
-                << row.name << (closes ? " stayed open" : " closed");
-            // A window left open is closed with its close box, which counts as Cancel.
-            if (qobject_cast<QDialog*>(&window) && window.isVisible() && window.isModal()) window.close();
-        });
-        EXPECT_TRUE(shown) << row.name << " was not shown";
-        const bool expected = escape ? row.escapeApplies : row.hasDefault;
-        EXPECT_EQ(row.applied(), expected)
-            << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
+TEST_F(DialogKeysTest, EscapeCancelsAndReturnTakesTheDefaultButton) {
+    for (const DialogCase& row : dialogCases()) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            const bool escape = key == Qt::Key_Escape;
+            SCOPED_TRACE(std::string(row.name) + (escape ? ", Escape" : ", Return"));
+            bool shown = false;
+            row.open(*this, [&](QWidget& window) {
+                shown = true;
+                EXPECT_EQ(className(window), row.name) << "another window came up";
+                if (row.edit) row.edit(window);
+                press(window, key, escape ? 1 : row.returns);
+                const bool closes = escape || row.returnCloses;
+                EXPECT_EQ(row.closed ? row.closed(window) : !window.isVisible(), closes)
+                    << row.name << (closes ? " stayed open" : " closed");
+                // A window left open is closed with its close box, which counts as Cancel.
+                if (qobject_cast<QDialog*>(&window) && window.isVisible() && window.isModal()) window.close();
+            });
+            EXPECT_TRUE(shown) << row.name << " was not shown";
+            const bool expected = escape ? row.escapeApplies : row.hasDefault;
+            EXPECT_EQ(row.applied(), expected)
+                << row.name << (expected ? ": the default button's action did not run" : ": the change was applied");
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeysRow, ::testing::Range<size_t>(0, dialogCases().size()),
-                         [](const auto& info) { return testing_support::CaseName(dialogCases().at(info.param).name); });
 
 // The dialog classes declared in the program's sources: every class that
 // derives from QDialog, directly or through the program's dialog bases.

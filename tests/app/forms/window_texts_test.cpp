@@ -45,7 +45,6 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
-#include "tests/support/case_names.h"
 #include "tests/support/control_texts.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 
@@ -53,9 +52,6 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
-
-#include <cstddef>
-#include <tuple>
 
 namespace {
 
@@ -341,41 +337,28 @@ void expectWholeTexts(QWidget& window, const char* when) {
     for (const QString& cut : testing_support::CutControlTexts(&window)) ADD_FAILURE() << when << cut.toStdString();
 }
 
-// One window of the table, with or without the skin, a test, so that the
-// test program's shards share them.
-class WindowTextsRow : public WindowTextsTest, public ::testing::WithParamInterface<std::tuple<size_t, bool>> {
-protected:
-    void TearDown() override {
-        Program().skin = shell::SkinState{};
-        WindowTextsTest::TearDown();
-    }
-};
-
-TEST_P(WindowTextsRow, EveryWindowShowsItsTextsWhole) {
-    const WindowCase row = windowCases().at(std::get<0>(GetParam()));
-    const bool skinned = std::get<1>(GetParam());
+TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWhole) {
     testing_support::TemporaryFolder temporary;
     Program().ApplicationFolders.TempFolder = QString::fromStdString(temporary.path());
-    if (skinned) {
-        ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0) << "the shipped skin";
+    for (const bool skinned : {false, true}) {
+        if (skinned) {
+            ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0) << "the shipped skin";
+        }
+        for (const WindowCase& row : windowCases()) {
+            SCOPED_TRACE(std::string(row.name) + (skinned ? " in the skin" : " without a skin"));
+            bool checked = false;
+            row.show(*this, [&](QWidget& window) {
+                checked = true;
+                expectWholeTexts(window, "");
+                if (!skinned) return;
+                // A hue chosen while the window is open dresses it in the sheets anew.
+                shell::ApplyHue(kOtherHue);
+                expectWholeTexts(window, "after a new hue: ");
+            });
+            EXPECT_TRUE(checked) << row.name << " was not shown";
+        }
     }
-    bool checked = false;
-    row.show(*this, [&](QWidget& window) {
-        checked = true;
-        expectWholeTexts(window, "");
-        if (!skinned) return;
-        // A hue chosen while the window is open dresses it in the sheets anew.
-        shell::ApplyHue(kOtherHue);
-        expectWholeTexts(window, "after a new hue: ");
-    });
-    EXPECT_TRUE(checked) << row.name << " was not shown";
+    Program().skin = shell::SkinState{};
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowTextsRow,
-                         ::testing::Combine(::testing::Range<size_t>(0, windowCases().size()), ::testing::Bool()),
-                         [](const auto& info) {
-                             return testing_support::CaseName(windowCases().at(std::get<0>(info.param)).name) +
-                                    (std::get<1>(info.param) ? "_InTheSkin" : "_WithoutASkin");
-                         });
 
 } // namespace
