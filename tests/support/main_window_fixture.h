@@ -12,11 +12,14 @@
 #include "app/shell/window_ports.h"
 #include "app/shell/subsystem_links.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QWidget>
@@ -74,11 +77,17 @@ protected:
         shell::ResizeDiagramWindows(false, false, true);
     }
 
-    // Lets the window system deliver what a show, move or resize sends, which may come in more than one pass.
+    // Lets the window system deliver what a show, move or resize sends, which
+    // may come in more than one pass: events are taken in until a pass finds
+    // none, however long that takes.
     static void settle() {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        do {
+            QCoreApplication::sendPostedEvents();
+        } while (dispatcher->processEvents(QEventLoop::AllEvents) && clock.elapsed() < kWaitDeadlineMs);
+        QCoreApplication::sendPostedEvents();
     }
 
     // A control's rectangle in pixels, relative to the client area.
