@@ -17,6 +17,7 @@
 #include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 #include "tests/support/x_server_input.h"
+#include "tests/support/deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,12 @@ protected:
         QGuiApplication::sync();
     }
 
-    // Processes events until the condition holds, for at most a few seconds;
-    // whether it came to hold.
-    static bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
+    // Processes events until the condition holds, or the tests' deadline
+    // passes; whether it came to hold.
+    static bool waitFor(const std::function<bool()>& condition) {
         QElapsedTimer clock;
         clock.start();
-        while (!condition() && clock.elapsed() < milliseconds) {
+        while (!condition() && clock.elapsed() < kWaitDeadlineMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return condition();

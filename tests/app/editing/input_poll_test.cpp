@@ -15,6 +15,7 @@
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
+#include "tests/support/deadline.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -359,7 +360,7 @@ TEST_F(InputPollTest, AMessageBoxOfAHandlerKeepsTheTimerOutUntilItIsAnswered) {
     poll->start();
     QElapsedTimer clock;
     clock.start();
-    while (ticksDuringBox < 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (ticksDuringBox < 0 && clock.elapsed() < testing_support::kWaitDeadlineMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(ticksDuringBox, 0) << "no tick entered while the box was open";
     EXPECT_EQ(browsersOpened, 1) << "one tick entered the dispatch";
     EXPECT_TRUE(poll->isActive());

@@ -13,6 +13,7 @@
 #include "app/simulation/simulation_passes.h"
 #include "tests/app/simulation/power_ladder_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/deadline.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ protected:
         window->activateWindow();
         QElapsedTimer clock;
         clock.start();
-        while (QApplication::activeWindow() != window && clock.elapsed() < 1000) QCoreApplication::processEvents();
+        while (QApplication::activeWindow() != window && clock.elapsed() < testing_support::kWaitDeadlineMs) QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), window);
     }
     void saveShot(const char* name) const {
