@@ -87,19 +87,22 @@ bool crossingEndsWire(std::optional<int32_t> style, bool beyondIsWire, bool atJu
     return (markSeparatesWires(*style) && !beyondIsWire) || (markJoinsWires(*style) && atJunctions);
 }
 
+// The occupants beside a grid point are looked for only where two lines
+// meet there, the one count at which they decide the end.
 WireEndKind horizontalEndKind(int32_t rung, int32_t column, int32_t left, int32_t right, bool atJunctions) {
-    const bool belowExists = rung < bottomRung();
-    const bool leftOccupied = holdsOccupant(rung, 0, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
-                              (belowExists && holdsOccupant(rung + 1, 0, column));
-    if (left == 2 && leftOccupied) return kWireMeetsOccupant;
+    if (left == 2 && (holdsOccupant(rung, 0, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
+                      (rung < bottomRung() && holdsOccupant(rung + 1, 0, column)))) {
+        return kWireMeetsOccupant;
+    }
     if (column > 1 && left == 4 &&
         crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung, 1, column - 1), atJunctions)) {
         return kWireCrossesToEnd;
     }
     if (column >= rungUsageLast(rung, 1)) return kNotWireEnd;
-    const bool rightOccupied = holdsOccupant(rung, 1, column + 1) || holdsOccupant(rung, 0, column + 1) ||
-                               (belowExists && holdsOccupant(rung + 1, 0, column + 1));
-    if (right == 2 && rightOccupied) return kWireMeetsOccupant;
+    if (right == 2 && (holdsOccupant(rung, 1, column + 1) || holdsOccupant(rung, 0, column + 1) ||
+                       (rung < bottomRung() && holdsOccupant(rung + 1, 0, column + 1)))) {
+        return kWireMeetsOccupant;
+    }
     if (right == 4 && crossingEndsWire(markStyleAt(rung, column), isWireAt(rung, 1, column + 1), atJunctions)) {
         return kWireCrossesToEnd;
     }
@@ -108,17 +111,19 @@ WireEndKind horizontalEndKind(int32_t rung, int32_t column, int32_t left, int32_
 
 WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t bottom, bool atJunctions) {
     if (rung > 1) {
-        const bool topOccupied = holdsOccupant(rung - 1, 0, column) || holdsOccupant(rung - 1, 1, column) ||
-                                 (column > 1 && holdsOccupant(rung - 1, 1, column - 1));
-        if (top == 2 && topOccupied) return kWireMeetsOccupant;
+        if (top == 2 && (holdsOccupant(rung - 1, 0, column) || holdsOccupant(rung - 1, 1, column) ||
+                         (column > 1 && holdsOccupant(rung - 1, 1, column - 1)))) {
+            return kWireMeetsOccupant;
+        }
         if (column > 1 && top == 4 &&
             crossingEndsWire(markStyleAt(rung - 1, column - 1), isWireAt(rung - 1, 0, column), atJunctions)) {
             return kWireCrossesToEnd;
         }
     }
-    const bool bottomOccupied = holdsOccupant(rung, 1, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
-                                (rung < bottomRung() && holdsOccupant(rung + 1, 0, column));
-    if (bottom == 2 && bottomOccupied) return kWireMeetsOccupant;
+    if (bottom == 2 && (holdsOccupant(rung, 1, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
+                        (rung < bottomRung() && holdsOccupant(rung + 1, 0, column)))) {
+        return kWireMeetsOccupant;
+    }
     if (column > 1 && bottom == 4 &&
         crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung + 1, 0, column), atJunctions)) {
         return kWireCrossesToEnd;

@@ -107,13 +107,15 @@ public:
     // finding their facts in the same pass over the index, in which each
     // cell is also handed to alsoVisit(cell, at).
     template <class Visit>
-    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts, Visit alsoVisit)
-        : m_junctionEnds(junctionEnds), m_facts(facts) {
+    WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
+        : m_junctionEnds(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
+        CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
+        m_atJunctions.clear();
         geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
@@ -140,7 +142,7 @@ public:
     // How many of the listed cells are ends of their wires.
     size_t ends() const { return m_ends; }
     // The listed cells with three lines or more at a grid point, in the order listed.
-    const std::vector<CellKey>& atJunctions() const { return m_atJunctions; }
+    const CellKeyList& atJunctions() const { return m_atJunctions; }
 
 private:
     // From the lines at the cell's grid points.
@@ -172,7 +174,7 @@ private:
     bool m_junctionEnds;
     CellFactsList& m_facts;
     size_t m_ends = 0;
-    std::vector<CellKey> m_atJunctions;
+    CellKeyList& m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
 };
@@ -250,7 +252,7 @@ private:
     // map value of a wire cell, so these may be found before them.
     void listCellsAndEraseLabels() {
         std::vector<GridCell> labelled;
-        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts,
+        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists,
                         [&](LadIndexCellShort& cell, const GridCell& at) {
                             setInitialMapValue(cell, at.rung, at.side, at.column);
                             model::addLockedLabel(m_locked, cell);
