@@ -63,13 +63,6 @@ uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
                           static_cast<size_t>(column - 1)];
 }
 
-std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
-    const uint8_t* choice = ladXoverEntry(rung, column);
-    const XoverStructureShort& settings = state::crossover();
-    if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
-    return settings.markStyles[*choice];
-}
-
 std::array<bool, 256> choicesSeparatingWires() {
     const XoverStructureShort& settings = state::crossover();
     std::array<bool, 256> separating{};

@@ -3,8 +3,11 @@
 // clearing the marks that no longer sit on a crossing.
 #pragma once
 
+#include "engine/state/crossover_settings.h"
+
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -32,8 +35,15 @@ uint8_t* ladXoverEntry(int32_t rung, int32_t column);
 
 // The mark style (0 plain crossing, 1 with a dot, 2 and 3 hops, 4 with gaps)
 // that entry (rung, column) selects from the mark list; nullopt outside the
-// table or for a selection beyond the list.
-std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column);
+// table or for a selection beyond the list. Inline: the end test of every wire
+// cell at a crossing asks for it, and a call returns the optional through
+// memory, in a store and a load of another width that stall.
+inline std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
+    const uint8_t* choice = ladXoverEntry(rung, column);
+    const XoverStructureShort& settings = state::crossover();
+    if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
+    return settings.markStyles[*choice];
+}
 
 // For every value an entry of the table may hold, whether the mark style it
 // selects keeps the wires apart; lets a walk over the table test each entry

@@ -98,8 +98,9 @@ struct WireCellFacts {
     bool locked = false;           // its label is locked
 };
 
-// The facts of the listed cells, a byte each in a table laid out like the
-// ladder index: the line counts (0 to 4) plus 1 in bits 0-2 and 3-5, so a
+// The facts of the listed cells, a byte each in a table laid out in the
+// order wires are numbered, in which the numbering reads them far more often
+// than the pass that writes them: the line counts (0 to 4) plus 1 in bits 0-2 and 3-5, so a
 // cell not listed has 0 there, the end in bit 6, the lock in bit 7.
 class WireCellTable {
 public:
@@ -165,10 +166,11 @@ private:
         return {(facts & 7) - 1, (facts >> 3 & 7) - 1, (facts & 0x40) != 0, (facts & 0x80) != 0};
     }
 
-    // Only for a wire cell (rung and column from 0, side 0 or 1) within the table.
+    // Only for a wire cell (rung and column from 0, side 0 or 1) within the
+    // table: the horizontal cells first, each side by rung, then column.
     size_t indexOf(const GridCell& at) const {
-        return (static_cast<size_t>(at.column) * 2 + static_cast<size_t>(at.side)) * m_rungs +
-               static_cast<size_t>(at.rung);
+        const size_t sideFirst = at.side == kHorizontalSide ? 0 : 1;
+        return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
     bool m_junctionEnds;
