@@ -77,14 +77,20 @@ int32_t countLines(const state::LadderIndex& index, const DiagramSize& size, int
     const LadIndexCellShort* own = index.cell(rung, side, column);
     if (!own) return 0;
     const uint8_t met = metNeeds(size, rung, column);
-    const bool surrounded = index.surrounds(rung, column);
+    const auto reaches = [](const LineAtPoint& line, const LadIndexCellShort* cell) {
+        return cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine);
+    };
     int32_t count = 0;
+    if (index.surrounds(rung, column)) {
+        for (const LineAtPoint& line : kLines) {
+            if ((line.needs & met) != line.needs) continue;
+            count += reaches(line, index.step(own, line.rungOffset, line.side - side, line.columnOffset)) ? 1 : 0;
+        }
+        return count;
+    }
     for (const LineAtPoint& line : kLines) {
         if ((line.needs & met) != line.needs) continue;
-        const LadIndexCellShort* cell =
-            surrounded ? index.step(own, line.rungOffset, line.side - side, line.columnOffset)
-                       : index.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
-        if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
+        count += reaches(line, index.cell(rung + line.rungOffset, line.side, column + line.columnOffset)) ? 1 : 0;
     }
     return count;
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/state/crossover_settings.h"
+#include "engine/state/ladder_index.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -31,7 +33,12 @@ enum CrossoverMarkStyle : int16_t {
 bool sizeLadXover(int32_t rungs, int32_t columns);
 
 // Entry (rung, column), or null outside the table.
-uint8_t* ladXoverEntry(int32_t rung, int32_t column);
+inline uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
+    state::LadXoverTable& table = state::ladXover();
+    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
+    return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
+                          static_cast<size_t>(column - 1)];
+}
 
 // The mark style (0 plain crossing, 1 with a dot, 2 and 3 hops, 4 with gaps)
 // that entry (rung, column) selects from the mark list; nullopt outside the

@@ -120,12 +120,14 @@ public:
         geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
-            storedOrder.push_back(keyOf(at));
+            const CellKey key = keyOf(at);
+            storedOrder.push_back(key);
             const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
-                                                lines.atRightBottom(at.rung, at.side, at.column));
+                                                lines.atRightBottom(at.rung, at.side, at.column),
+                                                model::isWireLabelLocked(cell));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
-            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(keyOf(at));
+            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(key);
         });
     }
 
@@ -133,7 +135,8 @@ public:
         const uint8_t facts = listedFacts(cell);
         if (facts != 0) return unpacked(facts);
         return factsOf(cell, geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column),
-                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column));
+                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column),
+                       model::isWireCellLocked(cell.rung, cell.side, cell.column));
     }
 
     // Whether the cell is one the table was made from: a wire cell, found
@@ -147,10 +150,10 @@ public:
 
 private:
     // From the lines at the cell's grid points.
-    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
+    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom, bool locked) const {
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
-        return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
+        return {leftTop, rightBottom, kind != model::kNotWireEnd, locked};
     }
 
     uint8_t listedFacts(const GridCell& cell) const {

@@ -77,9 +77,12 @@ inline LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
 }
 
 // The symbol pointer of a cell; 0 outside the index.
-inline int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
+inline int32_t symbolPointerAt(const LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = index.cell(rung, side, column);
     return cell ? cell->symbolPointer : 0;
+}
+inline int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
+    return symbolPointerAt(ladderIndex(), rung, side, column);
 }
 
 } // namespace tr10::state
