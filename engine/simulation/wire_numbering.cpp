@@ -100,8 +100,9 @@ struct WireCellFacts {
 
 // The facts of the listed cells, a byte each in a table laid out in the
 // order wires are numbered, in which the numbering reads them far more often
-// than the pass that writes them: the line counts (0 to 4) plus 1 in bits 0-2 and 3-5, so a
-// cell not listed has 0 there, the end in bit 6, the lock in bit 7.
+// than the pass that writes them: the line counts (0 to 4) plus 1 in bits
+// 0-2 and 3-5, so a cell not listed has 0 there, the end in bit 6, the lock
+// in bit 7.
 class WireCellTable {
 public:
     // Lists the used wire cells in the order the ladder index stores them,
