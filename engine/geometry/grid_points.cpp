@@ -6,7 +6,6 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/vocabulary.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -61,8 +60,7 @@ constexpr PointLines kRightBottomOfHorizontal = {{
     {1, 0, 1, false, kColumnBelowCount | kRungBelowCount},
 }};
 
-uint8_t metNeeds(int32_t rung, int32_t column) {
-    const DiagramSize& size = state::settings().diagramSize;
+uint8_t metNeeds(const DiagramSize& size, int32_t rung, int32_t column) {
     uint8_t met = 0;
     if (rung > 1) met |= kRungAbove1;
     if (rung < size.rungs) met |= kRungBelowCount;
@@ -71,62 +69,62 @@ uint8_t metNeeds(int32_t rung, int32_t column) {
     return met;
 }
 
-int32_t countLines(const PointLines& lines, int32_t rung, int32_t side, int32_t column) {
-    const state::LadderIndex& index = state::ladderIndex();
-    if (!index.cell(rung, side, column)) return 0;
-    const uint8_t met = metNeeds(rung, column);
+// The lines are a constant of each instance, so that a cell surrounded by the
+// ladder index reaches its neighbours at fixed distances.
+template <const PointLines& kLines>
+int32_t countLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+                   int32_t column) {
+    const LadIndexCellShort* own = index.cell(rung, side, column);
+    if (!own) return 0;
+    const uint8_t met = metNeeds(size, rung, column);
+    const auto reaches = [](const LineAtPoint& line, const LadIndexCellShort* cell) {
+        return cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine);
+    };
     int32_t count = 0;
-    for (const LineAtPoint& line : lines) {
+    if (index.surrounds(rung, column)) {
+        for (const LineAtPoint& line : kLines) {
+            if ((line.needs & met) != line.needs) continue;
+            count += reaches(line, index.step(own, line.rungOffset, line.side - side, line.columnOffset)) ? 1 : 0;
+        }
+        return count;
+    }
+    for (const LineAtPoint& line : kLines) {
         if ((line.needs & met) != line.needs) continue;
-        const LadIndexCellShort* cell = index.cell(rung + line.rungOffset, line.side, column + line.columnOffset);
-        if (cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine)) ++count;
+        count += reaches(line, index.cell(rung + line.rungOffset, line.side, column + line.columnOffset)) ? 1 : 0;
     }
     return count;
+}
+
+int32_t countLeftTopLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+                          int32_t column) {
+    return side == kHorizontalSide ? countLines<kLeftTopOfHorizontal>(index, size, rung, side, column)
+                                   : countLines<kLeftTopOfVertical>(index, size, rung, side, column);
+}
+
+int32_t countRightBottomLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+                              int32_t column) {
+    return side == kHorizontalSide ? countLines<kRightBottomOfHorizontal>(index, size, rung, side, column)
+                                   : countLines<kRightBottomOfVertical>(index, size, rung, side, column);
 }
 
 } // namespace
 
 int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column) {
-    return countLines(side == kHorizontalSide ? kLeftTopOfHorizontal : kLeftTopOfVertical, rung, side, column);
+    return countLeftTopLines(state::ladderIndex(), state::settings().diagramSize, rung, side, column);
 }
 
 int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
-    return countLines(side == kHorizontalSide ? kRightBottomOfHorizontal : kRightBottomOfVertical, rung, side,
-                      column);
+    return countRightBottomLines(state::ladderIndex(), state::settings().diagramSize, rung, side, column);
 }
 
-GridPointLines::GridPointLines() {
-    const DiagramSize& size = state::settings().diagramSize;
-    m_rungs = std::max<int32_t>(size.rungs, 0);
-    m_columns = std::max<int32_t>(size.columns, 0);
-    m_counts.assign((static_cast<size_t>(m_rungs) + 1) * (static_cast<size_t>(m_columns) + 1), 0);
+GridPointLines::GridPointLines() : m_index(state::ladderIndex()), m_size(state::settings().diagramSize) {}
+
+int32_t GridPointLines::atLeftTop(int32_t rung, int32_t side, int32_t column) const {
+    return countLeftTopLines(m_index, m_size, rung, side, column);
 }
 
-// A horizontal cell ends at grid points (rung, column - 1) and (rung, column),
-// a vertical one at (rung - 1, column - 1) and (rung, column - 1).
-int32_t GridPointLines::atLeftTop(int32_t rung, int32_t side, int32_t column) {
-    const auto find = [&] { return linesAtLeftTopPoint(rung, side, column); };
-    if (!remembers(rung, side, column)) return find();
-    return remembered(side == kHorizontalSide ? rung : rung - 1, column - 1, find);
-}
-
-int32_t GridPointLines::atRightBottom(int32_t rung, int32_t side, int32_t column) {
-    const auto find = [&] { return linesAtRightBottomPoint(rung, side, column); };
-    if (!remembers(rung, side, column)) return find();
-    return remembered(rung, side == kHorizontalSide ? column : column - 1, find);
-}
-
-bool GridPointLines::remembers(int32_t rung, int32_t side, int32_t column) const {
-    return rung >= 1 && rung <= m_rungs && column >= 1 && column <= m_columns && (side == 0 || side == 1) &&
-           state::ladderIndex().cell(rung, side, column) != nullptr;
-}
-
-template <class Find>
-int32_t GridPointLines::remembered(int32_t rungLine, int32_t columnLine, Find find) {
-    uint8_t& count = m_counts[static_cast<size_t>(rungLine) * (static_cast<size_t>(m_columns) + 1) +
-                              static_cast<size_t>(columnLine)];
-    if (count == 0) count = static_cast<uint8_t>(find() + 1);
-    return count - 1;
+int32_t GridPointLines::atRightBottom(int32_t rung, int32_t side, int32_t column) const {
+    return countRightBottomLines(m_index, m_size, rung, side, column);
 }
 
 } // namespace tr10::geometry

@@ -2,8 +2,10 @@
 // rung line crosses a column line, up to four cells' lines end.
 #pragma once
 
+#include "engine/state/diagram_settings.h"
+#include "engine/state/ladder_index.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace tr10::geometry {
 
@@ -20,28 +22,19 @@ int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column);
 // The count of lines at a grid point where wires cross.
 constexpr int32_t kCrossingLines = 4;
 
-// The counts of linesAtLeftTopPoint and linesAtRightBottomPoint, each grid
-// point's found once: every cell inside the diagram size and the ladder index
-// finds the same count at a grid point it ends at (the lines there of the
-// cells inside the diagram size), and neighbouring cells share their points.
-// Valid while no line, cell or the diagram size changes.
+// The counts of linesAtLeftTopPoint and linesAtRightBottomPoint for a walk
+// over many cells, which finds the ladder index and the diagram size once.
+// Valid while neither is created anew.
 class GridPointLines {
 public:
     GridPointLines();
 
-    int32_t atLeftTop(int32_t rung, int32_t side, int32_t column);
-    int32_t atRightBottom(int32_t rung, int32_t side, int32_t column);
+    int32_t atLeftTop(int32_t rung, int32_t side, int32_t column) const;
+    int32_t atRightBottom(int32_t rung, int32_t side, int32_t column) const;
 
 private:
-    bool remembers(int32_t rung, int32_t side, int32_t column) const;
-    // The count at grid point (rung line, column line), found by `find` the
-    // first time.
-    template <class Find>
-    int32_t remembered(int32_t rungLine, int32_t columnLine, Find find);
-
-    int32_t m_rungs = 0;
-    int32_t m_columns = 0;
-    std::vector<uint8_t> m_counts;  // the count plus 1 per grid point, 0 before it is found
+    const state::LadderIndex& m_index;
+    const DiagramSize& m_size;
 };
 
 } // namespace tr10::geometry

@@ -19,9 +19,13 @@ namespace tr10::model {
 // Calls visit(rung, side, column) for every cell of the ladder index.
 template <class Visit>
 void forEveryCell(const state::LadderIndex& index, Visit visit) {
-    for (int32_t column = 0; column <= index.upperBound(3); ++column) {
-        for (int32_t side = 0; side <= index.upperBound(2); ++side) {
-            for (int32_t rung = 0; rung <= index.upperBound(1); ++rung) visit(rung, side, column);
+    // The bounds found once: a call per cell was a good part of a walk.
+    const int32_t rungs = index.upperBound(1);
+    const int32_t sides = index.upperBound(2);
+    const int32_t columns = index.upperBound(3);
+    for (int32_t column = 0; column <= columns; ++column) {
+        for (int32_t side = 0; side <= sides; ++side) {
+            for (int32_t rung = 0; rung <= rungs; ++rung) visit(rung, side, column);
         }
     }
 }

@@ -56,20 +56,6 @@ bool sizeLadXover(int32_t rungs, int32_t columns) {
     return true;
 }
 
-uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
-    state::LadXoverTable& table = state::ladXover();
-    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
-    return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
-                          static_cast<size_t>(column - 1)];
-}
-
-std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
-    const uint8_t* choice = ladXoverEntry(rung, column);
-    const XoverStructureShort& settings = state::crossover();
-    if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
-    return settings.markStyles[*choice];
-}
-
 std::array<bool, 256> choicesSeparatingWires() {
     const XoverStructureShort& settings = state::crossover();
     std::array<bool, 256> separating{};

@@ -3,8 +3,13 @@
 // clearing the marks that no longer sit on a crossing.
 #pragma once
 
+#include "engine/state/crossover_settings.h"
+#include "engine/state/ladder_index.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -28,12 +33,24 @@ enum CrossoverMarkStyle : int16_t {
 bool sizeLadXover(int32_t rungs, int32_t columns);
 
 // Entry (rung, column), or null outside the table.
-uint8_t* ladXoverEntry(int32_t rung, int32_t column);
+inline uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
+    state::LadXoverTable& table = state::ladXover();
+    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
+    return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
+                          static_cast<size_t>(column - 1)];
+}
 
 // The mark style (0 plain crossing, 1 with a dot, 2 and 3 hops, 4 with gaps)
 // that entry (rung, column) selects from the mark list; nullopt outside the
-// table or for a selection beyond the list.
-std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column);
+// table or for a selection beyond the list. Inline: the end test of every wire
+// cell at a crossing asks for it, and a call returns the optional through
+// memory, in a store and a load of another width that stall.
+inline std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
+    const uint8_t* choice = ladXoverEntry(rung, column);
+    const XoverStructureShort& settings = state::crossover();
+    if (!choice || *choice >= std::size(settings.markStyles)) return std::nullopt;
+    return settings.markStyles[*choice];
+}
 
 // For every value an entry of the table may hold, whether the mark style it
 // selects keeps the wires apart; lets a walk over the table test each entry

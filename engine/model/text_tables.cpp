@@ -70,6 +70,12 @@ int32_t editTextElement(state::Texts& table, int32_t n, std::string text) {
     if (trimBlanks(text).empty() || text.size() > state::kMaxTextLength) return 0;
     if (n == 0) {
         n = upperBoundOf(table) + 1;
+        // Appended as it stands rather than as an empty entry then filled:
+        // numbering the wires adds a text per wire end.
+        if (n >= 1 && n <= state::kLargestUpperBound) {
+            table.push_back(std::move(text));
+            return n;
+        }
         if (!sizeTable(table, n, true)) return 0;
     }
     return n >= 1 && storeText(table, n, std::move(text)) ? n : 0;

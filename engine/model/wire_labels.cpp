@@ -31,12 +31,14 @@ using state::symbolPointerAt;
 
 namespace {
 
-bool isWireAt(int32_t rung, int32_t side, int32_t column) { return symbolPointerAt(rung, side, column) == kCellWire; }
+bool isWireAt(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+    return symbolPointerAt(index, rung, side, column) == kCellWire;
+}
 
 // Anything but an empty cell or a wire ends a wire: a symbol, a power point,
 // a transformer cell or a cell of a multi-cell symbol.
-bool holdsOccupant(int32_t rung, int32_t side, int32_t column) {
-    const int32_t pointer = symbolPointerAt(rung, side, column);
+bool holdsOccupant(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+    const int32_t pointer = symbolPointerAt(index, rung, side, column);
     return pointer != kCellEmpty && pointer != kCellWire;
 }
 
@@ -87,40 +89,49 @@ bool crossingEndsWire(std::optional<int32_t> style, bool beyondIsWire, bool atJu
     return (markSeparatesWires(*style) && !beyondIsWire) || (markJoinsWires(*style) && atJunctions);
 }
 
-WireEndKind horizontalEndKind(int32_t rung, int32_t column, int32_t left, int32_t right, bool atJunctions) {
-    const bool belowExists = rung < bottomRung();
-    const bool leftOccupied = holdsOccupant(rung, 0, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
-                              (belowExists && holdsOccupant(rung + 1, 0, column));
-    if (left == 2 && leftOccupied) return kWireMeetsOccupant;
+// The occupants beside a grid point are looked for only where two lines
+// meet there, the one count at which they decide the end.
+WireEndKind horizontalEndKind(const state::LadderIndex& index, int32_t rung, int32_t column, int32_t left,
+                              int32_t right, bool atJunctions) {
+    if (left == 2 &&
+        (holdsOccupant(index, rung, 0, column) || (column > 1 && holdsOccupant(index, rung, 1, column - 1)) ||
+         (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column)))) {
+        return kWireMeetsOccupant;
+    }
     if (column > 1 && left == 4 &&
-        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung, 1, column - 1), atJunctions)) {
+        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(index, rung, 1, column - 1), atJunctions)) {
         return kWireCrossesToEnd;
     }
     if (column >= rungUsageLast(rung, 1)) return kNotWireEnd;
-    const bool rightOccupied = holdsOccupant(rung, 1, column + 1) || holdsOccupant(rung, 0, column + 1) ||
-                               (belowExists && holdsOccupant(rung + 1, 0, column + 1));
-    if (right == 2 && rightOccupied) return kWireMeetsOccupant;
-    if (right == 4 && crossingEndsWire(markStyleAt(rung, column), isWireAt(rung, 1, column + 1), atJunctions)) {
+    if (right == 2 && (holdsOccupant(index, rung, 1, column + 1) || holdsOccupant(index, rung, 0, column + 1) ||
+                       (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column + 1)))) {
+        return kWireMeetsOccupant;
+    }
+    if (right == 4 && crossingEndsWire(markStyleAt(rung, column), isWireAt(index, rung, 1, column + 1), atJunctions)) {
         return kWireCrossesToEnd;
     }
     return kNotWireEnd;
 }
 
-WireEndKind verticalEndKind(int32_t rung, int32_t column, int32_t top, int32_t bottom, bool atJunctions) {
+WireEndKind verticalEndKind(const state::LadderIndex& index, int32_t rung, int32_t column, int32_t top, int32_t bottom,
+                            bool atJunctions) {
     if (rung > 1) {
-        const bool topOccupied = holdsOccupant(rung - 1, 0, column) || holdsOccupant(rung - 1, 1, column) ||
-                                 (column > 1 && holdsOccupant(rung - 1, 1, column - 1));
-        if (top == 2 && topOccupied) return kWireMeetsOccupant;
+        if (top == 2 && (holdsOccupant(index, rung - 1, 0, column) || holdsOccupant(index, rung - 1, 1, column) ||
+                         (column > 1 && holdsOccupant(index, rung - 1, 1, column - 1)))) {
+            return kWireMeetsOccupant;
+        }
         if (column > 1 && top == 4 &&
-            crossingEndsWire(markStyleAt(rung - 1, column - 1), isWireAt(rung - 1, 0, column), atJunctions)) {
+            crossingEndsWire(markStyleAt(rung - 1, column - 1), isWireAt(index, rung - 1, 0, column), atJunctions)) {
             return kWireCrossesToEnd;
         }
     }
-    const bool bottomOccupied = holdsOccupant(rung, 1, column) || (column > 1 && holdsOccupant(rung, 1, column - 1)) ||
-                                (rung < bottomRung() && holdsOccupant(rung + 1, 0, column));
-    if (bottom == 2 && bottomOccupied) return kWireMeetsOccupant;
+    if (bottom == 2 &&
+        (holdsOccupant(index, rung, 1, column) || (column > 1 && holdsOccupant(index, rung, 1, column - 1)) ||
+         (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column)))) {
+        return kWireMeetsOccupant;
+    }
     if (column > 1 && bottom == 4 &&
-        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(rung + 1, 0, column), atJunctions)) {
+        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(index, rung + 1, 0, column), atJunctions)) {
         return kWireCrossesToEnd;
     }
     return kNotWireEnd;
@@ -289,7 +300,7 @@ void WireLabelList::rebuildIndex(size_t slots) {
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = cellAt(rung, side, column);
-    return cell && (cell->flags & kWireLabelLockedBit) != 0;
+    return cell && isWireLabelLocked(*cell);
 }
 
 WireLabelList lockedWireLabels() {
@@ -299,7 +310,7 @@ WireLabelList lockedWireLabels() {
 }
 
 void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell) {
-    if (!(cell.flags & kWireLabelLockedBit)) return;
+    if (!isWireLabelLocked(cell)) return;
     const std::string& text = textEntry(state::textObjects().texts.descriptions, cell.descriptionText);
     if (!trimBlanks(text).empty()) list.add(text);
 }
@@ -344,7 +355,7 @@ int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
 }
 
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions) {
-    if ((side != 0 && side != 1) || !isWireAt(rung, side, column)) return kNotWireEnd;
+    if ((side != 0 && side != 1) || !isWireAt(state::ladderIndex(), rung, side, column)) return kNotWireEnd;
     return wireEndKindOfLines(rung, side, column, geometry::linesAtLeftTopPoint(rung, side, column),
                               geometry::linesAtRightBottomPoint(rung, side, column), atJunctions);
 }
@@ -354,8 +365,9 @@ WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32
     for (int32_t lines : {leftTop, rightBottom}) {
         if (lines < 2 || (lines == 3 && atJunctions)) return kWireStopsOrBranches;
     }
-    return side == 1 ? horizontalEndKind(rung, column, leftTop, rightBottom, atJunctions)
-                     : verticalEndKind(rung, column, leftTop, rightBottom, atJunctions);
+    const state::LadderIndex& index = state::ladderIndex();
+    return side == 1 ? horizontalEndKind(index, rung, column, leftTop, rightBottom, atJunctions)
+                     : verticalEndKind(index, rung, column, leftTop, rightBottom, atJunctions);
 }
 
 // Only cells with a description have one to delete.
@@ -368,7 +380,7 @@ void eraseWireLabels(bool all) {
 }
 
 bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
-    return cell.descriptionText > 0 && (all || !(cell.flags & kWireLabelLockedBit));
+    return cell.descriptionText > 0 && (all || !isWireLabelLocked(cell));
 }
 
 std::string wireLabelsInUse() {

@@ -133,6 +133,7 @@ void forEachUsedWireCell(Visit visit) {
 }
 
 bool isWireCellLocked(int32_t rung, int32_t side, int32_t column);
+inline bool isWireLabelLocked(const LadIndexCellShort& cell) { return (cell.flags & kWireLabelLockedBit) != 0; }
 
 // Where the rung-number symbols of the used area stand, so that the rung
 // numbers of many wire ends are found without walking the grid for each.

@@ -98,31 +98,37 @@ struct WireCellFacts {
     bool locked = false;           // its label is locked
 };
 
-// The facts of the listed cells, a byte each in a table laid out like the
-// ladder index: the line counts (0 to 4) plus 1 in bits 0-2 and 3-5, so a
-// cell not listed has 0 there, the end in bit 6, the lock in bit 7.
+// The facts of the listed cells, a byte each in a table laid out in the
+// order wires are numbered, in which the numbering reads them far more often
+// than the pass that writes them: the line counts (0 to 4) plus 1 in bits
+// 0-2 and 3-5, so a cell not listed has 0 there, the end in bit 6, the lock
+// in bit 7.
 class WireCellTable {
 public:
     // Lists the used wire cells in the order the ladder index stores them,
     // finding their facts in the same pass over the index, in which each
     // cell is also handed to alsoVisit(cell, at).
     template <class Visit>
-    WireCellTable(bool junctionEnds, CellKeyList& storedOrder, CellFactsList& facts, Visit alsoVisit)
-        : m_junctionEnds(junctionEnds), m_facts(facts) {
+    WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
+        : m_junctionEnds(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
+        CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         storedOrder.clear();
+        m_atJunctions.clear();
         geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
-            storedOrder.push_back(keyOf(at));
+            const CellKey key = keyOf(at);
+            storedOrder.push_back(key);
             const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
-                                                lines.atRightBottom(at.rung, at.side, at.column));
+                                                lines.atRightBottom(at.rung, at.side, at.column),
+                                                model::isWireLabelLocked(cell));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
-            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(keyOf(at));
+            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(key);
         });
     }
 
@@ -130,7 +136,8 @@ public:
         const uint8_t facts = listedFacts(cell);
         if (facts != 0) return unpacked(facts);
         return factsOf(cell, geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column),
-                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column));
+                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column),
+                       model::isWireCellLocked(cell.rung, cell.side, cell.column));
     }
 
     // Whether the cell is one the table was made from: a wire cell, found
@@ -140,14 +147,14 @@ public:
     // How many of the listed cells are ends of their wires.
     size_t ends() const { return m_ends; }
     // The listed cells with three lines or more at a grid point, in the order listed.
-    const std::vector<CellKey>& atJunctions() const { return m_atJunctions; }
+    const CellKeyList& atJunctions() const { return m_atJunctions; }
 
 private:
     // From the lines at the cell's grid points.
-    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
+    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom, bool locked) const {
         const model::WireEndKind kind =
             model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
-        return {leftTop, rightBottom, kind != model::kNotWireEnd, model::isWireCellLocked(at.rung, at.side, at.column)};
+        return {leftTop, rightBottom, kind != model::kNotWireEnd, locked};
     }
 
     uint8_t listedFacts(const GridCell& cell) const {
@@ -163,16 +170,17 @@ private:
         return {(facts & 7) - 1, (facts >> 3 & 7) - 1, (facts & 0x40) != 0, (facts & 0x80) != 0};
     }
 
-    // Only for a wire cell (rung and column from 0, side 0 or 1) within the table.
+    // Only for a wire cell (rung and column from 0, side 0 or 1) within the
+    // table: the horizontal cells first, each side by rung, then column.
     size_t indexOf(const GridCell& at) const {
-        return (static_cast<size_t>(at.column) * 2 + static_cast<size_t>(at.side)) * m_rungs +
-               static_cast<size_t>(at.rung);
+        const size_t sideFirst = at.side == kHorizontalSide ? 0 : 1;
+        return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
     bool m_junctionEnds;
     CellFactsList& m_facts;
     size_t m_ends = 0;
-    std::vector<CellKey> m_atJunctions;
+    CellKeyList& m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
 };
@@ -250,7 +258,7 @@ private:
     // map value of a wire cell, so these may be found before them.
     void listCellsAndEraseLabels() {
         std::vector<GridCell> labelled;
-        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists.storedOrder, m_lists.cellFacts,
+        m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists,
                         [&](LadIndexCellShort& cell, const GridCell& at) {
                             setInitialMapValue(cell, at.rung, at.side, at.column);
                             model::addLockedLabel(m_locked, cell);

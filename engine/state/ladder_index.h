@@ -39,6 +39,18 @@ public:
         return const_cast<LadIndexCellShort*>(static_cast<const LadderIndex&>(*this).cell(rung, side, column));
     }
 
+    // Whether the cells one rung and one column either way of (rung, column),
+    // on both sides, all lie in the table: those a step from a cell there
+    // reaches without the bounds tests of cell().
+    bool surrounds(int32_t rung, int32_t column) const {
+        return rung >= 1 && rung < m_rungs && column >= 1 && column < m_columns;
+    }
+    // The cell the offsets lead to from a cell at a position the table surrounds.
+    const LadIndexCellShort* step(const LadIndexCellShort* from, int32_t rungs, int32_t sides, int32_t columns) const {
+        const ptrdiff_t side = static_cast<ptrdiff_t>(m_rungs) + 1;
+        return from + rungs + (sides + kSides * columns) * side;
+    }
+
 private:
     static constexpr int32_t kSides = 2;
 
@@ -65,9 +77,12 @@ inline LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
 }
 
 // The symbol pointer of a cell; 0 outside the index.
-inline int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
+inline int32_t symbolPointerAt(const LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = index.cell(rung, side, column);
     return cell ? cell->symbolPointer : 0;
+}
+inline int32_t symbolPointerAt(int32_t rung, int32_t side, int32_t column) {
+    return symbolPointerAt(ladderIndex(), rung, side, column);
 }
 
 } // namespace tr10::state
