@@ -420,14 +420,17 @@ std::optional<uint32_t> closedRegionAt(state::FlowMapState& maps, state::MapUnit
 
 bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, uint32_t region) {
     const state::FloodRegions& regions = maps.floodRegions;
-    uint32_t* words = maps.tests.data();
+    uint32_t* words = maps.tests.unitsToNoteWrites();
     const state::FloodRun* refused = nullptr;
     size_t units = 0;
     const bool set = forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun* ahead) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (ahead) __builtin_prefetch(words + ahead->offset, 1);
         units += run->length;
-        if (setMaskInFreeRun(words, *run, mask)) return true;
+        if (setMaskInFreeRun(words, *run, mask)) {
+            maps.tests.noteWritten(run->offset, run->length);
+            return true;
+        }
         refused = run;
         return false;
     });

@@ -45,8 +45,8 @@ template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
 class ScanLineWalk {
 public:
     ScanLineWalk(state::FlowMapState& maps, uint32_t mask, OnMark onMark = {})
-        : m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
-          m_mask(mask), m_onMark(onMark) {
+        : m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.unitsToNoteWrites()), m_grid(maps.tests),
+          m_list(maps.workList), m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
@@ -54,6 +54,7 @@ public:
     void run(state::MapUnit start) {
         const size_t unit = m_grid.offset(start.row, start.column);
         if (!admits(unit)) return;
+        if constexpr (kSets) m_grid.noteWritten(unit, 1);
         mark(unit);
         m_list.clear();
         push(unit, kFlowLeft);
@@ -97,23 +98,34 @@ private:
         const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
         size_t unit = item.offset;
         for (;;) {
-            if (kFollowsConductors && !conducts(unit)) return;
+            if (kFollowsConductors && !conducts(unit)) break;
             if (m_codes[unit] == state::kCrossing) {
                 // The unit beyond is taken as it is, without a test for 0.
                 unit += step;
-                if (m_grid.onRing(unit)) return;
+                if (m_grid.onRing(unit)) break;
             }
-            if (!goesOnInto(unit) || stopped()) return;
+            if (!goesOnInto(unit) || stopped()) break;
             push(unit, firstSide);
             push(unit, secondSide);
             mark(unit);
+            if (kSets && vertical) m_grid.noteWrittenAlso(unit);
             unit += step;  // beyond the edge lies the ring, which ends the scan
         }
+        if (kSets && !vertical) noteRowWritten(item.offset, unit);
+    }
+
+    // A setting walk notes the units it writes: a scan down the map unit by
+    // unit, one along a row, whose units lie side by side, at its end, from
+    // its first unit up to the one that ended it (a clearing walk writes only
+    // units that carried a bit, in blocks already noted).
+    void noteRowWritten(size_t first, size_t end) {
+        if (end > first) m_grid.noteWritten(first, end - first);
+        else if (end < first) m_grid.noteWritten(end + 1, first - end);
     }
 
     const uint8_t* m_codes;
     uint32_t* m_words;
-    const state::MapGrid<uint32_t>& m_grid;
+    state::MapGrid<uint32_t>& m_grid;
     std::vector<state::FlowWorkItem>& m_list;
     uint32_t m_mask;
     OnMark m_onMark;
