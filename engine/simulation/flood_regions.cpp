@@ -422,13 +422,16 @@ bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, uint32_t region)
     const state::FloodRegions& regions = maps.floodRegions;
     uint32_t* words = maps.tests.unitsToNoteWrites();
     const state::FloodRun* refused = nullptr;
+    bool noted = false;
     size_t units = 0;
     const bool set = forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun* ahead) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (ahead) __builtin_prefetch(words + ahead->offset, 1);
         units += run->length;
         if (setMaskInFreeRun(words, *run, mask)) {
-            maps.tests.noteWritten(run->offset, run->length);
+            if (noted) maps.tests.noteWrittenAlso(run->offset, run->length);
+            else maps.tests.noteWritten(run->offset, run->length);
+            noted = true;
             return true;
         }
         refused = run;

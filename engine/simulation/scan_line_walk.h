@@ -119,8 +119,8 @@ private:
     // its first unit up to the one that ended it (a clearing walk writes only
     // units that carried a bit, in blocks already noted).
     void noteRowWritten(size_t first, size_t end) {
-        if (end > first) m_grid.noteWritten(first, end - first);
-        else if (end < first) m_grid.noteWritten(end + 1, first - end);
+        if (end > first) m_grid.noteWrittenAlso(first, end - first);
+        else if (end < first) m_grid.noteWrittenAlso(end + 1, first - end);
     }
 
     const uint8_t* m_codes;

@@ -176,11 +176,13 @@ public:
         if (markWritten(offset, count)) noteWholeChange();
     }
     // For such a writer after its noteWritten() of a first unit: marks the
-    // block of a further unit, which must lie within the units, as part of
-    // the change that note counted.
-    void noteWrittenAlso(size_t offset) {
-        const size_t block = offset / kBlockUnits;
-        m_units.written[block / 64] |= uint64_t{1} << (block % 64);
+    // blocks of `count` further units from the offset, which must lie within
+    // the units, as part of the change that note counted.
+    void noteWrittenAlso(size_t offset, size_t count = 1) {
+        if (count == 0) return;
+        for (size_t block = offset / kBlockUnits; block <= (offset + count - 1) / kBlockUnits; ++block) {
+            m_units.written[block / 64] |= uint64_t{1} << (block % 64);
+        }
     }
 
     Unit* data() {
@@ -260,7 +262,7 @@ private:
         const size_t end = std::min(offset + count, m_units.units.size());
         if (offset >= end) return false;
         m_units.knownZero = false;
-        for (size_t at = offset - offset % kBlockUnits; at < end; at += kBlockUnits) noteWrittenAlso(at);
+        noteWrittenAlso(offset, end - offset);
         return true;
     }
 
