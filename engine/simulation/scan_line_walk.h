@@ -99,6 +99,7 @@ private:
         const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
         const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
         const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
+        const bool notesUnits = notes() && vertical;
         size_t unit = item.offset;
         for (;;) {
             if (kFollowsConductors && !conducts(unit)) break;
@@ -111,7 +112,7 @@ private:
             push(unit, firstSide);
             push(unit, secondSide);
             mark(unit);
-            if (notes() && vertical) m_grid.noteWrittenAlso(unit);
+            if (notesUnits) m_grid.noteWrittenAlso(unit);
             unit += step;  // beyond the edge lies the ring, which ends the scan
         }
         if (notes() && !vertical) noteRowWritten(item.offset, unit);
