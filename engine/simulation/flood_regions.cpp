@@ -4,6 +4,8 @@
 
 #include "engine/simulation/flood_regions.h"
 
+#include "engine/simulation/flow_map.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -420,16 +422,23 @@ std::optional<uint32_t> closedRegionAt(state::FlowMapState& maps, state::MapUnit
 
 bool floodWholeRegion(state::FlowMapState& maps, uint32_t mask, uint32_t region) {
     const state::FloodRegions& regions = maps.floodRegions;
-    uint32_t* words = maps.tests.data();
+    const FloodWords flood = floodWords(maps.tests);
+    uint32_t* words = flood.words;
     const state::FloodRun* refused = nullptr;
+    bool firstNote = true;
     size_t units = 0;
     const bool set = forEachRunOf(regions, region, [&](const state::FloodRun* run, const state::FloodRun* ahead) {
         // The runs of wires down the map lie a row apart: fetch ahead.
         if (ahead) __builtin_prefetch(words + ahead->offset, 1);
         units += run->length;
-        if (setMaskInFreeRun(words, *run, mask)) return true;
-        refused = run;
-        return false;
+        if (!setMaskInFreeRun(words, *run, mask)) {
+            refused = run;
+            return false;
+        }
+        if (flood.noted && firstNote) maps.tests.noteWritten(run->offset, run->length);
+        else if (flood.noted) maps.tests.noteWrittenAlso(run->offset, run->length);
+        firstNote = false;
+        return true;
     });
     if (set) {
         noteFloodedUnits(maps, units * static_cast<size_t>(std::popcount(mask)));

@@ -44,9 +44,7 @@ void synchronizeTests() {
     const state::MapGrid<uint32_t>& tests = flowMaps().tests;
     state::MapGrid<uint32_t>& modified = flowMaps().testsModified;
     if (tests.sameShape(modified)) {
-        // A cleared test array, as at power-on and before numbering, needs no copy.
-        if (!tests.knownZero()) std::copy(tests.units().begin(), tests.units().end(), modified.units().begin());
-        else if (!modified.knownZero()) modified.clear();
+        modified.copyFrom(tests);
         return;
     }
     // Arrays of different sizes share only their common units.

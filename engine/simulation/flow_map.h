@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tr10::sim {
@@ -21,6 +22,21 @@ namespace tr10::sim {
 using state::flowMaps;
 
 // ---- The arrays ---------------------------------------------------------------
+
+// The test words a flood sets, and whether it notes each unit it sets, so
+// that the step's clear and copy of the array write only those: on a map the
+// size of a ladder, which the run loop floods step after step. On a map of
+// many million units a flood sets millions, and noting them one by one costs
+// more than a clear and copy of every unit; there every unit counts as written.
+struct FloodWords {
+    uint32_t* words;
+    bool noted;
+};
+inline FloodWords floodWords(state::MapGrid<uint32_t>& tests) {
+    constexpr size_t kMostNotedUnits = size_t{1} << 22;
+    if (std::as_const(tests).units().size() > kMostNotedUnits) return {tests.data(), false};
+    return {tests.unitsToNoteWrites(), true};
+}
 
 // The size of the arrays for the used area of the diagram: rows 8B + 2 and
 // columns 8C + 2 for bottom used rung B and rightmost used column C; nullopt

@@ -45,8 +45,8 @@ template <bool kFollowsConductors, bool kSets, class OnMark = IgnoreMarks>
 class ScanLineWalk {
 public:
     ScanLineWalk(state::FlowMapState& maps, uint32_t mask, OnMark onMark = {})
-        : m_codes(std::as_const(maps.flowMap).data()), m_words(maps.tests.data()), m_grid(maps.tests), m_list(maps.workList),
-          m_mask(mask), m_onMark(onMark) {
+        : m_codes(std::as_const(maps.flowMap).data()), m_words(floodWords(maps.tests)), m_grid(maps.tests),
+          m_list(maps.workList), m_mask(mask), m_onMark(onMark) {
         const size_t stride = m_grid.stride();
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
@@ -54,6 +54,7 @@ public:
     void run(state::MapUnit start) {
         const size_t unit = m_grid.offset(start.row, start.column);
         if (!admits(unit)) return;
+        if (notes()) m_grid.noteWritten(unit, 1);
         mark(unit);
         m_list.clear();
         push(unit, kFlowLeft);
@@ -72,14 +73,17 @@ private:
     static constexpr bool kCanStop = std::is_same_v<std::invoke_result_t<OnMark&, size_t>, bool>;
 
     bool stopped() const { return kCanStop && m_stopped; }
+    // A clearing walk writes only units that carried a bit, in blocks
+    // already noted as written.
+    bool notes() const { return kSets && m_words.noted; }
     bool conducts(size_t unit) const { return m_codes[unit] != state::kNoConductor; }
-    bool carries(size_t unit) const { return (m_words[unit] & m_mask) != 0; }
+    bool carries(size_t unit) const { return (m_words.words[unit] & m_mask) != 0; }
     bool admits(size_t unit) const { return kFollowsConductors ? conducts(unit) : carries(unit); }
     bool goesOnInto(size_t unit) const { return kSets ? !carries(unit) : carries(unit); }
 
     void mark(size_t unit) {
-        if constexpr (kSets) m_words[unit] |= m_mask;
-        else m_words[unit] &= ~m_mask;
+        if constexpr (kSets) m_words.words[unit] |= m_mask;
+        else m_words.words[unit] &= ~m_mask;
         if constexpr (kCanStop) m_stopped = m_stopped || !m_onMark(unit);
         else m_onMark(unit);
     }
@@ -95,25 +99,36 @@ private:
         const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
         const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
         const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
+        const bool notesUnits = notes() && vertical;
         size_t unit = item.offset;
         for (;;) {
-            if (kFollowsConductors && !conducts(unit)) return;
+            if (kFollowsConductors && !conducts(unit)) break;
             if (m_codes[unit] == state::kCrossing) {
                 // The unit beyond is taken as it is, without a test for 0.
                 unit += step;
-                if (m_grid.onRing(unit)) return;
+                if (m_grid.onRing(unit)) break;
             }
-            if (!goesOnInto(unit) || stopped()) return;
+            if (!goesOnInto(unit) || stopped()) break;
             push(unit, firstSide);
             push(unit, secondSide);
             mark(unit);
+            if (notesUnits) m_grid.noteWrittenAlso(unit);
             unit += step;  // beyond the edge lies the ring, which ends the scan
         }
+        if (notes() && !vertical) noteRowWritten(item.offset, unit);
+    }
+
+    // A walk that notes the units it sets notes a scan down the map unit by
+    // unit, one along a row, whose units lie side by side, at its end, from
+    // its first unit up to the one that ended it.
+    void noteRowWritten(size_t first, size_t end) {
+        if (end > first) m_grid.noteWrittenAlso(first, end - first);
+        else if (end < first) m_grid.noteWrittenAlso(end + 1, first - end);
     }
 
     const uint8_t* m_codes;
-    uint32_t* m_words;
-    const state::MapGrid<uint32_t>& m_grid;
+    FloodWords m_words;
+    state::MapGrid<uint32_t>& m_grid;
     std::vector<state::FlowWorkItem>& m_list;
     uint32_t m_mask;
     OnMark m_onMark;

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,15 +37,17 @@ constexpr size_t kLargestMapUnits = size_t{1} << 28;
 // units (rows and columns 0) nothing is inside.
 //
 // The array knows which of its blocks of kBlockUnits units may have been
-// written since its last clear, so that a clear writes only those: nothing
-// for an array known to be zero, a few blocks after a small write. set() and
+// written since its last clear, so that a clear or a copy writes only those:
+// nothing for an array known to be zero, a few blocks after a small write.
+// A block is a cache line of test words, so that the units a flood powers,
+// a few in every row of a ladder, leave most blocks unwritten. set() and
 // noteWritten() mark the blocks they touch; the writable data() and units()
 // cannot say what their caller writes and mark every block.
 template <class Unit>
 class MapGrid {
 public:
     using MapUnits = std::vector<Unit, LargeTableAllocator<Unit>>;
-    static constexpr size_t kBlockUnits = 1024;
+    static constexpr size_t kBlockUnits = 16;
 
     // A new array is in the released state.
     MapGrid() { release(); }
@@ -72,20 +76,33 @@ public:
         if (units.allWritten) {
             std::fill(units.units.begin(), units.units.end(), Unit{});
         } else {
-            const size_t blocks = units.written.size();
-            for (size_t first = 0; first < blocks; ++first) {
-                if (!units.written[first]) continue;
-                size_t end = first + 1;
-                while (end < blocks && units.written[end]) ++end;
-                const size_t last = std::min(end * kBlockUnits, units.units.size());
-                std::fill(units.units.begin() + static_cast<std::ptrdiff_t>(first * kBlockUnits),
-                          units.units.begin() + static_cast<std::ptrdiff_t>(last), Unit{});
-                first = end;
-            }
+            forEachWrittenRun(units.written, units.written, [&](size_t first, size_t end) {
+                std::fill(at(units, first), at(units, end), Unit{});
+            });
         }
-        std::fill(units.written.begin(), units.written.end(), uint8_t{0});
+        std::fill(units.written.begin(), units.written.end(), uint64_t{0});
         units.allWritten = false;
         units.knownZero = true;
+    }
+
+    // Makes every unit equal to the source's, an array of the same size (see
+    // sameShape), writing only the blocks that either may have written since
+    // its last clear: elsewhere both are zero.
+    void copyFrom(const MapGrid& source) {
+        noteWholeChange();
+        Units& units = m_units;
+        const Units& from = source.m_units;
+        if (units.allWritten || from.allWritten) {
+            std::copy(from.units.begin(), from.units.end(), units.units.begin());
+        } else {
+            forEachWrittenRun(units.written, from.written, [&](size_t first, size_t end) {
+                std::copy(from.units.begin() + static_cast<std::ptrdiff_t>(first),
+                          from.units.begin() + static_cast<std::ptrdiff_t>(end), at(units, first));
+            });
+        }
+        units.written = from.written;
+        units.allWritten = from.allWritten;
+        units.knownZero = from.knownZero;
     }
 
     // Whether every unit is known to be zero; false once anything may have
@@ -158,6 +175,15 @@ public:
     void noteWritten(size_t offset, size_t count) {
         if (markWritten(offset, count)) noteWholeChange();
     }
+    // For such a writer after its noteWritten() of a first unit: marks the
+    // blocks of `count` further units from the offset, which must lie within
+    // the units, as part of the change that note counted.
+    void noteWrittenAlso(size_t offset, size_t count = 1) {
+        if (count == 0) return;
+        for (size_t block = offset / kBlockUnits; block <= (offset + count - 1) / kBlockUnits; ++block) {
+            m_units.written[block / 64] |= uint64_t{1} << (block % 64);
+        }
+    }
 
     Unit* data() {
         markAllWritten();
@@ -174,13 +200,51 @@ private:
     // The units and what is known of them since their last clear.
     struct Units {
         MapUnits units;
-        std::vector<uint8_t> written;  // per block: may have been written
-        bool allWritten = false;       // every block may have been
+        std::vector<uint64_t> written;  // a bit per block: may have been written
+        bool allWritten = false;        // every block may have been
         bool knownZero = true;
 
         // Every unit zero; throws std::bad_alloc.
-        explicit Units(size_t count = 0) : units(count), written((count + kBlockUnits - 1) / kBlockUnits, 0) {}
+        explicit Units(size_t count = 0) : units(count), written((count + kWordUnits - 1) / kWordUnits, 0) {}
     };
+    // The units of the blocks of a word of written bits.
+    static constexpr size_t kWordUnits = 64 * kBlockUnits;
+
+    static typename MapUnits::iterator at(Units& units, size_t offset) {
+        return units.units.begin() + static_cast<std::ptrdiff_t>(offset);
+    }
+
+    // Calls visit(first, end) for runs of units, first to one before end,
+    // that hold every block written in either of two sets of written bits of
+    // the units' size; runs lie apart and in order. A short gap between two
+    // runs joins them: one long fill or copy is faster than many short ones.
+    template <class Visit>
+    void forEachWrittenRun(const std::vector<uint64_t>& some, const std::vector<uint64_t>& others, Visit visit) const {
+        constexpr size_t kJoinedGap = 4 * kBlockUnits;
+        const size_t count = m_units.units.size();
+        bool open = false;
+        size_t start = 0;
+        std::optional<size_t> closedAt;
+        for (size_t word = 0; word < some.size(); ++word) {
+            const uint64_t bits = some[word] | others[word];
+            // The state changes at each bit that differs from the open state.
+            for (unsigned from = 0; from < 64;) {
+                const uint64_t ahead = (open ? ~bits : bits) >> from;
+                if (ahead == 0) break;
+                from += static_cast<unsigned>(std::countr_zero(ahead));
+                const size_t unit = std::min((word * 64 + from) * kBlockUnits, count);
+                if (open) {
+                    closedAt = unit;
+                } else if (!closedAt || unit - *closedAt >= kJoinedGap) {
+                    if (closedAt) visit(start, *closedAt);
+                    start = unit;
+                }
+                open = !open;
+            }
+        }
+        if (open) visit(start, count);
+        else if (closedAt) visit(start, *closedAt);
+    }
 
     // With the ring.
     static size_t unitCount(int32_t rows, int32_t columns) {
@@ -198,7 +262,7 @@ private:
         const size_t end = std::min(offset + count, m_units.units.size());
         if (offset >= end) return false;
         m_units.knownZero = false;
-        for (size_t block = offset / kBlockUnits; block <= (end - 1) / kBlockUnits; ++block) m_units.written[block] = 1;
+        noteWrittenAlso(offset, end - offset);
         return true;
     }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -220,6 +221,51 @@ TEST(FlowMapArrays, AClearZeroesEveryUnitWrittenSinceTheLast) {
         grid.release();
         ASSERT_TRUE(grid.create(80, 90));
         EXPECT_TRUE(std::all_of(units.units().begin(), units.units().end(), zero)) << c.name << " after a release";
+    }
+}
+
+// A copy makes every unit equal to the source's, whatever either array wrote
+// since its last clear, and leaves the copy known to be written where the
+// source is: a clear of it then zeroes every unit.
+TEST(FlowMapArrays, ACopyEqualsItsSourceWhereverEitherWasWritten) {
+    using Grid = tr10::state::MapGrid<uint32_t>;
+    constexpr size_t kBlock = Grid::kBlockUnits;
+    const auto noted = [](Grid& grid, size_t from, size_t count, uint32_t value) {
+        std::fill_n(grid.unitsToNoteWrites() + from, count, value);
+        grid.noteWritten(from, count);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Grid&)> writeSource;
+        std::function<void(Grid&)> writeCopy;
+    };
+    const Case cases[] = {
+        {"both apart", [&](Grid& grid) { noted(grid, 3 * kBlock - 2, 4, 5); },
+         [&](Grid& grid) { noted(grid, 9 * kBlock, 1, 6), grid.set(70, 80, 7); }},
+        {"runs across words of blocks", [&](Grid& grid) { noted(grid, 63 * kBlock + 5, 2 * kBlock, 5); },
+         [&](Grid& grid) { noted(grid, 127 * kBlock, 3 * kBlock, 6); }},
+        {"the source only, at the last unit", [](Grid& grid) { grid.set(grid.rows(), grid.columns(), 5); },
+         [](Grid&) {}},
+        {"the copy only", [](Grid&) {}, [&](Grid& grid) { noted(grid, 0, kBlock + 1, 6); }},
+        {"the source not named", [](Grid& grid) { grid.data()[grid.offset(40, 5)] = 3; },
+         [](Grid& grid) { grid.set(2, 2, 6); }},
+        {"the copy not named", [](Grid& grid) { grid.set(2, 2, 5); },
+         [](Grid& grid) { grid.data()[grid.offset(40, 5)] = 6; }},
+    };
+    const auto zero = [](uint32_t unit) { return unit == 0; };
+    for (const Case& c : cases) {
+        Grid source;
+        Grid copy;
+        const Grid& units = copy;  // read without marking every block written
+        ASSERT_TRUE(source.create(80, 90));
+        ASSERT_TRUE(copy.create(80, 90));
+        c.writeSource(source);
+        c.writeCopy(copy);
+        copy.copyFrom(source);
+        EXPECT_EQ(units.units(), std::as_const(source).units()) << c.name;
+        EXPECT_EQ(copy.knownZero(), source.knownZero()) << c.name;
+        copy.clear();
+        EXPECT_TRUE(std::all_of(units.units().begin(), units.units().end(), zero)) << c.name;
     }
 }
 
