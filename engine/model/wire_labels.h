@@ -77,6 +77,7 @@ public:
     bool addIfAbsent(std::string_view label);
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
+    bool empty() const { return m_labelEnds.empty(); }
     // Makes room for this many labels in all, so that adding them does not
     // rebuild the index on the way.
     void reserve(size_t labels);

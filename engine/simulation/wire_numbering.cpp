@@ -329,8 +329,10 @@ private:
         return cell && cell->symbolPointer == kCellWire;
     }
 
-    // The first label held by a locked cell of the wire.
+    // The first label held by a locked cell of the wire. The locked labels
+    // gathered are those of every locked cell: with none, no wire holds one.
     std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
+        if (m_locked.empty()) return std::nullopt;
         const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (CellKey key : wire) {
             const GridCell at = cellOf(key);
