@@ -188,28 +188,57 @@ std::string firstWireLabelValue(int32_t format, std::string_view base) {
 }
 
 std::string nextWireLabelValue(int32_t format, std::string_view value) {
-    if (!isLetterFormat(format)) {
-        // The usual value, a few digits, steps without the detour through a
-        // rounded floating-point number, which gives the same for it.
-        if (!value.empty() && value.size() <= 9 && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
-            int64_t number = 0;
-            for (char digit : value) number = 10 * number + (digit - '0');
-            return std::to_string(number + 1);
+    std::string next(value);
+    stepWireLabelValue(format, next);
+    return next;
+}
+
+namespace {
+
+// The usual decimal value, a few digits, steps in place, without the detour
+// through a rounded floating-point number, which gives the same for it. A
+// leading zero is dropped, as the number written anew drops it. False for
+// any other value.
+bool stepDigits(std::string& value) {
+    if (value.empty() || value.size() > 9 || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    if (value.front() == '0') {
+        int64_t number = 0;
+        for (char digit : value) number = 10 * number + (digit - '0');
+        value = std::to_string(number + 1);
+        return true;
+    }
+    for (auto digit = value.rbegin(); digit != value.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
         }
+        *digit = '0';
+    }
+    value.insert(value.begin(), '1');
+    return true;
+}
+
+} // namespace
+
+void stepWireLabelValue(int32_t format, std::string& value) {
+    if (!isLetterFormat(format)) {
+        if (stepDigits(value)) return;
         const int64_t number = geometry::roundHalfEven(platform::text::leadingNumber(value).value_or(0.0));
-        return std::to_string(number + 1);
+        value = std::to_string(number + 1);
+        return;
     }
     const char first = format == kWireLabelRungUpperLetters ? 'A' : 'a';
     const char last = format == kWireLabelRungUpperLetters ? 'Z' : 'z';
-    if (value.empty()) return std::string(1, first);
-    std::string next(value.substr(0, value.size() - 1));
-    if (value.back() == last) {
-        next += first;
-        next += first;
+    if (value.empty()) {
+        value.assign(1, first);
+    } else if (value.back() == last) {
+        value.back() = first;
+        value += first;
     } else {
-        next += static_cast<char>(value.back() + 1);
+        ++value.back();
     }
-    return next;
 }
 
 namespace {

@@ -63,6 +63,8 @@ std::string firstWireLabelValue(int32_t format, std::string_view base);
 // The value after this one: decimal formats add 1 to the rounded number,
 // letter formats step the last letter, "z" becoming "aa" ("bz" "baa").
 std::string nextWireLabelValue(int32_t format, std::string_view value);
+// The same in place: a numbering steps a value per wire.
+void stepWireLabelValue(int32_t format, std::string& value);
 
 // Labels in the order added, compared trimmed and without regard to case.
 // The trimmed labels lie one after another in one block of text: the list of
