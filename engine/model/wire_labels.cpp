@@ -148,31 +148,32 @@ WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.for
     m_head = trimBlanks(style.prefix);
     if (!m_head.empty()) m_head += separator;
     const std::string_view suffix = trimBlanks(style.suffix);
-    if (!suffix.empty()) {
-        m_tail = separator;
-        m_tail += suffix;
-    }
+    if (!suffix.empty()) m_tail.append(separator).append(suffix);
 }
 
+// The label is written into a buffer sized once, its parts copied in place.
 const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
-    m_label.clear();
-    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) return m_label;
-    m_label += m_head;
-    if (m_format != kWireLabelDecimal) {
-        std::array<char, 12> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber);
-        m_label.append(digits.data(), written.ptr);
+    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) {
+        m_label.clear();
+        return m_label;
     }
+    std::array<char, 12> digits;
+    const char* digitsEnd = digits.data();
+    if (m_format != kWireLabelDecimal) digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
+    const std::string_view number(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
     const std::string_view trimmedValue = trimBlanks(value);
+    m_label.resize(m_head.size() + number.size() + trimmedValue.size() + m_tail.size());
+    char* out = std::ranges::copy(m_head, m_label.data()).out;
+    out = std::ranges::copy(number, out).out;
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
-        for (char c : trimmedValue) {
-            m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
-        }
+        out = std::ranges::transform(trimmedValue, out, [upper](char c) {
+                  return upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+              }).out;
     } else {
-        m_label += trimmedValue;
+        out = std::ranges::copy(trimmedValue, out).out;
     }
-    m_label += m_tail;
+    std::ranges::copy(m_tail, out);
     return m_label;
 }
 
