@@ -244,24 +244,34 @@ void stepWireLabelValue(int32_t format, std::string& value) {
 
 namespace {
 
+// The capital of every byte, looked up: the label index folds each character
+// of every label it hashes or compares.
+const std::array<uint8_t, 256> kCapitals = [] {
+    std::array<uint8_t, 256> capitals{};
+    for (size_t code = 0; code < capitals.size(); ++code) {
+        capitals[code] = static_cast<uint8_t>(platform::text::upperCaseCp1252(static_cast<char>(code)));
+    }
+    return capitals;
+}();
+
+uint8_t capitalOf(char c) { return kCapitals[static_cast<uint8_t>(c)]; }
+
 // FNV-1a over the capitals of the trimmed label, so labels that differ only
 // in case hash alike, without making an upper-case copy. The last capital is
 // added after the mixing: labels that differ only in it, as a numbering's
 // running values 1 to 9 or a to z on one rung do, get neighbouring slots of
 // the index and share its cache lines instead of missing one each.
 uint32_t keyHash(std::string_view trimmed) {
-    const auto capital = [](char c) { return static_cast<uint8_t>(platform::text::upperCaseCp1252(c)); };
     uint32_t hash = 2166136261u;
     const std::string_view head = trimmed.substr(0, trimmed.empty() ? 0 : trimmed.size() - 1);
-    for (char c : head) hash = (hash ^ capital(c)) * 16777619u;
+    for (char c : head) hash = (hash ^ capitalOf(c)) * 16777619u;
     hash ^= hash >> 15;
-    return trimmed.empty() ? hash : hash + capital(trimmed.back());
+    return trimmed.empty() ? hash : hash + capitalOf(trimmed.back());
 }
 
 // Whether two trimmed labels are equal without regard to case.
 bool sameKey(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return platform::text::upperCaseCp1252(c); };
-    return a.size() == b.size() && std::ranges::equal(a, b, {}, upper, upper);
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, capitalOf, capitalOf);
 }
 
 } // namespace
