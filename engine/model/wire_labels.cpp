@@ -159,7 +159,9 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
     }
     std::array<char, 12> digits;
     const char* digitsEnd = digits.data();
-    if (m_format != kWireLabelDecimal) digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
+    if (m_format != kWireLabelDecimal) {
+        digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
+    }
     const std::string_view number(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
     const std::string_view trimmedValue = trimBlanks(value);
     m_label.resize(m_head.size() + number.size() + trimmedValue.size() + m_tail.size());
