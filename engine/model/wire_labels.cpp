@@ -360,7 +360,8 @@ void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell) {
 RungNumberSymbols::RungNumberSymbols()
     : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
       m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
-    if (!holdsClassType(state::symbols(), kRungNumberClassType)) return;
+    m_any = holdsClassType(state::symbols(), kRungNumberClassType);
+    if (!m_any) return;
     // Rung by rung from the top, so both kinds of list come out ascending.
     for (int32_t side : {0, 1}) {
         forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
@@ -385,6 +386,7 @@ std::optional<int32_t> lastUpTo(const std::vector<std::vector<int32_t>>& lists, 
 } // namespace
 
 int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
+    if (!m_any) return rung;
     if (const std::optional<int32_t> left = lastUpTo(m_columnsOnRung, rung, column)) {
         const int32_t number = *shownRungNumber(rung, 1, *left);
         if (number != 0) return number;

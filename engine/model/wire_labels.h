@@ -152,6 +152,7 @@ public:
 private:
     std::vector<std::vector<int32_t>> m_columnsOnRung;  // horizontal symbols, ascending
     std::vector<std::vector<int32_t>> m_rungsInColumn;  // vertical symbols, ascending
+    bool m_any = false;                                 // whether the diagram holds any
 };
 
 // Kinds of wire end (0: not an end).
