@@ -148,31 +148,34 @@ WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.for
     m_head = trimBlanks(style.prefix);
     if (!m_head.empty()) m_head += separator;
     const std::string_view suffix = trimBlanks(style.suffix);
-    if (!suffix.empty()) {
-        m_tail = separator;
-        m_tail += suffix;
-    }
+    if (!suffix.empty()) m_tail.append(separator).append(suffix);
 }
 
+// The label is written into a buffer sized once, its parts copied in place.
 const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
-    m_label.clear();
-    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) return m_label;
-    m_label += m_head;
-    if (m_format != kWireLabelDecimal) {
-        std::array<char, 12> digits;
-        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber);
-        m_label.append(digits.data(), written.ptr);
+    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) {
+        m_label.clear();
+        return m_label;
     }
+    std::array<char, 12> digits;
+    const char* digitsEnd = digits.data();
+    if (m_format != kWireLabelDecimal) {
+        digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
+    }
+    const std::string_view number(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
     const std::string_view trimmedValue = trimBlanks(value);
+    m_label.resize(m_head.size() + number.size() + trimmedValue.size() + m_tail.size());
+    char* out = std::ranges::copy(m_head, m_label.data()).out;
+    out = std::ranges::copy(number, out).out;
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
-        for (char c : trimmedValue) {
-            m_label += upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
-        }
+        out = std::ranges::transform(trimmedValue, out, [upper](char c) {
+                  return upper ? platform::text::upperCaseCp1252(c) : platform::text::lowerCaseCp1252(c);
+              }).out;
     } else {
-        m_label += trimmedValue;
+        out = std::ranges::copy(trimmedValue, out).out;
     }
-    m_label += m_tail;
+    std::ranges::copy(m_tail, out);
     return m_label;
 }
 
@@ -188,31 +191,72 @@ std::string firstWireLabelValue(int32_t format, std::string_view base) {
 }
 
 std::string nextWireLabelValue(int32_t format, std::string_view value) {
-    if (!isLetterFormat(format)) {
-        // The usual value, a few digits, steps without the detour through a
-        // rounded floating-point number, which gives the same for it.
-        if (!value.empty() && value.size() <= 9 && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
-            int64_t number = 0;
-            for (char digit : value) number = 10 * number + (digit - '0');
-            return std::to_string(number + 1);
-        }
-        const int64_t number = geometry::roundHalfEven(platform::text::leadingNumber(value).value_or(0.0));
-        return std::to_string(number + 1);
-    }
-    const char first = format == kWireLabelRungUpperLetters ? 'A' : 'a';
-    const char last = format == kWireLabelRungUpperLetters ? 'Z' : 'z';
-    if (value.empty()) return std::string(1, first);
-    std::string next(value.substr(0, value.size() - 1));
-    if (value.back() == last) {
-        next += first;
-        next += first;
-    } else {
-        next += static_cast<char>(value.back() + 1);
-    }
+    std::string next(value);
+    stepWireLabelValue(format, next);
     return next;
 }
 
 namespace {
+
+// The usual decimal value, a few digits, steps in place, without the detour
+// through a rounded floating-point number, which gives the same for it. A
+// leading zero is dropped, as the number written anew drops it. False for
+// any other value.
+bool stepDigits(std::string& value) {
+    if (value.empty() || value.size() > 9 || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    if (value.front() == '0') {
+        int64_t number = 0;
+        for (char digit : value) number = 10 * number + (digit - '0');
+        value = std::to_string(number + 1);
+        return true;
+    }
+    for (auto digit = value.rbegin(); digit != value.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    value.insert(value.begin(), '1');
+    return true;
+}
+
+} // namespace
+
+void stepWireLabelValue(int32_t format, std::string& value) {
+    if (!isLetterFormat(format)) {
+        if (stepDigits(value)) return;
+        const int64_t number = geometry::roundHalfEven(platform::text::leadingNumber(value).value_or(0.0));
+        value = std::to_string(number + 1);
+        return;
+    }
+    const char first = format == kWireLabelRungUpperLetters ? 'A' : 'a';
+    const char last = format == kWireLabelRungUpperLetters ? 'Z' : 'z';
+    if (value.empty()) {
+        value.assign(1, first);
+    } else if (value.back() == last) {
+        value.back() = first;
+        value += first;
+    } else {
+        ++value.back();
+    }
+}
+
+namespace {
+
+// The capital of every byte, looked up: the label index folds each character
+// of every label it hashes or compares.
+const std::array<uint8_t, 256> kCapitals = [] {
+    std::array<uint8_t, 256> capitals{};
+    for (size_t code = 0; code < capitals.size(); ++code) {
+        capitals[code] = static_cast<uint8_t>(platform::text::upperCaseCp1252(static_cast<char>(code)));
+    }
+    return capitals;
+}();
+
+uint8_t capitalOf(char c) { return kCapitals[static_cast<uint8_t>(c)]; }
 
 // FNV-1a over the capitals of the trimmed label, so labels that differ only
 // in case hash alike, without making an upper-case copy. The last capital is
@@ -220,18 +264,16 @@ namespace {
 // running values 1 to 9 or a to z on one rung do, get neighbouring slots of
 // the index and share its cache lines instead of missing one each.
 uint32_t keyHash(std::string_view trimmed) {
-    const auto capital = [](char c) { return static_cast<uint8_t>(platform::text::upperCaseCp1252(c)); };
     uint32_t hash = 2166136261u;
     const std::string_view head = trimmed.substr(0, trimmed.empty() ? 0 : trimmed.size() - 1);
-    for (char c : head) hash = (hash ^ capital(c)) * 16777619u;
+    for (char c : head) hash = (hash ^ capitalOf(c)) * 16777619u;
     hash ^= hash >> 15;
-    return trimmed.empty() ? hash : hash + capital(trimmed.back());
+    return trimmed.empty() ? hash : hash + capitalOf(trimmed.back());
 }
 
 // Whether two trimmed labels are equal without regard to case.
 bool sameKey(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return platform::text::upperCaseCp1252(c); };
-    return a.size() == b.size() && std::ranges::equal(a, b, {}, upper, upper);
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, capitalOf, capitalOf);
 }
 
 } // namespace
@@ -318,7 +360,8 @@ void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell) {
 RungNumberSymbols::RungNumberSymbols()
     : m_columnsOnRung(static_cast<size_t>(std::max(bottomUsedRung(), 0)) + 1),
       m_rungsInColumn(static_cast<size_t>(std::max(rightmostUsedColumn(), 0)) + 1) {
-    if (!holdsClassType(state::symbols(), kRungNumberClassType)) return;
+    m_any = holdsClassType(state::symbols(), kRungNumberClassType);
+    if (!m_any) return;
     // Rung by rung from the top, so both kinds of list come out ascending.
     for (int32_t side : {0, 1}) {
         forEachUsedCellOfSide(side, [&](int32_t rung, int32_t column) {
@@ -343,6 +386,7 @@ std::optional<int32_t> lastUpTo(const std::vector<std::vector<int32_t>>& lists, 
 } // namespace
 
 int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
+    if (!m_any) return rung;
     if (const std::optional<int32_t> left = lastUpTo(m_columnsOnRung, rung, column)) {
         const int32_t number = *shownRungNumber(rung, 1, *left);
         if (number != 0) return number;

@@ -63,6 +63,8 @@ std::string firstWireLabelValue(int32_t format, std::string_view base);
 // The value after this one: decimal formats add 1 to the rounded number,
 // letter formats step the last letter, "z" becoming "aa" ("bz" "baa").
 std::string nextWireLabelValue(int32_t format, std::string_view value);
+// The same in place: a numbering steps a value per wire.
+void stepWireLabelValue(int32_t format, std::string& value);
 
 // Labels in the order added, compared trimmed and without regard to case.
 // The trimmed labels lie one after another in one block of text: the list of
@@ -77,6 +79,7 @@ public:
     bool addIfAbsent(std::string_view label);
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
+    bool empty() const { return m_labelEnds.empty(); }
     // Makes room for this many labels in all, so that adding them does not
     // rebuild the index on the way.
     void reserve(size_t labels);
@@ -149,6 +152,7 @@ public:
 private:
     std::vector<std::vector<int32_t>> m_columnsOnRung;  // horizontal symbols, ascending
     std::vector<std::vector<int32_t>> m_rungsInColumn;  // vertical symbols, ascending
+    bool m_any = false;                                 // whether the diagram holds any
 };
 
 // Kinds of wire end (0: not an end).

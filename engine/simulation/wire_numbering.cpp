@@ -329,8 +329,10 @@ private:
         return cell && cell->symbolPointer == kCellWire;
     }
 
-    // The first label held by a locked cell of the wire.
+    // The first label held by a locked cell of the wire. The locked labels
+    // gathered are those of every locked cell: with none, no wire holds one.
     std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
+        if (m_locked.empty()) return std::nullopt;
         const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (CellKey key : wire) {
             const GridCell at = cellOf(key);
@@ -344,7 +346,7 @@ private:
     void labelWire() {
         const std::vector<CellKey>& wire = m_lists.wire;
         const std::optional<std::string> locked = lockedLabelOf(wire);
-        std::string label;
+        const std::string* label = nullptr;  // the locked label or the label maker's
         std::string* value = nullptr;
         int32_t rungNumber = 0;
         int32_t ends = 0;
@@ -355,16 +357,16 @@ private:
             if (++ends == 1) {
                 value = valueFor(at.rung);
                 rungNumber = rungNumberOf(at);
-                label = locked ? *locked : newLabel(*value, rungNumber);
+                label = locked ? &*locked : &newLabel(*value, rungNumber);
             }
-            writeLabel(at, label);
+            writeLabel(at, *label);
             if (m_numbering.separate && ends == 2) {
                 m_lists.leftOver.assign(wire.begin() + static_cast<std::ptrdiff_t>(n) + 1, wire.end());
                 break;
             }
         }
         if (ends == 0 || locked) return;
-        *value = model::nextWireLabelValue(m_numbering.style.format, *value);
+        model::stepWireLabelValue(m_numbering.style.format, *value);
     }
 
     std::string* valueFor(int32_t rung) {
@@ -381,20 +383,21 @@ private:
     }
 
     // The label of the value, stepping the value past every label that is
-    // locked or already given; the label counts as given from then on.
-    std::string newLabel(std::string& value, int32_t rungNumber) {
+    // locked or already given; the label counts as given from then on. The
+    // label is the label maker's, valid until it makes the next.
+    const std::string& newLabel(std::string& value, int32_t rungNumber) {
         const model::WireLabelStyle& style = m_numbering.style;
-        std::string label = m_labelMaker.text(rungNumber, value);
-        while (m_locked.indexOf(label) != 0 || !claim(label)) {
+        const std::string* label = &m_labelMaker.text(rungNumber, value);
+        while (m_locked.indexOf(*label) != 0 || !claim(*label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
             if (next == value) {  // the number can grow no further
-                claim(label);
+                claim(*label);
                 break;
             }
             value = std::move(next);
-            label = m_labelMaker.text(rungNumber, value);
+            label = &m_labelMaker.text(rungNumber, value);
         }
-        return label;
+        return *label;
     }
 
     // Adds a label to those given; false when it was given before.

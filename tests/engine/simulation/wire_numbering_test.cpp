@@ -71,6 +71,8 @@ TEST(WireNumbering, DecimalLabelsCountOverTheDiagram) {
         {"base 0", "0", false, {"1", "2", "3"}},
         {"empty base", "", false, {"1", "2", "3"}},
         {"leading zeros kept at first", " 007 ", false, {"007", "8", "9"}},
+        {"every digit carries", "99", false, {"99", "100", "101"}},
+        {"a digit carries into the next", "19", false, {"19", "20", "21"}},
     };
     for (const DecimalCase& c : cases) {
         SCOPED_TRACE(c.name);
