@@ -3,7 +3,10 @@
 
 #include "engine/state/engine_state.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tr10::state {
 
@@ -12,6 +15,18 @@ namespace {
 std::unique_ptr<EngineState>& stateInstance() {
     static auto state = std::make_unique<EngineState>();
     return state;
+}
+
+// More starts than a test word has bits share no more passes.
+constexpr size_t kMostPendingFloods = 32;
+
+// Emptied before the floods are made, which reach the maps through flowMaps().
+void makePendingFloods(PendingFloods& pending) {
+    std::vector<FloodStart> starts;
+    std::swap(starts, pending.starts);
+    pending.make(starts);
+    starts.clear();
+    std::swap(starts, pending.starts);  // its capacity kept
 }
 
 } // namespace
@@ -53,7 +68,18 @@ RelationTables& relations() { return engineState().relations; }
 LadderIndex& ladderIndex() { return engineState().ladderIndex; }
 LadXoverTable& ladXover() { return engineState().ladXover; }
 TextObjectTables& textObjects() { return engineState().textObjects; }
-FlowMapState& flowMaps() { return engineState().flowMap; }
+FlowMapState& flowMaps() {
+    FlowMapState& maps = engineState().flowMap;
+    if (!maps.pendingFloods.starts.empty()) makePendingFloods(maps.pendingFloods);
+    return maps;
+}
+
+void floodLater(const FloodStart& start, void (*make)(const std::vector<FloodStart>&)) {
+    PendingFloods& pending = engineState().flowMap.pendingFloods;
+    if (pending.starts.size() >= kMostPendingFloods) makePendingFloods(pending);
+    pending.make = make;
+    pending.starts.push_back(start);
+}
 GeometrySettings& geometrySettings() { return engineState().geometry; }
 DiagramProtection& protection() { return engineState().protection; }
 RenderState& rendering() { return engineState().rendering; }
