@@ -3,6 +3,8 @@
 
 #include "engine/state/engine_state.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -33,7 +35,13 @@ void makePendingFloods(PendingFloods& pending) {
 
 EngineState& engineState() { return *stateInstance(); }
 
-void resetEngineState() { stateInstance() = std::make_unique<EngineState>(); }
+// The old state's many small lists (a large map's flood regions take tens of
+// megabytes of them) leave free pages inside the heap, which it keeps while
+// any later block lies above them: they are given back to the system.
+void resetEngineState() {
+    stateInstance() = std::make_unique<EngineState>();
+    malloc_trim(0);
+}
 
 PaneTables& panes() { return engineState().panes; }
 ColourTables& colours() { return engineState().colours; }
