@@ -56,9 +56,12 @@ int64_t poweredUnits(uint32_t mask = ~0u) {
 }
 
 // Clears the test array, then floods every placed terminal from its unit.
+// The floods are made when the maps are next read, here before it returns,
+// so that a benchmark's untimed setup holds them whole.
 void floodTerminals(const std::vector<PowerPoint>& terminals) {
     RESETFLOWMAPTESTARRAY();
     for (const PowerPoint& point : terminals) FLOWPOWERINMAP(point.entryNumber, point.mapRow, point.mapColumn);
+    benchmark::DoNotOptimize(GETFLOWMAPTESTVALUE(1, 1));
 }
 
 // The centre units of the diagram's closed contacts, in storage order.

@@ -12,7 +12,7 @@ namespace power_flood_exports {
 
 using namespace tr10::sim;
 
-TR10_API void FLOWPOWERINMAP(int32_t bit, int32_t row, int32_t column) { floodPower(bit, {row, column}); }
+TR10_API void FLOWPOWERINMAP(int32_t bit, int32_t row, int32_t column) { floodPowerSoon(bit, {row, column}); }
 TR10_API void ERASEPOWERINMAP(int32_t bit, int32_t row, int32_t column) { erasePower(bit, {row, column}); }
 TR10_API void RESETPOWERINMAP(int32_t bit, int32_t row, int32_t column) { resetPower(bit, {row, column}); }
 

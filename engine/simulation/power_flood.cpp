@@ -113,6 +113,10 @@ void floodPower(const std::vector<FloodStart>& starts) {
     }
 }
 
+void floodPowerSoon(int32_t bit, state::MapUnit start) {
+    state::floodLater({bit, start}, [](const std::vector<FloodStart>& starts) { floodPower(starts); });
+}
+
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every, size_t remainder) {
     if (isWordBit(bit)) walk<true, true>(bitMask(bit), start, ListMarks{&marked, every - 1, remainder});
 }

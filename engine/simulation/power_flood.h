@@ -26,15 +26,14 @@ void floodPower(int32_t bit, state::MapUnit start);
 // `remainder` modulo `every`.
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every = 1,
                 size_t remainder = 0);
-// A flood's bit and the unit it starts from.
-struct FloodStart {
-    int32_t bit;
-    state::MapUnit start;
-};
+using state::FloodStart;
 // Floods each bit from its start, which gives what floodPower gives one
 // after the other (floods of different bits never meet), in one pass over a
 // closed region for the starts that share it.
 void floodPower(const std::vector<FloodStart>& starts);
+// floodPower(bit, start), made with the floods asked for after it before
+// anything next reaches the maps, so that starts sharing a region share its pass.
+void floodPowerSoon(int32_t bit, state::MapUnit start);
 // Clears the bit (a negative bit such as kWholeWord: the whole word) in the
 // conducting units connected to the start, each scan stopping at the first
 // unit without it.

@@ -3,7 +3,12 @@
 
 #include "engine/state/engine_state.h"
 
+#include <malloc.h>
+
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tr10::state {
 
@@ -14,11 +19,29 @@ std::unique_ptr<EngineState>& stateInstance() {
     return state;
 }
 
+// More starts than a test word has bits share no more passes.
+constexpr size_t kMostPendingFloods = 32;
+
+// Emptied before the floods are made, which reach the maps through flowMaps().
+void makePendingFloods(PendingFloods& pending) {
+    std::vector<FloodStart> starts;
+    std::swap(starts, pending.starts);
+    pending.make(starts);
+    starts.clear();
+    std::swap(starts, pending.starts);  // its capacity kept
+}
+
 } // namespace
 
 EngineState& engineState() { return *stateInstance(); }
 
-void resetEngineState() { stateInstance() = std::make_unique<EngineState>(); }
+// The old state's many small lists (a large map's flood regions take tens of
+// megabytes of them) leave free pages inside the heap, which it keeps while
+// any later block lies above them: they are given back to the system.
+void resetEngineState() {
+    stateInstance() = std::make_unique<EngineState>();
+    malloc_trim(0);
+}
 
 PaneTables& panes() { return engineState().panes; }
 ColourTables& colours() { return engineState().colours; }
@@ -53,7 +76,18 @@ RelationTables& relations() { return engineState().relations; }
 LadderIndex& ladderIndex() { return engineState().ladderIndex; }
 LadXoverTable& ladXover() { return engineState().ladXover; }
 TextObjectTables& textObjects() { return engineState().textObjects; }
-FlowMapState& flowMaps() { return engineState().flowMap; }
+FlowMapState& flowMaps() {
+    FlowMapState& maps = engineState().flowMap;
+    if (!maps.pendingFloods.starts.empty()) makePendingFloods(maps.pendingFloods);
+    return maps;
+}
+
+void floodLater(const FloodStart& start, void (*make)(const std::vector<FloodStart>&)) {
+    PendingFloods& pending = engineState().flowMap.pendingFloods;
+    if (pending.starts.size() >= kMostPendingFloods) makePendingFloods(pending);
+    pending.make = make;
+    pending.starts.push_back(start);
+}
 GeometrySettings& geometrySettings() { return engineState().geometry; }
 DiagramProtection& protection() { return engineState().protection; }
 RenderState& rendering() { return engineState().rendering; }

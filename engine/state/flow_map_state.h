@@ -430,6 +430,21 @@ struct ResetValues {
     std::vector<std::array<uint8_t, 2>> entries = std::vector<std::array<uint8_t, 2>>(1);
 };
 
+// A flood's bit and the unit it starts from.
+struct FloodStart {
+    int32_t bit;
+    MapUnit start;
+};
+
+// Floods asked for one by one and made together, before anything next reaches
+// the maps (flowMaps() makes them first): a pass over a region then serves
+// every start that shares it, as the full recompute's floods do. `make` floods
+// the starts as one after the other would.
+struct PendingFloods {
+    std::vector<FloodStart> starts;
+    void (*make)(const std::vector<FloodStart>&) = nullptr;
+};
+
 // The simulation's maps in the engine state.
 struct FlowMapState {
     MapGrid<uint8_t> flowMap;          // FlowMapArray
@@ -441,8 +456,13 @@ struct FlowMapState {
     WireNumberingStorage wireNumbering;
     ResetValues resetValues;           // LadIndexResetValues
     std::vector<std::array<int16_t, 2>> repaintPoints;  // kept between repaints for its capacity
+    PendingFloods pendingFloods;
 };
 
+// The maps, with the pending floods made.
 FlowMapState& flowMaps();
+// Adds a flood to the pending ones, made by `make` with them; with as many
+// pending as a test word has bits, they are made first.
+void floodLater(const FloodStart& start, void (*make)(const std::vector<FloodStart>&));
 
 } // namespace tr10::state

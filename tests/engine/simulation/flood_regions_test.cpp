@@ -119,8 +119,9 @@ TEST_P(MixedMaps, FloodAsTheWalkFloods) {
 }
 
 // Starts flooded together, pairs of them from one unit, leave the words that
-// flooding them one after the other leaves: on regions they share or not,
-// with bits some words carry already and bits that come twice.
+// flooding them one after the other leaves, also as the exports gather them:
+// on regions they share or not, with bits some words carry already and bits
+// that come twice.
 TEST_P(MixedMaps, StartsFloodedTogetherFloodAsOneAfterTheOther) {
     const MixedMap& map = GetParam();
     Numbers numbers(map.seed);
@@ -129,7 +130,7 @@ TEST_P(MixedMaps, StartsFloodedTogetherFloodAsOneAfterTheOther) {
     tr10::state::FlowMapState& maps = tr10::state::flowMaps();
     tr10::sim::findFloodRegions(maps);
     std::vector<tr10::sim::FloodStart> starts;
-    for (int32_t k = 0; k < 16; ++k) {
+    for (int32_t k = 0; k < 40; ++k) {
         const auto bit = static_cast<int32_t>(1 + numbers.below(12));
         const int32_t column = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.columns)));
         const int32_t row = 1 + static_cast<int32_t>(numbers.below(static_cast<uint32_t>(map.rows)));
@@ -141,6 +142,11 @@ TEST_P(MixedMaps, StartsFloodedTogetherFloodAsOneAfterTheOther) {
     maps.tests.units() = before;
     tr10::sim::floodPower(starts);
     EXPECT_TRUE(std::as_const(maps.tests).units() == oneAfterTheOther);
+    // Through the exports the floods wait for the next reader of the maps,
+    // more of them than are made at once.
+    maps.tests.units() = before;
+    for (const tr10::sim::FloodStart& from : starts) FLOWPOWERINMAP(from.bit, from.start.row, from.start.column);
+    EXPECT_TRUE(std::as_const(tr10::state::flowMaps().tests).units() == oneAfterTheOther);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floods, MixedMaps,
