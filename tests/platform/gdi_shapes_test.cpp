@@ -587,4 +587,45 @@ TEST(GdiShapes, PatternedOutlinesArcsAndLinesKeepTheirRecordedPixels) {
     }
 }
 
+// Solid one-pixel lines along the axes and across them, of every length up to
+// a cell's, each way, some running off the canvas or cut by a clip, copied
+// and inverted: each canvas's digest was taken from the rasteriser that
+// stepped every line pixel by pixel through the pen's pattern.
+TEST(GdiLines, SolidLinesKeepTheirRecordedPixels) {
+    const struct {
+        int32_t rasterOp;
+        bool clipped;
+        size_t expectedDigest;
+    } cases[] = {
+        {R2_COPYPEN, false, 16899884671940262121ull},
+        {R2_COPYPEN, true, 7840891146705049898ull},
+        {R2_NOT, false, 8523065628549720851ull},
+        {R2_NOT, true, 14694216677543510064ull},
+    };
+    for (const auto& solid : cases) {
+        SCOPED_TRACE(solid.rasterOp * 10 + (solid.clipped ? 1 : 0));
+        Canvas canvas(160, 120);
+        setROP2(canvas.dc, solid.rasterOp);
+        if (solid.clipped) {
+            const Handle region = createRectRgn(23, 17, 141, 103);
+            selectClipRgn(canvas.dc, region);
+            deleteObject(region);
+        }
+        Selected pen(canvas.dc, createPen(PS_SOLID, 1, kRed));
+        for (int32_t length = 0; length <= 33; ++length) {
+            const int32_t x = (length % 6) * 27 - 5;
+            const int32_t y = (length / 6) * 21 - 4;
+            const Point ends[] = {{x + length, y}, {x, y + length}, {x + length, y + length / 3}};
+            for (const Point& end : ends) {
+                moveToEx(canvas.dc, x, y, nullptr);
+                lineTo(canvas.dc, end.x, end.y);
+                lineTo(canvas.dc, x + 1, y + 1);
+            }
+        }
+        const Point path[] = {{-10, 60}, {170, 60}, {170, 61}, {80, 61}, {80, -7}, {81, 130}};
+        polyline(canvas.dc, path);
+        EXPECT_EQ(digestOfCanvas(canvas.image()), solid.expectedDigest);
+    }
+}
+
 } // namespace
