@@ -492,6 +492,23 @@ PenPattern::Steps PenPattern::stepsFrom(int64_t step) const {
     return Steps(m_inks, static_cast<size_t>(((step % length) + length) % length));
 }
 
+namespace {
+
+// Steps first..last of a solid line along an axis from a: a span of one row,
+// or one pixel per row, without stepping a pattern or a minor coordinate.
+void strokeSolidAxisLine(Coverage& coverage, Point a, int64_t direction, bool alongX, int64_t first, int64_t last) {
+    if (first > last) return;
+    const int64_t from = (alongX ? a.x : a.y) + direction * first;
+    const int64_t to = (alongX ? a.x : a.y) + direction * last;
+    if (alongX) {
+        coverage.markSpan(a.y, std::min(from, to), std::max(from, to), Ink::Pen);
+        return;
+    }
+    for (int64_t y = std::min(from, to); y <= std::max(from, to); ++y) coverage.mark(a.x, y, Ink::Pen);
+}
+
+} // namespace
+
 void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
     const int64_t dx = int64_t{b.x} - a.x;
     const int64_t dy = int64_t{b.y} - a.y;
@@ -507,6 +524,11 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     const Rect& area = coverage.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
+    if (minor == 0 && pattern.isSolid()) {
+        strokeSolidAxisLine(coverage, a, alongX ? sx : sy, alongX, first, last);
+        step += major;
+        return;
+    }
     // The minor coordinate is the exact line's, rounded half away from the
     // start: (2 i minor + major) / (2 major), carried from step to step.
     const int64_t denominator = 2 * major;
