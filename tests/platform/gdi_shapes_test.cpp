@@ -410,6 +410,29 @@ TEST(GdiClipping, NothingChangesOutsideTheClipRegion) {
     }
 }
 
+TEST(GdiClipping, AClipBoxClipsAsARegionOfItDoes) {
+    const Rect boxes[] = {{4, 2, 18, 14}, {18, 14, 4, 2}, {30, 2, 40, 14}};
+    for (const Rect& box : boxes) {
+        SCOPED_TRACE(box.left * 100 + box.top);
+        Canvas byRegion(24, 24);
+        Canvas byBox(24, 24);
+        const Handle region = createRectRgn(box.left, box.top, box.right, box.bottom);
+        const int32_t regionResult = selectClipRgn(byRegion.dc, region);
+        deleteObject(region);
+        EXPECT_EQ(selectClipBox(byBox.dc, box), regionResult);
+        Rect regionClip;
+        Rect boxClip;
+        EXPECT_EQ(getClipBox(byBox.dc, &boxClip), getClipBox(byRegion.dc, &regionClip));
+        EXPECT_EQ(boxClip, regionClip);
+        for (const Primitive& primitive : kPrimitives) {
+            primitive.draw(byRegion.dc, kRed);
+            primitive.draw(byBox.dc, kRed);
+        }
+        EXPECT_EQ(byBox.image(), byRegion.image());
+    }
+    EXPECT_EQ(selectClipBox(0, {0, 0, 1, 1}), RGN_ERROR);
+}
+
 TEST(GdiClipping, APatternedOutlineKeepsItsDotsWhereverItIsClipped) {
     // A scrolled picture is completed by drawing the same shapes again under
     // a clip: the dots must fall where the unclipped outline has them.
