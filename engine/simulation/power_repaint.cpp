@@ -120,15 +120,10 @@ public:
         }
         const PaneRect box = cellBox(m_pane, rung, side, column);
         if (!geometry::rectanglesMeet(box, m_pane.area)) return;
-        const std::array<uint32_t, 6> words = cellTestWords(cell, rung, side, column);
-        SpotArray spots{};
-        render::setSpotColourIndexes(spots.data(), words);
-        bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, words[render::kLeftTopFlow], box,
-                                 {rung, side, column});
-        changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, words[render::kRightBottomFlow], box,
-                             {rung, side, column});
+        bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, box, {rung, side, column});
+        changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, box, {rung, side, column});
         const bool centreChanged = changed || changedAt(*mapUnitOfPart(kMapCentre, rung, side, column));
-        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, side, box, spots);
+        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, {rung, side, column}, box);
         render::drawCornerStubs(m_pane.dc, m_pane.geometry.sizes, cell, rung, side, column, box,
                                 {render::powerView().powerSwitchState(), 0, 1, false});
     }
@@ -151,16 +146,17 @@ private:
     };
 
     // Redraws the line in the colour of its power when its power changed,
-    // and notes the grid point at the cell's right or bottom end.
-    bool paintLine(uint8_t code, geometry::CellEnd end, uint32_t word, const PaneRect& box, At at) {
+    // and notes the grid point at the cell's right or bottom end. The line's
+    // power is the test word of the unit that decides its repaint.
+    bool paintLine(uint8_t code, geometry::CellEnd end, const PaneRect& box, At at) {
         if (!hasBit(code, kLinePresentBit)) return false;
         const bool leftTop = end == geometry::kLeftTopEnd;
         const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(word, kScreenScheme), hasBit(code, kLineShortenedBit),
-                                   platform::gdi::PS_SOLID);
+                                   render::flowColour(flowMaps().tests.get(unit), kScreenScheme),
+                                   hasBit(code, kLineShortenedBit), platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;
     }
@@ -170,14 +166,16 @@ private:
         return (m_pane.geometry.zoom == 1.0f && cell.symbolPointer > 0) || cell.symbolPointer == kCellWire;
     }
 
-    void paintSpots(const LadIndexCellShort& cell, int32_t side, const PaneRect& box, SpotArray& spots) const {
+    void paintSpots(const LadIndexCellShort& cell, At at, const PaneRect& box) const {
+        SpotArray spots{};
+        render::setSpotColourIndexes(spots.data(), cellTestWords(cell, at.rung, at.side, at.column));
         if (cell.symbolPointer > 0 && cell.rotation != 0) {
             const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
             if (symbol && symbol->symbolClass == kCommonPointClass) spots[1].colorIndex = spots[2].colorIndex;
         }
         LadIndexCell record{};
         model::shortToLong(cell, record);
-        render::placeTestSpots(m_pane.pane, side, box, record, spots.data(), m_pane.geometry.zoom);
+        render::placeTestSpots(m_pane.pane, at.side, box, record, spots.data(), m_pane.geometry.zoom);
         render::repaintTestSpots(m_pane.dc, box, record, spots.data(), true);
         render::clipBackBufferToPane(m_pane.pane);
     }
