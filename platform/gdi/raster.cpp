@@ -322,8 +322,10 @@ std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRo
 // The ink array of the last coverage, kept for the next one on this thread.
 thread_local std::vector<Ink> t_spareInks;
 
-// The all-clear reached marks of the last flood fill on this thread.
+// The all-clear reached marks and the empty work list of the last flood fill
+// on this thread.
 thread_local std::vector<uint8_t> t_spareFloodMarks;
+thread_local std::vector<Point> t_spareFloodWork;
 
 } // namespace
 
@@ -475,8 +477,11 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
 }
 
 PenPattern::PenPattern(const Pen& pen, bool opaque) {
-    std::vector<int> runs = pen.patternRuns();
-    if (runs.empty()) runs = {1};
+    const std::vector<int> runs = pen.patternRuns();
+    if (runs.empty()) {
+        m_inks.assign(1, Ink::Pen);  // a solid pen: every step draws
+        return;
+    }
     const Ink gap = opaque ? Ink::PenBackground : Ink::None;
     for (size_t run = 0; run < runs.size(); ++run) {
         m_inks.insert(m_inks.end(), static_cast<size_t>(runs[run]), run % 2 == 0 ? Ink::Pen : gap);
@@ -689,12 +694,13 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
-                                FloodReach reach) {
+void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
+                   std::vector<Span>& spans) {
+    spans.clear();
     const auto contains = [&](int32_t x, int32_t y) {
         return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
     };
-    if (!contains(start.x, start.y)) return {};
+    if (!contains(start.x, start.y)) return;
     // Every surface here is 32-bit; anything else is read as QImage::pixel reads it.
     const bool rgb32 = image.format() == QImage::Format_RGB32;
     const QImage pixels = rgb32 || image.format() == QImage::Format_ARGB32
@@ -717,12 +723,12 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
     const auto fillable = [&](int32_t x, int32_t y) {
         return contains(x, y) && !reached[index(x, y)] && pixelAt(x, y) != border;
     };
-    std::vector<Span> spans;
     // A run reaches the rows above and below over its own width, one pixel
     // further each way when corners connect.
     const int32_t corner = reach == FloodReach::EightWay ? 1 : 0;
     // Scan-line flood: each work item grows into a whole run of its row.
-    std::vector<Point> work{start};
+    std::vector<Point> work = std::move(t_spareFloodWork);
+    work.assign(1, start);
     while (!work.empty()) {
         const Point seed = work.back();
         work.pop_back();
@@ -746,7 +752,7 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(span.x0, span.y)), span.x1 - span.x0 + 1, 0);
     }
     t_spareFloodMarks = std::move(reached);
-    return spans;
+    t_spareFloodWork = std::move(work);
 }
 
 } // namespace platform::gdi::raster

@@ -165,10 +165,11 @@ struct Span {
     int32_t x1;
 };
 
-// The runs of pixels connected to `start` within the area whose colour is
-// not `border`; none when the start cannot be filled. A fill covers only
-// what they span, however large the area.
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
-                                FloodReach reach = FloodReach::FourWay);
+// Sets `spans` to the runs of pixels connected to `start` within the area
+// whose colour is not `border`; none when the start cannot be filled. A fill
+// covers only what they span, however large the area. The caller's vector
+// keeps its memory from one flood to the next.
+void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
+                   std::vector<Span>& spans);
 
 } // namespace platform::gdi::raster

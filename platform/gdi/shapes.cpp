@@ -236,8 +236,10 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border, Floo
     DeviceContext* context = findDeviceContext(deviceContext);
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
-    const std::vector<raster::Span> spans =
-        raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border), connection);
+    // The runs of the last fill on this thread, kept for their memory.
+    thread_local std::vector<raster::Span> spans;
+    raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border),
+                          connection, spans);
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});
