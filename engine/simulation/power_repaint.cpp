@@ -33,6 +33,7 @@
 #include "tr10/constants.h"
 
 #include <array>
+#include <optional>
 
 namespace tr10::sim {
 namespace {
@@ -92,6 +93,20 @@ state::MapUnit lineUnit(int32_t stubPart, int32_t endPart, int32_t rung, int32_t
 bool changedAt(state::MapUnit unit) {
     const state::FlowMapState& maps = flowMaps();
     return maps.testsModified.get(unit) != maps.tests.get(unit);
+}
+
+// A cell's test spots in the colours of the power that reaches them, and the
+// cell in the form the spot painting reads.
+struct CellSpots {
+    SpotArray spots{};
+    LadIndexCell record{};
+};
+
+CellSpots cellSpots(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    CellSpots made;
+    render::setSpotColourIndexes(made.spots.data(), cellTestWords(cell, rung, side, column));
+    model::shortToLong(cell, made.record);
+    return made;
 }
 
 // The grid points whose marks are redrawn, kept across both panes.
@@ -167,16 +182,13 @@ private:
     }
 
     void paintSpots(const LadIndexCellShort& cell, At at, const PaneRect& box) const {
-        SpotArray spots{};
-        render::setSpotColourIndexes(spots.data(), cellTestWords(cell, at.rung, at.side, at.column));
+        CellSpots made = cellSpots(cell, at.rung, at.side, at.column);
         if (cell.symbolPointer > 0 && cell.rotation != 0) {
             const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
-            if (symbol && symbol->symbolClass == kCommonPointClass) spots[1].colorIndex = spots[2].colorIndex;
+            if (symbol && symbol->symbolClass == kCommonPointClass) made.spots[1].colorIndex = made.spots[2].colorIndex;
         }
-        LadIndexCell record{};
-        model::shortToLong(cell, record);
-        render::placeTestSpots(m_pane.pane, at.side, box, record, spots.data(), m_pane.geometry.zoom);
-        render::repaintTestSpots(m_pane.dc, box, record, spots.data(), true);
+        render::placeTestSpots(m_pane.pane, at.side, box, made.record, made.spots.data(), m_pane.geometry.zoom);
+        render::repaintTestSpots(m_pane.dc, box, made.record, made.spots.data(), true);
         render::clipBackBufferToPane(m_pane.pane);
     }
 
@@ -232,10 +244,9 @@ void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
 void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bool redrawSymbol, bool clip) {
     const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell) return;
-    SpotArray spots{};
-    render::setSpotColourIndexes(spots.data(), cellTestWords(*cell, rung, side, column));
-    LadIndexCell record{};
-    model::shortToLong(*cell, record);
+    // Made for the first pane that shows the cell's spots: most cells asked
+    // for lie outside every pane.
+    std::optional<CellSpots> made;
     for (const int32_t pane : render::shownPanes()) {
         const RepaintPane at = repaintPane(pane);
         if (at.dc == 0) continue;
@@ -246,8 +257,9 @@ void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bo
             render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
         }
         if (at.geometry.zoom != 1.0f) continue;
-        render::placeTestSpots(pane, side, box, record, spots.data(), 1.0f);
-        render::repaintTestSpots(at.dc, box, record, spots.data(), clip);
+        if (!made) made = cellSpots(*cell, rung, side, column);
+        render::placeTestSpots(pane, side, box, made->record, made->spots.data(), 1.0f);
+        render::repaintTestSpots(at.dc, box, made->record, made->spots.data(), clip);
         if (clip) render::clipBackBufferToPane(pane);
     }
 }
