@@ -651,4 +651,47 @@ TEST(GdiLines, SolidLinesKeepTheirRecordedPixels) {
     }
 }
 
+// Floods with a solid and a hatched brush, opaque and transparent, with the
+// brush origin moved, into shapes with holes and under a clip: each canvas's
+// digest was taken from the fill that marked the runs on a coverage first.
+TEST(GdiFloodFill, FillsKeepTheirRecordedPixels) {
+    const struct {
+        bool hatched;
+        int32_t backgroundMode;
+        bool clipped;
+        size_t expectedDigest;
+    } cases[] = {
+        {false, OPAQUE, false, 2499508336391926990ull},
+        {false, TRANSPARENT, true, 15241441192935258310ull},
+        {true, OPAQUE, false, 3800586978241979688ull},
+        {true, TRANSPARENT, false, 3939339311084211720ull},
+        {true, OPAQUE, true, 1431044381211981363ull},
+    };
+    for (const auto& fill : cases) {
+        SCOPED_TRACE((fill.hatched ? 100 : 0) + fill.backgroundMode * 10 + (fill.clipped ? 1 : 0));
+        Canvas canvas(120, 90);
+        {
+            Selected pen(canvas.dc, createPen(PS_SOLID, 1, kBlack));
+            Selected brush(canvas.dc, createSolidBrush(kWhite));
+            rectangle(canvas.dc, 4, 3, 115, 86);
+            ellipse(canvas.dc, 20, 15, 60, 50);
+            roundRect(canvas.dc, 70, 10, 100, 70, 12, 9);
+            rectangle(canvas.dc, 30, 60, 50, 80);
+        }
+        setBkMode(canvas.dc, fill.backgroundMode);
+        setBkColor(canvas.dc, kGreen);
+        setBrushOrgEx(canvas.dc, 3, 5, nullptr);
+        if (fill.clipped) {
+            const Handle region = createRectRgn(10, 8, 90, 75);
+            selectClipRgn(canvas.dc, region);
+            deleteObject(region);
+        }
+        Selected brush(canvas.dc, fill.hatched ? createHatchBrush(HS_DIAGCROSS, kRed) : createSolidBrush(kRed));
+        for (const Point& start : {Point{8, 8}, Point{40, 30}, Point{85, 40}, Point{40, 70}}) {
+            floodFill(canvas.dc, start.x, start.y, kBlack);
+        }
+        EXPECT_EQ(digestOfCanvas(canvas.image()), fill.expectedDigest);
+    }
+}
+
 } // namespace
