@@ -694,6 +694,12 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
+void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::vector<Span>& spans, const Brush& brush,
+                bool opaque, const Colours& colours, int32_t rasterOp) {
+    ImagePainter painter(image, area, brushOrigin, colours, rasterOp);
+    for (const Span& span : spans) painter.fillSpan(span.y, span.x0, span.x1, brush, opaque);
+}
+
 void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
                    std::vector<Span>& spans) {
     spans.clear();

@@ -165,6 +165,11 @@ struct Span {
     int32_t x1;
 };
 
+// Fills the runs with the brush straight into the image within the area:
+// the runs of a flood never overlap, so each pixel is painted once.
+void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::vector<Span>& spans, const Brush& brush,
+                bool opaque, const Colours& colours, int32_t rasterOp);
+
 // Sets `spans` to the runs of pixels connected to `start` within the area
 // whose colour is not `border`; none when the start cannot be filled. A fill
 // covers only what they span, however large the area. The caller's vector

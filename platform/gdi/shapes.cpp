@@ -243,12 +243,10 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border, Floo
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});
-    const Brush& brush = selectedBrush(*context);
-    const bool opaque = isOpaque(*context);
-    rasterise(*context, reach, R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {
-        for (const raster::Span& span : spans) coverage.fillSpan(span.y, span.x0, span.x1, brush, opaque);
+    return drawWithin(*context, reach, [&](QImage& target, const Rect& area) {
+        raster::paintSpans(target, area, context->brushOrigin, spans, selectedBrush(*context), isOpaque(*context),
+                           coloursOf(*context), R2_COPYPEN);
     });
-    return true;
 }
 
 } // namespace platform::gdi
