@@ -501,20 +501,21 @@ namespace {
 
 // Steps first..last of a solid line along an axis from a: a span of one row,
 // or one pixel per row, without stepping a pattern or a minor coordinate.
-void strokeSolidAxisLine(Coverage& coverage, Point a, int64_t direction, bool alongX, int64_t first, int64_t last) {
+template <class Target>
+void strokeSolidAxisLine(Target& target, Point a, int64_t direction, bool alongX, int64_t first, int64_t last) {
     if (first > last) return;
     const int64_t from = (alongX ? a.x : a.y) + direction * first;
     const int64_t to = (alongX ? a.x : a.y) + direction * last;
     if (alongX) {
-        coverage.markSpan(a.y, std::min(from, to), std::max(from, to), Ink::Pen);
+        target.markSpan(a.y, std::min(from, to), std::max(from, to), Ink::Pen);
         return;
     }
-    for (int64_t y = std::min(from, to); y <= std::max(from, to); ++y) coverage.mark(a.x, y, Ink::Pen);
+    for (int64_t y = std::min(from, to); y <= std::max(from, to); ++y) target.mark(a.x, y, Ink::Pen);
 }
 
-} // namespace
-
-void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
+// A one-pixel line on a coverage or straight into an image (see strokeThinLine).
+template <class Target>
+void strokeThinLineOn(Target& target, Point a, Point b, const PenPattern& pattern, int64_t& step) {
     const int64_t dx = int64_t{b.x} - a.x;
     const int64_t dy = int64_t{b.y} - a.y;
     const int64_t sx = dx < 0 ? -1 : 1;
@@ -526,11 +527,11 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     // Only the steps whose major coordinate lies in the area are visited.
     int64_t first = 0;
     int64_t last = major - 1;
-    const Rect& area = coverage.area();
+    const Rect& area = target.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
     if (minor == 0 && pattern.isSolid()) {
-        strokeSolidAxisLine(coverage, a, alongX ? sx : sy, alongX, first, last);
+        strokeSolidAxisLine(target, a, alongX ? sx : sy, alongX, first, last);
         step += major;
         return;
     }
@@ -544,7 +545,7 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     for (int64_t i = first; i <= last; ++i) {
         const int64_t x = a.x + sx * (alongX ? i : across);
         const int64_t y = a.y + sy * (alongX ? across : i);
-        coverage.mark(x, y, steps.next());
+        target.mark(x, y, steps.next());
         remainder += 2 * minor;
         if (remainder >= denominator) {
             remainder -= denominator;
@@ -552,6 +553,19 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
         }
     }
     step += major;
+}
+
+} // namespace
+
+void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
+    strokeThinLineOn(coverage, a, b, pattern, step);
+}
+
+void paintThinLine(QImage& image, const Rect& area, Point a, Point b, const PenPattern& pattern, const Colours& colours,
+                   int32_t rasterOp) {
+    ImagePainter painter(image, area, {}, colours, rasterOp);
+    int64_t step = 0;
+    strokeThinLineOn(painter, a, b, pattern, step);
 }
 
 void strokeWidePath(Coverage& coverage, const std::vector<QPointF>& path, double width) {

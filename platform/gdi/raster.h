@@ -106,6 +106,11 @@ private:
 // pattern steps drawn so far and is advanced by the line's length.
 void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step);
 
+// The same line from the pattern's first step, painted straight into the
+// image within the area: a single line covers each of its pixels once.
+void paintThinLine(QImage& image, const Rect& area, Point a, Point b, const PenPattern& pattern, const Colours& colours,
+                   int32_t rasterOp);
+
 // A path swept by a disk of the given diameter: round caps and joins. Points
 // are pixel centres; a single point gives a dot.
 void strokeWidePath(Coverage& coverage, const std::vector<QPointF>& path, double width);

@@ -88,6 +88,12 @@ bool strokePoints(DeviceContext& context, std::span<const Point> points) {
         page::strokeLines(context, dots);
         return true;
     }
+    if (!pen.isWide() && points.size() == 2) {
+        return drawWithin(context, reachOf(points, 0), [&](QImage& image, const Rect& area) {
+            raster::paintThinLine(image, area, points[0], points[1], raster::PenPattern(pen, isOpaque(context)),
+                                  coloursOf(context), context.rasterOp);
+        });
+    }
     return rasterise(context, reachOf(points, penMargin(pen)), context.rasterOp, coloursOf(context), [&](raster::Coverage& coverage) {
         if (pen.isWide()) {
             raster::strokeWidePath(coverage, centres(points), pen.width);
