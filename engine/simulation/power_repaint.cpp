@@ -16,6 +16,7 @@
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
+#include "engine/render/scoped_selection.h"
 #include "engine/render/symbol_pictures.h"
 #include "engine/render/test_spots.h"
 #include "engine/render/transformers.h"
@@ -126,7 +127,8 @@ private:
 
 class ChangedFlowPainter {
 public:
-    ChangedFlowPainter(const RepaintPane& pane, GridPoints& points) : m_pane(pane), m_points(points) {}
+    ChangedFlowPainter(const RepaintPane& pane, GridPoints& points)
+        : m_pane(pane), m_points(points), m_linePen(pane.dc) {}
 
     void paintCell(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (ISCELLPARTOFXFMR(cell.symbolPointer)) {
@@ -143,7 +145,8 @@ public:
                                 {render::powerView().powerSwitchState(), 0, 1, false});
     }
 
-    void paintMarks() const {
+    void paintMarks() {
+        m_linePen.release();
         const render::JunctionPass pass{m_pane.pane, m_pane.area, m_pane.horizontalScroll, m_pane.verticalScroll,
                                         false, false};
         for (const std::array<int16_t, 2>& point : m_points.points()) {
@@ -170,10 +173,24 @@ private:
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(flowMaps().tests.get(unit), kScreenScheme),
+                                   linePen(render::flowColour(flowMaps().tests.get(unit), kScreenScheme)),
                                    hasBit(code, kLineShortenedBit), platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;
+    }
+
+    // The colour a line is drawn with: a solid pen of a colour stays selected
+    // for the lines after it that ask for the same, as every drawing between
+    // them selects its own pens and puts this one back.
+    int32_t linePen(int32_t colour) {
+        if (colour < 0) {
+            m_linePen.release();
+            return colour;
+        }
+        m_linePen.select(colour, [colour] {
+            return platform::gdi::createPen(platform::gdi::PS_SOLID, 1, static_cast<platform::gdi::ColorRef>(colour));
+        });
+        return render::kSelectedPen;
     }
 
     // Symbols get spots only at exactly 100 %; wire cells always.
@@ -194,6 +211,7 @@ private:
 
     const RepaintPane& m_pane;
     GridPoints& m_points;
+    render::ReusedSelection<int32_t> m_linePen;
 };
 
 void repaintPaneChanges(int32_t pane, GridPoints& points) {
