@@ -610,6 +610,13 @@ TEST(GdiShapes, PatternedOutlinesArcsAndLinesKeepTheirRecordedPixels) {
     }
 }
 
+// Clips through a region object, selected and deleted.
+void clipByRegion(Handle dc, const Rect& clip) {
+    const Handle region = createRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+    selectClipRgn(dc, region);
+    deleteObject(region);
+}
+
 // Solid one-pixel lines along the axes and across them, of every length up to
 // a cell's, each way, some running off the canvas or cut by a clip, copied
 // and inverted: each canvas's digest was taken from the rasteriser that
@@ -629,11 +636,7 @@ TEST(GdiLines, SolidLinesKeepTheirRecordedPixels) {
         SCOPED_TRACE(solid.rasterOp * 10 + (solid.clipped ? 1 : 0));
         Canvas canvas(160, 120);
         setROP2(canvas.dc, solid.rasterOp);
-        if (solid.clipped) {
-            const Handle region = createRectRgn(23, 17, 141, 103);
-            selectClipRgn(canvas.dc, region);
-            deleteObject(region);
-        }
+        if (solid.clipped) clipByRegion(canvas.dc, {23, 17, 141, 103});
         Selected pen(canvas.dc, createPen(PS_SOLID, 1, kRed));
         for (int32_t length = 0; length <= 33; ++length) {
             const int32_t x = (length % 6) * 27 - 5;
@@ -681,11 +684,7 @@ TEST(GdiFloodFill, FillsKeepTheirRecordedPixels) {
         setBkMode(canvas.dc, fill.backgroundMode);
         setBkColor(canvas.dc, kGreen);
         setBrushOrgEx(canvas.dc, 3, 5, nullptr);
-        if (fill.clipped) {
-            const Handle region = createRectRgn(10, 8, 90, 75);
-            selectClipRgn(canvas.dc, region);
-            deleteObject(region);
-        }
+        if (fill.clipped) clipByRegion(canvas.dc, {10, 8, 90, 75});
         Selected brush(canvas.dc, fill.hatched ? createHatchBrush(HS_DIAGCROSS, kRed) : createSolidBrush(kRed));
         for (const Point& start : {Point{8, 8}, Point{40, 30}, Point{85, 40}, Point{40, 70}}) {
             floodFill(canvas.dc, start.x, start.y, kBlack);
