@@ -27,9 +27,7 @@ Handle backBufferContext(int32_t pane) {
 void clipBackBufferToPane(int32_t pane) {
     const PictureBoxInfo* box = pictureBox(pane);
     if (!box) return;
-    const Handle region = platform::gdi::createRectRgn(0, 0, box->scaleWidth, box->scaleHeight);
-    platform::gdi::selectClipRgn(backBufferContext(pane), region);
-    platform::gdi::deleteObject(region);
+    platform::gdi::selectClipBox(backBufferContext(pane), {0, 0, box->scaleWidth, box->scaleHeight});
 }
 
 void copyBackBufferToWindow(int32_t pane) {

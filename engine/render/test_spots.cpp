@@ -63,13 +63,6 @@ int32_t spotDotReach(const PaneRect& box) {
     return static_cast<int32_t>((kDotReach * side + kBoxSide / 2) / kBoxSide);
 }
 
-void holdClipTo(platform::Handle deviceContext, const gdi::Rect& area) {
-    const platform::Handle region = gdi::createRectRgn(area.left, area.top, area.right, area.bottom);
-    if (region == 0) return;
-    gdi::selectClipRgn(deviceContext, region);
-    gdi::deleteObject(region);
-}
-
 } // namespace
 
 bool hasTestSpot(const LadIndexCell& cell, int32_t spot) {
@@ -146,11 +139,11 @@ void repaintTestSpots(platform::Handle deviceContext, const PaneRect& box, const
         // the symbol's outline, and the body behind them keeps its frame's look.
         const int32_t x = spots[spot].x;
         const int32_t y = spots[spot].y;
-        holdClipTo(deviceContext, gdi::intersect(held, {x - reach, y - reach, x + reach + 1, y + reach + 1}));
+        gdi::selectClipBox(deviceContext, gdi::intersect(held, {x - reach, y - reach, x + reach + 1, y + reach + 1}));
         gdi::floodFill(deviceContext, x, y, border);
     }
     brush.release();
-    holdClipTo(deviceContext, held);
+    gdi::selectClipBox(deviceContext, held);
 }
 
 } // namespace tr10::render

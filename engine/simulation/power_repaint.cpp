@@ -16,6 +16,7 @@
 #include "engine/render/power_view.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
+#include "engine/render/scoped_selection.h"
 #include "engine/render/symbol_pictures.h"
 #include "engine/render/test_spots.h"
 #include "engine/render/transformers.h"
@@ -33,6 +34,7 @@
 #include "tr10/constants.h"
 
 #include <array>
+#include <optional>
 
 namespace tr10::sim {
 namespace {
@@ -94,6 +96,20 @@ bool changedAt(state::MapUnit unit) {
     return maps.testsModified.get(unit) != maps.tests.get(unit);
 }
 
+// A cell's test spots in the colours of the power that reaches them, and the
+// cell in the form the spot painting reads.
+struct CellSpots {
+    SpotArray spots{};
+    LadIndexCell record{};
+};
+
+CellSpots cellSpots(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
+    CellSpots made;
+    render::setSpotColourIndexes(made.spots.data(), cellTestWords(cell, rung, side, column));
+    model::shortToLong(cell, made.record);
+    return made;
+}
+
 // The grid points whose marks are redrawn, kept across both panes.
 class GridPoints {
 public:
@@ -111,7 +127,8 @@ private:
 
 class ChangedFlowPainter {
 public:
-    ChangedFlowPainter(const RepaintPane& pane, GridPoints& points) : m_pane(pane), m_points(points) {}
+    ChangedFlowPainter(const RepaintPane& pane, GridPoints& points)
+        : m_pane(pane), m_points(points), m_linePen(pane.dc) {}
 
     void paintCell(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (ISCELLPARTOFXFMR(cell.symbolPointer)) {
@@ -120,20 +137,16 @@ public:
         }
         const PaneRect box = cellBox(m_pane, rung, side, column);
         if (!geometry::rectanglesMeet(box, m_pane.area)) return;
-        const std::array<uint32_t, 6> words = cellTestWords(cell, rung, side, column);
-        SpotArray spots{};
-        render::setSpotColourIndexes(spots.data(), words);
-        bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, words[render::kLeftTopFlow], box,
-                                 {rung, side, column});
-        changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, words[render::kRightBottomFlow], box,
-                             {rung, side, column});
+        bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, box, {rung, side, column});
+        changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, box, {rung, side, column});
         const bool centreChanged = changed || changedAt(*mapUnitOfPart(kMapCentre, rung, side, column));
-        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, side, box, spots);
+        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, {rung, side, column}, box);
         render::drawCornerStubs(m_pane.dc, m_pane.geometry.sizes, cell, rung, side, column, box,
                                 {render::powerView().powerSwitchState(), 0, 1, false});
     }
 
-    void paintMarks() const {
+    void paintMarks() {
+        m_linePen.release();
         const render::JunctionPass pass{m_pane.pane, m_pane.area, m_pane.horizontalScroll, m_pane.verticalScroll,
                                         false, false};
         for (const std::array<int16_t, 2>& point : m_points.points()) {
@@ -151,18 +164,33 @@ private:
     };
 
     // Redraws the line in the colour of its power when its power changed,
-    // and notes the grid point at the cell's right or bottom end.
-    bool paintLine(uint8_t code, geometry::CellEnd end, uint32_t word, const PaneRect& box, At at) {
+    // and notes the grid point at the cell's right or bottom end. The line's
+    // power is the test word of the unit that decides its repaint.
+    bool paintLine(uint8_t code, geometry::CellEnd end, const PaneRect& box, At at) {
         if (!hasBit(code, kLinePresentBit)) return false;
         const bool leftTop = end == geometry::kLeftTopEnd;
         const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
         if (!changedAt(unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   render::flowColour(word, kScreenScheme), hasBit(code, kLineShortenedBit),
-                                   platform::gdi::PS_SOLID);
+                                   linePen(render::flowColour(flowMaps().tests.get(unit), kScreenScheme)),
+                                   hasBit(code, kLineShortenedBit), platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;
+    }
+
+    // The colour a line is drawn with: a solid pen of a colour stays selected
+    // for the lines after it that ask for the same, as every drawing between
+    // them selects its own pens and puts this one back.
+    int32_t linePen(int32_t colour) {
+        if (colour < 0) {
+            m_linePen.release();
+            return colour;
+        }
+        m_linePen.select(colour, [colour] {
+            return platform::gdi::createPen(platform::gdi::PS_SOLID, 1, static_cast<platform::gdi::ColorRef>(colour));
+        });
+        return render::kSelectedPen;
     }
 
     // Symbols get spots only at exactly 100 %; wire cells always.
@@ -170,20 +198,20 @@ private:
         return (m_pane.geometry.zoom == 1.0f && cell.symbolPointer > 0) || cell.symbolPointer == kCellWire;
     }
 
-    void paintSpots(const LadIndexCellShort& cell, int32_t side, const PaneRect& box, SpotArray& spots) const {
+    void paintSpots(const LadIndexCellShort& cell, At at, const PaneRect& box) const {
+        CellSpots made = cellSpots(cell, at.rung, at.side, at.column);
         if (cell.symbolPointer > 0 && cell.rotation != 0) {
             const LadSymbolShort* symbol = model::symbolInCell(state::symbols(), cell);
-            if (symbol && symbol->symbolClass == kCommonPointClass) spots[1].colorIndex = spots[2].colorIndex;
+            if (symbol && symbol->symbolClass == kCommonPointClass) made.spots[1].colorIndex = made.spots[2].colorIndex;
         }
-        LadIndexCell record{};
-        model::shortToLong(cell, record);
-        render::placeTestSpots(m_pane.pane, side, box, record, spots.data(), m_pane.geometry.zoom);
-        render::repaintTestSpots(m_pane.dc, box, record, spots.data(), true);
+        render::placeTestSpots(m_pane.pane, at.side, box, made.record, made.spots.data(), m_pane.geometry.zoom);
+        render::repaintTestSpots(m_pane.dc, box, made.record, made.spots.data(), true);
         render::clipBackBufferToPane(m_pane.pane);
     }
 
     const RepaintPane& m_pane;
     GridPoints& m_points;
+    render::ReusedSelection<int32_t> m_linePen;
 };
 
 void repaintPaneChanges(int32_t pane, GridPoints& points) {
@@ -234,10 +262,9 @@ void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
 void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bool redrawSymbol, bool clip) {
     const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell) return;
-    SpotArray spots{};
-    render::setSpotColourIndexes(spots.data(), cellTestWords(*cell, rung, side, column));
-    LadIndexCell record{};
-    model::shortToLong(*cell, record);
+    // Made for the first pane that shows the cell's spots: most cells asked
+    // for lie outside every pane.
+    std::optional<CellSpots> made;
     for (const int32_t pane : render::shownPanes()) {
         const RepaintPane at = repaintPane(pane);
         if (at.dc == 0) continue;
@@ -248,8 +275,9 @@ void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bo
             render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
         }
         if (at.geometry.zoom != 1.0f) continue;
-        render::placeTestSpots(pane, side, box, record, spots.data(), 1.0f);
-        render::repaintTestSpots(at.dc, box, record, spots.data(), clip);
+        if (!made) made = cellSpots(*cell, rung, side, column);
+        render::placeTestSpots(pane, side, box, made->record, made->spots.data(), 1.0f);
+        render::repaintTestSpots(at.dc, box, made->record, made->spots.data(), clip);
         if (clip) render::clipBackBufferToPane(pane);
     }
 }

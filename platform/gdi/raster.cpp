@@ -322,8 +322,10 @@ std::vector<OutlinePixel> outlineInAngleOrder(const RoundBox& shape, const BoxRo
 // The ink array of the last coverage, kept for the next one on this thread.
 thread_local std::vector<Ink> t_spareInks;
 
-// The all-clear reached marks of the last flood fill on this thread.
+// The all-clear reached marks and the empty work list of the last flood fill
+// on this thread.
 thread_local std::vector<uint8_t> t_spareFloodMarks;
+thread_local std::vector<Point> t_spareFloodWork;
 
 } // namespace
 
@@ -475,8 +477,11 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
 }
 
 PenPattern::PenPattern(const Pen& pen, bool opaque) {
-    std::vector<int> runs = pen.patternRuns();
-    if (runs.empty()) runs = {1};
+    const std::vector<int> runs = pen.patternRuns();
+    if (runs.empty()) {
+        m_inks.assign(1, Ink::Pen);  // a solid pen: every step draws
+        return;
+    }
     const Ink gap = opaque ? Ink::PenBackground : Ink::None;
     for (size_t run = 0; run < runs.size(); ++run) {
         m_inks.insert(m_inks.end(), static_cast<size_t>(runs[run]), run % 2 == 0 ? Ink::Pen : gap);
@@ -492,7 +497,25 @@ PenPattern::Steps PenPattern::stepsFrom(int64_t step) const {
     return Steps(m_inks, static_cast<size_t>(((step % length) + length) % length));
 }
 
-void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
+namespace {
+
+// Steps first..last of a solid line along an axis from a: a span of one row,
+// or one pixel per row, without stepping a pattern or a minor coordinate.
+template <class Target>
+void strokeSolidAxisLine(Target& target, Point a, int64_t direction, bool alongX, int64_t first, int64_t last) {
+    if (first > last) return;
+    const int64_t from = (alongX ? a.x : a.y) + direction * first;
+    const int64_t to = (alongX ? a.x : a.y) + direction * last;
+    if (alongX) {
+        target.markSpan(a.y, std::min(from, to), std::max(from, to), Ink::Pen);
+        return;
+    }
+    for (int64_t y = std::min(from, to); y <= std::max(from, to); ++y) target.mark(a.x, y, Ink::Pen);
+}
+
+// A one-pixel line on a coverage or straight into an image (see strokeThinLine).
+template <class Target>
+void strokeThinLineOn(Target& target, Point a, Point b, const PenPattern& pattern, int64_t& step) {
     const int64_t dx = int64_t{b.x} - a.x;
     const int64_t dy = int64_t{b.y} - a.y;
     const int64_t sx = dx < 0 ? -1 : 1;
@@ -504,9 +527,14 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     // Only the steps whose major coordinate lies in the area are visited.
     int64_t first = 0;
     int64_t last = major - 1;
-    const Rect& area = coverage.area();
+    const Rect& area = target.area();
     if (alongX) limitSteps(a.x, sx, area.left, int64_t{area.right} - 1, first, last);
     else limitSteps(a.y, sy, area.top, int64_t{area.bottom} - 1, first, last);
+    if (minor == 0 && pattern.isSolid()) {
+        strokeSolidAxisLine(target, a, alongX ? sx : sy, alongX, first, last);
+        step += major;
+        return;
+    }
     // The minor coordinate is the exact line's, rounded half away from the
     // start: (2 i minor + major) / (2 major), carried from step to step.
     const int64_t denominator = 2 * major;
@@ -517,7 +545,7 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
     for (int64_t i = first; i <= last; ++i) {
         const int64_t x = a.x + sx * (alongX ? i : across);
         const int64_t y = a.y + sy * (alongX ? across : i);
-        coverage.mark(x, y, steps.next());
+        target.mark(x, y, steps.next());
         remainder += 2 * minor;
         if (remainder >= denominator) {
             remainder -= denominator;
@@ -525,6 +553,19 @@ void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& patt
         }
     }
     step += major;
+}
+
+} // namespace
+
+void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step) {
+    strokeThinLineOn(coverage, a, b, pattern, step);
+}
+
+void paintThinLine(QImage& image, const Rect& area, Point a, Point b, const PenPattern& pattern, const Colours& colours,
+                   int32_t rasterOp) {
+    ImagePainter painter(image, area, {}, colours, rasterOp);
+    int64_t step = 0;
+    strokeThinLineOn(painter, a, b, pattern, step);
 }
 
 void strokeWidePath(Coverage& coverage, const std::vector<QPointF>& path, double width) {
@@ -667,12 +708,19 @@ std::vector<QPointF> arcPath(const RoundBox& ellipse, double start, double end) 
     return path;
 }
 
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
-                                FloodReach reach) {
+void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::vector<Span>& spans, const Brush& brush,
+                bool opaque, const Colours& colours, int32_t rasterOp) {
+    ImagePainter painter(image, area, brushOrigin, colours, rasterOp);
+    for (const Span& span : spans) painter.fillSpan(span.y, span.x0, span.x1, brush, opaque);
+}
+
+void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
+                   std::vector<Span>& spans) {
+    spans.clear();
     const auto contains = [&](int32_t x, int32_t y) {
         return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
     };
-    if (!contains(start.x, start.y)) return {};
+    if (!contains(start.x, start.y)) return;
     // Every surface here is 32-bit; anything else is read as QImage::pixel reads it.
     const bool rgb32 = image.format() == QImage::Format_RGB32;
     const QImage pixels = rgb32 || image.format() == QImage::Format_ARGB32
@@ -695,12 +743,12 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
     const auto fillable = [&](int32_t x, int32_t y) {
         return contains(x, y) && !reached[index(x, y)] && pixelAt(x, y) != border;
     };
-    std::vector<Span> spans;
     // A run reaches the rows above and below over its own width, one pixel
     // further each way when corners connect.
     const int32_t corner = reach == FloodReach::EightWay ? 1 : 0;
     // Scan-line flood: each work item grows into a whole run of its row.
-    std::vector<Point> work{start};
+    std::vector<Point> work = std::move(t_spareFloodWork);
+    work.assign(1, start);
     while (!work.empty()) {
         const Point seed = work.back();
         work.pop_back();
@@ -724,7 +772,7 @@ std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point sta
         std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(span.x0, span.y)), span.x1 - span.x0 + 1, 0);
     }
     t_spareFloodMarks = std::move(reached);
-    return spans;
+    t_spareFloodWork = std::move(work);
 }
 
 } // namespace platform::gdi::raster

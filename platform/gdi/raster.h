@@ -106,6 +106,11 @@ private:
 // pattern steps drawn so far and is advanced by the line's length.
 void strokeThinLine(Coverage& coverage, Point a, Point b, const PenPattern& pattern, int64_t& step);
 
+// The same line from the pattern's first step, painted straight into the
+// image within the area: a single line covers each of its pixels once.
+void paintThinLine(QImage& image, const Rect& area, Point a, Point b, const PenPattern& pattern, const Colours& colours,
+                   int32_t rasterOp);
+
 // A path swept by a disk of the given diameter: round caps and joins. Points
 // are pixel centres; a single point gives a dot.
 void strokeWidePath(Coverage& coverage, const std::vector<QPointF>& path, double width);
@@ -165,10 +170,16 @@ struct Span {
     int32_t x1;
 };
 
-// The runs of pixels connected to `start` within the area whose colour is
-// not `border`; none when the start cannot be filled. A fill covers only
-// what they span, however large the area.
-std::vector<Span> floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border,
-                                FloodReach reach = FloodReach::FourWay);
+// Fills the runs with the brush straight into the image within the area:
+// the runs of a flood never overlap, so each pixel is painted once.
+void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::vector<Span>& spans, const Brush& brush,
+                bool opaque, const Colours& colours, int32_t rasterOp);
+
+// Sets `spans` to the runs of pixels connected to `start` within the area
+// whose colour is not `border`; none when the start cannot be filled. A fill
+// covers only what they span, however large the area. The caller's vector
+// keeps its memory from one flood to the next.
+void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
+                   std::vector<Span>& spans);
 
 } // namespace platform::gdi::raster

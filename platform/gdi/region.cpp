@@ -9,6 +9,14 @@
 #include <memory>
 
 namespace platform::gdi {
+namespace {
+
+int32_t selectClip(DeviceContext& context, const Rect& box) {
+    context.clip = box;
+    return box.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+} // namespace
 
 Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     return handles().add(std::make_unique<Region>(ordered(left, top, right, bottom)));
@@ -23,8 +31,13 @@ int32_t selectClipRgn(Handle deviceContext, Handle region) {
     }
     const Region* clip = handles().find<Region>(region);
     if (!clip) return RGN_ERROR;
-    context->clip = clip->box;
-    return clip->box.isEmpty() ? NULLREGION : SIMPLEREGION;
+    return selectClip(*context, clip->box);
+}
+
+int32_t selectClipBox(Handle deviceContext, const Rect& box) {
+    DeviceContext* context = findDeviceContext(deviceContext);
+    if (!context) return RGN_ERROR;
+    return selectClip(*context, ordered(box.left, box.top, box.right, box.bottom));
 }
 
 int32_t getClipBox(Handle deviceContext, Rect* box) {

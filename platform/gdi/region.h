@@ -27,6 +27,10 @@ Handle createRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom);
 // Regions are in device pixels whatever the mapping.
 int32_t selectClipRgn(Handle deviceContext, Handle region);
 
+// Makes the rectangle (corners in any order) the clip region, as selecting a
+// region of it would, without a region object to create and delete.
+int32_t selectClipBox(Handle deviceContext, const Rect& box);
+
 // The smallest rectangle around what can be drawn: the clip region within the
 // surface, or the whole surface without a clip region; in logical units.
 int32_t getClipBox(Handle deviceContext, Rect* box);

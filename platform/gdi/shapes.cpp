@@ -88,6 +88,12 @@ bool strokePoints(DeviceContext& context, std::span<const Point> points) {
         page::strokeLines(context, dots);
         return true;
     }
+    if (!pen.isWide() && points.size() == 2) {
+        return drawWithin(context, reachOf(points, 0), [&](QImage& image, const Rect& area) {
+            raster::paintThinLine(image, area, points[0], points[1], raster::PenPattern(pen, isOpaque(context)),
+                                  coloursOf(context), context.rasterOp);
+        });
+    }
     return rasterise(context, reachOf(points, penMargin(pen)), context.rasterOp, coloursOf(context), [&](raster::Coverage& coverage) {
         if (pen.isWide()) {
             raster::strokeWidePath(coverage, centres(points), pen.width);
@@ -236,17 +242,17 @@ bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border, Floo
     DeviceContext* context = findDeviceContext(deviceContext);
     const QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
-    const std::vector<raster::Span> spans =
-        raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border), connection);
+    // The runs of the last fill on this thread, kept for their memory.
+    thread_local std::vector<raster::Span> spans;
+    raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border),
+                          connection, spans);
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});
-    const Brush& brush = selectedBrush(*context);
-    const bool opaque = isOpaque(*context);
-    rasterise(*context, reach, R2_COPYPEN, coloursOf(*context), [&](raster::Coverage& coverage) {
-        for (const raster::Span& span : spans) coverage.fillSpan(span.y, span.x0, span.x1, brush, opaque);
+    return drawWithin(*context, reach, [&](QImage& target, const Rect& area) {
+        raster::paintSpans(target, area, context->brushOrigin, spans, selectedBrush(*context), isOpaque(*context),
+                           coloursOf(*context), R2_COPYPEN);
     });
-    return true;
 }
 
 } // namespace platform::gdi

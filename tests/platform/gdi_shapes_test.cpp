@@ -410,6 +410,29 @@ TEST(GdiClipping, NothingChangesOutsideTheClipRegion) {
     }
 }
 
+TEST(GdiClipping, AClipBoxClipsAsARegionOfItDoes) {
+    const Rect boxes[] = {{4, 2, 18, 14}, {18, 14, 4, 2}, {30, 2, 40, 14}};
+    for (const Rect& box : boxes) {
+        SCOPED_TRACE(box.left * 100 + box.top);
+        Canvas byRegion(24, 24);
+        Canvas byBox(24, 24);
+        const Handle region = createRectRgn(box.left, box.top, box.right, box.bottom);
+        const int32_t regionResult = selectClipRgn(byRegion.dc, region);
+        deleteObject(region);
+        EXPECT_EQ(selectClipBox(byBox.dc, box), regionResult);
+        Rect regionClip;
+        Rect boxClip;
+        EXPECT_EQ(getClipBox(byBox.dc, &boxClip), getClipBox(byRegion.dc, &regionClip));
+        EXPECT_EQ(boxClip, regionClip);
+        for (const Primitive& primitive : kPrimitives) {
+            primitive.draw(byRegion.dc, kRed);
+            primitive.draw(byBox.dc, kRed);
+        }
+        EXPECT_EQ(byBox.image(), byRegion.image());
+    }
+    EXPECT_EQ(selectClipBox(0, {0, 0, 1, 1}), RGN_ERROR);
+}
+
 TEST(GdiClipping, APatternedOutlineKeepsItsDotsWhereverItIsClipped) {
     // A scrolled picture is completed by drawing the same shapes again under
     // a clip: the dots must fall where the unclipped outline has them.
@@ -584,6 +607,89 @@ TEST(GdiShapes, PatternedOutlinesArcsAndLinesKeepTheirRecordedPixels) {
         Selected brush(canvas.dc, createSolidBrush(kBlack));
         drawPatternedShapes(canvas.dc);
         EXPECT_EQ(digestOfCanvas(canvas.image()), patterned.expectedDigest);
+    }
+}
+
+// Clips through a region object, selected and deleted.
+void clipByRegion(Handle dc, const Rect& clip) {
+    const Handle region = createRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+    selectClipRgn(dc, region);
+    deleteObject(region);
+}
+
+// Solid one-pixel lines along the axes and across them, of every length up to
+// a cell's, each way, some running off the canvas or cut by a clip, copied
+// and inverted: each canvas's digest was taken from the rasteriser that
+// stepped every line pixel by pixel through the pen's pattern.
+TEST(GdiLines, SolidLinesKeepTheirRecordedPixels) {
+    const struct {
+        int32_t rasterOp;
+        bool clipped;
+        size_t expectedDigest;
+    } cases[] = {
+        {R2_COPYPEN, false, 16899884671940262121ull},
+        {R2_COPYPEN, true, 7840891146705049898ull},
+        {R2_NOT, false, 8523065628549720851ull},
+        {R2_NOT, true, 14694216677543510064ull},
+    };
+    for (const auto& solid : cases) {
+        SCOPED_TRACE(solid.rasterOp * 10 + (solid.clipped ? 1 : 0));
+        Canvas canvas(160, 120);
+        setROP2(canvas.dc, solid.rasterOp);
+        if (solid.clipped) clipByRegion(canvas.dc, {23, 17, 141, 103});
+        Selected pen(canvas.dc, createPen(PS_SOLID, 1, kRed));
+        for (int32_t length = 0; length <= 33; ++length) {
+            const int32_t x = (length % 6) * 27 - 5;
+            const int32_t y = (length / 6) * 21 - 4;
+            const Point ends[] = {{x + length, y}, {x, y + length}, {x + length, y + length / 3}};
+            for (const Point& end : ends) {
+                moveToEx(canvas.dc, x, y, nullptr);
+                lineTo(canvas.dc, end.x, end.y);
+                lineTo(canvas.dc, x + 1, y + 1);
+            }
+        }
+        const Point path[] = {{-10, 60}, {170, 60}, {170, 61}, {80, 61}, {80, -7}, {81, 130}};
+        polyline(canvas.dc, path);
+        EXPECT_EQ(digestOfCanvas(canvas.image()), solid.expectedDigest);
+    }
+}
+
+// Floods with a solid and a hatched brush, opaque and transparent, with the
+// brush origin moved, into shapes with holes and under a clip: each canvas's
+// digest was taken from the fill that marked the runs on a coverage first.
+TEST(GdiFloodFill, FillsKeepTheirRecordedPixels) {
+    const struct {
+        bool hatched;
+        int32_t backgroundMode;
+        bool clipped;
+        size_t expectedDigest;
+    } cases[] = {
+        {false, OPAQUE, false, 2499508336391926990ull},
+        {false, TRANSPARENT, true, 15241441192935258310ull},
+        {true, OPAQUE, false, 3800586978241979688ull},
+        {true, TRANSPARENT, false, 3939339311084211720ull},
+        {true, OPAQUE, true, 1431044381211981363ull},
+    };
+    for (const auto& fill : cases) {
+        SCOPED_TRACE((fill.hatched ? 100 : 0) + fill.backgroundMode * 10 + (fill.clipped ? 1 : 0));
+        Canvas canvas(120, 90);
+        {
+            Selected pen(canvas.dc, createPen(PS_SOLID, 1, kBlack));
+            Selected brush(canvas.dc, createSolidBrush(kWhite));
+            rectangle(canvas.dc, 4, 3, 115, 86);
+            ellipse(canvas.dc, 20, 15, 60, 50);
+            roundRect(canvas.dc, 70, 10, 100, 70, 12, 9);
+            rectangle(canvas.dc, 30, 60, 50, 80);
+        }
+        setBkMode(canvas.dc, fill.backgroundMode);
+        setBkColor(canvas.dc, kGreen);
+        setBrushOrgEx(canvas.dc, 3, 5, nullptr);
+        if (fill.clipped) clipByRegion(canvas.dc, {10, 8, 90, 75});
+        Selected brush(canvas.dc, fill.hatched ? createHatchBrush(HS_DIAGCROSS, kRed) : createSolidBrush(kRed));
+        for (const Point& start : {Point{8, 8}, Point{40, 30}, Point{85, 40}, Point{40, 70}}) {
+            floodFill(canvas.dc, start.x, start.y, kBlack);
+        }
+        EXPECT_EQ(digestOfCanvas(canvas.image()), fill.expectedDigest);
     }
 }
 
