@@ -3,8 +3,6 @@
 if(TRELLISANDE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # Tests on the million-cell benchmark diagrams take minutes here; they skip.
-  add_compile_definitions(TRELLISANDE_SANITIZED)
   # The reports need file and line only; full debug information would cost
   # this build a good part of its compile and link time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -65,8 +63,13 @@ set(TRELLISANDE_TEST_SHARDS 4)
 # CORPUS they are named and labelled "corpus". Each entry runs the program
 # through LAUNCHER (a command and its arguments) when one is given, with the
 # further ENVIRONMENT settings.
+#
+# A run with no timings yet (a fresh clone's) starts the entries of highest
+# COST first, so that the longest do not hold up its end: the damaged-file
+# replays hold the longest single tests, and the program's tests take longest
+# as a whole. COST overrides that guess for a program of other kind.
 function(trellisande_test_shards name filter)
-  cmake_parse_arguments(ARG "CORPUS" "SHARDS" "LAUNCHER;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "CORPUS" "SHARDS;COST" "LAUNCHER;ENVIRONMENT" ${ARGN})
   set(prefix ${name})
   if(ARG_CORPUS)
     set(prefix ${name}-corpus)
@@ -83,9 +86,11 @@ function(trellisande_test_shards name filter)
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
-    # The program's window tests take longest: started first, they do not
-    # hold up the end of a run that has no timings yet (a fresh clone's).
-    if(name MATCHES "^app_")
+    if(ARG_COST)
+      set_tests_properties(${prefix}/${shard} PROPERTIES COST ${ARG_COST})
+    elseif(ARG_CORPUS)
+      set_tests_properties(${prefix}/${shard} PROPERTIES COST 20)
+    elseif(name MATCHES "^app_")
       set_tests_properties(${prefix}/${shard} PROPERTIES COST 10)
     endif()
     if(name MATCHES "${TRELLISANDE_WINDOW_TESTS}")
@@ -142,12 +147,14 @@ function(trellisande_precompile_test_headers name)
 endfunction()
 
 # A unit-test executable: one per source folder; SHARDS gives a program whose
-# tests take far longer than the others more entries. CORPUS is a GoogleTest
-# filter naming its tests of a reader of outside files, damaged files above
-# all: their entries get the label "corpus", and the target corpus_tests
-# builds every executable that has some (CI runs them under the sanitizers).
+# tests take far longer than the others more entries, and COST its entries'
+# place in a first run's order (see trellisande_test_shards). CORPUS is a
+# GoogleTest filter naming its tests of a reader of outside files, damaged
+# files above all: their entries get the label "corpus", and the target
+# corpus_tests builds every executable that has some (CI runs them under the
+# sanitizers).
 function(trellisande_test name)
-  cmake_parse_arguments(ARG "" "CORPUS;SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;SHARDS;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trellisande_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_main GTest::gtest GTest::gmock)
@@ -158,13 +165,13 @@ function(trellisande_test name)
   trellisande_precompile_test_headers(${name})
   trellisande_window_test(${name})
   if(NOT ARG_CORPUS)
-    trellisande_test_shards(${name} "*" SHARDS ${ARG_SHARDS})
+    trellisande_test_shards(${name} "*" SHARDS ${ARG_SHARDS} COST ${ARG_COST})
     return()
   endif()
   add_dependencies(corpus_tests ${name})
-  trellisande_test_shards(${name} ${ARG_CORPUS} CORPUS SHARDS ${ARG_SHARDS})
+  trellisande_test_shards(${name} ${ARG_CORPUS} CORPUS SHARDS ${ARG_SHARDS} COST ${ARG_COST})
   if(NOT ARG_CORPUS STREQUAL "*")
-    trellisande_test_shards(${name} -${ARG_CORPUS} SHARDS ${ARG_SHARDS})
+    trellisande_test_shards(${name} -${ARG_CORPUS} SHARDS ${ARG_SHARDS} COST ${ARG_COST})
   endif()
 endfunction()
 

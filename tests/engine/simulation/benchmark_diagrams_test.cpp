@@ -147,12 +147,6 @@ protected:
 
 TEST_P(BenchmarkDiagram, GivesTheResultsOfTheStraightforwardRoutines) {
     const RoutineCase& routine = GetParam();
-#ifdef TRELLISANDE_SANITIZED
-    // The same routines run sanitized on the ladders here and in their own tests.
-    if (routine.diagram != Diagram::Ladder && routine.diagram != Diagram::ShortedLadder) {
-        GTEST_SKIP() << "a million-cell diagram takes minutes under the sanitizers";
-    }
-#endif
     bench_diagrams::forgetDiagram();
     bench_diagrams::ensureDiagram(routine.diagram);
     routine.run();
