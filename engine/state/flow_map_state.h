@@ -76,9 +76,7 @@ public:
         if (units.allWritten) {
             std::fill(units.units.begin(), units.units.end(), Unit{});
         } else {
-            forEachWrittenRun(units.written, units.written, [&](size_t first, size_t end) {
-                std::fill(at(units, first), at(units, end), Unit{});
-            });
+            clearWrittenBlocks(units);
         }
         std::fill(units.written.begin(), units.written.end(), uint64_t{0});
         units.allWritten = false;
@@ -214,10 +212,24 @@ private:
         return units.units.begin() + static_cast<std::ptrdiff_t>(offset);
     }
 
+    // Zeroes the written blocks one by one: a flood leaves a few in each row
+    // of the map, and a few stores clear a block for less than finding where
+    // each run of written blocks ends and filling it with a call.
+    static void clearWrittenBlocks(Units& units) {
+        const size_t count = units.units.size();
+        for (size_t word = 0; word < units.written.size(); ++word) {
+            for (uint64_t bits = units.written[word]; bits != 0; bits &= bits - 1) {
+                const size_t first = (word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits;
+                if (first + kBlockUnits <= count) std::fill_n(at(units, first), kBlockUnits, Unit{});
+                else std::fill(at(units, first), units.units.end(), Unit{});
+            }
+        }
+    }
+
     // Calls visit(first, end) for runs of units, first to one before end,
     // that hold every block written in either of two sets of written bits of
     // the units' size; runs lie apart and in order. A short gap between two
-    // runs joins them: one long fill or copy is faster than many short ones.
+    // runs joins them: one long copy is faster than many short ones.
     template <class Visit>
     void forEachWrittenRun(const std::vector<uint64_t>& some, const std::vector<uint64_t>& others, Visit visit) const {
         constexpr size_t kJoinedGap = 4 * kBlockUnits;
