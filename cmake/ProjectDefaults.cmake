@@ -126,9 +126,14 @@ endfunction()
 # headers most of their units parse (Qt's widgets, GoogleTest) precompiled,
 # rather than each unit parsing them again. The Release tree parses them as
 # written, so it still proves that every file includes what it uses.
+#
+# The program's layers share one header, made once by app_layer_headers
+# (app/CMakeLists.txt) with the definitions they all have; clang refuses a
+# header made with other code-generation flags or another value of a macro,
+# and definitions of their own they add on top.
 function(trellisande_precompile_qt_headers name)
   if(TRELLISANDE_SANITIZE)
-    target_precompile_headers(${name} PRIVATE <QString> <QWidget>)
+    target_precompile_headers(${name} REUSE_FROM app_layer_headers)
   endif()
 endfunction()
 
