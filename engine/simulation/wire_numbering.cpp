@@ -110,7 +110,7 @@ public:
     // cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
-        : m_junctionEnds(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
+        : m_endTest(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
         CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
@@ -152,8 +152,7 @@ public:
 private:
     // From the lines at the cell's grid points.
     WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom, bool locked) const {
-        const model::WireEndKind kind =
-            model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
+        const model::WireEndKind kind = m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom);
         return {leftTop, rightBottom, kind != model::kNotWireEnd, locked};
     }
 
@@ -177,7 +176,7 @@ private:
         return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
-    bool m_junctionEnds;
+    model::WireEndTest m_endTest;
     CellFactsList& m_facts;
     size_t m_ends = 0;
     CellKeyList& m_atJunctions;
