@@ -240,9 +240,10 @@ public:
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
-            // The wire is flooded all the same, as the map left shows every wire.
+            // The wire is flooded all the same, as the map left shows every
+            // wire; its units are not needed.
             if (descriptionsFull()) {
-                floodFrom({row, column});
+                walkPower(kWireBit, {row, column});
                 continue;
             }
             floodWire({row, column});
