@@ -123,9 +123,9 @@ public:
             alsoVisit(cell, at);
             const CellKey key = keyOf(at);
             storedOrder.push_back(key);
-            const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
-                                                lines.atRightBottom(at.rung, at.side, at.column),
-                                                model::isWireLabelLocked(cell));
+            const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
+            const WireCellFacts facts =
+                factsOf(at, counted.leftTop, counted.rightBottom, model::isWireLabelLocked(cell));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
             if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(key);
