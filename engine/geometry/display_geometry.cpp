@@ -69,7 +69,9 @@ int32_t roundHalfEven(long double value) {
     const long double rounded = std::rint(value);  // to even in the default rounding mode
     constexpr auto kLow = static_cast<long double>(std::numeric_limits<int32_t>::min());
     constexpr auto kHigh = static_cast<long double>(std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(std::clamp(rounded, kLow, kHigh));
+    // lrint: the value is whole already, so rounding it again changes
+    // nothing, and it is converted without switching the FPU to truncation.
+    return static_cast<int32_t>(std::lrint(std::clamp(rounded, kLow, kHigh)));
 }
 
 int32_t zoomed(float zoom, int32_t value) { return roundHalfEven(static_cast<long double>(zoom) * value); }

@@ -69,62 +69,85 @@ uint8_t metNeeds(const DiagramSize& size, int32_t rung, int32_t column) {
     return met;
 }
 
+// The asking cell and what the counts need to know of where it lies, found
+// once for both of its grid points.
+struct AskingCell {
+    const LadIndexCellShort* own;  // null outside the ladder index
+    uint8_t met;
+    bool surrounded;
+};
+
+AskingCell askingCell(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+                      int32_t column) {
+    return {index.cell(rung, side, column), metNeeds(size, rung, column), index.surrounds(rung, column)};
+}
+
 // The lines are a constant of each instance, so that a cell surrounded by the
 // ladder index reaches its neighbours at fixed distances.
 template <const PointLines& kLines>
-int32_t countLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+int32_t countLines(const state::LadderIndex& index, const AskingCell& asking, int32_t rung, int32_t side,
                    int32_t column) {
-    const LadIndexCellShort* own = index.cell(rung, side, column);
-    if (!own) return 0;
-    const uint8_t met = metNeeds(size, rung, column);
+    if (!asking.own) return 0;
     const auto reaches = [](const LineAtPoint& line, const LadIndexCellShort* cell) {
         return cell && lineReachesGridPoint(line.rightBottom ? cell->rightBottomLine : cell->leftTopLine);
     };
     int32_t count = 0;
-    if (index.surrounds(rung, column)) {
+    if (asking.surrounded) {
         for (const LineAtPoint& line : kLines) {
-            if ((line.needs & met) != line.needs) continue;
-            count += reaches(line, index.step(own, line.rungOffset, line.side - side, line.columnOffset)) ? 1 : 0;
+            if ((line.needs & asking.met) != line.needs) continue;
+            const int32_t sides = line.side - side;
+            count += reaches(line, index.step(asking.own, line.rungOffset, sides, line.columnOffset)) ? 1 : 0;
         }
         return count;
     }
     for (const LineAtPoint& line : kLines) {
-        if ((line.needs & met) != line.needs) continue;
+        if ((line.needs & asking.met) != line.needs) continue;
         count += reaches(line, index.cell(rung + line.rungOffset, line.side, column + line.columnOffset)) ? 1 : 0;
     }
     return count;
 }
 
-int32_t countLeftTopLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+int32_t countLeftTopLines(const state::LadderIndex& index, const AskingCell& asking, int32_t rung, int32_t side,
                           int32_t column) {
-    return side == kHorizontalSide ? countLines<kLeftTopOfHorizontal>(index, size, rung, side, column)
-                                   : countLines<kLeftTopOfVertical>(index, size, rung, side, column);
+    return side == kHorizontalSide ? countLines<kLeftTopOfHorizontal>(index, asking, rung, side, column)
+                                   : countLines<kLeftTopOfVertical>(index, asking, rung, side, column);
 }
 
-int32_t countRightBottomLines(const state::LadderIndex& index, const DiagramSize& size, int32_t rung, int32_t side,
+int32_t countRightBottomLines(const state::LadderIndex& index, const AskingCell& asking, int32_t rung, int32_t side,
                               int32_t column) {
-    return side == kHorizontalSide ? countLines<kRightBottomOfHorizontal>(index, size, rung, side, column)
-                                   : countLines<kRightBottomOfVertical>(index, size, rung, side, column);
+    return side == kHorizontalSide ? countLines<kRightBottomOfHorizontal>(index, asking, rung, side, column)
+                                   : countLines<kRightBottomOfVertical>(index, asking, rung, side, column);
 }
 
 } // namespace
 
 int32_t linesAtLeftTopPoint(int32_t rung, int32_t side, int32_t column) {
-    return countLeftTopLines(state::ladderIndex(), state::settings().diagramSize, rung, side, column);
+    const state::LadderIndex& index = state::ladderIndex();
+    const AskingCell asking = askingCell(index, state::settings().diagramSize, rung, side, column);
+    return countLeftTopLines(index, asking, rung, side, column);
 }
 
 int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
-    return countRightBottomLines(state::ladderIndex(), state::settings().diagramSize, rung, side, column);
+    const state::LadderIndex& index = state::ladderIndex();
+    const AskingCell asking = askingCell(index, state::settings().diagramSize, rung, side, column);
+    return countRightBottomLines(index, asking, rung, side, column);
 }
 
 GridPointLines::GridPointLines() : m_index(state::ladderIndex()), m_size(state::settings().diagramSize) {}
 
 int32_t GridPointLines::atLeftTop(int32_t rung, int32_t side, int32_t column) const {
-    return countLeftTopLines(m_index, m_size, rung, side, column);
+    return countLeftTopLines(m_index, askingCell(m_index, m_size, rung, side, column), rung, side, column);
 }
 
 int32_t GridPointLines::atRightBottom(int32_t rung, int32_t side, int32_t column) const {
-    return countRightBottomLines(m_index, m_size, rung, side, column);
+    return countRightBottomLines(m_index, askingCell(m_index, m_size, rung, side, column), rung, side, column);
+}
+
+// The cell and where it lies are found once for both points.
+CellPointLines GridPointLines::at(int32_t rung, int32_t side, int32_t column) const {
+    const AskingCell asking = askingCell(m_index, m_size, rung, side, column);
+    return {countLeftTopLines(m_index, asking, rung, side, column),
+            countRightBottomLines(m_index, asking, rung, side, column)};
 }
 
 } // namespace tr10::geometry

@@ -22,6 +22,11 @@ int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column);
 // The count of lines at a grid point where wires cross.
 constexpr int32_t kCrossingLines = 4;
 
+struct CellPointLines {
+    int32_t leftTop = 0;
+    int32_t rightBottom = 0;
+};
+
 // The counts of linesAtLeftTopPoint and linesAtRightBottomPoint for a walk
 // over many cells, which finds the ladder index and the diagram size once.
 // Valid while neither is created anew.
@@ -31,6 +36,8 @@ public:
 
     int32_t atLeftTop(int32_t rung, int32_t side, int32_t column) const;
     int32_t atRightBottom(int32_t rung, int32_t side, int32_t column) const;
+    // Both, for a cell that asks for both.
+    CellPointLines at(int32_t rung, int32_t side, int32_t column) const;
 
 private:
     const state::LadderIndex& m_index;

@@ -56,14 +56,22 @@ bool sizeLadXover(int32_t rungs, int32_t columns) {
     return true;
 }
 
-std::array<bool, 256> choicesSeparatingWires() {
+namespace {
+
+// For every value an entry may hold, whether the style it selects passes the test.
+std::array<bool, 256> choicesWhose(bool (*test)(int32_t style)) {
     const XoverStructureShort& settings = state::crossover();
-    std::array<bool, 256> separating{};
+    std::array<bool, 256> passing{};
     for (size_t choice = 0; choice < std::size(settings.markStyles); ++choice) {
-        separating[choice] = markSeparatesWires(settings.markStyles[choice]);
+        passing[choice] = test(settings.markStyles[choice]);
     }
-    return separating;
+    return passing;
 }
+
+} // namespace
+
+std::array<bool, 256> choicesSeparatingWires() { return choicesWhose(markSeparatesWires); }
+std::array<bool, 256> choicesJoiningWires() { return choicesWhose(markJoinsWires); }
 
 void deriveXoverSelections() {
     XoverStructureShort& settings = state::crossover();

@@ -32,13 +32,18 @@ enum CrossoverMarkStyle : int16_t {
 // large.
 bool sizeLadXover(int32_t rungs, int32_t columns);
 
-// Entry (rung, column), or null outside the table.
-inline uint8_t* ladXoverEntry(int32_t rung, int32_t column) {
-    state::LadXoverTable& table = state::ladXover();
-    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return nullptr;
+// Entry (rung, column) of the table, or null outside it; for a walk that
+// reads many entries, with the table found once.
+template <class Table>
+auto* ladXoverEntryOf(Table& table, int32_t rung, int32_t column) {
+    using Entry = decltype(&table.entries[0]);
+    if (rung < 1 || rung > table.rungs || column < 1 || column > table.columns) return Entry{nullptr};
     return &table.entries[static_cast<size_t>(rung - 1) * static_cast<size_t>(table.columns) +
                           static_cast<size_t>(column - 1)];
 }
+
+// Entry (rung, column), or null outside the table.
+inline uint8_t* ladXoverEntry(int32_t rung, int32_t column) { return ladXoverEntryOf(state::ladXover(), rung, column); }
 
 // The mark style (0 plain crossing, 1 with a dot, 2 and 3 hops, 4 with gaps)
 // that entry (rung, column) selects from the mark list; nullopt outside the
@@ -56,6 +61,8 @@ inline std::optional<int32_t> crossoverMarkStyle(int32_t rung, int32_t column) {
 // selects keeps the wires apart; lets a walk over the table test each entry
 // with one look-up.
 std::array<bool, 256> choicesSeparatingWires();
+// The same for the styles that join the wires.
+std::array<bool, 256> choicesJoiningWires();
 
 // Whether a mark style joins the wires that cross under it, or keeps them
 // apart (styles beyond 4 do neither).

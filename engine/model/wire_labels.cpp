@@ -37,10 +37,53 @@ bool isWireAt(const state::LadderIndex& index, int32_t rung, int32_t side, int32
 
 // Anything but an empty cell or a wire ends a wire: a symbol, a power point,
 // a transformer cell or a cell of a multi-cell symbol.
-bool holdsOccupant(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
-    const int32_t pointer = symbolPointerAt(index, rung, side, column);
-    return pointer != kCellEmpty && pointer != kCellWire;
-}
+bool isOccupant(int32_t symbolPointer) { return symbolPointer != kCellEmpty && symbolPointer != kCellWire; }
+
+// The symbol pointers of the cells about a cell, up to a rung and a column
+// either way on both sides: read a fixed step from the cell where the ladder
+// index surrounds it, as it does nearly every cell, else gathered at the start
+// through the bounds tests (0 outside the index), so that a read is always
+// short.
+class CellsAround {
+public:
+    // The side step is the distance from a cell to its other side's, the
+    // index's rung count plus 1.
+    CellsAround(const state::LadderIndex& index, ptrdiff_t sideStep, int32_t rung, int32_t side, int32_t column)
+        : m_side(side), m_own(index.surrounds(rung, column) ? index.cell(rung, side, column) : nullptr),
+          m_sideStep(sideStep) {
+        if (m_own) return;
+        for (int32_t rungOffset = -1; rungOffset <= 1; ++rungOffset) {
+            for (int32_t otherSide : {0, 1}) {
+                for (int32_t columnOffset = -1; columnOffset <= 1; ++columnOffset) {
+                    m_nearEdge[edgeSlot(rungOffset, otherSide, columnOffset)] =
+                        symbolPointerAt(index, rung + rungOffset, otherSide, column + columnOffset);
+                }
+            }
+        }
+    }
+
+    bool holdsOccupant(int32_t rungOffset, int32_t side, int32_t columnOffset) const {
+        return isOccupant(pointer(rungOffset, side, columnOffset));
+    }
+    bool isWire(int32_t rungOffset, int32_t side, int32_t columnOffset) const {
+        return pointer(rungOffset, side, columnOffset) == kCellWire;
+    }
+
+private:
+    int32_t pointer(int32_t rungOffset, int32_t side, int32_t columnOffset) const {
+        // The step the index's step() takes.
+        if (m_own) return m_own[rungOffset + (side - m_side + 2 * columnOffset) * m_sideStep].symbolPointer;
+        return m_nearEdge[edgeSlot(rungOffset, side, columnOffset)];
+    }
+    static size_t edgeSlot(int32_t rungOffset, int32_t side, int32_t columnOffset) {
+        return static_cast<size_t>((rungOffset + 1) * 6 + side * 3 + columnOffset + 1);
+    }
+
+    int32_t m_side;
+    const LadIndexCellShort* m_own;  // null where the index does not surround the cell
+    ptrdiff_t m_sideStep;
+    std::array<int32_t, 18> m_nearEdge;  // only where the index does not surround the cell
+};
 
 // The used area from the rung-usage table's summary record, read in constant
 // time: the end test runs once per wire cell.
@@ -91,47 +134,45 @@ bool crossingEndsWire(std::optional<int32_t> style, bool beyondIsWire, bool atJu
 
 // The occupants beside a grid point are looked for only where two lines
 // meet there, the one count at which they decide the end.
-WireEndKind horizontalEndKind(const state::LadderIndex& index, int32_t rung, int32_t column, int32_t left,
-                              int32_t right, bool atJunctions) {
-    if (left == 2 &&
-        (holdsOccupant(index, rung, 0, column) || (column > 1 && holdsOccupant(index, rung, 1, column - 1)) ||
-         (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column)))) {
+WireEndKind horizontalEndKind(const CellsAround& around, int32_t bottomRung, bool atJunctions, int32_t rung,
+                              int32_t column, int32_t left, int32_t right) {
+    if (left == 2 && (around.holdsOccupant(0, 0, 0) || (column > 1 && around.holdsOccupant(0, 1, -1)) ||
+                      (rung < bottomRung && around.holdsOccupant(1, 0, 0)))) {
         return kWireMeetsOccupant;
     }
     if (column > 1 && left == 4 &&
-        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(index, rung, 1, column - 1), atJunctions)) {
+        crossingEndsWire(markStyleAt(rung, column - 1), around.isWire(0, 1, -1), atJunctions)) {
         return kWireCrossesToEnd;
     }
     if (column >= rungUsageLast(rung, 1)) return kNotWireEnd;
-    if (right == 2 && (holdsOccupant(index, rung, 1, column + 1) || holdsOccupant(index, rung, 0, column + 1) ||
-                       (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column + 1)))) {
+    if (right == 2 && (around.holdsOccupant(0, 1, 1) || around.holdsOccupant(0, 0, 1) ||
+                       (rung < bottomRung && around.holdsOccupant(1, 0, 1)))) {
         return kWireMeetsOccupant;
     }
-    if (right == 4 && crossingEndsWire(markStyleAt(rung, column), isWireAt(index, rung, 1, column + 1), atJunctions)) {
+    if (right == 4 && crossingEndsWire(markStyleAt(rung, column), around.isWire(0, 1, 1), atJunctions)) {
         return kWireCrossesToEnd;
     }
     return kNotWireEnd;
 }
 
-WireEndKind verticalEndKind(const state::LadderIndex& index, int32_t rung, int32_t column, int32_t top, int32_t bottom,
-                            bool atJunctions) {
+WireEndKind verticalEndKind(const CellsAround& around, int32_t bottomRung, bool atJunctions, int32_t rung,
+                            int32_t column, int32_t top, int32_t bottom) {
     if (rung > 1) {
-        if (top == 2 && (holdsOccupant(index, rung - 1, 0, column) || holdsOccupant(index, rung - 1, 1, column) ||
-                         (column > 1 && holdsOccupant(index, rung - 1, 1, column - 1)))) {
+        if (top == 2 && (around.holdsOccupant(-1, 0, 0) || around.holdsOccupant(-1, 1, 0) ||
+                         (column > 1 && around.holdsOccupant(-1, 1, -1)))) {
             return kWireMeetsOccupant;
         }
         if (column > 1 && top == 4 &&
-            crossingEndsWire(markStyleAt(rung - 1, column - 1), isWireAt(index, rung - 1, 0, column), atJunctions)) {
+            crossingEndsWire(markStyleAt(rung - 1, column - 1), around.isWire(-1, 0, 0), atJunctions)) {
             return kWireCrossesToEnd;
         }
     }
-    if (bottom == 2 &&
-        (holdsOccupant(index, rung, 1, column) || (column > 1 && holdsOccupant(index, rung, 1, column - 1)) ||
-         (rung < bottomRung() && holdsOccupant(index, rung + 1, 0, column)))) {
+    if (bottom == 2 && (around.holdsOccupant(0, 1, 0) || (column > 1 && around.holdsOccupant(0, 1, -1)) ||
+                        (rung < bottomRung && around.holdsOccupant(1, 0, 0)))) {
         return kWireMeetsOccupant;
     }
     if (column > 1 && bottom == 4 &&
-        crossingEndsWire(markStyleAt(rung, column - 1), isWireAt(index, rung + 1, 0, column), atJunctions)) {
+        crossingEndsWire(markStyleAt(rung, column - 1), around.isWire(1, 0, 0), atJunctions)) {
         return kWireCrossesToEnd;
     }
     return kNotWireEnd;
@@ -400,18 +441,23 @@ int32_t RungNumberSymbols::numberFor(int32_t rung, int32_t column) const {
 
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions) {
     if ((side != 0 && side != 1) || !isWireAt(state::ladderIndex(), rung, side, column)) return kNotWireEnd;
-    return wireEndKindOfLines(rung, side, column, geometry::linesAtLeftTopPoint(rung, side, column),
-                              geometry::linesAtRightBottomPoint(rung, side, column), atJunctions);
+    return WireEndTest(atJunctions)
+        .kindOfLines(rung, side, column, geometry::linesAtLeftTopPoint(rung, side, column),
+                     geometry::linesAtRightBottomPoint(rung, side, column));
 }
 
-WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
-                               bool atJunctions) {
+WireEndTest::WireEndTest(bool atJunctions)
+    : m_index(state::ladderIndex()), m_sideStep(static_cast<ptrdiff_t>(m_index.upperBound(1)) + 1),
+      m_bottomRung(bottomRung()), m_atJunctions(atJunctions) {}
+
+WireEndKind WireEndTest::kindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop,
+                                     int32_t rightBottom) const {
     for (int32_t lines : {leftTop, rightBottom}) {
-        if (lines < 2 || (lines == 3 && atJunctions)) return kWireStopsOrBranches;
+        if (lines < 2 || (lines == 3 && m_atJunctions)) return kWireStopsOrBranches;
     }
-    const state::LadderIndex& index = state::ladderIndex();
-    return side == 1 ? horizontalEndKind(index, rung, column, leftTop, rightBottom, atJunctions)
-                     : verticalEndKind(index, rung, column, leftTop, rightBottom, atJunctions);
+    const CellsAround around(m_index, m_sideStep, rung, side, column);
+    return side == 1 ? horizontalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom)
+                     : verticalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom);
 }
 
 // Only cells with a description have one to delete.

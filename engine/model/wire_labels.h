@@ -11,6 +11,7 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -167,10 +168,21 @@ enum WireEndKind : int32_t {
 // and joined crossings count as ends. kNotWireEnd for a cell that is not a
 // wire cell.
 WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunctions);
-// The same for a wire cell whose lines at its left/top and right/bottom grid
-// points are counted already.
-WireEndKind wireEndKindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom,
-                               bool atJunctions);
+
+// The same test for many wire cells whose lines at their left/top and
+// right/bottom grid points are counted already: the ladder index and the
+// used area are found once. Valid while neither changes.
+class WireEndTest {
+public:
+    explicit WireEndTest(bool atJunctions);
+    WireEndKind kindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop, int32_t rightBottom) const;
+
+private:
+    const state::LadderIndex& m_index;
+    ptrdiff_t m_sideStep;  // from a cell to its other side's
+    int32_t m_bottomRung;
+    bool m_atJunctions;
+};
 
 // Deletes the description of every wire cell of the used area whose label is
 // not locked, or of every one when all is true.

@@ -121,6 +121,10 @@ void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, 
     if (isWordBit(bit)) walk<true, true>(bitMask(bit), start, ListMarks{&marked, every - 1, remainder});
 }
 
+void walkPower(int32_t bit, state::MapUnit start) {
+    if (isWordBit(bit)) walk<true, true>(bitMask(bit), start);
+}
+
 void erasePower(int32_t bit, state::MapUnit start) {
     if (bit < 0) walk<true, false>(~0u, start);
     else if (isWordBit(bit)) walk<true, false>(bitMask(bit), start);

@@ -26,6 +26,9 @@ void floodPower(int32_t bit, state::MapUnit start);
 // `remainder` modulo `every`.
 void floodPower(int32_t bit, state::MapUnit start, std::vector<size_t>& marked, size_t every = 1,
                 size_t remainder = 0);
+// The same listing nothing: a walk alone, as the flood above makes it, for
+// callers that walk every flood anyway.
+void walkPower(int32_t bit, state::MapUnit start);
 using state::FloodStart;
 // Floods each bit from its start, which gives what floodPower gives one
 // after the other (floods of different bits never meet), in one pass over a

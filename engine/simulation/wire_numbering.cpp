@@ -19,6 +19,7 @@
 #include "tr10/constants.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -70,22 +71,31 @@ void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& st
     for (CellKey key : storedOrder) cells[starts[bucket(key)]++] = key;
 }
 
-// The crossover mark style at the grid point of a cell end, for the points
-// that have an entry in the crossover table.
-std::optional<int32_t> markStyleAtEnd(const GridCell& at, bool leftTop) {
-    const bool horizontal = at.side == 1;
-    const int32_t rung = !horizontal && leftTop ? at.rung - 1 : at.rung;
-    const int32_t column = horizontal && !leftTop ? at.column : at.column - 1;
-    if (rung < 1 || column < 1) return std::nullopt;
-    return model::crossoverMarkStyle(rung, column);
-}
+// Which crossings join their wires, read straight from the crossover table
+// with what each value of an entry selects found once: the cut asks at every
+// crossing of the wire cells.
+class JoiningCrossings {
+public:
+    JoiningCrossings() : m_marks(state::ladXover()), m_joining(model::choicesJoiningWires()) {}
 
-// The mark style is read only where four lines meet.
-bool cutsAtJunction(int32_t lines, const GridCell& at, bool leftTop) {
+    // At the grid point of a cell end; none where the table has no entry.
+    bool atEnd(const GridCell& at, bool leftTop) const {
+        const bool horizontal = at.side == 1;
+        const int32_t rung = !horizontal && leftTop ? at.rung - 1 : at.rung;
+        const int32_t column = horizontal && !leftTop ? at.column : at.column - 1;
+        const uint8_t* choice = model::ladXoverEntryOf(m_marks, rung, column);
+        return choice && m_joining[*choice];
+    }
+
+private:
+    const state::LadXoverTable& m_marks;
+    std::array<bool, 256> m_joining;
+};
+
+// The crossing is looked at only where four lines meet.
+bool cutsAtJunction(int32_t lines, const GridCell& at, bool leftTop, const JoiningCrossings& joining) {
     if (lines == 3) return true;
-    if (lines != 4) return false;
-    const std::optional<int32_t> style = markStyleAtEnd(at, leftTop);
-    return style && model::markJoinsWires(*style);
+    return lines == 4 && joining.atEnd(at, leftTop);
 }
 
 // What the numbering asks of each wire cell, which the numbering does not
@@ -110,7 +120,7 @@ public:
     // cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
-        : m_junctionEnds(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
+        : m_endTest(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
         CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
@@ -123,9 +133,9 @@ public:
             alsoVisit(cell, at);
             const CellKey key = keyOf(at);
             storedOrder.push_back(key);
-            const WireCellFacts facts = factsOf(at, lines.atLeftTop(at.rung, at.side, at.column),
-                                                lines.atRightBottom(at.rung, at.side, at.column),
-                                                model::isWireLabelLocked(cell));
+            const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
+            const WireCellFacts facts =
+                factsOf(at, counted.leftTop, counted.rightBottom, model::isWireLabelLocked(cell));
             m_facts[indexOf(at)] = packed(facts);
             m_ends += facts.end ? 1 : 0;
             if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(key);
@@ -152,8 +162,7 @@ public:
 private:
     // From the lines at the cell's grid points.
     WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom, bool locked) const {
-        const model::WireEndKind kind =
-            model::wireEndKindOfLines(at.rung, at.side, at.column, leftTop, rightBottom, m_junctionEnds);
+        const model::WireEndKind kind = m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom);
         return {leftTop, rightBottom, kind != model::kNotWireEnd, locked};
     }
 
@@ -177,7 +186,7 @@ private:
         return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
-    bool m_junctionEnds;
+    model::WireEndTest m_endTest;
     CellFactsList& m_facts;
     size_t m_ends = 0;
     CellKeyList& m_atJunctions;
@@ -189,13 +198,14 @@ private:
 // a crossing joins its wires.
 void cutWiresAtJunctions(const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
+    const JoiningCrossings joining;
     for (CellKey key : table.atJunctions()) {
         const GridCell at = cellOf(key);
         const WireCellFacts facts = table.at(at);
-        if (cutsAtJunction(facts.leftTopLines, at, true)) {
+        if (cutsAtJunction(facts.leftTopLines, at, true, joining)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
-        if (cutsAtJunction(facts.rightBottomLines, at, false)) {
+        if (cutsAtJunction(facts.rightBottomLines, at, false, joining)) {
             map.set(*mapUnitOfPart(kMapRightBottomEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
     }
@@ -241,9 +251,10 @@ public:
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
             if (m_cells->at(at).locked) continue;
-            // The wire is flooded all the same, as the map left shows every wire.
+            // The wire is flooded all the same, as the map left shows every
+            // wire; its units are not needed.
             if (descriptionsFull()) {
-                floodFrom({row, column});
+                walkPower(kWireBit, {row, column});
                 continue;
             }
             floodWire({row, column});
