@@ -136,7 +136,8 @@ public:
             const CellKey key = keyOf(at);
             storedOrder.push_back(key);
             const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
-            m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, model::isWireLabelLocked(cell)});
+            const bool locked = model::isWireLabelLocked(cell);
+            m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, locked});
             if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(key);
         });
     }
