@@ -16,8 +16,6 @@
 #include "outside/convert/tr10convert.h"
 #include "tr10/constants.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -216,15 +214,6 @@ constexpr int64_t kCellsWorthThreads = int64_t{1} << 16;
 constexpr int32_t kMostThreads = 4;
 constexpr int32_t kFewestColumnsPerBlock = 8;
 
-// The processors this process may run on: threads beyond them only take
-// turns, each start and switch adding to the wait.
-int32_t usableProcessors() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return CPU_COUNT(&allowed);
-    return static_cast<int32_t>(std::thread::hardware_concurrency());
-}
-
 // The used columns in one block, or on a large area in one per thread.
 std::vector<ColumnBlock> columnBlocks(const state::RungUsage& area) {
     const int32_t first = std::max<int32_t>(area.first[1], 0);
@@ -232,7 +221,8 @@ std::vector<ColumnBlock> columnBlocks(const state::RungUsage& area) {
     const int64_t cells = int64_t{std::max(area.last[0] - area.first[0] + 1, 0)} * std::max(columns, 0);
     int32_t count = 1;
     if (cells >= kCellsWorthThreads) {
-        count = std::clamp(std::min(usableProcessors(), columns / kFewestColumnsPerBlock), 1, kMostThreads);
+        const int32_t cores = static_cast<int32_t>(std::thread::hardware_concurrency());
+        count = std::clamp(std::min(cores, columns / kFewestColumnsPerBlock), 1, kMostThreads);
     }
     std::vector<ColumnBlock> blocks;
     for (int32_t k = 0; k < count; ++k) {
