@@ -128,8 +128,12 @@ public:
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
+        // Room for a cell in every place of the table at once: a list grown
+        // step by step would take fresh pages for each larger copy.
         storedOrder.clear();
+        storedOrder.reserve(m_facts.size());
         m_atJunctions.clear();
+        m_atJunctions.reserve(m_facts.size());
         geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
