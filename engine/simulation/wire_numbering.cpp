@@ -112,12 +112,14 @@ struct WireCellFacts {
 // order wires are numbered, in which the numbering reads them far more often
 // than the pass that writes them: the line counts (0 to 4) plus 1 in bits
 // 0-2 and 3-5, so a cell not listed has 0 there, the end in bit 6, the lock
-// in bit 7.
+// in bit 7. Whether a cell ends its wire is found only once the cell's wire
+// is listed for a label (findEnd): once the description table is full, most
+// wires get none and their cells are never asked.
 class WireCellTable {
 public:
     // Lists the used wire cells in the order the ladder index stores them,
-    // finding their facts in the same pass over the index, in which each
-    // cell is also handed to alsoVisit(cell, at).
+    // finding their line counts and locks in the same pass over the index, in
+    // which each cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
         : m_endTest(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
@@ -126,44 +128,57 @@ public:
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
+        // Room for a cell in every place of the table at once: a list grown
+        // step by step would take fresh pages for each larger copy.
         storedOrder.clear();
+        storedOrder.reserve(m_facts.size());
         m_atJunctions.clear();
+        m_atJunctions.reserve(m_facts.size());
         geometry::GridPointLines lines;
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             const CellKey key = keyOf(at);
             storedOrder.push_back(key);
             const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
-            const WireCellFacts facts =
-                factsOf(at, counted.leftTop, counted.rightBottom, model::isWireLabelLocked(cell));
-            m_facts[indexOf(at)] = packed(facts);
-            m_ends += facts.end ? 1 : 0;
-            if (std::max(facts.leftTopLines, facts.rightBottomLines) >= 3) m_atJunctions.push_back(key);
+            const bool locked = model::isWireLabelLocked(cell);
+            m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, locked});
+            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(key);
         });
+    }
+
+    // Whether the cell ends its wire, kept in the table for a listed cell,
+    // which at() then tells; needed before at() tells it of a listed cell.
+    bool findEnd(const GridCell& cell) {
+        const uint8_t facts = listedFacts(cell);
+        if (facts == 0) return at(cell).end;
+        const WireCellFacts found = unpacked(facts);
+        const bool end = isEnd(cell, found.leftTopLines, found.rightBottomLines);
+        if (end) m_facts[indexOf(cell)] = static_cast<uint8_t>(facts | kEndBit);
+        return end;
     }
 
     WireCellFacts at(const GridCell& cell) const {
         const uint8_t facts = listedFacts(cell);
         if (facts != 0) return unpacked(facts);
-        return factsOf(cell, geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column),
-                       geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column),
-                       model::isWireCellLocked(cell.rung, cell.side, cell.column));
+        const int32_t leftTop = geometry::linesAtLeftTopPoint(cell.rung, cell.side, cell.column);
+        const int32_t rightBottom = geometry::linesAtRightBottomPoint(cell.rung, cell.side, cell.column);
+        return {leftTop, rightBottom, isEnd(cell, leftTop, rightBottom),
+                model::isWireCellLocked(cell.rung, cell.side, cell.column)};
     }
 
     // Whether the cell is one the table was made from: a wire cell, found
     // here without reading the far larger ladder index.
     bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
 
-    // How many of the listed cells are ends of their wires.
-    size_t ends() const { return m_ends; }
     // The listed cells with three lines or more at a grid point, in the order listed.
     const CellKeyList& atJunctions() const { return m_atJunctions; }
 
 private:
+    static constexpr uint8_t kEndBit = 0x40;
+
     // From the lines at the cell's grid points.
-    WireCellFacts factsOf(const GridCell& at, int32_t leftTop, int32_t rightBottom, bool locked) const {
-        const model::WireEndKind kind = m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom);
-        return {leftTop, rightBottom, kind != model::kNotWireEnd, locked};
+    bool isEnd(const GridCell& at, int32_t leftTop, int32_t rightBottom) const {
+        return m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom) != model::kNotWireEnd;
     }
 
     uint8_t listedFacts(const GridCell& cell) const {
@@ -173,10 +188,10 @@ private:
 
     static uint8_t packed(const WireCellFacts& facts) {
         return static_cast<uint8_t>((facts.leftTopLines + 1) | (facts.rightBottomLines + 1) << 3 |
-                                    (facts.end ? 0x40 : 0) | (facts.locked ? 0x80 : 0));
+                                    (facts.end ? kEndBit : 0) | (facts.locked ? 0x80 : 0));
     }
     static WireCellFacts unpacked(uint8_t facts) {
-        return {(facts & 7) - 1, (facts >> 3 & 7) - 1, (facts & 0x40) != 0, (facts & 0x80) != 0};
+        return {(facts & 7) - 1, (facts >> 3 & 7) - 1, (facts & kEndBit) != 0, (facts & 0x80) != 0};
     }
 
     // Only for a wire cell (rung and column from 0, side 0 or 1) within the
@@ -188,7 +203,6 @@ private:
 
     model::WireEndTest m_endTest;
     CellFactsList& m_facts;
-    size_t m_ends = 0;
     CellKeyList& m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
@@ -234,9 +248,10 @@ public:
         m_rungNumbers.emplace();
         m_diagramValue = model::firstWireLabelValue(m_numbering.style.format, m_numbering.base);
         m_rungValues.assign(static_cast<size_t>(std::max(model::bottomUsedRung(), 0)) + 1, m_diagramValue);
-        // A labelled wire has an end or two and stores its label: room for as
-        // many labels at once as there are wires or room in the description table.
-        m_issued.reserve(std::min(m_cells->ends() / 2, descriptionsRoom()));
+        // A labelled wire has a cell or more and stores its label: room for
+        // as many labels at once as there are wires of two cells or room in
+        // the description table.
+        m_issued.reserve(std::min(m_lists.storedOrder.size() / 2, descriptionsRoom()));
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
         sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
@@ -305,9 +320,10 @@ private:
             const std::optional<GridCell> at = cellOfCentreUnit(unit);
             if (!at || !isWireCell(*at)) continue;
             wire.push_back(keyOf(*at));
-            // The record of an end is read to write its label: fetched now,
+            // Whether the cell ends the wire is found as the wire is listed;
+            // the record of an end is read to write its label: fetched now,
             // while the wire is listed and its label made.
-            if (m_cells->at(*at).end) __builtin_prefetch(&cellAt(*at));
+            if (m_cells->findEnd(*at)) __builtin_prefetch(&cellAt(*at));
         }
         std::sort(wire.begin(), wire.end());
     }

@@ -214,10 +214,16 @@ private:
 
     // Zeroes the written blocks one by one: a flood leaves a few in each row
     // of the map, and a few stores clear a block for less than finding where
-    // each run of written blocks ends and filling it with a call.
+    // each run of written blocks ends and filling it with a call. A word whose
+    // blocks were all written, as a map built over a dense diagram leaves
+    // them, is zeroed with one call.
     static void clearWrittenBlocks(Units& units) {
         const size_t count = units.units.size();
         for (size_t word = 0; word < units.written.size(); ++word) {
+            if (units.written[word] == ~uint64_t{0} && (word + 1) * kWordUnits <= count) {
+                std::fill_n(at(units, word * kWordUnits), kWordUnits, Unit{});
+                continue;
+            }
             for (uint64_t bits = units.written[word]; bits != 0; bits &= bits - 1) {
                 const size_t first = (word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits;
                 if (first + kBlockUnits <= count) std::fill_n(at(units, first), kBlockUnits, Unit{});

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -120,6 +121,19 @@ TEST(FlowMapArrays, SynchronisingAClearedTestArrayClearsTheModifiedOneAndLaterWr
     tests.data()[tests.offset(5, 6)] = 8;
     SYNCHRONIZEFLOWMAPTESTS();
     EXPECT_EQ(modified.get(5, 6), 8u);
+}
+
+// A clear zeroes every written unit, in words of blocks all written (the
+// middle rows of a map written unit by unit) as in those only partly written.
+TEST(FlowMapArrays, AClearZeroesAMapWrittenUnitByUnit) {
+    tr10::state::MapGrid<uint8_t> grid;
+    ASSERT_TRUE(grid.create(40, 70));
+    for (int32_t row = 1; row <= grid.rows(); ++row) {
+        for (int32_t column = 1; column <= grid.columns(); ++column) grid.set(row, column, 7);
+    }
+    grid.clear();
+    const auto& units = std::as_const(grid).units();
+    EXPECT_EQ(std::count(units.begin(), units.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(units.size()));
 }
 
 // A write of the test array by other means than the floods, far from them,
