@@ -45,6 +45,12 @@ endfunction()
 # Every program of a sanitized build carries the sanitizer settings, so the
 # tools the build runs and the program the tests start report alike.
 if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
+  # The programs link at fixed addresses: placed anywhere, a sanitized program
+  # has a million addresses of its own to patch at each start (the
+  # sanitizers' tables of globals and types above all), some three tenths of a
+  # second of processor time for every test process and every program the
+  # tests start. The libraries stay position independent.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
   add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
   target_compile_definitions(sanitizer_options PRIVATE
     TRELLISANDE_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.txt")
