@@ -131,19 +131,34 @@ function(trellisande_batch_units name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
-# In the sanitized tree the program's layers and test programs load the
+# In the sanitized tree the program's libraries and test programs load the
 # headers most of their units parse (Qt's widgets, GoogleTest) precompiled,
 # rather than each unit parsing them again. The Release tree parses them as
 # written, so it still proves that every file includes what it uses.
 #
-# The program's layers share one header, made once by app_layer_headers
+# The program's libraries share one header, made once by app_layer_headers
 # (app/CMakeLists.txt) with the definitions they all have; clang refuses a
 # header made with other code-generation flags or another value of a macro,
-# and definitions of their own they add on top.
+# and definitions of their own they add on top. The readers the fuzz targets
+# drive, compiled with coverage, share a second one made with it
+# (fuzz/CMakeLists.txt).
 function(trellisande_precompile_qt_headers name)
   if(TRELLISANDE_SANITIZE)
     target_precompile_headers(${name} REUSE_FROM app_layer_headers)
   endif()
+endfunction()
+
+# A library that makes the program's libraries' precompiled header and holds
+# nothing else.
+function(trellisande_qt_headers name)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/app/base/layer_headers.cpp)
+  trellisande_defaults(${name})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string> <vector>
+    <QApplication> <QComboBox> <QDir> <QFile> <QFileInfo> <QFrame> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
+    <QMouseEvent> <QPainter> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QStringList>
+    <QTextCursor> <QTextDocument> <QTimer> <QToolButton> <QWidget>)
 endfunction()
 
 # The program's test programs share the header of app_test_headers
