@@ -141,7 +141,8 @@ endfunction()
 # header made with other code-generation flags or another value of a macro,
 # and definitions of their own they add on top. The readers the fuzz targets
 # drive, compiled with coverage, share a second one made with it
-# (fuzz/CMakeLists.txt).
+# (fuzz/CMakeLists.txt). Only a library that links Qt itself takes the header:
+# with it, every unit needs Qt's core library.
 function(trellisande_precompile_qt_headers name)
   if(TRELLISANDE_SANITIZE)
     target_precompile_headers(${name} REUSE_FROM app_layer_headers)
