@@ -36,6 +36,7 @@ function(trellisande_defaults target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=maybe-uninitialized)
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc_own_headers)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE" AND TARGET sanitizer_options)
     target_link_libraries(${target} PRIVATE sanitizer_options)
@@ -45,10 +46,19 @@ endfunction()
 # Every program of a sanitized build carries the sanitizer settings, so the
 # tools the build runs and the program the tests start report alike.
 if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
+  # The programs link at fixed addresses: placed anywhere, a sanitized program
+  # has a million addresses of its own to patch at each start (the
+  # sanitizers' tables of globals and types above all), some three tenths of a
+  # second of processor time for every test process and every program the
+  # tests start. The libraries stay position independent.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
   add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
   target_compile_definitions(sanitizer_options PRIVATE
     TRELLISANDE_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.txt")
   trellisande_defaults(sanitizer_options)
+  # Its fontconfig start stands in for the library's in every program,
+  # whichever library of the program calls it.
+  target_link_options(sanitizer_options INTERFACE -Wl,--export-dynamic-symbol=FcInit)
 endif()
 
 # Each test program runs as this many CTest entries, each one GoogleTest shard
@@ -122,19 +132,35 @@ function(trellisande_batch_units name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
-# In the sanitized tree the program's layers and test programs load the
+# In the sanitized tree the program's libraries and test programs load the
 # headers most of their units parse (Qt's widgets, GoogleTest) precompiled,
 # rather than each unit parsing them again. The Release tree parses them as
 # written, so it still proves that every file includes what it uses.
 #
-# The program's layers share one header, made once by app_layer_headers
+# The program's libraries share one header, made once by app_layer_headers
 # (app/CMakeLists.txt) with the definitions they all have; clang refuses a
 # header made with other code-generation flags or another value of a macro,
-# and definitions of their own they add on top.
+# and definitions of their own they add on top. The readers the fuzz targets
+# drive, compiled with coverage, share a second one made with it
+# (fuzz/CMakeLists.txt). Only a library that links Qt itself takes the header:
+# with it, every unit needs Qt's core library.
 function(trellisande_precompile_qt_headers name)
   if(TRELLISANDE_SANITIZE)
     target_precompile_headers(${name} REUSE_FROM app_layer_headers)
   endif()
+endfunction()
+
+# A library that makes the program's libraries' precompiled header and holds
+# nothing else.
+function(trellisande_qt_headers name)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/app/base/layer_headers.cpp)
+  trellisande_defaults(${name})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string> <vector>
+    <QApplication> <QComboBox> <QDir> <QFile> <QFileInfo> <QFrame> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
+    <QMouseEvent> <QPainter> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QStringList>
+    <QTextCursor> <QTextDocument> <QTimer> <QToolButton> <QWidget>)
 endfunction()
 
 # The program's test programs share the header of app_test_headers

@@ -1,2 +1,2 @@
-// The library that makes the precompiled header the program's layers share in
-// the sanitized tree (see app/CMakeLists.txt); it holds nothing.
+// The libraries that make the precompiled headers the program's libraries
+// share in the sanitized tree (see trellisande_qt_headers); they hold nothing.
