@@ -85,8 +85,13 @@ public:
 
     // Makes every unit equal to the source's, an array of the same size (see
     // sameShape), writing only the blocks that either may have written since
-    // its last clear: elsewhere both are zero.
+    // its last clear: elsewhere both are zero. A source known to be zero is a
+    // clear, which skips the scan of the written bits and their copy.
     void copyFrom(const MapGrid& source) {
+        if (source.knownZero()) {
+            clear();
+            return;
+        }
         noteWholeChange();
         Units& units = m_units;
         const Units& from = source.m_units;
