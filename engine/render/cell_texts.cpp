@@ -130,6 +130,33 @@ void outlineBox(Handle deviceContext, const PassLook& look, const PaneRect& box,
                        schemeColour(look.row, kBackgroundEntry));
 }
 
+// The font and text colour of a pass, and the font lent to the format-text
+// window when there is one, set when the pass first draws: a pass over cells
+// whose boxes all lie outside the clip, as a status box erased out of view
+// asks for, makes no font.
+class PassFont {
+public:
+    PassFont(Handle deviceContext, const PassLook& look, FormatTextWindow* window)
+        : m_deviceContext(deviceContext), m_look(look), m_window(window) {}
+
+    void select() {
+        if (m_selected) return;
+        const Handle font = createStyleFont(m_look.style);
+        m_selected.emplace(m_deviceContext, font);
+        m_lent.emplace(m_window, font);
+        m_colour.emplace(m_deviceContext, textColour(m_look));
+    }
+
+private:
+    Handle m_deviceContext;
+    const PassLook& m_look;
+    FormatTextWindow* m_window;
+    // Put back in the reverse order of their setting.
+    std::optional<ScopedSelection> m_selected;
+    std::optional<LentWindowFont> m_lent;
+    std::optional<ScopedTextColour> m_colour;
+};
+
 bool hasDescriptionBox(const LadIndexCellShort& cell, bool wireNumbers) {
     if (cell.descriptionText == kNoTextBox) return false;
     const int32_t kind = cell.symbolPointer;
@@ -159,10 +186,7 @@ void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool w
     const PassLook& look = *found;
     const int32_t outlineEntry = wireNumbers ? kWireNumberOutlineEntry : kDescriptionOutlineEntry;
     FormatTextWindow* window = formatTextWindow();
-    const Handle font = createStyleFont(look.style);
-    ScopedSelection selected(deviceContext, font);
-    LentWindowFont lent(window, font);
-    ScopedTextColour colour(deviceContext, textColour(look));
+    PassFont font(deviceContext, look, window);
 
     const CellRange range = withinGrid(pass.range);
     PaneRect box{};  // in text layouts other than 0 and 1 the box before places the next
@@ -175,6 +199,7 @@ void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool w
                                                   pass.horizontalScroll, pass.verticalScroll};
                 box = geometry::placedDescriptionBox(placed, box);
                 if (geometry::rectanglesMeet(box, pass.clip)) {
+                    font.select();
                     drawCellDescription(deviceContext, look, window, *cell, side, box, outlineEntry);
                 }
             }
@@ -183,13 +208,14 @@ void drawDescriptionBoxes(Handle deviceContext, const CellTextPass& pass, bool w
 }
 
 // Both terminal ids of a cell that has their boxes (pointers of 0 or more).
-void drawCellTerminalIds(Handle deviceContext, const PassLook& look, const geometry::PlacedCell& placed,
-                         const LadIndexCellShort& cell, const PaneRect& clip) {
+void drawCellTerminalIds(Handle deviceContext, const PassLook& look, PassFont& font,
+                         const geometry::PlacedCell& placed, const LadIndexCellShort& cell, const PaneRect& clip) {
     for (const geometry::CellEnd end : {geometry::kLeftTopEnd, geometry::kRightBottomEnd}) {
         const int32_t text = end == geometry::kLeftTopEnd ? cell.leftTopTerminalIdText : cell.rightBottomTerminalIdText;
         if (text < 0) continue;
         const PaneRect box = geometry::placedIdentifierBox(look.style, placed, end);
         if (!geometry::rectanglesMeet(box, clip)) continue;
+        font.select();
         if (look.outlines) outlineBox(deviceContext, look, box, kTerminalIdOutlineEntry, false);
         if (text > 0 && look.texts) drawTerminalIdText(deviceContext, text, box, end, placed.side);
     }
@@ -259,8 +285,7 @@ void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
     const std::optional<PassLook> found = passLook(pass, state::panes().terminalIdStyles);
     if (!found) return;
     const PassLook& look = *found;
-    ScopedSelection font(deviceContext, createStyleFont(look.style));
-    ScopedTextColour colour(deviceContext, textColour(look));
+    PassFont font(deviceContext, look, nullptr);
 
     const CellRange range = withinGrid(pass.range);
     for (int32_t rung = range.firstRung; rung <= range.lastRung; ++rung) {
@@ -270,7 +295,7 @@ void drawTerminalIdTexts(Handle deviceContext, const CellTextPass& pass) {
                 if (!cell || cell->symbolPointer == kCellMultiCellSymbol || cell->symbolPointer == kCellEmpty) continue;
                 const geometry::PlacedCell placed{look.display, look.sizes, rung, side, column,
                                                   pass.horizontalScroll, pass.verticalScroll};
-                drawCellTerminalIds(deviceContext, look, placed, *cell, pass.clip);
+                drawCellTerminalIds(deviceContext, look, font, placed, *cell, pass.clip);
             }
         }
     }

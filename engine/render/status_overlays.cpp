@@ -19,6 +19,7 @@
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
 
@@ -73,6 +74,17 @@ PaneRect cellBoxIn(const OverlayPane& at, int32_t rung, int32_t side, int32_t co
                                at.verticalScroll);
 }
 
+// Whether a box drawn with a one-pixel pen, right and bottom edges included,
+// meets what the device context may draw on: a box wholly outside its clip
+// changes nothing, and its pen and brush need not be made.
+bool mayDrawOn(Handle deviceContext, const PaneRect& box) {
+    gdi::Rect clip;
+    if (gdi::getClipBox(deviceContext, &clip) == gdi::RGN_ERROR) return true;
+    const Rect drawn = adjustRectSize(box.left, box.top, box.right, box.bottom);
+    return geometry::rectanglesMeet({drawn.left, drawn.top, drawn.right, drawn.bottom},
+                                    {clip.left, clip.top, clip.right, clip.bottom});
+}
+
 // Draws the text in the cell's overlay box of every pane showing the cell's
 // symbol and copies the box, grown by 1, to the window.
 bool drawInShowingPanes(int32_t rung, int32_t side, int32_t column, std::string_view text, int32_t standardColour) {
@@ -116,9 +128,11 @@ void eraseRunningStatusBox(int32_t rung, int32_t side, int32_t column) {
         const Handle deviceContext = backBufferContext(pane);
         if (deviceContext == 0) continue;
         const PaneRect box = statusBoxOf(side, cellBoxIn(at, rung, side, column), at.geometry.zoom);
-        const int32_t background = schemeColour(kScreenScheme, kBackgroundEntry);
-        drawBox(deviceContext, BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
-                {gdi::PS_SOLID, 1, background}, {FillRequest::Kind::Solid, background});
+        if (mayDrawOn(deviceContext, box)) {
+            const int32_t background = schemeColour(kScreenScheme, kBackgroundEntry);
+            drawBox(deviceContext, BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
+                    {gdi::PS_SOLID, 1, background}, {FillRequest::Kind::Solid, background});
+        }
         copyBackBufferAreaToWindow(pane, {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
         const CellTextPass pass{pane,
                                 at.area,

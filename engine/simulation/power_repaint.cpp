@@ -85,14 +85,14 @@ void fillWithBackground(platform::Handle dc, const PaneRect& box) {
 
 // The unit whose change decides a line's repaint: the line's stub, or its
 // end when the stub is a crossing.
-state::MapUnit lineUnit(int32_t stubPart, int32_t endPart, int32_t rung, int32_t side, int32_t column) {
+state::MapUnit lineUnit(const state::FlowMapState& maps, int32_t stubPart, int32_t endPart, int32_t rung,
+                        int32_t side, int32_t column) {
     const state::MapUnit stub = mapUnitOfPart(stubPart, rung, side, column).value_or(state::MapUnit{});
-    if (flowMaps().flowMap.get(stub) != state::kCrossing) return stub;
+    if (maps.flowMap.get(stub) != state::kCrossing) return stub;
     return mapUnitOfPart(endPart, rung, side, column).value_or(state::MapUnit{});
 }
 
-bool changedAt(state::MapUnit unit) {
-    const state::FlowMapState& maps = flowMaps();
+bool changedAt(const state::FlowMapState& maps, state::MapUnit unit) {
     return maps.testsModified.get(unit) != maps.tests.get(unit);
 }
 
@@ -127,8 +127,10 @@ private:
 
 class ChangedFlowPainter {
 public:
+    // The maps are read as they stand once the pending floods are made:
+    // painting floods nothing.
     ChangedFlowPainter(const RepaintPane& pane, GridPoints& points)
-        : m_pane(pane), m_points(points), m_linePen(pane.dc) {}
+        : m_pane(pane), m_points(points), m_maps(flowMaps()), m_linePen(pane.dc) {}
 
     void paintCell(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
         if (ISCELLPARTOFXFMR(cell.symbolPointer)) {
@@ -139,7 +141,7 @@ public:
         if (!geometry::rectanglesMeet(box, m_pane.area)) return;
         bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, box, {rung, side, column});
         changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, box, {rung, side, column});
-        const bool centreChanged = changed || changedAt(*mapUnitOfPart(kMapCentre, rung, side, column));
+        const bool centreChanged = changed || changedAt(m_maps, *mapUnitOfPart(kMapCentre, rung, side, column));
         if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, {rung, side, column}, box);
         render::drawCornerStubs(m_pane.dc, m_pane.geometry.sizes, cell, rung, side, column, box,
                                 {render::powerView().powerSwitchState(), 0, 1, false});
@@ -169,11 +171,11 @@ private:
     bool paintLine(uint8_t code, geometry::CellEnd end, const PaneRect& box, At at) {
         if (!hasBit(code, kLinePresentBit)) return false;
         const bool leftTop = end == geometry::kLeftTopEnd;
-        const state::MapUnit unit = lineUnit(leftTop ? kMapLeftTopStub : kMapRightBottomStub,
+        const state::MapUnit unit = lineUnit(m_maps, leftTop ? kMapLeftTopStub : kMapRightBottomStub,
                                              leftTop ? kMapLeftTopEnd : kMapRightBottomEnd, at.rung, at.side, at.column);
-        if (!changedAt(unit)) return false;
+        if (!changedAt(m_maps, unit)) return false;
         render::drawConnectingLine(m_pane.dc, m_pane.geometry.sizes, at.side, end, box,
-                                   linePen(render::flowColour(flowMaps().tests.get(unit), kScreenScheme)),
+                                   linePen(render::flowColour(m_maps.tests.get(unit), kScreenScheme)),
                                    hasBit(code, kLineShortenedBit), platform::gdi::PS_SOLID);
         m_points.add(at.rung, at.side == 1 ? at.column : at.column - 1);
         return true;
@@ -211,6 +213,7 @@ private:
 
     const RepaintPane& m_pane;
     GridPoints& m_points;
+    const state::FlowMapState& m_maps;
     render::ReusedSelection<int32_t> m_linePen;
 };
 

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <utility>
@@ -98,10 +99,7 @@ public:
         if (units.allWritten || from.allWritten) {
             std::copy(from.units.begin(), from.units.end(), units.units.begin());
         } else {
-            forEachWrittenRun(units.written, from.written, [&](size_t first, size_t end) {
-                std::copy(from.units.begin() + static_cast<std::ptrdiff_t>(first),
-                          from.units.begin() + static_cast<std::ptrdiff_t>(end), at(units, first));
-            });
+            copyWrittenBlocks(units, from);
         }
         units.written = from.written;
         units.allWritten = from.allWritten;
@@ -237,36 +235,34 @@ private:
         }
     }
 
-    // Calls visit(first, end) for runs of units, first to one before end,
-    // that hold every block written in either of two sets of written bits of
-    // the units' size; runs lie apart and in order. A short gap between two
-    // runs joins them: one long copy is faster than many short ones.
-    template <class Visit>
-    void forEachWrittenRun(const std::vector<uint64_t>& some, const std::vector<uint64_t>& others, Visit visit) const {
-        constexpr size_t kJoinedGap = 4 * kBlockUnits;
-        const size_t count = m_units.units.size();
-        bool open = false;
-        size_t start = 0;
-        std::optional<size_t> closedAt;
-        for (size_t word = 0; word < some.size(); ++word) {
-            const uint64_t bits = some[word] | others[word];
-            // The state changes at each bit that differs from the open state.
-            for (unsigned from = 0; from < 64;) {
-                const uint64_t ahead = (open ? ~bits : bits) >> from;
-                if (ahead == 0) break;
-                from += static_cast<unsigned>(std::countr_zero(ahead));
-                const size_t unit = std::min((word * 64 + from) * kBlockUnits, count);
-                if (open) {
-                    closedAt = unit;
-                } else if (!closedAt || unit - *closedAt >= kJoinedGap) {
-                    if (closedAt) visit(start, *closedAt);
-                    start = unit;
-                }
-                open = !open;
+    // Copies the blocks written in either array, block by block as a clear
+    // zeroes them: a flood leaves a few blocks in each row of the map, apart,
+    // and a fixed copy of a block costs less than finding where each run of
+    // written blocks ends and copying it with a call. The blocks of a word
+    // written throughout, as a large flood leaves them, go in one copy.
+    static void copyWrittenBlocks(Units& units, const Units& from) {
+        const size_t count = units.units.size();
+        // `length` units from the offset, those within the array. The arrays
+        // are apart, and a copy of a whole block's constant size is made in
+        // place, without a call.
+        const auto copy = [&](size_t first, size_t length) {
+            const size_t copied = std::min(length, count - first);
+            if (copied == kBlockUnits) {
+                std::memcpy(units.units.data() + first, from.units.data() + first, kBlockUnits * sizeof(Unit));
+            } else {
+                std::memcpy(units.units.data() + first, from.units.data() + first, copied * sizeof(Unit));
+            }
+        };
+        for (size_t word = 0; word < units.written.size(); ++word) {
+            const uint64_t written = units.written[word] | from.written[word];
+            if (written == ~uint64_t{0}) {
+                copy(word * kWordUnits, kWordUnits);
+                continue;
+            }
+            for (uint64_t bits = written; bits != 0; bits &= bits - 1) {
+                copy((word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits, kBlockUnits);
             }
         }
-        if (open) visit(start, count);
-        else if (closedAt) visit(start, *closedAt);
     }
 
     // With the ring.

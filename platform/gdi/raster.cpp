@@ -476,25 +476,34 @@ void paint(QImage& image, const Coverage& coverage, const Colours& colours, int3
     }
 }
 
+namespace {
+
+// The pattern of a solid pen, shared by all: every step draws. Most lines
+// are solid, and a pattern made for each would cost an allocation.
+const std::vector<Ink>& solidInks() {
+    static const std::vector<Ink> inks{Ink::Pen};
+    return inks;
+}
+
+} // namespace
+
 PenPattern::PenPattern(const Pen& pen, bool opaque) {
     const std::vector<int> runs = pen.patternRuns();
-    if (runs.empty()) {
-        m_inks.assign(1, Ink::Pen);  // a solid pen: every step draws
-        return;
-    }
     const Ink gap = opaque ? Ink::PenBackground : Ink::None;
     for (size_t run = 0; run < runs.size(); ++run) {
         m_inks.insert(m_inks.end(), static_cast<size_t>(runs[run]), run % 2 == 0 ? Ink::Pen : gap);
     }
 }
 
+const std::vector<Ink>& PenPattern::inks() const { return m_inks.empty() ? solidInks() : m_inks; }
+
 bool PenPattern::isSolid() const {
-    return std::all_of(m_inks.begin(), m_inks.end(), [](Ink ink) { return ink == Ink::Pen; });
+    return std::all_of(inks().begin(), inks().end(), [](Ink ink) { return ink == Ink::Pen; });
 }
 
 PenPattern::Steps PenPattern::stepsFrom(int64_t step) const {
-    const auto length = static_cast<int64_t>(m_inks.size());
-    return Steps(m_inks, static_cast<size_t>(((step % length) + length) % length));
+    const auto length = static_cast<int64_t>(inks().size());
+    return Steps(inks(), static_cast<size_t>(((step % length) + length) % length));
 }
 
 namespace {

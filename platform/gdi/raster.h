@@ -99,7 +99,9 @@ public:
     bool isSolid() const;
 
 private:
-    std::vector<Ink> m_inks;  // one entry per pixel of the repeating pattern
+    const std::vector<Ink>& inks() const;
+
+    std::vector<Ink> m_inks;  // one entry per pixel of the repeating pattern; none for a solid pen
 };
 
 // A one-pixel line from a towards b without b itself; `step` counts the

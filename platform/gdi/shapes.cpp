@@ -240,19 +240,23 @@ bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
 
 bool floodFill(Handle deviceContext, int32_t x, int32_t y, ColorRef border, FloodReach connection) {
     DeviceContext* context = findDeviceContext(deviceContext);
-    const QImage* image = context ? targetImage(*context) : nullptr;
+    QImage* image = context ? targetImage(*context) : nullptr;
     if (!image) return false;
     // The runs of the last fill on this thread, kept for their memory.
     thread_local std::vector<raster::Span> spans;
-    raster::floodToBorder(drawableArea(*context), *image, deviceScale(*context).point({x, y}), toPixel(border),
-                          connection, spans);
+    // Found once for the fill and its painting: a test spot's fill is small,
+    // and finding the area costs as much as painting it.
+    const Rect drawable = drawableArea(*context);
+    raster::floodToBorder(drawable, *image, deviceScale(*context).point({x, y}), toPixel(border), connection, spans);
     if (spans.empty()) return false;
     Rect reach;
     for (const raster::Span& span : spans) reach = unite(reach, {span.x0, span.y, span.x1 + 1, span.y + 1});
-    return drawWithin(*context, reach, [&](QImage& target, const Rect& area) {
-        raster::paintSpans(target, area, context->brushOrigin, spans, selectedBrush(*context), isOpaque(*context),
-                           coloursOf(*context), R2_COPYPEN);
-    });
+    const Rect area = intersect(drawable, reach);
+    if (area.isEmpty()) return true;
+    const WriteNote note(*context, area);
+    raster::paintSpans(*image, area, context->brushOrigin, spans, selectedBrush(*context),
+                       isOpaque(*context), coloursOf(*context), R2_COPYPEN);
+    return true;
 }
 
 } // namespace platform::gdi

@@ -258,6 +258,8 @@ TEST(FlowMapArrays, ACopyEqualsItsSourceWhereverEitherWasWritten) {
          [&](Grid& grid) { noted(grid, 9 * kBlock, 1, 6), grid.set(70, 80, 7); }},
         {"runs across words of blocks", [&](Grid& grid) { noted(grid, 63 * kBlock + 5, 2 * kBlock, 5); },
          [&](Grid& grid) { noted(grid, 127 * kBlock, 3 * kBlock, 6); }},
+        {"a word of blocks throughout", [&](Grid& grid) { noted(grid, 64 * kBlock, 64 * kBlock, 5); },
+         [&](Grid& grid) { noted(grid, 3 * 64 * kBlock - 1, 1, 6); }},
         {"the source only, at the last unit", [](Grid& grid) { grid.set(grid.rows(), grid.columns(), 5); },
          [](Grid&) {}},
         {"the copy only", [](Grid&) {}, [&](Grid& grid) { noted(grid, 0, kBlock + 1, 6); }},
