@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -215,54 +214,41 @@ private:
         return units.units.begin() + static_cast<std::ptrdiff_t>(offset);
     }
 
-    // Zeroes the written blocks one by one: a flood leaves a few in each row
-    // of the map, and a few stores clear a block for less than finding where
-    // each run of written blocks ends and filling it with a call. A word whose
-    // blocks were all written, as a map built over a dense diagram leaves
-    // them, is zeroed with one call.
-    static void clearWrittenBlocks(Units& units) {
-        const size_t count = units.units.size();
-        for (size_t word = 0; word < units.written.size(); ++word) {
-            if (units.written[word] == ~uint64_t{0} && (word + 1) * kWordUnits <= count) {
-                std::fill_n(at(units, word * kWordUnits), kWordUnits, Unit{});
+    // Calls visit(first, length) for the units of each block written in
+    // either set of written bits, one block at a time, or for a word's blocks
+    // at once where all of them were written (as a flood over a dense diagram
+    // leaves them); the last block stops at the array's end. A flood leaves a
+    // few blocks apart in each row of the map, and a store of a block's fixed
+    // size costs less than finding where each run of written blocks ends.
+    template <class Visit>
+    static void forEachWrittenBlock(const std::vector<uint64_t>& some, const std::vector<uint64_t>& others,
+                                    size_t count, Visit visit) {
+        const auto span = [&](size_t first, size_t length) {
+            if (first + length <= count) visit(first, length);
+            else visit(first, count - first);
+        };
+        for (size_t word = 0; word < some.size(); ++word) {
+            const uint64_t written = some[word] | others[word];
+            if (written == ~uint64_t{0}) {
+                span(word * kWordUnits, kWordUnits);
                 continue;
             }
-            for (uint64_t bits = units.written[word]; bits != 0; bits &= bits - 1) {
-                const size_t first = (word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits;
-                if (first + kBlockUnits <= count) std::fill_n(at(units, first), kBlockUnits, Unit{});
-                else std::fill(at(units, first), units.units.end(), Unit{});
+            for (uint64_t bits = written; bits != 0; bits &= bits - 1) {
+                span((word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits, kBlockUnits);
             }
         }
     }
 
-    // Copies the blocks written in either array, block by block as a clear
-    // zeroes them: a flood leaves a few blocks in each row of the map, apart,
-    // and a fixed copy of a block costs less than finding where each run of
-    // written blocks ends and copying it with a call. The blocks of a word
-    // written throughout, as a large flood leaves them, go in one copy.
+    static void clearWrittenBlocks(Units& units) {
+        forEachWrittenBlock(units.written, units.written, units.units.size(),
+                            [&](size_t first, size_t length) { std::fill_n(at(units, first), length, Unit{}); });
+    }
+
+    // The arrays are apart; a block's copy of constant size is made in place.
     static void copyWrittenBlocks(Units& units, const Units& from) {
-        const size_t count = units.units.size();
-        // `length` units from the offset, those within the array. The arrays
-        // are apart, and a copy of a whole block's constant size is made in
-        // place, without a call.
-        const auto copy = [&](size_t first, size_t length) {
-            const size_t copied = std::min(length, count - first);
-            if (copied == kBlockUnits) {
-                std::memcpy(units.units.data() + first, from.units.data() + first, kBlockUnits * sizeof(Unit));
-            } else {
-                std::memcpy(units.units.data() + first, from.units.data() + first, copied * sizeof(Unit));
-            }
-        };
-        for (size_t word = 0; word < units.written.size(); ++word) {
-            const uint64_t written = units.written[word] | from.written[word];
-            if (written == ~uint64_t{0}) {
-                copy(word * kWordUnits, kWordUnits);
-                continue;
-            }
-            for (uint64_t bits = written; bits != 0; bits &= bits - 1) {
-                copy((word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlockUnits, kBlockUnits);
-            }
-        }
+        forEachWrittenBlock(units.written, from.written, units.units.size(), [&](size_t first, size_t length) {
+            std::memcpy(units.units.data() + first, from.units.data() + first, length * sizeof(Unit));
+        });
     }
 
     // With the ring.
