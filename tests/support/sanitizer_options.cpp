@@ -18,8 +18,7 @@ extern "C" const char* __lsan_default_options() { return "suppressions='" TRELLI
 // a process. So the loading alone is left out of the leak check, and whatever
 // fontconfig keeps later, and all of our own code, is checked as before. The
 // program's FcInit comes first in the lookup and calls the library's.
-extern "C" int FcInit()
-{
+extern "C" int FcInit() {
     const __lsan::ScopedDisabler unchecked;
     static const auto load = reinterpret_cast<int (*)()>(dlsym(RTLD_NEXT, "FcInit"));
     return load();
