@@ -134,7 +134,7 @@ public:
         storedOrder.reserve(m_facts.size());
         m_atJunctions.clear();
         m_atJunctions.reserve(m_facts.size());
-        geometry::GridPointLines lines;
+        const geometry::GridPointLines lines(model::topUsedRung(), model::bottomUsedRung(), model::rightmostUsedColumn());
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
             const CellKey key = keyOf(at);
