@@ -252,6 +252,9 @@ public:
         // as many labels at once as there are wires of two cells or room in
         // the description table.
         m_issued.reserve(std::min(m_lists.storedOrder.size() / 2, descriptionsRoom()));
+        // Each labelled end cell adds a text: room for as many as there are
+        // wire cells or room in the table, so the table is not moved as it grows.
+        m_descriptions.reserve(m_descriptions.size() + std::min(m_lists.storedOrder.size(), descriptionsRoom()));
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
         sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
@@ -343,9 +346,9 @@ private:
     // Once the description table holds all the texts it can, no label is
     // stored: the ends of the wires still to come had theirs erased (a
     // locked end keeps its own and gets none), so they have none to replace.
-    static bool descriptionsFull() { return descriptionsRoom() == 0; }
-    static size_t descriptionsRoom() {
-        const int32_t last = state::upperBoundOf(state::textObjects().texts.descriptions);
+    bool descriptionsFull() const { return descriptionsRoom() == 0; }
+    size_t descriptionsRoom() const {
+        const int32_t last = state::upperBoundOf(m_descriptions);
         return static_cast<size_t>(std::max(state::kLargestUpperBound - last, 0));
     }
 
@@ -360,11 +363,10 @@ private:
     // gathered are those of every locked cell: with none, no wire holds one.
     std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
         if (m_locked.empty()) return std::nullopt;
-        const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (CellKey key : wire) {
             const GridCell at = cellOf(key);
             if (!m_cells->at(at).locked) continue;
-            const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
+            const std::string& text = model::textEntry(m_descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
         }
         return std::nullopt;
@@ -430,17 +432,17 @@ private:
     // Adds a label to those given; false when it was given before.
     bool claim(const std::string& label) { return label.empty() || m_issued.addIfAbsent(label); }
 
-    static void writeLabel(const GridCell& at, const std::string& label) {
-        state::Texts& descriptions = state::textObjects().texts.descriptions;
+    void writeLabel(const GridCell& at, const std::string& label) {
         LadIndexCellShort& cell = cellAt(at);
-        const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(descriptions)
+        const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(m_descriptions)
                                 ? cell.descriptionText
                                 : 0;
-        const int32_t stored = model::editTextElement(descriptions, own, label);
+        const int32_t stored = model::editTextElement(m_descriptions, own, label);
         if (stored > 0) cell.descriptionText = static_cast<int16_t>(stored);
     }
 
     const WireNumbering& m_numbering;
+    state::Texts& m_descriptions = state::textObjects().texts.descriptions;
     model::WireLabelMaker m_labelMaker;
     model::WireLabelList m_locked;  // gathered with the wire cells
     model::WireLabelList m_issued;
