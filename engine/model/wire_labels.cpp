@@ -192,22 +192,19 @@ WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.for
     if (!suffix.empty()) m_tail.append(separator).append(suffix);
 }
 
-// The label is written into a buffer sized once, its parts copied in place.
+// The label is written into a buffer sized once, its parts copied in place;
+// the head and the rung number stay there while the rung number does, as it
+// does for the labels of a rung, made one after another.
 const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
     if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) {
         m_label.clear();
         return m_label;
     }
-    std::array<char, 12> digits;
-    const char* digitsEnd = digits.data();
-    if (m_format != kWireLabelDecimal) {
-        digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
-    }
-    const std::string_view number(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
+    const int32_t shownNumber = m_format == kWireLabelDecimal ? 0 : rungNumber;
+    if (!m_valueStart || shownNumber != m_shownNumber) startLabel(shownNumber);
     const std::string_view trimmedValue = trimBlanks(value);
-    m_label.resize(m_head.size() + number.size() + trimmedValue.size() + m_tail.size());
-    char* out = std::ranges::copy(m_head, m_label.data()).out;
-    out = std::ranges::copy(number, out).out;
+    m_label.resize(*m_valueStart + trimmedValue.size() + m_tail.size());
+    char* out = m_label.data() + *m_valueStart;
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
         out = std::ranges::transform(trimmedValue, out, [upper](char c) {
@@ -218,6 +215,18 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
     }
     std::ranges::copy(m_tail, out);
     return m_label;
+}
+
+// The head and the number of the labels that show it (none in format 0).
+void WireLabelMaker::startLabel(int32_t shownNumber) {
+    m_label = m_head;
+    if (m_format != kWireLabelDecimal) {
+        std::array<char, 12> digits;
+        const char* digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), shownNumber).ptr;
+        m_label.append(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
+    }
+    m_shownNumber = shownNumber;
+    m_valueStart = m_label.size();
 }
 
 std::string firstWireLabelValue(int32_t format, std::string_view base) {
@@ -312,6 +321,13 @@ uint32_t keyHash(std::string_view trimmed) {
     return trimmed.empty() ? hash : hash + capitalOf(trimmed.back());
 }
 
+// The label trimmed; a label maker's is already, as the test of its ends
+// finds without a search.
+std::string_view trimmedLabel(std::string_view label) {
+    const bool trimmed = label.empty() || (label.front() != ' ' && label.back() != ' ');
+    return trimmed ? label : trimBlanks(label);
+}
+
 // Whether two trimmed labels are equal without regard to case.
 bool sameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::ranges::equal(a, b, {}, capitalOf, capitalOf);
@@ -321,13 +337,13 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
     if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
-    const std::string_view trimmed = trimBlanks(label);
+    const std::string_view trimmed = trimmedLabel(label);
     return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
     if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
-    const std::string_view trimmed = trimBlanks(label);
+    const std::string_view trimmed = trimmedLabel(label);
     const uint32_t hash = keyHash(trimmed);
     Slot& slot = m_slots[slotOf(trimmed, hash)];
     if (slot.position != 0) return slot.position;

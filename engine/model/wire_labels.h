@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,14 @@ public:
     const std::string& text(int32_t rungNumber, std::string_view value);
 
 private:
+    void startLabel(int32_t shownNumber);
+
     int32_t m_format;
     std::string m_head;  // the prefix and a separator, or nothing
     std::string m_tail;  // a separator and the suffix, or nothing
     std::string m_label;
+    int32_t m_shownNumber = 0;           // the rung number in m_label
+    std::optional<size_t> m_valueStart;  // where the value starts in m_label, once it holds a head
 };
 
 // The first value of a format: format 0 the trimmed base when its number is
