@@ -118,24 +118,27 @@ void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell);
 // Calls visit(cell, at) for the wire cells of the used area (of the cells
 // forEachUsedCellOfSide visits) in the order the ladder index stores them,
 // which reads it fastest: column by column, each column's vertical cells
-// before its horizontal ones, each by rung.
+// before its horizontal ones, each by rung, stepping from cell to cell.
 template <class Visit>
 void forEachUsedWireCell(Visit visit) {
     const std::vector<state::RungUsage>& usage = state::rungUsage();
     state::LadderIndex& index = state::ladderIndex();
     const int32_t top = std::max(topUsedRung(), 1);
-    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
+    const int32_t bottom = std::min({bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1, index.upperBound(1)});
     int32_t lastColumn = 0;
     for (int32_t rung = top; rung <= bottom; ++rung) {
         for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
     }
+    lastColumn = std::min(lastColumn, index.upperBound(3));
+    if (top > bottom) return;
     for (int32_t column = 1; column <= lastColumn; ++column) {
         for (int32_t side : {0, 1}) {
-            for (int32_t rung = top; rung <= bottom; ++rung) {
+            // A column's cells of one side lie one after another by rung.
+            LadIndexCellShort* cell = index.cell(top, side, column);
+            for (int32_t rung = top; rung <= bottom; ++rung, ++cell) {
                 const state::RungUsage& span = usage[static_cast<size_t>(rung)];
                 if (column < span.first[side] || column > span.last[side]) continue;
-                LadIndexCellShort* cell = index.cell(rung, side, column);
-                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
+                if (cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
             }
         }
     }
