@@ -41,6 +41,7 @@ using CellKeyList = state::WireNumberingStorage::GridList<CellKey>;
 using CellFactsList = state::WireNumberingStorage::GridList<uint8_t>;
 constexpr int kRungShift = 15;
 constexpr CellKey kVerticalKeyBit = CellKey{1} << 30;
+constexpr CellKey kKeyField = (CellKey{1} << kRungShift) - 1;  // a key's rung (shifted) or column
 
 CellKey keyOf(const GridCell& at) {
     return (at.side == kHorizontalSide ? 0 : kVerticalKeyBit) | static_cast<CellKey>(at.rung) << kRungShift |
@@ -48,9 +49,8 @@ CellKey keyOf(const GridCell& at) {
 }
 
 GridCell cellOf(CellKey key) {
-    constexpr CellKey kField = (CellKey{1} << kRungShift) - 1;
-    return {static_cast<int32_t>(key >> kRungShift & kField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
-            static_cast<int32_t>(key & kField)};
+    return {static_cast<int32_t>(key >> kRungShift & kKeyField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
+            static_cast<int32_t>(key & kKeyField)};
 }
 
 // The stored order listed column by column, ascending, into the numbering
@@ -166,6 +166,9 @@ public:
                 model::isWireCellLocked(cell.rung, cell.side, cell.column)};
     }
 
+    // The same for a listed cell, found from its key alone.
+    WireCellFacts ofListed(CellKey key) const { return unpacked(m_facts[indexOfKey(key)]); }
+
     // Whether the cell is one the table was made from: a wire cell, found
     // here without reading the far larger ladder index.
     bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
@@ -201,6 +204,12 @@ private:
         return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
+    // The place of a listed cell from its key, with no test of bounds.
+    size_t indexOfKey(CellKey key) const {
+        const size_t sideFirst = key & kVerticalKeyBit ? m_rungs : 0;
+        return (sideFirst + (key >> kRungShift & kKeyField)) * m_columns + (key & kKeyField);
+    }
+
     model::WireEndTest m_endTest;
     CellFactsList& m_facts;
     CellKeyList& m_atJunctions;
@@ -215,7 +224,7 @@ void cutWiresAtJunctions(const WireCellTable& table) {
     const JoiningCrossings joining;
     for (CellKey key : table.atJunctions()) {
         const GridCell at = cellOf(key);
-        const WireCellFacts facts = table.at(at);
+        const WireCellFacts facts = table.ofListed(key);
         if (cutsAtJunction(facts.leftTopLines, at, true, joining)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
@@ -268,7 +277,7 @@ public:
             const int32_t row = centre.row;
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
-            if (m_cells->at(at).locked) continue;
+            if (m_cells->ofListed(key).locked) continue;
             // The wire is flooded all the same, as the map left shows every
             // wire; its units are not needed.
             if (descriptionsFull()) {
