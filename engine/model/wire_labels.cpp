@@ -90,6 +90,13 @@ private:
 int32_t bottomRung() { return rungUsageLast(0, 0); }
 int32_t rightmostColumn() { return rungUsageLast(0, 1); }
 
+// The text trimmed, found by a test of its ends where it is trimmed already,
+// as the running values and the labels made of them are.
+std::string_view trimmedText(std::string_view text) {
+    const bool trimmed = text.empty() || (text.front() != ' ' && text.back() != ' ');
+    return trimmed ? text : trimBlanks(text);
+}
+
 bool isLetterFormat(int32_t format) {
     return format == kWireLabelRungLowerLetters || format == kWireLabelRungUpperLetters;
 }
@@ -202,7 +209,7 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
     }
     const int32_t shownNumber = m_format == kWireLabelDecimal ? 0 : rungNumber;
     if (!m_valueStart || shownNumber != m_shownNumber) startLabel(shownNumber);
-    const std::string_view trimmedValue = trimBlanks(value);
+    const std::string_view trimmedValue = trimmedText(value);
     m_label.resize(*m_valueStart + trimmedValue.size() + m_tail.size());
     char* out = m_label.data() + *m_valueStart;
     if (isLetterFormat(m_format)) {
@@ -321,13 +328,6 @@ uint32_t keyHash(std::string_view trimmed) {
     return trimmed.empty() ? hash : hash + capitalOf(trimmed.back());
 }
 
-// The label trimmed; a label maker's is already, as the test of its ends
-// finds without a search.
-std::string_view trimmedLabel(std::string_view label) {
-    const bool trimmed = label.empty() || (label.front() != ' ' && label.back() != ' ');
-    return trimmed ? label : trimBlanks(label);
-}
-
 // Whether two trimmed labels are equal without regard to case.
 bool sameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::ranges::equal(a, b, {}, capitalOf, capitalOf);
@@ -337,13 +337,13 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
     if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
-    const std::string_view trimmed = trimmedLabel(label);
+    const std::string_view trimmed = trimmedText(label);
     return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
     if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
-    const std::string_view trimmed = trimmedLabel(label);
+    const std::string_view trimmed = trimmedText(label);
     const uint32_t hash = keyHash(trimmed);
     Slot& slot = m_slots[slotOf(trimmed, hash)];
     if (slot.position != 0) return slot.position;
