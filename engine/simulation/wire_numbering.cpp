@@ -53,24 +53,6 @@ GridCell cellOf(CellKey key) {
             static_cast<int32_t>(key & kKeyField)};
 }
 
-// The stored order listed column by column, ascending, into the numbering
-// order: a counting sort by side and rung keeps each bucket's columns
-// ascending. The buckets of the horizontal cells' rungs come first, then
-// those of the vertical cells', as many each as there are rungs.
-void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
-    constexpr CellKey kRungField = (CellKey{1} << (30 - kRungShift)) - 1;
-    CellKey lastRung = 0;
-    for (CellKey key : storedOrder) lastRung = std::max(lastRung, key >> kRungShift & kRungField);
-    const auto bucket = [rungs = lastRung + 1](CellKey key) {
-        return (key & kVerticalKeyBit ? rungs : 0) + (key >> kRungShift & kRungField);
-    };
-    starts.assign(2 * static_cast<size_t>(lastRung) + 3, 0);
-    for (CellKey key : storedOrder) ++starts[bucket(key) + 1];
-    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    cells.resize(storedOrder.size());
-    for (CellKey key : storedOrder) cells[starts[bucket(key)]++] = key;
-}
-
 // Which crossings join their wires, read straight from the crossover table
 // with what each value of an entry selects found once: the cut asks at every
 // crossing of the wire cells.
@@ -117,33 +99,45 @@ struct WireCellFacts {
 // wires get none and their cells are never asked.
 class WireCellTable {
 public:
-    // Lists the used wire cells in the order the ladder index stores them,
-    // finding their line counts and locks in the same pass over the index, in
-    // which each cell is also handed to alsoVisit(cell, at).
+    // Lists the used wire cells, found in the order the ladder index stores
+    // them, with their line counts and locks found in the same pass over the
+    // index, in which each cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
         : m_endTest(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
-        CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         // Room for a cell in every place of the table at once: a list grown
         // step by step would take fresh pages for each larger copy.
-        storedOrder.clear();
-        storedOrder.reserve(m_facts.size());
         m_atJunctions.clear();
         m_atJunctions.reserve(m_facts.size());
         const geometry::GridPointLines lines(model::topUsedRung(), model::bottomUsedRung(), model::rightmostUsedColumn());
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
-            const CellKey key = keyOf(at);
-            storedOrder.push_back(key);
+            ++m_listed;
             const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
             const bool locked = model::isWireLabelLocked(cell);
             m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, locked});
-            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(key);
+            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(keyOf(at));
         });
+    }
+
+    // The listed cells in the order wires are numbered, which is the table's
+    // own: a pass over it rather than a sort of the cells as found.
+    void listInScanOrder(CellKeyList& cells) const {
+        cells.clear();
+        cells.reserve(m_listed);
+        const uint8_t* facts = m_facts.data();
+        for (const CellKey side : {CellKey{0}, kVerticalKeyBit}) {
+            for (size_t rung = 0; rung < m_rungs; ++rung) {
+                const CellKey rungKey = side | static_cast<CellKey>(rung) << kRungShift;
+                for (size_t column = 0; column < m_columns; ++column, ++facts) {
+                    if (*facts != 0) cells.push_back(rungKey | static_cast<CellKey>(column));
+                }
+            }
+        }
     }
 
     // Whether the cell ends its wire, kept in the table for a listed cell,
@@ -215,6 +209,7 @@ private:
     CellKeyList& m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
+    size_t m_listed = 0;  // the cells listed
 };
 
 // Disconnects each wire cell from the grid points where three lines meet or
@@ -260,16 +255,16 @@ public:
         // A labelled wire has a cell or more and stores its label: room for
         // as many labels at once as there are wires of two cells or room in
         // the description table.
-        m_issued.reserve(std::min(m_lists.storedOrder.size() / 2, descriptionsRoom()));
+        const CellKeyList& cells = m_lists.scanOrder;
+        m_issued.reserve(std::min(cells.size() / 2, descriptionsRoom()));
         // Each labelled end cell adds a text: room for as many as there are
         // wire cells or room in the table, so the table is not moved as it grows.
-        m_descriptions.reserve(m_descriptions.size() + std::min(m_lists.storedOrder.size(), descriptionsRoom()));
+        m_descriptions.reserve(m_descriptions.size() + std::min(cells.size(), descriptionsRoom()));
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
-        sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        for (CellKey key : m_lists.scanOrder) {
+        for (CellKey key : cells) {
             const GridCell at = cellOf(key);
             // Row and column apart: a unit put together for the test alone
             // went through memory, a stall on every cell.
@@ -302,6 +297,7 @@ private:
                             model::addLockedLabel(m_locked, cell);
                             if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
                         });
+        m_cells->listInScanOrder(m_lists.scanOrder);
         model::deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, labelled);
     }
 
