@@ -485,10 +485,6 @@ void eraseWireLabels(bool all) {
     deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, cells);
 }
 
-bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
-    return cell.descriptionText > 0 && (all || !isWireLabelLocked(cell));
-}
-
 std::string wireLabelsInUse() {
     WireLabelList labels;
     std::vector<int64_t> counts;

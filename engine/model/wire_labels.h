@@ -196,8 +196,10 @@ private:
 // not locked, or of every one when all is true.
 void eraseWireLabels(bool all);
 // Whether erasing the labels (all, or the unlocked ones) deletes the wire
-// cell's description.
-bool erasesLabelOf(const LadIndexCellShort& cell, bool all);
+// cell's description. Asked of every wire cell a numbering lists.
+inline bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
+    return cell.descriptionText > 0 && (all || !isWireLabelLocked(cell));
+}
 
 // "label;count" for each distinct label of the wire cells, joined by ",".
 std::string wireLabelsInUse();

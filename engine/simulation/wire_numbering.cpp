@@ -294,7 +294,7 @@ private:
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists,
                         [&](LadIndexCellShort& cell, const GridCell& at) {
                             setInitialMapValue(cell, at.rung, at.side, at.column);
-                            model::addLockedLabel(m_locked, cell);
+                            if (model::isWireLabelLocked(cell)) model::addLockedLabel(m_locked, cell);
                             if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
                         });
         m_cells->listInScanOrder(m_lists.scanOrder);
