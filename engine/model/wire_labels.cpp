@@ -48,8 +48,11 @@ class CellsAround {
 public:
     // The side step is the distance from a cell to its other side's, the
     // index's rung count plus 1.
-    CellsAround(const state::LadderIndex& index, ptrdiff_t sideStep, int32_t rung, int32_t side, int32_t column)
-        : m_side(side), m_own(index.surrounds(rung, column) ? index.cell(rung, side, column) : nullptr),
+    // The first cell is the index's cell 0, side 0, rung 0, from which a
+    // surrounded cell is a step away with no test of bounds.
+    CellsAround(const state::LadderIndex& index, const LadIndexCellShort* first, ptrdiff_t sideStep, int32_t rung,
+                int32_t side, int32_t column)
+        : m_side(side), m_own(index.surrounds(rung, column) ? index.step(first, rung, side, column) : nullptr),
           m_sideStep(sideStep) {
         if (m_own) return;
         for (int32_t rungOffset = -1; rungOffset <= 1; ++rungOffset) {
@@ -463,7 +466,8 @@ WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunct
 }
 
 WireEndTest::WireEndTest(bool atJunctions)
-    : m_index(state::ladderIndex()), m_sideStep(static_cast<ptrdiff_t>(m_index.upperBound(1)) + 1),
+    : m_index(state::ladderIndex()), m_first(m_index.cell(0, 0, 0)),
+      m_sideStep(static_cast<ptrdiff_t>(m_index.upperBound(1)) + 1),
       m_bottomRung(bottomRung()), m_atJunctions(atJunctions) {}
 
 WireEndKind WireEndTest::kindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop,
@@ -471,7 +475,7 @@ WireEndKind WireEndTest::kindOfLines(int32_t rung, int32_t side, int32_t column,
     for (int32_t lines : {leftTop, rightBottom}) {
         if (lines < 2 || (lines == 3 && m_atJunctions)) return kWireStopsOrBranches;
     }
-    const CellsAround around(m_index, m_sideStep, rung, side, column);
+    const CellsAround around(m_index, m_first, m_sideStep, rung, side, column);
     return side == 1 ? horizontalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom)
                      : verticalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom);
 }

@@ -187,7 +187,8 @@ public:
 
 private:
     const state::LadderIndex& m_index;
-    ptrdiff_t m_sideStep;  // from a cell to its other side's
+    const LadIndexCellShort* m_first;  // cell 0 of side 0 of rung 0, null for an empty index
+    ptrdiff_t m_sideStep;              // from a cell to its other side's
     int32_t m_bottomRung;
     bool m_atJunctions;
 };
