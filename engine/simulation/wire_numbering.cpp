@@ -31,8 +31,6 @@ namespace {
 
 constexpr int32_t kWireBit = 0;
 
-LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
-
 // A wire cell packed in 32 bits (rungs and columns stay below 2^15) so that
 // the keys sort in the order wires are numbered: every horizontal cell, then
 // every vertical one, each by rung, then column.
@@ -357,6 +355,8 @@ private:
         return static_cast<size_t>(std::max(state::kLargestUpperBound - last, 0));
     }
 
+    LadIndexCellShort& cellAt(const GridCell& at) const { return *m_index.cell(at.rung, at.side, at.column); }
+
     // A listed cell is a wire cell; only another is looked up in the ladder index.
     bool isWireCell(const GridCell& at) const {
         if (m_cells->listed(at)) return true;
@@ -448,6 +448,7 @@ private:
 
     const WireNumbering& m_numbering;
     state::Texts& m_descriptions = state::textObjects().texts.descriptions;
+    state::LadderIndex& m_index = state::ladderIndex();
     model::WireLabelMaker m_labelMaker;
     model::WireLabelList m_locked;  // gathered with the wire cells
     model::WireLabelList m_issued;
