@@ -6,6 +6,7 @@
 #include "engine/state/ladder_index.h"
 #include "engine/state/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -135,16 +136,73 @@ int32_t linesAtRightBottomPoint(int32_t rung, int32_t side, int32_t column) {
 
 GridPointLines::GridPointLines() : m_index(state::ladderIndex()), m_size(state::settings().diagramSize) {}
 
+// The area is kept within the diagram and the ladder index, where every cell
+// of it meets its points' lines in the index at the places counted.
+GridPointLines::GridPointLines(int32_t firstRung, int32_t lastRung, int32_t lastColumn) : GridPointLines() {
+    const int32_t rungs = std::min<int32_t>(m_size.rungs, m_index.upperBound(1));
+    const int32_t columns = std::min<int32_t>(m_size.columns, m_index.upperBound(3));
+    m_firstRung = std::max(firstRung, 1);
+    m_lastRung = std::min(lastRung, rungs);
+    m_lastColumn = std::min(lastColumn, columns);
+    if (m_lastRung < m_firstRung || m_lastColumn < 1) {
+        m_lastRung = m_firstRung - 1;
+        m_lastColumn = 0;
+        return;
+    }
+    countPoints(rungs, columns);
+}
+
+// The point below a rung on a column line meets the right/bottom line of the
+// horizontal cell before it, the left/top line of the horizontal cell from it,
+// the right/bottom line of the vertical cell above it and the left/top line
+// of the one below it, each only within the diagram and the index (rungs
+// and columns from 1 to those given). A line outside is read all the same,
+// from a cell of the index, and masked to nothing: the count then takes no
+// branch.
+void GridPointLines::countPoints(int32_t rungs, int32_t columns) {
+    struct ColumnLines {
+        const LadIndexCellShort* cells;  // the column's cells of one side, from rung 0
+        uint8_t mask;                    // none for a column outside
+    };
+    const auto columnOf = [&](int32_t side, int32_t column) -> ColumnLines {
+        const bool within = column >= 1 && column <= columns;
+        return {m_index.cell(0, side, std::clamp(column, 1, columns)), static_cast<uint8_t>(within ? 0xFF : 0)};
+    };
+    const auto reaches = [](uint8_t line) { return lineReachesGridPoint(line) ? 1 : 0; };
+    m_rows = static_cast<size_t>(m_lastRung - m_firstRung + 2);
+    m_points.resize(m_rows * static_cast<size_t>(m_lastColumn + 1));
+    // Held apart from the members, which the counts written might alias.
+    const int32_t firstRow = m_firstRung - 1;
+    const int32_t lastRow = m_lastRung;
+    uint8_t* point = m_points.data();
+    for (int32_t column = 1; column <= m_lastColumn + 1; ++column) {
+        const ColumnLines before = columnOf(kHorizontalSide, column - 1);
+        const ColumnLines from = columnOf(kHorizontalSide, column);
+        const ColumnLines down = columnOf(kVerticalSide, column);
+        // Below the last rung there is no vertical cell, nor perhaps one in the index.
+        const auto count = [&](int32_t rung, uint8_t belowMask) {
+            const uint8_t onRung = rung >= 1 ? 0xFF : 0;
+            const int32_t below = rung + (belowMask != 0 ? 1 : 0);
+            return static_cast<uint8_t>(reaches(before.cells[rung].rightBottomLine & before.mask & onRung) +
+                                        reaches(from.cells[rung].leftTopLine & from.mask & onRung) +
+                                        reaches(down.cells[rung].rightBottomLine & down.mask & onRung) +
+                                        reaches(down.cells[below].leftTopLine & belowMask));
+        };
+        const int32_t lastAbove = std::min(lastRow, rungs - 1);
+        for (int32_t rung = firstRow; rung <= lastAbove; ++rung) *point++ = count(rung, down.mask);
+        for (int32_t rung = std::max(firstRow, lastAbove + 1); rung <= lastRow; ++rung) *point++ = count(rung, 0);
+    }
+}
+
 int32_t GridPointLines::atLeftTop(int32_t rung, int32_t side, int32_t column) const {
-    return countLeftTopLines(m_index, askingCell(m_index, m_size, rung, side, column), rung, side, column);
+    return at(rung, side, column).leftTop;
 }
 
 int32_t GridPointLines::atRightBottom(int32_t rung, int32_t side, int32_t column) const {
-    return countRightBottomLines(m_index, askingCell(m_index, m_size, rung, side, column), rung, side, column);
+    return at(rung, side, column).rightBottom;
 }
 
-// The cell and where it lies are found once for both points.
-CellPointLines GridPointLines::at(int32_t rung, int32_t side, int32_t column) const {
+CellPointLines GridPointLines::countedApart(int32_t rung, int32_t side, int32_t column) const {
     const AskingCell asking = askingCell(m_index, m_size, rung, side, column);
     return {countLeftTopLines(m_index, asking, rung, side, column),
             countRightBottomLines(m_index, asking, rung, side, column)};

@@ -130,7 +130,7 @@ int32_t addFontName(std::string_view name) {
     for (int32_t i = 1; i <= upperBoundOf(fonts); ++i) {
         if (equalIgnoringCase(trimBlanks(fonts[static_cast<size_t>(i)]), trimmed)) return i;
     }
-    return editTextElement(fonts, 0, std::string(trimmed));
+    return editTextElement(fonts, 0, trimmed);
 }
 
 bool isFontIndexUsed(int32_t index) {

@@ -59,26 +59,26 @@ const std::string& textEntry(const state::Texts& table, int32_t n) {
     return text ? *text : kNoText;
 }
 
-bool storeText(state::Texts& table, int32_t n, std::string text) {
+bool storeText(state::Texts& table, int32_t n, std::string_view text) {
     std::string* entry = recordAt(table, n);
     if (entry == nullptr || text.size() > state::kMaxTextLength) return false;
-    *entry = std::move(text);
+    entry->assign(text);
     return true;
 }
 
-int32_t editTextElement(state::Texts& table, int32_t n, std::string text) {
-    if (trimBlanks(text).empty() || text.size() > state::kMaxTextLength) return 0;
+// The text is copied once, straight into its entry: numbering the wires
+// stores a text per wire end.
+int32_t editTextElement(state::Texts& table, int32_t n, std::string_view text) {
+    if (std::ranges::all_of(text, [](char c) { return c == ' '; }) || text.size() > state::kMaxTextLength) return 0;
     if (n == 0) {
         n = upperBoundOf(table) + 1;
-        // Appended as it stands rather than as an empty entry then filled:
-        // numbering the wires adds a text per wire end.
         if (n >= 1 && n <= state::kLargestUpperBound) {
-            table.push_back(std::move(text));
+            table.emplace_back(text);
             return n;
         }
         if (!sizeTable(table, n, true)) return 0;
     }
-    return n >= 1 && storeText(table, n, std::move(text)) ? n : 0;
+    return n >= 1 && storeText(table, n, text) ? n : 0;
 }
 
 int32_t deleteTextElement(state::Texts& table, int32_t n) {

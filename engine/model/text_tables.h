@@ -47,12 +47,12 @@ const std::string& textEntry(const state::Texts& table, int32_t n);
 
 // Stores the text as entry n; false (nothing stored) when n is outside the
 // table or the text is longer than the file can hold.
-bool storeText(state::Texts& table, int32_t n, std::string text);
+bool storeText(state::Texts& table, int32_t n, std::string_view text);
 
 // Stores a text that is not blank at index n, or appends it when n is 0.
 // Returns the index used, or 0 when the text is blank, n is outside 1..upper
 // bound, or the text or the grown table would not fit the file.
-int32_t editTextElement(state::Texts& table, int32_t n, std::string text);
+int32_t editTextElement(state::Texts& table, int32_t n, std::string_view text);
 
 // Removes entry n, moving the later entries down one place. Returns n, or 0
 // when n is outside 1..upper bound. Indexes held elsewhere are not renumbered.

@@ -48,8 +48,11 @@ class CellsAround {
 public:
     // The side step is the distance from a cell to its other side's, the
     // index's rung count plus 1.
-    CellsAround(const state::LadderIndex& index, ptrdiff_t sideStep, int32_t rung, int32_t side, int32_t column)
-        : m_side(side), m_own(index.surrounds(rung, column) ? index.cell(rung, side, column) : nullptr),
+    // The first cell is the index's cell 0, side 0, rung 0, from which a
+    // surrounded cell is a step away with no test of bounds.
+    CellsAround(const state::LadderIndex& index, const LadIndexCellShort* first, ptrdiff_t sideStep, int32_t rung,
+                int32_t side, int32_t column)
+        : m_side(side), m_own(index.surrounds(rung, column) ? index.step(first, rung, side, column) : nullptr),
           m_sideStep(sideStep) {
         if (m_own) return;
         for (int32_t rungOffset = -1; rungOffset <= 1; ++rungOffset) {
@@ -89,6 +92,13 @@ private:
 // time: the end test runs once per wire cell.
 int32_t bottomRung() { return rungUsageLast(0, 0); }
 int32_t rightmostColumn() { return rungUsageLast(0, 1); }
+
+// The text trimmed, found by a test of its ends where it is trimmed already,
+// as the running values and the labels made of them are.
+std::string_view trimmedText(std::string_view text) {
+    const bool trimmed = text.empty() || (text.front() != ' ' && text.back() != ' ');
+    return trimmed ? text : trimBlanks(text);
+}
 
 bool isLetterFormat(int32_t format) {
     return format == kWireLabelRungLowerLetters || format == kWireLabelRungUpperLetters;
@@ -192,22 +202,19 @@ WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.for
     if (!suffix.empty()) m_tail.append(separator).append(suffix);
 }
 
-// The label is written into a buffer sized once, its parts copied in place.
+// The label is written into a buffer sized once, its parts copied in place;
+// the head and the rung number stay there while the rung number does, as it
+// does for the labels of a rung, made one after another.
 const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
     if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) {
         m_label.clear();
         return m_label;
     }
-    std::array<char, 12> digits;
-    const char* digitsEnd = digits.data();
-    if (m_format != kWireLabelDecimal) {
-        digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), rungNumber).ptr;
-    }
-    const std::string_view number(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
-    const std::string_view trimmedValue = trimBlanks(value);
-    m_label.resize(m_head.size() + number.size() + trimmedValue.size() + m_tail.size());
-    char* out = std::ranges::copy(m_head, m_label.data()).out;
-    out = std::ranges::copy(number, out).out;
+    const int32_t shownNumber = m_format == kWireLabelDecimal ? 0 : rungNumber;
+    if (!m_valueStart || shownNumber != m_shownNumber) startLabel(shownNumber);
+    const std::string_view trimmedValue = trimmedText(value);
+    m_label.resize(*m_valueStart + trimmedValue.size() + m_tail.size());
+    char* out = m_label.data() + *m_valueStart;
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
         out = std::ranges::transform(trimmedValue, out, [upper](char c) {
@@ -218,6 +225,18 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
     }
     std::ranges::copy(m_tail, out);
     return m_label;
+}
+
+// The head and the number of the labels that show it (none in format 0).
+void WireLabelMaker::startLabel(int32_t shownNumber) {
+    m_label = m_head;
+    if (m_format != kWireLabelDecimal) {
+        std::array<char, 12> digits;
+        const char* digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), shownNumber).ptr;
+        m_label.append(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
+    }
+    m_shownNumber = shownNumber;
+    m_valueStart = m_label.size();
 }
 
 std::string firstWireLabelValue(int32_t format, std::string_view base) {
@@ -321,13 +340,13 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 int32_t WireLabelList::indexOf(std::string_view label) const {
     if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
-    const std::string_view trimmed = trimBlanks(label);
+    const std::string_view trimmed = trimmedText(label);
     return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
 
 int32_t WireLabelList::add(std::string_view label) {
     if (2 * (m_labelEnds.size() + 1) > m_slots.size()) growIndex();
-    const std::string_view trimmed = trimBlanks(label);
+    const std::string_view trimmed = trimmedText(label);
     const uint32_t hash = keyHash(trimmed);
     Slot& slot = m_slots[slotOf(trimmed, hash)];
     if (slot.position != 0) return slot.position;
@@ -447,7 +466,8 @@ WireEndKind wireEndKind(int32_t rung, int32_t side, int32_t column, bool atJunct
 }
 
 WireEndTest::WireEndTest(bool atJunctions)
-    : m_index(state::ladderIndex()), m_sideStep(static_cast<ptrdiff_t>(m_index.upperBound(1)) + 1),
+    : m_index(state::ladderIndex()), m_first(m_index.cell(0, 0, 0)),
+      m_sideStep(static_cast<ptrdiff_t>(m_index.upperBound(1)) + 1),
       m_bottomRung(bottomRung()), m_atJunctions(atJunctions) {}
 
 WireEndKind WireEndTest::kindOfLines(int32_t rung, int32_t side, int32_t column, int32_t leftTop,
@@ -455,7 +475,7 @@ WireEndKind WireEndTest::kindOfLines(int32_t rung, int32_t side, int32_t column,
     for (int32_t lines : {leftTop, rightBottom}) {
         if (lines < 2 || (lines == 3 && m_atJunctions)) return kWireStopsOrBranches;
     }
-    const CellsAround around(m_index, m_sideStep, rung, side, column);
+    const CellsAround around(m_index, m_first, m_sideStep, rung, side, column);
     return side == 1 ? horizontalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom)
                      : verticalEndKind(around, m_bottomRung, m_atJunctions, rung, column, leftTop, rightBottom);
 }
@@ -467,10 +487,6 @@ void eraseWireLabels(bool all) {
         if (erasesLabelOf(cell, all)) cells.push_back(at);
     });
     deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, cells);
-}
-
-bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
-    return cell.descriptionText > 0 && (all || !isWireLabelLocked(cell));
 }
 
 std::string wireLabelsInUse() {

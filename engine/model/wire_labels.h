@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,14 @@ public:
     const std::string& text(int32_t rungNumber, std::string_view value);
 
 private:
+    void startLabel(int32_t shownNumber);
+
     int32_t m_format;
     std::string m_head;  // the prefix and a separator, or nothing
     std::string m_tail;  // a separator and the suffix, or nothing
     std::string m_label;
+    int32_t m_shownNumber = 0;           // the rung number in m_label
+    std::optional<size_t> m_valueStart;  // where the value starts in m_label, once it holds a head
 };
 
 // The first value of a format: format 0 the trimmed base when its number is
@@ -113,24 +118,27 @@ void addLockedLabel(WireLabelList& list, const LadIndexCellShort& cell);
 // Calls visit(cell, at) for the wire cells of the used area (of the cells
 // forEachUsedCellOfSide visits) in the order the ladder index stores them,
 // which reads it fastest: column by column, each column's vertical cells
-// before its horizontal ones, each by rung.
+// before its horizontal ones, each by rung, stepping from cell to cell.
 template <class Visit>
 void forEachUsedWireCell(Visit visit) {
     const std::vector<state::RungUsage>& usage = state::rungUsage();
     state::LadderIndex& index = state::ladderIndex();
     const int32_t top = std::max(topUsedRung(), 1);
-    const int32_t bottom = std::min<int32_t>(bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1);
+    const int32_t bottom = std::min({bottomUsedRung(), static_cast<int32_t>(usage.size()) - 1, index.upperBound(1)});
     int32_t lastColumn = 0;
     for (int32_t rung = top; rung <= bottom; ++rung) {
         for (int16_t last : usage[static_cast<size_t>(rung)].last) lastColumn = std::max<int32_t>(lastColumn, last);
     }
+    lastColumn = std::min(lastColumn, index.upperBound(3));
+    if (top > bottom) return;
     for (int32_t column = 1; column <= lastColumn; ++column) {
         for (int32_t side : {0, 1}) {
-            for (int32_t rung = top; rung <= bottom; ++rung) {
+            // A column's cells of one side lie one after another by rung.
+            LadIndexCellShort* cell = index.cell(top, side, column);
+            for (int32_t rung = top; rung <= bottom; ++rung, ++cell) {
                 const state::RungUsage& span = usage[static_cast<size_t>(rung)];
                 if (column < span.first[side] || column > span.last[side]) continue;
-                LadIndexCellShort* cell = index.cell(rung, side, column);
-                if (cell && cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
+                if (cell->symbolPointer == kCellWire) visit(*cell, GridCell{rung, side, column});
             }
         }
     }
@@ -179,7 +187,8 @@ public:
 
 private:
     const state::LadderIndex& m_index;
-    ptrdiff_t m_sideStep;  // from a cell to its other side's
+    const LadIndexCellShort* m_first;  // cell 0 of side 0 of rung 0, null for an empty index
+    ptrdiff_t m_sideStep;              // from a cell to its other side's
     int32_t m_bottomRung;
     bool m_atJunctions;
 };
@@ -188,8 +197,10 @@ private:
 // not locked, or of every one when all is true.
 void eraseWireLabels(bool all);
 // Whether erasing the labels (all, or the unlocked ones) deletes the wire
-// cell's description.
-bool erasesLabelOf(const LadIndexCellShort& cell, bool all);
+// cell's description. Asked of every wire cell a numbering lists.
+inline bool erasesLabelOf(const LadIndexCellShort& cell, bool all) {
+    return cell.descriptionText > 0 && (all || !isWireLabelLocked(cell));
+}
 
 // "label;count" for each distinct label of the wire cells, joined by ",".
 std::string wireLabelsInUse();

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int32_t kWireBit = 0;
 
-LadIndexCellShort& cellAt(const GridCell& at) { return *state::ladderIndex().cell(at.rung, at.side, at.column); }
-
 // A wire cell packed in 32 bits (rungs and columns stay below 2^15) so that
 // the keys sort in the order wires are numbered: every horizontal cell, then
 // every vertical one, each by rung, then column.
@@ -41,6 +39,7 @@ using CellKeyList = state::WireNumberingStorage::GridList<CellKey>;
 using CellFactsList = state::WireNumberingStorage::GridList<uint8_t>;
 constexpr int kRungShift = 15;
 constexpr CellKey kVerticalKeyBit = CellKey{1} << 30;
+constexpr CellKey kKeyField = (CellKey{1} << kRungShift) - 1;  // a key's rung (shifted) or column
 
 CellKey keyOf(const GridCell& at) {
     return (at.side == kHorizontalSide ? 0 : kVerticalKeyBit) | static_cast<CellKey>(at.rung) << kRungShift |
@@ -48,27 +47,8 @@ CellKey keyOf(const GridCell& at) {
 }
 
 GridCell cellOf(CellKey key) {
-    constexpr CellKey kField = (CellKey{1} << kRungShift) - 1;
-    return {static_cast<int32_t>(key >> kRungShift & kField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
-            static_cast<int32_t>(key & kField)};
-}
-
-// The stored order listed column by column, ascending, into the numbering
-// order: a counting sort by side and rung keeps each bucket's columns
-// ascending. The buckets of the horizontal cells' rungs come first, then
-// those of the vertical cells', as many each as there are rungs.
-void sortIntoScanOrder(const CellKeyList& storedOrder, std::vector<uint32_t>& starts, CellKeyList& cells) {
-    constexpr CellKey kRungField = (CellKey{1} << (30 - kRungShift)) - 1;
-    CellKey lastRung = 0;
-    for (CellKey key : storedOrder) lastRung = std::max(lastRung, key >> kRungShift & kRungField);
-    const auto bucket = [rungs = lastRung + 1](CellKey key) {
-        return (key & kVerticalKeyBit ? rungs : 0) + (key >> kRungShift & kRungField);
-    };
-    starts.assign(2 * static_cast<size_t>(lastRung) + 3, 0);
-    for (CellKey key : storedOrder) ++starts[bucket(key) + 1];
-    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    cells.resize(storedOrder.size());
-    for (CellKey key : storedOrder) cells[starts[bucket(key)]++] = key;
+    return {static_cast<int32_t>(key >> kRungShift & kKeyField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
+            static_cast<int32_t>(key & kKeyField)};
 }
 
 // Which crossings join their wires, read straight from the crossover table
@@ -117,33 +97,45 @@ struct WireCellFacts {
 // wires get none and their cells are never asked.
 class WireCellTable {
 public:
-    // Lists the used wire cells in the order the ladder index stores them,
-    // finding their line counts and locks in the same pass over the index, in
-    // which each cell is also handed to alsoVisit(cell, at).
+    // Lists the used wire cells, found in the order the ladder index stores
+    // them, with their line counts and locks found in the same pass over the
+    // index, in which each cell is also handed to alsoVisit(cell, at).
     template <class Visit>
     WireCellTable(bool junctionEnds, state::WireNumberingStorage& lists, Visit alsoVisit)
         : m_endTest(junctionEnds), m_facts(lists.cellFacts), m_atJunctions(lists.atJunctions) {
-        CellKeyList& storedOrder = lists.storedOrder;
         const state::LadderIndex& index = state::ladderIndex();
         m_rungs = static_cast<size_t>(std::max(index.upperBound(1), 0)) + 1;
         m_columns = static_cast<size_t>(std::max(index.upperBound(3), 0)) + 1;
         m_facts.assign(m_rungs * 2 * m_columns, 0);
         // Room for a cell in every place of the table at once: a list grown
         // step by step would take fresh pages for each larger copy.
-        storedOrder.clear();
-        storedOrder.reserve(m_facts.size());
         m_atJunctions.clear();
         m_atJunctions.reserve(m_facts.size());
-        geometry::GridPointLines lines;
+        const geometry::GridPointLines lines(model::topUsedRung(), model::bottomUsedRung(), model::rightmostUsedColumn());
         model::forEachUsedWireCell([&](LadIndexCellShort& cell, const GridCell& at) {
             alsoVisit(cell, at);
-            const CellKey key = keyOf(at);
-            storedOrder.push_back(key);
+            ++m_listed;
             const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
             const bool locked = model::isWireLabelLocked(cell);
             m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, locked});
-            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(key);
+            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(keyOf(at));
         });
+    }
+
+    // The listed cells in the order wires are numbered, which is the table's
+    // own: a pass over it rather than a sort of the cells as found.
+    void listInScanOrder(CellKeyList& cells) const {
+        cells.clear();
+        cells.reserve(m_listed);
+        const uint8_t* facts = m_facts.data();
+        for (const CellKey side : {CellKey{0}, kVerticalKeyBit}) {
+            for (size_t rung = 0; rung < m_rungs; ++rung) {
+                const CellKey rungKey = side | static_cast<CellKey>(rung) << kRungShift;
+                for (size_t column = 0; column < m_columns; ++column, ++facts) {
+                    if (*facts != 0) cells.push_back(rungKey | static_cast<CellKey>(column));
+                }
+            }
+        }
     }
 
     // Whether the cell ends its wire, kept in the table for a listed cell,
@@ -165,6 +157,9 @@ public:
         return {leftTop, rightBottom, isEnd(cell, leftTop, rightBottom),
                 model::isWireCellLocked(cell.rung, cell.side, cell.column)};
     }
+
+    // The same for a listed cell, found from its key alone.
+    WireCellFacts ofListed(CellKey key) const { return unpacked(m_facts[indexOfKey(key)]); }
 
     // Whether the cell is one the table was made from: a wire cell, found
     // here without reading the far larger ladder index.
@@ -201,11 +196,18 @@ private:
         return (sideFirst * m_rungs + static_cast<size_t>(at.rung)) * m_columns + static_cast<size_t>(at.column);
     }
 
+    // The place of a listed cell from its key, with no test of bounds.
+    size_t indexOfKey(CellKey key) const {
+        const size_t sideFirst = key & kVerticalKeyBit ? m_rungs : 0;
+        return (sideFirst + (key >> kRungShift & kKeyField)) * m_columns + (key & kKeyField);
+    }
+
     model::WireEndTest m_endTest;
     CellFactsList& m_facts;
     CellKeyList& m_atJunctions;
     size_t m_rungs = 0;
     size_t m_columns = 0;
+    size_t m_listed = 0;  // the cells listed
 };
 
 // Disconnects each wire cell from the grid points where three lines meet or
@@ -215,7 +217,7 @@ void cutWiresAtJunctions(const WireCellTable& table) {
     const JoiningCrossings joining;
     for (CellKey key : table.atJunctions()) {
         const GridCell at = cellOf(key);
-        const WireCellFacts facts = table.at(at);
+        const WireCellFacts facts = table.ofListed(key);
         if (cutsAtJunction(facts.leftTopLines, at, true, joining)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
         }
@@ -251,13 +253,16 @@ public:
         // A labelled wire has a cell or more and stores its label: room for
         // as many labels at once as there are wires of two cells or room in
         // the description table.
-        m_issued.reserve(std::min(m_lists.storedOrder.size() / 2, descriptionsRoom()));
+        const CellKeyList& cells = m_lists.scanOrder;
+        m_issued.reserve(std::min(cells.size() / 2, descriptionsRoom()));
+        // Each labelled end cell adds a text: room for as many as there are
+        // wire cells or room in the table, so the table is not moved as it grows.
+        m_descriptions.reserve(m_descriptions.size() + std::min(cells.size(), descriptionsRoom()));
         buildWireMap();
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
-        sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        for (CellKey key : m_lists.scanOrder) {
+        for (CellKey key : cells) {
             const GridCell at = cellOf(key);
             // Row and column apart: a unit put together for the test alone
             // went through memory, a stall on every cell.
@@ -265,7 +270,7 @@ public:
             const int32_t row = centre.row;
             const int32_t column = centre.column;
             if (!tests.contains(row, column) || hasBit(tests.get(row, column), kWireBit)) continue;
-            if (m_cells->at(at).locked) continue;
+            if (m_cells->ofListed(key).locked) continue;
             // The wire is flooded all the same, as the map left shows every
             // wire; its units are not needed.
             if (descriptionsFull()) {
@@ -287,9 +292,10 @@ private:
         m_cells.emplace(m_numbering.separate || m_numbering.labelJunctions, m_lists,
                         [&](LadIndexCellShort& cell, const GridCell& at) {
                             setInitialMapValue(cell, at.rung, at.side, at.column);
-                            model::addLockedLabel(m_locked, cell);
+                            if (model::isWireLabelLocked(cell)) model::addLockedLabel(m_locked, cell);
                             if (model::erasesLabelOf(cell, false)) labelled.push_back(at);
                         });
+        m_cells->listInScanOrder(m_lists.scanOrder);
         model::deleteCellDescriptions(state::ladderIndex(), state::textObjects().texts, labelled);
     }
 
@@ -343,11 +349,13 @@ private:
     // Once the description table holds all the texts it can, no label is
     // stored: the ends of the wires still to come had theirs erased (a
     // locked end keeps its own and gets none), so they have none to replace.
-    static bool descriptionsFull() { return descriptionsRoom() == 0; }
-    static size_t descriptionsRoom() {
-        const int32_t last = state::upperBoundOf(state::textObjects().texts.descriptions);
+    bool descriptionsFull() const { return descriptionsRoom() == 0; }
+    size_t descriptionsRoom() const {
+        const int32_t last = state::upperBoundOf(m_descriptions);
         return static_cast<size_t>(std::max(state::kLargestUpperBound - last, 0));
     }
+
+    LadIndexCellShort& cellAt(const GridCell& at) const { return *m_index.cell(at.rung, at.side, at.column); }
 
     // A listed cell is a wire cell; only another is looked up in the ladder index.
     bool isWireCell(const GridCell& at) const {
@@ -360,11 +368,10 @@ private:
     // gathered are those of every locked cell: with none, no wire holds one.
     std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
         if (m_locked.empty()) return std::nullopt;
-        const state::Texts& descriptions = state::textObjects().texts.descriptions;
         for (CellKey key : wire) {
             const GridCell at = cellOf(key);
             if (!m_cells->at(at).locked) continue;
-            const std::string& text = model::textEntry(descriptions, cellAt(at).descriptionText);
+            const std::string& text = model::textEntry(m_descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
         }
         return std::nullopt;
@@ -430,17 +437,18 @@ private:
     // Adds a label to those given; false when it was given before.
     bool claim(const std::string& label) { return label.empty() || m_issued.addIfAbsent(label); }
 
-    static void writeLabel(const GridCell& at, const std::string& label) {
-        state::Texts& descriptions = state::textObjects().texts.descriptions;
+    void writeLabel(const GridCell& at, const std::string& label) {
         LadIndexCellShort& cell = cellAt(at);
-        const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(descriptions)
+        const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(m_descriptions)
                                 ? cell.descriptionText
                                 : 0;
-        const int32_t stored = model::editTextElement(descriptions, own, label);
+        const int32_t stored = model::editTextElement(m_descriptions, own, label);
         if (stored > 0) cell.descriptionText = static_cast<int16_t>(stored);
     }
 
     const WireNumbering& m_numbering;
+    state::Texts& m_descriptions = state::textObjects().texts.descriptions;
+    state::LadderIndex& m_index = state::ladderIndex();
     model::WireLabelMaker m_labelMaker;
     model::WireLabelList m_locked;  // gathered with the wire cells
     model::WireLabelList m_issued;

@@ -416,9 +416,7 @@ struct WireNumberingStorage {
     template <class Entry>
     using GridList = std::vector<Entry, LargeTableAllocator<Entry>>;
 
-    GridList<uint32_t> storedOrder;      // the used wire cells as the ladder index stores them
-    GridList<uint32_t> scanOrder;        // the same in the order wires are numbered
-    std::vector<uint32_t> bucketStarts;  // of the sort from one order to the other
+    GridList<uint32_t> scanOrder;        // the used wire cells in the order wires are numbered
     GridList<uint8_t> cellFacts;         // what the numbering asks of each wire cell
     GridList<uint32_t> atJunctions;      // the listed cells with three lines or more at a grid point
     std::vector<size_t> marked;          // the units a wire's flood reached

@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every line of the 3 x 3 diagram and its index's fourth column present,
-// shortened or absent in a mixed pattern: the counts remembered per grid
-// point are each cell's own counts, whichever cell a point was first found
-// from, also for cells at and beyond the diagram's edges.
+// shortened or absent in a mixed pattern: the counts found per cell or
+// counted at once over an area are each cell's own counts, whichever way the
+// cells are asked, also for cells at and beyond the diagram's edges.
 TEST(GridPointLines, RememberTheCountsEveryCellFinds) {
     makeDiagram(3, 3, 4);
     constexpr std::array<int32_t, 3> kCodes = {1, 0, 9};
@@ -113,8 +113,18 @@ TEST(GridPointLines, RememberTheCountsEveryCellFinds) {
             for (int32_t side : {0, 1, 2}) cells.push_back({rung, side, column});
         }
     }
-    for (bool backwards : {false, true}) {
-        tr10::geometry::GridPointLines lines;
+    // No area, areas reaching past the diagram and the index, one within.
+    struct Area {
+        int32_t firstRung, lastRung, lastColumn;
+    };
+    const std::vector<Area> areas = {{0, -1, 0}, {-1, 5, 6}, {1, 3, 3}, {2, 2, 2}, {3, 3, 1}};
+    for (size_t walk = 0; walk < 2 * areas.size(); ++walk) {
+        const bool backwards = walk % 2 == 1;
+        const Area& area = areas[walk / 2];
+        SCOPED_TRACE(testing::Message() << "area " << walk / 2 << (backwards ? " backwards" : ""));
+        const tr10::geometry::GridPointLines lines =
+            walk < 2 ? tr10::geometry::GridPointLines()
+                  : tr10::geometry::GridPointLines(area.firstRung, area.lastRung, area.lastColumn);
         for (size_t n = 0; n < cells.size(); ++n) {
             const auto [rung, side, column] = cells[backwards ? cells.size() - 1 - n : n];
             EXPECT_EQ(lines.atLeftTop(rung, side, column), CELLINTERSECTLT(rung, side, column))

@@ -104,6 +104,25 @@ TEST(WireEnds, RungNumberOfAnEnd) {
     EXPECT_EQ(GETRUNGNUMBERFORSYMBOLPOSITION(3, 4), 3) << "one showing 0 and none above: the rung";
 }
 
+// A maker that keeps the head and rung number of its last label gives every
+// label as a fresh one does, whatever label came before.
+TEST(WireLabelMaker, AReusedMakerGivesWhatAFreshOneGives) {
+    const std::pair<int32_t, const char*> labels[] = {{1, "1"},   {1, "2"},  {12, "2"}, {12, " 10 "},
+                                                      {-3, "z"}, {1, "  "}, {1, "ab"}, {100, "b"}};
+    const std::pair<const char*, const char*> frames[] = {{" W ", ""}, {"", " S "}, {"", ""}, {"P", "S"}};
+    for (int32_t format : {0, 1, 2, 3, 99}) {
+        for (const auto& [prefix, suffix] : frames) {
+            const tr10::model::WireLabelStyle style{format, prefix, suffix, 2};
+            tr10::model::WireLabelMaker maker(style);
+            for (const auto& [rungNumber, value] : labels) {
+                EXPECT_EQ(maker.text(rungNumber, value), tr10::model::wireLabelText(style, rungNumber, value))
+                    << "format " << format << " '" << prefix << "' '" << suffix << "' " << rungNumber << " '" << value
+                    << "'";
+            }
+        }
+    }
+}
+
 // The list keeps every label's position across the index's growth and a
 // reserve made before, between or after the labels are added.
 TEST(WireLabelList, FindsEachLabelTrimmedAndCaseBlindWhateverItReserved) {
