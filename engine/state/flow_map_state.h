@@ -421,7 +421,6 @@ struct WireNumberingStorage {
     std::vector<uint32_t> bucketStarts;  // of the sort from one order to the other
     GridList<uint8_t> cellFacts;         // what the numbering asks of each wire cell
     GridList<uint32_t> atJunctions;      // the listed cells with three lines or more at a grid point
-    std::vector<size_t> marked;          // the units a wire's flood reached
     std::vector<uint32_t> wire;          // the cells of the wire being labelled
     std::vector<uint32_t> leftOver;      // cells a wire left for the next
 };
