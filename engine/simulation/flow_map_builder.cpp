@@ -127,7 +127,7 @@ PositionMask unitsOfCell(const LadIndexCellShort& cell) {
 // positions all lie inside the map is written through the array directly.
 class CellPlacer {
 public:
-    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map), m_units(map.data()) {
+    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map), m_units(map.data()), m_stride(map.stride()) {
         for (int32_t side : {0, 1}) {
             SideSteps& steps = m_sides[static_cast<size_t>(side)];
             for (int32_t bit = 0; bit < kPositionBits; ++bit) {
@@ -138,6 +138,8 @@ public:
                 steps.first = {std::min(steps.first.row, unit.row), std::min(steps.first.column, unit.column)};
                 steps.last = {std::max(steps.last.row, unit.row), std::max(steps.last.column, unit.column)};
             }
+            steps.inside = {1 - steps.first.row, map.rows() - steps.last.row, 1 - steps.first.column,
+                            map.columns() - steps.last.column};
         }
     }
 
@@ -163,6 +165,14 @@ private:
         std::array<size_t, kPositionBits> steps;
         state::MapUnit first{INT32_MAX, INT32_MAX};  // the smallest row and column among them
         state::MapUnit last;                         // the largest
+        // The corner units (8 (rung - 1), 8 (column - 1)) of the cells whose
+        // units all lie inside the map.
+        struct {
+            int32_t top;
+            int32_t bottom;
+            int32_t left;
+            int32_t right;
+        } inside;
     };
 
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
@@ -172,9 +182,9 @@ private:
         const SideSteps& steps = m_sides[side == kHorizontalSide ? 1 : 0];
         const int32_t top = 8 * (rung - 1);
         const int32_t left = 8 * (column - 1);
-        if (m_map.contains(top + steps.first.row, left + steps.first.column) &&
-            m_map.contains(top + steps.last.row, left + steps.last.column)) {
-            uint8_t* corner = m_units + m_map.offset(top, left);
+        if (top >= steps.inside.top && top <= steps.inside.bottom && left >= steps.inside.left &&
+            left <= steps.inside.right) {
+            uint8_t* corner = m_units + static_cast<size_t>(top) * m_stride + static_cast<size_t>(left);
             // Most cells set most units of their line: those are written in a
             // fixed loop without branches, a unit the mask leaves out keeping
             // its value.
@@ -197,6 +207,7 @@ private:
 
     const state::MapGrid<uint8_t>& m_map;
     uint8_t* m_units;
+    size_t m_stride;
     std::array<SideSteps, 2> m_sides{};
 };
 
