@@ -5,6 +5,7 @@
 
 #include "engine/geometry/grid_points.h"
 #include "engine/model/crossovers.h"
+#include "engine/model/grid_services.h"
 #include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
@@ -298,6 +299,32 @@ void placeUsedCells(int32_t key) {
     });
 }
 
+// The rungs and columns of the used cells that placeUsedCells visits (its
+// per-rung spans aside) and whether one thread places them.
+struct PlacedRange {
+    int32_t top;
+    int32_t bottom;
+    int32_t left;
+    int32_t right;
+    bool oneBlock;
+};
+PlacedRange placedRange(const state::RungUsage& area) {
+    const int32_t lastRung = static_cast<int32_t>(state::rungUsage().size()) - 1;
+    return {std::max<int32_t>(area.first[0], 1), std::min<int32_t>(area.last[0], lastRung),
+            std::max<int32_t>(area.first[1], 0), area.last[1], columnBlocks(area).size() == 1};
+}
+
+// Whether the listed wire cells, those forEachUsedWireCell visits, hold every
+// wire cell placeUsedCells(kCellWire) would place: its rungs lie within the
+// listed cells' and its columns start at 1 or later, both visits keeping to
+// the same per-rung spans. Only for an area one thread places.
+bool listHoldsPlacedWireCells(const PlacedRange& placed) {
+    const int32_t lastRung = static_cast<int32_t>(state::rungUsage().size()) - 1;
+    const int32_t listedTop = std::max(model::topUsedRung(), 1);
+    const int32_t listedBottom = std::min(model::bottomUsedRung(), lastRung);
+    return placed.oneBlock && placed.left >= 1 && listedTop <= placed.top && placed.bottom <= listedBottom;
+}
+
 // Marks the grid points right of horizontal cells whose crossing mark shows
 // wires that do not connect where four lines meet. Stops one column before
 // the rightmost used one, so a crossing never lies on the map's edge.
@@ -334,6 +361,27 @@ void buildFlowMap(int32_t key) {
     placeUsedCells(key);
     markCrossings();
     synchronizeTests();
+}
+
+bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t)) {
+    const state::RungUsage* area = usedArea();
+    if (!area) return false;
+    const PlacedRange placed = placedRange(*area);
+    if (!listHoldsPlacedWireCells(placed)) return false;
+    // Wire cells whose map values are set conduct without multi-wire paths,
+    // so any order places them as the used area's order would.
+    CellPlacer placer(flowMaps().flowMap);
+    state::LadderIndex& index = state::ladderIndex();
+    for (uint32_t key : keys) {
+        const model::GridCell at = cellOf(key);
+        if (at.rung < placed.top || at.rung > placed.bottom || at.column < placed.left || at.column > placed.right) {
+            continue;
+        }
+        placer.placeOrdinary(*index.cell(at.rung, at.side, at.column), at.rung, at.side, at.column);
+    }
+    markCrossings();
+    synchronizeTests();
+    return true;
 }
 
 state::ResetValues* startSavingResetValues() {

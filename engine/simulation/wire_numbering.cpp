@@ -226,13 +226,13 @@ void cutWiresAtJunctions(const WireCellTable& table) {
 }
 
 // Builds the map of the wire cells alone, in which no symbol conducts, from
-// wire cells whose map values are set.
-void buildWireMap() {
+// the used wire cells, listed with their map values set.
+void buildWireMap(const CellKeyList& wireCells) {
     resetFlowMap();
     resetTests();
     // The build copies the cleared test array over the modified one.
     if (!flowMaps().testsModified.sameShape(flowMaps().tests)) resetTestsModified();
-    buildFlowMap(kCellWire);
+    if (!buildWireFlowMap(wireCells, cellOf)) buildFlowMap(kCellWire);
 }
 
 class WireNumberer {
@@ -252,7 +252,7 @@ public:
         // as many labels at once as there are wires of two cells or room in
         // the description table.
         m_issued.reserve(std::min(m_lists.storedOrder.size() / 2, descriptionsRoom()));
-        buildWireMap();
+        buildWireMap(m_lists.storedOrder);
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
         sortIntoScanOrder(m_lists.storedOrder, m_lists.bucketStarts, m_lists.scanOrder);
         m_lists.leftOver.clear();
