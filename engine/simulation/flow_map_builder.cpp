@@ -186,12 +186,16 @@ private:
         if (top >= steps.inside.top && top <= steps.inside.bottom && left >= steps.inside.left &&
             left <= steps.inside.right) {
             uint8_t* corner = m_units + static_cast<size_t>(top) * m_stride + static_cast<size_t>(left);
-            // Most cells set most units of their line: those are written in a
-            // fixed loop without branches, a unit the mask leaves out keeping
-            // its value.
-            for (int32_t x = 0; x <= 8; ++x) {
-                uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
-                unit = ((mask >> lineBit(x)) & 1) != 0 ? state::kConductor : unit;
+            // Most cells set most units of their line, a wire or a closed
+            // symbol with both lines all of them: those are written in a fixed
+            // loop without branches, a unit the mask leaves out keeping its value.
+            if ((mask & kLineMask) == kLineMask) {
+                for (int32_t x = 0; x <= 8; ++x) corner[steps.steps[static_cast<size_t>(lineBit(x))]] = state::kConductor;
+            } else {
+                for (int32_t x = 0; x <= 8; ++x) {
+                    uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
+                    unit = ((mask >> lineBit(x)) & 1) != 0 ? state::kConductor : unit;
+                }
             }
             for (mask &= ~kLineMask; mask != 0; mask &= mask - 1) {
                 corner[steps.steps[static_cast<size_t>(std::countr_zero(mask))]] = state::kConductor;
