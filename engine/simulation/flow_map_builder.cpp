@@ -147,11 +147,11 @@ public:
     // Writes only through the array's units, so blocks of cells that share no
     // unit may be placed side by side.
     void placeOrdinary(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) const {
-        setUnits(unitsOfCell(cell), rung, side, column);
+        setUnits(cell, rung, side, column);
     }
 
     void place(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        setUnits(unitsOfCell(cell), rung, side, column);
+        setUnits(cell, rung, side, column);
         if (isMultiWire(cell)) {
             const MultiWireCell multiWire =
                 multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame, cell.symbolPointer);
@@ -178,7 +178,8 @@ private:
 
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
-    void setUnits(PositionMask mask, int32_t rung, int32_t side, int32_t column) const {
+    void setUnits(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) const {
+        PositionMask mask = unitsOfCell(cell);
         if (mask == 0) return;
         const SideSteps& steps = m_sides[side == kHorizontalSide ? 1 : 0];
         const int32_t top = 8 * (rung - 1);
