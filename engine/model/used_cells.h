@@ -42,15 +42,20 @@ void forEachUsedCellInStorageOrder(Visit visit, int32_t firstColumn = 0, int32_t
     state::LadderIndex& ladder = state::ladderIndex();
     const state::RungUsage* area = state::recordAt(rungUsage, 0);
     if (!area) return;
+    // Only rungs and columns the ladder index holds, whose cells of a column's
+    // side then lie rung after rung.
     const int32_t top = std::max<int32_t>(area->first[0], 1);
-    const int32_t bottom = std::min<int32_t>(area->last[0], static_cast<int32_t>(rungUsage.size()) - 1);
-    const int32_t last = std::min<int32_t>(area->last[1], lastColumn);
+    const int32_t bottom =
+        std::min<int32_t>({area->last[0], static_cast<int32_t>(rungUsage.size()) - 1, ladder.upperBound(1)});
+    const int32_t last = std::min<int32_t>({area->last[1], lastColumn, ladder.upperBound(3)});
+    if (top > bottom) return;
     for (int32_t column = std::max<int32_t>({area->first[1], 0, firstColumn}); column <= last; ++column) {
         for (int32_t side : {0, 1}) {
+            LadIndexCellShort* rungZero = ladder.cell(0, side, column);
             for (int32_t rung = top; rung <= bottom; ++rung) {
                 const state::RungUsage& usage = rungUsage[static_cast<size_t>(rung)];
                 if (column < usage.first[side] || column > usage.last[side]) continue;
-                if (LadIndexCellShort* cell = ladder.cell(rung, side, column)) visit(*cell, rung, side, column);
+                visit(rungZero[rung], rung, side, column);
             }
         }
     }

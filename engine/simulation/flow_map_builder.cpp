@@ -5,6 +5,7 @@
 
 #include "engine/geometry/grid_points.h"
 #include "engine/model/crossovers.h"
+#include "engine/model/grid_services.h"
 #include "engine/model/used_cells.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/multi_wire_paths.h"
@@ -127,7 +128,7 @@ PositionMask unitsOfCell(const LadIndexCellShort& cell) {
 // positions all lie inside the map is written through the array directly.
 class CellPlacer {
 public:
-    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map), m_units(map.data()) {
+    explicit CellPlacer(state::MapGrid<uint8_t>& map) : m_map(map), m_units(map.data()), m_stride(map.stride()) {
         for (int32_t side : {0, 1}) {
             SideSteps& steps = m_sides[static_cast<size_t>(side)];
             for (int32_t bit = 0; bit < kPositionBits; ++bit) {
@@ -138,17 +139,19 @@ public:
                 steps.first = {std::min(steps.first.row, unit.row), std::min(steps.first.column, unit.column)};
                 steps.last = {std::max(steps.last.row, unit.row), std::max(steps.last.column, unit.column)};
             }
+            steps.inside = {1 - steps.first.row, map.rows() - steps.last.row, 1 - steps.first.column,
+                            map.columns() - steps.last.column};
         }
     }
 
     // Writes only through the array's units, so blocks of cells that share no
     // unit may be placed side by side.
     void placeOrdinary(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) const {
-        setUnits(unitsOfCell(cell), rung, side, column);
+        setUnits(cell, rung, side, column);
     }
 
     void place(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) {
-        setUnits(unitsOfCell(cell), rung, side, column);
+        setUnits(cell, rung, side, column);
         if (isMultiWire(cell)) {
             const MultiWireCell multiWire =
                 multiWireCellOf(cell.mapValue, cell.rotation, cell.faultCode, cell.frame, cell.symbolPointer);
@@ -163,24 +166,37 @@ private:
         std::array<size_t, kPositionBits> steps;
         state::MapUnit first{INT32_MAX, INT32_MAX};  // the smallest row and column among them
         state::MapUnit last;                         // the largest
+        // The corner units (8 (rung - 1), 8 (column - 1)) of the cells whose
+        // units all lie inside the map.
+        struct {
+            int32_t top;
+            int32_t bottom;
+            int32_t left;
+            int32_t right;
+        } inside;
     };
 
     // A unit beyond the map's edge (row 0 above rung 1, the grid point right
     // of the rightmost used column) is left out.
-    void setUnits(PositionMask mask, int32_t rung, int32_t side, int32_t column) const {
+    void setUnits(const LadIndexCellShort& cell, int32_t rung, int32_t side, int32_t column) const {
+        PositionMask mask = unitsOfCell(cell);
         if (mask == 0) return;
         const SideSteps& steps = m_sides[side == kHorizontalSide ? 1 : 0];
         const int32_t top = 8 * (rung - 1);
         const int32_t left = 8 * (column - 1);
-        if (m_map.contains(top + steps.first.row, left + steps.first.column) &&
-            m_map.contains(top + steps.last.row, left + steps.last.column)) {
-            uint8_t* corner = m_units + m_map.offset(top, left);
-            // Most cells set most units of their line: those are written in a
-            // fixed loop without branches, a unit the mask leaves out keeping
-            // its value.
-            for (int32_t x = 0; x <= 8; ++x) {
-                uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
-                unit = ((mask >> lineBit(x)) & 1) != 0 ? state::kConductor : unit;
+        if (top >= steps.inside.top && top <= steps.inside.bottom && left >= steps.inside.left &&
+            left <= steps.inside.right) {
+            uint8_t* corner = m_units + static_cast<size_t>(top) * m_stride + static_cast<size_t>(left);
+            // Most cells set most units of their line, a wire or a closed
+            // symbol with both lines all of them: those are written in a fixed
+            // loop without branches, a unit the mask leaves out keeping its value.
+            if ((mask & kLineMask) == kLineMask) {
+                for (int32_t x = 0; x <= 8; ++x) corner[steps.steps[static_cast<size_t>(lineBit(x))]] = state::kConductor;
+            } else {
+                for (int32_t x = 0; x <= 8; ++x) {
+                    uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
+                    unit = ((mask >> lineBit(x)) & 1) != 0 ? state::kConductor : unit;
+                }
             }
             for (mask &= ~kLineMask; mask != 0; mask &= mask - 1) {
                 corner[steps.steps[static_cast<size_t>(std::countr_zero(mask))]] = state::kConductor;
@@ -197,6 +213,7 @@ private:
 
     const state::MapGrid<uint8_t>& m_map;
     uint8_t* m_units;
+    size_t m_stride;
     std::array<SideSteps, 2> m_sides{};
 };
 
@@ -287,6 +304,32 @@ void placeUsedCells(int32_t key) {
     });
 }
 
+// The rungs and columns of the used cells that placeUsedCells visits (its
+// per-rung spans aside) and whether one thread places them.
+struct PlacedRange {
+    int32_t top;
+    int32_t bottom;
+    int32_t left;
+    int32_t right;
+    bool oneBlock;
+};
+PlacedRange placedRange(const state::RungUsage& area) {
+    const int32_t lastRung = static_cast<int32_t>(state::rungUsage().size()) - 1;
+    return {std::max<int32_t>(area.first[0], 1), std::min<int32_t>(area.last[0], lastRung),
+            std::max<int32_t>(area.first[1], 0), area.last[1], columnBlocks(area).size() == 1};
+}
+
+// Whether the listed wire cells, those forEachUsedWireCell visits, hold every
+// wire cell placeUsedCells(kCellWire) would place: its rungs lie within the
+// listed cells' and its columns start at 1 or later, both visits keeping to
+// the same per-rung spans. Only for an area one thread places.
+bool listHoldsPlacedWireCells(const PlacedRange& placed) {
+    const int32_t lastRung = static_cast<int32_t>(state::rungUsage().size()) - 1;
+    const int32_t listedTop = std::max(model::topUsedRung(), 1);
+    const int32_t listedBottom = std::min(model::bottomUsedRung(), lastRung);
+    return placed.oneBlock && placed.left >= 1 && listedTop <= placed.top && placed.bottom <= listedBottom;
+}
+
 // Marks the grid points right of horizontal cells whose crossing mark shows
 // wires that do not connect where four lines meet. Stops one column before
 // the rightmost used one, so a crossing never lies on the map's edge.
@@ -323,6 +366,27 @@ void buildFlowMap(int32_t key) {
     placeUsedCells(key);
     markCrossings();
     synchronizeTests();
+}
+
+bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t)) {
+    const state::RungUsage* area = usedArea();
+    if (!area) return false;
+    const PlacedRange placed = placedRange(*area);
+    if (!listHoldsPlacedWireCells(placed)) return false;
+    // Wire cells whose map values are set conduct without multi-wire paths,
+    // so any order places them as the used area's order would.
+    CellPlacer placer(flowMaps().flowMap);
+    state::LadderIndex& index = state::ladderIndex();
+    for (uint32_t key : keys) {
+        const model::GridCell at = cellOf(key);
+        if (at.rung < placed.top || at.rung > placed.bottom || at.column < placed.left || at.column > placed.right) {
+            continue;
+        }
+        placer.placeOrdinary(*index.cell(at.rung, at.side, at.column), at.rung, at.side, at.column);
+    }
+    markCrossings();
+    synchronizeTests();
+    return true;
 }
 
 state::ResetValues* startSavingResetValues() {

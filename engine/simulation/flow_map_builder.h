@@ -3,6 +3,7 @@
 // motor status bits, and which power point a cell holds.
 #pragma once
 
+#include "engine/model/grid_services.h"
 #include "engine/state/flow_map_state.h"
 #include "tr10/constants.h"
 #include "tr10/stored_records.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tr10::sim {
 
@@ -19,6 +21,12 @@ namespace tr10::sim {
 // arrays. The map is expected freshly zeroed: nothing is cleared here except
 // by the paths of multi-wire symbols.
 void buildFlowMap(int32_t key);
+// buildFlowMap(kCellWire) from the used wire cells that model::
+// forEachUsedWireCell visits, their map values set, listed as keys that
+// cellOf turns into cells, in any order: only they are visited rather than
+// every used cell. False, doing nothing, where the list cannot serve (a used
+// area placed by several threads, or one reaching beyond the listed rungs).
+bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t));
 
 // Saves the frame and fault code of every cell of the used area; restores
 // them (except in cells of multi-cell symbols) and drops the saved copy.

@@ -11,7 +11,7 @@
 #include "engine/simulation/circuit_runs.h"
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
-#include "engine/simulation/power_flood.h"
+#include "engine/simulation/scan_line_walk.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/table_access.h"
@@ -228,13 +228,13 @@ void cutWiresAtJunctions(const WireCellTable& table) {
 }
 
 // Builds the map of the wire cells alone, in which no symbol conducts, from
-// wire cells whose map values are set.
-void buildWireMap() {
+// the used wire cells, listed with their map values set.
+void buildWireMap(const CellKeyList& wireCells) {
     resetFlowMap();
     resetTests();
     // The build copies the cleared test array over the modified one.
     if (!flowMaps().testsModified.sameShape(flowMaps().tests)) resetTestsModified();
-    buildFlowMap(kCellWire);
+    if (!buildWireFlowMap(wireCells, cellOf)) buildFlowMap(kCellWire);
 }
 
 class WireNumberer {
@@ -258,7 +258,7 @@ public:
         // Each labelled end cell adds a text: room for as many as there are
         // wire cells or room in the table, so the table is not moved as it grows.
         m_descriptions.reserve(m_descriptions.size() + std::min(cells.size(), descriptionsRoom()));
-        buildWireMap();
+        buildWireMap(cells);
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
@@ -274,7 +274,7 @@ public:
             // The wire is flooded all the same, as the map left shows every
             // wire; its units are not needed.
             if (descriptionsFull()) {
-                walkPower(kWireBit, {row, column});
+                walkWire({row, column});
                 continue;
             }
             floodWire({row, column});
@@ -303,47 +303,82 @@ private:
     // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
     void floodWire(state::MapUnit centre) {
-        const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        const size_t stride = tests.stride();
-        const std::vector<size_t>& marked = floodFrom(centre);
-        // The flood marks a row's units one run at a time, so a row found
-        // serves the offsets that follow in it; only rows numbered a multiple
-        // of 4 hold centre units.
         std::vector<CellKey>& wire = m_lists.wire;
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
-        state::MapUnit unit;
-        size_t rowStart = 0;
-        size_t rowEnd = 0;
-        for (size_t offset : marked) {
-            if (offset < rowStart || offset >= rowEnd) {
-                unit = tests.unitAt(offset);
-                rowStart = offset - static_cast<size_t>(unit.column);
-                rowEnd = rowStart + stride;
-            }
-            if (unit.row % 4 != 0) continue;
-            unit.column = static_cast<int32_t>(offset - rowStart);
-            const std::optional<GridCell> at = cellOfCentreUnit(unit);
-            if (!at || !isWireCell(*at)) continue;
-            wire.push_back(keyOf(*at));
-            // Whether the cell ends the wire is found as the wire is listed;
-            // the record of an end is read to write its label: fetched now,
-            // while the wire is listed and its label made.
-            if (m_cells->findEnd(*at)) __builtin_prefetch(&cellAt(*at));
-        }
+        if (WireFloods* floods = wireFloods()) floods->listing.run(centre);
         std::sort(wire.begin(), wire.end());
     }
 
-    // Floods the wire from its centre unit, listing the units that may be
-    // centre units. A centre unit's column is 3 modulo 4; with a row length
-    // that is a multiple of 4, as the used map's is, so is its offset: the
-    // flood lists no other units.
-    const std::vector<size_t>& floodFrom(state::MapUnit centre) {
-        std::vector<size_t>& marked = m_lists.marked;
-        marked.clear();
-        if (flowMaps().tests.stride() % 4 == 0) floodPower(kWireBit, centre, marked, 4, 3);
-        else floodPower(kWireBit, centre, marked);
-        return marked;
+    // Floods a wire whose cells are not needed.
+    void walkWire(state::MapUnit centre) {
+        if (WireFloods* floods = wireFloods()) floods->plain.run(centre);
+    }
+
+    // Told of every unit a listing flood marks, in the order marked. A centre
+    // unit's column is 3 modulo 4; with a row length that is a multiple of 4,
+    // as the used map's is, so is its offset, and no other offset need be
+    // looked at.
+    struct CentreUnits {
+        WireNumberer* numberer;
+        size_t mask;
+        size_t remainder;
+        void operator()(size_t offset) const {
+            if ((offset & mask) == remainder) numberer->listCellAtCentre(offset);
+        }
+        static CentreUnits of(WireNumberer* numberer, size_t stride) {
+            const size_t mask = stride % 4 == 0 ? 3 : 0;
+            return {numberer, mask, mask};
+        }
+    };
+
+    // The walks of the wires' floods, set up once for the run rather than for
+    // every wire: the map's arrays stay as they are while the wires are
+    // numbered. With `listing`, the cell of every centre unit marked is listed.
+    struct WireFloods {
+        ScanLineWalk<true, true, CentreUnits> listing;
+        ScanLineWalk<true, true> plain;
+        const state::MapGrid<uint32_t>& tests;
+        // The row of the offsets last looked at: a flood marks a row's units
+        // one run at a time, so a row found serves the offsets that follow.
+        int32_t row = 0;
+        size_t rowStart = 0;
+        size_t rowEnd = 0;
+
+        WireFloods(state::FlowMapState& maps, WireNumberer* numberer)
+            : listing(maps, 1u << kWireBit, CentreUnits::of(numberer, maps.tests.stride())),
+              plain(maps, 1u << kWireBit), tests(maps.tests) {}
+    };
+
+    // None where the map and the test array differ in size: no flood then marks anything.
+    WireFloods* wireFloods() {
+        if (!m_floods) {
+            state::FlowMapState& maps = flowMaps();
+            if (!maps.flowMap.sameShape(maps.tests)) return nullptr;
+            m_floods.emplace(maps, this);
+        }
+        return &*m_floods;
+    }
+
+    // Lists the wire cell whose centre unit may be at the offset; only rows
+    // numbered a multiple of 4 hold centre units.
+    void listCellAtCentre(size_t offset) {
+        WireFloods& floods = *m_floods;
+        if (offset < floods.rowStart || offset >= floods.rowEnd) {
+            const state::MapUnit unit = floods.tests.unitAt(offset);
+            floods.row = unit.row;
+            floods.rowStart = offset - static_cast<size_t>(unit.column);
+            floods.rowEnd = floods.rowStart + floods.tests.stride();
+        }
+        if (floods.row % 4 != 0) return;
+        const std::optional<GridCell> at =
+            cellOfCentreUnit({floods.row, static_cast<int32_t>(offset - floods.rowStart)});
+        if (!at || !isWireCell(*at)) return;
+        m_lists.wire.push_back(keyOf(*at));
+        // Whether the cell ends the wire is found as the wire is listed; the
+        // record of an end is read to write its label: fetched now, while the
+        // wire is listed and its label made.
+        if (m_cells->findEnd(*at)) __builtin_prefetch(&cellAt(*at));
     }
 
     // Once the description table holds all the texts it can, no label is
@@ -455,6 +490,7 @@ private:
     std::optional<model::RungNumberSymbols> m_rungNumbers;  // made once the numbers are shown
     state::WireNumberingStorage& m_lists;
     std::optional<WireCellTable> m_cells;                   // made in the pass that finds the labels to erase
+    std::optional<WireFloods> m_floods;                     // made at the first flood
     std::string m_diagramValue;
     std::vector<std::string> m_rungValues;
 };

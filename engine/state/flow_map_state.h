@@ -419,7 +419,6 @@ struct WireNumberingStorage {
     GridList<uint32_t> scanOrder;        // the used wire cells in the order wires are numbered
     GridList<uint8_t> cellFacts;         // what the numbering asks of each wire cell
     GridList<uint32_t> atJunctions;      // the listed cells with three lines or more at a grid point
-    std::vector<size_t> marked;          // the units a wire's flood reached
     std::vector<uint32_t> wire;          // the cells of the wire being labelled
     std::vector<uint32_t> leftOver;      // cells a wire left for the next
 };
