@@ -113,9 +113,8 @@ private:
         const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
         const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
         const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
-        const ScanLine line{m_codes,           m_words.words,      m_mask,
-                            m_steps[item.direction], m_steps[firstSide], m_steps[secondSide],
-                            notes() && vertical};
+        const ScanLine line{m_codes, m_words.words, m_mask, m_steps[item.direction],
+                            m_steps[firstSide], m_steps[secondSide], notes() && vertical};
         const uint8_t* const codes = line.codes;
         size_t unit = item.offset;
         size_t marked = 0;
