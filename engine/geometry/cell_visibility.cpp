@@ -85,13 +85,16 @@ std::optional<CellFound> firstShownCell(Run outer, bool outerIsRung, bool sideOn
     return std::nullopt;
 }
 
+// Read from the ladder index in place: the search for a pane's visible range
+// places the description boxes of a few hundred cells.
 DescriptionNeighbours descriptionNeighbours(int32_t rung, int32_t column) {
+    const state::LadderIndex& index = state::ladderIndex();
     DescriptionNeighbours cells;
-    cells.horizontal = cellSymbolPointer(rung, 1, column);
-    cells.horizontalAbove = rung > 1 ? cellSymbolPointer(rung - 1, 1, column) : kCellEmpty;
-    cells.vertical = cellSymbolPointer(rung, 0, column);
+    cells.horizontal = cellSymbolPointer(index, rung, 1, column);
+    cells.horizontalAbove = rung > 1 ? cellSymbolPointer(index, rung - 1, 1, column) : kCellEmpty;
+    cells.vertical = cellSymbolPointer(index, rung, 0, column);
     cells.lastColumn = column >= diagramGridSize().columns;
-    cells.verticalNext = cells.lastColumn ? kCellEmpty : cellSymbolPointer(rung, 0, column + 1);
+    cells.verticalNext = cells.lastColumn ? kCellEmpty : cellSymbolPointer(index, rung, 0, column + 1);
     return cells;
 }
 
