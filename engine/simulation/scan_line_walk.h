@@ -72,9 +72,7 @@ private:
     // A clearing walk writes only units that carried a bit, in blocks
     // already noted as written.
     bool notes() const { return kSets && m_words.noted; }
-    // Static over the arrays, which the scan holds in locals: its stores into
-    // the work list (a byte among them) would otherwise make every unit load
-    // the members again.
+    // Over the arrays a scan holds in locals (see ScanLine).
     static bool admits(const uint8_t* codes, const uint32_t* words, uint32_t mask, size_t unit) {
         return kFollowsConductors ? codes[unit] != state::kNoConductor : (words[unit] & mask) != 0;
     }
