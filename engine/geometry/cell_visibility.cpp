@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tr10::geometry {
 namespace {
@@ -85,14 +89,83 @@ std::optional<CellFound> firstShownCell(Run outer, bool outerIsRung, bool sideOn
     return std::nullopt;
 }
 
+// Read from the ladder index in place: the search for a pane's visible range
+// places the description boxes of a few hundred cells.
 DescriptionNeighbours descriptionNeighbours(int32_t rung, int32_t column) {
+    const state::LadderIndex& index = state::ladderIndex();
     DescriptionNeighbours cells;
-    cells.horizontal = cellSymbolPointer(rung, 1, column);
-    cells.horizontalAbove = rung > 1 ? cellSymbolPointer(rung - 1, 1, column) : kCellEmpty;
-    cells.vertical = cellSymbolPointer(rung, 0, column);
+    cells.horizontal = cellSymbolPointer(index, rung, 1, column);
+    cells.horizontalAbove = rung > 1 ? cellSymbolPointer(index, rung - 1, 1, column) : kCellEmpty;
+    cells.vertical = cellSymbolPointer(index, rung, 0, column);
     cells.lastColumn = column >= diagramGridSize().columns;
-    cells.verticalNext = cells.lastColumn ? kCellEmpty : cellSymbolPointer(rung, 0, column + 1);
+    cells.verticalNext = cells.lastColumn ? kCellEmpty : cellSymbolPointer(index, rung, 0, column + 1);
     return cells;
+}
+
+// What a visible range depends on besides the cells' symbols, laid out
+// without padding so that its bytes compare.
+struct VisibleRangeAsked {
+    int32_t pane;
+    int32_t whole;
+    int32_t horizontalScroll;
+    int32_t verticalScroll;
+    PaneRect rectangle;
+    DisplayStructure display;
+    SymbolSizeStructure sizes;
+    GridSize grid;
+    int32_t textLayoutType;
+};
+static_assert(std::has_unique_object_representations_v<VisibleRangeAsked>);
+
+template <class Record>
+void appendBytes(std::vector<uint8_t>& bytes, const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    const auto* first = reinterpret_cast<const uint8_t*>(&record);
+    bytes.insert(bytes.end(), first, first + sizeof(Record));
+}
+
+// The symbol pointers the description boxes of the runs' cells are placed
+// by: those of the cells, of the rung above and of the column after.
+void appendSymbolsAround(std::vector<uint8_t>& bytes, Run rungs, Run columns) {
+    const state::LadderIndex& index = state::ladderIndex();
+    const size_t start = bytes.size();
+    const size_t count =
+        static_cast<size_t>(rungs.to - rungs.from + 2) * static_cast<size_t>(columns.to - columns.from + 2) * 2;
+    bytes.resize(start + count * sizeof(int16_t));
+    uint8_t* at = bytes.data() + start;
+    for (int32_t column = columns.from; column <= columns.to + 1; ++column) {
+        for (int32_t side = 0; side <= 1; ++side) {
+            for (int32_t rung = rungs.from - 1; rung <= rungs.to; ++rung) {
+                const auto symbol = static_cast<int16_t>(cellSymbolPointer(index, rung, side, column));
+                std::memcpy(at, &symbol, sizeof symbol);
+                at += sizeof symbol;
+            }
+        }
+    }
+}
+
+// Writes the first rung (and side), first column, last column and last rung
+// of the runs for which shown(rung, side, column) holds into the range;
+// returns whether it wrote the last rung's side.
+template <class Shown>
+bool searchVisibleRange(Run rungRun, Run columnRun, const Shown& shown, DisplayStartStop& range) {
+    const Run rungsDown{rungRun.to, rungRun.from};
+    const Run columnsDown{columnRun.to, columnRun.from};
+    if (const auto found = firstShownCell(rungRun, true, false, columnRun, shown)) {
+        range.firstRung = static_cast<int16_t>(found->position);
+        range.firstRungSide = static_cast<uint8_t>(found->side);
+    }
+    if (const auto found = firstShownCell(columnRun, false, false, rungRun, shown)) {
+        range.firstColumn = static_cast<int16_t>(found->position);
+    }
+    if (const auto found = firstShownCell(columnsDown, false, true, rungRun, shown)) {
+        range.lastColumn = static_cast<int16_t>(found->position);
+    }
+    const auto found = firstShownCell(rungsDown, true, true, columnRun, shown);
+    if (!found) return false;
+    range.lastRung = static_cast<int16_t>(found->position);
+    range.lastRungSide = static_cast<uint8_t>(found->side);
+    return true;
 }
 
 } // namespace
@@ -157,26 +230,30 @@ void findVisibleRange(int32_t pane, bool whole, int32_t horizontalScroll, int32_
     const Run rungRun{std::max(topRung - 1, 1), std::min(topRung + *rungsShown + 3, grid.rungs)};
     if (!columnRun.ascending() || !rungRun.ascending()) return;
 
-    const auto shown = [&](int32_t rung, int32_t side, int32_t column) {
-        const PlacedCell cell{display, geometry.sizes, rung, side, column, horizontalScroll, verticalScroll};
-        return whole ? isEntireCellVisible(pane, cell, rectangle) : isCellVisible(pane, cell, rectangle);
-    };
-    const Run rungsDown{rungRun.to, rungRun.from};
-    const Run columnsDown{columnRun.to, columnRun.from};
-    if (const auto found = firstShownCell(rungRun, true, false, columnRun, shown)) {
-        range.firstRung = static_cast<int16_t>(found->position);
-        range.firstRungSide = static_cast<uint8_t>(found->side);
+    // The pane redraws its changes after every step of a running circuit,
+    // over the same scrolls and cells, and the search tests a few hundred.
+    state::VisibleRangeMemo& memo = state::panes().visibleRangeMemos[static_cast<size_t>(pane)];
+    std::vector<uint8_t>& inputs = memo.candidate;
+    inputs.clear();
+    appendBytes(inputs, VisibleRangeAsked{pane, whole ? 1 : 0, horizontalScroll, verticalScroll, rectangle, display,
+                                          geometry.sizes, grid, textLayoutType()});
+    if (isDiagramPane(pane)) appendBytes(inputs, state::panes().terminalIdStyles[static_cast<size_t>(pane)]);
+    appendSymbolsAround(inputs, rungRun, columnRun);
+    if (inputs != memo.inputs) {
+        const auto shown = [&](int32_t rung, int32_t side, int32_t column) {
+            const PlacedCell cell{display, geometry.sizes, rung, side, column, horizontalScroll, verticalScroll};
+            return whole ? isEntireCellVisible(pane, cell, rectangle) : isCellVisible(pane, cell, rectangle);
+        };
+        memo.range = range;
+        memo.wroteLastRungSide = searchVisibleRange(rungRun, columnRun, shown, memo.range);
+        std::swap(memo.inputs, memo.candidate);
     }
-    if (const auto found = firstShownCell(columnRun, false, false, rungRun, shown)) {
-        range.firstColumn = static_cast<int16_t>(found->position);
-    }
-    if (const auto found = firstShownCell(columnsDown, false, true, rungRun, shown)) {
-        range.lastColumn = static_cast<int16_t>(found->position);
-    }
-    if (const auto found = firstShownCell(rungsDown, true, true, columnRun, shown)) {
-        range.lastRung = static_cast<int16_t>(found->position);
-        range.lastRungSide = static_cast<uint8_t>(found->side);
-    }
+    range.firstRung = memo.range.firstRung;
+    range.firstRungSide = memo.range.firstRungSide;
+    range.firstColumn = memo.range.firstColumn;
+    range.lastColumn = memo.range.lastColumn;
+    range.lastRung = memo.range.lastRung;
+    if (memo.wroteLastRungSide) range.lastRungSide = memo.range.lastRungSide;
 }
 
 } // namespace tr10::geometry

@@ -39,8 +39,7 @@ GridSize diagramGridSize() {
 }
 
 int32_t cellSymbolPointer(int32_t rung, int32_t side, int32_t column) {
-    const LadIndexCellShort* cell = cellAt(rung, side, column);
-    return cell ? cell->symbolPointer : 0;
+    return cellSymbolPointer(state::ladderIndex(), rung, side, column);
 }
 
 bool isUsedCell(const LadIndexCellShort& cell) {

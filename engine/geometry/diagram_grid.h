@@ -2,6 +2,7 @@
 // cell, and where the used cells lie.
 #pragma once
 
+#include "engine/state/ladder_index.h"
 #include "tr10/stored_records.h"
 
 #include <cstdint>
@@ -18,6 +19,11 @@ GridSize diagramGridSize();
 
 // The symbol pointer of a cell; 0 (empty) for a cell outside the grid.
 int32_t cellSymbolPointer(int32_t rung, int32_t side, int32_t column);
+// The same, read from the ladder index given, for a caller that reads many.
+inline int32_t cellSymbolPointer(const state::LadderIndex& index, int32_t rung, int32_t side, int32_t column) {
+    const LadIndexCellShort* cell = index.cell(rung, side, column);
+    return cell ? cell->symbolPointer : 0;
+}
 
 // A cell is used when it holds a symbol or a connecting line at either end.
 bool isUsedCell(const LadIndexCellShort& cell);

@@ -16,7 +16,7 @@
 #include "platform/user/windows.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace tr10::render {
 namespace {
@@ -34,9 +34,9 @@ class PrimitiveObjects {
 public:
     explicit PrimitiveObjects(Handle deviceContext) : m_deviceContext(deviceContext) {}
     ~PrimitiveObjects() {
-        for (auto selection = m_selections.rbegin(); selection != m_selections.rend(); ++selection) {
-            selectObject(m_deviceContext, selection->previous);
-            deleteObject(selection->object);
+        for (size_t k = m_count; k-- > 0;) {
+            selectObject(m_deviceContext, m_selections[k].previous);
+            deleteObject(m_selections[k].object);
         }
     }
     PrimitiveObjects(const PrimitiveObjects&) = delete;
@@ -49,7 +49,7 @@ public:
             deleteObject(object);
             return;
         }
-        m_selections.push_back({object, previous});
+        m_selections[m_count++] = {object, previous};
     }
 
 private:
@@ -58,7 +58,10 @@ private:
         Handle previous;
     };
     Handle m_deviceContext;
-    std::vector<Selection> m_selections;
+    // A pen and a brush at most; held in place, as primitives run by the
+    // thousand while a circuit runs.
+    std::array<Selection, 2> m_selections{};
+    size_t m_count = 0;
 };
 
 Handle makePen(const PenRequest& pen) { return createPen(pen.style, pen.width, colourRef(pen.colour)); }

@@ -18,11 +18,12 @@
 namespace tr10::sim {
 namespace {
 
+// Returns how many units the walk marked.
 template <bool kFollowsConductors, bool kSetting, class OnMark = IgnoreMarks>
-void walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
+size_t walk(uint32_t mask, state::MapUnit start, OnMark onMark = {}) {
     state::FlowMapState& maps = flowMaps();
-    if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return;
-    ScanLineWalk<kFollowsConductors, kSetting, OnMark>(maps, mask, onMark).run(start);
+    if (!maps.flowMap.sameShape(maps.tests) || !maps.tests.contains(start)) return 0;
+    return ScanLineWalk<kFollowsConductors, kSetting, OnMark>(maps, mask, onMark).run(start);
 }
 
 // Lists the offsets of the units a walk marks that are `remainder` modulo
@@ -78,9 +79,7 @@ void floodPower(int32_t bit, state::MapUnit start) {
     if (const std::optional<uint32_t> region = closedRegionAt(maps, start)) {
         if (floodWholeRegion(maps, bitMask(bit), *region)) return;
     }
-    size_t marked = 0;
-    walk<true, true>(bitMask(bit), start, CountMarks{&marked});
-    noteFloodedUnits(maps, marked);
+    noteFloodedUnits(maps, walk<true, true>(bitMask(bit), start));
 }
 
 // Starts in one closed region share a pass over it; what that cannot set

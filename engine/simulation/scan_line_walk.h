@@ -28,12 +28,6 @@ struct IgnoreMarks {
     void operator()(size_t) const {}
 };
 
-// Counts the units a walk marks.
-struct CountMarks {
-    size_t* count;
-    void operator()(size_t) const { ++*count; }
-};
-
 // A walk over units connected to a start. A walk that follows conductors
 // enters units whose code is not 0 and ends a scan at a code of 0; one that
 // follows the bit enters units that carry it. A setting walk goes on into
@@ -51,22 +45,24 @@ public:
         m_steps = {0, size_t{0} - stride, 1, stride, size_t{0} - 1};  // none, up, right, down, left
     }
 
-    void run(state::MapUnit start) {
+    // Returns how many units the walk marked.
+    size_t run(state::MapUnit start) {
         const size_t unit = m_grid.offset(start.row, start.column);
-        if (!admits(unit)) return;
+        if (!admits(m_codes, m_words.words, m_mask, unit)) return 0;
         if (notes()) m_grid.noteWritten(unit, 1);
         mark(unit);
+        size_t marked = 1;
         m_list.clear();
-        push(unit, kFlowLeft);
-        push(unit, kFlowRight);
-        push(unit, kFlowUp);
-        push(unit, kFlowDown);
+        for (const uint8_t direction : {kFlowLeft, kFlowRight, kFlowUp, kFlowDown}) {
+            pushIfAdmitted(m_codes, m_words.words, m_mask, unit + m_steps[direction], direction);
+        }
         while (!m_list.empty() && !stopped()) {
             const state::FlowWorkItem item = m_list.back();
             m_list.pop_back();
-            scan(item);
+            marked += scan(item);
         }
         m_list.clear();
+        return marked;
     }
 
 private:
@@ -76,46 +72,100 @@ private:
     // A clearing walk writes only units that carried a bit, in blocks
     // already noted as written.
     bool notes() const { return kSets && m_words.noted; }
-    bool conducts(size_t unit) const { return m_codes[unit] != state::kNoConductor; }
-    bool carries(size_t unit) const { return (m_words.words[unit] & m_mask) != 0; }
-    bool admits(size_t unit) const { return kFollowsConductors ? conducts(unit) : carries(unit); }
-    bool goesOnInto(size_t unit) const { return kSets ? !carries(unit) : carries(unit); }
+    // Over the arrays a scan holds in locals (see ScanLine).
+    static bool admits(const uint8_t* codes, const uint32_t* words, uint32_t mask, size_t unit) {
+        return kFollowsConductors ? codes[unit] != state::kNoConductor : (words[unit] & mask) != 0;
+    }
 
     void mark(size_t unit) {
         if constexpr (kSets) m_words.words[unit] |= m_mask;
         else m_words.words[unit] &= ~m_mask;
+        tell(unit);
+    }
+
+    void tell(size_t unit) {
         if constexpr (kCanStop) m_stopped = m_stopped || !m_onMark(unit);
         else m_onMark(unit);
     }
 
     // The ring around the map admits nothing, so neighbours need no bounds test.
-    void push(size_t from, uint8_t direction) {
-        const size_t to = from + m_steps[direction];
-        if (admits(to)) m_list.push_back({static_cast<uint32_t>(to), direction});
+    void pushIfAdmitted(const uint8_t* codes, const uint32_t* words, uint32_t mask, size_t to, uint8_t direction) {
+        if (admits(codes, words, mask, to)) m_list.push_back({static_cast<uint32_t>(to), direction});
     }
 
-    void scan(state::FlowWorkItem item) {
-        const size_t step = m_steps[item.direction];
+    // What a scan reads at every unit, held in locals rather than members:
+    // the stores into the work list (a byte among them) would otherwise make
+    // every unit load the members again.
+    struct ScanLine {
+        const uint8_t* codes;
+        uint32_t* words;
+        uint32_t mask;
+        size_t step;
+        size_t firstStep;   // to the side pushed first
+        size_t secondStep;  // to the other side
+        bool notesUnits;
+    };
+
+    // Returns how many units the scan marked.
+    size_t scan(state::FlowWorkItem item) {
         const bool vertical = item.direction == kFlowUp || item.direction == kFlowDown;
         const uint8_t firstSide = vertical ? kFlowLeft : kFlowUp;
         const uint8_t secondSide = vertical ? kFlowRight : kFlowDown;
-        const bool notesUnits = notes() && vertical;
+        const ScanLine line{m_codes, m_words.words, m_mask, m_steps[item.direction],
+                            m_steps[firstSide], m_steps[secondSide], notes() && vertical};
+        const uint8_t* const codes = line.codes;
         size_t unit = item.offset;
+        size_t marked = 0;
         for (;;) {
-            if (kFollowsConductors && !conducts(unit)) break;
-            if (m_codes[unit] == state::kCrossing) {
+            unit = markPlainUnits(line, unit, marked);
+            if (kFollowsConductors && codes[unit] == state::kNoConductor) break;
+            if (codes[unit] == state::kCrossing) {
                 // The unit beyond is taken as it is, without a test for 0.
-                unit += step;
+                unit += line.step;
                 if (m_grid.onRing(unit)) break;
             }
-            if (!goesOnInto(unit) || stopped()) break;
-            push(unit, firstSide);
-            push(unit, secondSide);
-            mark(unit);
-            if (notesUnits) m_grid.noteWrittenAlso(unit);
-            unit += step;  // beyond the edge lies the ring, which ends the scan
+            const uint32_t word = line.words[unit];
+            const bool carries = (word & line.mask) != 0;
+            if (carries == kSets || stopped()) break;
+            pushIfAdmitted(codes, line.words, line.mask, unit + line.firstStep, firstSide);
+            pushIfAdmitted(codes, line.words, line.mask, unit + line.secondStep, secondSide);
+            markInScan(line, unit, word);
+            ++marked;
+            unit += line.step;  // beyond the edge lies the ring, which ends the scan
         }
         if (notes() && !vertical) noteRowWritten(item.offset, unit);
+        return marked;
+    }
+
+    // Marks the units from `unit` on that need nothing but their mark: no
+    // crossing, no side to push, and the scan goes on into them. Returns the
+    // first unit that needs more, which the scan then takes as usual. Kept out
+    // of line and free of calls for a walk without listener, so that its loop
+    // has the registers to itself.
+    [[gnu::noinline]] size_t markPlainUnits(const ScanLine& line, size_t unit, size_t& marked) {
+        // Copied, as a store into the words may be a store into the line.
+        const ScanLine held = line;
+        size_t count = 0;
+        for (;; unit += held.step) {
+            const uint8_t code = held.codes[unit];
+            if (code == state::kCrossing || (kFollowsConductors && code == state::kNoConductor)) break;
+            const uint32_t word = held.words[unit];
+            if (((word & held.mask) != 0) == kSets || stopped()) break;
+            if (admits(held.codes, held.words, held.mask, unit + held.firstStep) ||
+                admits(held.codes, held.words, held.mask, unit + held.secondStep)) {
+                break;
+            }
+            markInScan(held, unit, word);
+            ++count;
+        }
+        marked += count;
+        return unit;
+    }
+
+    void markInScan(const ScanLine& line, size_t unit, uint32_t word) {
+        line.words[unit] = kSets ? word | line.mask : word & ~line.mask;
+        tell(unit);
+        if (line.notesUnits) m_grid.noteWrittenAlso(unit);
     }
 
     // A walk that notes the units it sets notes a scan down the map unit by

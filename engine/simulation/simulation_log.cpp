@@ -9,6 +9,7 @@
 #include "platform/user/windows.h"
 #include "tr10/constants.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -59,8 +60,11 @@ constexpr std::array<std::string_view, 37> kEventTexts = {
     "Delay Cycle Completed",
 };
 
+// Room for the longest number.
+using NumberDigits = std::array<char, 12>;
+
 void appendNumber(std::string& text, int32_t value) {
-    std::array<char, 12> digits{};
+    NumberDigits digits;
     const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     text.append(digits.data(), end.ptr);
 }
@@ -83,14 +87,22 @@ void replaceAll(std::string& text, size_t start, std::string_view from, std::str
 // line takes one buffer however many parts it has.
 void appendLogTime(std::string& text, float seconds) {
     const SplitTime parts = splitSeconds(seconds);
-    text += 'h';
-    appendNumber(text, parts.hours);
-    text += ":m";
-    appendNumber(text, parts.minutes);
-    text += ":s";
-    appendNumber(text, parts.seconds);
-    text += '.';
-    appendNumber(text, parts.hundredths);
+    // Written in place and appended at once: a line holds two times, and the
+    // log takes a hundred lines a second from a busy circuit.
+    constexpr size_t kParts = 4;
+    constexpr size_t kLongestBefore = 2;
+    std::array<char, kParts * (kLongestBefore + sizeof(NumberDigits))> time;
+    size_t length = 0;
+    const auto write = [&](std::string_view before, int32_t value) {
+        if (length + before.size() + sizeof(NumberDigits) > time.size()) return;
+        char* const at = std::copy(before.begin(), before.end(), time.data() + length);
+        length = static_cast<size_t>(std::to_chars(at, at + sizeof(NumberDigits), value).ptr - time.data());
+    };
+    write("h", parts.hours);
+    write(":m", parts.minutes);
+    write(":s", parts.seconds);
+    write(".", parts.hundredths);
+    text.append(time.data(), length);
 }
 
 void appendEventText(std::string& text, int32_t event, int32_t value) {

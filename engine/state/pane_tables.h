@@ -5,6 +5,7 @@
 
 #include "tr10/records.h"
 
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <vector>
@@ -15,6 +16,15 @@ namespace tr10::state {
 struct SnapGridSize {
     int32_t width = 0;
     int32_t height = 0;
+};
+
+// Everything the last search for a pane's visible range read, and what it
+// wrote, so that a search over the same inputs writes the same again.
+struct VisibleRangeMemo {
+    std::vector<uint8_t> inputs;     // empty until a search
+    std::vector<uint8_t> candidate;  // the inputs of the search being asked for
+    DisplayStartStop range{};
+    bool wroteLastRungSide = false;
 };
 
 // Geometry, buffers and styles of the two panes and the 100 % reference.
@@ -38,6 +48,7 @@ struct PaneTables {
     FontOptions descriptionStyle100{};
     FontOptions wireIdStyle100{};
     FontOptions terminalIdStyle100{};
+    std::array<VisibleRangeMemo, 3> visibleRangeMemos;  // 0..2
 };
 
 PaneTables& panes();

@@ -324,8 +324,11 @@ thread_local std::vector<Ink> t_spareInks;
 
 // The all-clear reached marks and the empty work list of the last flood fill
 // on this thread.
-thread_local std::vector<uint8_t> t_spareFloodMarks;
-thread_local std::vector<Point> t_spareFloodWork;
+struct FloodScratch {
+    std::vector<uint8_t> marks;
+    std::vector<Point> work;
+};
+thread_local FloodScratch t_spareFlood;
 
 } // namespace
 
@@ -730,58 +733,71 @@ void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb bord
         return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
     };
     if (!contains(start.x, start.y)) return;
-    // Every surface here is 32-bit; anything else is read as QImage::pixel reads it.
-    const bool rgb32 = image.format() == QImage::Format_RGB32;
-    const QImage pixels = rgb32 || image.format() == QImage::Format_ARGB32
-                              ? image
-                              : image.convertToFormat(QImage::Format_ARGB32);
+    // Every surface here is 32-bit, read in place; anything else is read as
+    // QImage::pixel reads it.
+    const QImage::Format format = image.format();
+    const bool rgb32 = format == QImage::Format_RGB32;
+    const QImage converted =
+        rgb32 || format == QImage::Format_ARGB32 ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage& pixels = converted.isNull() ? image : converted;
     const uchar* const bits = pixels.constBits();
     const auto bytesPerLine = static_cast<size_t>(pixels.bytesPerLine());
     const QRgb opaque = rgb32 ? 0xFF000000u : 0;
-    const auto pixelAt = [&](int32_t x, int32_t y) {
-        return reinterpret_cast<const QRgb*>(bits + static_cast<size_t>(y) * bytesPerLine)[x] | opaque;
-    };
     const auto width = static_cast<size_t>(area.right - area.left);
     // Taken from the spare while the flood runs and handed back cleared, so
     // a flood costs what it reaches, not what the area holds.
-    std::vector<uint8_t> reached = std::move(t_spareFloodMarks);
+    FloodScratch& spare = t_spareFlood;
+    std::vector<uint8_t> reached = std::move(spare.marks);
     reached.resize(std::max(reached.size(), width * static_cast<size_t>(area.bottom - area.top)));
-    const auto index = [&](int32_t x, int32_t y) {
-        return static_cast<size_t>(y - area.top) * width + static_cast<size_t>(x - area.left);
+    // A row's pixels and marks, indexed by x; open where a fill may go.
+    struct Row {
+        const QRgb* pixels;
+        uint8_t* marks;  // from the area's left edge
+        int32_t left;
+        QRgb opaque;
+        QRgb border;
+        uint8_t& mark(int32_t x) const { return marks[x - left]; }
+        bool open(int32_t x) const { return !mark(x) && (pixels[x] | opaque) != border; }
     };
-    const auto fillable = [&](int32_t x, int32_t y) {
-        return contains(x, y) && !reached[index(x, y)] && pixelAt(x, y) != border;
+    const auto rowAt = [&](int32_t y) {
+        return Row{reinterpret_cast<const QRgb*>(bits + static_cast<size_t>(y) * bytesPerLine),
+                   reached.data() + static_cast<size_t>(y - area.top) * width, area.left, opaque, border};
     };
     // A run reaches the rows above and below over its own width, one pixel
     // further each way when corners connect.
     const int32_t corner = reach == FloodReach::EightWay ? 1 : 0;
     // Scan-line flood: each work item grows into a whole run of its row.
-    std::vector<Point> work = std::move(t_spareFloodWork);
+    std::vector<Point> work = std::move(spare.work);
     work.assign(1, start);
     while (!work.empty()) {
         const Point seed = work.back();
         work.pop_back();
-        if (!fillable(seed.x, seed.y)) continue;
+        const Row row = rowAt(seed.y);
+        if (!row.open(seed.x)) continue;
         int32_t left = seed.x;
         int32_t right = seed.x;
-        while (fillable(left - 1, seed.y)) --left;
-        while (fillable(right + 1, seed.y)) ++right;
-        std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(left, seed.y)), right - left + 1, 1);
+        while (left - 1 >= area.left && row.open(left - 1)) --left;
+        while (right + 1 < area.right && row.open(right + 1)) ++right;
+        std::fill(&row.mark(left), &row.mark(right) + 1, uint8_t{1});
         spans.push_back({seed.y, left, right});
         for (const int32_t y : {seed.y - 1, seed.y + 1}) {
+            if (y < area.top || y >= area.bottom) continue;
+            const Row next = rowAt(y);
+            const int32_t last = std::min(right + corner, area.right - 1);
             bool inRun = false;
-            for (int32_t x = left - corner; x <= right + corner; ++x) {
-                const bool open = fillable(x, y);
+            for (int32_t x = std::max(left - corner, area.left); x <= last; ++x) {
+                const bool open = next.open(x);
                 if (open && !inRun) work.push_back({x, y});
                 inRun = open;
             }
         }
     }
     for (const Span& span : spans) {
-        std::fill_n(reached.begin() + static_cast<std::ptrdiff_t>(index(span.x0, span.y)), span.x1 - span.x0 + 1, 0);
+        const Row row = rowAt(span.y);
+        std::fill(&row.mark(span.x0), &row.mark(span.x1) + 1, uint8_t{0});
     }
-    t_spareFloodMarks = std::move(reached);
-    t_spareFloodWork = std::move(work);
+    spare.marks = std::move(reached);
+    spare.work = std::move(work);
 }
 
 } // namespace platform::gdi::raster

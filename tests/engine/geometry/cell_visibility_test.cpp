@@ -222,6 +222,39 @@ TEST_F(VisibleRange, WholeCellsNeedEveryPartInTheRectangle) {
     EXPECT_THAT(rangeValues(visibleRange(2, 1, 0, 0, {0, 0, 300, 200})), ElementsAre(0, 0, 0, -1, -1, 0x55));
 }
 
+void setTerminalIdsInsideSymbols() {
+    const FontOptions inside = textStyle({0, 0, 0, 0}, {0, 0, 0, 0}, {10, 10, 10, 10}, {10, 10, 10, 10});
+    SETDLLTERMINALIDZOOM100STRUCTURE(&inside);
+    SETSCREENZOOMVALUE(0, 1.0f);
+}
+
+// A search over the same pane, scrolls and rectangle after a change of what
+// places the cells' boxes finds what a first search over the new boxes finds.
+TEST_F(VisibleRange, SearchesAgainAfterAChangeOfWhatPlacesTheBoxes) {
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        void (*change)();
+    };
+    const Case cases[] = {
+        // The wire ends the description box of vertical cell (1, 0, 2) in its column.
+        {"a wire in the next column", setTerminalIdsInsideSymbols, [] { SETLADINDEXSYMBOLPTR(1, 0, 3, -1); }},
+        {"the terminal ids", [] {}, setTerminalIdsInsideSymbols},
+    };
+    const PaneRect rectangle{0, 0, 300, 200};
+    for (const Case& c : cases) {
+        SetUp();
+        c.prepare();
+        const DisplayStartStop before = visibleRange(0, 1, 0, 0, rectangle);
+        c.change();
+        const DisplayStartStop after = visibleRange(0, 1, 0, 0, rectangle);
+        visibleRange(0, 1, 0, 0, {0, 0, 10, 10});  // another search in between
+        const DisplayStartStop fresh = visibleRange(0, 1, 0, 0, rectangle);
+        EXPECT_NE(rangeValues(before), rangeValues(fresh)) << c.name << ": the change moves the range";
+        EXPECT_EQ(rangeValues(after), rangeValues(fresh)) << c.name;
+    }
+}
+
 TEST_F(VisibleRange, StartStopRecordCopiesWhole) {
     DisplayStartStop stored;
     std::memset(&stored, 0, sizeof stored);
