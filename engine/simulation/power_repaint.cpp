@@ -31,6 +31,7 @@
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/shapes.h"
 #include "tr10/constants.h"
 
 #include <array>
@@ -77,10 +78,15 @@ bool mayShowInPane(const RepaintPane& at, const PaneRect& box) {
     return geometry::rectanglesMeet(reach, at.area);
 }
 
+// The box's pixels, its right and bottom edge included, in the background
+// colour. A back buffer is a screen surface drawn in the copy mix mode, so a
+// brush fill sets the same pixels as a rectangle outlined and filled in that
+// colour, without a pen to make and select.
 void fillWithBackground(platform::Handle dc, const PaneRect& box) {
     const int32_t background = render::schemeColour(kScreenScheme, kBackgroundEntry);
-    render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
-                    {platform::gdi::PS_SOLID, 1, background}, {render::FillRequest::Kind::Solid, background});
+    const platform::Handle brush = platform::gdi::createSolidBrush(static_cast<platform::gdi::ColorRef>(background));
+    platform::gdi::fillRect(dc, render::adjustRectSize(box.left, box.top, box.right, box.bottom), brush);
+    platform::gdi::deleteObject(brush);
 }
 
 // The unit whose change decides a line's repaint: the line's stub, or its
