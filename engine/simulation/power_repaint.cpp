@@ -31,10 +31,12 @@
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/shapes.h"
 #include "tr10/constants.h"
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace tr10::sim {
 namespace {
@@ -77,10 +79,15 @@ bool mayShowInPane(const RepaintPane& at, const PaneRect& box) {
     return geometry::rectanglesMeet(reach, at.area);
 }
 
+// The box's pixels, its right and bottom edge included, in the background
+// colour. A back buffer is a screen surface drawn in the copy mix mode, so a
+// brush fill sets the same pixels as a rectangle outlined and filled in that
+// colour, without a pen to make and select.
 void fillWithBackground(platform::Handle dc, const PaneRect& box) {
     const int32_t background = render::schemeColour(kScreenScheme, kBackgroundEntry);
-    render::drawBox(dc, render::BoxShape::Rectangle, box.left, box.top, box.right, box.bottom, 0, 0,
-                    {platform::gdi::PS_SOLID, 1, background}, {render::FillRequest::Kind::Solid, background});
+    const platform::Handle brush = platform::gdi::createSolidBrush(static_cast<platform::gdi::ColorRef>(background));
+    platform::gdi::fillRect(dc, render::adjustRectSize(box.left, box.top, box.right, box.bottom), brush);
+    platform::gdi::deleteObject(brush);
 }
 
 // The unit whose change decides a line's repaint: the line's stub, or its
@@ -236,6 +243,60 @@ void repaintPaneChanges(int32_t pane, GridPoints& points) {
     painter.paintMarks();
 }
 
+// The shown panes (at most the two of a split view) that have a back buffer,
+// as the repaint reads them. Found once for a run of cells: painting a cell
+// changes none of what is read.
+class PanesWithBuffers {
+public:
+    PanesWithBuffers() {
+        for (const int32_t pane : render::shownPanes()) {
+            RepaintPane at = repaintPane(pane);
+            if (at.dc != 0) m_panes[m_count++].emplace(std::move(at));
+        }
+    }
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (size_t i = 0; i < m_count; ++i) visit(*m_panes[i]);
+    }
+
+private:
+    std::array<std::optional<RepaintPane>, 2> m_panes;
+    size_t m_count = 0;
+};
+
+void repaintTestSpotsIn(const PanesWithBuffers& panes, int32_t rung, int32_t side, int32_t column, bool redrawSymbol,
+                        bool clip) {
+    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
+    if (!cell) return;
+    // Made for the first pane that shows the cell's spots: most cells asked
+    // for lie outside every pane.
+    std::optional<CellSpots> made;
+    panes.forEach([&](const RepaintPane& at) {
+        const PaneRect box = cellBox(at, rung, side, column);
+        if (!mayShowInPane(at, box)) return;
+        if (redrawSymbol) {
+            fillWithBackground(at.dc, box);
+            render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
+        }
+        if (at.geometry.zoom != 1.0f) return;
+        if (!made) made = cellSpots(*cell, rung, side, column);
+        render::placeTestSpots(at.pane, side, box, made->record, made->spots.data(), 1.0f);
+        render::repaintTestSpots(at.dc, box, made->record, made->spots.data(), clip);
+        if (clip) render::clipBackBufferToPane(at.pane);
+    });
+}
+
+void repaintSwitchGroupIn(const PanesWithBuffers& panes, int32_t group) {
+    if (group < 1) return;
+    const state::RelationTables& relations = state::relations();
+    const LadSwitchGroupPtrs* range = recordAt(relations.switchGroupPtrs, group);
+    if (!range) return;
+    for (int32_t member = range->first; member <= range->last; ++member) {
+        const LadSwitchGroup* record = recordAt(relations.switchGroups, member);
+        if (record) repaintTestSpotsIn(panes, record->rung, record->side, record->column, false, true);
+    }
+}
+
 } // namespace
 
 void repaintChangedPowerFlow() {
@@ -250,64 +311,35 @@ void repaintMajorPowerFlow() {
 }
 
 void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
-    const int32_t mode = render::isRunLook(render::powerView().powerSwitchState()) ? kDisplayRun : kDisplayEdit;
-    for (const int32_t pane : render::shownPanes()) {
-        const RepaintPane at = repaintPane(pane);
-        if (at.dc == 0) continue;
+    PanesWithBuffers().forEach([&](const RepaintPane& at) {
         const PaneRect box = cellBox(at, rung, side, column);
-        if (!mayShowInPane(at, box)) continue;
-        render::clipBackBufferToPane(pane);
+        if (!mayShowInPane(at, box)) return;
+        const int32_t mode = render::isRunLook(render::powerView().powerSwitchState()) ? kDisplayRun : kDisplayEdit;
+        render::clipBackBufferToPane(at.pane);
         fillWithBackground(at.dc, box);
         render::drawCellSymbol(at.dc, rung, side, column, box, mode, false, at.geometry.zoom);
-    }
+    });
 }
 
 void repaintTestSpotsInAllWindows(int32_t rung, int32_t side, int32_t column, bool redrawSymbol, bool clip) {
-    const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
-    if (!cell) return;
-    // Made for the first pane that shows the cell's spots: most cells asked
-    // for lie outside every pane.
-    std::optional<CellSpots> made;
-    for (const int32_t pane : render::shownPanes()) {
-        const RepaintPane at = repaintPane(pane);
-        if (at.dc == 0) continue;
-        const PaneRect box = cellBox(at, rung, side, column);
-        if (!mayShowInPane(at, box)) continue;
-        if (redrawSymbol) {
-            fillWithBackground(at.dc, box);
-            render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
-        }
-        if (at.geometry.zoom != 1.0f) continue;
-        if (!made) made = cellSpots(*cell, rung, side, column);
-        render::placeTestSpots(pane, side, box, made->record, made->spots.data(), 1.0f);
-        render::repaintTestSpots(at.dc, box, made->record, made->spots.data(), clip);
-        if (clip) render::clipBackBufferToPane(pane);
-    }
+    repaintTestSpotsIn(PanesWithBuffers(), rung, side, column, redrawSymbol, clip);
 }
 
-void repaintSwitchGroupPowerFlow(int32_t group) {
-    if (group < 1) return;
-    const state::RelationTables& relations = state::relations();
-    const LadSwitchGroupPtrs* range = recordAt(relations.switchGroupPtrs, group);
-    if (!range) return;
-    for (int32_t member = range->first; member <= range->last; ++member) {
-        const LadSwitchGroup* record = recordAt(relations.switchGroups, member);
-        if (record) repaintTestSpotsInAllWindows(record->rung, record->side, record->column, false, true);
-    }
-}
+void repaintSwitchGroupPowerFlow(int32_t group) { repaintSwitchGroupIn(PanesWithBuffers(), group); }
 
 void repaintAuxiliaryContactPowerFlow(int32_t parent) {
     if (parent == 0) return;
     const state::RelationTables& relations = state::relations();
     const LadAssignmentPtrs* range = recordAt(relations.assignmentPtrs, parent);
     if (!range) return;
+    const PanesWithBuffers panes;
     for (int32_t child = range->first; child <= range->last; ++child) {
         const LadAssignmentShort* record = recordAt(relations.assignments, child);
         if (!record) continue;
-        repaintTestSpotsInAllWindows(record->rung, record->side, record->column, false, true);
+        repaintTestSpotsIn(panes, record->rung, record->side, record->column, false, true);
         const LadIndexCellShort* cell = state::ladderIndex().cell(record->rung, record->side, record->column);
         const LadSymbolShort* symbol = cell ? model::symbolInCell(state::symbols(), *cell) : nullptr;
-        if (symbol && symbol->classType == kSwitchClassType) repaintSwitchGroupPowerFlow(cell->secondAssignmentPointer);
+        if (symbol && symbol->classType == kSwitchClassType) repaintSwitchGroupIn(panes, cell->secondAssignmentPointer);
     }
 }
 

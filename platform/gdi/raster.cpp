@@ -726,6 +726,12 @@ void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::v
     for (const Span& span : spans) painter.fillSpan(span.y, span.x0, span.x1, brush, opaque);
 }
 
+void paintArea(QImage& image, const Rect& area, Point brushOrigin, const Brush& brush, bool opaque,
+               const Colours& colours, int32_t rasterOp) {
+    ImagePainter painter(image, area, brushOrigin, colours, rasterOp);
+    for (int32_t y = area.top; y < area.bottom; ++y) painter.fillSpan(y, area.left, area.right - 1, brush, opaque);
+}
+
 void floodToBorder(const Rect& area, const QImage& image, Point start, QRgb border, FloodReach reach,
                    std::vector<Span>& spans) {
     spans.clear();

@@ -177,6 +177,10 @@ struct Span {
 void paintSpans(QImage& image, const Rect& area, Point brushOrigin, const std::vector<Span>& spans, const Brush& brush,
                 bool opaque, const Colours& colours, int32_t rasterOp);
 
+// Fills every pixel of the area with the brush straight into the image.
+void paintArea(QImage& image, const Rect& area, Point brushOrigin, const Brush& brush, bool opaque,
+               const Colours& colours, int32_t rasterOp);
+
 // Sets `spans` to the runs of pixels connected to `start` within the area
 // whose colour is not `border`; none when the start cannot be filled. A fill
 // covers only what they span, however large the area. The caller's vector

@@ -232,9 +232,9 @@ bool fillRect(Handle deviceContext, const Rect& rectangle, Handle brush) {
     }
     raster::Colours colours = coloursOf(*context);
     colours.brush = toPixel(filling->colour);
-    return rasterise(*context, rectangle, R2_COPYPEN, colours, [&](raster::Coverage& coverage) {
-        const Rect& area = coverage.area();
-        for (int32_t y = area.top; y < area.bottom; ++y) coverage.fillSpan(y, area.left, area.right - 1, *filling, isOpaque(*context));
+    // Each pixel is filled once, so it is painted straight into the image.
+    return drawWithin(*context, rectangle, [&](QImage& image, const Rect& area) {
+        raster::paintArea(image, area, context->brushOrigin, *filling, isOpaque(*context), colours, R2_COPYPEN);
     });
 }
 
