@@ -368,7 +368,7 @@ void buildFlowMap(int32_t key) {
     synchronizeTests();
 }
 
-bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t)) {
+bool buildWireFlowMap(std::span<const WireCellKey> keys) {
     const state::RungUsage* area = usedArea();
     if (!area) return false;
     const PlacedRange placed = placedRange(*area);
@@ -377,8 +377,8 @@ bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(
     // so any order places them as the used area's order would.
     CellPlacer placer(flowMaps().flowMap);
     state::LadderIndex& index = state::ladderIndex();
-    for (uint32_t key : keys) {
-        const model::GridCell at = cellOf(key);
+    for (WireCellKey key : keys) {
+        const model::GridCell at = wireCellOf(key);
         if (at.rung < placed.top || at.rung > placed.bottom || at.column < placed.left || at.column > placed.right) {
             continue;
         }
