@@ -77,8 +77,8 @@ struct WireCellFacts {
 // than the pass that writes them: the line counts (0 to 4) plus 1 in bits
 // 0-2 and 3-5, so a cell not listed has 0 there, the end in bit 6, the lock
 // in bit 7. Whether a cell ends its wire is found only once the cell's wire
-// is listed for a label (findEnd): once the description table is full, most
-// wires get none and their cells are never asked.
+// is listed for a label (findEndOfWireCell): once the description table is
+// full, most wires get none and their cells are never asked.
 class WireCellTable {
 public:
     // Lists the used wire cells, found in the order the ladder index stores
@@ -122,14 +122,20 @@ public:
         }
     }
 
-    // Whether the cell ends its wire, kept in the table for a listed cell,
-    // which at() then tells; needed before at() tells it of a listed cell.
-    bool findEnd(const GridCell& cell) {
-        const uint8_t facts = listedFacts(cell);
-        if (facts == 0) return at(cell).end;
+    // Of a wire cell, whether it ends its wire, kept in the table for a listed
+    // cell, which at() then tells; needed before at() tells it of a listed
+    // cell. None for a cell that is no wire cell: only a cell not listed is
+    // looked up in the far larger ladder index.
+    std::optional<bool> findEndOfWireCell(const GridCell& cell) {
+        if (!inTable(cell) || m_facts[indexOf(cell)] == 0) {
+            const LadIndexCellShort* record = state::ladderIndex().cell(cell.rung, cell.side, cell.column);
+            if (!record || record->symbolPointer != kCellWire) return std::nullopt;
+            return at(cell).end;
+        }
+        uint8_t& facts = m_facts[indexOf(cell)];
         const WireCellFacts found = unpacked(facts);
         const bool end = isEnd(cell, found.leftTopLines, found.rightBottomLines);
-        if (end) m_facts[indexOf(cell)] = static_cast<uint8_t>(facts | kEndBit);
+        if (end) facts = static_cast<uint8_t>(facts | kEndBit);
         return end;
     }
 
@@ -145,10 +151,6 @@ public:
     // The same for a listed cell, found from its key alone.
     WireCellFacts ofListed(WireCellKey key) const { return unpacked(m_facts[indexOfKey(key)]); }
 
-    // Whether the cell is one the table was made from: a wire cell, found
-    // here without reading the far larger ladder index.
-    bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
-
     // The listed cells with three lines or more at a grid point, in the order listed.
     const CellKeyList& atJunctions() const { return m_atJunctions; }
 
@@ -160,10 +162,10 @@ private:
         return m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom) != model::kNotWireEnd;
     }
 
-    uint8_t listedFacts(const GridCell& cell) const {
-        const bool inTable = static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
-        return inTable ? m_facts[indexOf(cell)] : 0;
+    bool inTable(const GridCell& cell) const {
+        return static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
     }
+    uint8_t listedFacts(const GridCell& cell) const { return inTable(cell) ? m_facts[indexOf(cell)] : 0; }
 
     static uint8_t packed(const WireCellFacts& facts) {
         return static_cast<uint8_t>((facts.leftTopLines + 1) | (facts.rightBottomLines + 1) << 3 |
@@ -357,12 +359,14 @@ private:
         if (floods.row % 4 != 0) return;
         const std::optional<GridCell> at =
             cellOfCentreUnit({floods.row, static_cast<int32_t>(offset - floods.rowStart)});
-        if (!at || !isWireCell(*at)) return;
-        m_lists.wire.push_back(wireCellKeyOf(*at));
+        if (!at) return;
         // Whether the cell ends the wire is found as the wire is listed; the
         // record of an end is read to write its label: fetched now, while the
         // wire is listed and its label made.
-        if (m_cells->findEnd(*at)) __builtin_prefetch(&cellAt(*at));
+        const std::optional<bool> end = m_cells->findEndOfWireCell(*at);
+        if (!end) return;
+        m_lists.wire.push_back(wireCellKeyOf(*at));
+        if (*end) __builtin_prefetch(&cellAt(*at));
     }
 
     // Once the description table holds all the texts it can, no label is
@@ -375,13 +379,6 @@ private:
     }
 
     LadIndexCellShort& cellAt(const GridCell& at) const { return *m_index.cell(at.rung, at.side, at.column); }
-
-    // A listed cell is a wire cell; only another is looked up in the ladder index.
-    bool isWireCell(const GridCell& at) const {
-        if (m_cells->listed(at)) return true;
-        const LadIndexCellShort* cell = state::ladderIndex().cell(at.rung, at.side, at.column);
-        return cell && cell->symbolPointer == kCellWire;
-    }
 
     // The first label held by a locked cell of the wire. The locked labels
     // gathered are those of every locked cell: with none, no wire holds one.
