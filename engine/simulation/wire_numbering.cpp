@@ -293,7 +293,8 @@ private:
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
         if (WireFloods* floods = wireFloods()) floods->listing.run(centre);
-        std::sort(wire.begin(), wire.end());
+        // Most wires of a ladder are a single cell, listed in order already.
+        if (wire.size() > 1) std::sort(wire.begin(), wire.end());
     }
 
     // Floods a wire whose cells are not needed.
