@@ -22,6 +22,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -141,6 +142,8 @@ public:
             }
             steps.inside = {1 - steps.first.row, map.rows() - steps.last.row, 1 - steps.first.column,
                             map.columns() - steps.last.column};
+            steps.lineFirst = steps.steps[static_cast<size_t>(lineBit(0))];
+            steps.lineStep = steps.steps[static_cast<size_t>(lineBit(1))] - steps.lineFirst;
         }
     }
 
@@ -166,6 +169,10 @@ private:
         std::array<size_t, kPositionBits> steps;
         state::MapUnit first{INT32_MAX, INT32_MAX};  // the smallest row and column among them
         state::MapUnit last;                         // the largest
+        // A cell's line is a straight run of units: along a row (a step of 1)
+        // in a horizontal cell, down a column in a vertical one.
+        size_t lineFirst = 0;
+        size_t lineStep = 0;
         // The corner units (8 (rung - 1), 8 (column - 1)) of the cells whose
         // units all lie inside the map.
         struct {
@@ -191,7 +198,7 @@ private:
             // symbol with both lines all of them: those are written in a fixed
             // loop without branches, a unit the mask leaves out keeping its value.
             if ((mask & kLineMask) == kLineMask) {
-                for (int32_t x = 0; x <= 8; ++x) corner[steps.steps[static_cast<size_t>(lineBit(x))]] = state::kConductor;
+                setLine(corner + steps.lineFirst, steps.lineStep);
             } else {
                 for (int32_t x = 0; x <= 8; ++x) {
                     uint8_t& unit = corner[steps.steps[static_cast<size_t>(lineBit(x))]];
@@ -209,6 +216,16 @@ private:
                 m_units[m_map.offset(top + unit.row, left + unit.column)] = state::kConductor;
             }
         }
+    }
+
+    // The units of a whole line, those along a row as one block.
+    static void setLine(uint8_t* first, size_t step) {
+        constexpr size_t kLineUnits = 9;
+        if (step == 1) {
+            std::memset(first, state::kConductor, kLineUnits);
+            return;
+        }
+        for (size_t x = 0; x < kLineUnits; ++x) first[x * step] = state::kConductor;
     }
 
     const state::MapGrid<uint8_t>& m_map;
@@ -368,7 +385,7 @@ void buildFlowMap(int32_t key) {
     synchronizeTests();
 }
 
-bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t)) {
+bool buildWireFlowMap(std::span<const WireCellKey> keys) {
     const state::RungUsage* area = usedArea();
     if (!area) return false;
     const PlacedRange placed = placedRange(*area);
@@ -377,8 +394,8 @@ bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(
     // so any order places them as the used area's order would.
     CellPlacer placer(flowMaps().flowMap);
     state::LadderIndex& index = state::ladderIndex();
-    for (uint32_t key : keys) {
-        const model::GridCell at = cellOf(key);
+    for (WireCellKey key : keys) {
+        const model::GridCell at = wireCellOf(key);
         if (at.rung < placed.top || at.rung > placed.bottom || at.column < placed.left || at.column > placed.right) {
             continue;
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/model/grid_services.h"
+#include "engine/simulation/wire_cell_keys.h"
 #include "engine/state/flow_map_state.h"
 #include "tr10/constants.h"
 #include "tr10/stored_records.h"
@@ -22,11 +23,11 @@ namespace tr10::sim {
 // by the paths of multi-wire symbols.
 void buildFlowMap(int32_t key);
 // buildFlowMap(kCellWire) from the used wire cells that model::
-// forEachUsedWireCell visits, their map values set, listed as keys that
-// cellOf turns into cells, in any order: only they are visited rather than
-// every used cell. False, doing nothing, where the list cannot serve (a used
-// area placed by several threads, or one reaching beyond the listed rungs).
-bool buildWireFlowMap(std::span<const uint32_t> keys, model::GridCell (*cellOf)(uint32_t));
+// forEachUsedWireCell visits, their map values set, listed as keys in any
+// order: only they are visited rather than every used cell. False, doing
+// nothing, where the list cannot serve (a used area placed by several
+// threads, or one reaching beyond the listed rungs).
+bool buildWireFlowMap(std::span<const WireCellKey> keys);
 
 // Saves the frame and fault code of every cell of the used area; restores
 // them (except in cells of multi-cell symbols) and drops the saved copy.

@@ -12,6 +12,7 @@
 #include "engine/simulation/flow_map.h"
 #include "engine/simulation/flow_map_builder.h"
 #include "engine/simulation/scan_line_walk.h"
+#include "engine/simulation/wire_cell_keys.h"
 #include "engine/state/flow_map_state.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/table_access.h"
@@ -31,25 +32,8 @@ namespace {
 
 constexpr int32_t kWireBit = 0;
 
-// A wire cell packed in 32 bits (rungs and columns stay below 2^15) so that
-// the keys sort in the order wires are numbered: every horizontal cell, then
-// every vertical one, each by rung, then column.
-using CellKey = uint32_t;
-using CellKeyList = state::WireNumberingStorage::GridList<CellKey>;
+using CellKeyList = state::WireNumberingStorage::GridList<WireCellKey>;
 using CellFactsList = state::WireNumberingStorage::GridList<uint8_t>;
-constexpr int kRungShift = 15;
-constexpr CellKey kVerticalKeyBit = CellKey{1} << 30;
-constexpr CellKey kKeyField = (CellKey{1} << kRungShift) - 1;  // a key's rung (shifted) or column
-
-CellKey keyOf(const GridCell& at) {
-    return (at.side == kHorizontalSide ? 0 : kVerticalKeyBit) | static_cast<CellKey>(at.rung) << kRungShift |
-           static_cast<CellKey>(at.column);
-}
-
-GridCell cellOf(CellKey key) {
-    return {static_cast<int32_t>(key >> kRungShift & kKeyField), key & kVerticalKeyBit ? 0 : kHorizontalSide,
-            static_cast<int32_t>(key & kKeyField)};
-}
 
 // Which crossings join their wires, read straight from the crossover table
 // with what each value of an entry selects found once: the cut asks at every
@@ -93,8 +77,8 @@ struct WireCellFacts {
 // than the pass that writes them: the line counts (0 to 4) plus 1 in bits
 // 0-2 and 3-5, so a cell not listed has 0 there, the end in bit 6, the lock
 // in bit 7. Whether a cell ends its wire is found only once the cell's wire
-// is listed for a label (findEnd): once the description table is full, most
-// wires get none and their cells are never asked.
+// is listed for a label (findEndOfWireCell): once the description table is
+// full, most wires get none and their cells are never asked.
 class WireCellTable {
 public:
     // Lists the used wire cells, found in the order the ladder index stores
@@ -118,7 +102,7 @@ public:
             const geometry::CellPointLines counted = lines.at(at.rung, at.side, at.column);
             const bool locked = model::isWireLabelLocked(cell);
             m_facts[indexOf(at)] = packed({counted.leftTop, counted.rightBottom, false, locked});
-            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(keyOf(at));
+            if (std::max(counted.leftTop, counted.rightBottom) >= 3) m_atJunctions.push_back(wireCellKeyOf(at));
         });
     }
 
@@ -128,24 +112,30 @@ public:
         cells.clear();
         cells.reserve(m_listed);
         const uint8_t* facts = m_facts.data();
-        for (const CellKey side : {CellKey{0}, kVerticalKeyBit}) {
+        for (const WireCellKey side : {WireCellKey{0}, kVerticalWireKeyBit}) {
             for (size_t rung = 0; rung < m_rungs; ++rung) {
-                const CellKey rungKey = side | static_cast<CellKey>(rung) << kRungShift;
+                const WireCellKey rungKey = side | static_cast<WireCellKey>(rung) << kWireKeyRungShift;
                 for (size_t column = 0; column < m_columns; ++column, ++facts) {
-                    if (*facts != 0) cells.push_back(rungKey | static_cast<CellKey>(column));
+                    if (*facts != 0) cells.push_back(rungKey | static_cast<WireCellKey>(column));
                 }
             }
         }
     }
 
-    // Whether the cell ends its wire, kept in the table for a listed cell,
-    // which at() then tells; needed before at() tells it of a listed cell.
-    bool findEnd(const GridCell& cell) {
-        const uint8_t facts = listedFacts(cell);
-        if (facts == 0) return at(cell).end;
+    // Of a wire cell, whether it ends its wire, kept in the table for a listed
+    // cell, which at() then tells; needed before at() tells it of a listed
+    // cell. None for a cell that is no wire cell: only a cell not listed is
+    // looked up in the far larger ladder index.
+    std::optional<bool> findEndOfWireCell(const GridCell& cell) {
+        if (!inTable(cell) || m_facts[indexOf(cell)] == 0) {
+            const LadIndexCellShort* record = state::ladderIndex().cell(cell.rung, cell.side, cell.column);
+            if (!record || record->symbolPointer != kCellWire) return std::nullopt;
+            return at(cell).end;
+        }
+        uint8_t& facts = m_facts[indexOf(cell)];
         const WireCellFacts found = unpacked(facts);
         const bool end = isEnd(cell, found.leftTopLines, found.rightBottomLines);
-        if (end) m_facts[indexOf(cell)] = static_cast<uint8_t>(facts | kEndBit);
+        if (end) facts = static_cast<uint8_t>(facts | kEndBit);
         return end;
     }
 
@@ -159,11 +149,7 @@ public:
     }
 
     // The same for a listed cell, found from its key alone.
-    WireCellFacts ofListed(CellKey key) const { return unpacked(m_facts[indexOfKey(key)]); }
-
-    // Whether the cell is one the table was made from: a wire cell, found
-    // here without reading the far larger ladder index.
-    bool listed(const GridCell& cell) const { return listedFacts(cell) != 0; }
+    WireCellFacts ofListed(WireCellKey key) const { return unpacked(m_facts[indexOfKey(key)]); }
 
     // The listed cells with three lines or more at a grid point, in the order listed.
     const CellKeyList& atJunctions() const { return m_atJunctions; }
@@ -176,10 +162,10 @@ private:
         return m_endTest.kindOfLines(at.rung, at.side, at.column, leftTop, rightBottom) != model::kNotWireEnd;
     }
 
-    uint8_t listedFacts(const GridCell& cell) const {
-        const bool inTable = static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
-        return inTable ? m_facts[indexOf(cell)] : 0;
+    bool inTable(const GridCell& cell) const {
+        return static_cast<size_t>(cell.rung) < m_rungs && static_cast<size_t>(cell.column) < m_columns;
     }
+    uint8_t listedFacts(const GridCell& cell) const { return inTable(cell) ? m_facts[indexOf(cell)] : 0; }
 
     static uint8_t packed(const WireCellFacts& facts) {
         return static_cast<uint8_t>((facts.leftTopLines + 1) | (facts.rightBottomLines + 1) << 3 |
@@ -197,9 +183,9 @@ private:
     }
 
     // The place of a listed cell from its key, with no test of bounds.
-    size_t indexOfKey(CellKey key) const {
-        const size_t sideFirst = key & kVerticalKeyBit ? m_rungs : 0;
-        return (sideFirst + (key >> kRungShift & kKeyField)) * m_columns + (key & kKeyField);
+    size_t indexOfKey(WireCellKey key) const {
+        const size_t sideFirst = key & kVerticalWireKeyBit ? m_rungs : 0;
+        return (sideFirst + (key >> kWireKeyRungShift & kWireKeyField)) * m_columns + (key & kWireKeyField);
     }
 
     model::WireEndTest m_endTest;
@@ -215,8 +201,8 @@ private:
 void cutWiresAtJunctions(const WireCellTable& table) {
     state::MapGrid<uint8_t>& map = flowMaps().flowMap;
     const JoiningCrossings joining;
-    for (CellKey key : table.atJunctions()) {
-        const GridCell at = cellOf(key);
+    for (WireCellKey key : table.atJunctions()) {
+        const GridCell at = wireCellOf(key);
         const WireCellFacts facts = table.ofListed(key);
         if (cutsAtJunction(facts.leftTopLines, at, true, joining)) {
             map.set(*mapUnitOfPart(kMapLeftTopEnd, at.rung, at.side, at.column), state::kNoConductor);
@@ -234,7 +220,7 @@ void buildWireMap(const CellKeyList& wireCells) {
     resetTests();
     // The build copies the cleared test array over the modified one.
     if (!flowMaps().testsModified.sameShape(flowMaps().tests)) resetTestsModified();
-    if (!buildWireFlowMap(wireCells, cellOf)) buildFlowMap(kCellWire);
+    if (!buildWireFlowMap(wireCells)) buildFlowMap(kCellWire);
 }
 
 class WireNumberer {
@@ -262,8 +248,8 @@ public:
         if (m_numbering.separate) cutWiresAtJunctions(*m_cells);
         m_lists.leftOver.clear();
         const state::MapGrid<uint32_t>& tests = flowMaps().tests;
-        for (CellKey key : cells) {
-            const GridCell at = cellOf(key);
+        for (WireCellKey key : cells) {
+            const GridCell at = wireCellOf(key);
             // Row and column apart: a unit put together for the test alone
             // went through memory, a stall on every cell.
             const state::MapUnit centre = *mapUnitOfPart(kMapCentre, at.rung, at.side, at.column);
@@ -303,11 +289,12 @@ private:
     // order, with the cells a previous wire left unvisited when its numbering
     // stopped early.
     void floodWire(state::MapUnit centre) {
-        std::vector<CellKey>& wire = m_lists.wire;
+        std::vector<WireCellKey>& wire = m_lists.wire;
         wire.swap(m_lists.leftOver);
         m_lists.leftOver.clear();
         if (WireFloods* floods = wireFloods()) floods->listing.run(centre);
-        std::sort(wire.begin(), wire.end());
+        // Most wires of a ladder are a single cell, listed in order already.
+        if (wire.size() > 1) std::sort(wire.begin(), wire.end());
     }
 
     // Floods a wire whose cells are not needed.
@@ -373,12 +360,14 @@ private:
         if (floods.row % 4 != 0) return;
         const std::optional<GridCell> at =
             cellOfCentreUnit({floods.row, static_cast<int32_t>(offset - floods.rowStart)});
-        if (!at || !isWireCell(*at)) return;
-        m_lists.wire.push_back(keyOf(*at));
+        if (!at) return;
         // Whether the cell ends the wire is found as the wire is listed; the
         // record of an end is read to write its label: fetched now, while the
         // wire is listed and its label made.
-        if (m_cells->findEnd(*at)) __builtin_prefetch(&cellAt(*at));
+        const std::optional<bool> end = m_cells->findEndOfWireCell(*at);
+        if (!end) return;
+        m_lists.wire.push_back(wireCellKeyOf(*at));
+        if (*end) __builtin_prefetch(&cellAt(*at));
     }
 
     // Once the description table holds all the texts it can, no label is
@@ -392,19 +381,12 @@ private:
 
     LadIndexCellShort& cellAt(const GridCell& at) const { return *m_index.cell(at.rung, at.side, at.column); }
 
-    // A listed cell is a wire cell; only another is looked up in the ladder index.
-    bool isWireCell(const GridCell& at) const {
-        if (m_cells->listed(at)) return true;
-        const LadIndexCellShort* cell = state::ladderIndex().cell(at.rung, at.side, at.column);
-        return cell && cell->symbolPointer == kCellWire;
-    }
-
     // The first label held by a locked cell of the wire. The locked labels
     // gathered are those of every locked cell: with none, no wire holds one.
-    std::optional<std::string> lockedLabelOf(const std::vector<CellKey>& wire) const {
+    std::optional<std::string> lockedLabelOf(const std::vector<WireCellKey>& wire) const {
         if (m_locked.empty()) return std::nullopt;
-        for (CellKey key : wire) {
-            const GridCell at = cellOf(key);
+        for (WireCellKey key : wire) {
+            const GridCell at = wireCellOf(key);
             if (!m_cells->at(at).locked) continue;
             const std::string& text = model::textEntry(m_descriptions, cellAt(at).descriptionText);
             if (!model::trimBlanks(text).empty()) return std::string(model::trimBlanks(text));
@@ -413,14 +395,14 @@ private:
     }
 
     void labelWire() {
-        const std::vector<CellKey>& wire = m_lists.wire;
+        const std::vector<WireCellKey>& wire = m_lists.wire;
         const std::optional<std::string> locked = lockedLabelOf(wire);
         const std::string* label = nullptr;  // the locked label or the label maker's
         std::string* value = nullptr;
         int32_t rungNumber = 0;
         int32_t ends = 0;
         for (size_t n = 0; n < wire.size(); ++n) {
-            const GridCell at = cellOf(wire[n]);
+            const GridCell at = wireCellOf(wire[n]);
             const WireCellFacts facts = m_cells->at(at);
             if (facts.locked || !facts.end) continue;
             if (++ends == 1) {
