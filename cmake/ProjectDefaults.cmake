@@ -163,9 +163,8 @@ function(trellisande_qt_headers name)
     <QTextCursor> <QTextDocument> <QTimer> <QToolButton> <QWidget>)
 endfunction()
 
-# The program's test programs share the header of app_test_headers
-# (tests/CMakeLists.txt); the engine's and the platform's, fewer and built
-# with other flags, make their own.
+# The program's test programs share the header of app_test_headers, the
+# others that of unit_test_headers (tests/CMakeLists.txt).
 function(trellisande_precompile_test_headers name)
   if(NOT TRELLISANDE_SANITIZE)
     return()
@@ -173,7 +172,11 @@ function(trellisande_precompile_test_headers name)
   if(name MATCHES "^app_")
     target_precompile_headers(${name} REUSE_FROM app_test_headers)
   else()
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    # The header is made position independent as Qt has its users compile
+    # (-fPIC), and the programs that do not link Qt compile so too: clang
+    # refuses a header made for position-independent executables alone.
+    target_compile_options(${name} PRIVATE -fPIC)
+    target_precompile_headers(${name} REUSE_FROM unit_test_headers)
   endif()
 endfunction()
 
