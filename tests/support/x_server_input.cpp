@@ -3,17 +3,52 @@
 
 #include "tests/support/x_server_input.h"
 
+// Qt's headers come before Xlib's, whose macros (Bool, Status) they refuse.
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <vector>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-
-#include <vector>
+#include <xcb/xcb.h>
 
 namespace testing_support {
 namespace {
 
 Display* display(void* handle) { return static_cast<Display*>(handle); }
 
+constexpr uint8_t kSentEventBit = 0x80;
+
 } // namespace
+
+// Counts the marks as the program's event loop takes them from the server's
+// stream, before Qt sees them; a mark is the test's own and goes no further.
+class XServerInput::MarkFilter final : public QAbstractNativeEventFilter {
+public:
+    explicit MarkFilter(uint32_t atom) : m_atom(atom) { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~MarkFilter() override {
+        if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    MarkFilter(const MarkFilter&) = delete;
+    MarkFilter& operator=(const MarkFilter&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~kSentEventBit) != XCB_CLIENT_MESSAGE) return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->type != m_atom || client->format != 32) return false;
+        m_taken = static_cast<int64_t>(client->data.data32[0]);
+        return true;
+    }
+
+    int64_t taken() const { return m_taken; }
+
+private:
+    uint32_t m_atom;
+    int64_t m_taken = 0;
+};
 
 XServerInput::XServerInput() {
     Display* opened = XOpenDisplay(nullptr);
@@ -27,13 +62,31 @@ XServerInput::XServerInput() {
     // machine that can outlast the server's repeat delay, and a held Ctrl+V
     // would paste again and again.
     XAutoRepeatOff(opened);
+    m_markAtom = XInternAtom(opened, "_TRELLISANDE_TEST_INPUT_MARK", False);
     XSync(opened, False);
     m_display = opened;
 }
 
 XServerInput::~XServerInput() {
+    m_marks.reset();
     if (m_display != nullptr) XCloseDisplay(display(m_display));
 }
+
+int64_t XServerInput::sendMark(uint64_t window) {
+    if (m_display == nullptr) return 0;
+    if (!m_marks) m_marks = std::make_unique<MarkFilter>(static_cast<uint32_t>(m_markAtom));
+    XEvent mark{};
+    mark.xclient.type = ClientMessage;
+    mark.xclient.window = static_cast<Window>(window);
+    mark.xclient.message_type = m_markAtom;
+    mark.xclient.format = 32;
+    mark.xclient.data.l[0] = static_cast<long>(++m_lastMark);
+    XSendEvent(display(m_display), static_cast<Window>(window), False, NoEventMask, &mark);
+    flush();
+    return m_lastMark;
+}
+
+bool XServerInput::markTakenIn(int64_t mark) const { return m_marks && m_marks->taken() >= mark; }
 
 void XServerInput::moveTo(QPoint screen) {
     if (m_display == nullptr) return;

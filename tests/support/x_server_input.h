@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 namespace testing_support {
 
@@ -27,10 +29,25 @@ public:
     // The keys pressed in order and released in the reverse order, as a chord.
     void chord(std::initializer_list<const char*> names);
 
+    // The server hands the program its events in the order it made them, but
+    // the program reads them on a thread of its own, which a busy machine can
+    // hold back for seconds. A mark sent to one of the program's windows
+    // (its X id) comes after every event of the input sent before it: once
+    // the program has taken in the mark, it has taken in that input. Returns
+    // the mark's number.
+    int64_t sendMark(uint64_t window);
+    // Whether the program has taken in the mark (or a later one).
+    bool markTakenIn(int64_t mark) const;
+
 private:
+    class MarkFilter;
+
     void flush();
 
     void* m_display = nullptr;
+    unsigned long m_markAtom = 0;
+    int64_t m_lastMark = 0;
+    std::unique_ptr<MarkFilter> m_marks;
 };
 
 } // namespace testing_support

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -77,12 +78,13 @@ protected:
 
     // Lets the program take in every event the server sent it and show its
     // effect, however slowly it runs: the server has taken the input (each
-    // input waits for that), a round trip on the program's own connection
-    // brings in every event the input caused, every timer due within a step's
-    // pause (the design poll's ticks) has its turn, and one more round trip
-    // has the server draw what they painted.
-    static void settle() {
-        QGuiApplication::sync();
+    // input waits for that), the program has taken in a mark sent after it,
+    // every timer due within a step's pause (the design poll's ticks) has its
+    // turn, and a round trip on the program's own connection has the server
+    // draw what they painted.
+    void settle() {
+        const int64_t mark = m_input.sendMark(window().winId());
+        EXPECT_TRUE(waitFor([&] { return m_input.markTakenIn(mark); })) << "the program took in the scripted input";
         waitPastTimersDueWithin(kStepMilliseconds);
         QCoreApplication::sendPostedEvents();
         QGuiApplication::sync();
@@ -99,7 +101,10 @@ protected:
         return condition();
     }
 
-    // Runs the steps one after another, each a step's pause after the last.
+    // Runs the steps one after another, each a step's pause after the
+    // program has taken in the input of the last: a pause alone is no
+    // promise that the program has read it, and a press read together with
+    // the moves after it would be seen where the pointer went.
     void play(Steps steps) {
         QEventLoop loop;
         std::function<void()> next;
@@ -111,7 +116,7 @@ protected:
             const std::function<void()> step = std::move(steps.front());
             steps.pop_front();
             step();
-            QTimer::singleShot(kStepMilliseconds, &loop, next);
+            whenInputTakenIn(loop, [&] { QTimer::singleShot(kStepMilliseconds, &loop, next); });
         };
         QTimer::singleShot(0, &loop, next);
         loop.exec();
@@ -155,6 +160,29 @@ protected:
     XServerInput m_input;
 
 private:
+    // Runs then once the program has taken in the input sent so far, or the
+    // tests' deadline passed first. It checks on a timer of the loop rather
+    // than processing events itself, since a step may run inside a loop of
+    // the program's (a drag) that only the following steps end.
+    void whenInputTakenIn(QEventLoop& loop, std::function<void()> then) {
+        const int64_t mark = m_input.sendMark(window().winId());
+        auto* check = new QTimer(&loop);
+        check->setInterval(kMarkCheckMilliseconds);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(check, &QTimer::timeout, [this, check, mark, waited, then = std::move(then)] {
+            const bool taken = m_input.markTakenIn(mark);
+            if (!taken && waited.elapsed() < kWaitDeadlineMs) return;
+            EXPECT_TRUE(taken) << "the program took in the scripted input";
+            check->stop();
+            check->deleteLater();
+            then();
+        });
+        check->start();
+    }
+
+    static constexpr int kMarkCheckMilliseconds = 2;
+
     std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
 };
 

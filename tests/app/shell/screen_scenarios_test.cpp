@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QRegion>
 #include <QScreen>
@@ -181,6 +182,23 @@ protected:
     QImage m_before;
 };
 
+// Counts the times a widget is shown: a showing that ends by itself may be
+// over by the time a slow test looks.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++m_shown;
+        return false;
+    }
+
+private:
+    int m_shown = 0;
+};
+
 // Cells of the new diagram that are empty and wholly in view, away from the
 // edges where a drag scrolls the pane.
 constexpr std::array<int32_t, 3> kCell{3, 1, 4};
@@ -209,14 +227,16 @@ TEST_F(ScreenScenarioTest, TheHoverTextAndTheMenuIconFollowAPlacementAndThePoint
     EXPECT_FALSE(placedTip.startsWith("Empty Cell")) << placedTip.toStdString();
 
     // What the pointer coming to the placed symbol shows.
-    play({moveTo(pane(), symbolMiddle(kOtherCell)), moveTo(pane(), cell)});
+    play({moveTo(pane(), symbolMiddle(kOtherCell))});
+    QLabel* icon = window().picSymbolPopupIcons[0];
+    const ShowCounter iconShowings(icon);
+    play({moveTo(pane(), cell)});
     EXPECT_EQ(placed, hoverText());
     EXPECT_EQ(placedTip, pane()->toolTip());
 
     // The icon shows beside the symbol a moment after the pointer came to
-    // it, and leaves with the pointer.
-    QLabel* icon = window().picSymbolPopupIcons[0];
-    ASSERT_TRUE(waitFor([&] { return icon->isVisible(); })) << "the symbol-menu icon shows";
+    // it (for a while of its own), and leaves with the pointer.
+    ASSERT_TRUE(waitFor([&] { return iconShowings.shown() > 0; })) << "the symbol-menu icon shows";
     play({moveTo(&window(), QPoint(window().width() / 2, 2))});
     EXPECT_FALSE(icon->isVisible()) << "the icon leaves with the pointer";
     expectScreenShowsPane("pointer left the pane");
