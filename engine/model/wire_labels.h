@@ -43,12 +43,12 @@ std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::
 
 // Makes the labels of one style (as wireLabelText does) with the trimmed
 // prefix and suffix and their separators found once, in a buffer that each
-// label reuses: a numbering makes a label or two per wire.
+// label reuses and that only grows: a numbering makes a label per wire.
 class WireLabelMaker {
 public:
     explicit WireLabelMaker(const WireLabelStyle& style);
     // The label, valid until the next call.
-    const std::string& text(int32_t rungNumber, std::string_view value);
+    std::string_view text(int32_t rungNumber, std::string_view value);
 
 private:
     void startLabel(int32_t shownNumber);
@@ -56,7 +56,7 @@ private:
     int32_t m_format;
     std::string m_head;  // the prefix and a separator, or nothing
     std::string m_tail;  // a separator and the suffix, or nothing
-    std::string m_label;
+    std::string m_label;                 // the buffer; the label is its start
     int32_t m_shownNumber = 0;           // the rung number in m_label
     std::optional<size_t> m_valueStart;  // where the value starts in m_label, once it holds a head
 };
