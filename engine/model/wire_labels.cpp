@@ -334,8 +334,7 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 } // namespace
 
-int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
+int32_t WireLabelList::positionOf(std::string_view label) const {
     const std::string_view trimmed = trimmedText(label);
     return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
@@ -350,12 +349,6 @@ int32_t WireLabelList::add(std::string_view label) {
     m_labelEnds.push_back(m_labels.size());
     slot = {hash, static_cast<int32_t>(m_labelEnds.size())};
     return slot.position;
-}
-
-bool WireLabelList::addIfAbsent(std::string_view label) {
-    const size_t before = m_labelEnds.size();
-    add(label);
-    return m_labelEnds.size() > before;
 }
 
 std::string_view WireLabelList::labelAt(int32_t position) const {

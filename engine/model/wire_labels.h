@@ -77,12 +77,17 @@ void stepWireLabelValue(int32_t format, std::string& value);
 // labels given while numbering grows to a label per wire.
 class WireLabelList {
 public:
-    // The 1-based position of the label, 0 when absent.
-    int32_t indexOf(std::string_view label) const;
+    // The 1-based position of the label, 0 when absent. Asked of every label
+    // a numbering makes, mostly of an empty list of locked labels.
+    int32_t indexOf(std::string_view label) const { return m_labelEnds.empty() ? 0 : positionOf(label); }
     // Adds the label unless it is there; returns its position.
     int32_t add(std::string_view label);
     // Adds the label unless it is there; true when it was added.
-    bool addIfAbsent(std::string_view label);
+    bool addIfAbsent(std::string_view label) {
+        const size_t before = m_labelEnds.size();
+        add(label);
+        return m_labelEnds.size() > before;
+    }
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
     bool empty() const { return m_labelEnds.empty(); }
@@ -97,6 +102,7 @@ private:
         uint32_t hash = 0;
         int32_t position = 0;
     };
+    int32_t positionOf(std::string_view label) const;
     // The slot that holds the trimmed label, or the empty slot where it belongs.
     size_t slotOf(std::string_view trimmed, uint32_t hash) const;
     void growIndex();
