@@ -191,7 +191,7 @@ WireEndKind verticalEndKind(const CellsAround& around, int32_t bottomRung, bool 
 } // namespace
 
 std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::string_view value) {
-    return WireLabelMaker(style).text(rungNumber, value);
+    return std::string(WireLabelMaker(style).text(rungNumber, value));
 }
 
 WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.format) {
@@ -202,18 +202,16 @@ WireLabelMaker::WireLabelMaker(const WireLabelStyle& style) : m_format(style.for
     if (!suffix.empty()) m_tail.append(separator).append(suffix);
 }
 
-// The label is written into a buffer sized once, its parts copied in place;
-// the head and the rung number stay there while the rung number does, as it
-// does for the labels of a rung, made one after another.
-const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
-    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) {
-        m_label.clear();
-        return m_label;
-    }
+// The label is written over the start of the buffer, its parts copied in
+// place; the head and the rung number stay there while the rung number does,
+// as it does for the labels of a rung, made one after another.
+std::string_view WireLabelMaker::text(int32_t rungNumber, std::string_view value) {
+    if (m_format < kWireLabelDecimal || m_format > kWireLabelRungUpperLetters) return {};
     const int32_t shownNumber = m_format == kWireLabelDecimal ? 0 : rungNumber;
     if (!m_valueStart || shownNumber != m_shownNumber) startLabel(shownNumber);
     const std::string_view trimmedValue = trimmedText(value);
-    m_label.resize(*m_valueStart + trimmedValue.size() + m_tail.size());
+    const size_t length = *m_valueStart + trimmedValue.size() + m_tail.size();
+    if (length > m_label.size()) m_label.resize(length);
     char* out = m_label.data() + *m_valueStart;
     if (isLetterFormat(m_format)) {
         const bool upper = m_format == kWireLabelRungUpperLetters;
@@ -224,19 +222,17 @@ const std::string& WireLabelMaker::text(int32_t rungNumber, std::string_view val
         out = std::ranges::copy(trimmedValue, out).out;
     }
     std::ranges::copy(m_tail, out);
-    return m_label;
+    return {m_label.data(), length};
 }
 
 // The head and the number of the labels that show it (none in format 0).
 void WireLabelMaker::startLabel(int32_t shownNumber) {
-    m_label = m_head;
-    if (m_format != kWireLabelDecimal) {
-        std::array<char, 12> digits;
-        const char* digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(), shownNumber).ptr;
-        m_label.append(digits.data(), static_cast<size_t>(digitsEnd - digits.data()));
-    }
+    constexpr size_t kDigitsRoom = 12;  // a sign and ten digits
+    if (m_label.size() < m_head.size() + kDigitsRoom) m_label.resize(m_head.size() + kDigitsRoom);
+    char* out = std::ranges::copy(m_head, m_label.data()).out;
+    if (m_format != kWireLabelDecimal) out = std::to_chars(out, out + kDigitsRoom, shownNumber).ptr;
     m_shownNumber = shownNumber;
-    m_valueStart = m_label.size();
+    m_valueStart = static_cast<size_t>(out - m_label.data());
 }
 
 std::string firstWireLabelValue(int32_t format, std::string_view base) {
@@ -338,8 +334,7 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 } // namespace
 
-int32_t WireLabelList::indexOf(std::string_view label) const {
-    if (m_labelEnds.empty()) return 0;  // the usual list of locked labels
+int32_t WireLabelList::positionOf(std::string_view label) const {
     const std::string_view trimmed = trimmedText(label);
     return m_slots[slotOf(trimmed, keyHash(trimmed))].position;
 }
@@ -354,12 +349,6 @@ int32_t WireLabelList::add(std::string_view label) {
     m_labelEnds.push_back(m_labels.size());
     slot = {hash, static_cast<int32_t>(m_labelEnds.size())};
     return slot.position;
-}
-
-bool WireLabelList::addIfAbsent(std::string_view label) {
-    const size_t before = m_labelEnds.size();
-    add(label);
-    return m_labelEnds.size() > before;
 }
 
 std::string_view WireLabelList::labelAt(int32_t position) const {

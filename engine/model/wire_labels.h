@@ -43,12 +43,12 @@ std::string wireLabelText(const WireLabelStyle& style, int32_t rungNumber, std::
 
 // Makes the labels of one style (as wireLabelText does) with the trimmed
 // prefix and suffix and their separators found once, in a buffer that each
-// label reuses: a numbering makes a label or two per wire.
+// label reuses and that only grows: a numbering makes a label per wire.
 class WireLabelMaker {
 public:
     explicit WireLabelMaker(const WireLabelStyle& style);
     // The label, valid until the next call.
-    const std::string& text(int32_t rungNumber, std::string_view value);
+    std::string_view text(int32_t rungNumber, std::string_view value);
 
 private:
     void startLabel(int32_t shownNumber);
@@ -56,7 +56,7 @@ private:
     int32_t m_format;
     std::string m_head;  // the prefix and a separator, or nothing
     std::string m_tail;  // a separator and the suffix, or nothing
-    std::string m_label;
+    std::string m_label;                 // the buffer; the label is its start
     int32_t m_shownNumber = 0;           // the rung number in m_label
     std::optional<size_t> m_valueStart;  // where the value starts in m_label, once it holds a head
 };
@@ -77,12 +77,17 @@ void stepWireLabelValue(int32_t format, std::string& value);
 // labels given while numbering grows to a label per wire.
 class WireLabelList {
 public:
-    // The 1-based position of the label, 0 when absent.
-    int32_t indexOf(std::string_view label) const;
+    // The 1-based position of the label, 0 when absent. Asked of every label
+    // a numbering makes, mostly of an empty list of locked labels.
+    int32_t indexOf(std::string_view label) const { return m_labelEnds.empty() ? 0 : positionOf(label); }
     // Adds the label unless it is there; returns its position.
     int32_t add(std::string_view label);
     // Adds the label unless it is there; true when it was added.
-    bool addIfAbsent(std::string_view label);
+    bool addIfAbsent(std::string_view label) {
+        const size_t before = m_labelEnds.size();
+        add(label);
+        return m_labelEnds.size() > before;
+    }
     // The trimmed label at a position from 1 to the number of labels.
     std::string_view labelAt(int32_t position) const;
     bool empty() const { return m_labelEnds.empty(); }
@@ -97,6 +102,7 @@ private:
         uint32_t hash = 0;
         int32_t position = 0;
     };
+    int32_t positionOf(std::string_view label) const;
     // The slot that holds the trimmed label, or the empty slot where it belongs.
     size_t slotOf(std::string_view trimmed, uint32_t hash) const;
     void growIndex();

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tr10::sim {
@@ -397,7 +399,7 @@ private:
     void labelWire() {
         const std::vector<WireCellKey>& wire = m_lists.wire;
         const std::optional<std::string> locked = lockedLabelOf(wire);
-        const std::string* label = nullptr;  // the locked label or the label maker's
+        std::string_view label;  // the locked label or the label maker's
         std::string* value = nullptr;
         int32_t rungNumber = 0;
         int32_t ends = 0;
@@ -408,9 +410,9 @@ private:
             if (++ends == 1) {
                 value = valueFor(at.rung);
                 rungNumber = rungNumberOf(at);
-                label = locked ? &*locked : &newLabel(*value, rungNumber);
+                label = locked ? std::string_view(*locked) : newLabel(*value, rungNumber);
             }
-            writeLabel(at, *label);
+            writeLabel(at, label);
             if (m_numbering.separate && ends == 2) {
                 m_lists.leftOver.assign(wire.begin() + static_cast<std::ptrdiff_t>(n) + 1, wire.end());
                 break;
@@ -436,25 +438,25 @@ private:
     // The label of the value, stepping the value past every label that is
     // locked or already given; the label counts as given from then on. The
     // label is the label maker's, valid until it makes the next.
-    const std::string& newLabel(std::string& value, int32_t rungNumber) {
+    std::string_view newLabel(std::string& value, int32_t rungNumber) {
         const model::WireLabelStyle& style = m_numbering.style;
-        const std::string* label = &m_labelMaker.text(rungNumber, value);
-        while (m_locked.indexOf(*label) != 0 || !claim(*label)) {
+        std::string_view label = m_labelMaker.text(rungNumber, value);
+        while (m_locked.indexOf(label) != 0 || !claim(label)) {
             std::string next = model::nextWireLabelValue(style.format, value);
             if (next == value) {  // the number can grow no further
-                claim(*label);
+                claim(label);
                 break;
             }
             value = std::move(next);
-            label = &m_labelMaker.text(rungNumber, value);
+            label = m_labelMaker.text(rungNumber, value);
         }
-        return *label;
+        return label;
     }
 
     // Adds a label to those given; false when it was given before.
-    bool claim(const std::string& label) { return label.empty() || m_issued.addIfAbsent(label); }
+    bool claim(std::string_view label) { return label.empty() || m_issued.addIfAbsent(label); }
 
-    void writeLabel(const GridCell& at, const std::string& label) {
+    void writeLabel(const GridCell& at, std::string_view label) {
         LadIndexCellShort& cell = cellAt(at);
         const int32_t own = cell.descriptionText >= 1 && cell.descriptionText <= state::upperBoundOf(m_descriptions)
                                 ? cell.descriptionText
