@@ -70,6 +70,7 @@
 #include "app/shell/edit_commands.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/idle_download_wizard.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/shipped_class_types.h"
@@ -558,7 +559,12 @@ std::vector<DialogCase> dialogCases() {
          }),
          [](QWidget& window) { static_cast<frmSymbolSaveAs&>(window).txtSymbolName->setText("Valve"); }, wasAnswered},
         // The download wizard before any file is chosen: "Start" is disabled, so Return does nothing.
-        {"frmDownloadWizard", openAccepting<frmDownloadWizard>(), nullptr, wasAnswered, 1, false, false},
+        {"frmDownloadWizard",
+         [](T& test, const Act& act) {
+             const testing_support::IdleDownloadWizard idle;
+             openAccepting<frmDownloadWizard>()(test, act);
+         },
+         nullptr, wasAnswered, 1, false, false},
         // A contact's assignment, "Ok" of which is no default button.
         {"frmAssignment",
          openAccepting<frmAssignment>([](frmAssignment& window) {

@@ -43,6 +43,7 @@
 #include "app/base/skins.h"
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/idle_download_wizard.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/control_texts.h"
@@ -308,6 +309,7 @@ std::vector<WindowCase> windowCases() {
          }},
         {"frmDownloadWizard",
          [](T&, const T::Check& check) {
+             const testing_support::IdleDownloadWizard idle;
              T::showNew<frmDownloadWizard>([](frmDownloadWizard&) {}, check);
          }},
         {"frmHeaderFooter",

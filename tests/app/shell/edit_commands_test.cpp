@@ -19,6 +19,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/help_topics.h"
+#include "tests/support/idle_download_wizard.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
@@ -393,8 +394,11 @@ TEST_F(EditCommandsTest, OptionsAndHelpReachTheirWindows) {
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_NE(m_messages.requests()[0].text.find("/nowhere/Trellisande.chm"), std::string::npos);
     // The wizard closed before it reads the server's index offers no upgrade and asks nothing.
-    testing_support::WhileShown<frmDownloadWizard>([] { HelpMenuCommand(2); },
-                                                   [](frmDownloadWizard& wizard) { wizard.cmdClose->click(); });
+    {
+        const testing_support::IdleDownloadWizard idle;
+        testing_support::WhileShown<frmDownloadWizard>([] { HelpMenuCommand(2); },
+                                                       [](frmDownloadWizard& wizard) { wizard.cmdClose->click(); });
+    }
     EXPECT_EQ(m_messages.requests().size(), 1u) << "no upgrade, no question";
     EXPECT_EQ(opened.size(), 1) << "nothing more was opened";
 }

@@ -10,6 +10,7 @@
 #include "app/shell/window_ports.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/help_topics.h"
+#include "tests/support/idle_download_wizard.h"
 #include "tests/support/noting_output_port.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/widget_application.h"
@@ -68,6 +69,7 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
     testing_support::installScriptedFileBrowser(browser);
     testing_support::ModalScript legendWindow;
     legendWindow.then<frmDiagramOptions>([](frmDiagramOptions& window) { window.Command2[1]->click(); });
+    const testing_support::IdleDownloadWizard idleWizard;
     testing_support::ModalScript wizardWindow;
     wizardWindow.then<frmDownloadWizard>([](frmDownloadWizard& window) { window.cmdClose->click(); });
     std::vector<int32_t> topicIds = {5801, 5802};
