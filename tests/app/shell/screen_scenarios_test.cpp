@@ -31,8 +31,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -348,10 +352,31 @@ int32_t librarySymbol(const QString& name) {
     return number;
 }
 
-LadIndexCell cellRecord(const std::array<int32_t, 3>& at) {
+using CellAt = std::array<int32_t, 3>;
+
+LadIndexCell cellRecord(const CellAt& at) {
     LadIndexCell cell{};
     GETLADINDEX(at[0], at[1], at[2], &cell);
     return cell;
+}
+
+// Places the current library's symbols of those names in their cells.
+void placeLibrarySymbols(std::initializer_list<std::pair<CellAt, const char*>> placed) {
+    for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
+}
+
+// Makes the contacts in the cells the children of the coil's relay.
+void assignContacts(const CellAt& coil, std::initializer_list<CellAt> contacts) {
+    std::vector<LadAssignment> children;
+    for (const CellAt& at : contacts) {
+        LadAssignment child{};
+        child.rung = at[0];
+        child.side = at[1];
+        child.column = at[2];
+        child.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(at[0], at[1], at[2]));
+        children.push_back(child);
+    }
+    editing::CreateAssignments(coil[0], coil[1], coil[2], children);
 }
 
 // The distinct colours of the middle of a symbol's body on the screen.
@@ -369,25 +394,19 @@ std::set<QRgb> bodyColours(const QImage& screen, QPoint middle) {
 // frame and the lamp its lit one, each with its lines and letters on its own
 // fill, as at rest; the test spots colour only the terminals.
 TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
-    constexpr std::array<int32_t, 3> kStop{2, 1, 2}, kStart{2, 1, 3}, kCoil{2, 1, 4};
-    constexpr std::array<int32_t, 3> kContact{3, 1, 2}, kLamp{3, 1, 4};
+    constexpr CellAt kStop{2, 1, 2}, kStart{2, 1, 3}, kCoil{2, 1, 4};
+    constexpr CellAt kContact{3, 1, 2}, kLamp{3, 1, 4};
     ASSERT_EQ(testing_support::putPowerPoints({2, 1, 1}, {2, 1, 5}), 0);
     ASSERT_EQ(testing_support::putPowerPoints({3, 1, 1}, {3, 1, 5}), 0);
     testing_support::putWire(3, 1, 3);
-    const std::array<std::pair<std::array<int32_t, 3>, const char*>, 5> placed = {{
+    placeLibrarySymbols({
         {kStop, "Stop Push Button"},
         {kStart, "Start Push Button"},
         {kCoil, "Control Relay Coil"},
         {kContact, "Normally Open Contact"},
         {kLamp, "Indicator Light"},
-    }};
-    for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
-    LadAssignment contact{};
-    contact.rung = kContact[0];
-    contact.side = kContact[1];
-    contact.column = kContact[2];
-    contact.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(kContact[0], kContact[1], kContact[2]));
-    editing::CreateAssignments(kCoil[0], kCoil[1], kCoil[2], {contact});
+    });
+    assignContacts(kCoil, {kContact});
     SETRUNGUSAGEARRAY(0, 0);
     shell::RedrawDiagram();
     const QPoint coil = symbolMiddle(kCoil);
@@ -397,23 +416,17 @@ TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
     QLabel* powerSwitch = window().PowerSwitchImage;
     const auto energised = [&] { return cellRecord(kCoil).frame == 2 && cellRecord(kLamp).frame == 1; };
     QImage running;
-    Steps steps{moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
-                moveTo(pane(), symbolMiddle(kStart)), button(true)};
-    // The coil pulls in and the lamp lights within a few passes of the run loop.
-    for (int step = 0; step < 20; ++step) {
-        steps.push_back([&] {
-            if (!running.isNull() || !energised()) return;
-            // The records change before the repaint of each cell reaches the
-            // server: the screen is taken once what they hold is drawn.
-            settle();
-            if (energised()) running = screenOfPane();
-        });
-    }
-    steps.push_back(button(false));
-    steps.push_back(moveTo(powerSwitch, powerSwitch->rect().center()));
-    steps.push_back(button(true));
-    steps.push_back(button(false));
-    play(std::move(steps));
+    // The coil pulls in and the lamp lights within a few passes of the run
+    // loop; the records change before the repaint of each cell reaches the
+    // server, so the screen is taken once what they hold is drawn.
+    play({moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
+          moveTo(pane(), symbolMiddle(kStart)), button(true),
+          whenReached("the start button energised the coil and lit the lamp", energised,
+                      [&] {
+                          settle();
+                          if (energised()) running = screenOfPane();
+                      }),
+          button(false), moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false)});
     ASSERT_FALSE(running.isNull()) << "the start button energised the coil and lit the lamp";
     ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
 
