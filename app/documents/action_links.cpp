@@ -15,6 +15,7 @@
 #include "app/documents/marked_fields.h"
 #include "tr10.h"
 
+#include <QString>
 #include <QStringList>
 #include <algorithm>
 
@@ -30,9 +31,11 @@ constexpr char kSendInsideLinkRefusal[] =
     "area before sending the action link to the workbook.";
 constexpr char kSendInsideLinkReason[] = "A simulation action link cannot be placed inside another link.";
 constexpr char kSendTitle[] = "Sending Action Link To Workbook";
-constexpr char kPowerOffClick[] =
-    "The power is off: a simulation action link runs its actions only while the power is on. Its targets are "
-    "marked on the ladder diagram.";
+constexpr char kPowerOffReason[] = "The power is off";
+constexpr char kTrippedReason[] = "The main breaker has tripped";
+constexpr char kNothingRunsClick[] =
+    ": a simulation action link runs its actions only while the power is on. Its targets are marked on the ladder "
+    "diagram.";
 
 const LinkServices* linkServices() { return shell::Program().links.DocumentLinks; }
 
@@ -87,6 +90,12 @@ void insertLink(DocumentTextControl& control, const QString& groups, const QStri
     control.SetFieldType(kLinkFieldType);
     control.SetFieldData(QLatin1String(kActionLinkMarker) + groups);
     ShowCurrentFieldAsLink(control, false);
+}
+
+// Why a clicked link ran nothing: the power is off, or the breaker tripped.
+QString nothingRunsMessage() {
+    const char* reason = GETGLBPOWERSWITCH() == tr10::kPowerTripped ? kTrippedReason : kPowerOffReason;
+    return QString(reason) + kNothingRunsClick;
 }
 
 void runActions(const QString& data) {
@@ -191,7 +200,7 @@ void DocumentLinkClicked(int32_t, const QString& fieldData) {
     } else if (GETGLBPOWERSWITCH() != tr10::kPowerOn) {
         ShowActionLinkTargets(fieldData);
         // Out of sight of the diagram the marks show nothing: the user is told why nothing ran.
-        if (!ActionLinkTargetsInSight()) shell::AppMsgBox(kPowerOffClick, platform::user::MB_ICONASTERISK);
+        if (!ActionLinkTargetsInSight()) shell::AppMsgBox(nothingRunsMessage(), platform::user::MB_ICONASTERISK);
     } else {
         runActions(fieldData);
     }

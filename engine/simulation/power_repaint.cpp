@@ -1,6 +1,6 @@
-// Repainting the power flow while the simulation runs: lines, test spots,
-// stubs and marks whose power changed, and single cells, switch groups and
-// a parent's children on request.
+// Repainting the power flow while the simulation runs: lines, wire cells,
+// test spots, stubs and marks whose power changed, and single cells, switch
+// groups and a parent's children on request.
 
 #include "engine/simulation/power_repaint.h"
 
@@ -35,6 +35,7 @@
 #include "tr10/constants.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -149,7 +150,10 @@ public:
         bool changed = paintLine(cell.leftTopLine, geometry::kLeftTopEnd, box, {rung, side, column});
         changed |= paintLine(cell.rightBottomLine, geometry::kRightBottomEnd, box, {rung, side, column});
         const bool centreChanged = changed || changedAt(m_maps, *mapUnitOfPart(kMapCentre, rung, side, column));
-        if (centreChanged && hasSpotsToRepaint(cell)) paintSpots(cell, {rung, side, column}, box);
+        if (centreChanged && hasSpotsToRepaint(cell)) {
+            if (cell.symbolPointer == kCellWire) paintWire(cell, {rung, side, column}, box);
+            paintSpots(cell, {rung, side, column}, box);
+        }
         render::drawCornerStubs(m_pane.dc, m_pane.geometry.sizes, cell, rung, side, column, box,
                                 {render::powerView().powerSwitchState(), 0, 1, false});
     }
@@ -205,6 +209,17 @@ private:
     // Symbols get spots only at exactly 100 %; wire cells always.
     bool hasSpotsToRepaint(const LadIndexCellShort& cell) const {
         return (m_pane.geometry.zoom == 1.0f && cell.symbolPointer > 0) || cell.symbolPointer == kCellWire;
+    }
+
+    // A wire cell's wire through its box, in the colour of the power at its
+    // left/top end, or at its right/bottom end when none reaches there: its
+    // spots recolour only a dot round each end.
+    void paintWire(const LadIndexCellShort& cell, At at, const PaneRect& box) const {
+        const std::array<uint32_t, 6> words = cellTestWords(cell, at.rung, at.side, at.column);
+        const uint32_t leftTop = words[render::kLeftTopFlow];
+        const uint32_t word = render::lastFlowBit(leftTop) != 0 ? leftTop : words[render::kRightBottomFlow];
+        render::drawCellWire(m_pane.dc, m_pane.geometry.sizes, at.side, box, render::flowColour(word, kScreenScheme),
+                             platform::gdi::PS_SOLID);
     }
 
     void paintSpots(const LadIndexCellShort& cell, At at, const PaneRect& box) const {

@@ -116,11 +116,32 @@ protected:
             const std::function<void()> step = std::move(steps.front());
             steps.pop_front();
             step();
-            whenInputTakenIn(loop, [&] { QTimer::singleShot(kStepMilliseconds, &loop, next); });
+            const auto goOn = [&] {
+                whenInputTakenIn(loop, [&] { QTimer::singleShot(kStepMilliseconds, &loop, next); });
+            };
+            if (!m_awaited.reached) {
+                goOn();
+                return;
+            }
+            const Awaited awaited = std::exchange(m_awaited, {});
+            whenHolds(loop, awaited.reached, awaited.what, [awaited, goOn] {
+                awaited.then();
+                goOn();
+            });
         };
         QTimer::singleShot(0, &loop, next);
         loop.exec();
         settle();
+    }
+
+    // A step that holds back the steps after it until `reached` holds (or
+    // the tests' deadline passes), then runs `then`. It is checked on a timer
+    // while the program runs its own loops, such as the simulation's, which
+    // move on only between checks: a step cannot wait for them itself.
+    std::function<void()> whenReached(const char* what, std::function<bool()> reached, std::function<void()> then) {
+        return [this, what, reached = std::move(reached), then = std::move(then)] {
+            m_awaited = {what, reached, then};
+        };
     }
 
     static QPoint global(QWidget* widget, QPoint point) { return widget->mapToGlobal(point); }
@@ -166,22 +187,39 @@ private:
     // the program's (a drag) that only the following steps end.
     void whenInputTakenIn(QEventLoop& loop, std::function<void()> then) {
         const int64_t mark = m_input.sendMark(window().winId());
+        whenHolds(loop, [this, mark] { return m_input.markTakenIn(mark); }, "the program took in the scripted input",
+                  std::move(then));
+    }
+    // Runs then once the condition holds, or the tests' deadline passed first.
+    static void whenHolds(QEventLoop& loop, std::function<bool()> condition, const char* what,
+                          std::function<void()> then) {
         auto* check = new QTimer(&loop);
-        check->setInterval(kMarkCheckMilliseconds);
+        check->setInterval(kCheckMilliseconds);
         QElapsedTimer waited;
         waited.start();
-        QObject::connect(check, &QTimer::timeout, [this, check, mark, waited, then = std::move(then)] {
-            const bool taken = m_input.markTakenIn(mark);
-            if (!taken && waited.elapsed() < kWaitDeadlineMs) return;
-            EXPECT_TRUE(taken) << "the program took in the scripted input";
-            check->stop();
-            check->deleteLater();
-            then();
-        });
+        QObject::connect(check, &QTimer::timeout,
+                         [check, waited, what, condition = std::move(condition), then = std::move(then)] {
+                             const bool holds = condition();
+                             if (!holds && waited.elapsed() < kWaitDeadlineMs) return;
+                             EXPECT_TRUE(holds) << what;
+                             // Stopped before then runs, which may process
+                             // events itself; deleted once it is done.
+                             check->stop();
+                             then();
+                             check->deleteLater();
+                         });
         check->start();
     }
 
-    static constexpr int kMarkCheckMilliseconds = 2;
+    static constexpr int kCheckMilliseconds = 2;
+
+    // What the last step holds the steps after it back for.
+    struct Awaited {
+        const char* what = nullptr;
+        std::function<bool()> reached;
+        std::function<void()> then;
+    };
+    Awaited m_awaited;
 
     std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
 };

@@ -286,21 +286,30 @@ TEST_F(ActionLinksTest, AClickWithThePowerOffMarksTheTargetsThatStillHoldTheirSy
 }
 
 // Out of sight of the diagram (another tab in front of it) the marks show
-// nothing: the click says why nothing ran.
-TEST_F(ActionLinksTest, AClickWithThePowerOffOutOfSightOfTheDiagramSaysWhyNothingRuns) {
+// nothing: the click says what keeps the link from running.
+TEST_F(ActionLinksTest, AClickWithThePowerNotOnOutOfSightOfTheDiagramSaysWhyNothingRuns) {
     const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 10, 24);
     testing_support::putSymbol(2, 1, 2, contact);
-    Program().views.MainView = shell::kWorkbookView;
+    const struct {
+        int32_t power;
+        const char* reason;
+    } cases[] = {{tr10::kPowerOff, "The power is off:"}, {tr10::kPowerTripped, "The main breaker has tripped:"}};
     QString told;
     platform::user::setMessageBoxPresenter([&told](const platform::user::MessageBoxRequest& request) {
         told = QString::fromStdString(request.text);
         return platform::user::MessageBoxAnswer{platform::user::IDOK, std::nullopt};
     });
-    documents::DocumentLinkClicked(kWorkbook, actionLinkData("10,2,2,1,0"));
-    platform::user::setMessageBoxPresenter({});
+    Program().views.MainView = shell::kWorkbookView;
+    for (const auto& c : cases) {
+        told.clear();
+        SETGLBPOWERSWITCH(c.power);
+        documents::DocumentLinkClicked(kWorkbook, actionLinkData("10,2,2,1,0"));
+        SETGLBPOWERSWITCH(tr10::kPowerOff);
+        EXPECT_TRUE(told.startsWith(c.reason)) << told.toStdString();
+        EXPECT_EQ(marks().size(), 2u) << c.reason << " the target is marked for when the diagram shows again";
+    }
     Program().views.MainView = 0;
-    EXPECT_TRUE(told.contains("The power is off")) << told.toStdString();
-    EXPECT_EQ(marks().size(), 2u) << "the target is marked for when the diagram shows again";
+    platform::user::setMessageBoxPresenter({});
 }
 
 } // namespace

@@ -31,8 +31,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -348,10 +352,31 @@ int32_t librarySymbol(const QString& name) {
     return number;
 }
 
-LadIndexCell cellRecord(const std::array<int32_t, 3>& at) {
+using CellAt = std::array<int32_t, 3>;
+
+LadIndexCell cellRecord(const CellAt& at) {
     LadIndexCell cell{};
     GETLADINDEX(at[0], at[1], at[2], &cell);
     return cell;
+}
+
+// Places the current library's symbols of those names in their cells.
+void placeLibrarySymbols(std::initializer_list<std::pair<CellAt, const char*>> placed) {
+    for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
+}
+
+// Makes the contacts in the cells the children of the coil's relay.
+void assignContacts(const CellAt& coil, std::initializer_list<CellAt> contacts) {
+    std::vector<LadAssignment> children;
+    for (const CellAt& at : contacts) {
+        LadAssignment child{};
+        child.rung = at[0];
+        child.side = at[1];
+        child.column = at[2];
+        child.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(at[0], at[1], at[2]));
+        children.push_back(child);
+    }
+    editing::CreateAssignments(coil[0], coil[1], coil[2], children);
 }
 
 // The distinct colours of the middle of a symbol's body on the screen.
@@ -363,31 +388,45 @@ std::set<QRgb> bodyColours(const QImage& screen, QPoint middle) {
     return colours;
 }
 
+// The colours along a wire cell's wire in a picture of pane 0: its left/top
+// line, the dot at that end, its middle, the dot at its other end and its
+// right/bottom line.
+std::array<QRgb, 5> alongWire(const QImage& picture, const CellAt& cell) {
+    const QRect box = testing_support::SymbolBoxOfCell(cell);
+    SymbolSizeStructure sizes{};
+    GETDLLSYMBOLSIZESTRUCTURE(&sizes, 0);
+    const bool vertical = cell[1] == 0;
+    const int across = (vertical ? box.left() : box.top()) + sizes.wireOffset;
+    const int first = vertical ? box.top() : box.left();
+    const int last = vertical ? box.bottom() : box.right();
+    std::array<QRgb, 5> colours{};
+    const std::array<int, 5> along = {first - 2, first + 3, (first + last) / 2, last - 3, last + 2};
+    for (size_t n = 0; n < along.size(); ++n) {
+        const QPoint point = vertical ? QPoint(across, along[n]) : QPoint(along[n], across);
+        colours[n] = picture.pixel(point) & 0xFFFFFF;
+    }
+    return colours;
+}
+
 // A start/stop station feeding a relay coil, whose contact lights a lamp on
 // a supply of its own:
 // with the power on and the start button held, the coil shows its energised
 // frame and the lamp its lit one, each with its lines and letters on its own
 // fill, as at rest; the test spots colour only the terminals.
 TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
-    constexpr std::array<int32_t, 3> kStop{2, 1, 2}, kStart{2, 1, 3}, kCoil{2, 1, 4};
-    constexpr std::array<int32_t, 3> kContact{3, 1, 2}, kLamp{3, 1, 4};
+    constexpr CellAt kStop{2, 1, 2}, kStart{2, 1, 3}, kCoil{2, 1, 4};
+    constexpr CellAt kContact{3, 1, 2}, kLamp{3, 1, 4};
     ASSERT_EQ(testing_support::putPowerPoints({2, 1, 1}, {2, 1, 5}), 0);
     ASSERT_EQ(testing_support::putPowerPoints({3, 1, 1}, {3, 1, 5}), 0);
     testing_support::putWire(3, 1, 3);
-    const std::array<std::pair<std::array<int32_t, 3>, const char*>, 5> placed = {{
+    placeLibrarySymbols({
         {kStop, "Stop Push Button"},
         {kStart, "Start Push Button"},
         {kCoil, "Control Relay Coil"},
         {kContact, "Normally Open Contact"},
         {kLamp, "Indicator Light"},
-    }};
-    for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
-    LadAssignment contact{};
-    contact.rung = kContact[0];
-    contact.side = kContact[1];
-    contact.column = kContact[2];
-    contact.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(kContact[0], kContact[1], kContact[2]));
-    editing::CreateAssignments(kCoil[0], kCoil[1], kCoil[2], {contact});
+    });
+    assignContacts(kCoil, {kContact});
     SETRUNGUSAGEARRAY(0, 0);
     shell::RedrawDiagram();
     const QPoint coil = symbolMiddle(kCoil);
@@ -397,23 +436,17 @@ TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
     QLabel* powerSwitch = window().PowerSwitchImage;
     const auto energised = [&] { return cellRecord(kCoil).frame == 2 && cellRecord(kLamp).frame == 1; };
     QImage running;
-    Steps steps{moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
-                moveTo(pane(), symbolMiddle(kStart)), button(true)};
-    // The coil pulls in and the lamp lights within a few passes of the run loop.
-    for (int step = 0; step < 20; ++step) {
-        steps.push_back([&] {
-            if (!running.isNull() || !energised()) return;
-            // The records change before the repaint of each cell reaches the
-            // server: the screen is taken once what they hold is drawn.
-            settle();
-            if (energised()) running = screenOfPane();
-        });
-    }
-    steps.push_back(button(false));
-    steps.push_back(moveTo(powerSwitch, powerSwitch->rect().center()));
-    steps.push_back(button(true));
-    steps.push_back(button(false));
-    play(std::move(steps));
+    // The coil pulls in and the lamp lights within a few passes of the run
+    // loop; the records change before the repaint of each cell reaches the
+    // server, so the screen is taken once what they hold is drawn.
+    play({moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
+          moveTo(pane(), symbolMiddle(kStart)), button(true),
+          whenReached("the start button energised the coil and lit the lamp", energised,
+                      [&] {
+                          settle();
+                          if (energised()) running = screenOfPane();
+                      }),
+          button(false), moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false)});
     ASSERT_FALSE(running.isNull()) << "the start button energised the coil and lit the lamp";
     ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
 
@@ -424,6 +457,97 @@ TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
     EXPECT_NE(coilColours, lampColours) << "a coil and a lamp look different";
     EXPECT_NE(coilColours, coilAtRest) << "the energised frame is not the frame at rest";
     if (coilColours.size() < 2 || lampColours.size() < 2) keep("energised frames", running, running);
+}
+
+// A start/stop station with plain wire cells between its symbols: a wire
+// between Stop and Start, one between Start and the relay coil, and the two
+// wires down to the coil's sealing contact across Start; on a supply of its
+// own a wire feeds a contact of the coil and another leads from it to a
+// lamp. At every step each wire shows the power it carries along its whole
+// length, middle and ends alike: the middles are recoloured with the ends.
+// The colours are read from what the program drew for the pane, which the
+// server must show wherever no tip or other window lies over the pane.
+TEST_F(ScreenScenarioTest, WireCellsShowTheirPowerWholeAtEveryStep) {
+    constexpr CellAt kStop{2, 1, 2}, kStart{2, 1, 4}, kCoil{2, 1, 6}, kSeal{3, 1, 4};
+    constexpr CellAt kContact{4, 1, 3}, kLamp{4, 1, 5};
+    const std::array<CellAt, 6> wires = {{{2, 1, 3}, {3, 0, 4}, {2, 1, 5}, {3, 0, 5}, {4, 1, 2}, {4, 1, 4}}};
+    ASSERT_EQ(testing_support::putPowerPoints({2, 1, 1}, {2, 1, 7}), 0);
+    ASSERT_EQ(testing_support::putPowerPoints({4, 1, 1}, {4, 1, 6}), 0);
+    for (const CellAt& at : wires) testing_support::putWire(at[0], at[1], at[2]);
+    placeLibrarySymbols({
+        {kStop, "Stop Push Button"},
+        {kStart, "Start Push Button"},
+        {kCoil, "Control Relay Coil"},
+        {kSeal, "Normally Open Contact"},
+        {kContact, "Normally Open Contact"},
+        {kLamp, "Indicator Light"},
+    });
+    assignContacts(kCoil, {kSeal, kContact});
+    SETRUNGUSAGEARRAY(0, 0);
+    shell::RedrawDiagram();
+
+    const auto pressed = [](const CellAt& at) { return cellRecord(at).frame != 0; };
+    const auto energised = [&] { return cellRecord(kCoil).frame == 2 && cellRecord(kLamp).frame == 1; };
+    const auto dropped = [&] { return cellRecord(kCoil).frame != 2 && cellRecord(kLamp).frame != 1; };
+    struct Shot {
+        const char* step;
+        std::function<bool()> reached;
+        std::array<int, 6> power;  // on each wire: 0 none, 1 the first supply's, 2 the second's
+        QImage drawn;
+    };
+    std::array<Shot, 5> shots = {{
+        {"power on", [] { return GETGLBPOWERSWITCH() == tr10::kPowerOn; }, {1, 1, 0, 0, 2, 0}, {}},
+        {"start held", energised, {1, 1, 1, 1, 2, 2}, {}},
+        {"start let go", [&] { return !pressed(kStart) && energised(); }, {1, 1, 1, 1, 2, 2}, {}},
+        {"stop held", [&] { return pressed(kStop) && dropped(); }, {0, 0, 0, 0, 2, 0}, {}},
+        {"stop let go", [&] { return !pressed(kStop); }, {1, 1, 0, 0, 2, 0}, {}},
+    }};
+    // The records change before the repaint of each cell reaches the
+    // server: the screen is taken once what they hold is drawn.
+    const auto shoot = [this](Shot& shot) {
+        return whenReached(shot.step, shot.reached, [this, &shot] {
+            settle();
+            expectScreenShowsPane(shot.step);
+            shot.drawn = surfaceOfPane();
+        });
+    };
+    QLabel* powerSwitch = window().PowerSwitchImage;
+    const QPoint switchMiddle = powerSwitch->rect().center();
+    play({moveTo(powerSwitch, switchMiddle), button(true), button(false), shoot(shots[0]),
+          moveTo(pane(), symbolMiddle(kStart)), button(true), shoot(shots[1]), button(false), shoot(shots[2]),
+          moveTo(pane(), symbolMiddle(kStop)), button(true), shoot(shots[3]), button(false), shoot(shots[4]),
+          moveTo(powerSwitch, switchMiddle), button(true), button(false)});
+    ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
+    for (const Shot& shot : shots) ASSERT_FALSE(shot.drawn.isNull()) << shot.step;
+    expectScreenShowsPane("power off");
+    const QImage off = surfaceOfPane();
+
+    // The colours of no power and of each supply's, as the wires show them at power on.
+    const std::array<QRgb, 3> colourOf = {alongWire(shots[0].drawn, wires[2])[2],
+                                          alongWire(shots[0].drawn, wires[0])[2],
+                                          alongWire(shots[0].drawn, wires[4])[2]};
+    EXPECT_NE(colourOf[1], colourOf[0]) << "the first supply's power shows";
+    EXPECT_NE(colourOf[2], colourOf[0]) << "the second supply's power shows";
+    const auto expectWhole = [&](const char* step, const QImage& drawn, const std::array<QRgb, 6>& expected) {
+        bool whole = true;
+        for (size_t n = 0; n < wires.size(); ++n) {
+            const std::array<QRgb, 5> along = alongWire(drawn, wires[n]);
+            for (size_t point = 0; point < along.size(); ++point) {
+                EXPECT_EQ(along[point], expected[n]) << step << ": wire cell " << wires[n][0] << "," << wires[n][1]
+                                                     << "," << wires[n][2] << ", point " << point << " of 5";
+                whole &= along[point] == expected[n];
+            }
+        }
+        if (!whole) keep(std::string("wire cells ") + step, drawn, drawn);
+    };
+    for (const Shot& shot : shots) {
+        std::array<QRgb, 6> expected{};
+        for (size_t n = 0; n < wires.size(); ++n) expected[n] = colourOf[static_cast<size_t>(shot.power[n])];
+        expectWhole(shot.step, shot.drawn, expected);
+    }
+    std::array<QRgb, 6> wireColour{};
+    wireColour.fill(alongWire(off, wires[0])[2]);
+    expectWhole("power off", off, wireColour);
 }
 
 } // namespace

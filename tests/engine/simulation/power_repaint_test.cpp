@@ -1,8 +1,9 @@
 // Repainting changed power flow on small ladders powered on as the program
 // does it: lines and spots in their source's colour, nothing redrawn without
-// a change, a line losing power, the panes shown, spots below 100 %, a
-// rotated common point, a crossing reached from the right, and redrawing one
-// symbol, a switch group or a parent's children on request.
+// a change, a line losing power, wire cells redrawn whole, the panes shown,
+// spots below 100 %, a rotated common point, a crossing reached from the
+// right, and redrawing one symbol, a switch group or a parent's children on
+// request.
 
 #include "engine/geometry/cell_boxes.h"
 #include "platform/gdi/basics.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -158,21 +160,49 @@ TEST(PowerRepaint, ALineLosingPowerTurnsTheUnpoweredColour) {
     EXPECT_TRUE(shows(fixture, rightBottomLine(0, 2, 0, 1), kLeftRailColour));
 }
 
-// Rung 2 from the left rail: a contact closed at rest, then two wire cells
-// whose far end is left open. Powering on changes every line of the rung.
+// Rung 2 from the left rail: a contact of the class, then two wire cells
+// whose far end is left open.
+void placeContactBeforeTwoWires(DiagramFixture& fixture, int32_t contactClass) {
+    loadClassTable();
+    placeSupplyRails(fixture);
+    fixture.placeCell(2, 1, 1, cellOf(addDottedSymbol(fixture, 10, contactClass)));
+    fixture.placeCell(2, 1, 2, cellOf(-1));
+    fixture.placeCell(2, 1, 3, cellOf(-1));
+}
+
+// The contact is closed at rest: powering on changes every line of the rung.
 TEST(PowerRepaint, BelowFullSizeOnlyWireCellsGetTheirSpotsRepainted) {
     for (const float zoom : {1.0f, 0.9f}) {
         DiagramFixture fixture({4, 5, zoom});
-        loadClassTable();
-        placeSupplyRails(fixture);
-        fixture.placeCell(2, 1, 1, cellOf(addDottedSymbol(fixture, 10, 23)));
-        fixture.placeCell(2, 1, 2, cellOf(-1));
-        fixture.placeCell(2, 1, 3, cellOf(-1));
+        placeContactBeforeTwoWires(fixture, 23);
         SimulationRun run(fixture);
         run.powerOn();
         const ColourRef powered = screenEntry(kLeftRailColour);
         EXPECT_EQ(pixelAt(fixture.buffer(), spotPixel(2, 1, 1, 5, zoom)) == powered, zoom == 1.0f) << zoom;
         EXPECT_EQ(pixelAt(fixture.buffer(), spotPixel(2, 1, 2, 5, zoom)), powered) << zoom;
+    }
+}
+
+// The contact is open at rest: as it closes and opens again, each wire cell
+// is redrawn whole, its middle in the colour of its ends.
+TEST(PowerRepaint, AWireCellIsRepaintedWholeInThePowerItCarries) {
+    for (const float zoom : {1.0f, 0.9f}) {
+        DiagramFixture fixture({4, 5, zoom});
+        placeContactBeforeTwoWires(fixture, 24);
+        SimulationRun run(fixture);
+        run.powerOn();
+        for (const auto& [step, entry] : {std::pair{"closed", kLeftRailColour}, std::pair{"opened", kUnpowered}}) {
+            testing_support::toggleContact(2, 1, 1);
+            REPAINTMAJORPOWERFLOWAREAS();
+            for (const int32_t column : {2, 3}) {
+                const PaneRect box = fixture.symbolBox(2, 1, column);
+                const int32_t y = box.top + fixture.sizes().wireOffset;
+                for (const int32_t x : {box.left, (box.left + box.right) / 2, box.right}) {
+                    EXPECT_EQ(pixelAt(fixture.buffer(), {x, y}), screenEntry(entry))
+                        << "zoom " << zoom << ", contact " << step << ", column " << column << ", x " << x - box.left;
+                }
+            }
+        }
     }
 }
 

@@ -231,12 +231,12 @@ class SteppedCircuit : public ::testing::TestWithParam<CircuitCase> {};
 TEST_P(SteppedCircuit, PaintsAndLeavesWhatTheStepDidBefore) { EXPECT_EQ(GetParam().run(), GetParam().expected); }
 
 const CircuitCase kCircuitCases[] = {
-    {"BusyRelayLadder", [] { return stepRelayLadder(bench_diagrams::LadderTraffic::Busy); }, 7804637508750759489u},
-    {"QuietRelayLadder", [] { return stepRelayLadder(bench_diagrams::LadderTraffic::Quiet); }, 7421326059563040569u},
-    {"StartStop", [] { return stepCircuit(startStop); }, 11423079547015895610u},
-    {"Flasher", [] { return stepCircuit(flasher); }, 151001464487091316u},
-    {"Interlock", [] { return stepCircuit(interlock); }, 10358448106290578954u},
-    {"EveryClassPoweredTwice", powerEveryClassTwice, 8251701498560252832u},
+    {"BusyRelayLadder", [] { return stepRelayLadder(bench_diagrams::LadderTraffic::Busy); }, 6659335493969696178u},
+    {"QuietRelayLadder", [] { return stepRelayLadder(bench_diagrams::LadderTraffic::Quiet); }, 4340832058644958084u},
+    {"StartStop", [] { return stepCircuit(startStop); }, 14013729667297285008u},
+    {"Flasher", [] { return stepCircuit(flasher); }, 15049466431372748768u},
+    {"Interlock", [] { return stepCircuit(interlock); }, 6234767831719983346u},
+    {"EveryClassPoweredTwice", powerEveryClassTwice, 8510790214758245472u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Circuits, SteppedCircuit, ::testing::ValuesIn(kCircuitCases),
