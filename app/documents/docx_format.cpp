@@ -163,7 +163,8 @@ int32_t partCodeOf(const docx::EdgeReference& reference) {
 
 // Reads the package's parts into texts, each with the pictures and links of
 // its own relationships and the main part's styles and lists; all pictures
-// together within one budget of pixels.
+// together within one budget of pixels. Styles and lists that cannot be read
+// leave the texts without them.
 class PartTexts {
 public:
     PartTexts(ZipPackageReader& package, const PartTargets& main)
@@ -172,7 +173,7 @@ public:
           m_numbering(main.numbering.isEmpty() ? docx::DocxNumbering()
                                                : docx::ReadDocxNumbering(package.read(main.numbering).bytes)) {}
 
-    // Styles and lists that cannot be read leave the text without them.
+    // The main part gives its section's headers and footers to `edges`; a header or footer part, null.
     int32_t read(const QByteArray& xml, const PartTargets& targets, QTextDocument& text, docx::SectionEdges* edges) {
         const docx::PictureSource pictures = [this, &targets](const QString& id) {
             const auto part = targets.parts.find(id);
