@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
-// Whole: a read's header and footer texts are dropped wherever a read is.
+// Whole, not declared: wherever a read is dropped, its header and footer texts are.
 #include <QTextDocument>
 #include <cstdint>
 #include <memory>

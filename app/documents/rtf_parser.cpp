@@ -345,7 +345,9 @@ void RtfParser::bodyWord(const RtfToken& token) {
     } else if (token.word == "trowd") {
         m_rowEdges.clear();
     } else if (token.word == "cellx" && token.hasParameter) {
-        if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
+        if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
+            m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
+        }
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {

@@ -36,14 +36,15 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
     using namespace table_widths;
     const QList<QTextLength> constraints = format.columnWidthConstraints();
     std::vector<QTextLength> lengths(static_cast<size_t>(std::max(columns, 0)));
-    std::copy_n(constraints.begin(), std::min<qsizetype>(constraints.size(), qsizetype(lengths.size())), lengths.begin());
+    const qsizetype constrained = std::min<qsizetype>(constraints.size(), qsizetype(lengths.size()));
+    std::copy_n(constraints.begin(), constrained, lengths.begin());
     const double table = tableTwips(format.width(), lengths, textTwips);
-    double given = 0;
-    for (const QTextLength& length : lengths) given += twipsOf(length, table);
+    double taken = 0;
+    for (const QTextLength& length : lengths) taken += twipsOf(length, table);
     const auto sharing = std::count_if(lengths.begin(), lengths.end(), shares);
     std::vector<int32_t> twips;
     for (const QTextLength& length : lengths) {
-        const double width = shares(length) ? (table - given) / double(sharing) : twipsOf(length, table);
+        const double width = shares(length) ? (table - taken) / double(sharing) : twipsOf(length, table);
         twips.push_back(static_cast<int32_t>(std::lround(std::max(kLeastColumnTwips, width))));
     }
     return twips;
