@@ -17,10 +17,6 @@ constexpr int32_t kSlots = 10;
 
 qsizetype markerLength() { return qsizetype(std::strlen(kActionLinkMarker)); }
 
-// Code page 1252 upper-cases no other letter into the marker's ASCII ones,
-// so only a to z change (Unicode would also make "ı" an "I").
-QChar asciiUpper(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c; }
-
 // A number as the program reads one: leading blanks skipped, an optional
 // sign, then digits up to the first other character; none reads as 0.
 int32_t readNumber(const QString& text) {
@@ -98,16 +94,6 @@ int32_t editGroup(QString& linkData, std::vector<ActionLinkGroup>& groups, int32
 }
 
 } // namespace action_link_text
-
-bool IsActionLinkData(const QString& data) {
-    using namespace action_link_text;
-    const qsizetype length = markerLength();
-    if (data.size() < length) return false;
-    for (qsizetype i = 0; i < length; ++i) {
-        if (asciiUpper(data[i]) != QLatin1Char(kActionLinkMarker[i])) return false;
-    }
-    return true;
-}
 
 PanelButtonStructure ParseActionLinkText(const QString& linkData) {
     using namespace action_link_text;

@@ -2,18 +2,13 @@
 // numbers (class type, rung, column, side, action), all joined by commas.
 #pragma once
 
+#include "app/documents/marked_fields.h"
 #include "tr10.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace documents {
-
-// How an action link's data begins; compared upper-case over its length.
-inline constexpr char kActionLinkMarker[] = "[SIMULATIONACTION_LINK],,,,,";
-
-// Whether a field's data is an action link's: every other field is a hyperlink.
-bool IsActionLinkData(const QString& data);
 
 // The actions of the link's data, group n in slot n (rung, side, column,
 // class type, action), the count the number of groups; an empty record for

@@ -114,15 +114,23 @@ void DocumentTextControl::insertReadText(QTextDocument& text, const BodyFont& bo
     setTextCursor(cursor);
 }
 
-// The first section's page stays; headers and footers go with the old text.
-void DocumentTextControl::replaceMainText(QTextDocument& text, const BodyFont& body) {
-    const QTextCharFormat marks = document_file_text::bodyMarks(body, font());
-    ReplaceContentQuietly([&text, &marks](DocumentParts& parts) {
+// The first section's page stays; the file's headers and footers take the
+// place of the old ones, which go with the old text.
+void DocumentTextControl::replaceMainText(const FormatRead& read) {
+    const QTextCharFormat marks = document_file_text::bodyMarks(read.body, font());
+    ReplaceContentQuietly([&read, &marks](DocumentParts& parts) {
         parts.mainText().clear();
-        parts.setHeaderFooterSet(0);
         parts.sections.resize(1);
+        parts.setHeaderFooterSet(0);
+        int32_t set = 0;
+        for (const auto& part : read.edgeParts) set |= part.first;
+        parts.setHeaderFooterSet(set);
         QTextCursor cursor(&parts.mainText());
-        document_file_text::putText(text, cursor, marks);
+        document_file_text::putText(*read.text, cursor, marks);
+        for (const auto& [code, text] : read.edgeParts) {
+            QTextCursor edge(parts.part(code));
+            document_file_text::putText(*text, edge, marks);
+        }
     });
 }
 

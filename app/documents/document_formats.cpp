@@ -56,7 +56,12 @@ FormatRead ReadFormatFile(const QString& path, int64_t offset, int32_t format) {
     const DocumentFileBytes file = ReadDocumentFileBytes(path, offset, kMostDocumentFileBytes);
     if (file.status.number != 0) return {file.status, nullptr, {}};
     FormatRead read = codec->read(file.bytes, QFileInfo(path).absolutePath());
-    const bool unusable = read.text == nullptr || frameNesting(*read.text->rootFrame()) > kMostFrameNesting;
+    const auto nestsTooDeep = [](const QTextDocument& text) {
+        return frameNesting(*text.rootFrame()) > kMostFrameNesting;
+    };
+    const bool unusable = read.text == nullptr || nestsTooDeep(*read.text) ||
+                          std::any_of(read.edgeParts.begin(), read.edgeParts.end(),
+                                      [&nestsTooDeep](const auto& part) { return nestsTooDeep(*part.second); });
     if (read.status.number == 0 && unusable) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     return read;
 }

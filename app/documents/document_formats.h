@@ -8,10 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+// Whole, not declared: wherever a read is dropped, its header and footer texts are.
+#include <QTextDocument>
 #include <cstdint>
 #include <memory>
-
-class QTextDocument;
 
 namespace documents {
 
@@ -26,16 +26,20 @@ struct BodyFont {
 };
 
 // A file's text as a format reads it. Links are anchors: their target is a
-// field's (see LinkTargetOfField), so that they become marked fields once in
-// the control. Pictures are resources of the text itself.
+// field's (see FieldOfLink), so that they become marked fields once in
+// the control. Pictures are resources of the text itself. The headers and
+// footers the file gives its pages are texts of the same kind.
 struct FormatRead {
     DocumentFileStatus status;
     std::unique_ptr<QTextDocument> text;
     BodyFont body;
+    EdgePartTexts edgeParts{};
 };
 
-// What a writer is given: the whole document (its parts, for the pages of a
-// PDF) and the text to write (the main text, or the selection as a text of its own).
+// What a writer is given: the whole document (its parts: the pages of a PDF,
+// the page and the headers and footers of other formats) and the text to
+// write (the main text, or the selection as a text of its own, written
+// without the headers and footers).
 struct FormatSource {
     const DocumentParts& parts;
     const QTextDocument& text;

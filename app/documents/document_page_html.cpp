@@ -4,6 +4,7 @@
 
 #include "app/documents/document_page_html.h"
 
+#include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
 
 #include <QBuffer>
@@ -165,13 +166,7 @@ QImage ImageOfResource(const QVariant& resource) {
 std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
     if (const std::optional<FieldTarget> field = decodedTarget(link.anchorHref())) return field->attributes;
     if (link.anchorHref().isEmpty()) return std::nullopt;
-    return FieldAttributes{link.anchorHref(), kLinkFieldType, 0};
-}
-
-QString LinkTargetOfField(const FieldAttributes& attributes) {
-    const bool plainLink = attributes.type == kLinkFieldType && attributes.editAttribute == 0 && !attributes.data.isEmpty() &&
-                           !attributes.data.startsWith(QLatin1String(kFieldScheme));
-    return plainLink ? attributes.data : encodedTarget(attributes, 0);
+    return FieldAttributes{LinkDataOfTarget(link.anchorHref()), kLinkFieldType, 0};
 }
 
 QString DocumentPageHtml(const QTextDocument& document) {

@@ -32,10 +32,9 @@ void TakeOffLinkLook(QTextDocument& document);
 // gives is an empty one.
 void SettlePagePictures(QTextDocument& document, const std::function<QImage(const QString& name)>& outside);
 
-// A field in a file is a link. Its target is the field's data for a plain
-// hyperlink or action link, else "trfield:" with the attributes encoded; a
-// link of any other target reads as a hyperlink to it.
-QString LinkTargetOfField(const FieldAttributes& attributes);
+// The field a link of a page or file stands for: "trfield:" targets carry
+// the field's attributes (format 3 writes every field so); a link of any
+// other target reads as a hyperlink to its data (see LinkDataOfTarget).
 std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link);
 
 } // namespace documents

@@ -4,6 +4,7 @@
 #include "app/documents/document_parts.h"
 
 #include <QTextDocument>
+#include <algorithm>
 
 namespace documents {
 namespace {
@@ -16,7 +17,44 @@ int indexOfPart(int32_t code) {
     return -1;
 }
 
+// The first page's part of the edge, and the other pages'.
+struct EdgeCodes {
+    bool footer;
+    int32_t firstPage;
+    int32_t others;
+};
+constexpr std::array<EdgeCodes, 2> kEdges{{{false, kFirstPageHeaderPart, kHeaderPart},
+                                           {true, kFirstPageFooterPart, kFooterPart}}};
+
 } // namespace
+
+int32_t TextTwipsOf(const SectionPage& page) {
+    const int32_t across = page.orientation == 1 ? page.height : page.width;
+    return std::max(1, across - page.leftMargin - page.rightMargin);
+}
+
+std::vector<EdgePartText> EdgePartsOfPages(const DocumentParts& parts) {
+    const bool firstPageOwn = (parts.headerFooterSet() & (kFirstPageHeaderPart | kFirstPageFooterPart)) != 0;
+    std::vector<EdgePartText> texts;
+    for (const EdgeCodes& edge : kEdges) {
+        const QTextDocument* others = parts.part(edge.others);
+        if (others != nullptr) texts.push_back({edge.footer, false, others});
+        const QTextDocument* first = parts.part(edge.firstPage);
+        if (firstPageOwn && (first != nullptr || others != nullptr)) {
+            texts.push_back({edge.footer, true, first != nullptr ? first : others});
+        }
+    }
+    return texts;
+}
+
+void SettleFirstPageParts(EdgePartTexts& parts, bool firstPageOwn) {
+    for (const EdgeCodes& edge : kEdges) {
+        if (!firstPageOwn) parts.erase(edge.firstPage);
+        if (firstPageOwn && parts.count(edge.others) != 0 && parts.count(edge.firstPage) == 0) {
+            parts.emplace(edge.firstPage, std::make_unique<QTextDocument>());
+        }
+    }
+}
 
 DocumentParts::DocumentParts(QObject* owner) : m_owner(owner), m_mainText(new QTextDocument(owner)) {}
 

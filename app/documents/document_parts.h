@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct SectionPage {
     int32_t bottomMargin = 1440;
     friend bool operator==(const SectionPage&, const SectionPage&) = default;
 };
+
+// Twips across the sheet as it lies between the left and right margins; at least 1.
+int32_t TextTwipsOf(const SectionPage& page);
 
 // A section from a character position of the main text on; the first starts at 0.
 struct DocumentSection {
@@ -76,5 +80,26 @@ private:
     std::array<QTextDocument*, 4> m_headerFooter{};  // in the order of kHeaderFooterParts
     int32_t m_set = 0;
 };
+
+// A header or footer as files of other word processors hold it: for every
+// page, or for the first page when that page has parts of its own.
+struct EdgePartText {
+    bool footer = false;
+    bool firstPage = false;
+    const QTextDocument* text = nullptr;
+};
+
+// The headers and footers of the document's pages in that form: the header
+// and the footer, and when the first page has a part of its own, what it
+// shows at both edges (its own part, else the one of the other pages).
+std::vector<EdgePartText> EdgePartsOfPages(const DocumentParts& parts);
+
+// The header and footer parts a file gives, by their codes.
+using EdgePartTexts = std::map<int32_t, std::unique_ptr<QTextDocument>>;
+// Those files show the first page's own parts only when they say the first
+// page has its own (firstPageOwn), and then a missing one leaves that edge
+// blank there: the parts are made so, the blank one an empty part where the
+// other pages show one.
+void SettleFirstPageParts(EdgePartTexts& parts, bool firstPageOwn);
 
 } // namespace documents

@@ -120,7 +120,7 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     if (scope == FileScope::Selection) {
         insertReadText(*read.text, read.body);
     } else {
-        replaceMainText(*read.text, read.body);
+        replaceMainText(read);
     }
     return read.status;
 }

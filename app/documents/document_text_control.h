@@ -27,6 +27,7 @@ class QTextFrame;
 namespace documents {
 
 struct BodyFont;
+struct FormatRead;
 struct FieldAttributes;
 class DocumentsWindowPort;
 
@@ -400,10 +401,11 @@ private:
     DocumentFileStatus reportedLoadError(const DocumentFileStatus& status);
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
-    // A text read from a file put in place of the selection, or of the whole main text.
-    // The text read from a file; its runs that set no font take the file's body font.
+    // A text read from a file put in place of the selection, or of the whole
+    // main text with the file's headers and footers in place of the parts';
+    // its runs that set no font take the file's body font.
     void insertReadText(QTextDocument& text, const BodyFont& body);
-    void replaceMainText(QTextDocument& text, const BodyFont& body);
+    void replaceMainText(const FormatRead& read);
     // The selection as a text of its own, pictures with it.
     std::unique_ptr<QTextDocument> selectionAsText() const;
 

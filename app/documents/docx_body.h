@@ -1,5 +1,6 @@
-// The main part of a DOCX package (word/document.xml): its paragraphs, runs,
-// hyperlinks and tables read into a text, and written from one.
+// The main part of a DOCX package (word/document.xml) and its header and
+// footer parts: their paragraphs, runs, hyperlinks and tables read into a
+// text, and written from one.
 #pragma once
 
 #include "app/documents/document_parts.h"
@@ -31,16 +32,34 @@ struct BodyReferences {
     const DocxNumbering& numbering;
 };
 
-// Reads the part into the empty text; hyperlinks, including HYPERLINK fields,
-// become anchors with their targets, pictures resources of the text,
-// paragraph and character styles the marks and alignment they give, and
-// paragraphs of a numbering instance's level items of one list.
-// Returns 0, kDocumentDamagedFile for XML that is not well formed, has a
-// document type or nests too deeply, or kDocumentFileTooLarge for tables of
-// more cells than a text should hold.
-int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text);
+// A header or footer part that a section refers to by the relationship id:
+// the one of every page, or the first page's own.
+struct EdgeReference {
+    bool footer = false;
+    bool firstPage = false;
+    QString relationshipId;
+};
 
-// The part as written: its hyperlinks' targets, the n-th (from 0) under the
+// What the main part's (last) section says of its headers and footers:
+// their parts, and whether the first page has parts of its own (w:titlePg).
+struct SectionEdges {
+    std::vector<EdgeReference> references;
+    bool firstPageOwn = false;
+};
+
+// Reads the main part into the empty text; hyperlinks, including HYPERLINK
+// fields, become anchors with their targets, pictures resources of the text,
+// paragraph and character styles the marks and alignment they give, and
+// paragraphs of a numbering instance's level items of one list; the section
+// of the whole body gives `edges`. Returns 0, kDocumentDamagedFile for XML
+// that is not well formed, has a document type or nests too deeply, or
+// kDocumentFileTooLarge for tables of more cells than a text should hold.
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
+                     SectionEdges& edges);
+// Reads a header or footer part (w:hdr, w:ftr) the same way.
+int32_t ReadDocxEdgePart(const QByteArray& xml, const BodyReferences& references, QTextDocument& text);
+
+// A part as written: its hyperlinks' targets, the n-th (from 0) under the
 // relationship id LinkRelationshipId(n), and its pictures as PNG files, the
 // n-th under PictureRelationshipId(n).
 struct DocxBody {
@@ -48,8 +67,11 @@ struct DocxBody {
     std::vector<QString> linkTargets;
     std::vector<QByteArray> pictures;
 };
-// The page and the header and footer distances are the first section's and the parts'.
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts);
+// The main part. Its section's page and header and footer distances are the
+// first section's and the parts', its headers and footers those of `edges`.
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges);
+// A header or footer part; its tables share the first section's text width.
+DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts);
 QString LinkRelationshipId(size_t index);
 QString PictureRelationshipId(size_t index);
 

@@ -1,7 +1,8 @@
-// Reading WordprocessingML's main part into a text: paragraphs with their
-// alignment, runs with their marks (their styles' first), hyperlinks
-// (elements and fields) as anchors, pictures, lists, and tables with their
-// widths and merged cells.
+// Reading WordprocessingML's main part, or a header or footer part, into a
+// text: paragraphs with their alignment, runs with their marks (their
+// styles' first), hyperlinks (elements and fields) as anchors, pictures,
+// lists, and tables with their widths and merged cells; and the main part's
+// references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through; what we do not show (deletions, shapes, properties
 // we do not keep) is skipped.
@@ -107,26 +108,61 @@ struct OpenField {
 
 class BodyReader {
 public:
-    BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text)
-        : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text) {}
+    // The main part gives its section's edges; a header or footer part has none (null).
+    BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, SectionEdges* edges)
+        : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text), m_edges(edges) {}
 
     int32_t read() {
-        if (!OpenRootElement(m_xml) || !IsWordElement(m_xml, "document")) return kDocumentDamagedFile;
+        if (!OpenRootElement(m_xml) || !isExpectedRoot()) return kDocumentDamagedFile;
         const std::optional<std::map<qint64, TableSize>> sizes = ScanTableSizes(m_bytes, kMostColumns);
         if (!sizes) return kDocumentDamagedFile;
         m_tableSizes = *sizes;
-        while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "body")) {
-                readBlocks(0);
-            } else {
-                m_xml.skipCurrentElement();
-            }
+        if (m_edges == nullptr) {
+            readBlocks(0);
+        } else {
+            readDocument();
         }
         if (m_tooLarge) return kDocumentFileTooLarge;
         return m_xml.hasError() ? kDocumentDamagedFile : 0;
     }
 
 private:
+    bool isExpectedRoot() const {
+        if (m_edges != nullptr) return IsWordElement(m_xml, "document");
+        return IsWordElement(m_xml, "hdr") || IsWordElement(m_xml, "ftr");
+    }
+
+    // The body's blocks and, after them, the section of the whole body.
+    void readDocument() {
+        while (m_xml.readNextStartElement()) {
+            if (!IsWordElement(m_xml, "body")) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            while (m_xml.readNextStartElement()) {
+                if (IsWordElement(m_xml, "sectPr")) {
+                    readSection();
+                } else {
+                    readBlockElement(0);
+                }
+            }
+        }
+    }
+
+    // The headers and footers of every page and of the first; those of even pages are not kept.
+    void readSection() {
+        *m_edges = {};
+        while (m_xml.readNextStartElement()) {
+            const bool header = IsWordElement(m_xml, "headerReference");
+            const QString type = WordAttribute(m_xml, "type");
+            if ((header || IsWordElement(m_xml, "footerReference")) && (type == "default" || type == "first")) {
+                m_edges->references.push_back({!header, type == "first", RelationshipIdOf(m_xml)});
+            }
+            if (IsWordElement(m_xml, "titlePg")) m_edges->firstPageOwn = IsToggledOn(m_xml);
+            m_xml.skipCurrentElement();
+        }
+    }
+
     bool tooDeep(int depth) {
         if (depth > kMostNesting) m_xml.raiseError(QStringLiteral("nested too deeply"));
         return depth > kMostNesting;
@@ -234,12 +270,9 @@ private:
     }
 
     QString hyperlinkTarget() const {
-        const QXmlStreamAttributes attributes = m_xml.attributes();
-        for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
-            const QString id = attributes.value(QLatin1String(space), QLatin1String("id")).toString();
-            const auto link = m_references.links.find(id);
-            if (!id.isEmpty() && link != m_references.links.end()) return link->second;
-        }
+        const QString id = RelationshipIdOf(m_xml);
+        const auto link = m_references.links.find(id);
+        if (!id.isEmpty() && link != m_references.links.end()) return link->second;
         const QString bookmark = WordAttribute(m_xml, "anchor");
         return bookmark.isEmpty() ? QString() : u'#' + bookmark;
     }
@@ -542,12 +575,18 @@ private:
     std::vector<QString> m_linkTargets;
     std::vector<OpenField> m_fields;
     std::map<ListReference, QPointer<QTextList>> m_lists;
+    SectionEdges* m_edges;
 };
 
 } // namespace docx_body_reader
 
-int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text) {
-    return docx_body_reader::BodyReader(xml, references, text).read();
+int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
+                     SectionEdges& edges) {
+    return docx_body_reader::BodyReader(xml, references, text, &edges).read();
+}
+
+int32_t ReadDocxEdgePart(const QByteArray& xml, const BodyReferences& references, QTextDocument& text) {
+    return docx_body_reader::BodyReader(xml, references, text, nullptr).read();
 }
 
 } // namespace documents::docx

@@ -1,15 +1,18 @@
-// Writing a text as WordprocessingML's main part: each block a paragraph with
-// its alignment, each fragment a run with its marks, marked fields as
-// hyperlinks to their targets, pictures inline as PNG files, tables with
-// merged cells, and the first section's page. Text frames give their paragraphs.
+// Writing a text as WordprocessingML's main part or as a header or footer
+// part: each block a paragraph with its alignment, each fragment a run with
+// its marks, links as hyperlinks to the targets other programs follow,
+// pictures inline as PNG files, tables with their column widths and merged
+// cells, and the main part's section: the first section's page and its
+// headers and footers. Text frames give their paragraphs.
 
 #include "app/documents/docx_body.h"
 
-#include "app/documents/document_page_html.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/table_widths.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,6 +24,9 @@
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace documents::docx {
 namespace docx_body_writer {
@@ -63,26 +69,34 @@ QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
 
 class BodyWriter {
 public:
-    BodyWriter(DocxBody& body, const QTextDocument& text) : m_body(body), m_text(text), m_xml(&body.xml) {}
+    BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts)
+        : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)) {}
 
-    void write(const DocumentParts& parts) {
-        m_xml.writeStartDocument(QStringLiteral("1.0"), true);
-        m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
-        m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
-        DeclareDrawingNamespaces(m_xml);
-        StartWordElement(m_xml, "document");
+    void writeMain(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
+        startPart("document");
         StartWordElement(m_xml, "body");
-        const SectionPage& page = parts.sections.front().page;
-        const int32_t sheetWidth = page.orientation == 1 ? page.height : page.width;
-        m_textWidth = std::max(1, sheetWidth - page.leftMargin - page.rightMargin);
         writeFlow(m_text.rootFrame()->begin());
-        writeSection(page, parts);
+        writeSection(parts, edges);
         m_xml.writeEndElement();
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
     }
 
+    void writeEdge(bool footer) {
+        startPart(footer ? "ftr" : "hdr");
+        writeFlow(m_text.rootFrame()->begin());
+        m_xml.writeEndDocument();
+    }
+
 private:
+    void startPart(const char* root) {
+        m_xml.writeStartDocument(QStringLiteral("1.0"), true);
+        m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+        m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
+        DeclareDrawingNamespaces(m_xml);
+        StartWordElement(m_xml, root);
+    }
+
     void writeFlow(QTextFrame::iterator it) {
         for (; !it.atEnd(); ++it) {
             if (const QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
@@ -134,17 +148,22 @@ private:
         m_xml.writeEndElement();
     }
 
+    // A field that other programs cannot follow goes as its runs alone.
     void openLink(int field, const QTextCharFormat& format) {
+        m_openField = field;
+        const QString target = LinkTargetOfField(fieldOf(format));
+        m_linkOpen = !target.isEmpty();
+        if (!m_linkOpen) return;
         StartWordElement(m_xml, "hyperlink");
         m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"),
                              LinkRelationshipId(m_body.linkTargets.size()));
-        m_body.linkTargets.push_back(LinkTargetOfField(fieldOf(format)));
-        m_openField = field;
+        m_body.linkTargets.push_back(target);
     }
 
     void closeLink() {
-        if (m_openField != 0) m_xml.writeEndElement();
+        if (m_linkOpen) m_xml.writeEndElement();
         m_openField = 0;
+        m_linkOpen = false;
     }
 
     // Tabs and line breaks are elements of their own between the texts.
@@ -173,27 +192,38 @@ private:
         text.clear();
     }
 
-    // A table as wide as the text, its columns alike; its grid lines as its border.
+    // The grid's columns in twips, each cell as wide as the columns it
+    // spans, laid out as given; its grid lines as its border.
     void writeTable(const QTextTable& table) {
+        const std::vector<int32_t> columns = TableColumnTwips(table.format(), table.columns(), m_textWidth);
         StartWordElement(m_xml, "tbl");
-        writeTableProperties(table);
+        writeTableProperties(table, std::accumulate(columns.begin(), columns.end(), 0));
         StartWordElement(m_xml, "tblGrid");
-        for (int column = 0; column < table.columns(); ++column) {
+        for (const int32_t column : columns) {
             m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("gridCol"));
-            WriteWordAttribute(m_xml, "w", QString::number(m_textWidth / table.columns()));
+            writeTwips("w", column);
         }
         m_xml.writeEndElement();
-        for (int row = 0; row < table.rows(); ++row) writeRow(table, row);
+        for (int row = 0; row < table.rows(); ++row) writeRow(table, row, columns);
         m_xml.writeEndElement();
     }
 
-    void writeTableProperties(const QTextTable& table) {
+    // A table as wide as a share of the text keeps that share (in fiftieths of a per cent).
+    void writeTableProperties(const QTextTable& table, int32_t twips) {
         StartWordElement(m_xml, "tblPr");
-        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblW"));
-        WriteWordAttribute(m_xml, "w", QStringLiteral("5000"));
-        WriteWordAttribute(m_xml, "type", QStringLiteral("pct"));
+        const QTextLength width = table.format().width();
+        const bool share = width.type() == QTextLength::PercentageLength;
+        writeWidth("tblW", share ? int32_t(std::lround(width.rawValue() * 50)) : twips, share);
         if (table.format().border() > 0) writeTableBorders();
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
+        WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
         m_xml.writeEndElement();
+    }
+
+    void writeWidth(const char* element, int32_t width, bool share) {
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(element));
+        writeTwips("w", width);
+        WriteWordAttribute(m_xml, "type", share ? QStringLiteral("pct") : QStringLiteral("dxa"));
     }
 
     void writeTableBorders() {
@@ -205,27 +235,27 @@ private:
         m_xml.writeEndElement();
     }
 
-    void writeRow(const QTextTable& table, int row) {
+    void writeRow(const QTextTable& table, int row, const std::vector<int32_t>& columns) {
         StartWordElement(m_xml, "tr");
         for (int column = 0; column < table.columns();) {
             const QTextTableCell cell = table.cellAt(row, column);
-            writeCell(cell, row);
-            column += std::max(1, cell.columnSpan());
+            const int span = std::clamp(cell.columnSpan(), 1, table.columns() - column);
+            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0));
+            column += span;
         }
         m_xml.writeEndElement();
     }
 
     // A cell merged down from a row above is written in each of its rows, empty after the first.
-    void writeCell(const QTextTableCell& cell, int row) {
+    void writeCell(const QTextTableCell& cell, int row, int32_t width) {
         StartWordElement(m_xml, "tc");
         const bool first = cell.row() == row;
-        if (cell.columnSpan() > 1 || cell.rowSpan() > 1) {
-            StartWordElement(m_xml, "tcPr");
-            if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
-            if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
-            if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
-            m_xml.writeEndElement();
-        }
+        StartWordElement(m_xml, "tcPr");
+        writeWidth("tcW", width, false);
+        if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
+        if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
+        if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+        m_xml.writeEndElement();
         if (first) {
             writeFlow(cell.begin());
         } else {
@@ -236,8 +266,18 @@ private:
 
     void writeTwips(const char* name, int32_t twips) { WriteWordAttribute(m_xml, name, QString::number(twips)); }
 
-    void writeSection(const SectionPage& page, const DocumentParts& parts) {
+    // The headers' and footers' references come first, the first page's own mark last.
+    void writeSection(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
+        const SectionPage& page = parts.sections.front().page;
         StartWordElement(m_xml, "sectPr");
+        bool firstPageOwn = false;
+        for (const EdgeReference& edge : edges) {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace),
+                                    QLatin1String(edge.footer ? "footerReference" : "headerReference"));
+            WriteWordAttribute(m_xml, "type", edge.firstPage ? QStringLiteral("first") : QStringLiteral("default"));
+            m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"), edge.relationshipId);
+            firstPageOwn = firstPageOwn || edge.firstPage;
+        }
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgSz"));
         const bool landscape = page.orientation == 1;
         writeTwips("w", landscape ? page.height : page.width);
@@ -251,14 +291,16 @@ private:
         writeTwips("header", parts.headerDistance);
         writeTwips("footer", parts.footerDistance);
         writeTwips("gutter", 0);
+        if (firstPageOwn) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("titlePg"));
         m_xml.writeEndElement();
     }
 
     DocxBody& m_body;
     const QTextDocument& m_text;
     QXmlStreamWriter m_xml;
+    int32_t m_textWidth;
     int m_openField = 0;
-    int32_t m_textWidth = 1;
+    bool m_linkOpen = false;
 };
 
 } // namespace docx_body_writer
@@ -267,9 +309,15 @@ QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").ar
 
 QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
 
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts) {
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body, text).write(parts);
+    docx_body_writer::BodyWriter(body, text, parts).writeMain(parts, edges);
+    return body;
+}
+
+DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts) {
+    DocxBody body;
+    docx_body_writer::BodyWriter(body, text, parts).writeEdge(footer);
     return body;
 }
 

@@ -1,10 +1,12 @@
 // The DOCX package around the main part: finding that part, its hyperlink
-// targets and its pictures through the package's relationships, and writing
-// the content types, relationships, styles and pictures that Word expects beside it.
+// targets, pictures and header and footer parts through the package's
+// relationships, and writing the content types, relationships, styles,
+// headers, footers and pictures that Word expects beside it.
 
 #include "app/documents/docx_format.h"
 
 #include "app/documents/document_errors.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/docx_body.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/zip_package.h"
@@ -18,6 +20,8 @@
 #include <QXmlStreamWriter>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace documents {
 namespace docx_format {
@@ -28,10 +32,14 @@ constexpr auto kMainPartType = "http://schemas.openxmlformats.org/officeDocument
 constexpr auto kStrictMainPartType = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
 constexpr auto kStylesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 constexpr auto kImageType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+constexpr auto kHeaderType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
+constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr auto kNumberingType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
+constexpr auto kHeaderContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+constexpr auto kFooterContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
 constexpr auto kRelationshipsContent = "application/vnd.openxmlformats-package.relationships+xml";
 constexpr auto kDefaultMainPart = "word/document.xml";
 // The pixels all pictures of a package may have once decoded (four bytes each).
@@ -95,33 +103,38 @@ QString relationshipsPartOf(const QString& part) {
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
-// The main part's relationships: external ones are its hyperlinks, internal
-// ones its pictures and its styles (by their names in the package).
+// A part's relationships: external ones are its hyperlinks, internal ones
+// its pictures and, of the main part, its styles, lists, headers and
+// footers (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
     RelationshipTargets parts;
     QString styles;
     QString numbering;
+    RelationshipTargets edgeParts;
 };
 
-// A main part without relationships has none; damaged ones are a damaged package.
-PartTargets targetsOf(ZipPackageReader& package, const QString& mainPart) {
-    const ZipEntryRead rels = package.read(relationshipsPartOf(mainPart));
+// A part without relationships has none; damaged ones are a damaged package.
+PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
+    const ZipEntryRead rels = package.read(relationshipsPartOf(part));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}};
     PartTargets targets;
-    const QString folder = mainPart.left(mainPart.lastIndexOf(u'/') + 1);
+    const QString folder = part.left(part.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
-        if (row.external) targets.links[row.id] = row.target;
-        if (!row.external && row.type == QLatin1String(kImageType)) {
-            targets.parts[row.id] = packageName(folder, row.target);
+        if (row.external) {
+            targets.links[row.id] = row.target;
+            continue;
         }
-        if (!row.external && row.type == QLatin1String(kStylesType)) targets.styles = packageName(folder, row.target);
-        if (!row.external && row.type == QLatin1String(kNumberingType)) {
-            targets.numbering = packageName(folder, row.target);
+        const QString name = packageName(folder, row.target);
+        if (row.type == QLatin1String(kImageType)) targets.parts[row.id] = name;
+        if (row.type == QLatin1String(kStylesType)) targets.styles = name;
+        if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
+        if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
+            targets.edgeParts[row.id] = name;
         }
     }
     return targets;
@@ -143,12 +156,86 @@ QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
 
 FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr, {}}; }
 
+int32_t partCodeOf(const docx::EdgeReference& reference) {
+    if (reference.footer) return reference.firstPage ? kFirstPageFooterPart : kFooterPart;
+    return reference.firstPage ? kFirstPageHeaderPart : kHeaderPart;
+}
+
+// Reads the package's parts into texts, each with the pictures and links of
+// its own relationships and the main part's styles and lists; all pictures
+// together within one budget of pixels. Styles and lists that cannot be read
+// leave the texts without them.
+class PartTexts {
+public:
+    PartTexts(ZipPackageReader& package, const PartTargets& main)
+        : m_package(package),
+          m_styles(main.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(main.styles).bytes)),
+          m_numbering(main.numbering.isEmpty() ? docx::DocxNumbering()
+                                               : docx::ReadDocxNumbering(package.read(main.numbering).bytes)) {}
+
+    // The main part gives its section's headers and footers to `edges`; a header or footer part, null.
+    int32_t read(const QByteArray& xml, const PartTargets& targets, QTextDocument& text, docx::SectionEdges* edges) {
+        const docx::PictureSource pictures = [this, &targets](const QString& id) {
+            const auto part = targets.parts.find(id);
+            if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
+            return decodedPicture(m_package.read(part->second).bytes, m_pixelBudget);
+        };
+        const docx::BodyReferences references{targets.links, pictures, m_styles, m_numbering};
+        return edges != nullptr ? docx::ReadDocxBody(xml, references, text, *edges)
+                                : docx::ReadDocxEdgePart(xml, references, text);
+    }
+
+    // The header or footer part of the name as the part of the code, unless
+    // the code has one already; a part the package lacks is none.
+    int32_t readEdge(const QString& name, int32_t code, EdgePartTexts& texts) {
+        if (name.isEmpty() || texts.count(code) != 0) return 0;
+        const ZipEntryRead entry = m_package.read(name);
+        if (entry.fault == ZipFault::Missing) return 0;
+        if (entry.fault != ZipFault::None) return errorOfFault(entry.fault);
+        const PartTargets targets = targetsOf(m_package, name);
+        if (targets.error != 0) return targets.error;
+        auto text = std::make_unique<QTextDocument>();
+        const int32_t error = read(entry.bytes, targets, *text, nullptr);
+        if (error == 0) texts.emplace(code, std::move(text));
+        return error;
+    }
+
+private:
+    ZipPackageReader& m_package;
+    const docx::DocxStyles m_styles;
+    const docx::DocxNumbering m_numbering;
+    int64_t m_pixelBudget = kMostPicturePixels;
+};
+
 // --- writing ---
 
-// A picture's name from the main part's folder, "word/".
+// A picture's name from the folder of the parts, "word/".
 QString pictureTarget(size_t index) { return QStringLiteral("media/picture%1.png").arg(index + 1); }
 
-QByteArray contentTypes() {
+// A part written beside the main part in "word/": its name there, its content type and what it holds.
+struct WrittenPart {
+    QString name;
+    const char* contentType;
+    docx::DocxBody body;
+};
+
+QString edgeRelationshipId(size_t index) { return QStringLiteral("rIdEdge%1").arg(index + 1); }
+
+// The header and footer parts of the whole document (none for a text of its
+// own), each noted in `references` for the main part's section.
+std::vector<WrittenPart> edgeParts(const FormatSource& source, std::vector<docx::EdgeReference>& references) {
+    std::vector<WrittenPart> parts;
+    if (&source.text != &source.parts.mainText()) return parts;
+    for (const EdgePartText& edge : EdgePartsOfPages(source.parts)) {
+        const QString name = QStringLiteral("%1%2.xml").arg(edge.footer ? "footer" : "header").arg(parts.size() + 1);
+        references.push_back({edge.footer, edge.firstPage, edgeRelationshipId(parts.size())});
+        parts.push_back({name, edge.footer ? kFooterContent : kHeaderContent,
+                         docx::WriteDocxEdgePart(*edge.text, edge.footer, source.parts)});
+    }
+    return parts;
+}
+
+QByteArray contentTypes(const std::vector<WrittenPart>& edges) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -169,6 +256,11 @@ QByteArray contentTypes() {
         xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
         xml.writeAttribute(QStringLiteral("PartName"), QLatin1String(part[0]));
         xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(part[1]));
+    }
+    for (const WrittenPart& part : edges) {
+        xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
+        xml.writeAttribute(QStringLiteral("PartName"), "/word/" + part.name);
+        xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(part.contentType));
     }
     xml.writeEndDocument();
     return bytes;
@@ -191,16 +283,28 @@ QByteArray relationshipsOf(const std::vector<Relationship>& rows) {
     return bytes;
 }
 
-std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body) {
-    std::vector<Relationship> rows{
-        {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
+// The relationships of a part's links and pictures, its pictures named from `firstPicture` on.
+std::vector<Relationship> contentRelationships(const docx::DocxBody& body, size_t firstPicture) {
+    std::vector<Relationship> rows;
     for (size_t i = 0; i < body.linkTargets.size(); ++i) {
         rows.push_back(
             {docx::LinkRelationshipId(i), QLatin1String(docx::kHyperlinkRelationship), body.linkTargets[i], true});
     }
     for (size_t i = 0; i < body.pictures.size(); ++i) {
-        rows.push_back({docx::PictureRelationshipId(i), QLatin1String(kImageType), pictureTarget(i)});
+        rows.push_back({docx::PictureRelationshipId(i), QLatin1String(kImageType), pictureTarget(firstPicture + i)});
     }
+    return rows;
+}
+
+std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, const std::vector<WrittenPart>& edges) {
+    std::vector<Relationship> rows{
+        {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const bool footer = QLatin1String(edges[i].contentType) == QLatin1String(kFooterContent);
+        rows.push_back({edgeRelationshipId(i), QLatin1String(footer ? kFooterType : kHeaderType), edges[i].name});
+    }
+    const std::vector<Relationship> content = contentRelationships(body, 0);
+    rows.insert(rows.end(), content.begin(), content.end());
     return rows;
 }
 
@@ -239,35 +343,42 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
     if (main.fault != ZipFault::None) return failed(errorOfFault(main.fault));
     const PartTargets targets = targetsOf(package, mainPart);
     if (targets.error != 0) return failed(targets.error);
-    int64_t pixelBudget = kMostPicturePixels;
-    const docx::PictureSource pictures = [&package, &targets, &pixelBudget](const QString& id) {
-        const auto part = targets.parts.find(id);
-        if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
-        return decodedPicture(package.read(part->second).bytes, pixelBudget);
-    };
-    // Styles and lists that cannot be read leave the text without them.
-    const docx::DocxStyles styles =
-        targets.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(targets.styles).bytes);
-    const docx::DocxNumbering numbering = targets.numbering.isEmpty()
-                                              ? docx::DocxNumbering()
-                                              : docx::ReadDocxNumbering(package.read(targets.numbering).bytes);
-    auto text = std::make_unique<QTextDocument>();
-    const int32_t error = docx::ReadDocxBody(main.bytes, {targets.links, pictures, styles, numbering}, *text);
+    PartTexts texts(package, targets);
+    FormatRead read{DocumentStatusOf(0), std::make_unique<QTextDocument>(), {}};
+    docx::SectionEdges edges;
+    const int32_t error = texts.read(main.bytes, targets, *read.text, &edges);
     if (error != 0) return failed(error);
-    return {DocumentStatusOf(0), std::move(text), {}};
+    for (const docx::EdgeReference& reference : edges.references) {
+        const auto part = targets.edgeParts.find(reference.relationshipId);
+        if (part == targets.edgeParts.end()) continue;
+        const int32_t edgeError = texts.readEdge(part->second, partCodeOf(reference), read.edgeParts);
+        if (edgeError != 0) return failed(edgeError);
+    }
+    SettleFirstPageParts(read.edgeParts, edges.firstPageOwn);
+    return read;
 }
 
+// The pictures of all parts are numbered on from the main part's.
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {
-    const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts);
+    std::vector<docx::EdgeReference> references;
+    const std::vector<WrittenPart> edges = edgeParts(source, references);
+    const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts, references);
     std::vector<ZipEntry> entries{
-        {QStringLiteral("[Content_Types].xml"), contentTypes()},
+        {QStringLiteral("[Content_Types].xml"), contentTypes(edges)},
         {QStringLiteral("_rels/.rels"),
          relationshipsOf({{QStringLiteral("rIdMain"), QLatin1String(kMainPartType), QLatin1String(kDefaultMainPart)}})},
         {QLatin1String(kDefaultMainPart), body.xml},
-        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body))},
+        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body, edges))},
         {QStringLiteral("word/styles.xml"), styles(source)},
     };
-    for (size_t i = 0; i < body.pictures.size(); ++i) entries.push_back({"word/" + pictureTarget(i), body.pictures[i]});
+    std::vector<QByteArray> pictures = body.pictures;
+    for (const WrittenPart& edge : edges) {
+        entries.push_back({"word/" + edge.name, edge.body.xml});
+        const std::vector<Relationship> rows = contentRelationships(edge.body, pictures.size());
+        if (!rows.empty()) entries.push_back({"word/_rels/" + edge.name + ".rels", relationshipsOf(rows)});
+        pictures.insert(pictures.end(), edge.body.pictures.begin(), edge.body.pictures.end());
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) entries.push_back({"word/" + pictureTarget(i), pictures[i]});
     if (!WriteZipPackage(entries, bytes)) return DocumentStatusOf(kDocumentIllegalCall);
     return DocumentStatusOf(0);
 }

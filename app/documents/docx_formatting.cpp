@@ -37,12 +37,6 @@ constexpr std::array<Justification, 8> kJustifications{{
 // Sizes are half points; Word takes 1 to 1638 points.
 constexpr int kMostHalfPoints = 3276;
 
-// A toggle is on unless its w:val says otherwise.
-bool toggledOn(const QXmlStreamReader& xml) {
-    const QString value = WordAttribute(xml, "val").toLower();
-    return value != "0" && value != "false" && value != "off";
-}
-
 QString fontOf(const QXmlStreamReader& xml) {
     const QString ascii = WordAttribute(xml, "ascii");
     return ascii.isEmpty() ? WordAttribute(xml, "hAnsi") : ascii;
@@ -67,9 +61,9 @@ void readVerticalAlignment(const QXmlStreamReader& xml, QTextCharFormat& format)
 
 // One child of w:rPr; the reader still stands on it.
 void readRunProperty(const QXmlStreamReader& xml, QTextCharFormat& format) {
-    if (IsWordElement(xml, "b")) format.setFontWeight(toggledOn(xml) ? QFont::Bold : QFont::Normal);
-    if (IsWordElement(xml, "i")) format.setFontItalic(toggledOn(xml));
-    if (IsWordElement(xml, "strike") || IsWordElement(xml, "dstrike")) format.setFontStrikeOut(toggledOn(xml));
+    if (IsWordElement(xml, "b")) format.setFontWeight(IsToggledOn(xml) ? QFont::Bold : QFont::Normal);
+    if (IsWordElement(xml, "i")) format.setFontItalic(IsToggledOn(xml));
+    if (IsWordElement(xml, "strike") || IsWordElement(xml, "dstrike")) format.setFontStrikeOut(IsToggledOn(xml));
     if (IsWordElement(xml, "u")) format.setFontUnderline(WordAttribute(xml, "val") != "none");
     if (IsWordElement(xml, "rFonts") && !fontOf(xml).isEmpty()) format.setFontFamilies({fontOf(xml)});
     if (IsWordElement(xml, "sz")) readSize(xml, format);

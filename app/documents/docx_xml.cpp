@@ -31,6 +31,20 @@ QString WordAttribute(const QXmlStreamReader& xml, const char* name) {
     return attributes.value(QLatin1String(kStrictWordNamespace), QLatin1String(name)).toString();
 }
 
+bool IsToggledOn(const QXmlStreamReader& xml) {
+    const QString value = WordAttribute(xml, "val").toLower();
+    return value != "0" && value != "false" && value != "off";
+}
+
+QString RelationshipIdOf(const QXmlStreamReader& xml) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
+        const QStringView id = attributes.value(QLatin1String(space), QLatin1String("id"));
+        if (!id.isEmpty()) return id.toString();
+    }
+    return {};
+}
+
 void StartWordElement(QXmlStreamWriter& xml, const char* name) {
     xml.writeStartElement(QLatin1String(kWordNamespace), QLatin1String(name));
 }

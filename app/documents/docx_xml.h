@@ -25,6 +25,10 @@ bool OpenRootElement(QXmlStreamReader& xml);
 bool IsWordElement(const QXmlStreamReader& xml, const char* name);
 // The value of the element's attribute of the name in WordprocessingML's namespace.
 QString WordAttribute(const QXmlStreamReader& xml, const char* name);
+// A toggle element (w:b, w:titlePg, ...) is on unless its w:val says otherwise.
+bool IsToggledOn(const QXmlStreamReader& xml);
+// The element's relationship id (r:id) in either namespace; "" for none.
+QString RelationshipIdOf(const QXmlStreamReader& xml);
 
 // Writing in WordprocessingML's namespace: an element, an attribute, and an
 // empty element with the one value w:val.

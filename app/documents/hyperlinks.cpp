@@ -4,7 +4,6 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/program_state.h"
-#include "app/documents/action_link_text.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_window_port.h"

@@ -6,8 +6,9 @@
 #include "app/base/app_message_box.h"
 #include "app/base/desktop.h"
 #include "app/base/program_state.h"
-#include "app/documents/action_link_text.h"
+#include "app/documents/link_exchange.h"
 #include "app/documents/link_services.h"
+#include "app/documents/marked_fields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +36,6 @@ constexpr const char* kProgramExtensions[] = {
 
 constexpr const char* kWebSchemes[] = {"http", "https"};
 constexpr char kMailScheme[] = "mailto";
-constexpr char kBareWebStart[] = "www.";
-constexpr char kWebPrefix[] = "http://";
 
 struct RefusalText {
     LinkRefusal refusal;
@@ -60,16 +59,6 @@ bool isProgramExtension(const QString& fileName) {
 bool anyExecuteBit(const QFileInfo& file) {
     constexpr QFile::Permissions kExecute = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     return (file.permissions() & kExecute) != 0;
-}
-
-bool isSchemeCharacter(QChar c) { return c.isLetterOrNumber() || c == u'+' || c == u'.' || c == u'-'; }
-
-// A scheme of two characters or more before a ":", the first a letter ("C:\..." is a drive, not a scheme).
-bool hasScheme(const QString& target) {
-    const qsizetype colon = target.indexOf(QLatin1Char(':'));
-    if (colon < 2 || !target.front().isLetter()) return false;
-    const QStringView scheme = QStringView(target).left(colon);
-    return std::all_of(scheme.begin(), scheme.end(), isSchemeCharacter);
 }
 
 bool isAllowedAddress(const QUrl& url) {
@@ -135,11 +124,10 @@ int32_t openChecked(const LinkTarget& checked) {
 
 LinkTarget CheckLinkTarget(const QString& target) {
     using namespace link_targets;
-    QString trimmed = target.trimmed();
+    const QString trimmed = TrimmedLinkTarget(target);
     if (trimmed.isEmpty()) return refused(LinkRefusal::Empty);
     if (IsActionLinkData(trimmed)) return refused(LinkRefusal::Address);
-    if (trimmed.startsWith(QLatin1String(kBareWebStart), Qt::CaseInsensitive)) trimmed.prepend(kWebPrefix);
-    return hasScheme(trimmed) ? checkAddress(trimmed) : checkFile(trimmed);
+    return HasLinkScheme(trimmed) ? checkAddress(trimmed) : checkFile(trimmed);
 }
 
 LinkOpenResult OpenLinkTarget(const QString& target) {

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 
 namespace documents {
 namespace marked_fields {
@@ -24,6 +25,10 @@ QTextCharFormat formatOfCharacter(const QTextDocument& document, int32_t positio
     }
     return {};
 }
+
+// Code page 1252 upper-cases no other letter into the marker's ASCII ones,
+// so only a to z change (Unicode would also make "ı" an "I").
+QChar asciiUpper(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c; }
 
 FieldAttributes attributesOf(const QTextCharFormat& format) {
     return {format.stringProperty(kFieldDataProperty), format.intProperty(kFieldTypeProperty),
@@ -95,6 +100,15 @@ QString oneLine(QString text) {
 } // namespace marked_fields
 
 using namespace marked_fields;
+
+bool IsActionLinkData(const QString& data) {
+    const auto length = qsizetype(std::strlen(kActionLinkMarker));
+    if (data.size() < length) return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (asciiUpper(data[i]) != QLatin1Char(kActionLinkMarker[i])) return false;
+    }
+    return true;
+}
 
 int32_t FieldIdAt(const QTextDocument& document, int32_t position) {
     return formatOfCharacter(document, position).intProperty(kFieldIdProperty);

@@ -28,6 +28,12 @@ inline constexpr int32_t kLinkFieldType = 1;
 // Inserted links show in this colour (0x00BBGGRR), underlined.
 inline constexpr int32_t kLinkTextColour = 0x00C80000;
 
+// How a simulation action link's data begins; compared upper-case over its length.
+inline constexpr char kActionLinkMarker[] = "[SIMULATIONACTION_LINK],,,,,";
+// Whether a field's data is an action link's, which only this program
+// follows: every other field is a hyperlink.
+bool IsActionLinkData(const QString& data);
+
 // A field's attributes besides its text.
 struct FieldAttributes {
     QString data;

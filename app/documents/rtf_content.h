@@ -1,7 +1,9 @@
 // What the RTF parser makes of a file before it becomes a text: paragraphs
-// of runs with their marks as the file numbers them, and the file's tables.
+// of runs with their marks as the file numbers them, the file's tables, and
+// its headers and footers.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QSizeF>
@@ -51,6 +53,12 @@ inline constexpr int32_t kMostRtfTableCells = 63;
 
 struct RtfContent {
     std::vector<RtfParagraph> paragraphs{1};
+    // The paragraphs of the header and footer groups by their destinations
+    // (header, headerf, footer, footerf), and whether the first page has parts of its own.
+    std::map<QByteArray, std::vector<RtfParagraph>> edgeParts;
+    bool firstPageOwn = false;
+    // Each table's cell edges in twips from the row's left (\cellx), of its row with the most cells.
+    std::map<int32_t, std::vector<int32_t>> tableEdges;
     std::map<int32_t, QString> fonts;
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.

@@ -32,6 +32,7 @@ struct GroupState {
     int32_t unicodeSkip = 1;
     int32_t field = -1;
     bool startsPicture = false;
+    bool startsEdgePart = false;
 };
 
 struct FlagWord {
@@ -94,12 +95,18 @@ constexpr std::array<AlignmentWord, 4> kAlignmentWords{
 // Words that end a paragraph; a nested table's cells become paragraphs of the cell that holds it.
 constexpr std::array<std::string_view, 4> kParagraphWords{"par", "sect", "page", "nestcell"};
 
-// Destinations whose text is not part of the body.
-constexpr std::array<std::string_view, 25> kSkippedDestinations{
-    "info",      "stylesheet", "header",     "headerl",   "headerr",   "headerf",    "footer",
-    "footerl",   "footerr",    "footerf",    "footnote",  "annotation", "object",    "nonshppict",
-    "listtable", "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping",
-    "latentstyles", "datastore", "generator", "filetbl"};
+// The header and footer groups of every page and of the first page.
+constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
+
+// Destinations whose text is not part of the body; headers and footers of
+// left and right pages are not kept.
+constexpr std::array<std::string_view, 21> kSkippedDestinations{
+    "info",      "stylesheet", "headerl",   "headerr",   "footerl",   "footerr",   "footnote",
+    "annotation", "object",    "nonshppict", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+    "xmlnstbl",  "themedata",  "colorschememapping", "latentstyles", "datastore", "generator", "filetbl"};
+
+// Word allows no wider row: cell edges further right are cut to it (22 inches).
+constexpr int32_t kMostRowTwips = 22 * 1440;
 
 // Picture kinds Qt reads; a picture of any other kind is left out.
 constexpr std::array<std::string_view, 2> kPictureKinds{"pngblip", "jpegblip"};
@@ -113,6 +120,11 @@ auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
         if (row.word == name) return &row;
     }
     return nullptr;
+}
+
+// The paragraph mark that ends the last paragraph opens no paragraph of its own.
+void dropClosingParagraph(std::vector<RtfParagraph>& paragraphs) {
+    if (paragraphs.size() > 1 && paragraphs.back().runs.empty()) paragraphs.pop_back();
 }
 
 template <typename Names>
@@ -151,7 +163,18 @@ private:
     void endRow();
     void placeInTable(RtfParagraph& paragraph);
     void finishPicture();
+    void startEdgePart(const QByteArray& destination);
+    void finishEdgePart();
     GroupState& group() { return m_groups.back(); }
+
+    // The text around a header or footer group while the group is read.
+    struct OuterText {
+        QByteArray destination;  // the header's or footer's
+        std::vector<RtfParagraph> paragraphs;
+        int32_t table = -1;
+        int32_t row = 0;
+        int32_t cell = 0;
+    };
 
     RtfTokens m_tokens;
     RtfContent m_content;
@@ -166,6 +189,9 @@ private:
     int32_t m_tables = 0;
     int32_t m_row = 0;
     int32_t m_cell = 0;
+    // The cell edges of the row being read.
+    std::vector<int32_t> m_rowEdges;
+    std::optional<OuterText> m_outer;
     int32_t m_charactersToSkip = 0;
     bool m_starred = false;
 };
@@ -181,7 +207,10 @@ std::optional<RtfContent> RtfParser::parse() {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End || token.kind == RtfToken::Kind::Damaged) return std::nullopt;
         if (!take(token)) return std::nullopt;
-        if (m_groups.empty()) return std::move(m_content);
+        if (m_groups.empty()) {
+            dropClosingParagraph(m_content.paragraphs);
+            return std::move(m_content);
+        }
     }
 }
 
@@ -217,6 +246,7 @@ bool RtfParser::open() {
     m_starred = false;
     GroupState inner = group();
     inner.startsPicture = false;
+    inner.startsEdgePart = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -229,8 +259,10 @@ bool RtfParser::close() {
         m_fontName.clear();
     }
     const bool endsPicture = group().startsPicture;
+    const bool endsEdgePart = group().startsEdgePart;
     m_groups.pop_back();
     if (endsPicture && !m_groups.empty()) finishPicture();
+    if (endsEdgePart) finishEdgePart();
     return true;
 }
 
@@ -257,6 +289,8 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         m_picture = {};
     } else if (name == "shppict") {
         // Holds the picture that the shape stands for: read as a body group.
+    } else if (isOneOf(kEdgeDestinations, name)) {
+        startEdgePart(name);
     } else if (isOneOf(kSkippedDestinations, name)) {
         state.destination = Destination::Skip;
     } else {
@@ -308,6 +342,14 @@ void RtfParser::bodyWord(const RtfToken& token) {
         if (group().destination == Destination::Body) endCell();
     } else if (token.word == "row") {
         endRow();
+    } else if (token.word == "trowd") {
+        m_rowEdges.clear();
+    } else if (token.word == "cellx" && token.hasParameter) {
+        if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
+            m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
+        }
+    } else if (token.word == "titlepg") {
+        m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
         group().inTable = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "u" && token.hasParameter) {
@@ -407,8 +449,35 @@ void RtfParser::endCell() {
 
 void RtfParser::endRow() {
     if (m_table < 0) return;
+    std::vector<int32_t>& edges = m_content.tableEdges[m_table];
+    if (m_rowEdges.size() > edges.size()) edges = m_rowEdges;
     ++m_row;
     m_cell = 0;
+}
+
+// A header or footer group gathers paragraphs of its own, its tables
+// numbered on with the body's; one inside another, or a second one of the
+// same part, is skipped.
+void RtfParser::startEdgePart(const QByteArray& destination) {
+    GroupState& state = group();
+    if (m_outer || m_content.edgeParts.count(destination) != 0 || state.destination != Destination::Body) {
+        state.destination = Destination::Skip;
+        return;
+    }
+    m_outer = OuterText{destination, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_table,
+                        m_row, m_cell};
+    m_table = -1;
+    state.startsEdgePart = true;
+}
+
+void RtfParser::finishEdgePart() {
+    dropClosingParagraph(m_content.paragraphs);
+    m_content.edgeParts[m_outer->destination] =
+        std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
+    m_table = m_outer->table;
+    m_row = m_outer->row;
+    m_cell = m_outer->cell;
+    m_outer.reset();
 }
 
 void RtfParser::placeInTable(RtfParagraph& paragraph) {

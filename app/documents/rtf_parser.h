@@ -1,5 +1,6 @@
 // Reads an RTF file's tokens into paragraphs of marked runs, following the
-// groups, their destinations and the field and picture groups.
+// groups, their destinations, the field and picture groups and the header and
+// footer groups, and the tables' cell edges.
 #pragma once
 
 #include "app/documents/rtf_content.h"
@@ -9,7 +10,8 @@
 
 namespace documents::rtf {
 
-// The content of the file; none when it is not RTF, ends inside a group or
+// The content of the file, the paragraph mark that ends each text's last
+// paragraph opening none; none when it is not RTF, ends inside a group or
 // nests groups deeper than the cap.
 std::optional<RtfContent> ParseRtf(const QByteArray& bytes);
 

@@ -1,11 +1,13 @@
-// An RTF file's content made a text: marks become character formats, the
-// most common size and the default font are left to the body font the
-// control gives the text, pictures become resources
-// and the paragraphs of a table's cells a table.
+// An RTF file's content made texts, the body and each header and footer:
+// marks become character formats, the most common size and the default font
+// are left to the body font the control gives the text, pictures become
+// resources and the paragraphs of a table's cells a table with its widths.
 
 #include "app/documents/rtf_format.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/rtf_parser.h"
 
 #include <QFont>
@@ -15,6 +17,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -26,6 +29,16 @@ using rtf::RtfCharacters;
 using rtf::RtfContent;
 using rtf::RtfParagraph;
 using rtf::RtfRun;
+
+// The header and footer parts of the file's header and footer destinations.
+struct EdgeDestination {
+    const char* destination;
+    int32_t part;
+};
+constexpr std::array<EdgeDestination, 4> kEdgeDestinations{{{"header", kHeaderPart},
+                                                            {"headerf", kFirstPageHeaderPart},
+                                                            {"footer", kFooterPart},
+                                                            {"footerf", kFirstPageFooterPart}}};
 
 // The size most characters have: the body's, which the control's own
 // default size (scaled by its zoom) then stands for.
@@ -56,18 +69,22 @@ std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     return content.colours[static_cast<std::size_t>(index)];
 }
 
+// Builds one text of the file: the body's or a header's or footer's paragraphs.
 class TextBuilder {
 public:
-    explicit TextBuilder(const RtfContent& content) : m_content(content), m_bodySize(bodyHalfPoints(content)) {}
+    TextBuilder(const RtfContent& content, const std::vector<RtfParagraph>& paragraphs)
+        : m_content(content), m_paragraphs(paragraphs), m_bodySize(bodyHalfPoints(content)) {}
     std::unique_ptr<QTextDocument> build();
 
 private:
     void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first);
+    void setColumnWidths(QTextTable& table, int32_t index) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
 
     const RtfContent& m_content;
+    const std::vector<RtfParagraph>& m_paragraphs;
     const int32_t m_bodySize;
     std::unique_ptr<QTextDocument> m_text = std::make_unique<QTextDocument>();
     int m_pictures = 0;
@@ -76,7 +93,7 @@ private:
 std::unique_ptr<QTextDocument> TextBuilder::build() {
     QTextCursor cursor(m_text.get());
     bool freshBlock = true;
-    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     for (std::size_t index = 0; index < paragraphs.size();) {
         // A table goes after the block the cursor is in, as a table inserted at a block's end does.
         if (paragraphs[index].table >= 0) {
@@ -108,7 +125,7 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
 // cursor; the cursor is left in the block after it. Returns the index of
 // the first paragraph after the table.
 std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
-    const std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     std::size_t end = first;
     int32_t rows = 0;
     int32_t columns = 0;
@@ -126,8 +143,26 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
         if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock();
         fillBlock(cell, paragraph);
     }
+    setColumnWidths(*table, paragraphs[first].table);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
+}
+
+// Each column as wide as its cell edge lies right of the one before, when the
+// file gives an edge to each column and they run from left to right.
+void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
+    const auto edges = m_content.tableEdges.find(index);
+    if (edges == m_content.tableEdges.end() || edges->second.size() != std::size_t(table.columns())) return;
+    QList<QTextLength> widths;
+    int32_t left = 0;
+    for (const int32_t edge : edges->second) {
+        if (edge <= left) return;
+        widths.append(QTextLength(QTextLength::FixedLength, double(edge - left) / shell::TwipsPerPixel));
+        left = edge;
+    }
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints(widths);
+    table.setFormat(format);
 }
 
 QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
@@ -163,21 +198,23 @@ void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
     cursor.insertImage(picture);
 }
 
-// The paragraph mark that ends the last paragraph opens no paragraph of its own.
-void dropClosingParagraph(RtfContent& content) {
-    if (content.paragraphs.size() > 1 && content.paragraphs.back().runs.empty()) content.paragraphs.pop_back();
-}
-
 } // namespace
 } // namespace rtf_reader
 
 using namespace rtf_reader;
 
 FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
-    std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
+    const std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
     if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
-    dropClosingParagraph(*content);
-    return {DocumentStatusOf(0), TextBuilder(*content).build(), bodyFontOf(*content)};
+    FormatRead read{DocumentStatusOf(0), TextBuilder(*content, content->paragraphs).build(), bodyFontOf(*content)};
+    for (const EdgeDestination& edge : kEdgeDestinations) {
+        const auto paragraphs = content->edgeParts.find(edge.destination);
+        if (paragraphs != content->edgeParts.end()) {
+            read.edgeParts.emplace(edge.part, TextBuilder(*content, paragraphs->second).build());
+        }
+    }
+    SettleFirstPageParts(read.edgeParts, content->firstPageOwn);
+    return read;
 }
 
 } // namespace documents

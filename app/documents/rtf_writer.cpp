@@ -1,12 +1,14 @@
-// Writing a text as RTF: the body with its tables first, gathering the fonts
-// and colours it uses, then the header with their tables before it.
+// Writing a text as RTF: the body with its tables and the headers and
+// footers first, gathering the fonts and colours they use, then the file's
+// header with their tables and the page before them.
 
 #include "app/documents/rtf_format.h"
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
-#include "app/documents/document_page_html.h"
+#include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
 
 #include <QBuffer>
@@ -20,6 +22,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace documents {
@@ -55,7 +58,8 @@ QString quotedArgument(QString target) {
     return u'"' + target + u'"';
 }
 
-// The link target of a fragment: a marked field's, or a plain link's; empty for text.
+// The link target of a fragment: a marked field's that other programs
+// follow, or a plain link's; empty for text and for a field only this program follows.
 QString linkTargetOf(const QTextCharFormat& format) {
     if (format.intProperty(kFieldIdProperty) != 0) {
         return LinkTargetOfField({format.stringProperty(kFieldDataProperty), format.intProperty(kFieldTypeProperty),
@@ -64,10 +68,18 @@ QString linkTargetOf(const QTextCharFormat& format) {
     return format.isAnchor() ? format.anchorHref() : QString();
 }
 
-// What tells one link from the next one beside it: the field's id, else the target.
+// What tells one link from the next one beside it: the field's id, else the
+// target; empty for no link.
 QString linkKeyOf(const QTextCharFormat& format) {
+    const QString target = linkTargetOf(format);
     const int id = format.intProperty(kFieldIdProperty);
-    return id != 0 ? QString::number(id) : linkTargetOf(format);
+    return id != 0 && !target.isEmpty() ? QString::number(id) : target;
+}
+
+// The destination of a header or footer group.
+QByteArray edgeDestination(const EdgePartText& edge) {
+    const QByteArray word = edge.footer ? "\\footer" : "\\header";
+    return edge.firstPage ? word + 'f' : word;
 }
 
 QByteArray alignmentWord(Qt::Alignment alignment) {
@@ -92,10 +104,12 @@ public:
     QByteArray write();
 
 private:
+    QByteArray textOf(const QTextDocument& text);
+    QByteArray edgeParts();
     void frame(const QTextFrame& frame, bool inCell);
     void table(const QTextTable& table);
     void cell(const QTextTableCell& cell, int row);
-    static std::vector<int> cellEdges(const QTextTable& table);
+    std::vector<int32_t> cellEdges(const QTextTable& table) const;
     void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment);
     void picture(const QTextImageFormat& format);
@@ -103,10 +117,14 @@ private:
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
     QByteArray header() const;
+    QByteArray pageFormatting() const;
     void openLink(const QTextCharFormat& format);
     void closeLink();
 
-    const QTextDocument& m_text;
+    const FormatSource& m_source;
+    const int32_t m_textWidth;
+    const QTextDocument* m_text = nullptr;  // the text being written
+    bool m_firstPageOwn = false;
     QByteArray m_body;
     std::vector<QString> m_fonts;
     std::vector<QColor> m_colours;
@@ -115,16 +133,36 @@ private:
 };
 
 // The default size is written as it is at 100 %: the control scales it by its zoom.
-RtfWriter::RtfWriter(const FormatSource& source) : m_text(source.text) {
-    const QFont font = m_text.defaultFont();
+RtfWriter::RtfWriter(const FormatSource& source)
+    : m_source(source), m_textWidth(TextTwipsOf(source.parts.sections.front().page)) {
+    const QFont font = source.text.defaultFont();
     const int32_t zoom = source.parts.zoom > 0 ? source.parts.zoom : 100;
     if (font.pointSizeF() > 0) m_defaultHalfPoints = std::max(2, int(std::lround(font.pointSizeF() * 2 * 100 / zoom)));
     m_fonts.push_back(font.families().value(0, font.family()));
 }
 
 QByteArray RtfWriter::write() {
-    frame(*m_text.rootFrame(), false);
-    return header() + m_body + "}\n";
+    const QByteArray edges = edgeParts();
+    const QByteArray body = textOf(m_source.text);
+    return header() + edges + body + "}\n";
+}
+
+QByteArray RtfWriter::textOf(const QTextDocument& text) {
+    m_text = &text;
+    m_body.clear();
+    frame(*text.rootFrame(), false);
+    return m_body;
+}
+
+// The headers and footers of the whole document as the pages show them; none for a text of its own.
+QByteArray RtfWriter::edgeParts() {
+    if (&m_source.text != &m_source.parts.mainText()) return {};
+    QByteArray groups;
+    for (const EdgePartText& edge : EdgePartsOfPages(m_source.parts)) {
+        groups += '{' + edgeDestination(edge) + '\n' + textOf(*edge.text) + "}\n";
+        m_firstPageOwn = m_firstPageOwn || edge.firstPage;
+    }
+    return groups;
 }
 
 // The frame's blocks and tables in their order; inside a table's cell, text
@@ -145,7 +183,7 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 // the last of each cell ended by \cell instead of \par. A cell that spans
 // columns is written once, at its right edge; one that spans rows is empty below its first.
 void RtfWriter::table(const QTextTable& table) {
-    const std::vector<int> edges = cellEdges(table);
+    const std::vector<int32_t> edges = cellEdges(table);
     for (int row = 0; row < table.rows(); ++row) {
         m_body += "\\trowd\\trgaph108";
         std::vector<QTextTableCell> cells;
@@ -174,24 +212,10 @@ void RtfWriter::cell(const QTextTableCell& cell, int row) {
     m_body += "\\cell\n";
 }
 
-// The right edges in twips of the table's columns: fixed widths as they are,
-// the rest sharing a text width of 6.5 inches.
-std::vector<int> RtfWriter::cellEdges(const QTextTable& table) {
-    constexpr double kTextWidth = 9360;
-    const QList<QTextLength> widths = table.format().columnWidthConstraints();
-    std::vector<int> edges;
-    double edge = 0;
-    for (int column = 0; column < table.columns(); ++column) {
-        const QTextLength width = column < widths.size() ? widths[column] : QTextLength();
-        if (width.type() == QTextLength::FixedLength) {
-            edge += width.rawValue() * shell::TwipsPerPixel;
-        } else if (width.type() == QTextLength::PercentageLength) {
-            edge += kTextWidth * width.rawValue() / 100;
-        } else {
-            edge += kTextWidth / table.columns();
-        }
-        edges.push_back(int(std::lround(edge)));
-    }
+// The right edges in twips of the table's columns on the first section's page.
+std::vector<int32_t> RtfWriter::cellEdges(const QTextTable& table) const {
+    std::vector<int32_t> edges = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+    std::partial_sum(edges.begin(), edges.end(), edges.begin());
     return edges;
 }
 
@@ -207,7 +231,21 @@ QByteArray RtfWriter::header() const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    return header + "}\n\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) + '\n';
+    return header + "}\n" + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) + '\n';
+}
+
+// The first section's sheet as it lies with its margins, and the distances
+// of the header and footer from its edges.
+QByteArray RtfWriter::pageFormatting() const {
+    const DocumentParts& parts = m_source.parts;
+    const SectionPage& page = parts.sections.front().page;
+    const bool landscape = page.orientation == 1;
+    const auto number = [](int32_t twips) { return QByteArray::number(twips); };
+    return "\\paperw" + number(landscape ? page.height : page.width) + "\\paperh" +
+           number(landscape ? page.width : page.height) + "\\margl" + number(page.leftMargin) + "\\margr" +
+           number(page.rightMargin) + "\\margt" + number(page.topMargin) + "\\margb" + number(page.bottomMargin) +
+           (landscape ? "\\landscape" : "") + "\n\\sectd\\headery" + number(parts.headerDistance) + "\\footery" +
+           number(parts.footerDistance) + (m_firstPageOwn ? "\\titlepg" : "") + '\n';
 }
 
 // Every paragraph ends with its mark, the last one too, as word processors write them.
@@ -266,7 +304,7 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
 
 // A PNG picture at the size the text shows it, which RTF gives in twips.
 void RtfWriter::picture(const QTextImageFormat& format) {
-    const QImage image = pictureOf(m_text, format.name());
+    const QImage image = pictureOf(*m_text, format.name());
     if (image.isNull()) return;
     QByteArray png;
     QBuffer buffer(&png);

@@ -2,7 +2,6 @@
 // and their data read back, for the tests of simulation action links.
 #pragma once
 
-#include "app/documents/action_link_text.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"

@@ -7,6 +7,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/zip_package.h"
+#include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
@@ -157,12 +158,11 @@ TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksTableAndPicture) {
     EXPECT_EQ(text.find("Centred").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(text.find("Start").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
+    // The action link, which only this program follows, comes back as its text.
     const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
-    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].text, "the site");
     EXPECT_EQ(fields[0].attributes, (documents::FieldAttributes{kSite, documents::kLinkFieldType, 0}));
-    EXPECT_EQ(fields[1].text, "the action");
-    EXPECT_EQ(fields[1].attributes, (documents::FieldAttributes{kActionLink, documents::kLinkFieldType, 1}));
 
     const QTextTable* table = firstTable(text);
     ASSERT_NE(table, nullptr);
@@ -428,11 +428,42 @@ TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
 
     const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and ||End");
+    // The action link, which only this program follows, is plain text.
+    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and the action||End");
     EXPECT_EQ(lines[1], "B:bold");
     EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
-    EXPECT_TRUE(lines[3].startsWith("L:" + kSite + "|trfield:")) << lines[3].toStdString();
+    EXPECT_EQ(lines[3], "L:" + kSite);
     EXPECT_EQ(lines[4], "I:57150");  // 6 pixels in English metric units
+}
+
+// The header, the footer, every part's hyperlink targets and the grid's
+// column widths in twips as python-docx reads them.
+constexpr auto kPythonSectionReader = R"(import docx, sys
+d = docx.Document(sys.argv[1])
+s = d.sections[0]
+print("H:" + "|".join(p.text for p in s.header.paragraphs))
+print("F:" + "|".join(p.text for p in s.footer.paragraphs))
+parts = (d.part, s.header.part, s.footer.part)
+print("L:" + "|".join(r.target_ref for part in parts for r in part.rels.values() if r.reltype.endswith("/hyperlink")))
+print("W:" + "|".join(str(c.width.twips) for c in d.tables[0].columns))
+print("P:" + d.paragraphs[0].text)
+)";
+
+// Links to web addresses as they are and to local files as file URLs; the
+// action link is plain text (python-docx reads no hyperlink's text).
+TEST_F(DocxFile, AnotherWordProcessorReadsTheHeaderFooterLinksAndColumnWidths) {
+    const QString notes = path("pump notes.pdf");
+    testing_support::fillHandedOnDocument(*control, notes);
+    ASSERT_EQ(control->Save(path("copy.docx"), 0, kDocx).number, 0);
+    const QStringList lines =
+        runTool("/usr/bin/python3", {"-c", kPythonSectionReader, path("copy.docx")}).split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], "H:Pump station");
+    EXPECT_EQ(lines[1], "F:Sheet 1, see the ");
+    const QString notesUrl = "file://" + QString::fromStdString(folder.path()) + "/pump%20notes.pdf";
+    EXPECT_EQ(lines[2], "L:" + testing_support::kHandedOnSite + "|" + notesUrl + "|" + testing_support::kHandedOnManual);
+    EXPECT_EQ(lines[3], "W:2160|2880|4320");
+    EXPECT_EQ(lines[4], "P:Links: ,  and start");
 }
 
 } // namespace

@@ -7,14 +7,17 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/rtf_parser.h"
+#include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -125,14 +128,13 @@ TEST_F(RtfFile, TextAndMarksLoadBackAsTheyWereWritten) {
     EXPECT_EQ(alignmentOf(text, "See"), Qt::AlignHCenter);
     EXPECT_EQ(alignmentOf(text, "Right"), Qt::AlignRight);
 
+    // The action link, which only this program follows, comes back as its text.
     const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
     const std::vector<documents::MarkedField> before = documents::MarkedFields(*written.document());
-    ASSERT_EQ(fields.size(), 2u);
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        EXPECT_EQ(fields[index].text, before[index].text);
-        EXPECT_EQ(fields[index].start, before[index].start);
-        EXPECT_EQ(fields[index].attributes, before[index].attributes);
-    }
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].text, before[0].text);
+    EXPECT_EQ(fields[0].start, before[0].start);
+    EXPECT_EQ(fields[0].attributes, before[0].attributes);
 }
 
 TEST_F(RtfFile, ThePictureOfATextLoadsBackAtItsSize) {
@@ -242,6 +244,50 @@ TEST_F(RtfFile, AnotherReaderReadsOurFile) {
     EXPECT_TRUE(output.contains(QString::fromUtf8("Bold Italic Underline Serif Large Red Marked Grüße"))) << output.toStdString();
     EXPECT_TRUE(output.contains("See the site or the action")) << output.toStdString();
     EXPECT_TRUE(output.contains("\nRight")) << output.toStdString();
+}
+
+// The text of the file's group that the destination word opens, as a reader
+// that knows only RTF's control words sees it: field instructions, control
+// words and braces left out.
+QString groupText(const QByteArray& rtf, const char* destination) {
+    const QRegularExpression opening(QString("\\{\\\\%1(?![a-z])").arg(destination));
+    const QString file = QString::fromLatin1(rtf);
+    const QRegularExpressionMatch match = opening.match(file);
+    if (!match.hasMatch()) return {};
+    qsizetype end = match.capturedStart();
+    for (int depth = 0; end < file.size(); ++end) {
+        if (file[end] == u'\\') ++end;
+        if (file[end] == u'{') ++depth;
+        if (file[end] == u'}' && --depth == 0) break;
+    }
+    QString group = file.mid(match.capturedStart(), end - match.capturedStart());
+    group.remove(QRegularExpression("\\{\\\\\\*\\\\fldinst[^}]*\\}"));
+    group.remove(QRegularExpression("\\\\[a-z]+-?[0-9]* ?"));
+    return group.remove(QRegularExpression("[{}\n]"));
+}
+
+QStringList matchesOf(const QByteArray& rtf, const char* pattern) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(QString::fromLatin1(rtf))) {
+        found << match.captured(1);
+    }
+    return found;
+}
+
+// The header and footer groups, the links' HYPERLINK fields (web addresses
+// as they are, local files as file URLs, the action link none) and each
+// row's cell edges (\cellx, in twips) as control words.
+TEST_F(RtfFile, AReaderOfTheControlWordsFindsTheHeaderFooterLinksAndColumnWidths) {
+    const QString notes = QString::fromStdString(folder.file("pump notes.pdf"));
+    testing_support::fillHandedOnDocument(written, notes);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray rtf = testing_support::fileBytes(path);
+    EXPECT_EQ(groupText(rtf, "header"), "Pump station") << rtf.toStdString();
+    EXPECT_EQ(groupText(rtf, "footer"), "Sheet 1, see the manual");
+    const QString notesUrl = "file://" + QString::fromStdString(folder.path()) + "/pump%20notes.pdf";
+    EXPECT_EQ(matchesOf(rtf, "HYPERLINK \"([^\"]*)\""),
+              (QStringList{testing_support::kHandedOnManual, testing_support::kHandedOnSite, notesUrl}));
+    EXPECT_EQ(matchesOf(rtf, "\\\\cellx([0-9]+)"), (QStringList{"2160", "5040", "9360", "2160", "5040", "9360"}));
 }
 
 // The shape another word processor gives its files: tables of styles and

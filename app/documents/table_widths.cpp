@@ -1,0 +1,53 @@
+// A table's column widths in twips from Qt's width constraints.
+
+#include "app/documents/table_widths.h"
+
+#include "app/base/twips.h"
+
+#include <QTextFormat>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace documents {
+namespace table_widths {
+
+// A column that the others leave no room still shows.
+constexpr double kLeastColumnTwips = 144;
+
+bool isFixed(const QTextLength& length) { return length.type() == QTextLength::FixedLength; }
+bool shares(const QTextLength& length) { return length.type() == QTextLength::VariableLength; }
+
+double twipsOf(const QTextLength& length, double whole) {
+    if (isFixed(length)) return length.rawValue() * shell::TwipsPerPixel;
+    return length.type() == QTextLength::PercentageLength ? whole * length.rawValue() / 100 : 0;
+}
+
+double tableTwips(const QTextLength& own, const std::vector<QTextLength>& columns, int32_t textTwips) {
+    if (!shares(own)) return twipsOf(own, textTwips);
+    if (!std::all_of(columns.begin(), columns.end(), isFixed)) return textTwips;
+    return std::accumulate(columns.begin(), columns.end(), 0.0,
+                           [](double sum, const QTextLength& column) { return sum + twipsOf(column, 0); });
+}
+
+} // namespace table_widths
+
+std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips) {
+    using namespace table_widths;
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    std::vector<QTextLength> lengths(static_cast<size_t>(std::max(columns, 0)));
+    const qsizetype constrained = std::min<qsizetype>(constraints.size(), qsizetype(lengths.size()));
+    std::copy_n(constraints.begin(), constrained, lengths.begin());
+    const double table = tableTwips(format.width(), lengths, textTwips);
+    double taken = 0;
+    for (const QTextLength& length : lengths) taken += twipsOf(length, table);
+    const auto sharing = std::count_if(lengths.begin(), lengths.end(), shares);
+    std::vector<int32_t> twips;
+    for (const QTextLength& length : lengths) {
+        const double width = shares(length) ? (table - taken) / double(sharing) : twipsOf(length, table);
+        twips.push_back(static_cast<int32_t>(std::lround(std::max(kLeastColumnTwips, width))));
+    }
+    return twips;
+}
+
+} // namespace documents
