@@ -1,8 +1,11 @@
-// Blank wire-style records and the lists of named styles.
+// Blank wire-style records, the lists of named styles and the colour a
+// style shows in on the screen.
 
 #include "app/base/wire_style_lists.h"
 
+#include "app/base/color_schemes.h"
 #include "app/base/program_state.h"
+#include "app/base/scheme_file.h"
 #include "platform/text/cp1252.h"
 
 #include <QComboBox>
@@ -42,5 +45,16 @@ void RefillWireStyleCombo(QComboBox& list) {
 }
 
 int32_t FindComboItemData(const QComboBox& list, int32_t value) { return list.findData(value); }
+
+int32_t ShownWireColour(int32_t styleColour) {
+    constexpr int32_t kBlack = 0;
+    return styleColour != kBlack ? styleColour : Program().ColorSchemes[kScreenScheme].colors[kSchemeWireEntry];
+}
+
+int32_t ShownWireStyleColour(int32_t index) {
+    const auto& styles = Program().tables.DefaultWireStyles;
+    const bool named = index > 0 && index < static_cast<int32_t>(styles.size());
+    return ShownWireColour(named ? styles[static_cast<size_t>(index)].color : 0);
+}
 
 } // namespace shell

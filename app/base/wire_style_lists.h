@@ -1,6 +1,6 @@
 // Wire-style tables and the lists that show them: blanking the records,
-// which the global tables do before the default styles are filled in, and
-// filling a list with the named styles.
+// which the global tables do before the default styles are filled in,
+// filling a list with the named styles, and the colour a style shows in.
 #pragma once
 
 #include "tr10.h"
@@ -28,5 +28,13 @@ void FillWireStyleCombo(QComboBox& list, std::span<const DiagramWireStyle> table
 void RefillWireStyleCombo(QComboBox& list);
 // The position of the first entry whose item data is the value; -1 when none is.
 int32_t FindComboItemData(const QComboBox& list, int32_t value);
+
+// The colour the diagram shows a wire of this style colour in on the screen:
+// black, the ordinary wire, in the screen scheme's wire colour, which a dark
+// scheme makes light.
+int32_t ShownWireColour(int32_t styleColour);
+// That colour for the program's wire style (1-based); an index naming no
+// style shows as the scheme's wire colour too.
+int32_t ShownWireStyleColour(int32_t index);
 
 } // namespace shell

@@ -106,6 +106,11 @@ int32_t runningWireColour(const PlacedCell& at) {
     return screenColour(kWireEntry);
 }
 
+// A line of the edit look: in its wire style while wire colours are shown.
+int32_t editingLineColour(const Layer& layer, int32_t styleIndex) {
+    return layer.wireColours ? wireStyleColour(styleIndex, kScreenScheme) : screenColour(kWireEntry);
+}
+
 void drawWireCell(const Layer& layer, const PlacedCell& at) {
     int32_t colour = 0;
     int32_t style = PS_SOLID;
@@ -118,7 +123,7 @@ void drawWireCell(const Layer& layer, const PlacedCell& at) {
         if (at.cell.enabled == 0) {
             colour = screenColour(kDisabledWireEntry);
         } else {
-            colour = layer.wireColours ? wireStyleColour(at.cell.wireStyles[4]) : screenColour(kWireEntry);
+            colour = editingLineColour(layer, at.cell.wireStyles[4]);
         }
     }
     drawCellWire(layer.dc, layer.sizes, at.side, at.box, colour, style);
@@ -249,8 +254,7 @@ int32_t connectingLineColour(const Layer& layer, const PlacedCell& at, geometry:
             flowColour(flow[end == geometry::kLeftTopEnd ? kLeftTopFlow : kRightBottomFlow], kScreenScheme);
         return colour != 0 ? colour : screenColour(kWireEntry);
     }
-    if (layer.wireColours) return wireStyleColour(at.cell.wireStyles[end == geometry::kLeftTopEnd ? 4 : 5]);
-    return screenColour(kWireEntry);
+    return editingLineColour(layer, at.cell.wireStyles[end == geometry::kLeftTopEnd ? 4 : 5]);
 }
 
 void drawConnectingLines(const Layer& layer) {

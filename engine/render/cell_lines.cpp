@@ -22,6 +22,7 @@ namespace {
 using namespace platform::gdi;
 
 constexpr int32_t kStubs = 4;
+constexpr int32_t kBlackWire = 0;
 
 PenRequest cellPen(int32_t colour, int32_t penStyle) { return {penStyle, lineWidthFor(penStyle), colour}; }
 
@@ -52,7 +53,7 @@ PenRequest stubPen(const LadIndexCellShort& cell, int32_t stub, const StubLook& 
     const int32_t row = look.print ? kPageScheme : kScreenScheme;
     if (isRunLook(look.powerState)) return cellPen(flowColour(flow[static_cast<size_t>(stub - 1)], row), PS_SOLID);
     const int32_t colour = state::wireColoursShown() != 0
-                               ? wireStyleColour(cell.wireStyles[stub - 1])
+                               ? wireStyleColour(cell.wireStyles[stub - 1], row)
                                : schemeColour(row, kFirstStandardColourEntry + look.standardColourIndex);
     return cellPen(colour, hasBit(cell.lineStyleBits, stub - 1) ? PS_DOT : PS_SOLID);
 }
@@ -68,12 +69,10 @@ void drawOpenLine(Handle dc, Point from, Point to, std::optional<PenRequest> pen
 
 int32_t lineWidthFor(int32_t penStyle) { return penStyle == PS_SOLID ? 1 : 0; }
 
-int32_t wireStyleColour(int32_t styleIndex) { return wireStyleColourOr(styleIndex, 0); }
-
-int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback) {
+int32_t wireStyleColour(int32_t styleIndex, int32_t row) {
     const DiagramWireStyle* style =
         styleIndex >= 1 ? state::recordAt(state::wireStyles(), styleIndex) : nullptr;
-    return style ? style->color : fallback;
+    return style && style->color != kBlackWire ? style->color : schemeColour(row, kWireEntry);
 }
 
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

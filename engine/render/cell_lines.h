@@ -29,10 +29,11 @@ void drawOpenLine(Handle dc, platform::gdi::Point from, platform::gdi::Point to,
 // Solid lines are one pixel wide; patterned ones are made with width 0.
 int32_t lineWidthFor(int32_t penStyle);
 
-// The colour of a wire style (1-based); 0 for an index outside the table.
-int32_t wireStyleColour(int32_t styleIndex);
-// The same, but the fallback colour for an index naming no style.
-int32_t wireStyleColourOr(int32_t styleIndex, int32_t fallback);
+// The colour a wire style (1-based) is drawn in on scheme row 0 (screen) or
+// 1 (page). A black style, the ordinary wire, and an index naming no style
+// take the scheme's wire colour, which a dark scheme makes light: the style
+// colours are chosen for a light background.
+int32_t wireStyleColour(int32_t styleIndex, int32_t row);
 
 // The wire across the cell's box at the wire offset, its last pixel not drawn.
 void drawCellWire(Handle deviceContext, const SymbolSizeStructure& sizes, int32_t side, const PaneRect& box,

@@ -43,7 +43,7 @@ struct PointLook {
 int32_t cellWireStyleColour(const PointLook& look, int32_t rung, int32_t side, int32_t column) {
     const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     const int32_t style = cell ? cell->wireStyles[0] : 0;
-    return wireStyleColourOr(style, schemeColour(look.row, kWireEntry));
+    return wireStyleColour(style, look.row);
 }
 
 // The flow colour at the grid point right of cell (rung, ·, column), a step away.

@@ -57,7 +57,8 @@ std::array<int32_t, 2> lineColours(const PagePass& pass, const PageCell& at) {
         const CellFlowWords flow = powerView().cellFlowWords(at.rung, at.side, at.column);
         return {flowColour(flow[kLeftTopFlow], kPageScheme), flowColour(flow[kRightBottomFlow], kPageScheme)};
     }
-    if (pass.wireColours) return {wireStyleColour(at.cell.wireStyles[4]), wireStyleColour(at.cell.wireStyles[5])};
+    const auto& styles = at.cell.wireStyles;
+    if (pass.wireColours) return {wireStyleColour(styles[4], kPageScheme), wireStyleColour(styles[5], kPageScheme)};
     return {0, 0};
 }
 

@@ -170,7 +170,7 @@ int32_t endLineColour(const TransformerLook& look, const MiddleCell& end, bool e
     if (state::wireColoursShown() != 0) {
         const LadIndexCellShort* cell = state::ladderIndex().cell(end.rung, end.side, end.column);
         const int32_t style = cell ? cell->wireStyles[primary ? 4 : 5] : 0;
-        return wireStyleColourOr(style, schemeColour(row, kWireEntry));
+        return wireStyleColour(style, row);
     }
     return schemeColour(row, kWireEntry);
 }

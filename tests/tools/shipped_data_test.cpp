@@ -3,18 +3,23 @@
 // symbol-class catalogue and, drawn by the engine, has a closed dot round
 // each test spot its cells wire; the Default Library holds every class and
 // reads back through the library store; the pictures of the symbols a user
-// places join the points their states join.
+// places join the points their states join; the help topic of each class
+// tells the options and delays of its shipped symbols.
 
 #include "app/base/file_kind_headers.h"
 #include "app/base/global_data_file.h"
 #include "app/base/symbol_library_index.h"
+#include "app/symbols/symbol_properties.h"
 #include "platform/kernel/files.h"
 #include "tests/support/diagram_fixture.h"
 #include "tools/catalogue/catalogue.h"
+#include "tools/help_topics/topic_sources.h"
 #include "tools/symbol_library/shipped_symbols.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <QString>
 
 #include <algorithm>
 #include <fstream>
@@ -413,5 +418,93 @@ INSTANTIATE_TEST_SUITE_P(Files, EveryPlaceableSymbol, ::testing::Values(kDefault
                          [](const auto& info) {
                              return info.param == kDefaultSymbols ? "DefaultSymbols" : "DefaultLibrary";
                          });
+
+// The help topic a cell of each symbol class shows: the name the built help
+// index gives id 1000 + class, and that topic's authored text.
+std::map<int32_t, std::string> classTopics() {
+    const help_topics::SourcesRead sources = help_topics::ReadTopicSources(kSourceFolder + "/active_help");
+    EXPECT_EQ(sources.error, "");
+    std::map<int32_t, std::string> topics;
+    std::ifstream index(kDataFolder + "/Active Help/Active Help Index.dat");
+    for (std::string line; std::getline(index, line);) {
+        const size_t comma = line.find(',');
+        const int32_t id = std::stoi(line.substr(0, comma));
+        const std::string name = line.substr(comma + 1, line.find_last_not_of("\r") - comma);
+        const auto topic = sources.topics.find(name);
+        if (id > 1000 && id <= 1000 + catalogue::kLastClass && topic != sources.topics.end()) {
+            topics[id - 1000] = topic->second;
+        }
+    }
+    return topics;
+}
+
+bool names(const std::string& topic, const std::string& words) {
+    return QString::fromStdString(topic).contains(QString::fromStdString(words), Qt::CaseInsensitive);
+}
+
+// The times the delay settings window offers a relay, by their frame
+// captions, for each menu section that opens the window; the two-wire
+// latching relay (class 13) only latches.
+const std::map<int32_t, std::set<std::string>> kDelayTimesBySection = {
+    {10, {"Delay To ON", "Delay To OFF"}},
+    {11, {"Delay To ON", "Interval"}},
+    {12, {"ON Cycle", "OFF Cycle"}},
+    {13, {"Delay Before Latching/Unlatching"}},
+    {24, {"Delay To Activation", "Delay To De-Activation"}},
+    {28, {"Delay To Activation", "Delay To De-Activation"}},
+    {29, {"Delay To Activation", "Delay To De-Activation"}},
+};
+const std::string kLatchingOnly = "Delay Before Latching";
+
+std::set<std::string> delayTimes(const catalogue::SymbolClass& symbolClass) {
+    std::set<std::string> times;
+    for (const auto& [section, captions] : kDelayTimesBySection) {
+        if ((symbolClass.menuInfo >> section & 1) != 0) times.insert(captions.begin(), captions.end());
+    }
+    if (symbolClass.number == 13 && times.erase("Delay Before Latching/Unlatching") != 0) times.insert(kLatchingOnly);
+    return times;
+}
+
+// The delay times a topic names in quotes.
+std::set<std::string> quotedDelayTimes(const std::string& topic) {
+    std::set<std::string> known{kLatchingOnly};
+    for (const auto& [section, captions] : kDelayTimesBySection) known.insert(captions.begin(), captions.end());
+    std::set<std::string> quoted;
+    for (size_t open = topic.find('"'); open != std::string::npos; open = topic.find('"', open + 1)) {
+        const size_t close = topic.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string words = topic.substr(open + 1, close - open - 1);
+        if (known.count(words) != 0) quoted.insert(words);
+        open = close;
+    }
+    return quoted;
+}
+
+TEST(SymbolHelp, EachTopicTellsTheResetTypeAndDelaysOfTheSymbolsItDescribes) {
+    const std::map<int32_t, std::string> topics = classTopics();
+    const std::vector<ShippedSymbol> library = shippedSymbols(kDefaultLibrary);
+    ASSERT_FALSE(library.empty());
+    std::set<int32_t> classes;
+    for (const ShippedSymbol& symbol : library) {
+        SCOPED_TRACE(symbol.name);
+        ASSERT_EQ(topics.count(symbol.symbolClass), 1u);
+        const std::string& topic = topics.at(symbol.symbolClass);
+        const int16_t* options = symbol.block.properties.options;
+        if (symbol.classType == symbols::kCounterClassType) {
+            // The two choices of the symbol properties' "Counter Reset Type".
+            const bool onApplied = options[symbols::kCounterResetOption] != 0;
+            EXPECT_TRUE(names(topic, onApplied ? "resets when power is applied" : "resets when power is removed"));
+            EXPECT_FALSE(names(topic, onApplied ? "resets when power is removed" : "resets when power is applied"));
+        }
+        if (symbol.classType == symbols::kPushButtonClassType && options[symbols::kOption2] != 0) {
+            EXPECT_TRUE(names(topic, "\"Maintained\""));
+        }
+        classes.insert(symbol.symbolClass);
+    }
+    for (const int32_t number : classes) {
+        const catalogue::SymbolClass& symbolClass = theCatalogue().classes[static_cast<size_t>(number)];
+        EXPECT_EQ(quotedDelayTimes(topics.at(number)), delayTimes(symbolClass)) << symbolClass.name;
+    }
+}
 
 } // namespace

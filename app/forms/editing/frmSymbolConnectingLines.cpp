@@ -42,12 +42,7 @@ QCursor pointingHand() { return QCursor(QPixmap(pointing_hand), 12, 1); }
 int32_t engineStyleColour(int32_t index) {
     DiagramWireStyle style{};
     ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(0, index, &style);
-    return style.color;
-}
-
-int32_t programStyleColour(int32_t index) {
-    const auto& styles = shell::Program().tables.DefaultWireStyles;
-    return index > 0 && index < static_cast<int32_t>(styles.size()) ? styles[static_cast<size_t>(index)].color : 0;
+    return shell::ShownWireColour(style.color);
 }
 
 // Whether the cell has wire i (1..6).
@@ -305,7 +300,7 @@ void frmSymbolConnectingLines::picConnectingLine_MouseDown(int32_t i) {
 }
 
 void frmSymbolConnectingLines::comboWireStyles_Click(int32_t i) {
-    const int32_t colour = programStyleColour(comboWireStyles[i]->currentData().toInt());
+    const int32_t colour = shell::ShownWireStyleColour(comboWireStyles[i]->currentData().toInt());
     Line1[i]->SetBorderColor(colour);
     if (!isWireCell()) return;
     Line1[6]->SetBorderColor(colour);

@@ -35,11 +35,6 @@ constexpr int32_t kQuarterTurn = 90;
 // The wire-style index (1..6) each list edits in its cell.
 constexpr std::array<size_t, 6> kEditedIndex = {5, 6, 5, 6, 5, 6};
 
-int32_t wireStyleColour(int32_t index) {
-    const auto& styles = shell::Program().tables.DefaultWireStyles;
-    return index > 0 && index < static_cast<int32_t>(styles.size()) ? styles[static_cast<size_t>(index)].color : 0;
-}
-
 QSize twipsOf(const QSize& pixels) { return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())}; }
 QPoint pixelsOf(const QPoint& twips) { return {TwipsToPixels(twips.x()), TwipsToPixels(twips.y())}; }
 QRect pixelsOf(const QRect& twips) {
@@ -205,7 +200,7 @@ void frmXfmrWireStyles::DrawWireBoxSegments(platform::Handle deviceContext, int3
 // The new wire is drawn over the old one; the box is not cleared first.
 void frmXfmrWireStyles::comboWireStyles_Click(int32_t k) {
     DrawingBox& box = *picLine[k];
-    DrawWireBoxSegments(box.hDC(), k, wireStyleColour(comboWireStyles[k]->currentData().toInt()));
+    DrawWireBoxSegments(box.hDC(), k, shell::ShownWireStyleColour(comboWireStyles[k]->currentData().toInt()));
     box.Refresh();
 }
 

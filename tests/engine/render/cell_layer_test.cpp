@@ -140,6 +140,30 @@ TEST_F(CellLayer, WiresAndConnectingLinesTakeTheirColours) {
     }
 }
 
+TEST_F(CellLayer, ABlackWireStyleOrNoStyleTakesTheSchemesWireColour) {
+    // The ordinary wire's style is black, which a dark scheme's background
+    // would hide: it is drawn in the scheme's wire colour, as a style byte
+    // naming no style is.
+    ACCESSDIAGRAMWIRESTYLEARRAY(1, 7);
+    DiagramWireStyle black{};
+    ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, 7, &black);
+    ACCESSGLBWIRECOLORSENABLED(1, -1);
+    for (const uint8_t style : {7, 0, 9}) {
+        LadIndexCell wire = cellOf(kWireCell);
+        wire.lineShortBits = 0x01;  // stub 1
+        wire.wireStyles[0] = wire.wireStyles[4] = wire.wireStyles[5] = style;
+        diagram.placeCell(2, 1, 2, wire);
+        diagram.drawCells();
+        const PaneRect box = diagram.symbolBox(2, 1, 2);
+        const PixelRun wireAndLines{true, box.top + kW, box.left - kH, box.right + kH};
+        const PixelRun stub{true, box.bottom, box.left - kH, box.left - 1};
+        for (const PixelRun& run : {wireAndLines, stub}) {
+            const Seen found = seen(run);
+            EXPECT_EQ(found.colours, std::set<ColourRef>{entry(45)}) << "style " << int{style} << ", row " << run.fixed;
+        }
+    }
+}
+
 TEST_F(CellLayer, CornerStubsLieBesideTheBoxCorners) {
     // Stubs are drawn lengthened by 1; a shortened one is shorter by the wire offset.
     struct Case {

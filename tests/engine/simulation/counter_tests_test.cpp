@@ -6,9 +6,12 @@
 #include "engine/simulation/counter_tests.h"
 #include "tests/support/fed_device.h"
 #include "tests/support/simulation_run.h"
+#include "tools/symbol_library/shipped_symbols.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +27,16 @@ constexpr int32_t kUpFeed = 1;     // up/down counters: count up (terminal 2)
 constexpr int32_t kCountFeed = 2;  // standard count, up/down count down (terminal 5)
 constexpr int32_t kResetFeed = 3;  // terminal 1
 constexpr CellAt kContact{4, 1, 2};
+const std::string kDefaultLibrary = TRELLISANDE_DOCUMENTS_FOLDER "/Symbol Libraries/Default Library.SLB";
 
 struct CounterSetup {
     int32_t symbolClass = 55;
     int32_t resetType = 0;
     int32_t direction = 0;
     float preset = 3.0f;
+    // A library symbol's option words, which replace the reset type and
+    // direction above, as the program hands them to the engine.
+    std::optional<std::array<int16_t, 5>> options = std::nullopt;
 };
 
 // One step after switching feeds, and what it must show.
@@ -49,6 +56,7 @@ public:
         GETLADSYMBOLSTRUCTURE(symbol, &record);
         record.propertyWords[1] = setup.resetType;
         record.propertyWords[2] = setup.direction;
+        if (setup.options) std::copy(setup.options->begin(), setup.options->end(), record.propertyWords);
         SETLADSYMBOLSTRUCTURE(symbol, &record);
         placeFedDevice(m_fixture, symbol, kLeftBottomStub | kLeftTopStub, {1, {0, 0, 0}, 1});
         placeSupplyPoint(2, 1, {2, 1, 4});
@@ -157,6 +165,34 @@ TEST(StandardCounter, ADownCounterShowsWhatIsLeftAndTripsAfterItsPresetOfCounts)
         steps.push_back({{countOff}, {"DeEnergized"}});
     }
     ladder.expectSteps(steps);
+}
+
+TEST(StandardCounter, TheShippedUpAndDownCountersCountTheirWayWhileTheirResetInputIsPowered) {
+    std::string error;
+    const auto library = shipped_symbols::readShippedSymbols(kDefaultLibrary, error);
+    ASSERT_TRUE(library) << error;
+    for (const bool down : {false, true}) {
+        const std::string name = down ? "Down Counter" : "Up Counter";
+        SCOPED_TRACE(name);
+        const auto shipped = std::find_if(library->begin(), library->end(),
+                                          [&name](const shipped_symbols::ShippedSymbol& s) { return s.name == name; });
+        ASSERT_NE(shipped, library->end());
+        std::array<int16_t, 5> options{};
+        std::copy(std::begin(shipped->block.properties.options), std::end(shipped->block.properties.options),
+                  options.begin());
+        CounterLadder ladder({55, 0, 0, 3.0f, options});
+        using Events = std::vector<std::string>;
+        const Events counted = down ? Events{"Count Down Energized", "Counting Down"}
+                                    : Events{"Count Up Energized", "Counting Up"};
+        std::vector<Step> steps = {{{resetOn}, {"Reset Energized"}}};
+        for (int32_t count = 1; count <= 3; ++count) {
+            Events events = counted;
+            if (count == 3) events.push_back("Counter Tripped");
+            steps.push_back({{countOn}, events, down ? 3 - count : count, count == 3 ? 1 : 0});
+            steps.push_back({{countOff}, {"DeEnergized"}});
+        }
+        ladder.expectSteps(steps);
+    }
 }
 
 TEST(UpDownCounter, CountsUpBeforeDownInOneStepUntripsWhenCountedDownAndStopsAtZero) {

@@ -220,6 +220,23 @@ TEST_F(ConnectingWiresTest, OkStoresTheShownWiresOnly) {
     EXPECT_EQ(wire.wireStyles[0], 1);
 }
 
+TEST_F(ConnectingWiresTest, ABlackStyleShowsInTheSchemesWireColourAsTheDiagramDrawsIt) {
+    // Style 5 black, on a scheme whose wires are light.
+    static constexpr int32_t kLightWires = 0xD0D0D0;
+    shell::Program().ColorSchemes[0].colors[45] = kLightWires;
+    shell::Program().tables.DefaultWireStyles[5].color = 0;
+    ACCESSDIAGRAMWIRESTYLESTRUCTUREINARRAY(1, 5, &shell::Program().tables.DefaultWireStyles[5]);
+    put(3, 1, 3, {-1, 1, 1, 0, 0});
+    open(3, 1, 3, [](frmSymbolConnectingLines& window) {
+        EXPECT_EQ(window.Line1[5]->BorderColor(), kLightWires) << "the cell's style as it opens";
+        EXPECT_EQ(window.Line1[6]->BorderColor(), styleColour(6));
+        choose(*window.comboWireStyles[5], 5);
+        EXPECT_EQ(window.Line1[6]->BorderColor(), kLightWires) << "the style chosen";
+        EXPECT_EQ(window.lineLineSymbol->BorderColor(), kLightWires);
+        window.Command1[1]->click();
+    });
+}
+
 TEST_F(ConnectingWiresTest, AWireWhoseStyleIsNotListedKeepsItWhenNothingIsPicked) {
     LadIndexCell cell = put(4, 1, 3, {kSymbol, 1, 1, 0, 0});
     cell.wireStyles[4] = 30;
