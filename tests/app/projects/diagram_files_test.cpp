@@ -224,7 +224,12 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
          "The diagram size indicated in this file is not valid. This may be due to the file being corrupted or that "
          "the file is not a ladder diagram file. Unable to continue loading."},
         {"missing", "", false, "The file '" + file("case.lad") + "' could not be found."},
-        {"empty", "", true, "The file '" + file("case.lad") + "' could not be found."},
+        {"empty", "", true,
+         "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
+         "file is empty."},
+        {"cut inside its header", testing_support::fileKindHeaderBytes(1, 1.08f).substr(0, 100), true,
+         "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
+         "file ends in the header."},
         {"newer", testing_support::fileKindHeaderBytes(1, 1.09f), true,
          "The file you are trying to load was created with a version of The Trellisande that is newer then the one "
          "you are currently running. You will need to get a more recent version of The Trellisande before you can "
@@ -233,7 +238,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
          "This version of The Trellisande will not load older beta version files."},
         {"DOS", "The Trellisande ladder diagram " + std::string(200, 'x'), true,
          "The file " + file("case.lad").toUpper() +
-             " was created with a DOS version of The Trellisade and cannot be loaded with this version of the "
+             " was created with a DOS version of The Trellisande and cannot be loaded with this version of the "
              "program."},
         {"cut", cut, true, "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
          "file ends in the sound channels."},
