@@ -423,7 +423,9 @@ TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsNameTitlePathAndFlags) {
     EXPECT_TRUE(projects::SaveCurrentDiagram(m_files + "/gone", "new.lad"));
     ASSERT_EQ(m_messages.requests().size(), 1u);
     const QString text = QString::fromStdString(m_messages.requests()[0].text);
-    EXPECT_TRUE(text.startsWith("The following error has occurred while trying to save the diagram:\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The following error has occurred while trying to save the diagram to '" + m_files +
+                                "/gone/new.lad':\r\n\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(".\r\n\r\nThe diagram was not saved.")) << text.toStdString();
     EXPECT_EQ(m_messages.requests()[0].caption, "Save Diagram");
     EXPECT_EQ(m_messages.requests()[0].style, MB_ICONEXCLAMATION);
@@ -441,8 +443,9 @@ TEST_F(DiagramFilesTest, ADocumentThatCannotBeHandedOnStopsTheSave) {
     Program().ApplicationFolders.TempFolder = m_temp + "/gone";
     EXPECT_TRUE(projects::SaveCurrentDiagram(m_files, "plant.lad"));
     ASSERT_EQ(m_messages.requests().size(), 1u);
-    EXPECT_EQ(m_messages.requests()[0].text, "The following error has occurred while trying to save the diagram:"
-                                             "\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
+    EXPECT_EQ(QString::fromStdString(m_messages.requests()[0].text),
+              "The following error has occurred while trying to save the diagram to '" + file("plant.lad") +
+                  "':\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
     EXPECT_FALSE(QFile::exists(file("plant.lad")));
 }
 
