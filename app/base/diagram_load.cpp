@@ -34,7 +34,7 @@ QString statusMessage(int32_t status, const QString& path, const QString& errorT
     case 6: return "This version of The Trellisande will not load older beta version files.";
     case 7:
         return "The file " + path.toUpper() +
-               " was created with a DOS version of The Trellisade and cannot be loaded with this version of the "
+               " was created with a DOS version of The Trellisande and cannot be loaded with this version of the "
                "program.";
     default: return {};
     }

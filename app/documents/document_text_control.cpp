@@ -110,13 +110,13 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     if (format == kOwnFormat) {
         if (offset < 0 || scope != FileScope::Whole) return refusedFileFormat();
         const DocumentFileRead read = ReadDocumentHtmlFile(path, offset);
-        if (read.status.number != 0) return reportedLoadError(read.status);
+        if (read.status.number != 0) return reportedLoadError(path, read.status);
         ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
         return read.status;
     }
     if (offset < 0) return refusedFileFormat();
     const FormatRead read = ReadFormatFile(path, offset, format);
-    if (read.status.number != 0) return reportedLoadError(read.status);
+    if (read.status.number != 0) return reportedLoadError(path, read.status);
     if (scope == FileScope::Selection) {
         insertReadText(*read.text, read.body);
     } else {
@@ -125,9 +125,12 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     return read.status;
 }
 
-// A file whose content is damaged is the control's own error: it raises its error event.
-DocumentFileStatus DocumentTextControl::reportedLoadError(const DocumentFileStatus& status) {
-    if (ReportedThroughErrorEvent(status.number)) RaiseError(status.number);
+// A file whose content is damaged is the control's own error: it raises its
+// error event, naming the file as the other file messages do.
+DocumentFileStatus DocumentTextControl::reportedLoadError(const QString& path, const DocumentFileStatus& status) {
+    if (ReportedThroughErrorEvent(status.number)) {
+        emit errorRaised(status.number, path + QStringLiteral(": ") + DocumentErrorText(status.number));
+    }
     return status;
 }
 

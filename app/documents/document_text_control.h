@@ -398,7 +398,7 @@ private:
                            std::optional<QTextCursor::SelectionType> unit = std::nullopt);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
-    DocumentFileStatus reportedLoadError(const DocumentFileStatus& status);
+    DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
     // A text read from a file put in place of the selection, or of the whole

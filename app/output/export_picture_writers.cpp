@@ -69,16 +69,42 @@ std::optional<QByteArray> encodePicture(const QImage& picture, const PictureForm
 // A side of zero (a drawing of one straight line) counts as one unit.
 double extentSide(double from, double to) { return std::max(to - from, 1.0); }
 
+// The drawing's width over its height.
+double aspectOf(const CadDocument& drawing) {
+    const CadBox box = drawing.extents();
+    return box.empty ? 1.0 : extentSide(box.x1, box.x2) / extentSide(box.y1, box.y2);
+}
+
 } // namespace
 
+ExportPictureSize ExportPictureSizeAt(const CadDocument& drawing, int32_t height) {
+    return {std::max(1.0, std::round(height * aspectOf(drawing))), height};
+}
+
+bool ExportPictureFits(const ExportPictureSize& size) {
+    return size.height >= 1 && size.height <= kExportPictureMaxSide && size.width <= kExportPictureMaxSide &&
+           size.width * size.height <= kExportPictureMaxPixels;
+}
+
+// Each limit bounds the height; the width's rounding may still pass one, so
+// the height steps down from there to the first that fits.
+int32_t LargestFittingExportHeight(const CadDocument& drawing, int32_t height) {
+    const double aspect = aspectOf(drawing);
+    const double bound = std::min({static_cast<double>(height), kExportPictureMaxSide / aspect,
+                                   std::sqrt(kExportPictureMaxPixels / aspect)});
+    int32_t fitting = static_cast<int32_t>(std::min(std::floor(bound) + 1, static_cast<double>(height)));
+    while (fitting > 0 && !ExportPictureFits(ExportPictureSizeAt(drawing, fitting))) --fitting;
+    return fitting;
+}
+
 QImage RenderExportPicture(const CadDocument& drawing, int32_t height) {
+    const ExportPictureSize size = ExportPictureSizeAt(drawing, height);
+    if (!ExportPictureFits(size)) return {};
+    QImage picture(static_cast<int>(size.width), height, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
     const CadBox box = drawing.extents();
     const double unitsHigh = box.empty ? 1.0 : extentSide(box.y1, box.y2);
     const double unitsWide = box.empty ? 1.0 : extentSide(box.x1, box.x2);
-    const double width = std::round(height * unitsWide / unitsHigh);
-    if (height < 1 || width > kExportPictureMaxSide || width * height > kExportPictureMaxPixels) return {};
-    QImage picture(std::max(1, static_cast<int>(width)), height, QImage::Format_RGB32);
-    if (picture.isNull()) return picture;
     const QSizeF device(picture.width(), picture.height());
     const double unitsPerPixel = std::max(unitsWide / device.width(), unitsHigh / device.height()) / kCadFramedShare;
     QPainter painter(&picture);

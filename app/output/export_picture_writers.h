@@ -12,10 +12,28 @@
 
 namespace output {
 
+// A picture's size in pixels; the width may pass what an int holds.
+struct ExportPictureSize {
+    double width = 0;
+    int32_t height = 0;
+};
+
+// The size of the drawing's picture at the height: the width by the
+// extents' aspect, at least one pixel.
+ExportPictureSize ExportPictureSizeAt(const CadDocument& drawing, int32_t height);
+
+// Whether a picture of the size can be painted and written in every format:
+// no side above kExportPictureMaxSide, no more than kExportPictureMaxPixels.
+bool ExportPictureFits(const ExportPictureSize& size);
+
+// The largest height, up to the one given, at which the drawing's picture
+// fits; 0 when none does.
+int32_t LargestFittingExportHeight(const CadDocument& drawing, int32_t height);
+
 // The drawing painted through the CAD painter: the height given, the width by
 // the extents' aspect, the extents centred and framed (kCadFramedShare), the
 // drawing's own background (white as the export builds it), hidden layers
-// left out. A null picture when it would be too large or cannot be made.
+// left out. A null picture when it does not fit or cannot be made.
 QImage RenderExportPicture(const CadDocument& drawing, int32_t height);
 
 // Writes the picture in the extension's format ("bmp", "emf", "gif", "jpg",

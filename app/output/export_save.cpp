@@ -12,6 +12,7 @@
 #include "app/base/progress_window.h"
 #include "app/output/export_cad_files.h"
 #include "app/output/export_converter.h"
+#include "app/output/export_picture_formats.h"
 #include "app/output/export_picture_writers.h"
 #include "platform/kernel/errors.h"
 
@@ -66,6 +67,25 @@ bool showExportError(const ExportFailure& failure) {
 bool showGeneralError(const QString& description) {
     return warn(QStringLiteral("The following error has occurred while trying to export the document: ") +
                     shell::CrLf2 + description,
+                kExportErrorTitle);
+}
+
+// A picture past the limits: its size, the limits and the height that
+// fits, or, when not even the smallest height does, the format that has no limit.
+bool showPictureTooLarge(const ExportPictureSize& size, int32_t fittingHeight, const QString& path) {
+    const QString advice = fittingHeight >= kFewestPixels
+                               ? QStringLiteral("A height of %1 pixels or less fits.").arg(fittingHeight)
+                               : QStringLiteral("Not even a height of %1 pixels fits; export the diagram as a DXF "
+                                                "drawing instead.")
+                                     .arg(kFewestPixels);
+    return warn(QStringLiteral("The following error occurred while trying to export: ") + shell::CrLf2 +
+                    QStringLiteral("The picture would be %1 x %2 pixels, larger than a picture can be (at most %3 "
+                                   "pixels a side and %4 pixels in all).")
+                        .arg(QString::number(size.width, 'f', 0))
+                        .arg(size.height)
+                        .arg(kExportPictureMaxSide)
+                        .arg(QString::number(kExportPictureMaxPixels, 'f', 0)) +
+                    shell::CrLf2 + advice + shell::CrLf2 + path,
                 kExportErrorTitle);
 }
 
@@ -157,8 +177,12 @@ QString targetPath(const ExportSaveTarget& target) { return shell::CombinePath(t
 
 // Each save below tells its failures and returns whether the file was written.
 bool savePicture(const ExportDrawing& drawing, const ExportSaveTarget& target) {
-    const QImage picture =
-        RenderExportPicture(drawing.VDPro1, std::clamp(target.imageHeight, kFewestPixels, kMostPixels));
+    const int32_t height = std::clamp(target.imageHeight, kFewestPixels, kMostPixels);
+    const ExportPictureSize size = ExportPictureSizeAt(drawing.VDPro1, height);
+    if (!ExportPictureFits(size)) {
+        return showPictureTooLarge(size, LargestFittingExportHeight(drawing.VDPro1, height), targetPath(target));
+    }
+    const QImage picture = RenderExportPicture(drawing.VDPro1, height);
     const int32_t quality = std::clamp(target.imageQuality, kLowestQuality, kHighestQuality);
     const ExportFailure failure = WriteExportPicture(picture, target.extension, quality, targetPath(target));
     if (failure) showExportError(failure);

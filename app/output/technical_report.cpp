@@ -111,11 +111,19 @@ void printTable(ReportJob& job, const std::vector<int32_t>& edges, int32_t symbo
     }
 }
 
+// The table's fixed columns, the last one running on to the page's right
+// edge: a long class name uses the width the page has left.
+std::vector<int32_t> tableEdges(const ReportJob& job) {
+    std::vector<int32_t> edges = ColumnEdges(kTableX, job.columnUnit(), kColumnWidths);
+    edges.back() = std::max(edges.back(), job.pageWidth());
+    return edges;
+}
+
 int32_t print() {
     ReportJob job(kLandscape, OverflowMessage::General);
     job.selectFont(kRowSize, false);
     job.setTextColor(shell::kBlackRgb);
-    const std::vector<int32_t> edges = ColumnEdges(kTableX, job.columnUnit(), kColumnWidths);
+    const std::vector<int32_t> edges = tableEdges(job);
     job.selectFont(kLineSize, false);
     const std::unique_ptr<shell::ProgressWindow> progress =
         shell::ShowWorkProgress(QStringLiteral("Printing Diagram Information"));

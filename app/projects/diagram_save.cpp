@@ -87,9 +87,9 @@ void recordSavedFile(const QString& path, const ChosenFile& chosen) {
     AddRecentFile(path);
 }
 
-void reportSaveError(const QString& errorText) {
-    shell::AppMsgBox("The following error has occurred while trying to save the diagram:" + QString(CrLf2) +
-                         errorText.trimmed() + "." + CrLf2 + "The diagram was not saved.",
+void reportSaveError(const QString& path, const QString& errorText) {
+    shell::AppMsgBox("The following error has occurred while trying to save the diagram to '" + path + "':" +
+                         QString(CrLf2) + errorText.trimmed() + "." + CrLf2 + "The diagram was not saved.",
                      platform::user::MB_ICONEXCLAMATION, "Save Diagram");
 }
 
@@ -109,7 +109,7 @@ bool saveAs(const ChosenFile& chosen) {
         for (const QString& document : documents) {
             if (!document.isEmpty()) QFile::remove(document);
         }
-        reportSaveError(errorText);
+        reportSaveError(path, errorText);
     }
     shell::SetStatusText(0);
     return !saved;

@@ -32,7 +32,7 @@ enum DiagramLoadStatus : int32_t {
     kRuntimeError = 1,   // errorText describes it
     kNotADiagram = 2,    // a wrong check value or file kind
     kNoRungsOrColumns = 3,
-    kNoSuchFile = 4,     // or an empty one
+    kNoSuchFile = 4,
     kNewerFormat = 5,    // above 1.08
     kBetaFormat = 6,     // 1.02
     kDosFile = 7,

@@ -80,27 +80,35 @@ LoadOutcome failedWith(const LoadFailure& failure, int32_t fileKind = 0) {
 
 // ---- The header ----------------------------------------------------------------------
 
-// A file of the DOS version starts with the product's name, in any case.
-bool isDosFile(kernel::FileHandle file, int64_t length) {
-    std::string start(kDosTitle.size(), '\0');
-    if (length <= static_cast<int64_t>(start.size()) || kernel::seekFile(file, 0) != kernel::kNoError ||
+// Whether the file starts as the product's files do: with its name, in any
+// case (as far as a shorter file goes).
+bool startsWithTitle(kernel::FileHandle file, int64_t length) {
+    std::string start(static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(kDosTitle.size()))), '\0');
+    if (kernel::seekFile(file, 0) != kernel::kNoError ||
         kernel::readFile(file, start.data(), static_cast<int64_t>(start.size())) != kernel::kNoError) {
         return false;
     }
     for (char& c : start) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    return start == kDosTitle;
+    return kDosTitle.starts_with(start);
 }
 
 // The outcome when the header stops the load; none when the file is a
-// diagram of a format this reader reads (then version holds it).
+// diagram of a format this reader reads (then version holds it). A file that
+// ends inside the header is a damaged diagram when it starts as one, however
+// old its title makes it look: a file of the DOS version is longer.
 std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, float& version) {
     FileKindHeader header{};
-    const bool whole = length >= static_cast<int64_t>(sizeof header) &&
-                       kernel::readFile(file, &header, sizeof header) == kernel::kNoError;
-    if (!whole || header.checkValue != state::kCheckValue) {
-        return withStatus(isDosFile(file, length) ? kDosFile : kNotADiagram);
+    if (length < static_cast<int64_t>(sizeof header)) {
+        if (!startsWithTitle(file, length)) return withStatus(kNotADiagram);
+        return failedWith({kRuntimeError, kernel::kInputPastEnd, "the file ends in the header"});
+    }
+    if (const int32_t error = kernel::readFile(file, &header, sizeof header)) {
+        return failedWith({kRuntimeError, error, {}});
+    }
+    if (header.checkValue != state::kCheckValue) {
+        return withStatus(startsWithTitle(file, length) ? kDosFile : kNotADiagram);
     }
     if (header.kind != kDiagramHeaderKind) return withStatus(kNotADiagram);
     version = header.version;
@@ -310,7 +318,7 @@ LoadOutcome loadDiagram(const std::string& path) {
         return failedWith({kRuntimeError, error, {}});
     }
     const int64_t length = kernel::fileLength(file.handle());
-    if (length == 0) return withStatus(kNoSuchFile);
+    if (length == 0) return failedWith({kRuntimeError, kernel::kInputPastEnd, "the file is empty"});
     float version = 0.0f;
     if (std::optional<LoadOutcome> stop = checkHeader(file.handle(), length, version)) return *stop;
 

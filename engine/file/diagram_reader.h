@@ -14,9 +14,10 @@ namespace tr10::file {
 
 struct LoadOutcome {
     // 0 loaded, or a file of format 1.01, which is not read; 1 a run-time
-    // error, described by errorText; 2 not a diagram file; 3 a diagram of no
-    // rung or no column; 4 no such file, or an empty one; 5 a format newer
-    // than 1.08; 6 format 1.02; 7 a file of the DOS version.
+    // error, described by errorText (also an empty file and one that ends
+    // inside its header); 2 not a diagram file; 3 a diagram of no rung or no
+    // column; 4 no such file; 5 a format newer than 1.08; 6 format 1.02; 7 a
+    // file of the DOS version.
     int32_t status = 0;
     // The file's format when it was read, 1.01 for that format, else 0.
     float version = 0.0f;

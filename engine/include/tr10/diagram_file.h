@@ -28,13 +28,15 @@ TR10_API void SAVEDIAGRAM(const char* diagramPath, const char* mainDocument, con
    they were.
    Returns the file's format (0 on any failure). *status is left as it was
    on success and otherwise receives: 1 a run-time error (a damaged file:
-   62 when it ends too soon, 9 for an index or cell outside its table or the
-   grid), whose description, cut to its blank length, goes into errorText;
-   2 not a diagram file; 3 a diagram size below one rung or column; 4 no
-   such file, or an empty one (which is not deleted); 5 a format newer than
-   1.08; 6 format 1.02; 7 a file of the DOS version. A file of format 1.01
-   returns 1.01 with *status unchanged and is not read. *fileKind receives
-   the header's kind once the header has passed its checks.
+   62 when it is empty or ends too soon, also inside its header, 9 for an
+   index or cell outside its table or the grid), whose description, cut to
+   its blank length, goes into errorText; 2 not a diagram file; 3 a diagram
+   size below one rung or column; 4 no such file; 5 a format newer than
+   1.08; 6 format 1.02; 7 a file of the DOS version (a header's length or
+   more, starting with the product's name, without a valid header). A file
+   of format 1.01 returns 1.01 with *status unchanged and is not read.
+   *fileKind receives the header's kind once the header has passed its
+   checks.
    Each of mainDocument, workbook and notes, buffers of blanks ended by a
    NUL, receives the path of a new file in the temporary folder holding that
    document, when the file has one; labelDocument is never filled. The

@@ -196,9 +196,8 @@ TEST_F(DiagramReportsTest, TheTechnicalReportListsTheFileItsFontsAndEverySymbolO
     EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{
                                                 "Report Library 7 CR1 Relay Coil Two-Wire Standard Relay",
-                                                // The class name is wider than its column.
                                                 "Report Library 8 PB Pushbutton Control Head Normally Closed "
-                                                "Push-Button Hea",
+                                                "Push-Button Head",
                                             }));
     EXPECT_EQ(m_progress->values.back(), 100.0f);
     EXPECT_TRUE(m_messages.requests().empty());
@@ -233,10 +232,13 @@ TEST_F(DiagramReportsTest, WithoutAnyPrinterTheReportsSayHowToAddOneAndPrintNoth
     }
 }
 
-// Each text of a symbol row stays inside its column: a long class name is
-// cut at a character of the printed font, never drawn past the column's edge.
+// Each text of a symbol row stays inside its column: a text wider than its
+// column is cut at a character of the printed font, never drawn past the
+// column's edge. The last column runs on to the page's right edge, so a
+// long class name is printed whole.
 TEST_F(DiagramReportsTest, TheTechnicalReportsColumnsHoldTheirTextsOrCutThemAtACharacter) {
-    addSymbol("PB", 31);
+    const QString symbolName = "PB" + QString(30, 'W');
+    addSymbol(symbolName.toStdString(), 31);
     const QString file = print(kTechnicalReport);
     ASSERT_FALSE(file.isEmpty());
     const std::vector<testing_support::PdfWord> words = testing_support::pdfWords(file);
@@ -247,24 +249,27 @@ TEST_F(DiagramReportsTest, TheTechnicalReportsColumnsHoldTheirTextsOrCutThemAtAC
         }
         return -1.0;
     };
-    const double library = startOf("Library"), position = startOf("Position");
-    ASSERT_GT(position, library);
-    const double unit = (position - library) / 50;
-    const double classEnd = startOf("Class", 1) + 35 * unit;
-    const double edges[] = {library, position, startOf("Symbol"), startOf("Class"), startOf("Class", 1), classEnd};
-    const auto row = std::find_if(words.begin(), words.end(), [](const auto& word) { return word.text == "PB"; });
+    constexpr double kPageRight = 792;  // landscape Letter, in points
+    const double symbolEnd = startOf("Class");
+    const double edges[] = {startOf("Library"), startOf("Position"), startOf("Symbol"), symbolEnd,
+                            startOf("Class", 1), kPageRight};
+    ASSERT_TRUE(std::is_sorted(std::begin(edges), std::end(edges)) && edges[0] > 0);
+    const auto row = std::find_if(words.begin(), words.end(), [](const auto& word) { return word.text.startsWith("PB"); });
     ASSERT_NE(row, words.end());
-    QString printed;
+    QString printedSymbol, printedClass;
     constexpr double kRounding = 0.5;
     for (const testing_support::PdfWord& word : words) {
         if (std::abs(word.box.top() - row->box.top()) > 1) continue;
         const auto next = std::upper_bound(std::begin(edges), std::end(edges), word.box.left() + kRounding);
         ASSERT_NE(next, std::end(edges)) << word.text.toStdString();
         EXPECT_LE(word.box.right(), *next + kRounding) << word.text.toStdString() << " passes its column's edge";
-        if (*next == classEnd) printed += (printed.isEmpty() ? "" : " ") + word.text;
+        if (*next == symbolEnd) printedSymbol += word.text;
+        if (*next == kPageRight) printedClass += (printedClass.isEmpty() ? "" : " ") + word.text;
     }
-    const QString className = "Normally Closed Push-Button Head";
-    EXPECT_TRUE(className.startsWith(printed) && !printed.isEmpty()) << printed.toStdString();
+    EXPECT_TRUE(symbolName.startsWith(printedSymbol) && printedSymbol.size() > 2 &&
+                printedSymbol.size() < symbolName.size())
+        << printedSymbol.toStdString();
+    EXPECT_EQ(printedClass, "Normally Closed Push-Button Head");
 }
 
 TEST_F(DiagramReportsTest, TheTechnicalReportNamesTheFileFormatByItsVersion) {

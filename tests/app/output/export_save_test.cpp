@@ -6,6 +6,7 @@
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "app/output/export_drawing.h"
+#include "app/output/export_picture_writers.h"
 #include "app/output/export_save.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
@@ -301,15 +302,42 @@ TEST_F(ExportSaveTest, FailedPictureIsReportedAndLeavesTheTarget) {
     }
 }
 
-TEST_F(ExportSaveTest, PictureTooLargeToPaintIsRefused) {
-    m_drawing.AddVDLine(0, 0, 1e6, 0, "0", 0, 1, 0, false);
-    save(QStringLiteral("Wide.png"));
-    ASSERT_EQ(m_seen.size(), 1u);
-    EXPECT_EQ(m_seen[0].text,
-              QStringLiteral("The following error occurred while trying to export: \r\n\r\n"
-                             "Memory allocation error.\r\n\r\n") +
-                  outFile(QStringLiteral("Wide.png")));
-    EXPECT_TRUE(outEntries().isEmpty());
+// A picture past the limits is refused before it is painted: the message
+// gives its size and the largest height that fits, which does fit while one
+// pixel more would not; the drawing 400 x 200 widened by a line.
+TEST_F(ExportSaveTest, PictureTooLargeSaysWhichHeightFits) {
+    struct Case {
+        const char* name;
+        double lineEnd;
+        const char* size;
+        int32_t fits;  // 0 for no height
+    };
+    const Case cases[] = {
+        {"too many pixels", 4000, "40000 x 2000", 1831},
+        {"too wide", 40000, "400000 x 2000", 327},
+        {"too wide at any height", 1e6, "10000000 x 2000", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_seen.clear();
+        m_drawing.AddVDLine(0, 0, c.lineEnd, 0, "0", 0, 1, 0, false);
+        save(QStringLiteral("Wide.png"), 0, 2000);
+        const QString advice = c.fits != 0 ? QStringLiteral("A height of %1 pixels or less fits.").arg(c.fits)
+                                           : QStringLiteral("Not even a height of 25 pixels fits; export the diagram "
+                                                            "as a DXF drawing instead.");
+        ASSERT_EQ(m_seen.size(), 1u);
+        EXPECT_EQ(m_seen[0].caption, QStringLiteral("Export Error"));
+        EXPECT_EQ(m_seen[0].text, QStringLiteral("The following error occurred while trying to export: \r\n\r\nThe "
+                                                 "picture would be ") +
+                                      c.size +
+                                      " pixels, larger than a picture can be (at most 65535 pixels a side and "
+                                      "67108864 pixels in all).\r\n\r\n" +
+                                      advice + "\r\n\r\n" + outFile(QStringLiteral("Wide.png")));
+        EXPECT_TRUE(outEntries().isEmpty());
+        if (c.fits == 0) continue;
+        EXPECT_TRUE(output::ExportPictureFits(output::ExportPictureSizeAt(m_drawing.VDPro1, c.fits)));
+        EXPECT_FALSE(output::ExportPictureFits(output::ExportPictureSizeAt(m_drawing.VDPro1, c.fits + 1)));
+    }
 }
 
 TEST_F(ExportSaveTest, DxfOfEachVersionWithItsImages) {

@@ -224,7 +224,12 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
          "The diagram size indicated in this file is not valid. This may be due to the file being corrupted or that "
          "the file is not a ladder diagram file. Unable to continue loading."},
         {"missing", "", false, "The file '" + file("case.lad") + "' could not be found."},
-        {"empty", "", true, "The file '" + file("case.lad") + "' could not be found."},
+        {"empty", "", true,
+         "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
+         "file is empty."},
+        {"cut inside its header", testing_support::fileKindHeaderBytes(1, 1.08f).substr(0, 100), true,
+         "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
+         "file ends in the header."},
         {"newer", testing_support::fileKindHeaderBytes(1, 1.09f), true,
          "The file you are trying to load was created with a version of The Trellisande that is newer then the one "
          "you are currently running. You will need to get a more recent version of The Trellisande before you can "
@@ -233,7 +238,7 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
          "This version of The Trellisande will not load older beta version files."},
         {"DOS", "The Trellisande ladder diagram " + std::string(200, 'x'), true,
          "The file " + file("case.lad").toUpper() +
-             " was created with a DOS version of The Trellisade and cannot be loaded with this version of the "
+             " was created with a DOS version of The Trellisande and cannot be loaded with this version of the "
              "program."},
         {"cut", cut, true, "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
          "file ends in the sound channels."},
@@ -418,7 +423,9 @@ TEST_F(DiagramFilesTest, AFailedWriteSaysSoAndKeepsNameTitlePathAndFlags) {
     EXPECT_TRUE(projects::SaveCurrentDiagram(m_files + "/gone", "new.lad"));
     ASSERT_EQ(m_messages.requests().size(), 1u);
     const QString text = QString::fromStdString(m_messages.requests()[0].text);
-    EXPECT_TRUE(text.startsWith("The following error has occurred while trying to save the diagram:\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The following error has occurred while trying to save the diagram to '" + m_files +
+                                "/gone/new.lad':\r\n\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(".\r\n\r\nThe diagram was not saved.")) << text.toStdString();
     EXPECT_EQ(m_messages.requests()[0].caption, "Save Diagram");
     EXPECT_EQ(m_messages.requests()[0].style, MB_ICONEXCLAMATION);
@@ -436,8 +443,9 @@ TEST_F(DiagramFilesTest, ADocumentThatCannotBeHandedOnStopsTheSave) {
     Program().ApplicationFolders.TempFolder = m_temp + "/gone";
     EXPECT_TRUE(projects::SaveCurrentDiagram(m_files, "plant.lad"));
     ASSERT_EQ(m_messages.requests().size(), 1u);
-    EXPECT_EQ(m_messages.requests()[0].text, "The following error has occurred while trying to save the diagram:"
-                                             "\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
+    EXPECT_EQ(QString::fromStdString(m_messages.requests()[0].text),
+              "The following error has occurred while trying to save the diagram to '" + file("plant.lad") +
+                  "':\r\n\r\nPath not found.\r\n\r\nThe diagram was not saved.");
     EXPECT_FALSE(QFile::exists(file("plant.lad")));
 }
 

@@ -24,7 +24,8 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     LIBMAIN(0, 1, 0);
     testing_support::TemporaryFolder folder;
     const QString existing = QString::fromStdString(folder.file("plant.lad"));
-    // An empty file is there for the choice and refused by the open, whose message names it.
+    // An empty file is there for the choice and refused by the open as damaged; a
+    // missing one is not found. Either message names the file.
     std::ofstream{existing.toStdString()};
     // The default project template of 12 rungs: a fresh diagram is built from it.
     ProjectTemplate defaultTemplate = projects::ProjectTemplateDefaults();
@@ -72,7 +73,11 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
             EXPECT_EQ(size.rungs, 12) << "a new diagram of the default template";
         } else {
             ASSERT_EQ(messages.requests().size(), 1u);
-            EXPECT_EQ(messages.requests()[0].text, ("The file '" + c.opens + "' could not be found.").toStdString());
+            const QString refusal =
+                c.opens == existing ? "The following error has occurred while trying to access the file 'plant.lad':"
+                                      "\r\n\r\nInput past end: the file is empty."
+                                    : "The file '" + c.opens + "' could not be found.";
+            EXPECT_EQ(messages.requests()[0].text, refusal.toStdString());
             EXPECT_EQ(size.rungs, 50) << "the refused file leaves the new diagram of the template in hand";
         }
         EXPECT_EQ(GETGLBDISPLAYGRIDLAYER(), 1);

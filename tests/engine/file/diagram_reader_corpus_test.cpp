@@ -1,8 +1,8 @@
 // A replay of damaged diagram files, made here from intact ones rather than
-// stored: files of every format cut short at every block boundary, and
-// counts and indexes set beyond their tables. No file may
-// crash the reader, read outside a table (the sanitizer build checks), load,
-// or change the diagram already loaded.
+// stored: files of every format cut short at every block boundary and at
+// every byte of the header, the empty file, and counts and indexes set
+// beyond their tables. No file may crash the reader, read outside a table
+// (the sanitizer build checks), load, or change the diagram already loaded.
 
 #include "tr10.h"
 
@@ -29,6 +29,13 @@ using tr10::file::DiagramBlock;
 struct Damaged {
     std::string what;
     std::string bytes;
+    // What the load must say, when the test knows: a run-time error with this description.
+    std::string errorText = {};
+};
+
+struct LoadResult {
+    int32_t status = 0;
+    std::string errorText;
 };
 
 class DamagedFileCorpus : public ::testing::Test {
@@ -40,8 +47,8 @@ protected:
     }
     void TearDown() override { CLEARALLSOUNDEFFECTCHANNELS(2); }
 
-    // The status of loading the bytes as a diagram.
-    int32_t statusOf(const std::string& bytes) const {
+    // The status of loading the bytes as a diagram, and its error text trimmed.
+    LoadResult loaded(const std::string& bytes) const {
         const std::string path = m_folder.file("damaged.lad");
         testing_support::writeBytes(path, bytes);
         std::string pathArgument = path;
@@ -51,14 +58,23 @@ protected:
         int32_t status = 0;
         LOADDIAGRAM(pathArgument.data(), &kind, 0, document.data(), document.data(), document.data(),
                     document.data(), &status, errorText.data());
-        return status;
+        std::string text = errorText.c_str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        return {status, text};
     }
+    int32_t statusOf(const std::string& bytes) const { return loaded(bytes).status; }
 
     // Loads each file in turn; none may load or touch the loaded diagram.
     void replay(const std::vector<Damaged>& corpus) const {
         const auto before = testing_support::diagramTables();
         const std::set<std::string> temporaryFiles = m_temp.entries();
-        for (const Damaged& file : corpus) EXPECT_NE(statusOf(file.bytes), 0) << file.what;
+        for (const Damaged& file : corpus) {
+            const LoadResult result = loaded(file.bytes);
+            EXPECT_NE(result.status, 0) << file.what;
+            if (file.errorText.empty()) continue;
+            EXPECT_EQ(result.status, 1) << file.what;
+            EXPECT_EQ(result.errorText, file.errorText) << file.what;
+        }
         EXPECT_EQ(testing_support::tableDifference(before, testing_support::diagramTables()), "")
             << "the loaded diagram changed";
         EXPECT_EQ(m_temp.entries(), temporaryFiles);
@@ -111,6 +127,19 @@ TEST_F(DamagedFileCorpus, NoFileCutShortLoads) {
     }
     ASSERT_EQ(statusOf(intact), 0) << "the intact file loads";
 
+    replay(corpus);
+}
+
+// However much of the header is there, its title included, the file is a
+// damaged one, never a file of the DOS version nor one that is not there.
+TEST_F(DamagedFileCorpus, AFileEndingInsideItsHeaderIsDamaged) {
+    DiagramFileImage image;
+    const std::string intact = savedSample(image);
+    std::vector<Damaged> corpus = {{"empty", "", "Input past end: the file is empty"}};
+    for (size_t cut = 1; cut < sizeof(FileKindHeader); ++cut) {
+        corpus.push_back({"cut at " + std::to_string(cut), intact.substr(0, cut),
+                          "Input past end: the file ends in the header"});
+    }
     replay(corpus);
 }
 

@@ -135,6 +135,7 @@ struct StatusCase {
     int32_t status;
     float version;
     int32_t fileKind;
+    const char* errorText = "";
 };
 
 LegacyDiagram sized(float version, int16_t rungs, int16_t columns) {
@@ -145,10 +146,18 @@ LegacyDiagram sized(float version, int16_t rungs, int16_t columns) {
 
 const StatusCase kStatusCases[] = {
     {"MissingFile", [] { return std::nullopt; }, 4, 0.0f, 0},
-    {"EmptyFile", [] { return std::string(); }, 4, 0.0f, 0},
+    {"EmptyFile", [] { return std::string(); }, 1, 0.0f, 0, "Input past end: the file is empty"},
     {"TenBytes", [] { return std::string("0123456789"); }, 2, 0.0f, 0},
-    {"DosFile", [] { return std::string("The TRELLISANDE diagram, DOS edition"); }, 7, 0.0f, 0},
-    {"DosTitleAlone", [] { return std::string("the trellisande"); }, 2, 0.0f, 0},
+    {"DosFile", [] { return "The TRELLISANDE diagram, DOS edition" + std::string(200, 'x'); }, 7, 0.0f, 0},
+    // A file that ends inside the header but starts as a diagram does is damaged, whatever its title.
+    {"CutInsideTheHeader", [] { return fileKindHeaderBytes(1, 1.08f).substr(0, 132); }, 1, 0.0f, 0,
+     "Input past end: the file ends in the header"},
+    {"ShortWithTheDosTitle", [] { return std::string("The TRELLISANDE diagram, DOS edition"); }, 1, 0.0f, 0,
+     "Input past end: the file ends in the header"},
+    {"TitleAlone", [] { return std::string("the trellisande"); }, 1, 0.0f, 0,
+     "Input past end: the file ends in the header"},
+    {"StartOfTheTitle", [] { return std::string("The Trel"); }, 1, 0.0f, 0,
+     "Input past end: the file ends in the header"},
     {"WrongCheckValueBehindTheTitle", [] { return fileKindHeaderBytes(1, 1.08f, 1.0f); }, 7, 0.0f, 0},
     {"OtherFileKind", [] { return fileKindHeaderBytes(2, 1.08f); }, 2, 0.0f, 0},
     {"NewerFormat", [] { return fileKindHeaderBytes(1, 1.09f); }, 5, 0.0f, 0},
@@ -175,6 +184,7 @@ TEST_P(LoadStatus, LeavesTheLoadedDiagramAsItWas) {
     EXPECT_EQ(loaded.status, c.status);
     EXPECT_EQ(loaded.version, c.version);
     EXPECT_EQ(loaded.fileKind, c.fileKind);
+    EXPECT_EQ(trimmed(loaded.errorText), c.errorText);
     EXPECT_EQ(loaded.documents, (std::array<std::string, 3>{}));
     expectSameTables(before, diagramTables());
     EXPECT_EQ(m_temp.entries(), temporaryFiles);

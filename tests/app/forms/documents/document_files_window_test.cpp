@@ -165,7 +165,8 @@ TEST_F(DocumentFilesWindowTest, AFileTheChosenFormatCannotReadShowsTheInsertMess
 }
 
 // A damaged file is the control's own error: its error event keeps the
-// number and tells the user once, and the document is left as it was.
+// number and tells the user once, naming the file, and the document is left
+// as it was.
 TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndChangesNothing) {
     const QString damaged = folder("damaged");
     const struct {
@@ -189,7 +190,7 @@ TEST_F(DocumentFilesWindowTest, ADamagedFileOfEachFormatIsTheDocumentsErrorAndCh
         ASSERT_EQ(m_messages.requests().size(), shown + 1) << file.name << ": told once";
         EXPECT_EQ(m_messages.requests().back().caption, "Document Error") << file.name;
         EXPECT_EQ(m_messages.requests().back().text,
-                  "The following error has occurred with the Main Document:\r\n\r\n" +
+                  "The following error has occurred with the Main Document:\r\n\r\n" + path.toStdString() + ": " +
                       documents::DocumentErrorText(documents::kDocumentDamagedFile).toStdString())
             << file.name;
         EXPECT_EQ(document().toPlainText(), "Before after") << file.name;
