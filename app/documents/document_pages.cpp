@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -89,6 +90,13 @@ int firstPositionBelow(const QTextDocument& text, double height) {
     return -1;
 }
 
+// A line holding nothing but floating pictures has no height of its own:
+// the caret there is as high as a line of the paragraph's font.
+double lineHeight(const QTextDocument& text, const QTextBlock& block, const QTextLine& line) {
+    if (line.height() > 0) return line.height();
+    return QFontMetricsF(block.charFormat().font().resolve(text.defaultFont())).height();
+}
+
 // Each line's piece of the characters from..to of a laid-out text, in the
 // text's layout pixels; from == to gives the caret's line there, no wider than a point.
 std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
@@ -96,7 +104,7 @@ std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
         const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
         const double left = blockRect.left() + line.cursorToX(start - block.position());
         const double right = end > start ? blockRect.left() + line.cursorToX(end - block.position()) : left;
-        return QRectF(left, blockRect.top() + line.y(), right - left, line.height());
+        return QRectF(left, blockRect.top() + line.y(), right - left, lineHeight(text, block, line));
     };
     std::vector<QRectF> pieces;
     if (from == to) {
