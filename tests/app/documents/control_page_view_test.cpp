@@ -240,7 +240,11 @@ TEST_F(RenderedPagesTest, KeysAndTypingScrollThePagesToKeepTheCaretInView) {
     control->viewport()->repaint();
     const QRect caret = drawnOverThePages();
     EXPECT_FALSE(caret.isEmpty()) << "back at the top of page 1";
-    EXPECT_LT(bar().value(), bar().maximum() / 2);
+    EXPECT_EQ(bar().value(), 0) << "the top of page 1 shows, with its margin above the first line";
+
+    bar().setValue(documents::kPageViewGap + 40);
+    QTest::keyClick(control.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar().value(), 0) << "a caret in view at the top: the page's top comes into view too";
 }
 
 TEST_F(RenderedPagesTest, CaretMovesByCodeAndByAnInputMethodFollowTheCaretOnThePages) {
