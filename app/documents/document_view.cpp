@@ -239,10 +239,12 @@ void DocumentTextControl::paintFrameMarkers() {
     }
 }
 
-int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint) const {
+int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint, Qt::HitTestAccuracy accuracy) const {
     const QPoint inContent = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (showsRenderedPages()) return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width());
-    return document()->documentLayout()->hitTest(inContent, Qt::ExactHit);
+    if (showsRenderedPages()) {
+        return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width(), accuracy);
+    }
+    return document()->documentLayout()->hitTest(inContent, accuracy);
 }
 
 } // namespace documents
