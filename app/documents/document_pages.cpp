@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace documents {
 namespace document_paging {
@@ -89,6 +93,13 @@ int firstPositionBelow(const QTextDocument& text, double height) {
     return -1;
 }
 
+// A line holding nothing but floating pictures has no height of its own:
+// the caret there is as high as a line of the paragraph's font.
+double lineHeight(const QTextDocument& text, const QTextBlock& block, const QTextLine& line) {
+    if (line.height() > 0) return line.height();
+    return QFontMetricsF(block.charFormat().font().resolve(text.defaultFont())).height();
+}
+
 // Each line's piece of the characters from..to of a laid-out text, in the
 // text's layout pixels; from == to gives the caret's line there, no wider than a point.
 std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
@@ -96,7 +107,7 @@ std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
         const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
         const double left = blockRect.left() + line.cursorToX(start - block.position());
         const double right = end > start ? blockRect.left() + line.cursorToX(end - block.position()) : left;
-        return QRectF(left, blockRect.top() + line.y(), right - left, line.height());
+        return QRectF(left, blockRect.top() + line.y(), right - left, lineHeight(text, block, line));
     };
     std::vector<QRectF> pieces;
     if (from == to) {
@@ -119,6 +130,49 @@ std::vector<QRectF> linePieces(const QTextDocument& text, int from, int to) {
         }
     }
     return pieces;
+}
+
+// A laid-out line of a text with its block, its rectangle in the text's layout pixels.
+struct LaidOutLine {
+    QTextBlock block;
+    QTextLine line;
+    QRectF rect;
+};
+
+// The first and the last line (by their bottoms) whose tops lie from top to
+// below bottom (layout pixels), tables' cells too; none when no line does.
+std::optional<std::pair<LaidOutLine, LaidOutLine>> outerLinesBetween(const QTextDocument& text, double top,
+                                                                     double bottom) {
+    std::optional<std::pair<LaidOutLine, LaidOutLine>> outer;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = text.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const LaidOutLine laid{block, line, line.naturalTextRect().translated(blockRect.topLeft())};
+            if (laid.rect.top() < top || laid.rect.top() >= bottom) continue;
+            if (!outer) outer.emplace(laid, laid);
+            if (laid.rect.top() < outer->first.rect.top()) outer->first = laid;
+            if (laid.rect.bottom() >= outer->second.rect.bottom()) outer->second = laid;
+        }
+    }
+    return outer;
+}
+
+// The position nearest to a point (layout pixels) among the lines whose tops
+// lie from top to below bottom: a point above the first line counts as on
+// it, a point below the last line takes that line's end, and in between Qt's
+// nearest hit finds the line, or the table cell, and the place in it.
+int nearestPosition(const QTextDocument& text, QPointF point, double top, double bottom) {
+    const auto outer = outerLinesBetween(text, top, bottom);
+    if (outer) {
+        const LaidOutLine& last = outer->second;
+        if (point.y() >= last.rect.bottom()) {
+            return last.block.position() + last.line.xToCursor(last.line.naturalTextRect().right() + 1);
+        }
+        point.setY(std::max(point.y(), outer->first.rect.center().y()));
+    }
+    return text.documentLayout()->hitTest(point, Qt::FuzzyHit);
 }
 
 QRectF inTwips(const QRectF& layout) { return {layout.topLeft() * kTwipsPerPixel, layout.size() * kTwipsPerPixel}; }
@@ -255,12 +309,15 @@ void DocumentPages::paintPage(int page, QPainter& painter) const {
     painter.restore();
 }
 
-int DocumentPages::positionAt(int page, QPointF twips) const {
+int DocumentPages::positionAt(int page, QPointF twips, Qt::HitTestAccuracy accuracy) const {
     const SectionPages* section = sectionOf(page);
     if (!section) return -1;
-    const QPointF inLayout(twips.x() / kTwipsPerPixel,
-                           twips.y() / kTwipsPerPixel + (page - section->firstPage) * section->text->pageSize().height());
-    const int position = section->text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
+    const QTextDocument& text = *section->text;
+    const double pageTop = (page - section->firstPage) * text.pageSize().height();
+    const QPointF inLayout(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel + pageTop);
+    const int position = accuracy == Qt::FuzzyHit
+                             ? document_paging::nearestPosition(text, inLayout, pageTop, pageTop + text.pageSize().height())
+                             : text.documentLayout()->hitTest(inLayout, Qt::ExactHit);
     return position < 0 ? -1 : section->start + position;
 }
 
@@ -329,12 +386,15 @@ std::vector<DocumentPages::PagePlace> DocumentPages::partPlacesOf(int32_t part, 
     return places;
 }
 
-int DocumentPages::partPositionAt(int32_t part, int page, QPointF twips) const {
-    if (part == kMainTextPartCode) return positionAt(page, twips);
+int DocumentPages::partPositionAt(int32_t part, int page, QPointF twips, Qt::HitTestAccuracy accuracy) const {
+    if (part == kMainTextPartCode) return positionAt(page, twips, accuracy);
     QPointF origin;
     const QTextDocument* text = edgePartOn(page, part, &origin);
     if (text == nullptr) return -1;
-    return text->documentLayout()->hitTest(twips / kTwipsPerPixel - origin, Qt::ExactHit);
+    const QPointF inLayout = twips / kTwipsPerPixel - origin;
+    constexpr double kEverywhere = std::numeric_limits<double>::max();
+    if (accuracy == Qt::FuzzyHit) return document_paging::nearestPosition(*text, inLayout, -kEverywhere, kEverywhere);
+    return text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
 }
 
 int DocumentPages::firstPositionOn(int page) const {
@@ -376,18 +436,24 @@ QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth) {
     return pageViewExtent(DocumentPages(parts), parts.zoom, viewWidth);
 }
 
-int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth) {
-    const DocumentPages pages(parts);
-    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
-    for (size_t index = 0; index < places.size(); ++index) {
-        if (!places[index].contains(contentPoint)) continue;
-        const QPointF twips = QPointF(contentPoint - places[index].topLeft()) / pixelsPerTwip(parts.zoom);
-        return pages.partPositionAt(part, static_cast<int>(index) + 1, twips);
-    }
-    return -1;
-}
-
 namespace document_page_view {
+
+// The page (from 0) under a point of the page view's content; for the
+// nearest hit, where no page is under it, the nearest page, the first of two
+// as near. The pages stand one below the other: the nearest is the nearest in height.
+std::optional<size_t> pageAt(const std::vector<QRect>& places, QPoint point, Qt::HitTestAccuracy accuracy) {
+    std::optional<size_t> nearest;
+    int nearestDistance = 0;
+    for (size_t index = 0; index < places.size(); ++index) {
+        if (places[index].contains(point)) return index;
+        const int distance = std::max(places[index].top() - point.y(), point.y() - places[index].bottom());
+        if (accuracy == Qt::FuzzyHit && (!nearest || distance < nearestDistance)) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
 
 // A place on page n as pixels of the page view's content.
 QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePlace& place, int zoom) {
@@ -398,6 +464,20 @@ QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePla
 }
 
 } // namespace document_page_view
+
+// A point beside or between the pages counts, for the nearest hit, as on the nearest page's nearest edge.
+int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
+                               Qt::HitTestAccuracy accuracy) {
+    const DocumentPages pages(parts);
+    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
+    const std::optional<size_t> index = document_page_view::pageAt(places, contentPoint, accuracy);
+    if (!index) return -1;
+    const QRect& place = places[*index];
+    const QPoint onPage(std::clamp(contentPoint.x(), place.left(), place.right()),
+                        std::clamp(contentPoint.y(), place.top(), place.bottom()));
+    const QPointF twips = QPointF(onPage - place.topLeft()) / pixelsPerTwip(parts.zoom);
+    return pages.partPositionAt(part, static_cast<int>(*index) + 1, twips, accuracy);
+}
 
 std::vector<CaretInPageView> documentCaretsInPageView(const DocumentPages& pages, int zoom, int32_t part, int position,
                                                       int viewWidth) {

@@ -43,8 +43,11 @@ public:
     QSize pageSize(int page) const override;
     void paintPage(int page, QPainter& painter) const override;
     // The main text's character position at a point of page n (twips from its
-    // top left corner); -1 off the main text.
-    int positionAt(int page, QPointF twips) const;
+    // top left corner); -1 off the main text. Qt::FuzzyHit gives the nearest
+    // position instead, as a click places the caret: on the nearest line of
+    // the page, its end for a point past it, the end of the page's last line
+    // for a point below it, the cell under a point in a table; -1 only for no such page.
+    int positionAt(int page, QPointF twips, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
     // The page (from 1) on which a main text position lies.
     int pageOf(int position) const;
     // Where a part's characters lie: the page (from 1) and a rectangle on it
@@ -62,8 +65,8 @@ public:
     // from == to gives the caret's line there, no wider than a point.
     std::vector<PagePlace> partPlacesOf(int32_t part, int from, int to) const;
     // A part's character position at a point of page n; -1 off that part's text
-    // or on a page that does not show it.
-    int partPositionAt(int32_t part, int page, QPointF twips) const;
+    // (for Qt::FuzzyHit, its nearest position as above) or on a page that does not show it.
+    int partPositionAt(int32_t part, int page, QPointF twips, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
     // The main text's position of the first character on page n; -1 for no such page.
     int firstPositionOn(int page) const;
     // Section n's laid-out copy (from 0), with the main text's position of its
@@ -105,8 +108,10 @@ private:
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll);
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
 // A part's character position under a point of the page view's content
-// (scroll added); -1 off that part's text.
-int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth);
+// (scroll added); -1 off that part's text. Qt::FuzzyHit gives the part's
+// nearest position on the nearest page instead (DocumentPages::positionAt).
+int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
+                               Qt::HitTestAccuracy accuracy = Qt::ExactHit);
 // A part's caret at a position on each page that shows it (the main text's on
 // its one page), and that page, in pixels of the page view's content (before
 // scrolling); the pages at the zoom, laid out once by the caller for all it asks.

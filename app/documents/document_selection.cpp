@@ -166,11 +166,12 @@ void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+// A click anywhere takes the nearest position, as in the editor's own view.
 // The editor would scroll the caret into view by its own layout: the view stays where the user clicked.
 bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
                                             std::optional<QTextCursor::SelectionType> unit) {
     if (!showsRenderedPages()) return false;
-    const int32_t position = CharacterAtPoint(event.position().toPoint());
+    const int32_t position = CharacterAtPoint(event.position().toPoint(), Qt::FuzzyHit);
     if (position < 0) return true;
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QTextCursor cursor = textCursor();

@@ -269,7 +269,8 @@ public:
 
     // The character position under a point of the viewport; -1 off the text.
     // While the renderer paints the pages, the point is one of its page view.
-    int32_t CharacterAtPoint(const QPoint& viewportPoint) const;
+    // Qt::FuzzyHit gives the nearest position instead, where a click puts the caret.
+    int32_t CharacterAtPoint(const QPoint& viewportPoint, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
     int32_t SelectionStart() const;
     int32_t SelectionLength() const;
     // Selects length characters from start, both clamped to the text.

@@ -5,6 +5,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/page_renderer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
@@ -147,8 +148,16 @@ std::optional<CaretInPageView> DocumentTextControl::caretOnPages() const {
     return nearest;
 }
 
+// At the part's start (Ctrl+Home) the view shows its page's top left corner
+// too, with the margin and the header above the first line, where that leaves the caret in view.
 void DocumentTextControl::showCaretOnPages() {
-    if (const std::optional<CaretInPageView> caret = caretOnPages()) scrollToShow(caret->caret);
+    if (const std::optional<CaretInPageView> caret = caretOnPages()) {
+        if (textCursor().position() == 0) {
+            const QPoint corner = caret->page.topLeft() - QPoint(kPageViewGap, kPageViewGap);
+            scrollToShow(QRect(corner, caret->caret.bottomRight()));
+        }
+        scrollToShow(caret->caret);
+    }
     viewport()->update();
 }
 
@@ -230,10 +239,12 @@ void DocumentTextControl::paintFrameMarkers() {
     }
 }
 
-int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint) const {
+int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint, Qt::HitTestAccuracy accuracy) const {
     const QPoint inContent = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (showsRenderedPages()) return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width());
-    return document()->documentLayout()->hitTest(inContent, Qt::ExactHit);
+    if (showsRenderedPages()) {
+        return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width(), accuracy);
+    }
+    return document()->documentLayout()->hitTest(inContent, accuracy);
 }
 
 } // namespace documents

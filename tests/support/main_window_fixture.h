@@ -71,6 +71,8 @@ protected:
             return shell::ScreenTwips{screenWidth * kTwips, screenHeight * kTwips};
         };
         m_window->resize(width, height);
+        // A window not shown hears of no resize: its layout is told, so that the client area follows.
+        m_window->layout()->invalidate();
         m_window->layout()->activate();
         m_window->SetStaticControlPositions();
         m_window->SetToolBarPosition();

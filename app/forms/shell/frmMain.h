@@ -287,7 +287,7 @@ private:
     void layOutRowTwo(int32_t screenWidth);
     void layOutRowThree(int32_t screenWidth);
     void layOutStatusBar(int32_t screenWidth);
-    void layOutDocumentButtonBar();
+    int32_t layOutDocumentButtonBar(int32_t width);
     void placeBandBelowCommandBars();
     void placeCommandBars();
     void enforcePositionRule();

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
+#include <algorithm>
+#include <array>
 
 using namespace twips_geometry;
 
@@ -61,7 +63,6 @@ void frmMain::SetStaticControlPositions() {
     SetHeight(pnlToolBar[5], Height(pnlToolBar[3]));
     pnlToolBar[12]->setEnabled(true);
     pnlToolBar[12]->show();
-    layOutDocumentButtonBar();
 }
 
 void frmMain::layOutRowTwo(int32_t sw) {
@@ -100,18 +101,37 @@ void frmMain::layOutStatusBar(int32_t sw) {
     SetWidth(pnlstatus[8], sw - Left(pnlstatus[8]) - kStatusWideRoom);
 }
 
-void frmMain::layOutDocumentButtonBar() {
+// The text control's bar, then each colour swatch after its divider with its
+// label (at least as wide as its text), in one row where the width (twips)
+// has room: the text control's bar keeps its full width where the whole row
+// fits, else takes its own, and a swatch that its row cannot hold starts the
+// next row. Returns the bar's height.
+int32_t frmMain::layOutDocumentButtonBar(int32_t width) {
+    std::array<int32_t, 2> labelWidths = {px(51), px(91)};
+    std::array<int32_t, 2> groupWidths{};
+    for (size_t n = 0; n < 2; ++n) {
+        labelWidths[n] = std::max(labelWidths[n], px(lblMainDocumentButtonBarColor[n]->sizeHint().width()));
+        groupWidths[n] = px(10 + 27 + 8) + labelWidths[n];
+    }
     QWidget* buttons = Documents->TXButtonBar1;
-    Place(buttons, 0, 0, kDocumentButtonBarWidth, px(26));
-    int32_t lineX = Width(buttons);
-    const std::array<int32_t, 2> labelWidths = {51, 91};
-    for (int32_t n = 0; n < 2; ++n) {
-        Place(lineMainDocumentButtonBarDivider[n], lineX, px(3), px(1), px(21) - px(3));
-        Place(picMainDocumentButtonBarColor[n], lineX + px(10), px(5), px(27), px(16));
-        Place(lblMainDocumentButtonBarColor[n], Right(picMainDocumentButtonBarColor[n]) + px(8), px(7),
-              px(labelWidths[n]), px(15));
+    const int32_t wholeRow = kDocumentButtonBarWidth + groupWidths[0] + px(8) + groupWidths[1];
+    const int32_t buttonsWidth =
+        wholeRow <= width ? kDocumentButtonBarWidth : std::min(px(buttons->sizeHint().width()), width);
+    Place(buttons, 0, 0, buttonsWidth, px(26));
+    int32_t lineX = buttonsWidth;
+    int32_t top = 0;
+    for (size_t n = 0; n < 2; ++n) {
+        if (lineX > 0 && lineX + groupWidths[n] > width) {
+            lineX = 0;
+            top += px(26);
+        }
+        Place(lineMainDocumentButtonBarDivider[n], lineX, top + px(3), px(1), px(21) - px(3));
+        Place(picMainDocumentButtonBarColor[n], lineX + px(10), top + px(5), px(27), px(16));
+        Place(lblMainDocumentButtonBarColor[n], Right(picMainDocumentButtonBarColor[n]) + px(8), top + px(7),
+              labelWidths[n], px(15));
         lineX = Right(lblMainDocumentButtonBarColor[n]) + px(8);
     }
+    return top + px(26);
 }
 
 // The menu bar and the tab toolbar fill the strip above the band.
@@ -162,12 +182,12 @@ void frmMain::PlaceDocumentControls() {
         Place(toolbar, left, top, width, Height(toolbar));
         toolbar->update();
     }
-    Place(picDocumentButtonBar, left, Bottom(ssDocumentToolbar), width, px(26));
+    Place(picDocumentButtonBar, left, Bottom(ssDocumentToolbar), width, layOutDocumentButtonBar(width));
     picDocumentButtonBar->update();
     Place(Documents->TXStatusBar1, left, statusTop, width, px(20));
     QWidget* horizontalRuler = Documents->TXRuler1[0];
     QWidget* verticalRuler = Documents->TXRuler1[1];
-    Place(horizontalRuler, left, Top(picDocumentButtonBar) + px(26), width, px(25));
+    Place(horizontalRuler, left, Bottom(picDocumentButtonBar), width, px(25));
     const int32_t rulerTop = Top(horizontalRuler) + px(25);
     Place(verticalRuler, left, rulerTop, px(25), statusTop - rulerTop);
     Place(Documents->txMainDocument[0], Left(verticalRuler) + px(25), rulerTop, width - Width(verticalRuler),

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,78 @@ TEST_F(RenderedPagesTest, TheMousePlacesTheCaretAndSelectsOnThePagesItPointsAt) 
     EXPECT_EQ(control->textCursor().selectedText(), "Second") << "a double click selects the word";
 }
 
+// A click off the characters puts the caret at the nearest position of the
+// nearest line, as in every word processor; Shift+click extends the selection so.
+TEST_F(RenderedPagesTest, AClickOffTheCharactersPlacesTheCaretAtTheNearestPositionOfItsLine) {
+    control->SetZoom(75);  // the pages narrower than the view, the ground beside them
+    QTextCursor build(&control->parts().mainText());
+    build.select(QTextCursor::Document);
+    build.insertText("A longer title line");
+    build.insertBlock();
+    build.insertText("short");
+    build.insertBlock();
+    QTextTable* table = build.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("a");
+    QTextCursor tall = table->cellAt(0, 1).firstCursorPosition();
+    for (const char* line : {"b", "c"}) {
+        tall.insertText(line);
+        tall.insertBlock();
+    }
+    tall.insertText("d");
+    const int a = table->cellAt(0, 0).firstPosition();
+    const int d = tall.position() - 1;
+    build.movePosition(QTextCursor::End);
+    build.insertText(QString("end line") + QChar(12) + "Second page");
+    const QString all = text();
+    const auto endOf = [&all](const QString& line) { return static_cast<int>(all.indexOf(line) + line.size()); };
+    const auto startOf = [&all](const QString& line) { return static_cast<int>(all.indexOf(line)); };
+
+    // The caret's place on the pages at a position, in content pixels.
+    const auto caretAt = [this](int position) {
+        const std::vector<documents::CaretInPageView> carets =
+            documents::documentCaretsInPageView(documents::DocumentPages(control->parts()), control->parts().zoom,
+                                                documents::kMainTextPartCode, position, control->viewport()->width());
+        EXPECT_EQ(carets.size(), 1u) << position;
+        return carets.empty() ? documents::CaretInPageView{} : carets.front();
+    };
+    const auto rightOf = [&](int position) { return caretAt(position).caret.center() + QPoint(60, 0); };
+    struct Row {
+        const char* name;
+        QPoint content;
+        int position;
+    };
+    const documents::CaretInPageView title = caretAt(0);
+    const documents::CaretInPageView secondPage = caretAt(startOf("Second page"));
+    const Row rows[] = {
+        {"past a line's end", rightOf(endOf("short")), endOf("short")},
+        {"in the left margin", QPoint(title.page.left() + 10, caretAt(startOf("short")).caret.center().y()),
+         startOf("short")},
+        {"in the top margin, past the first line's end", QPoint(rightOf(endOf("title line")).x(), title.page.top() + 10),
+         endOf("title line")},
+        {"in a table cell's empty part", QPoint(caretAt(a).caret.x() + 3, caretAt(d).caret.center().y()), a + 1},
+        {"below the last line of the page", QPoint(title.caret.x() + 3, title.page.bottom() - 10), endOf("end line")},
+        {"between the pages, on the next page's first line",
+         QPoint(secondPage.page.left() + 10, secondPage.page.top() - 4), startOf("Second page")},
+        {"below the last line", QPoint(secondPage.caret.x(), secondPage.page.bottom() - 10), endOf("Second page")},
+        {"beside the page", QPoint(secondPage.page.right() + 6, secondPage.caret.center().y()), endOf("Second page")},
+    };
+    for (const Row& row : rows) {
+        placeCaret(startOf("title"));
+        QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, showContentPoint(row.content));
+        EXPECT_EQ(control->textCursor().position(), row.position) << row.name;
+        EXPECT_FALSE(control->textCursor().hasSelection()) << row.name;
+    }
+
+    placeCaret(0);
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, Qt::ShiftModifier, showContentPoint(rightOf(endOf("short"))));
+    EXPECT_EQ(control->SelectionStart(), 0);
+    EXPECT_EQ(control->SelectionLength(), endOf("short")) << "Shift+click extends to the line's end";
+
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, showContentPoint(rightOf(endOf("short"))));
+    type("X");
+    EXPECT_TRUE(text().startsWith("A longer title line\nshortX\n")) << text().toStdString();
+}
+
 TEST_F(RenderedPagesTest, TheCaretIsDrawnOnThePagesWhereTheyLayItsCharacterOut) {
     focus();
     placeCaret(kOnPageTwo);
@@ -240,7 +313,11 @@ TEST_F(RenderedPagesTest, KeysAndTypingScrollThePagesToKeepTheCaretInView) {
     control->viewport()->repaint();
     const QRect caret = drawnOverThePages();
     EXPECT_FALSE(caret.isEmpty()) << "back at the top of page 1";
-    EXPECT_LT(bar().value(), bar().maximum() / 2);
+    EXPECT_EQ(bar().value(), 0) << "the top of page 1 shows, with its margin above the first line";
+
+    bar().setValue(documents::kPageViewGap + 40);
+    QTest::keyClick(control.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar().value(), 0) << "a caret in view at the top: the page's top comes into view too";
 }
 
 TEST_F(RenderedPagesTest, CaretMovesByCodeAndByAnInputMethodFollowTheCaretOnThePages) {
@@ -287,6 +364,8 @@ TEST_F(RenderedPagesTest, WithTheHeaderActiveTheCaretAndTheMouseAreTheHeadersOnT
     EXPECT_EQ(bar().value(), scrolled);
     ASSERT_TRUE(control->caretOnPages().has_value());
     EXPECT_TRUE(control->caretOnPages()->page.contains(onPageTwo)) << "the rulers measure page 2";
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, target + QPoint(200, 0));
+    EXPECT_EQ(control->textCursor().position(), 12) << "a click past the header's end: its end";
 
     bar().setValue(bar().maximum());
     QTest::keyClick(control.get(), Qt::Key_End);

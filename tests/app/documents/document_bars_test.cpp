@@ -1,7 +1,11 @@
 #include "app/documents/document_bars.h"
 
 #include "app/base/program_state.h"
+#include "app/documents/control_page_view.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_pages.h"
+#include "app/documents/page_renderer.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
@@ -20,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -217,6 +222,43 @@ TEST_F(DocumentBarsTest, RulersMeasureTheCaretsSectionPageInTheControlsUnit) {
                                 control().document()->rootFrame()->frameFormat().leftMargin() - across.x();
         EXPECT_NEAR(across.scale().toPixel(c.page.leftMargin), textLeft, 0.01)
             << "the left margin stands where the text starts: " << c.name;
+    }
+}
+
+// Over the rendered pages the rulers measure the page of the caret wherever
+// it stands, in a paragraph that holds nothing but a floating picture too.
+TEST_F(DocumentBarsTest, RulersStayOnThePageWithTheCaretInAPicturesParagraph) {
+    UsePageRenderer(control());
+    control().SetViewMode(kPageLayoutView);
+    const testing_support::TemporaryFolder files;
+    const QString path = QString::fromStdString(files.file("picture.png"));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path));
+    control().moveCursor(QTextCursor::End);
+    QTest::keyClick(&control(), Qt::Key_Return);
+    ASSERT_EQ(control().InsertImageFile(path, ImageSpec{}).number, 0);
+
+    const QRect page = pageViewPlaces(DocumentPages(control().parts()), control().Zoom(), control().viewport()->width())[0];
+    struct Place {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Place places[] = {
+        {"in the text", [this] { caretTo(3); }},
+        {"after the picture (Ctrl+End)", [this] { QTest::keyClick(&control(), Qt::Key_End, Qt::ControlModifier); }},
+        {"before the picture", [this] { caretTo(control().textCursor().position() - 1); }},
+    };
+    for (const Place& place : places) {
+        place.go();
+        settle();
+        for (DocumentRuler* ruler : m_controls->TXRuler1) {
+            const bool across = ruler == m_controls->TXRuler1[0];
+            const QPoint pageEdge = control().viewport()->mapTo(m_window.get(), page.topLeft()) -
+                                    ruler->mapTo(m_window.get(), QPoint(0, 0)) -
+                                    QPoint(control().horizontalScrollBar()->value(), control().verticalScrollBar()->value());
+            EXPECT_EQ(ruler->scale().origin, across ? pageEdge.x() : pageEdge.y()) << place.name << (across ? ", across" : ", down");
+        }
     }
 }
 

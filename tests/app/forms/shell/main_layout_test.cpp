@@ -3,10 +3,14 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
+#include "tests/support/control_texts.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -95,9 +99,63 @@ TEST_F(MainLayoutTest, DocumentControlsFillTheMainArea) {
     EXPECT_EQ(documents.TXRuler1[1]->geometry(), QRect(0, 129, 25, height - 20 - 129));
     EXPECT_EQ(documents.txMainDocument[0]->geometry(), QRect(25, 129, width - 25, height - 20 - 129));
     EXPECT_EQ(m_window->picWireLabels->geometry(), QRect(0, 77, width, height - 20 + 1 - 77));
-    EXPECT_EQ(m_window->lineMainDocumentButtonBarDivider[0]->x(), 11875 / 15);
-    EXPECT_EQ(m_window->picMainDocumentButtonBarColor[1]->geometry().topLeft(),
-              QPoint(right(m_window->lblMainDocumentButtonBarColor[0]) + 8 + 10, 5));
+}
+
+// The document button bar shows every control whole at every window width
+// the program allows: the text control's bar at its full width where the
+// whole row has room, else at its own width, and a colour swatch with its
+// label that its row cannot hold on the next row, the rulers below the bar.
+TEST_F(MainLayoutTest, TheDocumentButtonBarFitsOrWrapsAtEveryAllowedWidth) {
+    struct Case {
+        const char* name;
+        QSize window;
+        int rows;
+        bool fullWidthBar;
+    };
+    const Case cases[] = {
+        {"wide", {1100, 700}, 1, true},
+        {"the default window", {964, 600}, 1, false},
+        {"the smallest window", {550, 350}, 2, false},
+    };
+    m_window->ShowMainView(1);
+    const QWidget* bar = m_window->picDocumentButtonBar;
+    QWidget* buttons = m_window->Documents->TXButtonBar1;
+    for (const Case& c : cases) {
+        // Not shown: a shown window would be kept within the test platform's small screen.
+        layOut(1280, 1024, c.window.width(), c.window.height());
+        m_window->PlaceDocumentControls();
+        buttons->layout()->invalidate();
+        buttons->layout()->activate();
+        EXPECT_EQ(bar->height(), 26 * c.rows) << c.name;
+        for (const QString& cut : testing_support::CutControlTexts(m_window->picDocumentButtonBar)) {
+            ADD_FAILURE() << c.name << ": " << cut.toStdString();
+        }
+        std::vector<QRect> controls;
+        for (const QWidget* control : buttons->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(bar)) controls.emplace_back(control->mapTo(bar, QPoint(0, 0)), control->size());
+        }
+        for (size_t n = 0; n < 2; ++n) {
+            for (const QWidget* control : std::initializer_list<const QWidget*>{
+                     m_window->picMainDocumentButtonBarColor[n], m_window->lblMainDocumentButtonBarColor[n]}) {
+                controls.push_back(control->geometry());
+            }
+        }
+        for (size_t n = 0; n < controls.size(); ++n) {
+            EXPECT_TRUE(QRect(0, 0, c.window.width(), bar->height()).contains(controls[n])) << c.name << ": control " << n;
+            for (size_t other = n + 1; other < controls.size(); ++other) {
+                EXPECT_FALSE(controls[n].intersects(controls[other])) << c.name << ": controls " << n << " and " << other;
+            }
+        }
+        const auto& documents = *m_window->Documents;
+        EXPECT_EQ(documents.TXRuler1[0]->y(), bar->y() + bar->height()) << c.name;
+        EXPECT_EQ(documents.txMainDocument[0]->y(), documents.TXRuler1[0]->y() + 25) << c.name;
+        EXPECT_EQ(buttons->width() == 11875 / 15, c.fullWidthBar) << c.name;
+        if (!c.fullWidthBar) continue;
+        EXPECT_EQ(m_window->lineMainDocumentButtonBarDivider[0]->x(), 11875 / 15) << c.name;
+        EXPECT_EQ(m_window->picMainDocumentButtonBarColor[1]->geometry().topLeft(),
+                  QPoint(right(m_window->lblMainDocumentButtonBarColor[0]) + 8 + 10, 5))
+            << c.name;
+    }
 }
 
 TEST_F(MainLayoutTest, ResizeWaitsForTheReadyWindowAndMinimisingKeepsOnlyTheState) {
