@@ -80,7 +80,7 @@ PaneRect cellBoxIn(const OverlayPane& at, int32_t rung, int32_t side, int32_t co
 bool mayDrawOn(Handle deviceContext, const PaneRect& box) {
     gdi::Rect clip;
     if (gdi::getClipBox(deviceContext, &clip) == gdi::RGN_ERROR) return true;
-    const Rect drawn = adjustRectSize(box.left, box.top, box.right, box.bottom);
+    const gdi::Rect drawn = adjustRectSize(box.left, box.top, box.right, box.bottom);
     return geometry::rectanglesMeet({drawn.left, drawn.top, drawn.right, drawn.bottom},
                                     {clip.left, clip.top, clip.right, clip.bottom});
 }

@@ -113,6 +113,12 @@ def batch_members(unit):
         return [os.path.normpath(name) for name in INCLUDE_LINE.findall(text.read())]
 
 
+def configure_again_if_stale(build_dir):
+    """Has Ninja run CMake again when a CMake file changed since the tree was
+    configured, so that compile_commands.json holds today's flags."""
+    subprocess.run(["ninja", "-C", build_dir, "build.ninja"], check=True, stdout=subprocess.DEVNULL)
+
+
 def commands_by_file(build_dir):
     """Each compiled file's entry in compile_commands.json; a file in a batch
     gets its batch's entry. A file compiled in several targets keeps the first."""
@@ -211,6 +217,7 @@ def main():
     base = sys.argv[3] if len(sys.argv) == 4 else default_base(source_dir)
     changed = changed_files(source_dir, base)
     checked = files_to_check(source_dir, changed)
+    configure_again_if_stale(build_dir)
     commands = commands_by_file(build_dir)
     jobs = []
     not_compiled = []
