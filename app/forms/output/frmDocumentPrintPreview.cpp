@@ -6,7 +6,6 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
-#include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/output/document_print_preview.h"
 
 #include <QFontMetrics>
@@ -131,9 +130,8 @@ void frmDocumentPrintPreview::buildRange() {
     const std::array<int, 2> boxLefts = {metrics.horizontalAdvance("From: "),
                                          metrics.horizontalAdvance(caption + " ")};
     for (size_t n = 0; n < ctnPages.size(); ++n) {
-        ctnPages[n] = MakeTextBox(QStringLiteral("ctnPages(%1)").arg(n), 4, QRect(boxLefts[n], 2, 38, 21),
-                                  sspanelRange);
-        print_preview::AcceptDigitsOnly(ctnPages[n]);
+        ctnPages[n] = MakeNumberBox(QStringLiteral("ctnPages(%1)").arg(n), 4, QRect(boxLefts[n], 2, 38, 21),
+                                    sspanelRange);
     }
 }
 

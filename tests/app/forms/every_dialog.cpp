@@ -275,6 +275,8 @@ std::vector<DialogCase> dialogCases() {
         {"frmSetup",
          [](T&, const Act& act) {
              Program().Settings.autoSaveEnabled = -1;
+             const SnapGridValue steps{6, 6};
+             SETSNAPGRIDVALUESTRUCTURE(&steps);
              const std::unique_ptr<QDialog> window = projects::LoadEnvironmentOptionsWindow();
              T::whileModal([&window] { projects::ShowEnvironmentOptionsWindow(*window); }, act);
          },

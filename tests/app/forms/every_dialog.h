@@ -7,6 +7,7 @@
 #include "app/base/registered_window.h"
 #include "app/documents/document_text_control.h"
 #include "app/editing/placed_symbol_edits.h"
+#include "app/forms/shell/frmMain.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
 #include "tests/support/modal_script.h"
@@ -77,6 +78,8 @@ public:
         list.setCurrentIndex(index);
         emit list.activated(index);
     }
+
+    frmMain& mainWindow() { return *m_window; }
 
     // A text control of its own window, for the document dialogs.
     documents::DocumentTextControl& document() {
