@@ -97,11 +97,19 @@ TEST_F(AssignmentWindowTest, NothingOfTheTabsShowsThroughTheColumnHeaders) {
          }});
 }
 
-TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedWhereItHasOne) {
+// Each kind of window keeps its own last tab: the reaction window's "Motors"
+// (its third tab) is no reason to open a contact on "Recycling Relays".
+TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedInItsKindOfWindow) {
+    constexpr int32_t kMotorsTab = 2;
     open(kContact, 0, {[](frmAssignment& window) {
              EXPECT_EQ(window.SSTab1->Tab(), kStandardRelaysTab);
              clickTab(window, kPushbuttonsTab);
              EXPECT_EQ(rows(window), QStringList{"Normally Open Push-Button Head|PB1|4,3,Vertical"});
+             clickCancel(window);
+         }});
+    open(kSwitch, 0, {[](frmAssignment& window) {
+             EXPECT_EQ(window.SSTab1->Tab(), 0);
+             clickTab(window, kMotorsTab);
              clickCancel(window);
          }});
     const auto opensUnassigned = [](int32_t tab) {
@@ -114,12 +122,13 @@ TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedWhereItHasOn
         };
     };
     open(kOwnContact, 0, {opensUnassigned(kPushbuttonsTab)});
-    // The reacting switch has three tabs: the tab last clicked is not below that.
-    open(kSwitch, 0, {opensUnassigned(0)});
+    open(kSwitch, 0, {opensUnassigned(kMotorsTab)});
+    // Switch grouping has one tab, whatever the other kinds last showed.
+    open(kSwitch, 1, {opensUnassigned(0)});
 }
 
 TEST_F(AssignmentWindowTest, AssignedContactOpensOnItsParentsTabWithItsRowSelected) {
-    Program().assignmentWindows.LastTabClicked = kPushbuttonsTab;
+    Program().assignmentWindows.LastTabClicked.fill(kPushbuttonsTab);
     assignDirectly(kLateContact, kIntervalRelay);
     open(kLateContact, 0, {[](frmAssignment& window) {
              EXPECT_EQ(window.SSTab1->Tab(), kIntervalRelaysTab);
