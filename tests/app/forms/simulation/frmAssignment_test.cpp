@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <vector>
 
 // Named: the tests are compiled in batches.
 namespace assignment_window_test {
@@ -76,6 +77,27 @@ TEST_F(AssignmentWindowTest, ContactTabsStandInTwoRowsOfFive) {
              EXPECT_EQ(tabs.Tab(), 4);
              EXPECT_EQ(window.SSFrame1[2]->title(), "Relay Cycle");
              EXPECT_EQ(window.SSOption1[1]->text(), "Cycle #2");
+             clickCancel(window);
+         }});
+}
+
+// The chosen tab joins the page without covering its frame: the page's right
+// edge under the tabs looks the same whichever tab is chosen, the last of a
+// row ("Counters") too.
+TEST_F(AssignmentWindowTest, TheChosenTabLeavesThePagesFrameWhole) {
+    open(kContact, 0, {[](frmAssignment& window) {
+             TabRows& tabs = *window.SSTab1;
+             const auto rightEdge = [&tabs] {
+                 const QImage picture = tabs.grab().toImage();
+                 const int pageTop = tabs.TabRect(tabs.Tab()).bottom() + 1;
+                 std::vector<QRgb> column;
+                 for (int y = pageTop + 3; y < picture.height(); ++y) column.push_back(picture.pixel(picture.width() - 1, y));
+                 return column;
+             };
+             const std::vector<QRgb> plain = rightEdge();
+             clickTab(window, kCountersTab);
+             ASSERT_EQ(tabs.Tab(), kCountersTab);
+             EXPECT_EQ(rightEdge(), plain);
              clickCancel(window);
          }});
 }
