@@ -19,6 +19,14 @@ namespace {
 constexpr const char* kFormFace = "MS Sans Serif";
 constexpr double kFormPoints = 8.25;
 
+template <class Box>
+Box* placedBox(Box* box, const QString& name, int32_t maxLength, const QRect& place) {
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setGeometry(place);
+    return box;
+}
+
 } // namespace
 
 QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -33,11 +41,12 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, 
 }
 
 QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setGeometry(place);
-    return box;
+    return placedBox(new QLineEdit(parent), name, maxLength, place);
+}
+
+shell::NumberBox* MakeNumberBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent,
+                                shell::NumberBoxRule rule, std::function<void()> enter) {
+    return placedBox(new shell::NumberBox(parent, std::move(rule), std::move(enter)), name, maxLength, place);
 }
 
 void PaintBackground(QWidget* widget, int32_t colour) {

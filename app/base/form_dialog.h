@@ -4,12 +4,14 @@
 // unloads, and the close box counted as Cancel.
 #pragma once
 
+#include "app/base/number_box.h"
 #include "app/base/skins.h"
 
 #include <QDialog>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -51,3 +53,6 @@ QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height);
 // A label and a one-line text box of a window, named and placed (in pixels).
 QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent);
 QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent);
+// The same for a number box of the rule; Enter runs `enter` where given.
+shell::NumberBox* MakeNumberBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent,
+                                shell::NumberBoxRule rule = {}, std::function<void()> enter = {});

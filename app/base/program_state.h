@@ -28,6 +28,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -281,10 +282,14 @@ struct HoverMemory {
     bool DiagramEdited = false;
 };
 
-// What the assignment windows keep across openings: the tab last clicked in
-// any of them, which an unassigned child opens on.
+// The kinds of assignment window: contacts, reactions, switch groups and
+// common-point groups, each with tabs of its own.
+inline constexpr size_t kAssignmentWindowKinds = 4;
+
+// What the assignment windows keep across openings: for each kind, the tab
+// last clicked in it, which an unassigned child of that kind opens on.
 struct AssignmentWindowMemory {
-    int32_t LastTabClicked = 0;
+    std::array<int32_t, kAssignmentWindowKinds> LastTabClicked{};
 };
 
 // What a lower subsystem reaches of a higher one: each an interface the lower

@@ -1,4 +1,4 @@
-// The distance boxes of the header and footer window: their texts, the keys
+// The distance boxes of the header and footer window: their texts, the texts
 // they take and their limit, apart from the widgets that show them.
 
 #include "app/documents/header_footer_margins.h"
@@ -16,20 +16,9 @@ constexpr float kTwipsPerInch = 1440.0F;
 constexpr float kMostInches = 4.0F;
 constexpr double kMostTypedInches = 99.99;
 constexpr double kMostTypedMillimetres = 9999;
-constexpr QChar kDecimalPoint('.');
+constexpr qsizetype kMostDecimals = 2;
 
 double numberOf(const QString& text) { return platform::text::leadingNumber(text.toStdString()).value_or(0.0); }
-
-QString withoutSelection(const MarginBox& box) {
-    return QString(box.text).remove(box.selectionStart, box.selectionLength);
-}
-
-// A third decimal, or a digit that would make the number too large.
-bool refusesDigit(QChar digit, const MarginBox& box, const QString& rest, bool millimetres) {
-    const qsizetype point = box.text.indexOf(kDecimalPoint);
-    if (point >= 0 && box.selectionStart - (point + 1) >= 2) return true;
-    return numberOf(rest + digit) > (millimetres ? kMostTypedMillimetres : kMostTypedInches);
-}
 
 } // namespace header_footer_margins
 
@@ -41,13 +30,14 @@ QString MarginText(int32_t twips, bool millimetres) {
     return QString::number(std::lround(shell::InchesToMillimeters(inches)));
 }
 
-bool FilterMarginKey(QChar key, const MarginBox& box, bool millimetres) {
+bool MarginTextFits(const QString& text, bool millimetres) {
     using namespace header_footer_margins;
-    if (key == kBackspaceKey) return true;
-    const QString rest = withoutSelection(box);
-    if (rest.size() >= MarginBoxLength(millimetres)) return false;
-    if (key == kDecimalPoint) return !millimetres && !rest.contains(kDecimalPoint);
-    return key.isDigit() && key.unicode() < 128 && !refusesDigit(key, box, rest, millimetres);
+    if (text.size() > MarginBoxLength(millimetres)) return false;
+    const qsizetype point = text.indexOf(kDecimalPoint);
+    if (point >= 0 && (millimetres || text.count(kDecimalPoint) > 1 || text.size() - point - 1 > kMostDecimals)) {
+        return false;
+    }
+    return numberOf(text) <= (millimetres ? kMostTypedMillimetres : kMostTypedInches);
 }
 
 float MarginInches(const QString& text, bool millimetres) {

@@ -1,5 +1,5 @@
 // The header and footer window's two distance boxes without their widgets:
-// the text a distance shows, the keys a box takes, the limit on leaving it.
+// the text a distance shows, the texts a box takes, the limit on leaving it.
 #pragma once
 
 #include <QChar>
@@ -10,8 +10,6 @@ namespace documents {
 
 // The measurement unit that shows distances in millimetres; any other shows inches.
 inline constexpr int32_t kMillimetreUnit = 1;
-// The character the backspace key types.
-inline constexpr QChar kBackspaceKey(8);
 
 // The most characters a box takes by typing: 3 in millimetres, 4 in inches.
 int32_t MarginBoxLength(bool millimetres);
@@ -19,19 +17,13 @@ int32_t MarginBoxLength(bool millimetres);
 // A distance in twips as its box shows it: whole millimetres, or inches as a decimal number.
 QString MarginText(int32_t twips, bool millimetres);
 
-// A box's text with its selection; the caret stands at the selection's start.
-struct MarginBox {
-    QString text;
-    int32_t selectionStart = 0;
-    int32_t selectionLength = 0;
-};
+// The character a box takes besides the digits.
+inline constexpr QChar kDecimalPoint('.');
 
-// Whether a typed character goes into the box: digits, "." and backspace
-// only; "." not in millimetres nor when the text (its selection left out)
-// holds one; at most two decimals before the caret; no digit that makes the
-// text with it appended exceed 99.99 inches or 9999 millimetres; nothing
-// that makes the text longer than the box takes.
-bool FilterMarginKey(QChar key, const MarginBox& box, bool millimetres);
+// Whether typing may leave the text of digits and points in a box: a point
+// in inches only, one, with at most two decimals after it; no number above
+// 99.99 inches or 9999 millimetres; no longer than the box takes.
+bool MarginTextFits(const QString& text, bool millimetres);
 
 // The box's distance in inches.
 float MarginInches(const QString& text, bool millimetres);

@@ -3,8 +3,10 @@
 #include "app/forms/documents/document_dialog.h"
 
 #include "app/base/dialog_keys.h"
+#include "app/base/number_box.h"
 #include "app/forms/documents/ruler_measure.h"
 
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextFormat>
@@ -45,6 +47,7 @@ void DocumentDialog::placeRow(const QString& name, const QString& caption, QWidg
     }
     field->setParent(this);
     field->setObjectName(name);
+    if (auto* number = qobject_cast<QAbstractSpinBox*>(field)) shell::MakeNumberBox(number);
     const int32_t height = layout::kRowHeight + (rows - 1) * layout::kRowStep;
     field->setGeometry(TwipsRect(layout::kFieldLeft, m_nextTop, layout::kFieldWidth, height));
     m_nextTop += rows * layout::kRowStep;

@@ -1,5 +1,5 @@
-// The header and footer window's controls: the distance boxes filter their
-// keys and keep to four inches, Ok gives inches, the close box cancels.
+// The header and footer window's controls: the distance boxes take numbers
+// and keep to four inches, Ok gives inches, the close box cancels.
 
 #include "app/forms/documents/frmHeaderFooter.h"
 
@@ -15,11 +15,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace header_footer_form {
@@ -65,8 +63,14 @@ void frmHeaderFooter::makeDistanceBoxes() {
         const auto top = static_cast<int32_t>(420 + 480 * row);
         const QString index = QString::number(row);
         lblMargin[row] = MakeLabel("lblMargin_" + index, captions[row], TwipsRect(240, top, 3000, 255), Frame2);
-        txtMargin[row] = MakeTextBox("txtMargin_" + index, documents::MarginBoxLength(false),
-                                     TwipsRect(3360, top - 45, 840, 315), Frame2);
+        const auto fits = [this](const QString& text) { return documents::MarginTextFits(text, millimetres()); };
+        // Return moves on, from the header to the footer, from the footer to Ok.
+        const auto next = [this, row] {
+            (row == 0 ? static_cast<QWidget*>(txtMargin[1]) : Command1[header_footer_form::kOk])->setFocus();
+        };
+        txtMargin[row] = MakeNumberBox("txtMargin_" + index, documents::MarginBoxLength(false),
+                                       TwipsRect(3360, top - 45, 840, 315), Frame2,
+                                       {QString(documents::kDecimalPoint), fits}, next);
         lblScale[row] = MakeLabel("lblScale_" + index, "Inches", TwipsRect(4320, top, 1440, 255), Frame2);
         txtMargin[row]->installEventFilter(this);
         connect(txtMargin[row], &QLineEdit::textEdited, this,
@@ -123,9 +127,11 @@ void frmHeaderFooter::ApplySkin() {
 bool frmHeaderFooter::millimetres() const { return PRV_MeasurementScale == documents::kMillimetreUnit; }
 
 // A box shows a longer text than it takes by typing ("101.6" in millimetres);
-// typing then only shortens it.
+// typing then only shortens it. A new length sets the text anew, which ends
+// the box's undo: it is set only when it changes.
 void frmHeaderFooter::setBoxText(QLineEdit* box, const QString& text) {
-    box->setMaxLength(std::max(documents::MarginBoxLength(millimetres()), static_cast<int32_t>(text.size())));
+    const int length = std::max(documents::MarginBoxLength(millimetres()), static_cast<int32_t>(text.size()));
+    if (box->maxLength() != length) box->setMaxLength(length);
     if (box->text() != text) box->setText(text);
 }
 
@@ -155,32 +161,8 @@ bool frmHeaderFooter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box == nullptr || (box != txtMargin[0] && box != txtMargin[1])) return FormDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        // After the mouse placed the caret too.
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (event->type() == QEvent::FocusOut) {
-        limitBox(box);
-    } else if (event->type() == QEvent::KeyPress) {
-        return dropsKey(box, *static_cast<QKeyEvent*>(event));
-    }
+    if ((box == txtMargin[0] || box == txtMargin[1]) && event->type() == QEvent::FocusOut) limitBox(box);
     return FormDialog::eventFilter(watched, event);
-}
-
-// Return moves on, from the header to the footer, from the footer to Ok. Keys
-// that type nothing (the arrows, Delete) are the box's own.
-bool frmHeaderFooter::dropsKey(QLineEdit* box, const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        QWidget* next = box == txtMargin[0] ? static_cast<QWidget*>(txtMargin[1]) : Command1[header_footer_form::kOk];
-        next->setFocus();
-        return true;
-    }
-    const bool backspace = key.key() == Qt::Key_Backspace;
-    if (!backspace && (key.text().size() != 1 || !key.text().front().isPrint())) return false;
-    const int32_t start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const documents::MarginBox state{box->text(), start, static_cast<int32_t>(box->selectedText().size())};
-    return !documents::FilterMarginKey(backspace ? documents::kBackspaceKey : key.text().front(), state,
-                                       millimetres());
 }
 
 void frmHeaderFooter::limitBox(QLineEdit* box) {

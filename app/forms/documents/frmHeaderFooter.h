@@ -10,7 +10,6 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,7 +56,6 @@ private:
     void makeButtons();
     bool millimetres() const;
     void setBoxText(QLineEdit* box, const QString& text);
-    bool dropsKey(QLineEdit* box, const QKeyEvent& key);
     void limitBox(QLineEdit* box);
     void Command1_Click(int32_t index);
 };

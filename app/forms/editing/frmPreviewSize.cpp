@@ -15,12 +15,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <functional>
 
 using editing::SizeDimension;
 using shell::PixelsToTwips;
@@ -55,13 +55,14 @@ int32_t boxValue(const QLineEdit* box) {
 
 SizeDimension dimensionOf(bool columns) { return columns ? SizeDimension::Columns : SizeDimension::Rungs; }
 
-QLineEdit* makeNumberBox(const QString& name, QWidget* frame, QObject* filter) {
-    auto* box = new QLineEdit(frame);
-    box->setObjectName(name);
-    box->setMaxLength(kNumberLength);
+// A box of the size in the dimension, up to its maximum.
+QLineEdit* makeSizeBox(const QString& name, SizeDimension dimension, QWidget* frame, std::function<void()> enter) {
+    const auto fits = [dimension](const QString& text) {
+        return text.toInt() <= editing::MaximumDiagramSize(dimension);
+    };
+    QLineEdit* box = MakeNumberBox(name, kNumberLength, TwipsRect(600, 360, 1140, 315), frame, {{}, fits},
+                                   std::move(enter));
     box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(TwipsRect(600, 360, 1140, 315));
-    box->installEventFilter(filter);
     return box;
 }
 
@@ -123,8 +124,9 @@ frmPreviewSize::frmPreviewSize()
     using namespace preview_size;
     Frame1 = makeFrame("Frame1", "Total Columns", 120, this);
     Frame2 = makeFrame("Frame2", "Total Rungs", 2700, this);
-    txtTotalCols = makeNumberBox("txtTotalCols", Frame1, this);
-    txtTotalRungs = makeNumberBox("txtTotalRungs", Frame2, this);
+    // Enter moves on from the columns to the rungs, and from there to Ok.
+    txtTotalCols = makeSizeBox("txtTotalCols", SizeDimension::Columns, Frame1, [this] { txtTotalRungs->setFocus(); });
+    txtTotalRungs = makeSizeBox("txtTotalRungs", SizeDimension::Rungs, Frame2, [this] { Command1[0]->setFocus(); });
     SkinLabel1[0] = makeMaximumLabel("SkinLabel1_0", SizeDimension::Columns, Frame1);
     SkinLabel1[1] = makeMaximumLabel("SkinLabel1_1", SizeDimension::Rungs, Frame2);
     picSize = new PictureBox(0, this);
@@ -190,36 +192,6 @@ void frmPreviewSize::BoxChanged(QLineEdit* box) {
         return;
     }
     DrawPreview(boxValue(txtTotalCols), boxValue(txtTotalRungs));
-}
-
-bool frmPreviewSize::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box != txtTotalCols && box != txtTotalRungs) return FormDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            if (box == txtTotalCols) txtTotalRungs->setFocus();
-            else Command1[0]->setFocus();
-            return true;
-        }
-        return DropsKey(box, key);
-    }
-    return false;
-}
-
-// A digit or Backspace passes when the number it makes is not above the
-// maximum or part of the text is selected; every other typing key is
-// dropped, while keys that only move the caret or the focus pass.
-bool frmPreviewSize::DropsKey(const QLineEdit* box, const QKeyEvent& key) const {
-    using namespace preview_size;
-    const QString typed = key.text();
-    const bool digit = typed.size() == 1 && typed.front().isDigit();
-    if (!digit && key.key() != Qt::Key_Backspace) return typed.size() == 1 && typed.front().isPrint();
-    if (box->hasSelectedText()) return false;
-    const QString made = digit ? box->text() + typed : box->text();
-    return made.toInt() > editing::MaximumDiagramSize(dimensionOf(box == txtTotalCols));
 }
 
 bool frmPreviewSize::AcceptBox(QLineEdit* box, int32_t loaded) {

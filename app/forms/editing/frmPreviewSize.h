@@ -46,13 +46,10 @@ public:
 
 protected:
     void QueryUnloadByCloseBox() override {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DrawPreview(int32_t columns, int32_t rungs);
     void BoxChanged(QLineEdit* box);
-    // Whether the key typed into the box is dropped.
-    bool DropsKey(const QLineEdit* box, const QKeyEvent& key) const;
     // Checks the box's number; a refused one goes back to the loaded size.
     bool AcceptBox(QLineEdit* box, int32_t loaded);
     void Command1_Click(int32_t index);

@@ -3,6 +3,7 @@
 
 #include "app/forms/output/apply_labels_fields.h"
 
+#include "app/base/number_box.h"
 #include "app/base/skins.h"
 
 #include <QLineEdit>
@@ -40,6 +41,7 @@ QSpinBox* MakeStepField(const QString& name, int32_t low, int32_t high, QWidget*
     auto* field = new apply_labels_fields::StepField(parent);
     field->setObjectName(name);
     field->setLimits(low, high);
+    shell::MakeNumberBox(field);
     return field;
 }
 

@@ -10,6 +10,7 @@
 #include "app/forms/output/frmApplyWireNumberLabels.h"
 #include "app/output/sample_label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,15 @@ void frmApplyWireNumberLabels::LayoutWireNumberRows(int32_t first) {
     setTabOrder();
 }
 
+// The captions' room: their set width, or what the widest of them ("Custom
+// #10") needs in the panel's font, taken from the text box so that a group
+// keeps its width.
+int32_t frmApplyWireNumberLabels::rowCaptionWidth() const {
+    const QString widest = QStringLiteral("Custom #%1").arg(output::kCustomWireLabelRows);
+    const int needed = QFontMetrics(Picture1[1]->font()).horizontalAdvance(widest) + 1;
+    return std::max(output::kRowCaptionWidth, shell::PixelsToTwips(needed));
+}
+
 // Caption, text box and count field of one row; custom rows are typed in on
 // yellow, the diagram's are read-only and grey while not labelled.
 void frmApplyWireNumberLabels::addRowControls(const output::RowPlace& shown) {
@@ -162,13 +172,14 @@ void frmApplyWireNumberLabels::addRowControls(const output::RowPlace& shown) {
     const QString caption =
         row.customFlag != 0 ? QStringLiteral("Custom #%1").arg(customNumber) : QStringLiteral("#%1").arg(shown.row);
     int32_t left = shown.left;
+    const int32_t captionWidth = rowCaptionWidth();
     QLabel* label = MakeLabel(QStringLiteral("lblWireNumber(%1)").arg(shown.row), caption,
-                              TwipsRect(left, shown.top + output::kRowCaptionDrop, output::kRowCaptionWidth,
-                                        output::kRowHeight),
+                              TwipsRect(left, shown.top + output::kRowCaptionDrop, captionWidth, output::kRowHeight),
                               Picture1[1]);
-    left += output::kRowCaptionWidth + output::kRowPartGap;
+    left += captionWidth + output::kRowPartGap;
+    const int32_t textWidth = output::kRowTextWidth - (captionWidth - output::kRowCaptionWidth);
     QLineEdit* box = MakeTextBox(QStringLiteral("txtWireNumber(%1)").arg(shown.row), output::kWireLabelTextLength,
-                                 TwipsRect(left, shown.top, output::kRowTextWidth, output::kRowHeight), Picture1[1]);
+                                 TwipsRect(left, shown.top, textWidth, output::kRowHeight), Picture1[1]);
     box->setAlignment(Qt::AlignCenter);
     box->setText(row.text.trimmed());
     box->setReadOnly(row.customFlag == 0);
@@ -176,7 +187,7 @@ void frmApplyWireNumberLabels::addRowControls(const output::RowPlace& shown) {
                               : row.count > 0     ? shell::kWhiteRgb
                                                   : output::kUnusedNumberColour);
     box->installEventFilter(this);
-    left += output::kRowTextWidth + output::kRowPartGap;
+    left += textWidth + output::kRowPartGap;
     QSpinBox* field = output::MakeStepField(QStringLiteral("ctNEdit1(%1)").arg(shown.row), 0, 99, Picture1[1]);
     field->setGeometry(TwipsRect(left, shown.top, output::kRowCountWidth, output::kRowHeight));
     field->setValue(row.count);

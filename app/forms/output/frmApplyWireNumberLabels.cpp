@@ -417,7 +417,6 @@ bool frmApplyWireNumberLabels::eventFilter(QObject* watched, QEvent* event) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && !box->isReadOnly()) {
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
         }
-        if (auto* field = qobject_cast<QSpinBox*>(watched)) QTimer::singleShot(0, field, &QSpinBox::selectAll);
     }
     if (type == QEvent::FocusOut) {
         if (watched == ctnStartingPosition[0] || watched == ctnStartingPosition[1]) {

@@ -109,6 +109,7 @@ private:
     void buildToolbar();
     void buildStartingPosition();
     void connectEvents();
+    int32_t rowCaptionWidth() const;
     void addRowControls(const output::RowPlace& place);
     void showStartingPosition();
     void rowTextChanged(int32_t row);

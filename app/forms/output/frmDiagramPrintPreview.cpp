@@ -130,7 +130,7 @@ void frmDiagramPrintPreview::buildFrames() {
 void frmDiagramPrintPreview::buildScaleFrame() {
     QGroupBox* frame = fraInfo[0];
     cmdScale = layout::makeStepButtons("cmdScale", frame);
-    txtScale = MakeTextBox("txtScale", 3, TwipsRect(900, 300, 495, 285), frame);
+    txtScale = MakeNumberBox("txtScale", 3, TwipsRect(900, 300, 495, 285), frame);
     lblMaxScale = MakeLabel("lblMaxScale", "", TwipsRect(1440, 330, 2100, 255), frame);
     cmdFitToPage = MakeButton("cmdFitToPage", "Fit To Page", 120, 660, layout::kButtonWidth, 315, frame);
 }
@@ -138,7 +138,7 @@ void frmDiagramPrintPreview::buildScaleFrame() {
 void frmDiagramPrintPreview::buildZoomFrame() {
     QGroupBox* frame = fraInfo[1];
     cmdZoom = layout::makeStepButtons("cmdZoom", frame);
-    txtZoom = MakeTextBox("txtZoom", 3, TwipsRect(900, 300, 495, 285), frame);
+    txtZoom = MakeNumberBox("txtZoom", 3, TwipsRect(900, 300, 495, 285), frame);
     lblZoomPercent = MakeLabel("lblZoomPercent", "%", TwipsRect(1440, 330, 300, 255), frame);
     cmdAutoFitZoom = MakeButton("cmdAutoFitZoom", "Auto Fit Zoom", 120, 660, layout::kButtonWidth, 315, frame);
 }
@@ -180,8 +180,8 @@ void frmDiagramPrintPreview::buildRangeFrame() {
                                           TwipsRect(120, top + 30, 3360, 240), frame);
         for (size_t n = 0; n < 2; ++n) {
             const size_t box = row * 2 + n;
-            txtRange[box] = MakeTextBox(QStringLiteral("txtRange(%1)").arg(box), 5,
-                                            TwipsRect(1560 + 1200 * static_cast<int32_t>(n), top, 600, 285), frame);
+            txtRange[box] = MakeNumberBox(QStringLiteral("txtRange(%1)").arg(box), 5,
+                                          TwipsRect(1560 + 1200 * static_cast<int32_t>(n), top, 600, 285), frame);
         }
         lblRange[row]->lower();
     }

@@ -28,8 +28,6 @@ class QToolButton;
 
 namespace print_preview {
 
-// A number box takes digits and Backspace; other typed keys are dropped.
-void AcceptDigitsOnly(QLineEdit* box);
 // The n-th item of a menu, separators not counted.
 QAction* MenuItem(QMenu* menu, int32_t n);
 // The menu's first items each run the action with their number.

@@ -6,7 +6,6 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
-#include "app/forms/output/frmDiagramPrintPreview.h"
 #include "app/output/document_print_preview.h"
 
 #include <QFontMetrics>
@@ -35,6 +34,9 @@ constexpr int32_t kPageAreaColour = 0x00EBEBEB;
 // Pixels: the least size the window is kept at.
 constexpr int32_t kLeastWidth = 665;
 constexpr int32_t kLeastHeight = 375;
+// The page boxes' width, and the least room between the first and "To:".
+constexpr int kPageBoxWidth = 38;
+constexpr int kPageBoxGap = 6;
 
 QLabel* makePanel(const QString& name, const QRect& place, QWidget* parent) {
     QLabel* panel = MakeLabel(name, QString(), place, parent);
@@ -66,6 +68,7 @@ frmDocumentPrintPreview::frmDocumentPrintPreview()
     buildRange();
     connectControls();
     FinishLoad();
+    placeRangeBoxes();
     picPage1->setEnabled(false);
     m_placement.readAndApply(*this);
     m_loaded = true;
@@ -123,18 +126,26 @@ void frmDocumentPrintPreview::buildRange() {
         optRange[n]->setObjectName(QStringLiteral("optRange(%1)").arg(n));
         optRange[n]->setGeometry(TwipsRect(180, static_cast<int32_t>(300 + 330 * n), 1500, 285));
     }
-    const QString caption = "From:             To:";
-    sspanelRange = MakeLabel("sspanelRange", caption,
+    sspanelRange = MakeLabel("sspanelRange", QString(),
                              TwipsRect(120, 990, document_preview_layout::kInfoWidth - 360, 375), ssframePrintRange);
-    // Each box stands just after its title in the caption.
-    const QFontMetrics metrics(sspanelRange->font());
-    const std::array<int, 2> boxLefts = {metrics.horizontalAdvance("From: "),
-                                         metrics.horizontalAdvance(caption + " ")};
     for (size_t n = 0; n < ctnPages.size(); ++n) {
-        ctnPages[n] = MakeTextBox(QStringLiteral("ctnPages(%1)").arg(n), 4, QRect(boxLefts[n], 2, 38, 21),
-                                  sspanelRange);
-        print_preview::AcceptDigitsOnly(ctnPages[n]);
+        ctnPages[n] = MakeNumberBox(QStringLiteral("ctnPages(%1)").arg(n), 4,
+                                    QRect(0, 2, document_preview_layout::kPageBoxWidth, 21), sspanelRange);
     }
+}
+
+// The caption "From:             To:" with each box just after its title; in a
+// font wider than the blanks were counted for, more blanks keep "To:" clear
+// of the first box.
+void frmDocumentPrintPreview::placeRangeBoxes() {
+    using namespace document_preview_layout;
+    const QFontMetrics metrics(sspanelRange->font());
+    const int fromBoxLeft = metrics.horizontalAdvance(QStringLiteral("From: "));
+    QString caption = QStringLiteral("From:             ");
+    while (metrics.horizontalAdvance(caption) < fromBoxLeft + kPageBoxWidth + kPageBoxGap) caption += u' ';
+    ctnPages[0]->move(fromBoxLeft, ctnPages[0]->y());
+    ctnPages[1]->move(metrics.horizontalAdvance(caption + QStringLiteral("To: ")), ctnPages[1]->y());
+    sspanelRange->setText(caption + QStringLiteral("To:"));
 }
 
 void frmDocumentPrintPreview::ApplySkin() {

@@ -86,6 +86,7 @@ private:
     void buildButtons();
     void buildInfo();
     void buildRange();
+    void placeRangeBoxes();
     void connectControls();
     void layOutBackground();
     void rememberPlacement();

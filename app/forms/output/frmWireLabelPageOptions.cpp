@@ -475,10 +475,8 @@ bool frmWireLabelPageOptions::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (auto* field = qobject_cast<QDoubleSpinBox*>(watched)) {
-        if (event->type() == QEvent::FocusIn && !m_busy) QTimer::singleShot(0, field, &QDoubleSpinBox::selectAll);
-        if (event->type() == QEvent::FocusOut) fieldLeft(field);
-    }
+    auto* field = qobject_cast<QDoubleSpinBox*>(watched);
+    if (field != nullptr && event->type() == QEvent::FocusOut) fieldLeft(field);
     return FormDialog::eventFilter(watched, event);
 }
 

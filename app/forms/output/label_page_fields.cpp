@@ -2,6 +2,7 @@
 
 #include "app/forms/output/label_page_fields.h"
 
+#include "app/base/number_box.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_page_units.h"
 
@@ -44,6 +45,7 @@ QDoubleSpinBox* MakeLabelField(LabelField field, QWidget* parent) {
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setRange(-label_page_fields::kWidestMillimetres, label_page_fields::kWidestMillimetres);
+    shell::MakeNumberBox(box);
     return box;
 }
 

@@ -3,6 +3,8 @@
 
 #include "app/forms/output/nearest_spin_box.h"
 
+#include "app/base/number_box.h"
+
 #include <algorithm>
 
 NearestSpinBox::NearestSpinBox(const QString& name, int least, int most, QWidget* parent) : QSpinBox(parent) {
@@ -10,6 +12,7 @@ NearestSpinBox::NearestSpinBox(const QString& name, int least, int most, QWidget
     setRange(least, most);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setAlignment(Qt::AlignRight);
+    shell::MakeNumberBox(this);
 }
 
 // Digits out of range stay while typing; what is not a number is refused.

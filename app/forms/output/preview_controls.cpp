@@ -14,7 +14,6 @@
 #include "app/output/printer_setup.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,16 +36,6 @@ int32_t percentOf(float value) { return output::RoundHalfEven(100.0 * value); }
 
 namespace print_preview {
 
-void AcceptDigitsOnly(QLineEdit* box) {
-    HandleEvents(box, box, [](QEvent* event) {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace || key->text().isEmpty()) return false;
-        const QChar typed = key->text().front();
-        return !typed.isDigit() && typed != QLatin1Char('\r');
-    });
-}
-
 QAction* MenuItem(QMenu* menu, int32_t n) {
     int32_t index = 0;
     for (QAction* action : menu->actions()) {
@@ -64,13 +53,11 @@ void ConnectMenu(QMenu* menu, QObject* receiver, int32_t items, const std::funct
 
 } // namespace print_preview
 
-using print_preview::AcceptDigitsOnly;
 using print_preview::ConnectMenu;
 
 namespace controls = preview_controls;
 
 void frmDiagramPrintPreview::connectScale() {
-    AcceptDigitsOnly(txtScale);
     connect(cmdScale[0], &QToolButton::clicked, this, [this] {
         const float scale = m_pages.layout.inputs().scale;
         if (scale < PRV_MaxScale) SetPrintScale(std::min(scale + controls::kScaleStep, PRV_MaxScale));
@@ -132,7 +119,6 @@ void frmDiagramPrintPreview::connectRange() {
     }
     for (size_t n = 0; n < txtRange.size(); ++n) {
         QLineEdit* box = txtRange[n];
-        AcceptDigitsOnly(box);
         HandleEvents(box, this, [this, n, box](QEvent* event) {
             if (event->type() == QEvent::FocusIn) m_rangeTextOnFocus[n] = box->text();
             return false;

@@ -21,7 +21,6 @@ constexpr std::array<float, 5> kMenuZooms = {1.0f, 0.75f, 0.5f, 0.25f, 0.1f};
 
 } // namespace preview_overview
 
-using print_preview::AcceptDigitsOnly;
 using print_preview::ConnectMenu;
 
 void frmDiagramPrintPreview::connectOverview() {
@@ -47,7 +46,6 @@ void frmDiagramPrintPreview::connectOverview() {
             redrawOverview();
         },
     });
-    AcceptDigitsOnly(txtZoom);
     connect(cmdZoom[0], &QToolButton::clicked, overview, &PageOverview::IncreaseZoom);
     connect(cmdZoom[1], &QToolButton::clicked, overview, &PageOverview::DecreaseZoom);
     connect(txtZoom, &QLineEdit::returnPressed, this, [this] { overview->EnterZoomBox(txtZoom->text()); });

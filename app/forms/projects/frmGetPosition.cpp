@@ -5,6 +5,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
+#include "app/base/number_box.h"
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/forms/projects/grid_dialog.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,12 +82,12 @@ frmGetPosition::frmGetPosition(QWidget* owner)
     optColRung[1] = get_position::makeOption("optColRung_1", "Column", 540, SSFrame1[0]);
     SSPanel1[1] = get_position::makePanel("SSPanel1_1", "Number:", TwipsRect(120, 2040, 960, 315), Picture1);
     SSPanel1[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1 = new QLineEdit(Picture1);
+    const auto withinMaximum = [this](const QString& text) { return TextValue(text) <= Maximum(); };
+    Text1 = new shell::NumberBox(Picture1, {{}, withinMaximum}, [this] { Command1_Click(0); });
     Text1->setObjectName("Text1");
     Text1->setMaxLength(get_position::kNumberLength);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setGeometry(TwipsRect(1140, 2040, 735, 315));
-    Text1->installEventFilter(this);
     SSPanel1[2] = get_position::makePanel("SSPanel1_2", QString(), TwipsRect(1935, 2040, 2385, 315), Picture1);
     SSPanel1[2]->setAlignment(Qt::AlignCenter);
     SSCheck1 = new QCheckBox("Update Drawing Object Positions", Picture1);
@@ -144,21 +144,6 @@ void frmGetPosition::QueryUnloadByCloseBox() { get_position::requestClose(); }
 
 void frmGetPosition::resizeEvent(QResizeEvent*) { Picture1->setGeometry(rect()); }
 
-bool frmGetPosition::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Text1) return FormDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            Command1_Click(0);
-            return true;
-        }
-        return DropsKey(key);
-    }
-    return false;
-}
-
 void frmGetPosition::UpdateCaptions() {
     const bool rung = optColRung[0]->isChecked();
     SSPanel1[2]->setText(QStringLiteral("(Maximum = %1)").arg(Maximum()));
@@ -170,17 +155,6 @@ int32_t frmGetPosition::Maximum() const {
     DiagramSize size{};
     GETDLLDIAGRAMSIZESTRUCTURE(&size);
     return (optColRung[0]->isChecked() ? size.rungs : size.columns) - 1;
-}
-
-// A digit or Backspace passes unless, with nothing selected, the number it
-// makes is above the maximum; every other typing key is dropped, while keys
-// that only move the caret or the focus pass.
-bool frmGetPosition::DropsKey(const QKeyEvent& key) const {
-    const QString typed = key.text();
-    const bool digit = typed.size() == 1 && typed.front().isDigit();
-    if (!digit && key.key() != Qt::Key_Backspace) return typed.size() == 1 && typed.front().isPrint();
-    if (Text1->hasSelectedText()) return false;
-    return TextValue(digit ? Text1->text() + typed : Text1->text()) > Maximum();
 }
 
 void frmGetPosition::Command1_Click(int32_t index) {

@@ -48,14 +48,11 @@ public:
 protected:
     void QueryUnloadByCloseBox() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateCaptions();
     // The largest number the box takes: rungs or columns less one.
     int32_t Maximum() const;
-    // Whether the key typed into Text1 is dropped.
-    bool DropsKey(const QKeyEvent& key) const;
     void Command1_Click(int32_t index);
 
     platform::Handle m_handle = 0;

@@ -3,6 +3,7 @@
 #include "app/forms/projects/frmGetValues.h"
 
 #include "app/base/dialog_keys.h"
+#include "app/base/number_box.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/forms/projects/projects_windows.h"
@@ -65,7 +66,9 @@ frmGetValues::frmGetValues() : GridDialog("frmGetValues", QString(), kWindowWidt
     }
     Label1[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Text1 = new QLineEdit(Picture1);
+    // Entry type 1 also takes "-".
+    const auto minusAllowed = [this](const QString& text) { return m_entryType == 1 || !text.contains(u'-'); };
+    Text1 = new shell::NumberBox(Picture1, {QStringLiteral("-"), minusAllowed}, [this] { Command1_Click(0); });
     Text1->setObjectName("Text1_0");
     placeTwips(Text1, 0, 0, kBoxWidth, kBoxHeight);
     Command1[0] = MakeButton("Command1_0", "Ok", Picture1);
@@ -95,7 +98,6 @@ void frmGetValues::Setup(int32_t rung, int32_t side, int32_t column, int32_t set
         GETLADINDEXPROPERTY1(rung, side, column, &value);
         Text1->setText(numberText(value));
     }
-    MakeNumberBox(Text1, entryType == 1, [this] { Command1_Click(0); });
     Text1->setMaxLength(5);
     Picture1_Resize();
 }

@@ -8,6 +8,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
+#include "app/base/number_box.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/forms/projects/twips_rect.h"
@@ -77,7 +78,7 @@ frmNewProjectPageOptions::frmNewProjectPageOptions(QWidget* owner) : QDialog(own
         edits[i]->setObjectName(names[i]);
         edits[i]->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edits[i]->setRange(0.0, 9999.9);
-        edits[i]->installEventFilter(this);
+        shell::MakeNumberBox(edits[i]);
         const int32_t row = i < 2 ? static_cast<int32_t>(i) : static_cast<int32_t>((i - 2) / 2);
         const int32_t column = i < 2 ? 0 : static_cast<int32_t>((i - 2) % 2);
         const int32_t y = (i < 2 ? 1500 : 2640) + row * 420;
@@ -299,14 +300,6 @@ void frmNewProjectPageOptions::closeEvent(QCloseEvent* event) {
 void frmNewProjectPageOptions::reject() {
     PRV_Cancel = true;
     QDialog::reject();
-}
-
-// An edit taking the focus selects its whole text.
-bool frmNewProjectPageOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* field = qobject_cast<QDoubleSpinBox*>(watched)) field->selectAll();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmNewProjectPageOptions::ApplySkin() {

@@ -4,6 +4,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/dialog_keys.h"
+#include "app/base/number_box.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/forms/projects/projects_windows.h"
@@ -53,11 +54,11 @@ frmSetRungNumber::frmSetRungNumber() : GridDialog("frmSetRungNumber", "Rung Numb
                               numbering);
     SSOption1[1] = makeOption("SSOption1_1", "Specific Number (Maximum 98000) ", twipsRect(240, 540, 3000, 285),
                               Picture1, numbering);
-    Text1 = new QLineEdit(kAutoText, Picture1);
+    Text1 = new shell::NumberBox(Picture1, {}, [this] { Command1_Click(0); });
+    Text1->setText(kAutoText);
     Text1->setObjectName("Text1");
     Text1->setGeometry(twipsRect(3300, 525, 900, 315));
     Text1->setEnabled(false);
-    MakeNumberBox(Text1, false, [this] { Command1_Click(0); });
     Text1->installEventFilter(this);
     SSOption1[0]->setChecked(true);
 

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,17 +59,6 @@ void selectSetupOption(QRadioButton* option) { option->setChecked(true); }
 
 // A text is a number box's value: its leading digits, 0 when none.
 int32_t numberBoxValue(const QLineEdit* box) { return static_cast<int32_t>(shell::IniNumber(box->text())); }
-
-bool isDigitOrBackspace(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Backspace) return true;
-    const QString text = key->text();
-    return text.size() == 1 && text[0].isDigit();
-}
-
-// A key that types into the box (not Tab, the arrows or the function keys).
-bool typesCharacter(const QKeyEvent* key) {
-    return !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 void drawCrossoverPicture(PictureBox* picture, int32_t style, int32_t lineColour) {
     // The surface takes the box's size before it is drawn on.
@@ -433,12 +421,6 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
     const int32_t gridBox = watched == Text1[0] ? 0 : watched == Text1[1] ? 1 : -1;
     if (gridBox >= 0 && event->type() == QEvent::FocusOut) takeSnapGridValue(gridBox);
     if (watched == Text2 && event->type() == QEvent::FocusOut) Text2_LostFocus();
-    if (event->type() == QEvent::KeyPress && (gridBox >= 0 || watched == Text2 || watched == txtZoomDelay)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (gridBox >= 0 && enter) takeSnapGridValue(gridBox);
-        if (typesCharacter(key) && (enter || !isDigitOrBackspace(key))) return true;
-    }
     return FormDialog::eventFilter(watched, event);
 }
 

@@ -1,8 +1,7 @@
 // What the small grid windows share: a fixed modal window without minimise
 // and maximise boxes and without a task-bar entry, centred on the screen, the
 // interface font and skin when it loads, the library's tool tip reset when it
-// is activated, the skin released when it unloads, and number boxes that take
-// only digits (and "-" where asked).
+// is activated, and the skin released when it unloads.
 #pragma once
 
 #include "app/base/form_helpers.h"
@@ -11,9 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
-class QLineEdit;
 class QPushButton;
 
 class GridDialog : public QDialog, public shell::SkinColouredWindow {
@@ -30,9 +27,6 @@ protected:
     virtual void QueryUnloadByCloseBox() {}
     // A bold button of the window, placed in twips.
     QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent);
-    // Makes the box a number box: Enter runs `enter` and is dropped, Backspace
-    // and digits pass (and "-" with `minus`), every other key is dropped.
-    void MakeNumberBox(QLineEdit* box, bool minus, std::function<void()> enter);
 
     void done(int result) override;
     bool event(QEvent* event) override;

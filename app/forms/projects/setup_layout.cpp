@@ -37,14 +37,6 @@ QRadioButton* setupOption(const QString& name, const QString& text, QWidget* par
     return option;
 }
 
-QLineEdit* numberBox(const QString& name, int maxLength, QWidget* parent, const QRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setGeometry(place);
-    return box;
-}
-
 QGroupBox* setupFrame(std::array<QGroupBox*, 16>& frames, int index, const QString& title, QWidget* page,
                       const QRect& place) {
     auto* frame = new QGroupBox(title, page);
@@ -116,14 +108,15 @@ void frmSetup::buildFilesFrames(QWidget* page) {
     ssLoadDiagram[0] = setupui::setupOption("ssLoadDiagram(0)", "Start With A New Diagram", project, {10, 20, 250, 18});
     ssLoadDiagram[1] = setupui::setupOption("ssLoadDiagram(1)", "Load Last Diagram Worked On", project, {10, 42, 250, 18});
     QGroupBox* extension = setupui::setupFrame(ssFrame1, 3, "Default Diagram File Name Extension", page, {284, 102, 272, 70});
-    txtFileNameExtension = setupui::numberBox("txtFileNameExtension", 3, extension, {10, 30, 50, 22});
+    txtFileNameExtension = MakeTextBox("txtFileNameExtension", 3, {10, 30, 50, 22}, extension);
     setupui::setupLabel("(Three characters maximum)", extension, {68, 32, 190, 18});
     // Auto Save lies 60 twips (4 pixels) below the extension frame.
     QGroupBox* autoSave = setupui::setupFrame(ssFrame1, 4, "Auto Save", page, {284, 176, 272, 80});
     chkAutoSaveEnabled = new QCheckBox("Use Auto Save Feature", autoSave);
     chkAutoSaveEnabled->setObjectName("chkAutoSaveEnabled");
     chkAutoSaveEnabled->setGeometry(10, 20, 250, 18);
-    Text2 = setupui::numberBox("Text2", 2, autoSave, {10, 46, 36, 22});
+    // Enter is no key of the minutes and zoom-delay boxes.
+    Text2 = MakeNumberBox("Text2", 2, {10, 46, 36, 22}, autoSave, {}, [] {});
     SpinButton1[2] = new SpinButton("SpinButton1(2)", autoSave);
     SpinButton1[2]->setGeometry(47, 46, 16, 22);
     setupui::setupLabel("Minutes Between Saving", autoSave, {70, 48, 190, 18});
@@ -144,7 +137,8 @@ void frmSetup::buildSnapGridPage() {
     for (int index = 1; index >= 0; --index) {
         const int top = 48 + (1 - index) * 32;
         setupui::setupLabel(captions[index], frame, {14, top + 2, 50, 18});
-        Text1[static_cast<size_t>(index)] = setupui::numberBox(QStringLiteral("Text1(%1)").arg(index), 2, frame, {66, top, 36, 22});
+        Text1[static_cast<size_t>(index)] = MakeNumberBox(QStringLiteral("Text1(%1)").arg(index), 2, {66, top, 36, 22},
+                                                          frame, {}, [this, index] { takeSnapGridValue(index); });
         Text1[static_cast<size_t>(index)]->installEventFilter(this);
         // SpinButton1(0) steps the width, SpinButton1(1) the height.
         const int spin = 1 - index;
@@ -169,8 +163,7 @@ void frmSetup::buildZoomWindowPage() {
             setupui::setupOption(QStringLiteral("optZoomSize(%1)").arg(index), sizes[index], options, {14, 22 + index * 22, 200, 18});
     }
     setupui::setupLabel("Delay In Milliseconds Before Appearing:", options, {14, 100, 260, 18});
-    txtZoomDelay = setupui::numberBox("txtZoomDelay", 4, options, {274, 98, 50, 22});
-    txtZoomDelay->installEventFilter(this);
+    txtZoomDelay = MakeNumberBox("txtZoomDelay", 4, {274, 98, 50, 22}, options, {}, [] {});
     setupui::setupLabel("( 500 = 1/2 second, 1000 = 1 second, 2000 = 2 seconds )", options, {14, 128, 520, 18});
 }
 

@@ -3,6 +3,8 @@
 // reach, and tells the window after each step it took.
 #pragma once
 
+#include "app/base/number_box.h"
+
 #include <QDoubleSpinBox>
 #include <functional>
 
@@ -13,6 +15,7 @@ public:
         setDecimals(decimals);
         setRange(0.0, 99999.0);
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        shell::MakeNumberBox(this);
     }
 
     // Whether a step to the value may be taken; every step is taken without one.

@@ -63,6 +63,12 @@ FileListView::FileListView(QWidget* parent)
         connect(view, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex& index) { emit DoubleClicked(index.row()); });
     }
+    // The names take the width that the size and the date leave.
+    m_details->header()->setStretchLastSection(false);
+    m_details->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
+    for (const Column column : {kSize, kModified}) {
+        m_details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     m_icons->setResizeMode(QListView::Adjust);
     m_icons->setWrapping(true);
     connect(m_selection, &QItemSelectionModel::selectionChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/number_box.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
 #include "app/forms/shell/band_controls.h"
@@ -228,7 +229,10 @@ void frmMain::createDiagramArea(QWidget* client) {
         picZoomPercent[n] = named(new QWidget(client), QStringLiteral("picZoomPercent(%1)").arg(n));
         ZoomPercentComboBox[n] =
             named(new QComboBox(picZoomPercent[n]), QStringLiteral("ZoomPercentComboBox(%1)").arg(n));
-        ZoomPercentComboBox[n]->setEditable(true);
+        // A percentage: digits, and "%" after them.
+        const auto percentAfterDigits = [](const QString& text) { return !text.startsWith(u'%'); };
+        ZoomPercentComboBox[n]->setLineEdit(
+            new shell::NumberBox(ZoomPercentComboBox[n], {QStringLiteral("%"), percentAfterDigits}));
         ZoomPercentComboBox[n]->setInsertPolicy(QComboBox::NoInsert);
         // What is typed stays as typed: no list entry completes it.
         ZoomPercentComboBox[n]->setCompleter(nullptr);

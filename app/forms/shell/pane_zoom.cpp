@@ -124,21 +124,14 @@ void PaneZoom::zoomComboClick(int32_t pane, int32_t index) {
     ZoomDiagram(pane, static_cast<float>(leadingDigits(item)) / 100.0f, true, 1, false, false, false);
 }
 
-// Digits, "%" after some text, Backspace and Enter; Enter zooms to the typed percentage.
+// Enter zooms to the typed percentage; the combo's text box takes the other keys.
 bool PaneZoom::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
     const QString text = m_window.ZoomPercentComboBox[pane]->currentText();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const float typed = static_cast<float>(leadingDigits(text)) / 100.0f;
-        ZoomDiagram(pane, std::clamp(typed, kLeastTypedZoom, 1.0f), true, 1, false, false, false);
-        ShowZoomValue(pane, 1);
-        return true;
-    }
-    if (event->key() == Qt::Key_Backspace) return false;
-    const QString typed = event->text();
-    // Keys that type nothing (arrows, Home, ...) move in the text as usual.
-    if (typed.isEmpty()) return false;
-    if (typed == "%") return text.isEmpty();
-    return !(typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128);
+    const float typed = static_cast<float>(leadingDigits(text)) / 100.0f;
+    ZoomDiagram(pane, std::clamp(typed, kLeastTypedZoom, 1.0f), true, 1, false, false, false);
+    ShowZoomValue(pane, 1);
+    return true;
 }
 
 // Typing in a pane's combo: the keys it takes, and the zoom shown again when it loses the focus.

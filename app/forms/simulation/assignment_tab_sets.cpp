@@ -2,6 +2,8 @@
 
 #include "app/forms/simulation/assignment_tab_sets.h"
 
+#include "app/base/program_state.h"
+
 #include <algorithm>
 #include <array>
 
@@ -37,6 +39,8 @@ constexpr std::array<AssignmentTabSet, 4> kTabSets{{
     {5, -1, "Common Point Group Assignment", 2000, 5625, 3765, 885, 3240, 3240, false, kCommonPointTabs},
 }};
 
+static_assert(kTabSets.size() == shell::kAssignmentWindowKinds);
+
 } // namespace assignment_tab_table
 
 const AssignmentTabSet* AssignmentTabSetFor(int32_t childClassType, int32_t setType) {
@@ -45,6 +49,10 @@ const AssignmentTabSet* AssignmentTabSetFor(int32_t childClassType, int32_t setT
         return set.childClassType == childClassType && (set.setType == -1 || set.setType == setType);
     });
     return found == sets.end() ? nullptr : &*found;
+}
+
+size_t AssignmentTabSetIndex(const AssignmentTabSet& set) {
+    return static_cast<size_t>(&set - assignment_tab_table::kTabSets.data());
 }
 
 } // namespace simulation

@@ -3,6 +3,7 @@
 // its tabs with the parent classes each one lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -40,6 +41,8 @@ struct AssignmentTabSet {
 
 // The tab set of the child; null for a class type that has none.
 const AssignmentTabSet* AssignmentTabSetFor(int32_t childClassType, int32_t setType);
+// The set's place in the table, 0 to shell::kAssignmentWindowKinds - 1.
+size_t AssignmentTabSetIndex(const AssignmentTabSet& set);
 
 // The window's width in twips, the same for every set, and the tabs in a row.
 inline constexpr int32_t kAssignmentWindowWidth = 9510;

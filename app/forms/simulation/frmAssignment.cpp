@@ -220,15 +220,19 @@ const AssignmentTab& frmAssignment::tabAt(int32_t tab) const {
     return m_tabSet->tabs[static_cast<size_t>(std::clamp(tab, 0, static_cast<int32_t>(m_tabSet->tabs.size()) - 1))];
 }
 
+int32_t& frmAssignment::lastTabClicked() const {
+    return Program().assignmentWindows.LastTabClicked[simulation::AssignmentTabSetIndex(*m_tabSet)];
+}
+
 // The tab whose classes hold the parent's class; else the tab last clicked
-// in any assignment window, or the first when this window has fewer tabs.
+// in an assignment window of this kind (the kinds' tabs differ), or the first.
 int32_t frmAssignment::openingTab(int32_t parentClass) const {
     const auto tabs = m_tabSet->tabs;
     const auto holding = std::find_if(tabs.begin(), tabs.end(), [parentClass](const AssignmentTab& tab) {
         return simulation::ClassListHolds(tab.classes, parentClass);
     });
     if (parentClass > 0 && holding != tabs.end()) return static_cast<int32_t>(holding - tabs.begin());
-    const int32_t last = Program().assignmentWindows.LastTabClicked;
+    const int32_t last = lastTabClicked();
     return last >= 0 && last < static_cast<int32_t>(tabs.size()) ? last : 0;
 }
 
@@ -431,7 +435,7 @@ void frmAssignment::ClearDelayProcedure(int32_t which) {
 void frmAssignment::SSTab1_Click(int32_t tab) {
     if (!SSTab1->isEnabled() || tab == m_shownTab || m_tabSet == nullptr) return;
     m_shownTab = tab;
-    Program().assignmentWindows.LastTabClicked = tab;
+    lastTabClicked() = tab;
     List1[1]->clear();
     showReactionFrameOf(tab);
     layOutListArea(tab);

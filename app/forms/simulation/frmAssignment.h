@@ -103,6 +103,8 @@ private:
     void layOutPanelsAndButtons();
     void layOutDelayFrames();
     const simulation::AssignmentTab& tabAt(int32_t tab) const;
+    // The tab last clicked in a window of this window's kind.
+    int32_t& lastTabClicked() const;
     int32_t openingTab(int32_t parentClass) const;
     void showReactionFrameOf(int32_t tab);
     void layOutListArea(int32_t tab);

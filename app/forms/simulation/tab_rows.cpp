@@ -60,12 +60,27 @@ void TabRows::paintEvent(QPaintEvent*) {
         tab.initFrom(this);
         tab.rect = TabRect(index);
         tab.shape = QTabBar::RoundedNorth;
-        tab.position = QStyleOptionTab::Middle;
+        tab.position = positionInRow(index);
         tab.state.setFlag(QStyle::State_Selected, index == m_current);
         tab.state.setFlag(QStyle::State_HasFocus, index == m_current && hasFocus());
+        // The style joins the current tab to the page by filling on down into
+        // it; the fill keeps to the page's top edge under the tab.
+        painter.save();
+        painter.setClipRect(tab.rect.adjusted(0, 0, 0, kPageJoin));
         painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+        painter.restore();
         drawCaption(painter, tab.rect, m_captions[index]);
     }
+}
+
+// The last tab of a row ends at the page's right edge, where a middle one
+// would reach over into its neighbour.
+QStyleOptionTab::TabPosition TabRows::positionInRow(int32_t index) const {
+    const int32_t first = index - index % m_perRow;
+    const int32_t last = std::min(first + m_perRow, Tabs()) - 1;
+    if (first == last) return QStyleOptionTab::OnlyOneTab;
+    if (index == first) return QStyleOptionTab::Beginning;
+    return index == last ? QStyleOptionTab::End : QStyleOptionTab::Middle;
 }
 
 // A caption wider than its tab is drawn condensed, so that it stays whole.

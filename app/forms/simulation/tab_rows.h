@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStyleOptionTab>
 #include <QWidget>
 #include <cstdint>
 
@@ -40,8 +41,11 @@ protected:
 private:
     void choose(int32_t index);
     void drawCaption(QPainter& painter, const QRect& tab, const QString& caption) const;
+    QStyleOptionTab::TabPosition positionInRow(int32_t index) const;
 
     static constexpr int32_t kCaptionMargin = 3;
+    // The rows under a tab that its join to the page may cover: the page's frame line.
+    static constexpr int32_t kPageJoin = 2;
     static constexpr int32_t kLeastStretch = 70;
 
     QStringList m_captions;

@@ -1,4 +1,4 @@
-// The time-entry row: its boxes' key filter, Enter order and leave checks,
+// The time-entry row: its boxes' characters, Enter order and leave checks,
 // and the split and join of a time in seconds.
 
 #include "app/forms/simulation/time_entry_row.h"
@@ -7,13 +7,12 @@
 #include "app/base/form_dialog.h"
 #include "app/base/form_helpers.h"
 #include "app/base/key_state.h"
+#include "app/base/number_box.h"
 #include "app/base/twips.h"
 #include "tr10.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,17 +45,15 @@ bool movesBetweenControls(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// Keys that give a text box no character: they edit or move as they always do.
-bool typesNoCharacter(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return key.text().isEmpty();
+// Besides the digits, the characters whose codes the numeric key test
+// accepts: "." (a decimal point to the number reading), "%" and "'" pass as
+// the codes of keys it was written for.
+QString numericKeyCharacters() {
+    QString characters;
+    for (char16_t code = u' '; code <= u'~'; ++code) {
+        if (!QChar(code).isDigit() && shell::IsNumericEditKey(code) != 0) characters += QChar(code);
     }
+    return characters;
 }
 
 } // namespace time_entry
@@ -74,7 +71,8 @@ void TimeEntryRow::buildControls(const QString& boxesName, const QString& header
     Header->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Header->setIndent(time_entry::kHeaderIndent);
     for (size_t i = 0; i < Boxes.size(); ++i) {
-        Boxes[i] = new QLineEdit(QStringLiteral("0"), this);
+        Boxes[i] = new shell::NumberBox(this, {time_entry::numericKeyCharacters(), {}}, [this, i] { enterPressed(i); });
+        Boxes[i]->setText(QStringLiteral("0"));
         Boxes[i]->setObjectName(QStringLiteral("%1(%2)").arg(boxesName).arg(i));
         Boxes[i]->setMaxLength(time_entry::kBoxLength);
         Boxes[i]->setAlignment(Qt::AlignCenter);
@@ -158,29 +156,7 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
             m_enteredBox = box;
             m_textOnEntry[box] = Boxes[box]->text();
         }
-        // Given the focus by Enter, Clear or a refusal, the box's text is
-        // selected, so that typing replaces it as it does after Tab; a click
-        // selects it when the button comes up (the press places the caret).
-        switch (static_cast<const QFocusEvent*>(event)->reason()) {
-        case Qt::OtherFocusReason:
-            Boxes[box]->selectAll();
-            break;
-        case Qt::MouseFocusReason:
-            m_clickedInto = box;
-            break;
-        default:
-            break;
-        }
         return false;
-    case QEvent::MouseButtonRelease: {
-        const bool clickedInto = m_clickedInto == box;
-        m_clickedInto = kNoBox;
-        if (!clickedInto) return false;
-        static_cast<QObject*>(watched)->event(event);
-        // A drag over the text keeps what it selected.
-        if (!Boxes[box]->hasSelectedText()) Boxes[box]->selectAll();
-        return true;
-    }
     case QEvent::FocusOut:
         if (!time_entry::movesBetweenControls(event) || m_telling || !isVisible()) return false;
         // The box lets go of the focus first, so that a refusal's focus and
@@ -189,27 +165,18 @@ bool TimeEntryRow::eventFilter(QObject* watched, QEvent* event) {
         m_enteredBox = kNoBox;
         leaveBox(box);
         return true;
-    case QEvent::KeyPress:
-        return keyDropped(box, *static_cast<const QKeyEvent*>(event));
     default:
         return false;
     }
 }
 
-// Enter moves on; the box takes a typed character only when the numeric
-// key test accepts its code, so that "." (a decimal point to the number
-// reading), "%" and "'" pass as the codes of keys it was written for.
-bool TimeEntryRow::keyDropped(size_t box, const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (box + 1 < Boxes.size()) {
-            Boxes[box + 1]->setFocus();
-        } else if (m_afterLastBox) {
-            m_afterLastBox();
-        }
-        return true;
+// Enter moves on to the next box, from the last to what follows the row.
+void TimeEntryRow::enterPressed(size_t box) {
+    if (box + 1 < Boxes.size()) {
+        Boxes[box + 1]->setFocus();
+    } else if (m_afterLastBox) {
+        m_afterLastBox();
     }
-    if (time_entry::typesNoCharacter(key) || key.matches(QKeySequence::SelectAll)) return false;
-    return shell::IsNumericEditKey(key.text().front().unicode()) == 0;
 }
 
 bool TimeEntryRow::leaveBox(size_t box) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,7 +55,7 @@ private:
     // Each box goes under its word of the header, wherever the row's font
     // puts the word; Clear keeps to the row's right end.
     void placeControls();
-    bool keyDropped(size_t box, const QKeyEvent& key);
+    void enterPressed(size_t box);
     // The leave check of a box: an empty, zero or negative entry becomes "0";
     // one above its limit is refused. False when refused.
     bool leaveBox(size_t box);
@@ -67,8 +66,6 @@ private:
     std::function<void()> m_afterLastBox;
     // The box the focus entered last and has not left, kNoBox for none.
     size_t m_enteredBox = kNoBox;
-    // The box a click has just given the focus, kNoBox for none.
-    size_t m_clickedInto = kNoBox;
     // Each box's text as it was when the box got the focus.
     std::array<QString, 4> m_textOnEntry;
     // Set while a refusal is told, so that the focus the message takes does

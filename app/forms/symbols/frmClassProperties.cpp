@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,9 +153,10 @@ void frmClassProperties::buildCommonControls() {
             MakeTextBox(QString("txtAll(%1)").arg(index), kPartNumberLength,
                         TwipsRect(kLeft, kPanelTops[index] + kBoxBelowPanel, kTextWidth, kBoxHeight), Picture1);
     }
-    txtCurrency[0] =
-        MakeTextBox("txtCurrency(0)", kCostLength, TwipsRect(kLeft, costTop(), kCostWidth, kBoxHeight), Picture1);
-    txtCurrency[0]->installEventFilter(this);
+    // A cost takes one decimal point.
+    const auto onePoint = [](const QString& text) { return text.count(u'.') <= 1; };
+    txtCurrency[0] = MakeNumberBox("txtCurrency(0)", kCostLength, TwipsRect(kLeft, costTop(), kCostWidth, kBoxHeight),
+                                   Picture1, {QStringLiteral("."), onePoint});
     SSPanel1[4] =
         makePanel("SSPanel1(4)", "Export File Name", TwipsRect(kLeft, 0, kExportPanelWidth, kPanelHeight), Picture1);
     txtExportFile =
@@ -223,10 +223,9 @@ void frmClassProperties::buildMaximumAuxiliaryContacts(const SymbolProperties& p
     const int32_t left = kLeft;
     SSPanel1[3] = makePanel("SSPanel1(3)", "Maximum Auxiliary Contacts (0=Unlimited)",
                             TwipsRect(left, kWholePanelTop, kWholePanelWidth, kPanelHeight), Picture1);
-    txtWhole[0] = MakeTextBox("txtWhole(0)", kUnlimitedLength,
-                              TwipsRect(left, kWholeBoxTop, kWholeBoxWidth, kBoxHeight), Picture1);
+    txtWhole[0] = MakeNumberBox("txtWhole(0)", kUnlimitedLength,
+                                TwipsRect(left, kWholeBoxTop, kWholeBoxWidth, kBoxHeight), Picture1);
     txtWhole[0]->setText(QString::number(properties.propertyWords[symbols::kOption1]));
-    txtWhole[0]->installEventFilter(this);
     chkMaintained = new QCheckBox("Maintained", Picture1);
     chkMaintained->setObjectName("chkMaintained");
     chkMaintained->setGeometry(TwipsRect(kMaintainedLeft, kWholeBoxTop, kMaintainedWidth, kBoxHeight));
@@ -296,23 +295,6 @@ void frmClassProperties::ApplyDialogColours() {
             PaintBackground(widget, background);
         }
     }
-}
-
-bool frmClassProperties::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && RefusesKey(watched, static_cast<QKeyEvent*>(event)->text())) {
-        return true;
-    }
-    return FormDialog::eventFilter(watched, event);
-}
-
-bool frmClassProperties::RefusesKey(const QObject* box, const QString& typed) const {
-    if (typed.size() != 1 || (box != txtWhole[0] && box != txtCurrency[0])) return false;
-    const QChar key = typed[0];
-    if (key.isDigit() || key == '\b') return false;
-    if (box == txtCurrency[0] && key == '.') return txtCurrency[0]->text().contains('.');
-    // Control keys (Enter, Escape) are the dialog's; every other character is
-    // refused.
-    return key.isPrint();
 }
 
 void frmClassProperties::cmdBrowse_Click() {

@@ -69,7 +69,6 @@ public:
 protected:
     void QueryUnloadByCloseBox() override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommonControls();
@@ -86,8 +85,6 @@ private:
     void LayoutControls();
     void cmdBrowse_Click();
     void Command1_Click(int32_t index);
-    // The key filters: whether the typed character is refused.
-    bool RefusesKey(const QObject* box, const QString& typed) const;
 
     int32_t m_classType = 0;
     int32_t m_class = 0;

@@ -229,6 +229,20 @@ TEST_F(ApplyWireLabelsTest, ACustomEntryEqualToADiagramNumberIsDroppedAndTenCust
     EXPECT_EQ(caption(*window, 3), "Custom #1");
 }
 
+// Each caption stands whole before its text box, "Custom #10" too.
+TEST_F(ApplyWireLabelsTest, EveryRowCaptionStandsWholeBeforeItsTextBox) {
+    numberWires();
+    const std::unique_ptr<Window> window = open();
+    for (int32_t row = 1; row <= 12; ++row) {
+        const QLabel* label = child<QLabel>(*window, QStringLiteral("lblWireNumber(%1)").arg(row));
+        const QLineEdit* box = rowBox(*window, row);
+        ASSERT_TRUE(label != nullptr && box != nullptr);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row;
+        EXPECT_LT(label->geometry().right(), box->geometry().left()) << row;
+    }
+    window->Command1[1]->click();
+}
+
 TEST_F(ApplyWireLabelsTest, PagesNeededOnGenericLabels) {
     const std::unique_ptr<Window> window = open();
     const struct {

@@ -33,6 +33,7 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,22 @@ TEST_F(DocumentPrintPreviewTest, AOnePageDocumentHasNoPageToTurnTo) {
                   .trimmed(),
               "2")
         << "the window's state is written on closing";
+}
+
+// Each page box stands after its title in the caption, "To:" clear of the first box.
+TEST_F(DocumentPrintPreviewTest, ThePageBoxesStandAfterTheirTitles) {
+    typePages(1);
+    openMainDocument([](Window& window) {
+        const QString caption = window.sspanelRange->text();
+        const QFontMetrics metrics(window.sspanelRange->font());
+        const qsizetype to = caption.indexOf("To:");
+        ASSERT_GT(to, 0) << caption.toStdString();
+        EXPECT_EQ(window.ctnPages[0]->x(), metrics.horizontalAdvance("From: "));
+        EXPECT_GT(metrics.horizontalAdvance(caption.left(to)), window.ctnPages[0]->geometry().right() + 1)
+            << "\"To:\" touches the From box";
+        EXPECT_GE(window.ctnPages[1]->x(), metrics.horizontalAdvance(caption.left(to) + "To:"));
+        window.btnClose->click();
+    });
 }
 
 TEST_F(DocumentPrintPreviewTest, TheDocumentToolbarsPrintButtonPreviewsTheShownDocumentOnItsPrinter) {

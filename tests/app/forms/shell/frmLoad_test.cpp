@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -523,6 +524,24 @@ TEST_F(BrowserTest, EachViewButtonSwitchesTheFileList) {
             }
             shown.grab().save(QString("/tmp/shots/frmLoad_view%1.png").arg(view));
         }
+    });
+}
+
+// The details give the names the width that the size and date leave.
+TEST_F(BrowserTest, TheDetailsNameColumnTakesTheRoomTheOthersLeave) {
+    addFile("Motor Starter With Overload Relay.LAD");
+    frmLoad browser;
+    run(browser, 2, [](frmLoad& shown) {
+        shown.ribFileDisplayType[1]->click();
+        const auto* details = qobject_cast<QTreeView*>(shown.File1->ShownView());
+        ASSERT_NE(details, nullptr);
+        const QHeaderView& header = *details->header();
+        const auto othersLeave = [&header, details] {
+            return details->viewport()->width() - header.sectionSize(1) - header.sectionSize(2);
+        };
+        EXPECT_TRUE(testing_support::waitUntil([&] { return header.sectionSize(0) == othersLeave(); }))
+            << header.sectionSize(0) << " of " << details->viewport()->width();
+        EXPECT_GT(header.sectionSize(0), details->viewport()->width() / 2);
     });
 }
 

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -183,6 +184,31 @@ TEST_F(SkinsTest, RulesReachOnlyDressedControls) {
     shell::UnskinWindow(m_window.get());
     EXPECT_FALSE(showsColour(dressed, QColor(kRed)));
     EXPECT_FALSE(showsColour(later, QColor(kRed)));
+}
+
+// The picture's edges across: "#" where a pixel differs from the one left
+// of it, "." where not, a line a row; a shading from top to bottom shows none.
+std::string edgesAcross(const QImage& picture) {
+    std::string edges;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 1; x < picture.width(); ++x) edges += picture.pixel(x, y) != picture.pixel(x - 1, y) ? '#' : '.';
+        edges += '\n';
+    }
+    return edges;
+}
+
+// The shipped sheet leaves a spin box its own frame, with which its buttons
+// keep their arrows (in the sheet's colours): a border of the sheet had them
+// drawn as bare lines.
+TEST_F(SkinsTest, DressedSpinBoxesKeepTheirArrows) {
+    auto* dressed = new QSpinBox(m_window->centralWidget());
+    auto* leftAlone = new QSpinBox(m_window->centralWidget());
+    shell::LeaveUnskinned(leftAlone);
+    for (QSpinBox* box : {dressed, leftAlone}) box->resize(60, 22);
+    ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0);
+    ASSERT_EQ(dressed->property("skin").toString(), "Control");
+    const QRect buttons(dressed->width() - 14, 3, 10, dressed->height() - 6);
+    EXPECT_EQ(edgesAcross(dressed->grab(buttons).toImage()), edgesAcross(leftAlone->grab(buttons).toImage()));
 }
 
 TEST_F(SkinsTest, HueLevelGivesTheAngleRoundedHalfToEven) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <vector>
 
 // Named: the tests are compiled in batches.
 namespace assignment_window_test {
@@ -80,6 +81,27 @@ TEST_F(AssignmentWindowTest, ContactTabsStandInTwoRowsOfFive) {
          }});
 }
 
+// The chosen tab joins the page without covering its frame: the page's right
+// edge under the tabs looks the same whichever tab is chosen, the last of a
+// row ("Counters") too.
+TEST_F(AssignmentWindowTest, TheChosenTabLeavesThePagesFrameWhole) {
+    open(kContact, 0, {[](frmAssignment& window) {
+             TabRows& tabs = *window.SSTab1;
+             const auto rightEdge = [&tabs] {
+                 const QImage picture = tabs.grab().toImage();
+                 const int pageTop = tabs.TabRect(tabs.Tab()).bottom() + 1;
+                 std::vector<QRgb> column;
+                 for (int y = pageTop + 3; y < picture.height(); ++y) column.push_back(picture.pixel(picture.width() - 1, y));
+                 return column;
+             };
+             const std::vector<QRgb> plain = rightEdge();
+             clickTab(window, kCountersTab);
+             ASSERT_EQ(tabs.Tab(), kCountersTab);
+             EXPECT_EQ(rightEdge(), plain);
+             clickCancel(window);
+         }});
+}
+
 // The list area lies over the tab control's page: on every tab its column
 // headers look the same whether the tabs under them are drawn or not.
 TEST_F(AssignmentWindowTest, NothingOfTheTabsShowsThroughTheColumnHeaders) {
@@ -97,11 +119,19 @@ TEST_F(AssignmentWindowTest, NothingOfTheTabsShowsThroughTheColumnHeaders) {
          }});
 }
 
-TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedWhereItHasOne) {
+// Each kind of window keeps its own last tab: the reaction window's "Motors"
+// (its third tab) is no reason to open a contact on "Recycling Relays".
+TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedInItsKindOfWindow) {
+    constexpr int32_t kMotorsTab = 2;
     open(kContact, 0, {[](frmAssignment& window) {
              EXPECT_EQ(window.SSTab1->Tab(), kStandardRelaysTab);
              clickTab(window, kPushbuttonsTab);
              EXPECT_EQ(rows(window), QStringList{"Normally Open Push-Button Head|PB1|4,3,Vertical"});
+             clickCancel(window);
+         }});
+    open(kSwitch, 0, {[](frmAssignment& window) {
+             EXPECT_EQ(window.SSTab1->Tab(), 0);
+             clickTab(window, kMotorsTab);
              clickCancel(window);
          }});
     const auto opensUnassigned = [](int32_t tab) {
@@ -114,12 +144,13 @@ TEST_F(AssignmentWindowTest, UnassignedChildOpensOnTheTabLastClickedWhereItHasOn
         };
     };
     open(kOwnContact, 0, {opensUnassigned(kPushbuttonsTab)});
-    // The reacting switch has three tabs: the tab last clicked is not below that.
-    open(kSwitch, 0, {opensUnassigned(0)});
+    open(kSwitch, 0, {opensUnassigned(kMotorsTab)});
+    // Switch grouping has one tab, whatever the other kinds last showed.
+    open(kSwitch, 1, {opensUnassigned(0)});
 }
 
 TEST_F(AssignmentWindowTest, AssignedContactOpensOnItsParentsTabWithItsRowSelected) {
-    Program().assignmentWindows.LastTabClicked = kPushbuttonsTab;
+    Program().assignmentWindows.LastTabClicked.fill(kPushbuttonsTab);
     assignDirectly(kLateContact, kIntervalRelay);
     open(kLateContact, 0, {[](frmAssignment& window) {
              EXPECT_EQ(window.SSTab1->Tab(), kIntervalRelaysTab);
