@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CommandBar;
@@ -335,6 +336,8 @@ struct ProgramState {
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
+    // Its file as the load read it; none after the built-in defaults.
+    std::optional<ProjectTemplateAsRead> CurrentProjectTemplateFile;
     // The diagram print options and the print preview's keys.
     PrintOptions printOptions;
     // What a power-on leaves for the power-off, and the passes of the
