@@ -122,6 +122,8 @@ struct RunFlags {
     bool AutoSaveCopyAvailable = false;
     // Set while the autosave writes its copy.
     bool AutosaveBusy = false;
+    // Set while the program's start-up runs, up to its main loop: a signal to end then ends it at once.
+    bool StartUpRunning = false;
     // The pane paint copies nothing while the new-diagram sequence sets this.
     bool PaintSuspended = false;
 };

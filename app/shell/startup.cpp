@@ -69,6 +69,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
@@ -621,10 +622,20 @@ void StartProgram() {
 }
 
 void RunProgram() {
+    Program().flags.StartUpRunning = true;
     catching(StartProgram, [](const std::exception& error) {
         AppMsgBox(QString::fromLocal8Bit(error.what()), MB_OK | MB_ICONEXCLAMATION);
     });
     ProcessPendingEvents();
+    Program().flags.StartUpRunning = false;
+}
+
+void EndStartUpOnSignal() {
+    if (!QFileInfo::exists(CombinePath(folders().TempFolder, projects::kAutosaveCopyName))) {
+        RemoveInstanceTempFolder();
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace shell

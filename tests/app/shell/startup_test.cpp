@@ -23,6 +23,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/deadline.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
@@ -588,34 +589,48 @@ TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
     EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
 }
 
-// The program itself, with nothing changed, ends by itself on either signal
-// without a question and removes its temporary folder.
+// The program ends by itself on either signal, asking nothing and leaving no
+// temporary folder, whether the signal comes while a message of the start-up
+// waits for its answer (answer 0 shows the box) or once the start-up is over.
 TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
     testing_support::ensureWidgetApplication();
-    for (const int signal : {SIGTERM, SIGINT}) {
-        RunTree tree;
-        QProcessEnvironment environment = tree.environment();
-        environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
-        environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(tree.path("home"));
-        program.start(tree.program(), {});
-        // The instance's folder is made once the program has begun its start-up.
-        QElapsedTimer clock;
-        clock.start();
-        while (instanceFolders(tree).isEmpty() && program.state() != QProcess::NotRunning &&
-               clock.elapsed() < testing_support::kWaitDeadlineMs) {
-            program.waitForFinished(20);
+    const struct {
+        const char* name;
+        bool dataFolderMissing;
+        const char* answers;
+        // The program is signalled once the log holds this.
+        QString logged;
+    } moments[] = {
+        {"the start-up's fatal message shown", true, "0",
+         " does not exist. The program cannot run without this folder."},
+        {"the learning-centre question shown", false, "0", kLearningCenterQuestion},
+        {"the start-up over", false, "7", "answer 7"},
+    };
+    for (const auto& moment : moments) {
+        for (const int signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(moment.name) + ", signal " + std::to_string(signal));
+            RunTree tree;
+            QProcessEnvironment environment = tree.environment();
+            if (moment.dataFolderMissing) environment.insert("XDG_DATA_DIRS", tree.path("nowhere"));
+            environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
+            environment.insert("TRELLISANDE_MESSAGE_ANSWERS", moment.answers);
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.setWorkingDirectory(tree.path("home"));
+            program.start(tree.program(), {});
+            QString logged;
+            QElapsedTimer clock;
+            clock.start();
+            while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
+                   clock.elapsed() < testing_support::kWaitDeadlineMs) {
+                program.waitForFinished(20);
+                logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
+            }
+            ASSERT_EQ(program.state(), QProcess::Running) << logged.toStdString();
+            EXPECT_TRUE(endsCleanlyOn(program, signal));
+            EXPECT_TRUE(instanceFolders(tree).isEmpty());
+            EXPECT_FALSE(QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log"))).contains("save the changes"));
         }
-        ASSERT_EQ(program.state(), QProcess::Running) << signal;
-        EXPECT_TRUE(endsCleanlyOn(program, signal)) << signal;
-        EXPECT_TRUE(instanceFolders(tree).isEmpty()) << signal;
-        QFile log(tree.path("messages.log"));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QString asked = QString::fromUtf8(log.readAll());
-        EXPECT_TRUE(asked.contains(kLearningCenterQuestion)) << signal;
-        EXPECT_FALSE(asked.contains("save the changes")) << signal;
     }
 }
 
