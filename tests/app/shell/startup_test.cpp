@@ -634,6 +634,33 @@ TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
     }
 }
 
+// scripts/run names the run tree's data folder first, the program's data
+// folder, and keeps the system's data folders after it (the XDG default when
+// none are set), where the desktop's opener finds the installed viewers.
+TEST(TheProgram, ScriptsRunKeepsTheSystemsDataFoldersAfterTheRunTrees) {
+    const struct {
+        std::optional<QString> system;
+        QString expected;
+    } cases[] = {
+        {QString("/opt/share:/usr/share"), "/b/run/data:/opt/share:/usr/share"},
+        {std::nullopt, "/b/run/data:/usr/local/share:/usr/share"},
+        {QString(), "/b/run/data:/usr/local/share:/usr/share"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_DATA_DIRS");
+        if (c.system) environment.insert("XDG_DATA_DIRS", *c.system);
+        QProcess script;
+        script.setProcessEnvironment(environment);
+        script.start("bash", {"-euc", R"(build_dir=/b; . "$0"; printf '%s\n%s' "$XDG_DATA_DIRS" "$XDG_DOCUMENTS_DIR")",
+                             TRELLISANDE_SOURCE_FOLDER "/scripts/run-environment"});
+        ASSERT_TRUE(script.waitForFinished(testing_support::kWaitDeadlineMs));
+        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(script.readAllStandardOutput()), c.expected + "\n/b/run/documents")
+            << c.system.value_or("(unset)").toStdString();
+    }
+}
+
 TEST(TheProgram, EndsOnEveryFailedCheckWithItsMessageAndWritesNoSettings) {
     testing_support::ensureWidgetApplication();
     const auto writeFile = [](const QString& path, const QByteArray& bytes) {
