@@ -298,7 +298,7 @@ void frmNewProject::showDocumentPage(DocumentPage& document) {
 
 void frmNewProject::browseDocument(DocumentPage& document) {
     const QString defaultType = projects::ReadWizardSetting(document.typeKey, QStringLiteral("txt"));
-    QString folder = projects::ReadWizardSetting(document.pathKey, Program().ApplicationFolders.ProgramFolder);
+    QString folder = projects::ReadWizardSetting(document.pathKey, QString());
     std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
     if (const auto settings = shell::CustomBrowserUse("Include Document In Project", kDocumentFilters, defaultType)) {
         browser->CustomSettings(*settings);

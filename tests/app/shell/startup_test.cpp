@@ -9,8 +9,15 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/diagram_clip.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/symbol_placing.h"
+#include "app/forms/documents/frmHyperLink.h"
+#include "app/forms/output/frmExport.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
+#include "app/forms/projects/frmDiagramOptions.h"
+#include "app/forms/projects/frmNewProject.h"
+#include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -19,6 +26,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
@@ -28,6 +36,7 @@
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
 #include "tests/app/shell/in_process_startup.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
 
@@ -35,6 +44,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +65,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -225,6 +236,133 @@ TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStar
     LadSymbol symbol{};
     GETLADSYMBOLSTRUCTURE(placed, &symbol);
     EXPECT_EQ(QString::fromLatin1(symbol.name, sizeof symbol.name).trimmed(), shown);
+}
+
+using Buttons = std::vector<QAbstractButton*>;
+
+// Shows the window the opener opens and clicks its buttons in turn, the last
+// one closing it.
+template <class Window>
+std::function<void()> clickingIn(const std::function<void()>& opener,
+                                 const std::function<Buttons(Window&)>& buttons) {
+    return [opener, buttons] {
+        testing_support::WhileShown<Window>(opener, [&buttons](Window& window) {
+            for (QAbstractButton* button : buttons(window)) QTest::mouseClick(button, Qt::LeftButton);
+        });
+    };
+}
+
+// Every file browser of the program, opened as a user opens it after a fresh
+// start, starts in the documents folder or in its own folder there: one that
+// remembers no folder yet (the clip's, the logs', the documents' inserts and
+// exports, the links', the wizard's documents, the converter's) in the
+// documents folder itself, never in the program's or the data folder.
+TEST_F(StartProgramTest, EveryFileBrowserStartsInTheDocumentsFolderOrItsOwnFolderThere) {
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmMain& window = *Program().windows.MainWindow;
+    window.Timer2[0]->stop();
+    testing_support::BrowserScript browsers;
+    testing_support::installScriptedFileBrowser(browsers);
+    const auto command = [&window](int32_t id) {
+        QAction* item = window.commandbarMainMenu->find(id);
+        ASSERT_TRUE(item != nullptr && item->isEnabled()) << id;
+        item->trigger();
+    };
+    const QString legend = m_tree.documentsFolder() + "/Legends/Plant Legend.LEG";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        // Below the documents folder, one per browser the steps open.
+        QStringList folders;
+    } uses[] = {
+        {"Open Project", [&] { command(98); }, {"Sample Ladder Diagrams"}},
+        {"Save Project As", [&] { command(99); }, {"Sample Ladder Diagrams"}},
+        {"Grab A Diagram Clip",
+         [&] {
+             command(103);
+             installInputFilterOnce();
+             testing_support::ScriptedInput input;
+             input.play({{1, {}, window.picwindow[0], {40, 30}, 2},
+                         {1, {}, window.picwindow[0], {250, 170}, 4},
+                         {0, {}, window.picwindow[0], {250, 170}, 2}});
+             editing::GrabDiagramClip(0);
+         },
+         {""}},
+        {"Insert and Save Diagram Template", [&] { command(136), command(137); }, {"Templates", "Templates"}},
+        {"the four modules", [&] { command(181), command(182), command(183), command(184); },
+         {"PLC IO Modules", "Terminal Strips", "Soft Starter Modules", "Variable Speed Drive Modules"}},
+        {"the simulation log's Open and Save",
+         [&] { window.simulationLog().item(1)->trigger(), window.simulationLog().item(2)->trigger(); }, {"", ""}},
+        {"the library's path", [] { Program().windows.SymbolLibraryWindow->commandbarMainMenu->find(14)->trigger(); },
+         {"Symbol Libraries"}},
+        {"Export's Save",
+         clickingIn<frmExport>([&] { command(102); },
+                               [](frmExport& exporting) { return Buttons{exporting.Command1[0], exporting.Command1[1]}; }),
+         {"Exported Files"}},
+        {"the converter of the Environment Options",
+         clickingIn<frmSetup>([&] { command(157); },
+                              [](frmSetup& options) { return Buttons{options.Command1[4], options.Command2[1]}; }),
+         {""}},
+        {"the legend's Add, Save As and Change Picture",
+         [&] {
+             testing_support::WhileShown<frmDiagramOptions>([] { ShowDiagramOptions(2); }, [&](frmDiagramOptions& options) {
+                 browsers.answer(legend);
+                 options.Command2[2]->click();
+                 browsers.answerCancel();
+                 options.Command2[6]->click();
+                 QTest::mouseClick(options.Picture1[1], Qt::LeftButton, {}, {20, 20});
+                 options.Command2[5]->click();
+                 options.Command2[1]->click();
+             });
+         },
+         {"Legends", "Legends", ""}},
+        {"the New Project Wizard's browsers",
+         [&] {
+             m_messages.answerNext(IDYES);
+             testing_support::ModalScript script;
+             script.then<frmNewProject>([](frmNewProject& wizard) {
+                 for (QPushButton* browse : {wizard.cmdDiagramBrowse[0], wizard.cmdLegendBrowse[0],
+                                             wizard.cmdDocumentBrowse[0], wizard.cmdWorkbookBrowse[0],
+                                             wizard.cmdNotesBrowse[0], wizard.Command1[3]}) {
+                     browse->click();
+                 }
+                 wizard.close();
+             });
+             script.runGuarded([&] { command(97); });
+         },
+         {"Templates", "Legends", "", "", "", "Project Wizard Templates"}},
+        {"the wire-label page's Save As",
+         clickingIn<frmWireLabelPageOptions>(
+             [&] {
+                 window.ShowMainView(2);
+                 command(1162);
+             },
+             [](frmWireLabelPageOptions& page) { return Buttons{page.Command1[2], page.Command1[1]}; }),
+         {"Wire Label Templates"}},
+        {"the document's Insert Text File, Export and Insert Image",
+         [&] {
+             window.ShowMainView(1);
+             command(1170), command(1086), command(1171);
+         },
+         {"", "", ""}},
+        {"the hyperlink's Browse",
+         clickingIn<frmHyperLink>([&] { command(1173); },
+                                  [](frmHyperLink& link) { return Buttons{link.Command1[2], link.Command1[1]}; }),
+         {""}},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.name);
+        browsers.runs.clear();
+        browsers.answerCancel();
+        use.open();
+        ASSERT_EQ(browsers.runs.size(), static_cast<size_t>(use.folders.size()));
+        for (qsizetype run = 0; run < use.folders.size(); ++run) {
+            EXPECT_EQ(QDir::cleanPath(browsers.runs[static_cast<size_t>(run)].startFolder).toStdString(),
+                      QDir::cleanPath(m_tree.documentsFolder() + '/' + use.folders[run]).toStdString())
+                << "browser " << run;
+        }
+    }
 }
 
 TEST_F(StartProgramTest, TheLibraryComesBackAtItsSavedZoom) {
