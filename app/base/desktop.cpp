@@ -1,5 +1,5 @@
 // ShellOpen over QDesktopServices and QProcess, with xdg-open run directly
-// where its answer about an address would otherwise be lost.
+// where its answer about an address or a document would otherwise be lost.
 
 #include "app/base/desktop.h"
 
@@ -7,23 +7,41 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <memory>
 
 namespace shell {
 namespace {
 
 constexpr int kProcessPollMilliseconds = 1;
-// How long the address launcher may take to answer. One still running then
-// has handed the address to a program that stays open: that counts as opened.
-constexpr int kLauncherAnswerMilliseconds = 2000;
+// How long the desktop's launcher may take to answer. One still running then
+// has handed the target to a program that stays open: that counts as opened.
+// Looking through every way to open a file takes xdg-open seconds on a busy
+// machine before it says it found none.
+constexpr int kLauncherAnswerMilliseconds = 10000;
+constexpr int kNoLimit = -1;
 
 // A URL with a scheme of more than one letter, so that neither a path nor a
 // drive-lettered name is taken for an address.
 bool isWebAddress(const QUrl& url) { return url.isValid() && url.scheme().size() > 1 && !url.isLocalFile(); }
+
+// Waits for the started process while window events go on, at most the
+// limit (kNoLimit: until it ends); false when it still runs then.
+bool endsWithinWhileEventsGoOn(QProcess& process, int limitMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(kProcessPollMilliseconds)) {
+        if (process.state() == QProcess::NotRunning) return true;
+        if (limitMilliseconds != kNoLimit && clock.elapsed() >= limitMilliseconds) return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
 
 int32_t startProgram(const QString& program, const QString& parameters, bool wait) {
     const QStringList arguments = QProcess::splitCommand(parameters);
@@ -31,17 +49,15 @@ int32_t startProgram(const QString& program, const QString& parameters, bool wai
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForStarted()) return -1;
-    while (!process.waitForFinished(kProcessPollMilliseconds)) {
-        if (process.state() == QProcess::NotRunning) break;
-        QCoreApplication::processEvents();
-    }
+    endsWithinWhileEventsGoOn(process, kNoLimit);
     return 0;
 }
 
-// On X11 and offscreen, Qt hands an address to xdg-open and reports success
-// as soon as it has started, whatever it then finds: there the program runs
-// xdg-open itself, to read its exit code. Empty elsewhere, or without it.
-QString addressLauncher() {
+// On X11 and offscreen, Qt hands an address or a document to xdg-open and
+// reports success as soon as it has started, whatever it then finds: there
+// the program runs xdg-open itself, to read its exit code. Empty elsewhere,
+// or without it.
+QString desktopLauncher() {
     const QString platform = QGuiApplication::platformName();
     if (platform != "xcb" && platform != "offscreen") return {};
     return QStandardPaths::findExecutable("xdg-open");
@@ -49,21 +65,23 @@ QString addressLauncher() {
 
 // A launcher still running after the wait is left to end on its own, and
 // deletes itself then: stopping it could take the program it started along.
-bool launchAddress(const QString& launcher, const QUrl& url) {
-    auto* process = new QProcess;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->start(launcher, {url.toString(QUrl::FullyEncoded)});
-    if (!process->waitForStarted()) {
-        delete process;
-        return false;
+// A document goes by its path.
+bool launch(const QString& launcher, const QUrl& url) {
+    auto process = std::make_unique<QProcess>();
+    process->start(launcher, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted()) return false;
+    if (!endsWithinWhileEventsGoOn(*process, kLauncherAnswerMilliseconds)) {
+        QProcess* running = process.release();
+        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+        return true;
     }
-    if (!process->waitForFinished(kLauncherAnswerMilliseconds)) return true;
     return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
-bool openAddress(const QUrl& url) {
-    const QString launcher = addressLauncher();
-    return launcher.isEmpty() ? QDesktopServices::openUrl(url) : launchAddress(launcher, url);
+// True when a program took the address or the document.
+bool openWithDesktop(const QUrl& url) {
+    const QString launcher = desktopLauncher();
+    return launcher.isEmpty() ? QDesktopServices::openUrl(url) : launch(launcher, url);
 }
 
 } // namespace
@@ -72,11 +90,11 @@ int32_t ShellOpen(const QString& target, const QString& parameters, bool wait) {
     const QString trimmed = target.trimmed();
     if (trimmed.isEmpty()) return -1;
     const QUrl url(trimmed, QUrl::StrictMode);
-    if (isWebAddress(url)) return openAddress(url) ? 0 : -1;
+    if (isWebAddress(url)) return openWithDesktop(url) ? 0 : -1;
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : trimmed);
     if (!file.exists()) return -1;
     if (file.isFile() && file.isExecutable()) return startProgram(file.absoluteFilePath(), parameters, wait);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
+    return openWithDesktop(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
 }
 
 int32_t OpenUrl(const QString& address) {
@@ -89,7 +107,7 @@ int32_t OpenDocument(const QString& path) {
     if (seam) return seam(path.trimmed());
     const QFileInfo file(path.trimmed());
     if (path.trimmed().isEmpty() || !file.exists()) return -1;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
+    return openWithDesktop(QUrl::fromLocalFile(file.absoluteFilePath())) ? 0 : -1;
 }
 
 } // namespace shell

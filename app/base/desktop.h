@@ -13,8 +13,9 @@ namespace shell {
 // file is started with the parameters split into arguments as a command line
 // quotes them. With wait set, a started program is waited for while window
 // events go on. 0 when the target was handed over, else -1; where xdg-open
-// launches addresses, a web address counts as handed over only when its exit
-// code says a program took it.
+// launches addresses and documents, one counts as handed over only when its
+// exit code says a program took it, or when it still runs after its answer's
+// wait (window events go on meanwhile).
 int32_t ShellOpen(const QString& target, const QString& parameters = {}, bool wait = false);
 
 // ShellOpen of a trimmed web address, or the program's web-address seam when

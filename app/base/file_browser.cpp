@@ -12,12 +12,16 @@ class NoFileBrowser : public FileBrowser {
 public:
     void CustomSettings(const BrowserCustomSettings&) override {}
     void Setup(int32_t, int32_t, QString& tempPath, const QString&, bool, bool) override {
-        if (tempPath.isEmpty()) tempPath = Program().ApplicationFolders.ApplicationDataFolder;
+        tempPath = BrowserStartFolder(tempPath);
         PRV_Cancel = true;
     }
 };
 
 } // namespace
+
+QString BrowserStartFolder(const QString& remembered) {
+    return remembered.trimmed().isEmpty() ? Program().ApplicationFolders.DocumentsDataFolder : remembered;
+}
 
 std::unique_ptr<FileBrowser> LoadFileBrowser() {
     const auto& load = Program().seams.LoadFileBrowser;

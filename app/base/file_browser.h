@@ -52,8 +52,8 @@ public:
     // Stores the settings of setup type 31; called before Setup.
     virtual void CustomSettings(const BrowserCustomSettings& settings) = 0;
     // Shows the browser modally and returns once it has closed. An empty start
-    // folder becomes the data folder, in the caller's variable too. hwnd is
-    // accepted and not used.
+    // folder becomes BrowserStartFolder's, in the caller's variable too. hwnd
+    // is accepted and not used.
     virtual void Setup(int32_t hwnd, int32_t setupType, QString& tempPath, const QString& tempName,
                        bool disableWindows, bool canReturnEmpty) = 0;
 
@@ -63,6 +63,11 @@ public:
     QString PRV_DefaultExt;  // the extension of the file type chosen last, without dot
     int32_t PRV_RetFileFormatIndex = 0;
 };
+
+// The folder a browser starts in when its caller remembers none: the
+// documents folder, which holds the user's files, never the program's folder
+// nor the shared data folder. A remembered folder is kept.
+QString BrowserStartFolder(const QString& remembered);
 
 // A browser from the installed loader. Without one (a run with no windows)
 // the browser shows nothing and answers as cancelled.

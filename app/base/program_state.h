@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CommandBar;
@@ -122,6 +123,8 @@ struct RunFlags {
     bool AutoSaveCopyAvailable = false;
     // Set while the autosave writes its copy.
     bool AutosaveBusy = false;
+    // Set while the program's start-up runs, up to its main loop: a signal to end then ends it at once.
+    bool StartUpRunning = false;
     // The pane paint copies nothing while the new-diagram sequence sets this.
     bool PaintSuspended = false;
 };
@@ -340,6 +343,8 @@ struct ProgramState {
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
+    // Its file as the load read it; none after the built-in defaults.
+    std::optional<ProjectTemplateAsRead> CurrentProjectTemplateFile;
     // The diagram print options and the print preview's keys.
     PrintOptions printOptions;
     // What a power-on leaves for the power-off, and the passes of the

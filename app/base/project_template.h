@@ -73,3 +73,11 @@ struct ProjectTemplate {
     SoundChannelArray soundChannels;
     ProjectTemplateDocuments documents{};
 };
+
+// A template file as its load read it, and as that load made it current
+// (its check empties the channels that name no sound), so that a save can
+// write what nothing changed since as it was read.
+struct ProjectTemplateAsRead {
+    ProjectTemplate read;
+    ProjectTemplate loaded;
+};

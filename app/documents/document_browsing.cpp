@@ -35,6 +35,4 @@ void WritePathsText(const char* key, const QString& value) {
     shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, "Paths", key, value);
 }
 
-QString ProgramFolder() { return shell::Program().ApplicationFolders.ProgramFolder; }
-
 } // namespace documents

@@ -27,7 +27,5 @@ std::optional<DocumentFileChoice> ChooseDocumentFile(const QString& caption, con
 // A text of the main INI file's "Paths" section, the fallback when unset; and writing one.
 QString ReadPathsText(const char* key, const QString& fallback);
 void WritePathsText(const char* key, const QString& value);
-// The program's folder, where the documents' folders start before one was remembered.
-QString ProgramFolder();
 
 } // namespace documents

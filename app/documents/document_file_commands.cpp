@@ -48,7 +48,7 @@ void InsertFileIntoDocument(int32_t documentKind) {
     const QString type = ReadPathsText(commands::kInsertTextType, QStringLiteral("txt"));
     const std::optional<DocumentFileChoice> choice =
         ChooseDocumentFile(QStringLiteral("Insert Text File"), FileTypeFilter(InsertTextFileTypes()),
-                           ReadPathsText(commands::kInsertTextPath, ProgramFolder()), type);
+                           ReadPathsText(commands::kInsertTextPath, QString()), type);
     if (!choice) return;
     const int32_t format = FileTypeFormat(InsertTextFileTypes(), choice->entry);
     DocumentFileStatus loaded;
@@ -71,7 +71,7 @@ void ExportDocument(int32_t documentKind) {
     if (control == nullptr) return;
     const std::optional<DocumentFileChoice> choice =
         ChooseDocumentFile(QStringLiteral("Export Microsoft Word Document"), FileTypeFilter(ExportFileTypes()),
-                           ReadPathsText(commands::kExportPath, ProgramFolder()), QString(),
+                           ReadPathsText(commands::kExportPath, QString()), QString(),
                            commands::exportCaptions());
     if (!choice) return;
     WritePathsText(commands::kExportPath, choice->folder);

@@ -48,7 +48,7 @@ void InsertImageIntoDocument(int32_t documentKind) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
     if (control == nullptr) return;
     const std::optional<DocumentFileChoice> chosen =
-        ChooseDocumentFile(QStringLiteral("Insert Image"), kImageFilter, ReadPathsText(kImagePathKey, ProgramFolder()),
+        ChooseDocumentFile(QStringLiteral("Insert Image"), kImageFilter, ReadPathsText(kImagePathKey, QString()),
                            ReadPathsText(kImageTypeKey, QStringLiteral("*.jpg")));
     if (!chosen) return;
     DocumentFileStatus inserted;

@@ -10,6 +10,8 @@
 #include "app/projects/project_template_file.h"
 
 #include <QFile>
+#include <cstring>
+#include <optional>
 
 namespace projects {
 namespace {
@@ -18,16 +20,45 @@ constexpr float kTemplateVersion = 1.0f;
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// The field as it was read when it is still as the load left it.
+template <typename Field>
+void keepAsRead(Field& field, const Field& loaded, const Field& read) {
+    if (std::memcmp(&field, &loaded, sizeof field) == 0) std::memcpy(&field, &read, sizeof field);
+}
+
+// The current template as its file is written: the channel fields that the
+// load's check emptied and nothing changed since go back as they were read.
+ProjectTemplate recordToWrite() {
+    ProjectTemplate record = shell::Program().CurrentProjectTemplate;
+    const std::optional<ProjectTemplateAsRead>& file = shell::Program().CurrentProjectTemplateFile;
+    if (!file) return record;
+    for (int32_t index = kFirstTemplateChannel; index <= kLastTemplateChannel; ++index) {
+        if (!record.soundChannels.holds(index) || !file->read.soundChannels.holds(index)) continue;
+        SoundEffectChannel& channel = record.soundChannels.channel(index);
+        const SoundEffectChannel& loaded = file->loaded.soundChannels.channel(index);
+        const SoundEffectChannel& read = file->read.soundChannels.channel(index);
+        keepAsRead(channel.libraryName, loaded.libraryName, read.libraryName);
+        keepAsRead(channel.volume, loaded.volume, read.volume);
+    }
+    return record;
+}
+
 } // namespace
 
 void LoadProjectTemplate(const QString& path) {
     const shell::WaitPointer hourglass;
     ProjectTemplate& current = shell::Program().CurrentProjectTemplate;
+    std::optional<ProjectTemplateAsRead>& file = shell::Program().CurrentProjectTemplateFile;
+    file.reset();
     std::optional<ProjectTemplate> read;
     if (shell::IsExistingFile(path)) read = ReadProjectTemplateFile(localPath(path));
-    if (read && CheckProjectTemplate(*read)) {
-        current = *read;
-        return;
+    if (read) {
+        ProjectTemplate checked = *read;
+        if (CheckProjectTemplate(checked)) {
+            current = checked;
+            file = ProjectTemplateAsRead{*read, checked};
+            return;
+        }
     }
     // One bad field discards the whole file; only a version read is kept.
     current = ProjectTemplateDefaults(read ? read->grid.version : kTemplateVersion);
@@ -38,7 +69,7 @@ QString SaveProjectTemplate(const QString& folder, const QString& fileName, QStr
                                         QStringLiteral("Project Wizard Template Files [*.tpw]|*.tpw"), true};
     const std::optional<shell::TemplateFileChoice> written =
         shell::SaveTemplateFile(use, folder, fileName, [](const QString& path) {
-            return WriteProjectTemplateFile(localPath(path), shell::Program().CurrentProjectTemplate);
+            return WriteProjectTemplateFile(localPath(path), recordToWrite());
         });
     if (!written) return {};
     if (writtenFolder != nullptr) *writtenFolder = written->folder;

@@ -2,6 +2,7 @@
 
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/shell/startup.h"
 #include "platform/kernel/end_signals.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ void EndOnSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [descriptor] {
         while (platform::kernel::TakeEndSignal(descriptor) != 0) {
         }
+        if (Program().flags.StartUpRunning) EndStartUpOnSignal();
         endProgram(kWindowCloseAttempts);
     });
 }

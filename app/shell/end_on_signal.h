@@ -5,11 +5,12 @@
 
 namespace shell {
 
-// Watches the signals on the event loop, once the start-up has run: the
-// program ends at the first one, or at once when one came during the
-// start-up (the handlers may be installed before it, through
-// platform::kernel::RouteEndSignalsToPipe; until they are, a signal has its
-// default action).
+// Watches the signals on the event loops from now on, the modal windows' own
+// included; main starts the watch before the start-up's first message. A
+// signal during the start-up ends it at once, whatever it shows
+// (EndStartUpOnSignal). Later, the windows that run a loop of their own (an
+// open menu, a modal window, a message box, which answers as its close box)
+// are closed first, then the main window unloads without asking.
 void EndOnSignals();
 
 } // namespace shell

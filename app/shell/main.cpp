@@ -1,7 +1,7 @@
-// Program entry: starts Qt, routes message boxes to the program's dialogs,
-// feeds the input state from Qt's events, runs the start-up and then the
-// main window's events until the main window has unloaded (on a close or on
-// the system's signal to end).
+// Program entry: starts Qt and the watch for the system's signal to end,
+// routes message boxes to the program's dialogs, feeds the input state from
+// Qt's events, runs the start-up and then the main window's events until the
+// main window has unloaded (on a close or on the signal).
 
 #include "app/base/fonts.h"
 #include "app/base/input_filter.h"
@@ -12,15 +12,14 @@
 #include "app/shell/program_file_browser.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
-#include "platform/kernel/end_signals.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // A signal to end that comes during the start-up waits for its end.
-    platform::kernel::RouteEndSignalsToPipe();
+    // Before the start-up's first message, which may wait for an answer.
+    shell::EndOnSignals();
     QApplication::setApplicationName("Trellisande");
     // The program ends when the main window has unloaded, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -33,6 +32,5 @@ int main(int argc, char* argv[]) {
     const QString picture = shell::QuitAfterStartUpPath();
     if (!picture.isEmpty()) return shell::SaveStartUpPictures(picture) ? 0 : 1;
     if (shell::CloseAfterStartUp()) QTimer::singleShot(0, shell::Program().windows.MainWindow, &QWidget::close);
-    shell::EndOnSignals();
     return QApplication::exec();
 }

@@ -35,13 +35,13 @@ MessageBoxAnswer presentSkinnedBox(const MessageBoxRequest& request) {
     return {box.PRV_ButtonClicked, box.PRV_CheckValue};
 }
 
-MessageBoxAnswer presentProgramMessage(const MessageBoxRequest& request) {
+} // namespace
+
+MessageBoxAnswer PresentProgramMessage(const MessageBoxRequest& request) {
     const ArrowPointer arrow;
     return Program().skin.SkinLoaded ? presentSkinnedBox(request) : presentSystemBox(request);
 }
 
-} // namespace
-
-void installProgramMessageBoxPresenter() { setMessageBoxPresenter(presentProgramMessage); }
+void installProgramMessageBoxPresenter() { setMessageBoxPresenter(PresentProgramMessage); }
 
 } // namespace shell

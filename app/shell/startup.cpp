@@ -69,6 +69,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
@@ -93,7 +94,6 @@ constexpr float kSplashSeconds = 0.45f;
 constexpr float kFinalSplashSeconds = 0.01f;
 constexpr int32_t kWireStyles = 21;
 constexpr int32_t kSmallestSystemLibrary = 3;
-constexpr int32_t kLastRecentSlot = 13;
 constexpr int32_t kMaximised = 2;
 constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
 constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
@@ -278,9 +278,6 @@ void ownToolWindows(const std::vector<QWidget*>& windows) {
 }
 
 void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
-    for (int32_t slot = 1; slot <= kLastRecentSlot; ++slot) {
-        Program().tables.RecentFileSlot[slot] = {QString(), folders().ProgramFolder, QString()};
-    }
     Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(&mainWindow());
     libraryWindow().hide();
     auto* toolTip = new frmToolTip(&mainWindow());
@@ -621,10 +618,20 @@ void StartProgram() {
 }
 
 void RunProgram() {
+    Program().flags.StartUpRunning = true;
     catching(StartProgram, [](const std::exception& error) {
         AppMsgBox(QString::fromLocal8Bit(error.what()), MB_OK | MB_ICONEXCLAMATION);
     });
     ProcessPendingEvents();
+    Program().flags.StartUpRunning = false;
+}
+
+void EndStartUpOnSignal() {
+    if (!QFileInfo::exists(CombinePath(folders().TempFolder, projects::kAutosaveCopyName))) {
+        RemoveInstanceTempFolder();
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace shell

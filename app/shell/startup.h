@@ -15,7 +15,14 @@ struct StartupEnded : std::runtime_error {
     StartupEnded() : std::runtime_error("start-up ended") {}
 };
 
+// Runs StartProgram with its error handler; RunFlags::StartUpRunning is set meanwhile.
 void RunProgram();
 void StartProgram();
+
+// Ends the process at once from anywhere in a start-up that a signal cut
+// short: nothing of the user's was changed yet, so nothing is saved; the
+// instance's temporary folder goes unless it holds the recovered autosave
+// copy, which the next start then offers again.
+[[noreturn]] void EndStartUpOnSignal();
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/shell/message_presenter.h"
 #include "app/shell/startup.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/text/cp1252.h"
@@ -18,6 +19,9 @@
 
 namespace shell {
 namespace {
+
+// The scripted answer that leaves the box to the user.
+constexpr int32_t kUsersAnswer = 0;
 
 QString environmentValue(const char* name) { return qEnvironmentVariable(name); }
 
@@ -52,6 +56,7 @@ void InstallMessageLogFromEnvironment() {
             answer.button = answers->front();
             answers->pop_front();
         }
+        if (answer.button == kUsersAnswer) answer = PresentProgramMessage(request);
         appendLine(path, QStringLiteral("answer %1").arg(answer.button));
         return answer;
     });

@@ -3,7 +3,8 @@
 // - TRELLISANDE_MESSAGE_LOG names a file that receives every message box
 //   request and its answer; the boxes are not shown but answered from
 //   TRELLISANDE_MESSAGE_ANSWERS (button codes separated by commas), then
-//   with each box's default button.
+//   with each box's default button. An answer 0 shows that box for the
+//   user to answer; its request is in the log before it shows.
 // - TRELLISANDE_QUIT_AFTER_START names a PNG file: once start-up is over,
 //   pane 0's back buffer is saved there and the main window's picture beside
 //   it ("-window" before the extension), and the program quits.

@@ -1,5 +1,6 @@
 // A file browser for tests: it records each setup it is given and answers
-// with the results the test scripted, without showing anything.
+// with the results the test scripted, without showing anything. Like the
+// real browser, it fills an empty start folder in the caller's variable.
 #pragma once
 
 #include "app/base/browser_setups.h"
@@ -15,6 +16,7 @@ namespace testing_support {
 
 struct BrowserRun {
     int32_t setupType = 0;
+    // The folder it opened in: the caller's, or where the real browser starts without one.
     QString startFolder;
     QString proposedName;
     bool disableWindows = false;
@@ -53,6 +55,7 @@ public:
     }
     void Setup(int32_t, int32_t setupType, QString& tempPath, const QString& tempName, bool disableWindows,
                bool canReturnEmpty) override {
+        tempPath = shell::BrowserStartFolder(tempPath);
         m_script.runs.push_back({setupType, tempPath, tempName, disableWindows, canReturnEmpty});
         PRV_Cancel = m_script.cancel;
         if (!PRV_Cancel) {

@@ -172,7 +172,7 @@ void frmHyperLink::Command1_Click(int32_t index) {
 void frmHyperLink::browseForFile() {
     const std::optional<documents::DocumentFileChoice> choice = documents::ChooseDocumentFile(
         hyperlink_form::kBrowseCaption, hyperlink_form::kBrowseFilter,
-        hyperlink_form::readSetting(hyperlink_form::kLinkPathKey, shell::Program().ApplicationFolders.ProgramFolder),
+        hyperlink_form::readSetting(hyperlink_form::kLinkPathKey, QString()),
         hyperlink_form::readSetting(hyperlink_form::kDefaultExtKey, hyperlink_form::kDefaultExt));
     if (!choice) return;
     Text1[1]->setText(choice->path);

@@ -306,7 +306,7 @@ void frmSetup::browseForConverter() {
     if (auto settings = shell::CustomBrowserUse("Export Converter Program Path", QString())) {
         browser->CustomSettings(*settings);
     }
-    QString start = shell::ExportConverterFolder(Program().ApplicationFolders.ProgramFolder);
+    QString start = shell::ExportConverterFolder();
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, start, QString(), false, false);
     if (!browser->PRV_Cancel) Text3->setText(browser->PRV_RetPath.trimmed());
 }

@@ -47,8 +47,10 @@ template <size_t N>
 QString fieldText(const char (&field)[N]) {
     return platform::text::fromCp1252(projects::TemplateText(field));
 }
+// An unchanged text keeps the field's bytes as they were read (blank- or zero-padded).
 template <size_t N>
 void setField(char (&field)[N], const QString& text) {
+    if (fieldText(field) == text.trimmed()) return;
     projects::SetTemplateText(field, platform::text::toCp1252(text.trimmed()));
 }
 
@@ -296,7 +298,7 @@ void frmNewProject::showDocumentPage(DocumentPage& document) {
 
 void frmNewProject::browseDocument(DocumentPage& document) {
     const QString defaultType = projects::ReadWizardSetting(document.typeKey, QStringLiteral("txt"));
-    QString folder = projects::ReadWizardSetting(document.pathKey, Program().ApplicationFolders.ProgramFolder);
+    QString folder = projects::ReadWizardSetting(document.pathKey, QString());
     std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
     if (const auto settings = shell::CustomBrowserUse("Include Document In Project", kDocumentFilters, defaultType)) {
         browser->CustomSettings(*settings);
@@ -369,7 +371,7 @@ void frmNewProject::buildLabelsPage() {
 void frmNewProject::selectLabelTemplate() {
     LabelDocument& labels = current().documents.wireLabels;
     if (!projects::ChooseTemplateLabelPage(Program().Settings.measurementScale, labels)) return;
-    setField(labels.name, fieldText(labels.name));
+    projects::SetTemplateText(labels.name, platform::text::toCp1252(fieldText(labels.name)));
     txtLabelsFileName->setText(fieldText(labels.name));
     DrawLabelSheetPreview(labels);
     m_labelsDrawn = true;

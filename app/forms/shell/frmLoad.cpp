@@ -74,7 +74,7 @@ void frmLoad::Setup(int32_t, int32_t setupType, QString& tempPath, const QString
                     bool canReturnEmpty) {
     readStoredSize();
     if (disableWindows) m_blockedWindows.block();
-    if (tempPath.isEmpty()) tempPath = shell::Program().ApplicationFolders.ApplicationDataFolder;
+    tempPath = shell::BrowserStartFolder(tempPath);
     openFolder(tempPath);
     m_displayMode = shell::kBrowserFoldersAndFiles;
     m_canReturnEmpty = canReturnEmpty;

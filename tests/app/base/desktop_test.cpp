@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,20 +67,31 @@ TEST_F(ShellOpenTest, WebAddressesGoToTheDesktopAsCheckedUrls) {
     EXPECT_EQ(catcher.opened[1].scheme(), "mailto");
 }
 
-// xdg-open's exit codes: 0 a program took the address, 3 none was found for
-// it, 4 the program failed.
-TEST_F(ShellOpenTest, WhereXdgOpenLaunchesAddressesItsExitCodeDecides) {
+// xdg-open's exit codes: 0 a program took the address or document, 3 none
+// was found for it, 4 the program failed. Documents go by their path.
+TEST_F(ShellOpenTest, WhereXdgOpenLaunchesAddressesAndDocumentsItsExitCodeDecides) {
+    const std::string document = folder.file("Trellisande help.chm");
+    testing_support::writeBytes(document, "help");
+    const QString path = QString::fromStdString(document);
     const struct {
-        int exitCode;
-        int32_t result;
-    } rows[] = {{0, 0}, {3, -1}, {4, -1}};
+        const char* name;
+        std::function<int32_t()> open;
+        std::string launched;
+    } targets[] = {
+        {"an address", [] { return OpenUrl("  mailto:support@example.com?body=&subject=Support%20Inquiry  "); },
+         "mailto:support@example.com?body=&subject=Support%20Inquiry\n"},
+        {"an address as a target", [] { return ShellOpen("https://example.com/help?topic=1"); },
+         "https://example.com/help?topic=1\n"},
+        {"a document as a target", [&] { return ShellOpen(path); }, document + "\n"},
+        {"a document", [&] { return OpenDocument("  " + path + " "); }, document + "\n"},
+    };
     const std::string output = folder.file("launched.txt");
-    for (const auto& row : rows) {
-        recorderScript("xdg-open", output, row.exitCode);
-        EXPECT_EQ(OpenUrl("  mailto:support@example.com?body=&subject=Support%20Inquiry  "), row.result) << row.exitCode;
-        EXPECT_EQ(testing_support::readBytes(output), "mailto:support@example.com?body=&subject=Support%20Inquiry\n");
-        EXPECT_EQ(ShellOpen("https://example.com/help?topic=1"), row.result) << row.exitCode;
-        EXPECT_EQ(testing_support::readBytes(output), "https://example.com/help?topic=1\n");
+    for (const int exitCode : {0, 3, 4}) {
+        recorderScript("xdg-open", output, exitCode);
+        for (const auto& target : targets) {
+            EXPECT_EQ(target.open(), exitCode == 0 ? 0 : -1) << target.name << ", exit code " << exitCode;
+            EXPECT_EQ(testing_support::readBytes(output), target.launched) << target.name;
+        }
     }
     EXPECT_TRUE(catcher.opened.isEmpty()) << "xdg-open had them all";
 }

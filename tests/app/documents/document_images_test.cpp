@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         ProgramWindowTest::SetUp();
         Program().ApplicationFolders.MainIniFile = file("main.ini");
-        Program().ApplicationFolders.ProgramFolder = QString::fromStdString(m_files.path());
+        Program().ApplicationFolders.DocumentsDataFolder = QString::fromStdString(m_files.path());
         testing_support::installScriptedFileBrowser(m_browser);
         m_window->resize(900, 700);
         m_window->show();
@@ -106,7 +106,7 @@ TEST_F(DocumentImagesTest, AChosenPictureFloatsLeftAtTheCaretAndItsFolderAndType
 
     ASSERT_EQ(m_browser.runs.size(), 1u);
     EXPECT_EQ(m_browser.runs[0].setupType, shell::kCustomBrowserSetup);
-    EXPECT_EQ(m_browser.runs[0].startFolder, QString::fromStdString(m_files.path())) << "the program folder at first";
+    EXPECT_EQ(m_browser.runs[0].startFolder, QString::fromStdString(m_files.path())) << "the documents folder at first";
     ASSERT_EQ(m_browser.customSettings.size(), 1u);
     const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
     EXPECT_EQ(settings.caption, "Insert Image");

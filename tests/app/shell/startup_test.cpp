@@ -9,8 +9,15 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
+#include "app/editing/diagram_clip.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/symbol_placing.h"
+#include "app/forms/documents/frmHyperLink.h"
+#include "app/forms/output/frmExport.h"
+#include "app/forms/output/frmWireLabelPageOptions.h"
+#include "app/forms/projects/frmDiagramOptions.h"
+#include "app/forms/projects/frmNewProject.h"
+#include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/projects/frmGetValues.h"
@@ -19,14 +26,17 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/options_commands.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/support/deadline.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
 #include "tests/app/shell/in_process_startup.h"
+#include "tests/support/scripted_file_browser.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
 
@@ -34,6 +44,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -54,6 +65,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -224,6 +236,133 @@ TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStar
     LadSymbol symbol{};
     GETLADSYMBOLSTRUCTURE(placed, &symbol);
     EXPECT_EQ(QString::fromLatin1(symbol.name, sizeof symbol.name).trimmed(), shown);
+}
+
+using Buttons = std::vector<QAbstractButton*>;
+
+// Shows the window the opener opens and clicks its buttons in turn, the last
+// one closing it.
+template <class Window>
+std::function<void()> clickingIn(const std::function<void()>& opener,
+                                 const std::function<Buttons(Window&)>& buttons) {
+    return [opener, buttons] {
+        testing_support::WhileShown<Window>(opener, [&buttons](Window& window) {
+            for (QAbstractButton* button : buttons(window)) QTest::mouseClick(button, Qt::LeftButton);
+        });
+    };
+}
+
+// Every file browser of the program, opened as a user opens it after a fresh
+// start, starts in the documents folder or in its own folder there: one that
+// remembers no folder yet (the clip's, the logs', the documents' inserts and
+// exports, the links', the wizard's documents, the converter's) in the
+// documents folder itself, never in the program's or the data folder.
+TEST_F(StartProgramTest, EveryFileBrowserStartsInTheDocumentsFolderOrItsOwnFolderThere) {
+    m_messages.answerNext(IDNO);
+    StartProgram();
+    frmMain& window = *Program().windows.MainWindow;
+    window.Timer2[0]->stop();
+    testing_support::BrowserScript browsers;
+    testing_support::installScriptedFileBrowser(browsers);
+    const auto command = [&window](int32_t id) {
+        QAction* item = window.commandbarMainMenu->find(id);
+        ASSERT_TRUE(item != nullptr && item->isEnabled()) << id;
+        item->trigger();
+    };
+    const QString legend = m_tree.documentsFolder() + "/Legends/Plant Legend.LEG";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        // Below the documents folder, one per browser the steps open.
+        QStringList folders;
+    } uses[] = {
+        {"Open Project", [&] { command(98); }, {"Sample Ladder Diagrams"}},
+        {"Save Project As", [&] { command(99); }, {"Sample Ladder Diagrams"}},
+        {"Grab A Diagram Clip",
+         [&] {
+             command(103);
+             installInputFilterOnce();
+             testing_support::ScriptedInput input;
+             input.play({{1, {}, window.picwindow[0], {40, 30}, 2},
+                         {1, {}, window.picwindow[0], {250, 170}, 4},
+                         {0, {}, window.picwindow[0], {250, 170}, 2}});
+             editing::GrabDiagramClip(0);
+         },
+         {""}},
+        {"Insert and Save Diagram Template", [&] { command(136), command(137); }, {"Templates", "Templates"}},
+        {"the four modules", [&] { command(181), command(182), command(183), command(184); },
+         {"PLC IO Modules", "Terminal Strips", "Soft Starter Modules", "Variable Speed Drive Modules"}},
+        {"the simulation log's Open and Save",
+         [&] { window.simulationLog().item(1)->trigger(), window.simulationLog().item(2)->trigger(); }, {"", ""}},
+        {"the library's path", [] { Program().windows.SymbolLibraryWindow->commandbarMainMenu->find(14)->trigger(); },
+         {"Symbol Libraries"}},
+        {"Export's Save",
+         clickingIn<frmExport>([&] { command(102); },
+                               [](frmExport& exporting) { return Buttons{exporting.Command1[0], exporting.Command1[1]}; }),
+         {"Exported Files"}},
+        {"the converter of the Environment Options",
+         clickingIn<frmSetup>([&] { command(157); },
+                              [](frmSetup& options) { return Buttons{options.Command1[4], options.Command2[1]}; }),
+         {""}},
+        {"the legend's Add, Save As and Change Picture",
+         [&] {
+             testing_support::WhileShown<frmDiagramOptions>([] { ShowDiagramOptions(2); }, [&](frmDiagramOptions& options) {
+                 browsers.answer(legend);
+                 options.Command2[2]->click();
+                 browsers.answerCancel();
+                 options.Command2[6]->click();
+                 QTest::mouseClick(options.Picture1[1], Qt::LeftButton, {}, {20, 20});
+                 options.Command2[5]->click();
+                 options.Command2[1]->click();
+             });
+         },
+         {"Legends", "Legends", ""}},
+        {"the New Project Wizard's browsers",
+         [&] {
+             m_messages.answerNext(IDYES);
+             testing_support::ModalScript script;
+             script.then<frmNewProject>([](frmNewProject& wizard) {
+                 for (QPushButton* browse : {wizard.cmdDiagramBrowse[0], wizard.cmdLegendBrowse[0],
+                                             wizard.cmdDocumentBrowse[0], wizard.cmdWorkbookBrowse[0],
+                                             wizard.cmdNotesBrowse[0], wizard.Command1[3]}) {
+                     browse->click();
+                 }
+                 wizard.close();
+             });
+             script.runGuarded([&] { command(97); });
+         },
+         {"Templates", "Legends", "", "", "", "Project Wizard Templates"}},
+        {"the wire-label page's Save As",
+         clickingIn<frmWireLabelPageOptions>(
+             [&] {
+                 window.ShowMainView(2);
+                 command(1162);
+             },
+             [](frmWireLabelPageOptions& page) { return Buttons{page.Command1[2], page.Command1[1]}; }),
+         {"Wire Label Templates"}},
+        {"the document's Insert Text File, Export and Insert Image",
+         [&] {
+             window.ShowMainView(1);
+             command(1170), command(1086), command(1171);
+         },
+         {"", "", ""}},
+        {"the hyperlink's Browse",
+         clickingIn<frmHyperLink>([&] { command(1173); },
+                                  [](frmHyperLink& link) { return Buttons{link.Command1[2], link.Command1[1]}; }),
+         {""}},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.name);
+        browsers.runs.clear();
+        browsers.answerCancel();
+        use.open();
+        ASSERT_EQ(browsers.runs.size(), static_cast<size_t>(use.folders.size()));
+        for (qsizetype run = 0; run < use.folders.size(); ++run) {
+            EXPECT_EQ(QDir::cleanPath(browsers.runs[static_cast<size_t>(run)].startFolder).toStdString(),
+                      QDir::cleanPath(m_tree.documentsFolder() + '/' + use.folders[run]).toStdString())
+                << "browser " << run;
+        }
+    }
 }
 
 TEST_F(StartProgramTest, TheLibraryComesBackAtItsSavedZoom) {
@@ -588,34 +727,75 @@ TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
     EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
 }
 
-// The program itself, with nothing changed, ends by itself on either signal
-// without a question and removes its temporary folder.
+// The program ends by itself on either signal, asking nothing and leaving no
+// temporary folder, whether the signal comes while a message of the start-up
+// waits for its answer (answer 0 shows the box) or once the start-up is over.
 TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
     testing_support::ensureWidgetApplication();
-    for (const int signal : {SIGTERM, SIGINT}) {
-        RunTree tree;
-        QProcessEnvironment environment = tree.environment();
-        environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
-        environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(tree.path("home"));
-        program.start(tree.program(), {});
-        // The instance's folder is made once the program has begun its start-up.
-        QElapsedTimer clock;
-        clock.start();
-        while (instanceFolders(tree).isEmpty() && program.state() != QProcess::NotRunning &&
-               clock.elapsed() < testing_support::kWaitDeadlineMs) {
-            program.waitForFinished(20);
+    const struct {
+        const char* name;
+        bool dataFolderMissing;
+        const char* answers;
+        // The program is signalled once the log holds this.
+        QString logged;
+    } moments[] = {
+        {"the start-up's fatal message shown", true, "0",
+         " does not exist. The program cannot run without this folder."},
+        {"the learning-centre question shown", false, "0", kLearningCenterQuestion},
+        {"the start-up over", false, "7", "answer 7"},
+    };
+    for (const auto& moment : moments) {
+        for (const int signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(moment.name) + ", signal " + std::to_string(signal));
+            RunTree tree;
+            QProcessEnvironment environment = tree.environment();
+            if (moment.dataFolderMissing) environment.insert("XDG_DATA_DIRS", tree.path("nowhere"));
+            environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
+            environment.insert("TRELLISANDE_MESSAGE_ANSWERS", moment.answers);
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.setWorkingDirectory(tree.path("home"));
+            program.start(tree.program(), {});
+            QString logged;
+            QElapsedTimer clock;
+            clock.start();
+            while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
+                   clock.elapsed() < testing_support::kWaitDeadlineMs) {
+                program.waitForFinished(20);
+                logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
+            }
+            ASSERT_EQ(program.state(), QProcess::Running) << logged.toStdString();
+            EXPECT_TRUE(endsCleanlyOn(program, signal));
+            EXPECT_TRUE(instanceFolders(tree).isEmpty());
+            EXPECT_FALSE(QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log"))).contains("save the changes"));
         }
-        ASSERT_EQ(program.state(), QProcess::Running) << signal;
-        EXPECT_TRUE(endsCleanlyOn(program, signal)) << signal;
-        EXPECT_TRUE(instanceFolders(tree).isEmpty()) << signal;
-        QFile log(tree.path("messages.log"));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QString asked = QString::fromUtf8(log.readAll());
-        EXPECT_TRUE(asked.contains(kLearningCenterQuestion)) << signal;
-        EXPECT_FALSE(asked.contains("save the changes")) << signal;
+    }
+}
+
+// scripts/run names the run tree's data folder first, the program's data
+// folder, and keeps the system's data folders after it (the XDG default when
+// none are set), where the desktop's opener finds the installed viewers.
+TEST(TheProgram, ScriptsRunKeepsTheSystemsDataFoldersAfterTheRunTrees) {
+    const struct {
+        std::optional<QString> system;
+        QString expected;
+    } cases[] = {
+        {QString("/opt/share:/usr/share"), "/b/run/data:/opt/share:/usr/share"},
+        {std::nullopt, "/b/run/data:/usr/local/share:/usr/share"},
+        {QString(), "/b/run/data:/usr/local/share:/usr/share"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_DATA_DIRS");
+        if (c.system) environment.insert("XDG_DATA_DIRS", *c.system);
+        QProcess script;
+        script.setProcessEnvironment(environment);
+        script.start("bash", {"-euc", R"(build_dir=/b; . "$0"; printf '%s\n%s' "$XDG_DATA_DIRS" "$XDG_DOCUMENTS_DIR")",
+                             TRELLISANDE_SOURCE_FOLDER "/scripts/run-environment"});
+        ASSERT_TRUE(script.waitForFinished(testing_support::kWaitDeadlineMs));
+        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(script.readAllStandardOutput()), c.expected + "\n/b/run/documents")
+            << c.system.value_or("(unset)").toStdString();
     }
 }
 

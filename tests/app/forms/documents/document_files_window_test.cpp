@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         DocumentWindowTest::SetUp();
         Program().ApplicationFolders.MainIniFile = text(m_folder.file("Trellisande.ini"));
-        Program().ApplicationFolders.ProgramFolder = text(m_folder.path());
+        Program().ApplicationFolders.DocumentsDataFolder = text(m_folder.path());
         testing_support::installScriptedFileBrowser(m_browser);
     }
     QString iniFile() const { return Program().ApplicationFolders.MainIniFile; }
@@ -91,7 +91,7 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
     EXPECT_EQ(settings.button2Caption, "Cancel");
     ASSERT_EQ(m_browser.runs.size(), 1u);
     EXPECT_EQ(m_browser.runs[0].setupType, shell::kCustomBrowserSetup);
-    EXPECT_EQ(m_browser.runs[0].startFolder, text(m_folder.path())) << "the program folder at first";
+    EXPECT_EQ(m_browser.runs[0].startFolder, text(m_folder.path())) << "the documents folder at first";
     EXPECT_EQ(m_browser.runs[0].proposedName, "");
     EXPECT_EQ(pathsKey("Insert Text Path"), notes);
     EXPECT_EQ(pathsKey("Insert Text Type"), "txt");

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         Program().ApplicationFolders.GeneralIniFile = QString::fromStdString(m_folder.file("General.ini"));
-        Program().ApplicationFolders.ProgramFolder = QString::fromStdString(m_folder.path());
+        Program().ApplicationFolders.DocumentsDataFolder = QString::fromStdString(m_folder.file("Documents"));
         Program().seams.OpenWebAddress = [this](const QString& address) {
             m_opened.push_back(address);
             return m_openerAnswer;
@@ -133,7 +133,8 @@ TEST_F(HyperLinkWindowTest, ABrowseFillsTheTargetAndIsRememberedEvenWhenTheWindo
     EXPECT_EQ(m_window.Text1[1]->text(), QString::fromStdString(m_folder.file("Pump.lad")));
     ASSERT_EQ(m_browser.runs.size(), 1u);
     EXPECT_EQ(m_browser.runs[0].setupType, 31);
-    EXPECT_EQ(m_browser.runs[0].startFolder, QString::fromStdString(m_folder.path())) << "the program folder at first";
+    EXPECT_EQ(m_browser.runs[0].startFolder, QString::fromStdString(m_folder.file("Documents")))
+        << "the documents folder at first";
     ASSERT_EQ(m_browser.customSettings.size(), 1u);
     const shell::BrowserCustomSettings& settings = m_browser.customSettings[0];
     EXPECT_EQ(settings.caption, "Select A Ladder Diagram");

@@ -13,10 +13,12 @@
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/help_topics.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace new_project_test {
@@ -209,6 +213,53 @@ TEST_F(NewProjectTest, DocumentsLoadIntoThePreviewAndClearBeforeFinish) {
     const auto saved = projects::ReadProjectTemplateFile(wizard.PRV_RetPath.toStdString());
     ASSERT_TRUE(saved);
     EXPECT_EQ(projects::TemplateText(saved->documents.mainDocument.documentPath), "");
+}
+
+// Finish saves the selected template over its file, and what the user did not
+// change goes back as it was read, byte for byte: the shipped templates,
+// whose channels without a sound the load takes at volume 0, and one whose
+// texts were never set (zero bytes, not blanks), each looked through page by
+// page with every box left as the focus leaves it.
+TEST_F(NewProjectTest, FinishWritesWhatTheUserLeftAloneAsItWasRead) {
+    QDir().mkpath(templates());
+    QStringList names;
+    for (const QFileInfo& shipped : QDir(PROJECT_TEMPLATE_FOLDER).entryInfoList({"*.tpw"}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(shipped.filePath(), templates() + "/" + shipped.fileName()));
+        names << shipped.completeBaseName();
+    }
+    ASSERT_GE(names.size(), 3);
+    ProjectTemplate neverSet = projects::ProjectTemplateDefaults();
+    ProjectTemplateDocuments& documents = neverSet.documents;
+    for (char* text : {documents.templatePath, documents.legendPath, documents.mainDocument.documentPath,
+                       documents.workbook.documentPath, documents.notes.documentPath}) {
+        std::memset(text, 0, sizeof documents.templatePath);
+    }
+    addTemplate("Never Set.tpw", neverSet);
+    names << "Never Set";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = templates() + "/" + name + ".tpw";
+        const QByteArray read = testing_support::fileBytes(path);
+        frmNewProject wizard;
+        wizard.show();
+        const QList<QListWidgetItem*> found = wizard.ctlistTemplates->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(wizard.ctlistTemplates->viewport(), Qt::LeftButton, {},
+                          wizard.ctlistTemplates->visualItemRect(found[0]).center());
+        ASSERT_EQ(wizard.windowTitle(), "New Project Wizard   [" + name + "]");
+        for (int32_t page = 0; page < frmNewProject::kPages; ++page) {
+            wizard.ssoptPage[page]->click();
+            for (QAbstractSpinBox* box : wizard.findChildren<QAbstractSpinBox*>()) emit box->editingFinished();
+            for (QLineEdit* box : wizard.findChildren<QLineEdit*>()) emit box->editingFinished();
+        }
+        wizard.Command1[2]->click();
+        ASSERT_EQ(wizard.PRV_RetPath, path);
+        const QByteArray written = testing_support::fileBytes(path);
+        ASSERT_EQ(written.size(), read.size());
+        const qsizetype changed = std::mismatch(read.begin(), read.end(), written.begin()).first - read.begin();
+        EXPECT_EQ(changed, read.size()) << "the first byte changed";
+        EXPECT_TRUE(m_messages.requests().empty());
+    }
 }
 
 TEST_F(NewProjectTest, FinishRefusesATemplateTheReaderWouldRejectAndStaysOpen) {

@@ -235,13 +235,15 @@ TEST_F(SetupWindowTest, OkWritesTheConverterPathAtOnceAndTheRestToMemory) {
         return std::make_unique<testing_support::ScriptedFileBrowser>(browser);
     };
     Program().ApplicationFolders.ProgramFolder = "/usr/lib/trellisande";
+    Program().ApplicationFolders.DocumentsDataFolder = "/home/someone/Documents/VEK Software/Trellisande";
     frmSetup window;
     window.show();
     EXPECT_EQ(window.Text3->text(), "") << "no INI value: blank";
     window.Command1[4]->click();
     ASSERT_EQ(browser.runs.size(), 1u);
     EXPECT_EQ(browser.runs[0].setupType, shell::kCustomBrowserSetup);
-    EXPECT_EQ(browser.runs[0].startFolder, "/usr/lib/trellisande");
+    EXPECT_EQ(browser.runs[0].startFolder, "/home/someone/Documents/VEK Software/Trellisande")
+        << "no converter folder yet: the documents folder, not the program's";
     EXPECT_EQ(browser.customSettings.at(0).caption, "Export Converter Program Path");
     EXPECT_EQ(window.Text3->text(), "/opt/converter");
     window.txtFileNameExtension->setText(" ld ");

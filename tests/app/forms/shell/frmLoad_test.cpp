@@ -45,8 +45,10 @@ protected:
         auto& folders = Program().ApplicationFolders;
         folders.ProgramFolder = QString::fromStdString(m_root.path());
         folders.ApplicationDataFolder = QString::fromStdString(m_root.file("data"));
+        folders.DocumentsDataFolder = QString::fromStdString(m_root.file("documents"));
         folders.MainIniFile = QString::fromStdString(m_root.file("Trellisande.ini"));
         QDir(folders.ProgramFolder).mkpath("data");
+        QDir(folders.ProgramFolder).mkpath("documents");
         QDir(folders.ProgramFolder).mkpath("files/sub");
         m_files = QString::fromStdString(m_root.file("files"));
     }
@@ -431,21 +433,23 @@ TEST_F(BrowserTest, CancelAndTheCloseBoxReturnNothing) {
     }
 }
 
-TEST_F(BrowserTest, AnEmptyStartFolderBecomesTheDataFolderForTheCallerToo) {
-    frmLoad browser;
-    QString folder;
-    testing_support::WhileShown<frmLoad>([&] { browser.Setup(0, 2, folder, "", false, false); },
-                                         [](frmLoad& shown) { shown.reject(); });
-    EXPECT_EQ(folder, Program().ApplicationFolders.ApplicationDataFolder);
+TEST_F(BrowserTest, AnEmptyStartFolderBecomesTheDocumentsFolderForTheCallerToo) {
+    for (const QString& remembered : {QString(), QString("   ")}) {
+        frmLoad browser;
+        QString folder = remembered;
+        testing_support::WhileShown<frmLoad>([&] { browser.Setup(0, 20, folder, "clip1", false, false); },
+                                             [](frmLoad& shown) { shown.reject(); });
+        EXPECT_EQ(folder, Program().ApplicationFolders.DocumentsDataFolder);
+    }
 }
 
-// The tree opens at the start folder (the data folder when none is given,
+// The tree opens at the start folder (the documents folder when none is given,
 // the nearest one above it when it does not exist): it is the tree's chosen
 // folder, in view, its parent folders opened.
 TEST_F(BrowserTest, TheTreeOpensAtTheStartFolder) {
     for (const auto& [start, expectedFolder] :
          {std::pair{m_files + "/sub", m_files + "/sub"},
-          std::pair{QString(), Program().ApplicationFolders.ApplicationDataFolder},
+          std::pair{QString(), Program().ApplicationFolders.DocumentsDataFolder},
           std::pair{m_files + "/not made/nor this", m_files}}) {
         SCOPED_TRACE(start.toStdString());
         const QString expected = expectedFolder;  // a lambda below captures it
