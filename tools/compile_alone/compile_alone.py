@@ -113,10 +113,17 @@ def batch_members(unit):
         return [os.path.normpath(name) for name in INCLUDE_LINE.findall(text.read())]
 
 
+def quietly(command):
+    """Runs a build step, showing what it said only when it failed."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed:\n{done.stdout}{done.stderr}")
+
+
 def configure_again_if_stale(build_dir):
     """Has Ninja run CMake again when a CMake file changed since the tree was
     configured, so that compile_commands.json holds today's flags."""
-    subprocess.run(["ninja", "-C", build_dir, "build.ninja"], check=True, stdout=subprocess.DEVNULL)
+    quietly(["ninja", "-C", build_dir, "build.ninja"])
 
 
 def commands_by_file(build_dir):
@@ -190,8 +197,7 @@ def make_generated_inputs(build_dir, targets):
     wanted = sorted(f"cmake_object_order_depends_target_{target}" for target in targets)
     wanted = [name for name in wanted if name in known]
     if wanted:
-        subprocess.run(["cmake", "--build", build_dir, "--target", *wanted], check=True,
-                       stdout=subprocess.DEVNULL)
+        quietly(["cmake", "--build", build_dir, "--target", *wanted])
 
 
 def first_error(output):
@@ -210,34 +216,45 @@ def compile_alone(job):
     return source, done.returncode, done.stdout + done.stderr
 
 
-def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    source_dir, build_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    base = sys.argv[3] if len(sys.argv) == 4 else default_base(source_dir)
-    changed = changed_files(source_dir, base)
-    checked = files_to_check(source_dir, changed)
-    configure_again_if_stale(build_dir)
-    commands = commands_by_file(build_dir)
-    jobs = []
-    not_compiled = []
+def compile_jobs(source_dir, checked, commands):
+    """Each checked file that the tree compiles, with its command alone, its
+    command's folder and its target; and the checked files it does not compile."""
+    jobs, not_compiled = [], []
     for path in checked:
         source = os.path.join(source_dir, path)
         entry = commands.get(source)
         if entry is None:
             not_compiled.append(path)
-            continue
-        jobs.append((path, syntax_only_command(entry, source), entry["directory"], target_of(entry)))
-    print(f"Since {base[:12]}: {counted(len(changed), 'C++ file')} changed, {counted(len(jobs), 'source file')}"
-          " to compile on their own"
-          + (f" ({len(not_compiled)} more not compiled in {build_dir})" if not_compiled else ""), flush=True)
-    make_generated_inputs(build_dir, {target for *_, target in jobs if target})
+        else:
+            jobs.append((path, syntax_only_command(entry, source), entry["directory"], target_of(entry)))
+    return jobs, not_compiled
+
+
+def failing_files(jobs):
+    """Compiles the jobs side by side, reporting each file that fails as it
+    is found."""
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         for source, status, output in pool.map(compile_alone, [job[:3] for job in jobs]):
             if status != 0:
                 failed.append(source)
                 print(f"{source}: {first_error(output)}", flush=True)
+    return failed
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    source_dir, build_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    base = sys.argv[3] if len(sys.argv) == 4 else default_base(source_dir)
+    changed = changed_files(source_dir, base)
+    configure_again_if_stale(build_dir)
+    jobs, not_compiled = compile_jobs(source_dir, files_to_check(source_dir, changed), commands_by_file(build_dir))
+    print(f"Since {base[:12]}: {counted(len(changed), 'C++ file')} changed, {counted(len(jobs), 'source file')}"
+          " to compile on their own"
+          + (f" ({len(not_compiled)} more not compiled in {build_dir})" if not_compiled else ""), flush=True)
+    make_generated_inputs(build_dir, {target for *_, target in jobs if target})
+    failed = failing_files(jobs)
     if failed:
         print(f"Files that do not compile on their own: {len(failed)} of {len(jobs)}.")
         return 1
