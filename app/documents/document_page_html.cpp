@@ -1,6 +1,7 @@
 // One part of a document as an HTML page: fields written into their links'
-// targets and pictures as data URLs, and read back without Qt's link look
-// and without fetching anything from outside.
+// targets (or links to what other programs follow) and pictures as data
+// URLs, and read back without Qt's link look and without fetching anything
+// from outside.
 
 #include "app/documents/document_page_html.h"
 
@@ -73,14 +74,24 @@ QTextCharFormat formatAt(QTextDocument& document, int32_t position) {
     return cursor.charFormat();
 }
 
-void writeFieldTargets(QTextDocument& copy) {
+QString targetOf(QTextDocument& copy, const MarkedField& field, PageLinks links) {
+    if (links == PageLinks::Followable) return LinkTargetOfField(field.attributes);
+    return encodedTarget(field.attributes, ownLook(formatAt(copy, field.start)));
+}
+
+void writeFieldTargets(QTextDocument& copy, PageLinks links) {
     QTextCursor cursor(&copy);
     for (const MarkedField& field : MarkedFields(copy)) {
+        const QString href = targetOf(copy, field, links);
+        if (href.isEmpty()) {
+            DeleteMarkedField(copy, field.id);
+            continue;
+        }
         cursor.setPosition(field.start);
         cursor.setPosition(field.start + field.length, QTextCursor::KeepAnchor);
         QTextCharFormat target;
         target.setAnchor(true);
-        target.setAnchorHref(encodedTarget(field.attributes, ownLook(formatAt(copy, field.start))));
+        target.setAnchorHref(href);
         cursor.mergeCharFormat(target);
     }
 }
@@ -169,10 +180,10 @@ std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
     return FieldAttributes{LinkDataOfTarget(link.anchorHref()), kLinkFieldType, 0};
 }
 
-QString DocumentPageHtml(const QTextDocument& document) {
+QString DocumentPageHtml(const QTextDocument& document, PageLinks links) {
     const std::unique_ptr<QTextDocument> copy(document.clone());
     settleTables(*copy->rootFrame());
-    writeFieldTargets(*copy);
+    writeFieldTargets(*copy, links);
     embedPictures(*copy, document);
     return copy->toHtml();
 }

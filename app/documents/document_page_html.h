@@ -15,8 +15,14 @@ class QVariant;
 
 namespace documents {
 
+// How a page's links name their targets: the own format carries each
+// field whole in its link; pages for other programs link to what those
+// follow (LinkTargetOfField), and a field without such a target goes as its
+// text, in its look.
+enum class PageLinks { Fields, Followable };
+
 // The page of the document; the document itself is not changed.
-QString DocumentPageHtml(const QTextDocument& document);
+QString DocumentPageHtml(const QTextDocument& document, PageLinks links = PageLinks::Fields);
 // Replaces the document's contents by the page's: its links become marked
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);

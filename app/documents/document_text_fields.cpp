@@ -73,13 +73,15 @@ void DocumentTextControl::watchFields() {
 }
 
 // Qt types with the format of the character before the caret (after the
-// first one of a paragraph): at a field's edge that would grow the field.
+// first one of a paragraph): at a field's edge that would grow the field and
+// carry on in the link's look.
 void DocumentTextControl::keepTypingOutOfFields() {
     const QTextCursor cursor = textCursor();
     const QTextCharFormat format = cursor.charFormat();
-    if (cursor.hasSelection() || format.intProperty(kFieldIdProperty) == 0) return;
-    if (IsInsideField(*document(), cursor.position())) return;
-    setCurrentCharFormat(WithoutField(format));
+    if (cursor.hasSelection() || IsInsideField(*document(), cursor.position())) return;
+    if (const std::optional<MarkedField> field = FindMarkedField(*document(), format.intProperty(kFieldIdProperty))) {
+        setCurrentCharFormat(TypingFormatBeside(*document(), *field, format));
+    }
 }
 
 int32_t DocumentTextControl::InsertField(const QString& text) {

@@ -76,7 +76,7 @@ using namespace html_format;
 DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) {
     const std::unique_ptr<QTextDocument> text(source.text.clone());
     unzoomDefaultFont(*text, source.parts.zoom);
-    bytes = DocumentPageHtml(*text).toUtf8();
+    bytes = DocumentPageHtml(*text, PageLinks::Followable).toUtf8();
     return {};
 }
 

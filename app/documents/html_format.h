@@ -5,9 +5,9 @@
 
 namespace documents {
 
-// The page is Qt's HTML of the text in UTF-8: fields are written as in the
-// own format's pages, pictures go into it as data URLs, and the default font
-// is written at 100 %.
+// The page is Qt's HTML of the text in UTF-8: links go to what a browser
+// follows (an action link is its text alone), pictures go into it as data
+// URLs, and the default font is written at 100 %.
 DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes);
 
 // The page's encoding is a text file's (a byte-order mark, else UTF-8 when

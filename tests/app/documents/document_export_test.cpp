@@ -1,7 +1,8 @@
 // Exported copies of a whole document in the formats other word processors
 // read (Word and RTF): read back, they hold the header and footer, the links
-// other programs can follow and the table's column widths; a link's target
-// as such a file gives it.
+// other programs can follow and the table's column widths; an exported HTML
+// page's links as a browser and the program read them; a link's target as
+// such a file gives it.
 
 #include "app/documents/document_files.h"
 #include "app/documents/document_page_html.h"
@@ -12,7 +13,14 @@
 #include "tests/support/widget_application.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace document_export_test {
@@ -108,6 +116,58 @@ INSTANTIATE_TEST_SUITE_P(OtherWordProcessors, ExportedCopy,
                          testing::Values(Format{"docx", documents::kWordXmlFormat},
                                          Format{"rtf", documents::kRichTextFormat}),
                          [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+
+// Each link of the page as a reader of HTML finds it: its text and target.
+std::vector<std::pair<QString, QString>> anchorsOf(const QString& page) {
+    QTextDocument text;
+    text.setHtml(page);
+    std::vector<std::pair<QString, QString>> anchors;
+    QString previous;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && href == previous) {
+                anchors.back().first += it.fragment().text();
+            } else if (!href.isEmpty()) {
+                anchors.emplace_back(it.fragment().text(), href);
+            }
+            previous = href;
+        }
+    }
+    return anchors;
+}
+
+// An exported page links to what a browser follows, and the program reads
+// those links back as links, whether it loads the page or inserts it.
+TEST(ExportedHtmlPage, LinksToWhatABrowserFollowsAndReadsBackAsLinks) {
+    testing_support::ensureWidgetApplication();
+    testing_support::TemporaryFolder folder;
+    const QString notes = QString::fromStdString(folder.file("pump notes.pdf"));
+    const QString page = QString::fromStdString(folder.file("copy.html"));
+    DocumentTextControl written;
+    testing_support::fillHandedOnDocument(written, notes);
+    ASSERT_EQ(written.Save(page, 0, documents::kHtmlFormat).number, 0);
+
+    const QString html = QString::fromStdString(testing_support::readBytes(page.toStdString()));
+    const std::vector<std::pair<QString, QString>> followable{
+        {"the site", testing_support::kHandedOnSite}, {"the notes", QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded)}};
+    EXPECT_EQ(anchorsOf(html), followable);
+    EXPECT_FALSE(html.contains(documents::kActionLinkMarker, Qt::CaseInsensitive)) << "the action link goes as its text";
+
+    DocumentTextControl loaded;
+    loaded.setPlainText("the previous text");
+    ASSERT_EQ(loaded.Load(page, 0, documents::kHtmlFormat).number, 0);
+    testing_support::expectHandedOnLinksReadBack(*loaded.document(), notes);
+
+    DocumentTextControl inserted;
+    inserted.setPlainText("before after");
+    QTextCursor caret = inserted.textCursor();
+    caret.setPosition(7);
+    inserted.setTextCursor(caret);
+    ASSERT_EQ(inserted.Load(page, 0, documents::kHtmlFormat, DocumentTextControl::FileScope::Selection).number, 0);
+    EXPECT_TRUE(inserted.toPlainText().startsWith("before Links: ")) << inserted.toPlainText().toStdString();
+    testing_support::expectHandedOnLinksReadBack(*inserted.document(), notes);
+}
 
 // The target a file gives a link, and the link's data read back from it.
 TEST(ExportedLinkTarget, OtherProgramsFollowAddressesAndFilesOnlyThisOneActionLinks) {

@@ -3,12 +3,16 @@
 #include "tests/support/widget_application.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+#include <string>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace document_text_fields_test {
@@ -126,6 +130,66 @@ TEST_F(LinkField, TheHandShowsOverTheFieldAndALeftClickReportsItsData) {
     QTest::mouseClick(control.viewport(), Qt::LeftButton, {}, pointOf(4));
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked[0][0].toString(), kData);
+}
+
+// Typing at a link's edge takes the colour and underline of the text around
+// the link, which the link look covers, and the rest of the link's format:
+// "#" in the text before the link stands for a picture.
+TEST(LinkEdge, TypingThereTakesTheColourAndUnderlineOfTheTextAroundTheLink) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+        bool caretBeforeTheLink;
+        QColor typed;  // invalid: the document's own colour
+    } cases[] = {
+        {"after it, the text before it", "ab", "cd", false, Qt::red},
+        {"after it, a picture between it and the text", "ab#", "cd", false, Qt::red},
+        {"before it at its paragraph's start, the text after it", "", "cd", true, Qt::green},
+        {"after it, alone in its paragraph", "", "", false, QColor()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        DocumentTextControl control;
+        QTextCursor cursor(control.document());
+        QTextCharFormat red;
+        red.setForeground(QColor(Qt::red));
+        for (const char c : std::string(row.before)) {
+            if (c == '#') {
+                QImage picture(2, 2, QImage::Format_RGB32);
+                picture.fill(Qt::blue);
+                cursor.insertImage(picture);
+            } else {
+                cursor.insertText(QString(QChar(c)), red);
+            }
+        }
+        QTextCharFormat link;
+        link.setForeground(QColor(Qt::blue));
+        link.setFontUnderline(true);
+        link.setFontWeight(QFont::Bold);
+        cursor.setCharFormat(link);
+        documents::InsertMarkedField(cursor, "LINK", {"www.example.com", documents::kLinkFieldType, 1});
+        const int caret = row.caretBeforeTheLink ? 0 : cursor.position();
+        QTextCharFormat green;
+        green.setForeground(QColor(Qt::green));
+        cursor.insertText(row.after, green);
+
+        // The caret comes to the edge from elsewhere, as a user brings it.
+        control.moveCursor(row.caretBeforeTheLink ? QTextCursor::End : QTextCursor::Start);
+        cursor.setPosition(caret);
+        control.setTextCursor(cursor);
+        QTest::keyClicks(&control, "x");
+        cursor.setPosition(caret + 1);
+        const QTextCharFormat typed = cursor.charFormat();
+        EXPECT_EQ(typed.intProperty(documents::kFieldIdProperty), 0);
+        EXPECT_EQ(typed.hasProperty(QTextFormat::ForegroundBrush), row.typed.isValid());
+        if (row.typed.isValid()) {
+            EXPECT_EQ(typed.foreground().color().name().toStdString(), row.typed.name().toStdString());
+        }
+        EXPECT_FALSE(typed.fontUnderline());
+        EXPECT_EQ(typed.fontWeight(), QFont::Bold);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 
+#include <QColor>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -24,8 +26,15 @@ inline const QString kHandedOnAction = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
 inline const std::vector<int32_t> kHandedOnColumns{2160, 2880, 4320};
 inline constexpr int32_t kHandedOnTextTwips = 9360;
 
-// Links get edit attribute 1, as the hyperlink and action link windows give them.
+// The colour links show in, as the documents' windows give it.
+inline const QColor kHandedOnLinkColour = QColor::fromRgb(0, 0, 200);
+
+// Links get edit attribute 1 and the link look, as the hyperlink and action link windows give them.
 inline void insertLink(QTextCursor& cursor, const QString& text, const QString& target) {
+    QTextCharFormat look;
+    look.setForeground(kHandedOnLinkColour);
+    look.setFontUnderline(true);
+    cursor.setCharFormat(look);
     documents::InsertMarkedField(cursor, text, {target, documents::kLinkFieldType, 1});
     cursor.setCharFormat(QTextCharFormat());
 }
@@ -83,8 +92,26 @@ inline std::vector<std::pair<QString, QString>> linksOf(const QTextDocument& tex
     return links;
 }
 
-// The header and footer, the links (the action link as plain text) and the
-// table's column widths, as the exported copy read back holds them.
+// The format of the text's first character of the word.
+inline QTextCharFormat formatOfWord(const QTextDocument& text, const QString& word) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&text));
+    cursor.setPosition(int(text.toPlainText().indexOf(word)) + 1);
+    return cursor.charFormat();
+}
+
+// The main text's links as a copy read back holds them: the action link as
+// plain text in the link look.
+inline void expectHandedOnLinksReadBack(const QTextDocument& text, const QString& localFile) {
+    using Links = std::vector<std::pair<QString, QString>>;
+    EXPECT_TRUE(text.toPlainText().contains("Links: the site, the notes and start\n")) << text.toPlainText().toStdString();
+    EXPECT_EQ(linksOf(text), (Links{{"the site", kHandedOnSite}, {"the notes", localFile}}));
+    const QTextCharFormat action = formatOfWord(text, "start");
+    EXPECT_EQ(action.foreground().color(), kHandedOnLinkColour);
+    EXPECT_TRUE(action.fontUnderline());
+}
+
+// The header and footer, the links and the table's column widths, as the
+// exported copy read back holds them.
 inline void expectHandedOnDocumentReadBack(const documents::DocumentTextControl& read, const QString& localFile) {
     using documents::kFooterPart;
     using documents::kHeaderPart;
@@ -96,8 +123,8 @@ inline void expectHandedOnDocumentReadBack(const documents::DocumentTextControl&
     EXPECT_EQ(linksOf(footer), (Links{{"manual", kHandedOnManual}}));
 
     const QTextDocument& text = read.parts().mainText();
-    EXPECT_TRUE(text.toPlainText().startsWith("Links: the site, the notes and start\n")) << text.toPlainText().toStdString();
-    EXPECT_EQ(linksOf(text), (Links{{"the site", kHandedOnSite}, {"the notes", localFile}}));
+    EXPECT_TRUE(text.toPlainText().startsWith("Links: ")) << text.toPlainText().toStdString();
+    expectHandedOnLinksReadBack(text, localFile);
     const QTextTable* table = firstTableOf(text);
     ASSERT_NE(table, nullptr);
     const std::vector<double> widths = columnTwips(*table);

@@ -95,11 +95,11 @@ TEST_F(HtmlFiles, ATextWithItsMarksFieldsPicturesAndTablesLoadsBack) {
     EXPECT_EQ(formatAt(text, "big").fontFamilies().toStringList(), QStringList{"Liberation Serif"});
     EXPECT_EQ(text.findBlock(read.toPlainText().indexOf("centred")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
+    // The action link, which a browser cannot follow, comes back as its text.
     const std::vector<documents::MarkedField> fields = documents::MarkedFields(text);
-    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].text, "the site");
     EXPECT_EQ(fields[0].attributes.data, QString::fromUtf8("https://example.com/a b?q=\xC3\xBC"));
-    EXPECT_EQ(fields[1].attributes.data, kActionLink);
     EXPECT_EQ(pictureOf(text).size(), QSize(6, 4));
     EXPECT_EQ(pictureOf(text).pixelColor(0, 0), QColor(Qt::blue));
     // Qt reads a picture before a table with an empty frame of its own beside the table.

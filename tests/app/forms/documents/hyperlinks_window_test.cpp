@@ -1,25 +1,38 @@
 // Hyperlinks through the main window: inserting, editing and deleting one
-// with the menu's commands and the hyperlink window as a user drives it, and
-// what a click on a link opens: addresses and documents after a question,
-// never a program.
+// with the menu's commands and the hyperlink window as a user drives it,
+// typing after an inserted link of either kind, and what a click on a link
+// opens: addresses and documents after a question, never a program.
 
 #include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "app/documents/hyperlinks.h"
 #include "app/documents/marked_fields.h"
 #include "app/forms/documents/frmHyperLink.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/shipped_library_symbols.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,10 +90,14 @@ protected:
         int32_t colour;
         bool underlined;
         friend bool operator==(const Look&, const Look&) = default;
+        friend void PrintTo(const Look& look, std::ostream* out) {
+            *out << "colour 0x" << std::hex << look.colour << std::dec << (look.underlined ? ", underlined" : "");
+        }
     };
-    Look lookOf(int start, int length) {
-        document().SetSelection(start, length);
-        return {document().TextColour(), document().Underline()};
+    Look lookOf(int start, int length) const { return lookIn(document(), start, length); }
+    static Look lookIn(documents::DocumentTextControl& control, int start, int length) {
+        control.SetSelection(start, length);
+        return {control.TextColour(), control.Underline()};
     }
 };
 
@@ -156,6 +173,111 @@ TEST_F(HyperlinksWindowTest, ADeletedLinkLeavesItsTextInTheLinkColour) {
     placeCaret(2);
     chooseWithoutWindow(kEditHyperlinkCommand);  // no link at the caret: nothing
     EXPECT_TRUE(m_messages.requests().empty());
+}
+
+// Links inserted into the workbook through their windows: the workbook
+// holds "Before after" in green, the caret after "Before ", and a contact
+// on the diagram for the action link's editor to list.
+class TypingAfterLinksTest : public HyperlinksWindowTest {
+protected:
+    void SetUp() override {
+        HyperlinksWindowTest::SetUp();
+        testing_support::putSymbol(1, 1, 2, testing_support::DefaultLibrarySymbol(1));
+        m_window->resize(900, 700);
+        m_window->show();
+        m_window->ShowMainView(shell::kWorkbookView);
+    }
+
+    documents::DocumentTextControl& workbook() const { return *m_window->Documents->txMainDocument[2]; }
+    void startText() const {
+        // The control keeps typing in the last look it typed in: a new text starts from none.
+        workbook().setCurrentCharFormat(QTextCharFormat());
+        workbook().setPlainText("Before after");
+        workbook().SelectAll();
+        workbook().SetTextColour(kGreen);
+        workbook().SetSelection(7, 0);
+    }
+    // Inserts "Run" at the caret: a hyperlink through its window, an action
+    // link through its editor, with the editor's first symbol and action.
+    void insertHyperlink() {
+        chooseWithWindow(kInsertHyperlinkCommand, [](frmHyperLink& window) { enter(window, "Run", "www.example.org", 0); });
+    }
+    void insertActionLink() {
+        testing_support::WhileShown<frmPanelButtonAssignment>(
+            [this] { choose(kInsertActionLinkCommand); },
+            [](frmPanelButtonAssignment& editor) {
+                QListWidget* symbols = editor.ctList1[0];
+                ASSERT_GT(symbols->count(), 0);
+                symbols->doItemsLayout();
+                QTest::mouseClick(symbols->viewport(), Qt::LeftButton, {}, symbols->visualItemRect(symbols->item(0)).center());
+                editor.ctcomboActions->setCurrentIndex(0);
+                editor.cmdAddActions->click();
+                editor.Text1->setText("Run");
+                editor.Command1[0]->click();
+            });
+    }
+    // A point of the workbook over the first quarter of the character at the position.
+    QPoint pointOver(int position) const {
+        QTextCursor cursor(workbook().document());
+        cursor.setPosition(position);
+        const QRect left = workbook().cursorRect(cursor);
+        cursor.setPosition(position + 1);
+        const QRect right = workbook().cursorRect(cursor);
+        return {left.x() + (right.x() - left.x()) / 4, left.center().y()};
+    }
+
+    static constexpr int32_t kInsertActionLinkCommand = 1176;
+};
+
+// However the caret comes back to the link's end, what is typed there joins
+// no link and takes the look of the text around it, for both kinds of link.
+TEST_F(TypingAfterLinksTest, TextTypedAfterAnInsertedLinkGoesOnInTheTextsOwnLook) {
+    const struct {
+        const char* name;
+        std::function<void()> insert;
+    } kinds[] = {{"a hyperlink", [this] { insertHyperlink(); }}, {"an action link", [this] { insertActionLink(); }}};
+    const struct {
+        const char* name;
+        std::function<void()> back;
+    } ways[] = {
+        {"typed at once", [] {}},
+        {"the arrow keys into the link and out again",
+         [this] {
+             QTest::keyClick(&workbook(), Qt::Key_Left);
+             QTest::keyClick(&workbook(), Qt::Key_Right);
+         }},
+        {"a click elsewhere, then just after the link",
+         [this] {
+             QTest::mouseClick(workbook().viewport(), Qt::LeftButton, {}, pointOver(2));
+             QTest::mouseClick(workbook().viewport(), Qt::LeftButton, {}, pointOver(10));
+         }},
+        {"a character typed and rubbed out",
+         [this] {
+             QTest::keyClicks(&workbook(), "y");
+             QTest::keyClick(&workbook(), Qt::Key_Backspace);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + way.name);
+            startText();
+            kind.insert();
+            ASSERT_EQ(workbook().toPlainText(), "Before Runafter");
+            way.back();
+            ASSERT_EQ(workbook().SelectionStart(), 10);
+            QTest::keyClicks(&workbook(), "x");
+
+            EXPECT_EQ(workbook().toPlainText(), "Before Runxafter");
+            workbook().SetSelection(7, 0);
+            ASSERT_NE(workbook().FieldIdAtCaret(), 0);
+            const std::optional<documents::MarkedField> link =
+                documents::FindMarkedField(*workbook().document(), workbook().FieldIdAtCaret());
+            ASSERT_TRUE(link.has_value());
+            EXPECT_EQ(link->text, "Run");
+            EXPECT_EQ(lookIn(workbook(), 7, 3), (Look{kLinkTextColour, true}));
+            EXPECT_EQ(lookIn(workbook(), 10, 1), (Look{kGreen, false}));
+        }
+    }
 }
 
 // A click on a link: what reaches the openers after the question is answered.
