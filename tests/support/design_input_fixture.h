@@ -5,7 +5,6 @@
 // parts of the pane found as the engine finds them.
 #pragma once
 
-#include "app/base/input_filter.h"
 #include "app/base/pending_calls.h"
 #include "app/editing/drawing_options.h"
 #include "app/editing/input_poll.h"
@@ -13,6 +12,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/scripted_input.h"
@@ -35,9 +35,7 @@ class DesignInputTest : public MainWindowTest {
 public:
     void SetUp() override {
         MainWindowTest::SetUp();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
+        testing_support::ensureInputStateFilter();
         m_window->show();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

@@ -11,6 +11,7 @@
 #include "app/shell/startup.h"
 #include "app/shell/window_ports.h"
 #include "app/shell/subsystem_links.h"
+#include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
 #include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
@@ -33,6 +34,8 @@ protected:
 
     void SetUp() override {
         ensureWidgetApplication();
+        // The input state is the process's: a press that an earlier test left down would hold here.
+        platform::user::resetInputState();
         LIBMAIN(0, 1, 0);
         shell::RegisterSubsystemLinks();
         shell::DefaultColorScheme();

@@ -5,7 +5,6 @@
 // modal window). The test program defines the run tree's folders.
 #pragma once
 
-#include "app/base/input_filter.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmSplashScreen.h"
@@ -13,6 +12,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/run_tree.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
@@ -46,9 +46,7 @@ protected:
         if (qgetenv("QT_QPA_PLATFORM") != "xcb") GTEST_SKIP() << "needs a real X server and QT_QPA_PLATFORM=xcb";
         ensureWidgetApplication();
         if (!m_input.connected()) GTEST_SKIP() << "no X server with the test extension";
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
+        testing_support::ensureInputStateFilter();
         const QProcessEnvironment environment = m_tree.environment();
         for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
             m_savedEnvironment.emplace_back(name, qgetenv(name));

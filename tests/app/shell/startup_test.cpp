@@ -3,7 +3,6 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/ini_values.h"
-#include "app/base/input_filter.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
@@ -32,6 +31,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/run_tree.h"
@@ -146,13 +146,6 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
     EXPECT_FALSE(border->isVisible());
 }
 
-// Scripted input reaches the program through the input-state filter, installed once per process.
-void installInputFilterOnce() {
-    static bool installed = false;
-    if (!installed) shell::installInputStateFilter(QCoreApplication::instance());
-    installed = true;
-}
-
 TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymbol) {
     m_messages.answerNext(IDNO);
     StartProgram();
@@ -166,7 +159,7 @@ TEST_F(StartProgramTest, TheLibraryWindowShowsTheDefaultLibraryAndItsCurrentSymb
     EXPECT_TRUE(library.isVisible());
     const QImage before = Program().windows.MainWindow->picSymbol[0]->Surface().copy();
     const int32_t cell = library.PRV_GridCellBoxSize;
-    installInputFilterOnce();
+    testing_support::ensureInputStateFilter();
     testing_support::ScriptedInput input;
     input.play({{1, {}, library.Picture1, QPoint(cell + cell / 2, cell / 2), 2}});
     EXPECT_EQ(library.LibrarySelection[0], library.LibraryDisplayList[2]) << "a click makes another symbol current";
@@ -224,7 +217,7 @@ TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStar
     const auto cell = uncoveredEmptyCell(window.picwindow[0]);
     ASSERT_TRUE(cell);
     const auto [rung, column] = cell->first;
-    installInputFilterOnce();
+    testing_support::ensureInputStateFilter();
     {
         testing_support::ScriptedInput input;
         input.play({{1, {}, window.picwindow[0], cell->second, 2}});
@@ -281,7 +274,7 @@ TEST_F(StartProgramTest, EveryFileBrowserStartsInTheDocumentsFolderOrItsOwnFolde
         {"Grab A Diagram Clip",
          [&] {
              command(103);
-             installInputFilterOnce();
+             testing_support::ensureInputStateFilter();
              testing_support::ScriptedInput input;
              input.play({{1, {}, window.picwindow[0], {40, 30}, 2},
                          {1, {}, window.picwindow[0], {250, 170}, 4},

@@ -8,11 +8,14 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/window_ports.h"
+#include "platform/user/input_state.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/help_topics.h"
 #include "tests/support/idle_download_wizard.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/noting_output_port.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
@@ -20,6 +23,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -33,7 +37,9 @@ using Calls = std::vector<std::string>;
 class MainButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::ensureWidgetApplication();
+        // The presses reach the input state as in the program, whichever test ran before.
+        testing_support::ensureInputStateFilter();
+        platform::user::resetInputState();
         ASSERT_EQ(LIBMAIN(0, 1, 0), 1);
         Program().reset();
         RegisterWindowPorts();
@@ -47,6 +53,7 @@ protected:
     void TearDown() override {
         m_window.reset();
         Program().reset();
+        platform::user::resetInputState();
     }
 
     std::unique_ptr<frmMain> m_window;
@@ -82,8 +89,15 @@ TEST_F(MainButtonsTest, APressRunsTheButtonsCommandShowsItsTopicAndLeavesItUp) {
         ClearPendingCalls();
         topics.clear();
         browser.runs.clear();
+        // A command runs on the press, and some (paste, help) wait there for the button to come up:
+        // the release is queued first, so it comes while they wait or just after the press.
+        bool released = false;
+        QTimer::singleShot(0, button, [button, &released] {
+            QTest::mouseRelease(button, Qt::LeftButton);
+            released = true;
+        });
         QTest::mousePress(button, Qt::LeftButton);
-        QTest::mouseRelease(button, Qt::LeftButton);
+        ASSERT_TRUE(testing_support::waitUntil([&released] { return released; })) << index;
         Calls noted = PendingCalls();
         std::erase_if(noted, [](const std::string& call) { return call.starts_with("StartAutosaveInterval"); });
         EXPECT_EQ(noted, commands[index]) << index;

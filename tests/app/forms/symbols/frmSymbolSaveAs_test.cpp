@@ -1,6 +1,5 @@
 #include "app/forms/symbols/frmSymbolSaveAs.h"
 
-#include "app/base/input_filter.h"
 #include "app/base/symbol_library_extract.h"
 #include "app/forms/symbols/save_as_list.h"
 #include "app/shell/window_ports.h"
@@ -8,6 +7,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/message_box.h"
 #include "tests/app/base/library_workplace.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/qstring_printer.h"
@@ -37,9 +37,7 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         // The press below the list runs while the filter sees the button down.
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
+        testing_support::ensureInputStateFilter();
         platform::user::resetInputState();
         shell::RegisterWindowPorts();
         shell::RecentFile& slot = shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles];

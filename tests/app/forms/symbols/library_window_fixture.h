@@ -6,7 +6,6 @@
 #include "app/base/color_schemes.h"
 #include "app/base/command_bar.h"
 #include "app/base/global_tables.h"
-#include "app/base/input_filter.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/symbol_library_edit.h"
@@ -15,6 +14,7 @@
 #include "platform/gdi/basics.h"
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/widget_application.h"
 
 #include <QAction>
@@ -41,9 +41,7 @@ class LibraryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
+        testing_support::ensureInputStateFilter();
         platform::user::resetInputState();
         shell::RegisterWindowPorts();
         library_tests::startEngine();

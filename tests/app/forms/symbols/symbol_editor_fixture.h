@@ -7,13 +7,13 @@
 #pragma once
 
 #include "app/base/global_data_file.h"
-#include "app/base/input_filter.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/forms/symbols/frmSymbolEditor.h"
 #include "app/symbols/symbol_editor_texts_file.h"
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/widget_application.h"
@@ -31,9 +31,7 @@ class SymbolEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ensureWidgetApplication();
-        static bool filterInstalled = false;
-        if (!filterInstalled) shell::installInputStateFilter(QCoreApplication::instance());
-        filterInstalled = true;
+        testing_support::ensureInputStateFilter();
         shell::ProgramState& program = shell::Program();
         LoadShippedClasses();
         shell::GlobalDataFileContents contents;
