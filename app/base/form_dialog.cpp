@@ -8,6 +8,7 @@
 #include "app/base/twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,11 @@ Box* placedBox(Box* box, const QString& name, int32_t maxLength, const QRect& pl
 
 QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QString PaddedToWidth(QString text, const QFontMetrics& metrics, int width) {
+    while (metrics.horizontalAdvance(text) < width) text += u' ';
+    return text;
 }
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,9 @@ protected:
 void PaintBackground(QWidget* widget, int32_t colour);
 // A twips rectangle in pixels.
 QRect TwipsRect(int32_t left, int32_t top, int32_t width, int32_t height);
+// The text with blanks added until it is at least the width (pixels) in the
+// font: a caption spaced with blanks keeps clear of a box placed after it.
+QString PaddedToWidth(QString text, const QFontMetrics& metrics, int width);
 // A label and a one-line text box of a window, named and placed (in pixels).
 QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent);
 QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent);

@@ -10,6 +10,7 @@
 #include "app/forms/output/page_overview.h"
 #include "app/forms/output/preview_placement.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,7 @@ frmDiagramPrintPreview::frmDiagramPrintPreview()
     connectRange();
     connectButtons();
     FinishLoad();
+    placeRangeCaptions();
     placeFromOptions();
     if (shell::WheelWindows* wheel = shell::Program().windows.MainWheel) wheel->AddWheelWindow(this);
     warnOfWhitePowerFlow();
@@ -173,17 +175,30 @@ void frmDiagramPrintPreview::buildRangeFrame() {
         optRange[n]->setObjectName(QStringLiteral("optRange(%1)").arg(n));
         optRange[n]->setGeometry(TwipsRect(120, 270 + 270 * static_cast<int32_t>(n), 3360, 255));
     }
-    const std::array<const char*, 2> rows = {"Rungs:     From             To", "Columns:  From             To"};
-    for (size_t row = 0; row < rows.size(); ++row) {
+    for (size_t row = 0; row < lblRange.size(); ++row) {
         const int32_t top = 840 + 345 * static_cast<int32_t>(row);
-        lblRange[row] = MakeLabel(QStringLiteral("lblRange(%1)").arg(row), rows[row],
-                                          TwipsRect(120, top + 30, 3360, 240), frame);
+        lblRange[row] = MakeLabel(QStringLiteral("lblRange(%1)").arg(row), QString(),
+                                  TwipsRect(120, top + 30, 3360, 240), frame);
         for (size_t n = 0; n < 2; ++n) {
             const size_t box = row * 2 + n;
             txtRange[box] = MakeNumberBox(QStringLiteral("txtRange(%1)").arg(box), 5,
                                           TwipsRect(1560 + 1200 * static_cast<int32_t>(n), top, 600, 285), frame);
         }
         lblRange[row]->lower();
+    }
+}
+
+// The captions "Rungs:     From             To" and "Columns:  From             To"
+// in the window's font, with "To" clear of the first box: in a font wider than
+// the blanks were counted for, more blanks move it past that box.
+void frmDiagramPrintPreview::placeRangeCaptions() {
+    constexpr int kGapAfterBox = 6;
+    const std::array<const char*, 2> froms = {"Rungs:     From             ", "Columns:  From             "};
+    for (size_t row = 0; row < lblRange.size(); ++row) {
+        QLabel* label = lblRange[row];
+        const int firstBoxEnd = txtRange[row * 2]->geometry().right() + 1 - label->x();
+        const QString from = PaddedToWidth(froms[row], QFontMetrics(label->font()), firstBoxEnd + kGapAfterBox);
+        label->setText(from + QStringLiteral("To"));
     }
 }
 

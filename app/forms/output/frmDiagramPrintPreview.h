@@ -122,6 +122,7 @@ private:
     void buildPagesFrame();
     void buildPrinterFrame();
     void buildRangeFrame();
+    void placeRangeCaptions();
     void buildButtons();
     void buildStatusPanel();
     void buildMenus();

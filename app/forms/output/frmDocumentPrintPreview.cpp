@@ -141,8 +141,8 @@ void frmDocumentPrintPreview::placeRangeBoxes() {
     using namespace document_preview_layout;
     const QFontMetrics metrics(sspanelRange->font());
     const int fromBoxLeft = metrics.horizontalAdvance(QStringLiteral("From: "));
-    QString caption = QStringLiteral("From:             ");
-    while (metrics.horizontalAdvance(caption) < fromBoxLeft + kPageBoxWidth + kPageBoxGap) caption += u' ';
+    const QString caption =
+        PaddedToWidth(QStringLiteral("From:             "), metrics, fromBoxLeft + kPageBoxWidth + kPageBoxGap);
     ctnPages[0]->move(fromBoxLeft, ctnPages[0]->y());
     ctnPages[1]->move(metrics.horizontalAdvance(caption + QStringLiteral("To: ")), ctnPages[1]->y());
     sspanelRange->setText(caption + QStringLiteral("To:"));

@@ -30,6 +30,7 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -483,6 +484,27 @@ TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {
         EXPECT_EQ(layout.printRange().lastRung, 20);
         window.close();
     }, {1, 2, 30, 3, 7});
+}
+
+// Each range row reads "From", its first box, "To", its second box: "To" stands clear of both boxes.
+TEST_F(PrintPreviewTest, EachRangeRowsToStandsBetweenItsBoxes) {
+    open([](Window& window) {
+        for (size_t row = 0; row < window.lblRange.size(); ++row) {
+            const QLabel* label = window.lblRange[row];
+            const QString caption = label->text();
+            const qsizetype to = caption.lastIndexOf("To");
+            ASSERT_GT(to, 0) << caption.toStdString();
+            const QFontMetrics metrics(label->font());
+            const int toLeft = label->x() + metrics.horizontalAdvance(caption.left(to));
+            const int toRight = label->x() + metrics.horizontalAdvance(caption);
+            EXPECT_GT(toLeft, window.txtRange[row * 2]->geometry().right() + 1) << row << " \"To\" under the first box";
+            EXPECT_LT(toRight, window.txtRange[row * 2 + 1]->x()) << row << " \"To\" under the second box";
+            EXPECT_LT(label->x() + metrics.horizontalAdvance(caption.left(caption.indexOf("From") + 4)),
+                      window.txtRange[row * 2]->x())
+                << row << " \"From\" under the first box";
+        }
+        window.close();
+    });
 }
 
 // One notch (+1 away from the user) sent to the widget with the cursor over it.
