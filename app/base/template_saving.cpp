@@ -24,9 +24,9 @@ std::optional<TemplateFileChoice> askForTemplateFile(const TemplateBrowserUse& u
     return TemplateFileChoice{browser->PRV_RetPath, browser->PRV_RetName};
 }
 
-void reportSaveFailure(int32_t error) {
-    AppMsgBox(QStringLiteral("The following error has occurred while trying to save the project template:\r\n\r\n") +
-                  QString::fromUtf8(platform::kernel::runtimeErrorText(error)),
+void reportSaveFailure(const QString& path, int32_t error) {
+    AppMsgBox(QStringLiteral("The following error has occurred while trying to save the project template to '") + path +
+                  QStringLiteral("':\r\n\r\n") + QString::fromUtf8(platform::kernel::runtimeErrorText(error)),
               platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
@@ -42,9 +42,10 @@ std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use
     }
     const WaitPointer hourglass;
     CreateFolderIfMissing(target->folder);
-    const int32_t error = write(CombinePath(target->folder, target->fileName));
+    const QString path = CombinePath(target->folder, target->fileName);
+    const int32_t error = write(path);
     if (error == platform::kernel::kNoError) return target;
-    template_saving::reportSaveFailure(error);
+    template_saving::reportSaveFailure(path, error);
     return std::nullopt;
 }
 

@@ -222,7 +222,8 @@ TEST_F(LabelTemplatesTest, AFailedSaveIsReportedAndKeepsTheOldFileWhole) {
     EXPECT_EQ(saved, "");
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text,
-              "The following error has occurred while trying to save the project template:\r\n\r\nDevice I/O error");
+              "The following error has occurred while trying to save the project template to '" +
+                  m_folder.file("Plant.twt") + "':\r\n\r\nDevice I/O error");
     EXPECT_EQ(m_messages.requests()[0].style & platform::user::kIconMask, platform::user::MB_ICONEXCLAMATION);
     EXPECT_EQ(readBytes(m_folder.file("Plant.twt")), old);
 }

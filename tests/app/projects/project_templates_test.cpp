@@ -193,8 +193,8 @@ TEST_F(ProjectTemplatesTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     platform::kernel::failWritesAfter(0, 0);
     EXPECT_EQ(saved, "");
     ASSERT_EQ(messages.requests().size(), 1u);
-    EXPECT_EQ(messages.requests()[0].text,
-              "The following error has occurred while trying to save the project template:\r\n\r\nDevice I/O error");
+    EXPECT_EQ(messages.requests()[0].text, "The following error has occurred while trying to save the project template to '" +
+                                               m_folder.file("Plant.tpw") + "':\r\n\r\nDevice I/O error");
     EXPECT_EQ(messages.requests()[0].style & platform::user::kIconMask, platform::user::MB_ICONEXCLAMATION);
     EXPECT_EQ(testing_support::readBytes(m_folder.file("Plant.tpw")), "old");
 

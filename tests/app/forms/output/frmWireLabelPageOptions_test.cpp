@@ -268,7 +268,8 @@ TEST_F(WireLabelPageWindowTest, SaveAsReplacesAnExistingTemplateAndSelectsItAndA
         platform::kernel::failWritesAfter(0, 0);
         ASSERT_EQ(m_messages.requests().size(), 1u);
         EXPECT_EQ(m_messages.requests()[0].text,
-                  "The following error has occurred while trying to save the project template:\r\n\r\nDevice I/O error");
+                  "The following error has occurred while trying to save the project template to '" +
+                      templateFile("Mine") + "':\r\n\r\nDevice I/O error");
         EXPECT_EQ(testing_support::readBytes(templateFile("Mine")), old);
         EXPECT_TRUE(dialog.isVisible());
 
