@@ -25,8 +25,8 @@ struct TemplateBrowserUse {
 
 // Writes the file the folder and name give, asking for them with the browser
 // when either is blank; the folder is made when missing. The writer returns 0
-// or a run-time error number, which is reported with the file's path. The folder and name written;
-// none when cancelled or failed.
+// or a run-time error number, which is reported with the file's path. The
+// folder and name written; none when cancelled or failed.
 std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use, const QString& folder,
                                                    const QString& fileName,
                                                    const std::function<int32_t(const QString& path)>& write);
