@@ -156,7 +156,7 @@ private:
             const bool header = IsWordElement(m_xml, "headerReference");
             const QString type = WordAttribute(m_xml, "type");
             if ((header || IsWordElement(m_xml, "footerReference")) && (type == "default" || type == "first")) {
-                m_edges->references.push_back({!header, type == "first", RelationshipIdOf(m_xml)});
+                m_edges->references.push_back({!header, type == "first", RelationshipAttribute(m_xml, "id")});
             }
             if (IsWordElement(m_xml, "titlePg")) m_edges->firstPageOwn = IsToggledOn(m_xml);
             m_xml.skipCurrentElement();
@@ -270,7 +270,7 @@ private:
     }
 
     QString hyperlinkTarget() const {
-        const QString id = RelationshipIdOf(m_xml);
+        const QString id = RelationshipAttribute(m_xml, "id");
         const auto link = m_references.links.find(id);
         if (!id.isEmpty() && link != m_references.links.end()) return link->second;
         const QString bookmark = WordAttribute(m_xml, "anchor");

@@ -32,13 +32,7 @@ bool isNamed(const QXmlStreamReader& xml, const char* space, const char* name) {
 }
 
 // The picture's relationship: r:embed of the blip (r:link, a picture outside the package, is never fetched).
-QString embeddedPicture(const QXmlStreamReader& xml) {
-    for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
-        const QStringView id = xml.attributes().value(QLatin1String(space), QLatin1String("embed"));
-        if (!id.isEmpty()) return id.toString();
-    }
-    return {};
-}
+QString embeddedPicture(const QXmlStreamReader& xml) { return RelationshipAttribute(xml, "embed"); }
 
 void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
     xml.writeStartElement(QLatin1String(space), QLatin1String(name));

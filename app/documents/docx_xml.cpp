@@ -36,11 +36,11 @@ bool IsToggledOn(const QXmlStreamReader& xml) {
     return value != "0" && value != "false" && value != "off";
 }
 
-QString RelationshipIdOf(const QXmlStreamReader& xml) {
+QString RelationshipAttribute(const QXmlStreamReader& xml, const char* name) {
     const QXmlStreamAttributes attributes = xml.attributes();
     for (const char* space : {kRelationshipNamespace, kStrictRelationshipNamespace}) {
-        const QStringView id = attributes.value(QLatin1String(space), QLatin1String("id"));
-        if (!id.isEmpty()) return id.toString();
+        const QStringView value = attributes.value(QLatin1String(space), QLatin1String(name));
+        if (!value.isEmpty()) return value.toString();
     }
     return {};
 }

@@ -27,8 +27,9 @@ bool IsWordElement(const QXmlStreamReader& xml, const char* name);
 QString WordAttribute(const QXmlStreamReader& xml, const char* name);
 // A toggle element (w:b, w:titlePg, ...) is on unless its w:val says otherwise.
 bool IsToggledOn(const QXmlStreamReader& xml);
-// The element's relationship id (r:id) in either namespace; "" for none.
-QString RelationshipIdOf(const QXmlStreamReader& xml);
+// The element's attribute of the name in the relationships' namespace,
+// transitional or strict (r:id, r:embed); "" for none.
+QString RelationshipAttribute(const QXmlStreamReader& xml, const char* name);
 
 // Writing in WordprocessingML's namespace: an element, an attribute, and an
 // empty element with the one value w:val.

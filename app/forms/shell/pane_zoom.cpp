@@ -134,7 +134,7 @@ bool PaneZoom::zoomComboKeyPress(int32_t pane, QKeyEvent* event) {
     return true;
 }
 
-// Typing in a pane's combo: the keys it takes, and the zoom shown again when it loses the focus.
+// Typing in a pane's combo: Enter zooms, and the zoom is shown again when the combo loses the focus.
 bool PaneZoom::zoomComboEvent(int32_t pane, QEvent* event) {
     if (event->type() == QEvent::KeyPress) return zoomComboKeyPress(pane, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut) ShowZoomValue(pane, 1);

@@ -85,7 +85,6 @@
 #include <QTest>
 #include <QToolButton>
 
-
 namespace every_dialog {
 
 using shell::Program;
