@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tr10::render {
@@ -96,12 +98,63 @@ struct CommandColours {
     int32_t fill;
 };
 
+bool isFilledShape(const SymbolDrawShort& command) {
+    return command.command == kDrawFilledEllipse || command.command == kDrawFilledRoundRectangle ||
+           (command.command == kDrawFilledRectangle && command.fillColor >= 0);
+}
+
+// The placed box of a command's points 1 and 2, corners in order; a pixel's
+// box is its one point.
+PaneRect placedBox(const SymbolDrawShort& command) {
+    const Point a = pointOf(command, 0);
+    const Point b = command.command == kDrawPixel ? a : pointOf(command, 1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool within(const PaneRect& inner, const PaneRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The filled shapes a picture has drawn so far, newest last: a later command
+// whose box lies within one of theirs is drawn over that fill. A picture has
+// a body or two; the oldest are forgotten past a handful.
+class FillsBelow {
+public:
+    void add(const PaneRect& box, int32_t storedFill) {
+        if (m_count == m_fills.size()) {
+            std::shift_left(m_fills.begin(), m_fills.end(), 1);
+            --m_count;
+        }
+        m_fills[m_count++] = {box, storedFill};
+    }
+    // The stored colour of the newest fill under the box, if any.
+    std::optional<int32_t> under(const PaneRect& box) const {
+        for (size_t n = m_count; n > 0; --n) {
+            if (within(box, m_fills[n - 1].box)) return m_fills[n - 1].storedFill;
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Fill {
+        PaneRect box;
+        int32_t storedFill;
+    };
+    std::array<Fill, 4> m_fills{};
+    size_t m_count = 0;
+};
+
+// A command's colours on the scheme row: a mark over a fill of the picture
+// is kept apart from that fill.
 CommandColours colours(const SymbolDrawShort& command, const PicturePlacement& placement,
-                       std::optional<ColourOverride> override) {
+                       std::optional<ColourOverride> override, const FillsBelow& fills) {
     if (override) return {override->pen, override->fill};
     const int32_t row = placement.print ? kPageScheme : kScreenScheme;
     if (!placement.enabled) return {schemeColour(row, kDisabledEntry), schemeColour(row, kBackgroundEntry)};
-    return {objectColour(command.penColor, row), objectColour(command.fillColor, row)};
+    const std::optional<int32_t> fill = fills.under(placedBox(command));
+    const int32_t pen = fill ? markOverFillColour(command.penColor, *fill, row) : objectColour(command.penColor, row);
+    return {pen, objectColour(command.fillColor, row)};
 }
 
 bool hiddenIn(const SymbolDrawShort& command, int32_t displayMode) {
@@ -153,13 +206,15 @@ SymbolDrawShort rotateDrawData(int32_t side, const SymbolDrawShort& source, int3
 
 void drawSymbolCommands(Handle deviceContext, std::span<const SymbolDrawShort> commands,
                         const PicturePlacement& placement, std::optional<ColourOverride> override) {
+    FillsBelow fills;
     for (const SymbolDrawShort& command : commands) {
         if (hiddenIn(command, placement.displayMode)) continue;
         const SymbolDrawShort placedCommand =
             rotateDrawData(placement.side, command, placement.left, placement.top, placement.rotation,
                            hasBit(command.flags, kDrawNeverRotated), kPictureUnits, placement.zoom);
-        drawPlacedCommand(deviceContext, placedCommand, colours(command, placement, override), placement.print,
-                          placement.zoom);
+        drawPlacedCommand(deviceContext, placedCommand, colours(placedCommand, placement, override, fills),
+                          placement.print, placement.zoom);
+        if (isFilledShape(command)) fills.add(placedBox(placedCommand), command.fillColor);
     }
 }
 

@@ -30,7 +30,9 @@
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
 #include "outside/convert/tr10convert.h"
+#include "platform/gdi/basics.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/shapes.h"
 #include "tr10/constants.h"
 
@@ -89,6 +91,21 @@ void fillWithBackground(platform::Handle dc, const PaneRect& box) {
     const platform::Handle brush = platform::gdi::createSolidBrush(static_cast<platform::gdi::ColorRef>(background));
     platform::gdi::fillRect(dc, render::adjustRectSize(box.left, box.top, box.right, box.bottom), brush);
     platform::gdi::deleteObject(brush);
+}
+
+// Clears the cell's symbol box and draws its symbol in the look, within the
+// box: a picture's lead reaches a pixel past the box onto the cell's
+// connecting line, which a whole redraw draws over the symbol in the colour
+// of its power, and which keeps that colour here.
+void redrawSymbolInItsBox(const RepaintPane& at, const PaneRect& box, int32_t rung, int32_t side, int32_t column,
+                          int32_t look) {
+    namespace gdi = platform::gdi;
+    gdi::Rect held{};
+    if (gdi::getClipBox(at.dc, &held) == gdi::RGN_ERROR) return;
+    gdi::selectClipBox(at.dc, gdi::intersect(held, render::adjustRectSize(box.left, box.top, box.right, box.bottom)));
+    fillWithBackground(at.dc, box);
+    render::drawCellSymbol(at.dc, rung, side, column, box, look, false, at.geometry.zoom);
+    gdi::selectClipBox(at.dc, held);
 }
 
 // The unit whose change decides a line's repaint: the line's stub, or its
@@ -289,10 +306,7 @@ void repaintTestSpotsIn(const PanesWithBuffers& panes, int32_t rung, int32_t sid
     panes.forEach([&](const RepaintPane& at) {
         const PaneRect box = cellBox(at, rung, side, column);
         if (!mayShowInPane(at, box)) return;
-        if (redrawSymbol) {
-            fillWithBackground(at.dc, box);
-            render::drawCellSymbol(at.dc, rung, side, column, box, kDisplayRun, false, at.geometry.zoom);
-        }
+        if (redrawSymbol) redrawSymbolInItsBox(at, box, rung, side, column, kDisplayRun);
         if (at.geometry.zoom != 1.0f) return;
         if (!made) made = cellSpots(*cell, rung, side, column);
         render::placeTestSpots(at.pane, side, box, made->record, made->spots.data(), 1.0f);
@@ -331,8 +345,7 @@ void updateSymbolByLocation(int32_t rung, int32_t side, int32_t column) {
         if (!mayShowInPane(at, box)) return;
         const int32_t mode = render::isRunLook(render::powerView().powerSwitchState()) ? kDisplayRun : kDisplayEdit;
         render::clipBackBufferToPane(at.pane);
-        fillWithBackground(at.dc, box);
-        render::drawCellSymbol(at.dc, rung, side, column, box, mode, false, at.geometry.zoom);
+        redrawSymbolInItsBox(at, box, rung, side, column, mode);
     });
 }
 

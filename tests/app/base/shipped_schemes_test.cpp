@@ -1,12 +1,17 @@
 // The colour-scheme file the build makes from data/color_schemes.json, and
-// the wires the engine draws in each of its schemes.
+// what the engine draws in each of its schemes: the wires, and the marks and
+// letters over the fills of the running symbols.
 
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "platform/gdi/surfaces.h"
+#include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/pane_cells.h"
+#include "tests/support/shipped_library_symbols.h"
+#include "tr10.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +22,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -82,6 +89,22 @@ double colourDifference(QRgb a, QRgb b) {
     return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
+// The diagram drawn in the scheme of that name, as start-up or the
+// environment options draw it.
+void drawIn(const QString& scheme) {
+    LoadScreenScheme(scheme);
+    SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
+    RedrawDiagram();
+}
+
+// Back to the built-in scheme for the tests after.
+void restoreBuiltInScheme() {
+    DefaultColorScheme();
+    SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
+}
+
+const QImage& paneBuffer() { return platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image; }
+
 // A new diagram with a wire cell in each of the program's wire styles, drawn
 // in the main window's pane with wire colours shown.
 class ShippedSchemeWires : public testing_support::MainWindowTest {
@@ -109,8 +132,7 @@ protected:
     }
     void TearDown() override {
         ACCESSGLBWIRECOLORSENABLED(1, 0);
-        DefaultColorScheme();
-        SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
+        restoreBuiltInScheme();
         Program().flags.ScreenReady = false;
         MainWindowTest::TearDown();
     }
@@ -120,16 +142,9 @@ protected:
         return {1 + (style - 1) / kStylesPerRung, 1, 1 + (style - 1) % kStylesPerRung};
     }
 
-    // The scheme of that name drawn as start-up or the environment options draw it.
-    static void drawIn(const QString& scheme) {
-        LoadScreenScheme(scheme);
-        SETDLLSCHEMEINFO(kScreenScheme, &Program().ColorSchemes[kScreenScheme]);
-        RedrawDiagram();
-    }
-
     // The colours other than the background on the vertical through the middle of the cell's box.
     static std::set<QRgb> wireColours(int32_t style, QRgb background) {
-        const QImage& pane = platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image;
+        const QImage& pane = paneBuffer();
         const QRect box = testing_support::SymbolBoxOfCell(cellOf(style));
         std::set<QRgb> colours;
         for (int32_t y = box.top(); y <= box.bottom(); ++y) {
@@ -163,6 +178,137 @@ TEST_F(ShippedSchemeWires, EveryWireStyleStandsOutInEveryScheme) {
         for (int32_t style = 1; style <= styles(); ++style) {
             EXPECT_GE(standOut(style), faintest) << name.toStdString() << ", style " << style;
         }
+    }
+}
+
+// How far apart two colours stand in lightness: the ratio of their
+// relative luminances, each plus 0.05 (1 the same, 21 black and white).
+double contrastRatio(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    };
+    const double p = luminance(a), q = luminance(b);
+    return (std::max(p, q) + 0.05) / (std::min(p, q) + 0.05);
+}
+
+// What an area of the pane shows over its fill: the fill is the colour most
+// of its pixels have, the marks every other colour, with its pixel count.
+struct MarksOverFill {
+    QRgb fill = 0;
+    std::map<QRgb, int> marks;
+};
+
+MarksOverFill marksIn(const QImage& pane, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[pane.pixel(x, y) | 0xFF000000u];
+    }
+    MarksOverFill found;
+    if (counts.empty()) return found;
+    found.fill = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                 })->first;
+    counts.erase(found.fill);
+    found.marks = std::move(counts);
+    return found;
+}
+
+// The Default Library's symbols in the frames the running circuit fills, and
+// a coil failed shorted, whose label box the running circuit fills, each in
+// a horizontal cell of its own, drawn as the running circuit shows them.
+class ShippedSchemeFills : public testing_support::MainWindowTest {
+protected:
+    struct FilledFrame {
+        const char* what;
+        const char* symbol;
+        int32_t frame;  // the cell's frame byte, from 0
+    };
+    static constexpr std::array<FilledFrame, 8> kFrames = {{
+        {"an energised coil's CR", "Control Relay Coil", 2},
+        {"a timing coil's TR", "Timer Coil", 1},
+        {"an energised timing coil's TR", "Timer Coil", 2},
+        {"a lit lamp's cross", "Indicator Light", 1},
+        {"a lit green lamp's cross", "Green Pilot Light", 1},
+        {"a tripped counter's CTU", "Up Counter", 1},
+        {"a running motor's M", "Single-Phase Motor", 1},
+        {"an interval relay's IR once run out", "Interval Relay Coil", 3},
+    }};
+    static constexpr std::array<int32_t, 3> kShortedCoil{2, 1, 1};
+
+    // Frame n's cell: every other column of the rungs below the shorted
+    // coil, every other rung, so that no cell's label box meets another cell.
+    static std::array<int32_t, 3> cellOf(size_t n) {
+        return {4 + 2 * static_cast<int32_t>(n / 4), 1, 1 + 2 * static_cast<int32_t>(n % 4)};
+    }
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Program().ApplicationFolders.SchemeFile = QStringLiteral(SHIPPED_SCHEME_FILE);
+        ASSERT_EQ(LOADDLLDATAFILE(TRELLISANDE_DATA_FOLDER "/TLXXYDLL.DAT"), 1);
+        // The pictures' colours are standard colours, drawn through the scheme's palette.
+        for (int32_t n = 0; n < 16; ++n) SETDLLQBCOLORS(n, QBColor(n));
+        for (size_t n = 0; n < kFrames.size(); ++n) {
+            const std::array<int32_t, 3> at = cellOf(n);
+            const int32_t symbol = testing_support::DefaultLibrarySymbolNamed(kFrames[n].symbol);
+            testing_support::putSymbol(at[0], at[1], at[2], symbol);
+            setCell(at, [&](LadIndexCell& cell) { cell.frame = static_cast<uint8_t>(kFrames[n].frame); });
+        }
+        testing_support::putSymbol(kShortedCoil[0], kShortedCoil[1], kShortedCoil[2],
+                                   testing_support::DefaultLibrarySymbolNamed("Control Relay Coil"));
+        setCell(kShortedCoil, [](LadIndexCell& cell) { cell.faultCode = tr10::kDefectShorted; });
+        SETRUNGUSAGEARRAY(0, 0);
+        // A tripped breaker shows the running look and the fault labels without flooding the circuit.
+        SETGLBPOWERSWITCH(tr10::kPowerTripped);
+        Program().flags.ScreenReady = true;
+    }
+    void TearDown() override {
+        SETGLBPOWERSWITCH(tr10::kPowerOff);
+        restoreBuiltInScheme();
+        Program().flags.ScreenReady = false;
+        MainWindowTest::TearDown();
+    }
+
+    template <class Change>
+    static void setCell(const std::array<int32_t, 3>& at, Change change) {
+        LadIndexCell cell{};
+        GETLADINDEX(at[0], at[1], at[2], &cell);
+        change(cell);
+        SETLADINDEX(at[0], at[1], at[2], &cell);
+    }
+
+    // The marks must stand at least 3:1 from the fill, as large letters must.
+    static void expectReadable(const std::string& what, const MarksOverFill& found) {
+        int markPixels = 0;
+        for (const auto& [colour, pixels] : found.marks) {
+            markPixels += pixels;
+            EXPECT_GE(contrastRatio(colour, found.fill), 3.0)
+                << what << ": " << pixels << " pixels of #" << QString::number(colour & 0xFFFFFF, 16).toStdString()
+                << " on #" << QString::number(found.fill & 0xFFFFFF, 16).toStdString();
+        }
+        EXPECT_GE(markPixels, 4) << what << ": marks over the fill";
+    }
+};
+
+TEST_F(ShippedSchemeFills, TheMarksAndLettersOverEveryRunningFillStandOutInEveryScheme) {
+    QStringList names;
+    ASSERT_EQ(ReadSchemeNames(names), 3);
+    for (const QString& name : names) {
+        drawIn(name);
+        const QImage& pane = paneBuffer();
+        for (size_t n = 0; n < kFrames.size(); ++n) {
+            // The middle of the body, well inside its outline.
+            const QRect box = testing_support::SymbolBoxOfCell(cellOf(n));
+            const QRect middle(box.left() + 12, box.top() + 12, 8, 8);
+            expectReadable(name.toStdString() + ", " + kFrames[n].what, marksIn(pane, middle));
+        }
+        // The label box above the shorted coil, inside its frame.
+        const QRect coil = testing_support::SymbolBoxOfCell(kShortedCoil);
+        const QRect label(QPoint(coil.left() - 1, coil.top() - 13), QPoint(coil.right() + 1, coil.top() - 4));
+        expectReadable(name.toStdString() + ", a shorted coil's label", marksIn(pane, label));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/files.h"
+#include "platform/user/message_box.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/x_server_program.h"
@@ -365,8 +366,9 @@ void placeLibrarySymbols(std::initializer_list<std::pair<CellAt, const char*>> p
     for (const auto& [at, name] : placed) editing::PlaceSymbol(at[0], at[1], at[2], librarySymbol(name), 0);
 }
 
-// Makes the contacts in the cells the children of the coil's relay.
-void assignContacts(const CellAt& coil, std::initializer_list<CellAt> contacts) {
+// Makes the contacts in the cells the children of the coil's relay, moving
+// at once (key 0) or after the coil's delay (key 1).
+void assignContacts(const CellAt& coil, std::initializer_list<CellAt> contacts, int32_t key = 0) {
     std::vector<LadAssignment> children;
     for (const CellAt& at : contacts) {
         LadAssignment child{};
@@ -374,6 +376,7 @@ void assignContacts(const CellAt& coil, std::initializer_list<CellAt> contacts) 
         child.side = at[1];
         child.column = at[2];
         child.symbolClass = GETLADSYMBOLCLASS(GETLADINDEXSYMBOLPTR(at[0], at[1], at[2]));
+        child.key = key;
         children.push_back(child);
     }
     editing::CreateAssignments(coil[0], coil[1], coil[2], children);
@@ -550,5 +553,87 @@ TEST_F(ScreenScenarioTest, WireCellsShowTheirPowerWholeAtEveryStep) {
     expectWhole("power off", off, wireColour);
 }
 
-} // namespace
+// A start/stop station sealing in a relay coil, with a push button that
+// bridges the coil; a contact of the relay starts a timer coil of a second's
+// delay, whose delayed contact lights a lamp. After each change the running
+// circuit shows (the power switched on, Start held until the timer has run
+// out, Start let go, Stop held and let go, Start pressed again and let go, the
+// breaker tripped by the bridge, the power switched off), the pane is what a
+// whole redraw of the same state draws, pixel for pixel.
+TEST_F(ScreenScenarioTest, TheRunningPictureIsAWholeRedrawAtEveryStep) {
+    constexpr CellAt kStop{2, 1, 2}, kStart{2, 1, 4}, kCoil{2, 1, 6}, kSeal{3, 1, 4}, kBridge{3, 1, 6};
+    constexpr CellAt kTimerStart{4, 1, 2}, kTimer{4, 1, 6}, kTimed{5, 1, 2}, kLamp{5, 1, 6};
+    for (const int32_t rung : {2, 4, 5}) ASSERT_EQ(testing_support::putPowerPoints({rung, 1, 1}, {rung, 1, 7}), 0);
+    for (const int32_t column : {4, 5, 6, 7}) testing_support::putWire(3, 0, column);
+    for (const int32_t column : {3, 5}) testing_support::putWire(2, 1, column);
+    for (const int32_t rung : {4, 5}) {
+        for (const int32_t column : {3, 4, 5}) testing_support::putWire(rung, 1, column);
+    }
+    placeLibrarySymbols({
+        {kStop, "Stop Push Button"},
+        {kStart, "Start Push Button"},
+        {kCoil, "Control Relay Coil"},
+        {kSeal, "Normally Open Contact"},
+        {kBridge, "Start Push Button"},
+        {kTimerStart, "Normally Open Contact"},
+        {kTimer, "Timer Coil"},
+        {kTimed, "Timed Closing Contact"},
+        {kLamp, "Indicator Light"},
+    });
+    assignContacts(kCoil, {kSeal, kTimerStart});
+    assignContacts(kTimer, {kTimed}, 1);
+    LadIndexCell timer = cellRecord(kTimer);
+    timer.property1 = 1.0f;  // seconds before its delayed contact closes
+    SETLADINDEX(kTimer[0], kTimer[1], kTimer[2], &timer);
+    SETRUNGUSAGEARRAY(0, 0);
+    shell::RedrawDiagram();
 
+    const auto pressed = [](const CellAt& at) { return cellRecord(at).frame != 0; };
+    const auto lit = [&] {
+        return cellRecord(kCoil).frame == 2 && cellRecord(kTimer).frame == 2 && pressed(kTimed) &&
+               cellRecord(kLamp).frame == 1;
+    };
+    const auto dark = [&] {
+        return cellRecord(kCoil).frame == 0 && cellRecord(kTimer).frame == 0 && !pressed(kTimed) &&
+               cellRecord(kLamp).frame == 0;
+    };
+    const auto letGo = [&](const CellAt& button, const std::function<bool()>& state) {
+        return [&pressed, button, state] { return !pressed(button) && state(); };
+    };
+    const auto power = [](int32_t state) { return [state] { return GETGLBPOWERSWITCH() == state; }; };
+    int compared = 0;
+    // Once the step's state is reached and shown, the picture the running
+    // circuit left is set beside a whole redraw of that state.
+    const auto compare = [&](const char* step, std::function<bool()> reached) {
+        return whenReached(step, reached, [this, step, reached, &compared] {
+            settle();
+            if (!reached()) return;
+            expectScreenShowsPane(step);
+            const QImage running = bufferOfPane();
+            shell::RedrawDiagram();
+            const QImage whole = bufferOfPane();
+            const Difference difference = differenceOf(running, whole, QRegion(whole.rect()));
+            EXPECT_EQ(difference.pixels, 0) << step << ": the running picture is not a whole redraw: "
+                                            << describe(difference);
+            if (difference.pixels != 0) keep(std::string("whole redraw ") + step, running, whole);
+            ++compared;
+        });
+    };
+    QLabel* powerSwitch = window().PowerSwitchImage;
+    const QPoint switchMiddle = powerSwitch->rect().center();
+    // The breaker's question whether to isolate the short: yes.
+    m_messages.answerNext(platform::user::IDYES);
+    play({moveTo(powerSwitch, switchMiddle), button(true), button(false), compare("power on", power(tr10::kPowerOn)),
+          moveTo(pane(), symbolMiddle(kStart)), button(true), compare("start held, the timer run out", lit),
+          button(false), compare("start let go", letGo(kStart, lit)),
+          moveTo(pane(), symbolMiddle(kStop)), button(true),
+          compare("stop held", [&] { return pressed(kStop) && dark(); }), button(false),
+          compare("stop let go", letGo(kStop, dark)), moveTo(pane(), symbolMiddle(kStart)), button(true),
+          button(false), compare("start pressed again", letGo(kStart, lit)), moveTo(pane(), symbolMiddle(kBridge)),
+          button(true), compare("tripped", power(tr10::kPowerTripped)), button(false),
+          moveTo(powerSwitch, switchMiddle), button(true), button(false),
+          compare("power off", power(tr10::kPowerOff))});
+    EXPECT_EQ(compared, 8) << "every step reached its state";
+}
+
+} // namespace

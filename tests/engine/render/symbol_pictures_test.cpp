@@ -1,6 +1,6 @@
 // Symbol pictures: commands turned and mirrored for the cell, scaled into the
-// box, skipped by display mode, coloured through the scheme, and the frame's
-// range of a cell's symbol.
+// box, skipped by display mode, coloured through the scheme (marks over a
+// fill kept apart from it), and the frame's range of a cell's symbol.
 
 #include "tests/support/diagram_fixture.h"
 
@@ -11,6 +11,7 @@
 #include <set>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 using ::testing::ElementsAreArray;
@@ -227,6 +228,45 @@ TEST_F(SymbolPictures, ColoursComeFromTheSchemeUnlessOverridden) {
                            c.penOverride, 0x0000BB);
         EXPECT_EQ(diagram.pixel(40, 50), static_cast<ColourRef>(c.expectedPen)) << c.name;
         EXPECT_EQ(diagram.pixel(50, 60), static_cast<ColourRef>(c.expectedFill)) << c.name;
+    }
+}
+
+// A disc with a line across it and a lead above it, all in black, drawn in
+// a screen row that keeps the standard colours and in one that draws black
+// light, white dark and the rest a little lighter or darker. Over a yellow
+// disc the line stands apart from it in both rows: in the dark row it takes
+// that row's white, where the lead keeps the row's black. A navy disc stands
+// close to black in the picture itself: the line keeps its colour there.
+TEST_F(SymbolPictures, AMarkOverAFillStandsApartFromItWhereThePicturesColoursDo) {
+    constexpr int32_t kYellow = 0x00FFFF;
+    constexpr int32_t kLight = 0xE0E0E0;
+    constexpr int32_t kDark = 0x333333;
+    SchemeInfo dark = fixtureScheme(0);
+    dark.colors[13] = kLight;
+    dark.colors[13 + 1] = 0xED9564;
+    dark.colors[13 + 14] = 0x7FE5FF;
+    dark.colors[13 + 15] = kDark;
+    const struct {
+        const char* name;
+        SchemeInfo row;
+        int32_t fill;
+        int32_t line;
+        int32_t lead;
+    } cases[] = {
+        {"standard colours, yellow disc", fixtureScheme(0), kYellow, kBlack, kBlack},
+        {"standard colours, navy disc", fixtureScheme(0), kBlue, kBlack, kBlack},
+        {"dark row, yellow disc", dark, kYellow, kDark, kLight},
+        {"dark row, navy disc", dark, kBlue, kLight, kLight},
+    };
+    for (const auto& c : cases) {
+        const std::vector<SymbolDraw> picture = {drawCommand(kLine, {0, 0, 30, 0}),
+                                                 drawCommand(6, {2, 2, 28, 28}, kBlack, c.fill),
+                                                 drawCommand(kLine, {8, 15, 22, 15})};
+        diagram.setScreenScheme(c.row);
+        diagram.clearBuffer();
+        DRAWSYMBOLFROMDATALONG(diagram.bufferContext(), 1, picture.data(), 2, 0, 2, 40, 50, 0, 1, -1, 0, 1.0f);
+        EXPECT_EQ(diagram.pixel(55, 65), static_cast<ColourRef>(c.line)) << c.name << ": the line over the disc";
+        EXPECT_EQ(diagram.pixel(55, 50), static_cast<ColourRef>(c.lead)) << c.name << ": the lead";
     }
 }
 

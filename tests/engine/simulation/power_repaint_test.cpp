@@ -2,8 +2,8 @@
 // does it: lines and spots in their source's colour, nothing redrawn without
 // a change, a line losing power, wire cells redrawn whole, the panes shown,
 // spots below 100 %, a rotated common point, a crossing reached from the
-// right, and redrawing one symbol, a switch group or a parent's children on
-// request.
+// right, and redrawing one symbol (as a whole redraw draws it), a switch
+// group or a parent's children on request.
 
 #include "engine/geometry/cell_boxes.h"
 #include "platform/gdi/basics.h"
@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,7 @@ using testing_support::ColourRef;
 using testing_support::DiagramFixture;
 using testing_support::drawCommand;
 using testing_support::Pixel;
+using testing_support::PixelSet;
 using testing_support::placeSupplyRails;
 using testing_support::screenEntry;
 using testing_support::SimulationRun;
@@ -328,6 +330,37 @@ TEST(PowerRepaint, UpdatingASymbolRedrawsItOnTheBackgroundInThePowerSwitchsLook)
             EXPECT_EQ(pixelAt(image, {box.left + 15, box.top + 10}) == screenEntry(13 + 4), !running) << label;
             EXPECT_EQ(pixelAt(image, {box.left + 15, box.top + 20}) == screenEntry(13 + 1), running) << label;
         }
+    }
+}
+
+// Rung 2 from rail to rail: a wire, a coil whose right lead reaches a pixel
+// past its box onto its connecting line, as the shipped pictures' leads do,
+// and two wires. Redrawn on request, the coil leaves the pane as a whole
+// redraw draws it: its powered line stays whole.
+TEST(PowerRepaint, ARedrawnSymbolLeavesThePaneAsAWholeRedrawDrawsIt) {
+    const std::vector<SymbolDraw> coil = {drawCommand(2, {0, 15, 8, 15}), drawCommand(5, {8, 8, 24, 24}),
+                                          drawCommand(2, {23, 15, 31, 15})};
+    DiagramFixture fixture;
+    loadClassTable();
+    placeSupplyRails(fixture);
+    for (const int32_t column : {1, 3, 4}) fixture.placeCell(2, 1, column, cellOf(-1));
+    fixture.placeCell(2, 1, 2, cellOf(fixture.addSymbol({7, 7, {coil, coil, coil}})));
+    SimulationRun run(fixture);
+    run.powerOn();
+    const HighlightArea none{};
+    DISPLAYSCREEN(0, 0, &none);
+    const QImage whole = fixture.buffer().copy();
+    const std::pair<const char*, std::function<void()>> redraws[] = {
+        {"test spots with the symbol", [] { REPAINTTESTSPOTSINALLWINDOWS(2, 1, 2, 1, 1); }},
+        {"the symbol by location, then its spots",
+         [] {
+             UPDATESYMBOLBYLOCATION(2, 1, 2);
+             REPAINTTESTSPOTSINALLWINDOWS(2, 1, 2, 0, 1);
+         }},
+    };
+    for (const auto& [redraw, draw] : redraws) {
+        draw();
+        EXPECT_EQ(changedPixels(whole, fixture.buffer()), PixelSet{}) << redraw;
     }
 }
 
