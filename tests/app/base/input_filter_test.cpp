@@ -4,9 +4,12 @@
 #include "tests/support/widget_application.h"
 
 #include <QApplicationStateChangeEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -82,6 +85,56 @@ TEST_F(InputFilter, ThePolledKeysGoDownAndUpWithTheirEvents) {
         EXPECT_TRUE(isDown(c.key)) << c.qtKey << " stays down while it repeats";
         key(QEvent::KeyRelease, c.qtKey);
         EXPECT_FALSE(isDown(c.key)) << c.qtKey;
+    }
+}
+
+// Shift and Ctrl are as the window system's events report them, so that a
+// release the program never heard does not leave them down; the events the
+// program sends itself say nothing of them.
+TEST_F(InputFilter, ShiftAndCtrlAreAsTheWindowSystemsEventsReportThem) {
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        std::function<void(QWidget&, Qt::KeyboardModifiers)> send;
+    } events[] = {
+        {"press", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::mousePress(&w, Qt::LeftButton, m); }},
+        {"release", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::mouseRelease(&w, Qt::LeftButton, m); }},
+        {"key", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::keyPress(&w, Qt::Key_A, m); }},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.name);
+        setKeyDown(VK_SHIFT, true);
+        setKeyDown(VK_CONTROL, true);
+        event.send(widget, Qt::ControlModifier);
+        EXPECT_FALSE(isDown(VK_SHIFT));
+        EXPECT_TRUE(isDown(VK_CONTROL));
+        event.send(widget, both);
+        EXPECT_TRUE(isDown(VK_SHIFT));
+        EXPECT_TRUE(isDown(VK_CONTROL));
+        event.send(widget, Qt::NoModifier);
+        EXPECT_FALSE(isDown(VK_SHIFT));
+        EXPECT_FALSE(isDown(VK_CONTROL));
+    }
+    setKeyDown(VK_SHIFT, true);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(isDown(VK_SHIFT)) << "a press the program sends itself";
+}
+
+// A key let go over a window that a modal window blocks is never heard.
+TEST_F(InputFilter, AModalWindowThatOpensOrClosesLetsTheKeysGo) {
+    widget.show();
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        QDialog modal;
+        modal.setModal(true);
+        if (!opening) modal.show();
+        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) setKeyDown(key, true);
+        setKeyDown(VK_LBUTTON, true);
+        modal.setVisible(opening);
+        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) {
+            EXPECT_FALSE(isDown(key)) << key;
+        }
+        EXPECT_TRUE(isDown(VK_LBUTTON)) << "the mouse buttons stay as they were";
     }
 }
 
