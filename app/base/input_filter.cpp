@@ -62,8 +62,9 @@ void recordModifiers(Qt::KeyboardModifiers modifiers) {
 }
 
 // Every mouse and key event from the window system says which of Shift and
-// Ctrl are down (a key event of Shift or Ctrl itself, as the key is after
-// it). Events the program sends itself say nothing of the keyboard.
+// Ctrl are down; a key event of Shift or Ctrl itself may say it as it was
+// before the event, so the key's own press or release is recorded after it.
+// Events the program sends itself say nothing of the keyboard.
 void recordModifiersOf(const QEvent* event) {
     if (event->spontaneous()) recordModifiers(static_cast<const QInputEvent*>(event)->modifiers());
 }
@@ -98,14 +99,14 @@ protected:
             recordModifiersOf(event);
             break;
         case QEvent::KeyPress:
-            record(keyboardKey(static_cast<QKeyEvent*>(event)->key()), true);
             recordModifiersOf(event);
+            record(keyboardKey(static_cast<QKeyEvent*>(event)->key()), true);
             break;
         case QEvent::KeyRelease: {
             // A held key repeats as release and press pairs; it stays down.
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) record(keyboardKey(key->key()), false);
             recordModifiersOf(event);
+            if (!key->isAutoRepeat()) record(keyboardKey(key->key()), false);
             break;
         }
         case QEvent::WindowBlocked:

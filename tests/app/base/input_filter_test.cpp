@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -118,6 +120,27 @@ TEST_F(InputFilter, ShiftAndCtrlAreAsTheWindowSystemsEventsReportThem) {
     setKeyDown(VK_SHIFT, true);
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_TRUE(isDown(VK_SHIFT)) << "a press the program sends itself";
+}
+
+// A key event of Shift or Ctrl itself may report the keys as they were
+// before it, as the X server's do; the key's own press or release holds.
+TEST_F(InputFilter, ShiftAndCtrlFollowTheirOwnPressesAndReleases) {
+    for (const auto& [code, key, modifier] : {std::tuple{Qt::Key_Shift, VK_SHIFT, Qt::ShiftModifier},
+                                              std::tuple{Qt::Key_Control, VK_CONTROL, Qt::ControlModifier}}) {
+        for (const bool carried : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << code << (carried ? ": the press carries its modifier" : ": the release does"));
+            const Qt::KeyboardModifiers whenDown = carried ? Qt::KeyboardModifiers(modifier) : Qt::NoModifier;
+            const Qt::KeyboardModifiers whenUp = carried ? Qt::NoModifier : Qt::KeyboardModifiers(modifier);
+            QKeyEvent press(QEvent::KeyPress, code, whenDown);
+            QSpontaneKeyEvent::setSpontaneous(&press);
+            QCoreApplication::instance()->notify(&widget, &press);
+            EXPECT_TRUE(isDown(key));
+            QKeyEvent release(QEvent::KeyRelease, code, whenUp);
+            QSpontaneKeyEvent::setSpontaneous(&release);
+            QCoreApplication::instance()->notify(&widget, &release);
+            EXPECT_FALSE(isDown(key));
+        }
+    }
 }
 
 // A key let go over a window that a modal window blocks is never heard.
