@@ -6,15 +6,21 @@
 
 #include <QApplicationStateChangeEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <array>
 #include <optional>
 
 namespace shell {
 namespace {
 
 using namespace platform::user;
+
+// The keys of the keyboard that the table follows, Shift and Ctrl apart.
+constexpr std::array<VirtualKey, 7> kPolledKeys = {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE};
 
 std::optional<VirtualKey> buttonKey(Qt::MouseButton button) {
     switch (button) {
@@ -50,6 +56,27 @@ void recordCursor(const QMouseEvent* event) {
     setCursorPosition({position.x(), position.y()});
 }
 
+void recordModifiers(Qt::KeyboardModifiers modifiers) {
+    setKeyDown(VK_SHIFT, modifiers.testFlag(Qt::ShiftModifier));
+    setKeyDown(VK_CONTROL, modifiers.testFlag(Qt::ControlModifier));
+}
+
+// Every mouse and key event from the window system says which of Shift and
+// Ctrl are down; a key event of Shift or Ctrl itself may say it as it was
+// before the event, so the key's own press or release is recorded after it.
+// Events the program sends itself say nothing of the keyboard.
+void recordModifiersOf(const QEvent* event) {
+    if (event->spontaneous()) recordModifiers(static_cast<const QInputEvent*>(event)->modifiers());
+}
+
+// A modal window that opens or closes changes the windows whose key
+// releases Qt drops: a key let go over a blocked window is never heard. The
+// keys are taken as up, Shift and Ctrl as the window system has them now.
+void followModalChange() {
+    for (const VirtualKey key : kPolledKeys) setKeyDown(key, false);
+    recordModifiers(QGuiApplication::queryKeyboardModifiers());
+}
+
 class InputStateFilter : public QObject {
 public:
     using QObject::QObject;
@@ -57,20 +84,33 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseMove: recordCursor(static_cast<QMouseEvent*>(event)); break;
+        case QEvent::MouseMove:
+            recordCursor(static_cast<QMouseEvent*>(event));
+            recordModifiersOf(event);
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             recordCursor(static_cast<QMouseEvent*>(event));
             record(buttonKey(static_cast<QMouseEvent*>(event)->button()), true);
+            recordModifiersOf(event);
             break;
-        case QEvent::MouseButtonRelease: record(buttonKey(static_cast<QMouseEvent*>(event)->button()), false); break;
-        case QEvent::KeyPress: record(keyboardKey(static_cast<QKeyEvent*>(event)->key()), true); break;
+        case QEvent::MouseButtonRelease:
+            record(buttonKey(static_cast<QMouseEvent*>(event)->button()), false);
+            recordModifiersOf(event);
+            break;
+        case QEvent::KeyPress:
+            recordModifiersOf(event);
+            record(keyboardKey(static_cast<QKeyEvent*>(event)->key()), true);
+            break;
         case QEvent::KeyRelease: {
             // A held key repeats as release and press pairs; it stays down.
             const auto* key = static_cast<QKeyEvent*>(event);
+            recordModifiersOf(event);
             if (!key->isAutoRepeat()) record(keyboardKey(key->key()), false);
             break;
         }
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked: followModalChange(); break;
         case QEvent::ApplicationStateChange:
             if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
                 resetInputState();

@@ -16,6 +16,7 @@
 #include <QStringView>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -23,6 +24,14 @@ namespace {
 constexpr const char* kNumberBoxProperty = "numberBox";
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// 1 for Up, -1 for Down, pressed alone; 0 for any other key.
+int32_t arrowStep(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
+    if (others != Qt::NoModifier) return 0;
+    if (key->key() == Qt::Key_Up) return 1;
+    return key->key() == Qt::Key_Down ? -1 : 0;
+}
 
 // Every change of the text, the program's and the user's, passes this check;
 // the box takes back a user's edit that it refuses.
@@ -129,10 +138,16 @@ void NumberBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
 }
 
+void NumberBox::SetArrowStep(std::function<void(int32_t step)> step) { m_arrowStep = std::move(step); }
+
 // Undo and Redo only go back to texts the box held.
 void NumberBox::keyPressEvent(QKeyEvent* event) {
     if (m_enter && isEnter(event)) {
         m_enter();
+        return;
+    }
+    if (const int32_t step = arrowStep(event); m_arrowStep && step != 0) {
+        m_arrowStep(step);
         return;
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {

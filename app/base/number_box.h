@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QAbstractSpinBox;
@@ -42,11 +43,15 @@ private:
 // refused and the text stays as it was; taking characters out is never
 // refused, and what the program shows in the box is its own. Given `enter`,
 // Enter runs it and goes no further; otherwise Enter reaches the window as
-// from any text box.
+// from any text box. A box with arrow buttons beside it steps with Up and
+// Down as with its arrows.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberBox(QWidget* parent, NumberBoxRule rule = {}, std::function<void()> enter = {});
+
+    // The step of the box's arrows, 1 up and -1 down, which Up and Down run too.
+    void SetArrowStep(std::function<void(int32_t step)> step);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -65,6 +70,7 @@ private:
 
     NumberBoxRule m_rule;
     std::function<void()> m_enter;
+    std::function<void(int32_t)> m_arrowStep;
     EntrySelection m_selection;
     // The text as the user's input under way found it.
     QString m_beforeEdit;

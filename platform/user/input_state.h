@@ -1,6 +1,7 @@
 // The mouse-button and key state that the engine and the input poll query
 // asynchronously, and the cursor position. The program's event filter feeds
-// them; tests set them directly.
+// them from the window system's events, Shift and Ctrl from the modifiers
+// those report; tests set them directly.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // button, held keys and a cursor point on a real widget, each held for a
 // number of button reads (GETMOUSEBUTTON's), so a step lasts as many ticks
 // or drag-loop turns as the test asks. A step that presses a button also
-// sends the real press to the widget, so the focus moves as with a click.
+// sends the real press to the widget, so the focus moves as with a click;
+// its Shift and Ctrl go with the press as the window system reports them.
 #pragma once
 
 #include "platform/user/input_state.h"
@@ -83,6 +84,17 @@ private:
         if (step.button != 0) pressButton(step.button);
     }
 
+    // Shift and Ctrl as the window system reports them with the step's mouse events.
+    Qt::KeyboardModifiers modifiers() const {
+        using namespace platform::user;
+        Qt::KeyboardModifiers held;
+        for (const int32_t key : m_keys) {
+            if (key == VK_SHIFT) held |= Qt::ShiftModifier;
+            if (key == VK_CONTROL) held |= Qt::ControlModifier;
+        }
+        return held;
+    }
+
     static Qt::MouseButton qtButton(int32_t button) {
         return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
     }
@@ -93,11 +105,11 @@ private:
 
     void pressButton(int32_t button) {
         m_button = button;
-        if (m_widget) QTest::mousePress(m_widget, qtButton(button), Qt::NoModifier, m_point);
+        if (m_widget) QTest::mousePress(m_widget, qtButton(button), modifiers(), m_point);
         platform::user::setKeyDown(buttonKey(button), true);
     }
     void releaseButton() {
-        if (m_widget) QTest::mouseRelease(m_widget, qtButton(m_button), Qt::NoModifier, m_point);
+        if (m_widget) QTest::mouseRelease(m_widget, qtButton(m_button), modifiers(), m_point);
         platform::user::setKeyDown(buttonKey(m_button), false);
         m_button = 0;
     }

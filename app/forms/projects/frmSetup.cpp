@@ -106,12 +106,9 @@ frmSetup::frmSetup() : FormDialog("frmSetup", "Environment Options", kSetupWidth
         });
         connect(Command2[static_cast<size_t>(index)], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }
-    SpinButton1[0]->SpinUp = [this] { stepSnapGridValue(1, 1); };
-    SpinButton1[0]->SpinDown = [this] { stepSnapGridValue(1, -1); };
-    SpinButton1[1]->SpinUp = [this] { stepSnapGridValue(0, 1); };
-    SpinButton1[1]->SpinDown = [this] { stepSnapGridValue(0, -1); };
-    SpinButton1[2]->SpinUp = [this] { stepAutoSaveMinutes(1); };
-    SpinButton1[2]->SpinDown = [this] { stepAutoSaveMinutes(-1); };
+    SpinButton1[0]->Steps(Text1[1], [this](int32_t step) { stepSnapGridValue(1, step); });
+    SpinButton1[1]->Steps(Text1[0], [this](int32_t step) { stepSnapGridValue(0, step); });
+    SpinButton1[2]->Steps(Text2, [this](int32_t step) { stepAutoSaveMinutes(step); });
     Text2->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { browseForConverter(); });
@@ -274,8 +271,9 @@ void frmSetup::Text2_LostFocus() {
     m_autoSaveMinutes = numberBoxValue(Text2);
 }
 
+// A step goes from the number the box shows, typed and not yet taken or not.
 void frmSetup::stepAutoSaveMinutes(int32_t step) {
-    m_autoSaveMinutes = std::clamp(m_autoSaveMinutes + step, kFewestMinutes, kMostMinutes);
+    m_autoSaveMinutes = std::clamp(numberBoxValue(Text2) + step, kFewestMinutes, kMostMinutes);
     Text2->setText(QString::number(m_autoSaveMinutes));
 }
 
@@ -295,7 +293,7 @@ void frmSetup::takeSnapGridValue(int32_t index) {
 
 void frmSetup::stepSnapGridValue(int32_t index, int32_t step) {
     int32_t& value = index == 0 ? m_gridHeight : m_gridWidth;
-    value = std::clamp(value + step, kFewestGridSteps, kMostGridSteps);
+    value = std::clamp(numberBoxValue(Text1[static_cast<size_t>(index)]) + step, kFewestGridSteps, kMostGridSteps);
     Text1[static_cast<size_t>(index)]->setText(QString::number(value));
     DrawSnapGridPreview(m_gridWidth, m_gridHeight, m_gridColor);
 }

@@ -59,11 +59,11 @@ public:
     std::array<QRadioButton*, 2> ssLoadDiagram{};
     QLineEdit* txtFileNameExtension = nullptr;
     QCheckBox* chkAutoSaveEnabled = nullptr;
-    QLineEdit* Text2 = nullptr;
+    shell::NumberBox* Text2 = nullptr;
     std::array<SpinButton*, 3> SpinButton1{};
     QLineEdit* Text3 = nullptr;
     std::array<QPushButton*, 5> Command1{};  // 4 "Browse..."
-    std::array<QLineEdit*, 2> Text1{};       // 0 height, 1 width
+    std::array<shell::NumberBox*, 2> Text1{};  // 0 height, 1 width
     QPushButton* Command4 = nullptr;
     PictureBox* Picture1 = nullptr;
     QCheckBox* chkZoomEnable = nullptr;

@@ -2,10 +2,14 @@
 // report their presses; the window decides what a step does.
 #pragma once
 
+#include "app/base/number_box.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 class SpinButton : public QWidget {
 public:
@@ -22,6 +26,14 @@ public:
         connect(Down, &QToolButton::clicked, this, [this] {
             if (SpinDown) SpinDown();
         });
+    }
+
+    // The arrows step the box beside them, 1 up and -1 down, and so do the
+    // box's Up and Down keys.
+    void Steps(shell::NumberBox* box, std::function<void(int32_t step)> step) {
+        SpinUp = [step] { step(1); };
+        SpinDown = [step] { step(-1); };
+        box->SetArrowStep(std::move(step));
     }
 
     std::function<void()> SpinUp;

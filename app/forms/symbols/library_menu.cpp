@@ -31,6 +31,8 @@ struct MenuItem {
     int32_t id;
     const char* caption;
     bool group;
+    // Whether the item shows a check, set or not; the commands that only act show none.
+    bool checkable = false;
 };
 
 constexpr int32_t kLevelMenu = 42;
@@ -59,25 +61,25 @@ constexpr std::array<MenuItem, 35> kMenuItems = {{
     {Kind::Command, 2, 26, "&Unselect", true},
     {Kind::Menu, 0, 3, "&View", false},
     {Kind::Command, 3, 30, "Color Descriptions", false},
-    {Kind::Command, 3, 31, "Show Class Colors", true},
+    {Kind::Command, 3, 31, "Show Class Colors", true, true},
     {Kind::Menu, 0, 4, "&Zoom", false},
     {Kind::Command, 4, 40, "Zoom In 10%", false},
     {Kind::Command, 4, 41, "Zoom Out 10%", true},
     {Kind::Submenu, 4, 42, "Level", true},
-    {Kind::Command, 42, 43, "100%", false},
-    {Kind::Command, 42, 44, "90%", false},
-    {Kind::Command, 42, 45, "80%", false},
-    {Kind::Command, 42, 46, "70%", false},
-    {Kind::Command, 42, 47, "60%", false},
-    {Kind::Command, 42, 48, "50%", false},
-    {Kind::Command, 42, 49, "40%", false},
-    {Kind::Command, 42, 50, "30%", false},
-    {Kind::Command, 42, 51, "20%", false},
+    {Kind::Command, 42, 43, "100%", false, true},
+    {Kind::Command, 42, 44, "90%", false, true},
+    {Kind::Command, 42, 45, "80%", false, true},
+    {Kind::Command, 42, 46, "70%", false, true},
+    {Kind::Command, 42, 47, "60%", false, true},
+    {Kind::Command, 42, 48, "50%", false, true},
+    {Kind::Command, 42, 49, "40%", false, true},
+    {Kind::Command, 42, 50, "30%", false, true},
+    {Kind::Command, 42, 51, "20%", false, true},
     {Kind::Menu, 0, 5, "&Display", false},
-    {Kind::Command, 5, 60, "Show Entire Library Normally", false},
-    {Kind::Command, 5, 61, "Show Entire Library In Categories", false},
-    {Kind::Command, 5, 62, "Allow Multiple Selections From List Below", true},
-    {Kind::Command, 5, 63, "Allow Only Single Selections From List Below", false},
+    {Kind::Command, 5, 60, "Show Entire Library Normally", false, true},
+    {Kind::Command, 5, 61, "Show Entire Library In Categories", false, true},
+    {Kind::Command, 5, 62, "Allow Multiple Selections From List Below", true, true},
+    {Kind::Command, 5, 63, "Allow Only Single Selections From List Below", false, true},
 }};
 
 // Item 43 passes 100, which the upper limit makes 1.0; the others their tenth.
@@ -97,7 +99,7 @@ void frmSymbolLibrary::BuildMenu() {
     commandbarMainMenu->clear();
     for (const MenuItem& item : kMenuItems) {
         QAction* action = commandbarMainMenu->add(item.kind, item.parent, item.id, item.caption, item.group);
-        if (action != nullptr && item.kind == Kind::Command) action->setCheckable(true);
+        if (action != nullptr) action->setCheckable(item.checkable);
     }
     bool first = true;
     for (const symbols::LibraryCategory& category : symbols::LibraryDisplayCategories) {

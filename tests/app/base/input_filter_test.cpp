@@ -4,10 +4,15 @@
 #include "tests/support/widget_application.h"
 
 #include <QApplicationStateChangeEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -82,6 +87,77 @@ TEST_F(InputFilter, ThePolledKeysGoDownAndUpWithTheirEvents) {
         EXPECT_TRUE(isDown(c.key)) << c.qtKey << " stays down while it repeats";
         key(QEvent::KeyRelease, c.qtKey);
         EXPECT_FALSE(isDown(c.key)) << c.qtKey;
+    }
+}
+
+// Shift and Ctrl are as the window system's events report them, so that a
+// release the program never heard does not leave them down; the events the
+// program sends itself say nothing of them.
+TEST_F(InputFilter, ShiftAndCtrlAreAsTheWindowSystemsEventsReportThem) {
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        std::function<void(QWidget&, Qt::KeyboardModifiers)> send;
+    } events[] = {
+        {"press", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::mousePress(&w, Qt::LeftButton, m); }},
+        {"release", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::mouseRelease(&w, Qt::LeftButton, m); }},
+        {"key", [](QWidget& w, Qt::KeyboardModifiers m) { QTest::keyPress(&w, Qt::Key_A, m); }},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.name);
+        setKeyDown(VK_SHIFT, true);
+        setKeyDown(VK_CONTROL, true);
+        event.send(widget, Qt::ControlModifier);
+        EXPECT_FALSE(isDown(VK_SHIFT));
+        EXPECT_TRUE(isDown(VK_CONTROL));
+        event.send(widget, both);
+        EXPECT_TRUE(isDown(VK_SHIFT));
+        EXPECT_TRUE(isDown(VK_CONTROL));
+        event.send(widget, Qt::NoModifier);
+        EXPECT_FALSE(isDown(VK_SHIFT));
+        EXPECT_FALSE(isDown(VK_CONTROL));
+    }
+    setKeyDown(VK_SHIFT, true);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_TRUE(isDown(VK_SHIFT)) << "a press the program sends itself";
+}
+
+// A key event of Shift or Ctrl itself may report the keys as they were
+// before it, as the X server's do; the key's own press or release holds.
+TEST_F(InputFilter, ShiftAndCtrlFollowTheirOwnPressesAndReleases) {
+    for (const auto& [code, key, modifier] : {std::tuple{Qt::Key_Shift, VK_SHIFT, Qt::ShiftModifier},
+                                              std::tuple{Qt::Key_Control, VK_CONTROL, Qt::ControlModifier}}) {
+        for (const bool carried : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << code << (carried ? ": the press carries its modifier" : ": the release does"));
+            const Qt::KeyboardModifiers whenDown = carried ? Qt::KeyboardModifiers(modifier) : Qt::NoModifier;
+            const Qt::KeyboardModifiers whenUp = carried ? Qt::NoModifier : Qt::KeyboardModifiers(modifier);
+            QKeyEvent press(QEvent::KeyPress, code, whenDown);
+            QSpontaneKeyEvent::setSpontaneous(&press);
+            QCoreApplication::instance()->notify(&widget, &press);
+            EXPECT_TRUE(isDown(key));
+            QKeyEvent release(QEvent::KeyRelease, code, whenUp);
+            QSpontaneKeyEvent::setSpontaneous(&release);
+            QCoreApplication::instance()->notify(&widget, &release);
+            EXPECT_FALSE(isDown(key));
+        }
+    }
+}
+
+// A key let go over a window that a modal window blocks is never heard.
+TEST_F(InputFilter, AModalWindowThatOpensOrClosesLetsTheKeysGo) {
+    widget.show();
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        QDialog modal;
+        modal.setModal(true);
+        if (!opening) modal.show();
+        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) setKeyDown(key, true);
+        setKeyDown(VK_LBUTTON, true);
+        modal.setVisible(opening);
+        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) {
+            EXPECT_FALSE(isDown(key)) << key;
+        }
+        EXPECT_TRUE(isDown(VK_LBUTTON)) << "the mouse buttons stay as they were";
     }
 }
 

@@ -1,7 +1,8 @@
 // Every number box of the program, text boxes and spin boxes alike, each
 // driven as a user drives it in the window that has it: a click or Tab
 // selects its number, Ctrl+A selects it, typing replaces the selection, copy
-// and paste work, and a letter typed or pasted is refused.
+// and paste work, a letter typed or pasted is refused, and a spin box's Up
+// and Down step it as its arrows do.
 
 #include "app/base/diagram_spacing.h"
 #include "app/base/number_box.h"
@@ -152,6 +153,26 @@ void reveal(QWidget& box) {
 
 void pressWithControl(QWidget& box, Qt::Key key) { QTest::keyClick(&box, key, Qt::ControlModifier); }
 
+// Up and Down step a spin box as its arrows do: the number a key leaves is
+// the one the arrow leaves from the same start.
+template <class Spin>
+void expectKeysStepAsTheArrows(Spin& spin) {
+    spin.interpretText();
+    for (const bool up : {true, false}) {
+        const auto start = spin.value();
+        up ? spin.stepUp() : spin.stepDown();
+        const auto byArrow = spin.value();
+        spin.setValue(start);
+        QTest::keyClick(&spin, up ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(spin.value(), byArrow) << (up ? "Up" : "Down");
+        spin.setValue(start);
+    }
+}
+void expectKeysStepAsTheArrows(QWidget& box) {
+    if (auto* spin = qobject_cast<QSpinBox*>(&box)) expectKeysStepAsTheArrows(*spin);
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(&box)) expectKeysStepAsTheArrows(*spin);
+}
+
 // The user's steps in one box, which starts from a number the window shows;
 // the box's text is put back at the end, so that the window's checks on
 // leaving it find what the window showed.
@@ -188,6 +209,7 @@ void driveNumberBox(QWidget& box) {
     EXPECT_EQ(numberIn(box), copied) << "a letter pasted";
     pressWithControl(box, Qt::Key_Z);
     EXPECT_EQ(numberIn(box), "1") << "Ctrl+Z";
+    expectKeysStepAsTheArrows(box);
     text.setText(shown);
 }
 

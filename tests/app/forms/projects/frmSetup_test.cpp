@@ -6,6 +6,7 @@
 
 #include "app/base/color_schemes.h"
 #include "app/base/ini_values.h"
+#include "app/base/number_box.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
@@ -167,6 +168,45 @@ TEST_F(SetupWindowTest, AutosaveMinutesStayOneToNinetyNineAndLettersAreIgnored) 
     window.Command2[0]->click();
     EXPECT_EQ(Program().Settings.autoSaveDelay, 99);
     EXPECT_EQ(Program().Settings.zoomWindowDelay, 0) << "an empty delay box gives delay 0";
+}
+
+// Up and Down in a number box step it as its arrows do, from the number it
+// shows, typed or not, and within the box's range.
+TEST_F(SetupWindowTest, UpAndDownStepTheNumberBoxesAsTheirArrowsDo) {
+    frmSetup window;
+    window.show();
+    const struct {
+        const char* name;
+        shell::NumberBox* box;
+        SpinButton* arrows;
+        int lowest;
+        int highest;
+    } boxes[] = {{"minutes", window.Text2, window.SpinButton1[2], 1, 99},
+                 {"height", window.Text1[0], window.SpinButton1[1], 2, 50},
+                 {"width", window.Text1[1], window.SpinButton1[0], 2, 50}};
+    for (const auto& b : boxes) {
+        const struct {
+            int shown;
+            Qt::Key key;
+            int stepped;
+        } steps[] = {{b.lowest, Qt::Key_Up, b.lowest + 1},   {b.lowest, Qt::Key_Down, b.lowest},
+                     {b.highest, Qt::Key_Up, b.highest},     {b.highest, Qt::Key_Down, b.highest - 1},
+                     {7, Qt::Key_Up, 8},                     {b.lowest - 1, Qt::Key_Up, b.lowest}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(::testing::Message() << b.name << " from " << step.shown << (step.key == Qt::Key_Up ? " up" : " down"));
+            b.box->setText(QString::number(step.shown));
+            QTest::keyClick(b.box, step.key);
+            EXPECT_EQ(b.box->text(), QString::number(step.stepped)) << "the key";
+            b.box->setText(QString::number(step.shown));
+            (step.key == Qt::Key_Up ? b.arrows->Up : b.arrows->Down)->click();
+            EXPECT_EQ(b.box->text(), QString::number(step.stepped)) << "the arrow";
+        }
+    }
+    EXPECT_TRUE(m_messages.requests().empty()) << "a step keeps within the range without a message";
+    window.Text2->setText("41");
+    QTest::keyClick(window.Text2, Qt::Key_Up);
+    window.Command2[0]->click();
+    EXPECT_EQ(Program().Settings.autoSaveDelay, 42);
 }
 
 TEST_F(SetupWindowTest, HueAndZoomWindowActAtOnceAndSurviveCancel) {

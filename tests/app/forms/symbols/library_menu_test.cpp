@@ -102,6 +102,23 @@ TEST_F(LibraryMenu, TheFileMenuOffersToEmptyTheTrash) {
     EXPECT_FALSE(m_window->GetMenuItemEnable(12));
 }
 
+// A menu draws a check box before each item that can carry a check: only the
+// toggles and the choices of the View, Zoom level and Display menus.
+TEST_F(LibraryMenu, OnlyTheItemsThatCarryACheckShowACheckBox) {
+    const auto carriesACheck = [](int32_t id) { return id == 31 || (id >= 43 && id <= 51) || (id >= 60 && id <= 76); };
+    int commands = 0;
+    for (const int32_t menu : {1, 2, 3, 4, 42, 5}) {
+        openMenu(menu);
+        for (const QAction* action : m_window->commandbarMainMenu->menuOf(menu)->actions()) {
+            if (action->isSeparator() || action->menu() != nullptr) continue;
+            const int32_t id = action->data().toInt();
+            EXPECT_EQ(action->isCheckable(), carriesACheck(id)) << action->text().toStdString();
+            ++commands;
+        }
+    }
+    EXPECT_EQ(commands, 42) << "the commands of the six menus";
+}
+
 TEST_F(LibraryMenu, ViewCommandsGoWhereTheyBelong) {
     writeLibrary("lib.slb", contacts(2));
     load("Test Library");
