@@ -1,6 +1,5 @@
 // The start-up sequence, step by step in its fixed order.
 
-#include "app/base/local_path.h"
 #include "app/editing/drawing_tools.h"
 #include "app/shell/startup.h"
 
@@ -17,6 +16,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/ini_values.h"
 #include "app/base/instance_temp_folder.h"
+#include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
