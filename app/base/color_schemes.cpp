@@ -3,7 +3,7 @@
 
 #include "app/base/color_schemes.h"
 
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "platform/gdi/device_context.h"

@@ -3,6 +3,7 @@
 #include "app/base/command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
@@ -62,11 +63,11 @@ QString CommandLineSwitch(const QStringList& arguments, const QString& name) {
 
 QString CommandLineSwitch(const QString& name) { return CommandLineSwitch(programArguments(), name); }
 
-QString CommandLineDiagramPath(const QStringList& arguments) {
+QString CommandLineDiagramPath(const QStringList& arguments, const QString& startFolder) {
     if (arguments.isEmpty()) return {};
     const QString& first = arguments.front();
     const bool switchFirst = JoinedArguments(arguments).nextSwitch(0) == 0;
-    return QFileInfo(first).isFile() || !switchFirst ? first : QString();
+    return QFileInfo(QDir(startFolder), first).isFile() || !switchFirst ? first : QString();
 }
 
 QString CommandLineDiagramPath() { return CommandLineDiagramPath(programArguments()); }

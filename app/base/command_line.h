@@ -28,8 +28,9 @@ QString CommandLineSwitch(const QStringList& arguments, const QString& name);
 QString CommandLineSwitch(const QString& name);
 
 // The diagram to open named by the first argument: that argument when it is
-// an existing file or no known switch begins at it; else "".
-QString CommandLineDiagramPath(const QStringList& arguments);
+// an existing file (a relative one in startFolder, "" the current folder) or
+// no known switch begins at it; else "".
+QString CommandLineDiagramPath(const QStringList& arguments, const QString& startFolder = {});
 QString CommandLineDiagramPath();
 
 } // namespace shell

@@ -3,8 +3,8 @@
 #include "app/base/data_file_title.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "platform/kernel/errors.h"
 #include "platform/text/blanks.h"

@@ -4,6 +4,7 @@
 #include "app/base/diagram_load.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
@@ -14,7 +15,9 @@
 namespace shell {
 namespace {
 
-constexpr int32_t kDocumentPathBlanks = 300;
+// Room for a path of the temporary folder in the system's bytes, which take
+// up to four for one character.
+constexpr int32_t kDocumentPathBlanks = 4096;
 constexpr int32_t kLoadErrorTextBlanks = 255;
 
 QString statusMessage(int32_t status, const QString& path, const QString& errorText) {
@@ -49,22 +52,23 @@ void showStatusMessage(int32_t status, const QString& path, const QString& error
 std::string blanks(int32_t count) { return std::string(static_cast<size_t>(count), ' '); }
 
 QString engineText(const std::string& buffer) { return platform::text::fromCp1252(buffer.c_str()).trimmed(); }
+QString enginePath(const std::string& buffer) { return pathFromLocal(buffer.c_str()).trimmed(); }
 
 } // namespace
 
 float LoadDiagramFile(const QString& path, int32_t& kind, int32_t reserved, QString& mainDocument,
                       QString& labelDocument, QString& workbook, QString& notes, int32_t& status, QString& errorText) {
-    std::string pathBuffer = platform::text::toCp1252(path);
+    std::string pathBuffer = localPath(path);
     std::array<std::string, 4> documents;
     documents.fill(blanks(kDocumentPathBlanks));
     std::string error = blanks(kLoadErrorTextBlanks);
     status = 0;
     const float version = LOADDIAGRAM(pathBuffer.data(), &kind, reserved, documents[0].data(), documents[1].data(),
                                       documents[2].data(), documents[3].data(), &status, error.data());
-    mainDocument = engineText(documents[0]);
-    labelDocument = engineText(documents[1]);
-    workbook = engineText(documents[2]);
-    notes = engineText(documents[3]);
+    mainDocument = enginePath(documents[0]);
+    labelDocument = enginePath(documents[1]);
+    workbook = enginePath(documents[2]);
+    notes = enginePath(documents[3]);
     errorText = engineText(error);
     if (status == 0) return version;
     showStatusMessage(status, path.trimmed(), errorText);

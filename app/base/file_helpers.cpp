@@ -4,6 +4,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/errors.h"

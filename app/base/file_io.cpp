@@ -2,6 +2,7 @@
 
 #include "app/base/file_io.h"
 
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
@@ -92,8 +93,6 @@ int32_t errorOf(const std::error_code& error) {
 }
 
 } // namespace
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QStringList folderEntriesMatching(const QString& folder, const QString& pattern, bool folders) {
     const QDir::Filters kinds = folders ? QDir::Dirs : QDir::Files | QDir::System;

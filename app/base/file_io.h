@@ -67,7 +67,4 @@ bool isProtectedFolder(const QString& folder);
 // (permission denied) for a protected folder, else the error number.
 int32_t removeFolderTree(const QString& path);
 
-// A path as the file layer takes it: the bytes of the local encoding.
-std::string localPath(const QString& path);
-
 } // namespace shell

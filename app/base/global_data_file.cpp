@@ -2,11 +2,11 @@
 
 #include "app/base/global_data_file.h"
 
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -130,7 +130,7 @@ std::string paddedHotAreaName(const QString& name) {
 GlobalDataReadResult ReadGlobalDataFile(const QString& path, GlobalDataFileContents& contents, int32_t* openError) {
     int32_t error = kNoError;
     bool readFailed = false;
-    const std::optional<std::string> bytes = wholeFile(QFile::encodeName(path).toStdString(), error, readFailed);
+    const std::optional<std::string> bytes = wholeFile(localPath(path), error, readFailed);
     if (openError) *openError = error;
     if (!bytes) return GlobalDataReadResult::CannotOpen;
     if (readFailed) return GlobalDataReadResult::ReadFailed;
@@ -164,7 +164,7 @@ int32_t WriteGlobalDataFile(const QString& path, const GlobalDataFileContents& c
     }
     writer.value(contents.checkValue);
 
-    return replaceFileContents(QFile::encodeName(path).toStdString(), writer.bytes().data(),
+    return replaceFileContents(localPath(path), writer.bytes().data(),
                                static_cast<int64_t>(writer.bytes().size()));
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/base/ini_values.h"
 
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "platform/ini/ini.h"
 #include "platform/text/leading_number.h"

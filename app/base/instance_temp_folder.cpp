@@ -4,6 +4,7 @@
 #include "app/base/instance_temp_folder.h"
 
 #include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 

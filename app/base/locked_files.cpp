@@ -3,7 +3,7 @@
 #include "app/base/locked_files.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 
 #include <string>

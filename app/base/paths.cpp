@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -61,8 +62,10 @@ QString TextBeforeNull(const QString& text) {
 }
 
 int32_t IsAllowedFileNameChar(QChar character) {
-    const std::string bytes = platform::text::toCp1252(QString(character));
-    const auto code = static_cast<uint8_t>(bytes.empty() ? '?' : bytes.front());
+    const std::optional<char> byte = platform::text::cp1252Byte(character.unicode());
+    // A letter of another script has no code, and the file system takes it as it is.
+    if (!byte) return character.isPrint() || character.isSurrogate() ? 1 : -int32_t{'?'};
+    const auto code = static_cast<uint8_t>(*byte);
     if (code == 0) return 0;
     const bool forbidden = std::ranges::find(ForbiddenFileNameChars, code) != ForbiddenFileNameChars.end();
     return forbidden ? -int32_t{code} : 1;

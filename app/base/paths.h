@@ -41,8 +41,9 @@ inline constexpr std::array<uint8_t, 47> ForbiddenFileNameChars = {
 };
 
 // 1 when the character may stand in a file name, else minus its Windows-1252
-// code. A character without such a code counts as "?" (-63), and NUL, which
-// ends every name the system hands on, gives 0.
+// code. A printable character without such a code (a letter of another
+// script) may stand in a name, any other counts as "?" (-63); NUL, which ends
+// every name the system hands on, gives 0.
 int32_t IsAllowedFileNameChar(QChar character);
 
 // Trims the name in place, then: 0 when it is empty or 256 characters or

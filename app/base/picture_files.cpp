@@ -2,11 +2,11 @@
 
 #include "app/base/picture_files.h"
 
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 
 #include <QBuffer>
-#include <QFile>
 
 namespace shell {
 namespace {
@@ -40,7 +40,7 @@ int32_t SavePictureFile(const QImage& image, const QString& path) {
     namespace kernel = platform::kernel;
     if (image.isNull()) return kernel::kIllegalFunctionCall;
     const QByteArray bytes = WindowsBitmapBytes(image);
-    return kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size());
+    return kernel::replaceFileContents(localPath(path), bytes.constData(), bytes.size());
 }
 
 } // namespace shell

@@ -105,6 +105,10 @@ struct StartUpValues {
     int32_t BitmapBackgroundColor = -1;
     // The diagram offered by crash recovery and accepted; "" when none.
     QString RecoveryFile;
+    // The folder the user started the program in, before start-up makes the
+    // program's folder the current one: relative paths of the command line
+    // name files in it.
+    QString StartFolder;
 };
 
 // Flags that guard start-up and say what the run is doing.

@@ -6,6 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/form_helpers.h"
 #include "app/base/global_tables.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/skin_sheets.h"
@@ -41,7 +42,7 @@ MainWindowSkinning& mainWindowSkinning() {
 
 void readSkin(const QString& path) {
     SkinState& skin = Program().skin;
-    SkinFileResult read = ReadSkinFile(path.toStdString());
+    SkinFileResult read = ReadSkinFile(localPath(path));
     if (!read.skin) throw LoadFailure{read.error};
     skin.Skin = std::move(read.skin);
     skin.SheetHue = -1;

@@ -4,8 +4,8 @@
 #include "app/base/symbol_library_extract.h"
 
 #include "app/base/data_file_title.h"
-#include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_index.h"

@@ -9,6 +9,7 @@
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"

@@ -3,6 +3,7 @@
 
 #include "app/documents/document_html.h"
 
+#include "app/base/local_path.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "platform/kernel/errors.h"
@@ -10,7 +11,6 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -213,7 +213,7 @@ DocumentFileStatus DocumentStatusOf(int32_t number) {
 
 DocumentFileBytes ReadDocumentFileBytes(const QString& path, int64_t offset, int64_t most) {
     kernel::FileHandle handle = 0;
-    if (const int32_t opened = kernel::openFile(QFile::encodeName(path).toStdString(), kernel::FileMode::Read, handle)) {
+    if (const int32_t opened = kernel::openFile(shell::localPath(path), kernel::FileMode::Read, handle)) {
         return {statusOf(opened), {}};
     }
     const int64_t length = kernel::fileLength(handle) - offset;
@@ -227,7 +227,7 @@ DocumentFileBytes ReadDocumentFileBytes(const QString& path, int64_t offset, int
 }
 
 DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray& bytes) {
-    return statusOf(kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.constData(), bytes.size()));
+    return statusOf(kernel::replaceFileContents(shell::localPath(path), bytes.constData(), bytes.size()));
 }
 
 QByteArray DocumentHtmlBytes(const DocumentParts& parts) { return fileText(parts).toUtf8(); }

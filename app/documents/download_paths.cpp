@@ -2,7 +2,7 @@
 
 #include "app/documents/download_paths.h"
 
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 
 #include <cerrno>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "app/documents/download_transfer.h"
 
 #include "app/base/events.h"
-#include "app/base/file_io.h"
 #include "app/base/ini_values.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "tr10.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/cell_sides.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/editing/copy_commands.h"

@@ -6,11 +6,11 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/diagram_load.h"
+#include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/editing/edit_step.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ bool writeSnapshot(const QString& path) {
     const FullZoom fullZoom;
     std::string error(kSaveErrorTextBlanks, ' ');
     int32_t status = 0;
-    SAVEDIAGRAM(platform::text::toCp1252(path).c_str(), "", "", "", "", 0, &status, error.data());
+    SAVEDIAGRAM(shell::localPath(path).c_str(), "", "", "", "", 0, &status, error.data());
     return status == 0;
 }
 

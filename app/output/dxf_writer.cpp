@@ -3,10 +3,10 @@
 
 #include "app/output/dxf_writer.h"
 
+#include "app/base/local_path.h"
 #include "app/output/dxf_output.h"
 #include "platform/kernel/files.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -281,7 +281,7 @@ std::optional<std::string> DxfFileBytes(const CadDocument& document, int32_t ver
 int32_t WriteDxfFile(const CadDocument& document, int32_t versionCode, const QString& path) {
     const std::optional<std::string> bytes = DxfFileBytes(document, versionCode);
     if (!bytes) return -1;
-    return platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes->data(),
+    return platform::kernel::replaceFileContents(shell::localPath(path), bytes->data(),
                                                  static_cast<int64_t>(bytes->size()));
 }
 

@@ -3,6 +3,7 @@
 #include "app/output/export_cad_files.h"
 
 #include "app/base/file_helpers.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/output/dxf_format.h"
 #include "app/output/dxf_writer.h"
@@ -11,7 +12,6 @@
 #include "platform/kernel/errors.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -84,7 +84,7 @@ ExportFailure WriteExportDxf(const CadDocument& drawing, int32_t versionCode, co
 }
 
 ExportFailure MoveExportFileOver(const QString& finished, const QString& target) {
-    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0) return {};
+    if (std::rename(shell::localPath(finished).c_str(), shell::localPath(target).c_str()) == 0) return {};
     return ExportFailureOfFileError(platform::kernel::errorFromErrno(errno), target);
 }
 

@@ -2,13 +2,13 @@
 // Qt's writers where Qt has one, ours for TGA, GIF and EMF.
 #include "app/output/export_picture_writers.h"
 
+#include "app/base/local_path.h"
 #include "app/output/cad_painter.h"
 #include "app/output/export_picture_formats.h"
 #include "app/output/export_save.h"
 #include "platform/kernel/files.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -120,7 +120,7 @@ ExportFailure WriteExportPicture(const QImage& picture, const QString& extension
     const std::optional<QByteArray> bytes = encodePicture(picture, *format, quality);
     if (!bytes) return {kExportErrorCannotCreate, path};
     const int32_t error =
-        platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes->constData(), bytes->size());
+        platform::kernel::replaceFileContents(shell::localPath(path), bytes->constData(), bytes->size());
     return ExportFailureOfFileError(error, path);
 }
 

@@ -3,6 +3,7 @@
 #include "app/output/label_page_styles.h"
 
 #include "app/base/ini_values.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/documents/label_page.h"
 #include "app/documents/label_page_defaults.h"
@@ -98,7 +99,7 @@ LabelPageStyles LoadPageStyles(const QString& folder, int32_t measurementScale) 
     LabelPageStyles styles;
     for (const QFileInfo& file : label_page_styles::templateFiles(folder)) {
         LabelDocument page{};
-        if (ReadLabelTemplateFile(QFile::encodeName(file.filePath()).toStdString(), page) != 0) continue;
+        if (ReadLabelTemplateFile(shell::localPath(file.filePath()), page) != 0) continue;
         if (documents::ValidateLabelPage(measurementScale, page, false) != 1) continue;
         // The window knows two orientations; any other value is read as portrait.
         if (page.orientation != label_page_styles::kLandscape) page.orientation = label_page_styles::kPortrait;

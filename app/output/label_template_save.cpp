@@ -2,6 +2,7 @@
 
 #include "app/output/label_template_save.h"
 
+#include "app/base/local_path.h"
 #include "app/base/template_saving.h"
 #include "app/output/label_template_file.h"
 #include "platform/text/cp1252.h"
@@ -17,7 +18,7 @@ QString SaveLabelTemplateAs(const QString& folder, const QString& fileName, cons
     const std::optional<shell::TemplateFileChoice> written =
         shell::SaveTemplateFile(use, folder, fileName, [&page](const QString& path) {
             const std::string name = platform::text::toCp1252(QFileInfo(path).completeBaseName());
-            return WriteLabelTemplateFile(QFile::encodeName(path).toStdString(), LabelTemplateRecord(page, name));
+            return WriteLabelTemplateFile(shell::localPath(path), LabelTemplateRecord(page, name));
         });
     return written ? written->fileName : QString();
 }

@@ -4,7 +4,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/file_helpers.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "platform/kernel/chunked_copy.h"
 #include "platform/kernel/errors.h"
 

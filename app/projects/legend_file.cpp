@@ -5,6 +5,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/picture_files.h"
 #include "app/base/scratch_picture.h"
 #include "app/projects/legend_files.h"

@@ -3,7 +3,7 @@
 #include "app/projects/legend_files.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/picture_files.h"
 #include "app/base/program_state.h"

@@ -4,12 +4,12 @@
 #include "app/projects/multi_cell_data_files.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/status_texts.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <array>
@@ -49,7 +49,7 @@ int32_t InsertMultiCellDataFile(const QString& folder, const QString& name, int3
     editing::UnhighlightAll();
     shell::SetStatusText(multi_cell_data_files::kLoadingTemplateText);
     symbol = symbolRung = symbolColumn = 0;
-    const std::string path = platform::text::toCp1252(shell::CombinePath(folder, name));
+    const std::string path = shell::localPath(shell::CombinePath(folder, name));
     const int32_t status =
         LOADMULTICELLSYMBOLDATAFILE(path.c_str(), kind, rung, column, &symbol, &symbolRung, &symbolColumn);
     shell::RedrawDiagram();

@@ -2,6 +2,7 @@
 
 #include "app/projects/project_template_checks.h"
 
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/projects/project_template_file.h"
@@ -41,7 +42,7 @@ std::string classListOf(int32_t channel) {
 bool soundSuits(int32_t index, const SoundEffectChannel& channel) {
     const QString library = platform::text::fromCp1252(TemplateText(channel.libraryName));
     const std::string path =
-        platform::text::toCp1252(shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, library));
+        shell::localPath(shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, library));
     return SOUNDSUPPORTSSYMBOLCLASS(classListOf(index).c_str(), path.c_str(), 1, channel.recordNumber) == 1;
 }
 

@@ -3,13 +3,13 @@
 #include "app/projects/project_templates.h"
 
 #include "app/base/file_helpers.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/template_saving.h"
 #include "app/base/wait_pointer.h"
 #include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"
 
-#include <QFile>
 #include <cstring>
 #include <optional>
 
@@ -17,8 +17,6 @@ namespace projects {
 namespace {
 
 constexpr float kTemplateVersion = 1.0f;
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The field as it was read when it is still as the load left it.
 template <typename Field>
@@ -51,7 +49,7 @@ void LoadProjectTemplate(const QString& path) {
     std::optional<ProjectTemplateAsRead>& file = shell::Program().CurrentProjectTemplateFile;
     file.reset();
     std::optional<ProjectTemplate> read;
-    if (shell::IsExistingFile(path)) read = ReadProjectTemplateFile(localPath(path));
+    if (shell::IsExistingFile(path)) read = ReadProjectTemplateFile(shell::localPath(path));
     if (read) {
         ProjectTemplate checked = *read;
         if (CheckProjectTemplate(checked)) {
@@ -69,7 +67,7 @@ QString SaveProjectTemplate(const QString& folder, const QString& fileName, QStr
                                         QStringLiteral("Project Wizard Template Files [*.tpw]|*.tpw"), true};
     const std::optional<shell::TemplateFileChoice> written =
         shell::SaveTemplateFile(use, folder, fileName, [](const QString& path) {
-            return WriteProjectTemplateFile(localPath(path), recordToWrite());
+            return WriteProjectTemplateFile(shell::localPath(path), recordToWrite());
         });
     if (!written) return {};
     if (writtenFolder != nullptr) *writtenFolder = written->folder;

@@ -11,12 +11,12 @@
 #include "app/base/diagram_spacing.h"
 #include "app/base/events.h"
 #include "app/base/file_helpers.h"
-#include "app/base/file_io.h"
 #include "app/base/fonts.h"
 #include "app/base/form_helpers.h"
 #include "app/base/global_tables.h"
 #include "app/base/ini_values.h"
 #include "app/base/instance_temp_folder.h"
+#include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -98,8 +98,6 @@ constexpr int32_t kMaximised = 2;
 constexpr int32_t kLibraryWindowSide = 1500;  // twips, until its full place is given
 constexpr int32_t kActionLinkBorderSpeed = 70;  // ms
 
-std::string bytes(const QString& text) { return platform::text::toCp1252(text); }
-
 ApplicationFolderPaths& folders() { return Program().ApplicationFolders; }
 ProgramSettings& programSettings() { return Program().Settings; }
 frmMain& mainWindow() { return *Program().windows.MainWindow; }
@@ -137,6 +135,7 @@ void checkScreen() {
 
 void findFolders() {
     ProcessPendingEvents();
+    Program().startUp.StartFolder = CurrentFolder();
     SetWorkingFolder();
     ProcessPendingEvents();
     folders().ProgramFolder = CurrentFolder();
@@ -149,8 +148,8 @@ void findFolders() {
 }
 
 void giveLibrariesTheirFolders() {
-    SETDLLPATHS(bytes(folders().ProgramFolder).c_str(), bytes(folders().TempFolder).c_str());
-    SETDLLTEMPPATH(bytes(folders().TempFolder).c_str());
+    SETDLLPATHS(localPath(folders().ProgramFolder).c_str(), localPath(folders().TempFolder).c_str());
+    SETDLLTEMPPATH(localPath(folders().TempFolder).c_str());
 }
 
 void chooseInterfaceFont() {
@@ -223,7 +222,7 @@ void loadEngineDataFile() {
     folders().ProgramFolder = CurrentFolder();
     ProcessPendingEvents();
     const int32_t result =
-        LOADDLLDATAFILE(bytes(CombinePath(folders().ProgramFolder, "TLXXYDLL.DAT")).c_str());
+        LOADDLLDATAFILE(localPath(CombinePath(folders().ProgramFolder, "TLXXYDLL.DAT")).c_str());
     if (result != 1) {
         endWith(QString("An error has occured while trying to load the TLXXYDLL.DAT data file. Unable to continue "
                         "loading the program.") +
@@ -284,7 +283,7 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     editing::LoadDrawingOptionsWindow();
     BuildFontList();
     Program().fonts.DiagramDefaultFont = GetDefaultDiagramFont();
-    ADDFONTNAMETOFONTTABLE(bytes(Program().fonts.DiagramDefaultFont).c_str());
+    ADDFONTNAMETOFONTTABLE(platform::text::toCp1252(Program().fonts.DiagramDefaultFont).c_str());
     if (CommandLineSwitch("/nofontcheck") == "0" && Program().fonts.DiagramDefaultFont == "SYSTEM") {
         AppMsgBox("No TrueType fonts were found. Without a TrueType font text in a printed diagram will be different "
                   "from the same text that is displayed on the screen. Installing a TrueType font is recommended "
@@ -377,7 +376,8 @@ void loadFirstDiagram() {
     std::memset(blank.name, ' ', sizeof blank.name);
     ACCESSLABELDOCUMENT(1, &blank);
     ReadLastDiagramName();
-    LoadFirstDiagram(FirstDiagramRequest{Program().startUp.RecoveryFile, QCoreApplication::arguments().mid(1)});
+    LoadFirstDiagram(FirstDiagramRequest{Program().startUp.RecoveryFile, QCoreApplication::arguments().mid(1),
+                                         Program().startUp.StartFolder});
     mainWindow().wireToolbar().ShowWireStyles();
     const QString colour = CommandLineSwitch("/ChangeBitmapBackgroundColor");
     if (!colour.isEmpty()) Program().startUp.BitmapBackgroundColor = static_cast<int32_t>(IniNumber(colour));
@@ -400,7 +400,7 @@ void setUpPanes(float splashStart) {
     ShowDiagramSpacingY();
     ShowSpacingTextLayout();
     SetUpMagnifierPointer();
-    LOADACTIVEHELPINDEXFILE(bytes(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
+    LOADACTIVEHELPINDEXFILE(localPath(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
     WaitProcessingEventsSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
     mainWindow().ribReferenceBoxes->setValue(GETGLBDISPLAYOUTLINES() != 0);
     mainWindow().SetToolBarLayerButtonsTagText();

@@ -4,14 +4,13 @@
 
 #include "app/base/application_folders.h"
 #include "app/base/command_line.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/shell/startup.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <QCoreApplication>
@@ -66,9 +65,7 @@ const FolderRule kFolderRules[] = {
 // The INI files come last and are set by start-up later.
 constexpr size_t kIniFileRules = 3;
 
-QString specialFolder(int32_t folderId) {
-    return platform::text::fromCp1252(GETSPECIALFOLDERLOCATION(folderId | kCreateFlag));
-}
+QString specialFolder(int32_t folderId) { return pathFromLocal(GETSPECIALFOLDERLOCATION(folderId | kCreateFlag)); }
 
 // A library's GETDLLVERSION, looked up in that library only.
 std::optional<int32_t> libraryVersion(const char* libraryFile) {

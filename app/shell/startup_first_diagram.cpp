@@ -14,6 +14,8 @@
 #include "app/projects/project_templates.h"
 #include "tr10.h"
 
+#include <QDir>
+
 namespace shell {
 namespace {
 
@@ -22,6 +24,12 @@ void releaseQuietly(RibbonButton* button) {
     button->Tag = QStringLiteral("-1");
     button->setValue(false);
     button->Tag.clear();
+}
+
+// A relative path of the command line names a file of the folder the program was started in.
+QString fromStartFolder(const FirstDiagramRequest& request, const QString& path) {
+    if (request.startFolder.isEmpty() || path.isEmpty() || !QDir::isRelativePath(path)) return path;
+    return QDir::cleanPath(QDir(request.startFolder).absoluteFilePath(path));
 }
 
 void openOverNewDiagram(const QString& path) {
@@ -37,14 +45,14 @@ void LoadFirstDiagram(const FirstDiagramRequest& request) {
         openOverNewDiagram(request.recoveryFile);
         return;
     }
-    const QString commandLinePath = CommandLineDiagramPath(request.arguments);
+    const QString commandLinePath = CommandLineDiagramPath(request.arguments, request.startFolder);
     if (!commandLinePath.isEmpty()) {
-        openOverNewDiagram(commandLinePath);
+        openOverNewDiagram(fromStartFolder(request, commandLinePath));
         return;
     }
     const QString loadSwitch = CommandLineSwitch(request.arguments, "/load");
     if (!loadSwitch.isEmpty()) {
-        openOverNewDiagram(loadSwitch);
+        openOverNewDiagram(fromStartFolder(request, loadSwitch));
         return;
     }
     const bool noAutoLoad = !CommandLineSwitch(request.arguments, "/noautoload").isEmpty();

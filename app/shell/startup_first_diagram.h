@@ -10,6 +10,7 @@ namespace shell {
 struct FirstDiagramRequest {
     QString recoveryFile;     // the autosave copy accepted at start; "" when none
     QStringList arguments;    // the command line's arguments
+    QString startFolder;      // where the command line's relative paths lie; "" the current folder
 };
 
 // Loads the first diagram; the grid and drawing layers end shown unless the

@@ -3,9 +3,9 @@
 
 #include "app/simulation/channel_sounds.h"
 
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/simulation/sound_effects.h"
-#include "platform/text/cp1252.h"
 
 #include <string>
 
@@ -38,7 +38,7 @@ std::optional<SoundLibraryRecordHeader> ReadChannelHeader(const SoundEffectChann
     const std::optional<QString> library = ChannelLibraryPath(record);
     if (!library || record.recordNumber <= 0) return std::nullopt;
     SoundLibraryRecordHeader header{};
-    const std::string path = platform::text::toCp1252(*library);
+    const std::string path = shell::localPath(*library);
     const std::string error = GETLIBRARYRECORDHEADER(path.c_str(), 1, record.recordNumber, &header);
     if (!error.empty()) return std::nullopt;
     return header;

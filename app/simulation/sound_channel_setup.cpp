@@ -4,6 +4,7 @@
 #include "app/simulation/sound_channel_setup.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/editing/edit_step.h"
 #include "app/simulation/sound_effects.h"
@@ -30,7 +31,7 @@ SoundLibraryRecordHeader recordHeader(const QString& libraryFileName, int32_t re
     std::memset(&header, ' ', sizeof header);
     const std::optional<QString> path = LibraryFilePath(libraryFileName);
     if (!path) return header;
-    const std::string bytes = platform::text::toCp1252(*path);
+    const std::string bytes = shell::localPath(*path);
     GETLIBRARYRECORDHEADER(bytes.c_str(), kFirstHeader, record, &header);
     return header;
 }

@@ -7,6 +7,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
@@ -88,7 +89,7 @@ void reportNoAudioOutput() {
                      platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, "Sound Effects");
 }
 
-std::string libraryFolder() { return platform::text::toCp1252(Program().ApplicationFolders.SoundLibraryFolder); }
+std::string libraryFolder() { return shell::localPath(Program().ApplicationFolders.SoundLibraryFolder); }
 
 SoundEffectChannel channelRecord(int32_t channel) {
     SoundEffectChannel record{};
@@ -212,7 +213,7 @@ std::optional<QString> LibraryFilePath(const QString& libraryFileName) {
     if (library.empty() || !effects_detail::namesFileInFolder(library)) return std::nullopt;
     const QString path =
         shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, libraryFileName.trimmed());
-    return platform::text::fromCp1252(platform::kernel::pathAsOnDisk(platform::text::toCp1252(path)));
+    return shell::pathFromLocal(platform::kernel::pathAsOnDisk(shell::localPath(path)));
 }
 
 std::optional<QString> ChannelLibraryPath(const SoundEffectChannel& channel) {

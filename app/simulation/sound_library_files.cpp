@@ -4,10 +4,10 @@
 #include "app/simulation/sound_library_files.h"
 
 #include "app/base/file_helpers.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "platform/sound/wave_player.h"
-#include "platform/text/cp1252.h"
 #include "tr10se.h"
 
 #include <string>
@@ -20,12 +20,12 @@ constexpr const char* kSampleFileName = "temp.wav";
 
 bool playSoundFile(const QString& path) {
     const auto& seam = shell::Program().seams.PlaySoundFile;
-    return seam ? seam(path) : platform::sound::playWaveFile(platform::text::toCp1252(path));
+    return seam ? seam(path) : platform::sound::playWaveFile(shell::localPath(path));
 }
 
 // Writes sound n of the record to the file; true when it was written.
 bool extractSound(const std::string& library, int32_t record, int32_t n, const QString& target) {
-    const std::string targetBytes = platform::text::toCp1252(target);
+    const std::string targetBytes = shell::localPath(target);
     return EXTRACTWAVFILEFROMLIBRARY(library.c_str(), 1, record, n, targetBytes.c_str(), nullptr, nullptr,
                                      nullptr) == 1;
 }
@@ -33,7 +33,7 @@ bool extractSound(const std::string& library, int32_t record, int32_t n, const Q
 } // namespace sound_library_files
 
 SampleOutcome PlaySoundSample(const QString& libraryPath, int32_t record, const std::function<void()>& playing) {
-    const std::string library = platform::text::toCp1252(libraryPath);
+    const std::string library = shell::localPath(libraryPath);
     const int32_t n = GETTOTALWAVFILESINRECORD(library.c_str(), record);
     const QString folder = shell::Program().ApplicationFolders.TempFolder;
     if (n <= 0 || folder.trimmed().isEmpty()) return SampleOutcome::NotValid;

@@ -9,6 +9,7 @@
 #include "app/simulation/sound_library_headers.h"
 
 #include "app/base/error_description.h"
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/text/blanks.h"
@@ -80,7 +81,7 @@ SoundLibraryListing readTable(platform::kernel::FileHandle file, const QString& 
 } // namespace sound_library_headers
 
 SoundLibraryListing ReadSoundLibraryHeaders(const QString& libraryPath, const QString& classTypes) {
-    const std::string path = platform::text::toCp1252(libraryPath);
+    const std::string path = shell::localPath(libraryPath);
     if (!platform::kernel::fileExists(path)) return {{}, QStringLiteral("File not found")};
     platform::kernel::ScopedFile file;
     const int32_t error = file.open(path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared);

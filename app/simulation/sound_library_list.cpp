@@ -2,9 +2,9 @@
 
 #include "app/simulation/sound_library_list.h"
 
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/simulation/sound_effects.h"
-#include "platform/text/cp1252.h"
 #include "tr10se.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ constexpr int32_t kSoundLibraryType = 1;
 
 bool isSoundLibrary(const QFileInfo& file) {
     if (!file.fileName().endsWith(kSoundLibraryExtension, Qt::CaseInsensitive) || file.size() <= 0) return false;
-    const std::string path = platform::text::toCp1252(file.filePath());
+    const std::string path = shell::localPath(file.filePath());
     return GETLIBRARYTYPE(path.c_str()) == kSoundLibraryType;
 }
 

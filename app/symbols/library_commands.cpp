@@ -8,6 +8,7 @@
 #include "app/base/events.h"
 #include "app/base/file_browser.h"
 #include "app/base/file_helpers.h"
+#include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -17,7 +18,6 @@
 #include "app/symbols/symbol_editor_entry.h"
 #include "app/symbols/symbols_window_port.h"
 #include "platform/kernel/files.h"
-#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 #include <QFileInfo>
@@ -49,7 +49,7 @@ QString trashFileName() { return QString(shell::kTrashLibraryFileName) + shell::
 // own name when there is none yet.
 QString trashPath() {
     const QString path = shell::CombinePath(librarySlot().folder, trashFileName());
-    return platform::text::fromCp1252(platform::kernel::pathAsOnDisk(platform::text::toCp1252(path)));
+    return shell::pathFromLocal(platform::kernel::pathAsOnDisk(shell::localPath(path)));
 }
 
 // Builds the trash library at its path anew, empty.

@@ -2,11 +2,11 @@
 
 #include "app/symbols/library_loading.h"
 
+#include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/library_list.h"
-#include "platform/text/cp1252.h"
 #include "tr10.h"
 
 #include <cmath>
@@ -126,14 +126,14 @@ LibraryLoadFailure ReadLibraryForBrowser(FileHandle handle, LibraryBrowserState&
 LibraryLoadFailure ReadOpenLibraryForBrowser(const QString& path, FileHandle handle, LibraryBrowserState& state,
                                              float progressStart, float progressSpan,
                                              const shell::ProgressCallback& progress) {
-    if (!platform::kernel::fileExists(platform::text::toCp1252(path))) return LibraryLoadFailure::FileMissing;
+    if (!platform::kernel::fileExists(shell::localPath(path))) return LibraryLoadFailure::FileMissing;
     if (platform::kernel::seekFile(handle, 0) != 0) return LibraryLoadFailure::Unreadable;
     return ReadLibraryForBrowser(handle, state, progressStart, progressSpan, progress);
 }
 
 LibraryLoadFailure ReadLibraryFileForBrowser(const QString& path, LibraryBrowserState& state, float progressStart,
                                              float progressSpan, const shell::ProgressCallback& progress) {
-    const std::string bytes = platform::text::toCp1252(path);
+    const std::string bytes = shell::localPath(path);
     if (!platform::kernel::fileExists(bytes)) return LibraryLoadFailure::FileMissing;
     platform::kernel::ScopedFile file;
     if (file.open(bytes, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared) != 0) {

@@ -4,10 +4,10 @@
 
 #include "app/base/data_file_title.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/library_loading.h"
-#include "platform/text/cp1252.h"
 
 namespace symbols {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Entry n and its decoded block; false when any read fails or the block is damaged.
 bool readSymbol(const QString& path, int32_t n, shell::LibraryIndexEntry& entry, shell::SymbolDataBlock& block) {
     platform::kernel::ScopedFile file;
-    if (file.open(platform::text::toCp1252(path), platform::kernel::FileMode::Read,
+    if (file.open(shell::localPath(path), platform::kernel::FileMode::Read,
                   platform::kernel::FileLock::Shared) != 0) {
         return false;
     }

@@ -4,7 +4,7 @@
 #include "app/symbols/symbol_editor_texts.h"
 
 #include "app/base/app_message_box.h"
-#include "app/base/file_io.h"
+#include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"

@@ -2,11 +2,11 @@
 
 #include "app/symbols/symbol_editor_texts_file.h"
 
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
 
-#include <QFile>
 #include <cstring>
 #include <optional>
 
@@ -136,7 +136,7 @@ bool SymbolEditorTextsBytes(const SymbolEditorTextsFile& contents, std::string& 
 int32_t WriteSymbolEditorTextsFile(const QString& path, const SymbolEditorTextsFile& contents) {
     std::string bytes;
     if (!SymbolEditorTextsBytes(contents, bytes)) return platform::kernel::kOverflow;
-    return platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.data(),
+    return platform::kernel::replaceFileContents(shell::localPath(path), bytes.data(),
                                                  static_cast<int64_t>(bytes.size()));
 }
 

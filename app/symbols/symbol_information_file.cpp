@@ -3,10 +3,10 @@
 
 #include "app/symbols/symbol_information_file.h"
 
+#include "app/base/local_path.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 
-#include <QFile>
 #include <cstring>
 #include <string_view>
 
@@ -93,7 +93,7 @@ SymbolInformationLookup readOpenFile(FileHandle handle, int32_t id) {
 
 SymbolInformationLookup ReadSymbolInformationPicture(const QString& path, int32_t id) {
     using namespace platform::kernel;
-    const std::string onDisk = pathAsOnDisk(QFile::encodeName(path).toStdString());
+    const std::string onDisk = pathAsOnDisk(shell::localPath(path));
     if (!fileExists(onDisk)) return symbol_information_read::failed(symbol_information_read::kFileNotFound);
     ScopedFile file;
     if (const int32_t error = file.open(onDisk, FileMode::Read); error != kNoError) {
@@ -122,7 +122,7 @@ std::string SymbolInformationBytes(const std::vector<SymbolInformationPicture>& 
 
 int32_t WriteSymbolInformationFile(const QString& path, const std::vector<SymbolInformationPicture>& pictures) {
     const std::string bytes = SymbolInformationBytes(pictures);
-    return platform::kernel::replaceFileContents(QFile::encodeName(path).toStdString(), bytes.data(),
+    return platform::kernel::replaceFileContents(shell::localPath(path), bytes.data(),
                                                  static_cast<int64_t>(bytes.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "outside/convert/tr10convert.h"
 
 #include "platform/kernel/errors.h"
+#include "platform/kernel/user_folders.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,13 +45,13 @@ std::string firstDataDirectory() {
 }
 
 // Linux keeps no shared documents folder, so both documents identifiers name
-// the user's documents folder.
+// the user's documents folder: the environment's, else the desktop's.
 std::string specialFolder(int32_t folderId) {
     switch (folderId) {
     case kUserApplicationData: return userFolder("XDG_DATA_HOME", ".local/share");
     case kCommonApplicationData: return firstDataDirectory();
     case kDocuments:
-    case kCommonDocuments: return userFolder("XDG_DOCUMENTS_DIR", "Documents");
+    case kCommonDocuments: return platform::kernel::documentsFolder();
     default: return {};
     }
 }

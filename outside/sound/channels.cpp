@@ -6,6 +6,7 @@
 #include "outside/sound/padded_text.h"
 #include "outside/sound/player.h"
 #include "outside/sound/sel_file.h"
+#include "platform/text/file_name_bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -120,7 +121,8 @@ std::string loadChannel(const std::string& folder, int32_t channel) {
     LibraryReader reader;
     SoundLibraryRecordHeader header;
     std::vector<PlayableSound> sounds;
-    if (error.empty()) error = reader.open(joinPath(folder, library));
+    // The record names its library in Windows-1252; the folder holds it under the system's bytes.
+    if (error.empty()) error = reader.open(joinPath(folder, platform::text::fileNameFromCp1252(library)));
     if (error.empty()) error = reader.header(record, header);
     if (error.empty()) error = readSounds(reader, record, sounds);
     if (!error.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/gdi/page.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/user_folders.h"
 #include "platform/print/papers.h"
 #include "platform/print/printers.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
@@ -68,7 +68,7 @@ bool setValue(int16_t PrinterValues::*field, int16_t value, bool allowed) {
 QString pdfFolder() {
     const QString chosen = qEnvironmentVariable("TRELLISANDE_PDF_FOLDER");
     if (!chosen.isEmpty()) return chosen;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFile::decodeName(QByteArray::fromStdString(platform::kernel::documentsFolder()));
 }
 
 // A name no earlier job used: a restarted printer would overwrite the file.

@@ -2,7 +2,8 @@
 // can start the program (or its start-up in process) on data and documents
 // folders of their own, and change or break any file without touching the
 // build or the home folder: bin/ (program, libraries, data files), data/ and
-// documents/ (the all-users folders), home/.
+// documents/ (the all-users folders), home/; all of them in a folder of the
+// name given, when one is.
 #pragma once
 
 #include "tests/support/temporary_folder.h"
@@ -10,14 +11,16 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
 class RunTree {
 public:
-    RunTree() {
+    explicit RunTree(const QString& folderName = {})
+        : m_root(folderName.isEmpty() ? m_folder.path() : m_folder.path() + '/' + folderName.toStdString()) {
         namespace fs = std::filesystem;
-        const fs::path root(m_folder.path());
+        const fs::path root(m_root);
         fs::create_directories(root / "bin");
         for (const auto& entry : fs::directory_iterator(TRELLISANDE_BIN_FOLDER)) {
             const std::string name = entry.path().filename().string();
@@ -40,7 +43,7 @@ public:
     }
 
     QString path(const QString& relative = {}) const {
-        return QString::fromStdString(m_folder.path()) + (relative.isEmpty() ? QString() : '/' + relative);
+        return QString::fromStdString(m_root) + (relative.isEmpty() ? QString() : '/' + relative);
     }
     QString dataFolder() const { return path("data/VEK Software/Trellisande"); }
     QString documentsFolder() const { return path("documents/VEK Software/Trellisande"); }
@@ -60,6 +63,7 @@ public:
 
 private:
     TemporaryFolder m_folder;
+    std::string m_root;
 };
 
 } // namespace testing_support

@@ -4,8 +4,8 @@
 #include "app/forms/shell/toolbar_icons.h"
 
 #include "app/base/drawn_icons.h"
-#include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"

@@ -101,7 +101,7 @@ TEST(IsValidFileName, NamesTheFirstForbiddenCharacter) {
         {"a:b|c", -58, "a:b|c"},
         {QString("a") + QChar(0x8D) + "b", -141, QString("a") + QChar(0x8D) + "b"},
         {QString("caf") + QChar(0xE9), 1, QString("caf") + QChar(0xE9)},
-        {QString("pi ") + QChar(0x03C0), -63, QString("pi ") + QChar(0x03C0)},
+        {QString("pi ") + QChar(0x03C0), 1, QString("pi ") + QChar(0x03C0)},
         {QString("a") + QChar(0) + "b", 0, QString("a") + QChar(0) + "b"},
         {QString("a\tb"), -9, QString("a\tb")},
         {QString("\tab\n"), 1, QString("ab")},
@@ -118,6 +118,9 @@ TEST(IsAllowedFileNameChar, ReadsTheWindows1252Code) {
     EXPECT_EQ(IsAllowedFileNameChar(QChar('*')), -42);
     EXPECT_EQ(IsAllowedFileNameChar(QChar(0x9D)), -157);
     EXPECT_EQ(IsAllowedFileNameChar(QChar('A')), 1);
+    EXPECT_EQ(IsAllowedFileNameChar(QChar(0x0416)), 1) << "a Cyrillic letter";
+    EXPECT_EQ(IsAllowedFileNameChar(QChar(0x53D8)), 1) << "a Chinese letter";
+    EXPECT_EQ(IsAllowedFileNameChar(QChar(0x0085)), -63) << "a control character without a code";
 }
 
 TEST(MakeShortName, KeepsEightCapitalsDigitsAndUnderscores) {

@@ -40,6 +40,7 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
     // The fonts, which start-up finds before the first diagram.
     BuildFontList();
     Program().fonts.DiagramDefaultFont = "Arial";
+    const QString startFolder = QString::fromStdString(folder.path());
     const struct {
         const char* name;
         QString recovery;
@@ -47,9 +48,12 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
         QString lastDiagram;
         bool reload;
         QString opens;  // "" for a new diagram
+        QString startFolder = {};
     } cases[] = {
         {"an accepted recovery copy first", "/tmp/autosave.tmp", {existing}, "/d/last.lad", true, "/tmp/autosave.tmp"},
         {"a bare diagram name", {}, {"plant.lad"}, "/d/last.lad", true, "plant.lad"},
+        {"a name in the folder it started in", {}, {"plant.lad"}, {}, true, existing, startFolder},
+        {"the load switch's name there", {}, {"/load", "./plant.lad"}, {}, true, existing, startFolder},
         {"an existing diagram path", {}, {existing}, {}, false, existing},
         {"the load switch", {}, {"/load", existing}, "/d/last.lad", true, existing},
         {"no automatic load", {}, {"/noautoload"}, "/d/last.lad", true, {}},
@@ -65,7 +69,7 @@ TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne)
         Program().Settings.lastDiagramName = c.lastDiagram;
         Program().Settings.loadLastDiagram = c.reload;
         WriteINIValue(folders.MainIniFile, "Files", "Last Diagram Name", c.lastDiagram);
-        LoadFirstDiagram({c.recovery, c.arguments});
+        LoadFirstDiagram({c.recovery, c.arguments, c.startFolder});
         DiagramSize size{};
         GETDLLDIAGRAMSIZESTRUCTURE(&size);
         if (c.opens.isEmpty()) {

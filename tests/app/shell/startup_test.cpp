@@ -23,6 +23,7 @@
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/options_commands.h"
@@ -34,6 +35,7 @@
 #include "tests/support/input_state_filter.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/run_tree.h"
 #include "tests/app/shell/in_process_startup.h"
 #include "tests/support/scripted_file_browser.h"
@@ -546,7 +548,7 @@ struct ProgramRun {
 // Closed: the main window is closed once start-up is over, else the program
 // saves its pictures and quits.
 ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {},
-                      bool closed = false) {
+                      bool closed = false, const QStringList& arguments = {}, const QString& startFolder = {}) {
     QProcessEnvironment run = environment;
     const QString log = tree.path("messages.log");
     QFile::remove(log);
@@ -559,8 +561,8 @@ ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environmen
     }
     QProcess program;
     program.setProcessEnvironment(run);
-    program.setWorkingDirectory(tree.path("home"));
-    program.start(tree.program(), {});
+    program.setWorkingDirectory(startFolder.isEmpty() ? tree.path("home") : startFolder);
+    program.start(tree.program(), arguments);
     // A run still going at the deadline, or ended by a signal, counts as failed.
     const bool finished = program.waitForFinished(testing_support::kWaitDeadlineMs);
     ProgramRun result{finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
@@ -580,6 +582,60 @@ TEST(TheProgram, ClosedByItsWindowLeavesNoTemporaryFolderAndOffersNoRecovery) {
     const ProgramRun second = runProgram(tree, tree.environment(), {}, true);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.log.isEmpty()) << second.log.join('\n').toStdString();
+}
+
+// The program, its data and its documents in a folder whose name holds
+// letters of several languages: it starts without a message, writes its
+// settings there at the end and reads them at the next start.
+TEST(TheProgram, StartsAndKeepsItsSettingsInFoldersNamedInAnyLanguage) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree(QStringLiteral(u"Überlauf-ä Документы 文档"));
+    const ProgramRun first = runProgram(tree, tree.environment(), "7", true);
+    EXPECT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.log.size(), 2) << first.log.join('\n').toStdString();
+    EXPECT_TRUE(first.log[0].contains(kLearningCenterQuestion));
+    EXPECT_TRUE(QFile::exists(tree.documentsFolder() + "/Program Files/Trellisande.ini"));
+    const ProgramRun second = runProgram(tree, tree.environment(), {}, true);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.log.isEmpty()) << second.log.join('\n').toStdString();
+}
+
+// A diagram named on the command line, relative to the folder the program
+// was started in or in full, opens: it heads the recent diagrams the program
+// keeps when it ends.
+TEST(TheProgram, OpensTheDiagramTheCommandLineNamesRelativeToTheFolderItStartedIn) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree(QStringLiteral(u"Схемы"));
+    const QString folder = tree.path(QStringLiteral(u"home/Schaltpläne"));
+    const QString name = QStringLiteral(u"Träfo 变压器.lad");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        const InProcessStartUp startUp(tree);
+        MessageBoxRecorder messages;
+        messages.answerNext(IDNO);
+        StartProgram();
+        ASSERT_FALSE(projects::SaveCurrentDiagram(folder, name));
+    }
+    const QString ini = tree.documentsFolder() + "/Program Files/General.ini";
+    const struct {
+        QStringList arguments;
+        QString startFolder;
+    } cases[] = {
+        {{name}, folder},
+        {{"./" + name}, folder},
+        {{QStringLiteral(u"../Schaltpläne/") + name}, folder},
+        {{QStringLiteral(u"Schaltpläne/") + name}, tree.path("home")},
+        {{"/load", name}, folder},
+        {{folder + '/' + name}, tree.path("home")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        WriteINIValue(ini, "MRUs", "Line 1", "");
+        const ProgramRun run = runProgram(tree, tree.environment(), "7", true, c.arguments, c.startFolder);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.log.filter("could not be found").isEmpty()) << run.log.join('\n').toStdString();
+        EXPECT_EQ(ReadFixedINIText(ini, "MRUs", "Line 1"), folder + '/' + name);
+    }
 }
 
 TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {

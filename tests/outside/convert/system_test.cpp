@@ -62,6 +62,8 @@ protected:
         setenv("XDG_DATA_HOME", m_root.file("user-data").c_str(), 1);
         setenv("XDG_DATA_DIRS", (m_root.file("common-data") + ":/usr/share").c_str(), 1);
         setenv("XDG_DOCUMENTS_DIR", m_root.file("documents").c_str(), 1);
+        // The desktop's own names are read from the home's settings.
+        unsetenv("XDG_CONFIG_HOME");
     }
 
     void TearDown() override {
@@ -74,8 +76,8 @@ protected:
         }
     }
 
-    static constexpr std::array<const char*, 4> kVariables{"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                                           "XDG_DOCUMENTS_DIR"};
+    static constexpr std::array<const char*, 5> kVariables{"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                                           "XDG_DOCUMENTS_DIR", "XDG_CONFIG_HOME"};
     testing_support::TemporaryFolder m_root;
     std::vector<std::optional<std::string>> m_saved;
 };
@@ -111,6 +113,17 @@ TEST_F(SpecialFolders, UnsetVariablesFallBackToTheUsualFolders) {
     EXPECT_EQ(GETSPECIALFOLDERLOCATION(26), m_root.file("home") + "/.local/share");
     EXPECT_EQ(GETSPECIALFOLDERLOCATION(35), std::string("/usr/local/share"));
     EXPECT_EQ(GETSPECIALFOLDERLOCATION(5), m_root.file("home") + "/Documents");
+}
+
+TEST_F(SpecialFolders, WithoutItsVariableTheDocumentsFolderIsTheOneTheDesktopNames) {
+    std::filesystem::create_directories(m_root.file("home/.config"));
+    testing_support::writeBytes(m_root.file("home/.config/user-dirs.dirs"),
+                                "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\nXDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n");
+    EXPECT_EQ(GETSPECIALFOLDERLOCATION(0x8000 | 5), m_root.file("documents")) << "the variable first";
+    unsetenv("XDG_DOCUMENTS_DIR");
+    EXPECT_EQ(GETSPECIALFOLDERLOCATION(0x8000 | 5), m_root.file("home") + "/Документы");
+    EXPECT_TRUE(std::filesystem::is_directory(m_root.file("home") + "/Документы"));
+    EXPECT_EQ(GETSPECIALFOLDERLOCATION(46), m_root.file("home") + "/Документы");
 }
 
 TEST_F(SpecialFolders, AFolderThatCannotBeCreatedGivesAnEmptyText) {

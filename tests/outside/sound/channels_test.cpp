@@ -1,6 +1,7 @@
 #include "tests/outside/sound/sound_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 using namespace sound_testing;
@@ -59,6 +60,13 @@ TEST_F(SoundChannels, AChannelHoldsASoundWithALibraryNameAndARecord) {
         SETSOUNDEFFECTCHANNELSTRUCTURE(7, &record);
         EXPECT_EQ(GETTOTALCHANNELSUSED(0), c.holds ? 1 : 0) << "'" << c.library << "' " << c.record;
     }
+}
+
+TEST_F(SoundChannels, ALibraryNamedWithLettersBeyondAsciiLoadsFromItsFileOnDisk) {
+    // "Geräusche.sel" as the record stores it, in Windows-1252; on disk in UTF-8.
+    std::filesystem::copy_file(libraryPath(), folder() + "/Ger\xC3\xA4usche.sel");
+    EXPECT_EQ(load(3, 1, "Ger\xE4usche.sel"), "");
+    EXPECT_EQ(GETTOTALCHANNELSUSED(0), 1);
 }
 
 TEST_F(SoundChannels, ClearAllEmptiesEveryChannel) {

@@ -1,0 +1,17 @@
+// The user's folders: the environment first, then the desktop's own names.
+
+#include "platform/kernel/user_folders.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdlib>
+
+namespace platform::kernel {
+
+std::string documentsFolder() {
+    const char* chosen = std::getenv("XDG_DOCUMENTS_DIR");
+    if (chosen != nullptr && *chosen != '\0') return chosen;
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString();
+}
+
+} // namespace platform::kernel
