@@ -5,7 +5,6 @@
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/shell/system_message_box.h"
-#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ namespace shell {
 namespace {
 
 using namespace platform::user;
-using platform::text::fromCp1252;
 
 // The arrow for the life of one message.
 class ArrowPointer {
@@ -28,8 +26,8 @@ public:
 
 MessageBoxAnswer presentSkinnedBox(const MessageBoxRequest& request) {
     frmMsgBox box(QApplication::activeWindow());
-    box.Setup(fromCp1252(request.text) + ' ', request.style, fromCp1252(request.caption),
-              fromCp1252(request.checkText), request.checkValue);
+    box.Setup(QString::fromStdString(request.text) + ' ', request.style, QString::fromStdString(request.caption),
+              QString::fromStdString(request.checkText), request.checkValue);
     box.exec();
     QApplication::processEvents();
     return {box.PRV_ButtonClicked, box.PRV_CheckValue};

@@ -3,8 +3,6 @@
 
 #include "app/shell/system_message_box.h"
 
-#include "platform/text/cp1252.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -66,8 +64,8 @@ private:
 
 MessageBoxAnswer presentSystemBox(const MessageBoxRequest& request) {
     const ButtonSet set = buttonSetOf(request.style);
-    SystemBox box(messageBoxIcon(request.style), platform::text::fromCp1252(request.caption),
-                  platform::text::fromCp1252(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+    SystemBox box(messageBoxIcon(request.style), QString::fromStdString(request.caption),
+                  QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
     for (const int32_t code : set.buttons) box.addButton(standardButtonOf(code));
     box.setDefaultButton(standardButtonOf(set.buttons[defaultButtonIndexOf(request.style)]));
     box.setEscapeButton(box.button(standardButtonOf(set.escapeButton)));

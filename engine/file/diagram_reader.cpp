@@ -208,8 +208,8 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
-                             user::MB_ICONEXCLAMATION);
+        user::showEngineMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
+                                   user::MB_ICONEXCLAMATION);
     }
 }
 
@@ -342,7 +342,7 @@ LoadOutcome loadDiagram(const std::string& path) {
     replaceTables(state, image);
     replaceSoundChannels(image.soundChannels);
     if (clearedPictureItems) {
-        user::showMessageBox(std::string(kCorruptionMessage), std::string(kCorruptionCaption), user::MB_OK);
+        user::showEngineMessageBox(std::string(kCorruptionMessage), std::string(kCorruptionCaption), user::MB_OK);
     }
     tidyLoadedDiagram(state, gridReferencesStored);
 

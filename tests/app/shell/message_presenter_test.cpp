@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -133,7 +134,7 @@ TEST_P(ProgramMessages, TheArrowShowsDuringTheMessageAndTheHourglassComesBack) {
 TEST_P(ProgramMessages, EngineMessagesTakeTheSameRoad) {
     QString shownBy;
     whenShown(clickButton(0), [&shownBy](QDialog& box) { shownBy = box.metaObject()->className(); });
-    EXPECT_EQ(showMessageBox("Input past end", "The Trellisande [Error]", MB_ICONEXCLAMATION), IDOK);
+    EXPECT_EQ(showEngineMessageBox("Input past end", "The Trellisande [Error]", MB_ICONEXCLAMATION), IDOK);
     EXPECT_EQ(shownBy == "frmMsgBox", GetParam() == Box::Skinned) << shownBy.toStdString();
 }
 
@@ -152,6 +153,31 @@ TEST_P(ProgramMessages, OnlyTheSkinnedBoxShowsAndAnswersTheCheckBox) {
     EXPECT_EQ(shell::AppMsgBox("Tip", MB_OK, "", "Do not show this again", 0, &state), IDOK);
     EXPECT_EQ(checkBoxShown, GetParam() == Box::Skinned);
     EXPECT_EQ(state, GetParam() == Box::Skinned ? 1 : 7) << "ticked, or left as the caller had it";
+}
+
+// Letters of any script reach the screen as typed, the title's and the check box's too.
+TEST_P(ProgramMessages, ShowsTheTextInEveryLetterAsTyped) {
+    const QString text = QString::fromUtf8("Файл «Трансформатор» не найден: 变压器, Gr\u00fc\u00dfe, \u20ac 5.");
+    const QString title = QString::fromUtf8("Сообщение");
+    const QString checkText = QString::fromUtf8("Больше не показывать");
+    QString shownText;
+    QString shownTitle;
+    QString shownCheck;
+    whenShown(clickButton(0), [&](QDialog& box) {
+        shownTitle = box.windowTitle();
+        if (auto* system = qobject_cast<QMessageBox*>(&box)) {
+            shownText = system->text();
+            return;
+        }
+        shownText = box.findChild<QTextEdit*>("Text1")->toPlainText().trimmed();
+        shownCheck = box.findChild<QCheckBox*>("Check1")->text();
+    });
+    shell::AppMsgBox(text, MB_OK | MB_ICONEXCLAMATION, title, checkText);
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(shownTitle, title);
+    if (GetParam() == Box::Skinned) {
+        EXPECT_EQ(shownCheck, checkText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ProgramMessages, ::testing::Values(Box::Skinned, Box::System),
