@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -80,7 +81,7 @@ QWidget* MessageOwner() {
 
 void OpenOverOwner(QWidget& box, const QWidget* owner) {
     placeOverOwner(box, owner);
-    new PlacedWhenShown(box, owner);
+    new PlacedWhenShown(box, owner);  // a child of the box, which deletes it
 }
 
 } // namespace shell

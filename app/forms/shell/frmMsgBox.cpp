@@ -12,12 +12,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QColor>
-#include <QPalette>
-#include <QString>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QString>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
