@@ -2,18 +2,16 @@
 
 #include "app/base/app_message_box.h"
 
-#include "platform/text/cp1252.h"
-
 namespace shell {
 
-using platform::text::toCp1252;
 using platform::user::MessageBoxAnswer;
 using platform::user::MessageBoxRequest;
 
 int32_t AppMsgBox(const QString& prompt, uint32_t style, const QString& title, const QString& checkText,
                   int32_t checkValue, int32_t* checkState) {
-    const MessageBoxRequest request{toCp1252(prompt), toCp1252(title.isEmpty() ? kDefaultMessageTitle : title),
-                                    style, toCp1252(checkText), checkValue};
+    const MessageBoxRequest request{prompt.toStdString(),
+                                    (title.isEmpty() ? QString(kDefaultMessageTitle) : title).toStdString(), style,
+                                    checkText.toStdString(), checkValue};
     const MessageBoxAnswer answer = platform::user::showMessageBox(request);
     if (checkState && answer.checkState) *checkState = *answer.checkState;
     return answer.button;

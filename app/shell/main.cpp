@@ -1,7 +1,8 @@
 // Program entry: starts Qt and the watch for the system's signal to end,
 // routes message boxes to the program's dialogs, feeds the input state from
 // Qt's events, runs the start-up and then the main window's events until the
-// main window has unloaded (on a close or on the signal).
+// main window has unloaded (on a close, on the signal, or after an unattended
+// start).
 
 #include "app/base/fonts.h"
 #include "app/base/input_filter.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -29,8 +31,15 @@ int main(int argc, char* argv[]) {
     shell::InstallMessageLogFromEnvironment();
     shell::installInputStateFilter(&application);
     shell::RunProgram();
+    // An unattended start ends as a close of the main window does: the settings
+    // are saved and the temporary files removed.
     const QString picture = shell::QuitAfterStartUpPath();
-    if (!picture.isEmpty()) return shell::SaveStartUpPictures(picture) ? 0 : 1;
-    if (shell::CloseAfterStartUp()) QTimer::singleShot(0, shell::Program().windows.MainWindow, &QWidget::close);
-    return QApplication::exec();
+    const bool pictureSaved = picture.isEmpty() || shell::SaveStartUpPictures(picture);
+    if (!picture.isEmpty() || shell::CloseAfterStartUp()) {
+        frmMain* mainWindow = shell::Program().windows.MainWindow;
+        if (mainWindow == nullptr) return EXIT_FAILURE;
+        QTimer::singleShot(0, mainWindow, &QWidget::close);
+    }
+    const int ended = QApplication::exec();
+    return pictureSaved ? ended : EXIT_FAILURE;
 }

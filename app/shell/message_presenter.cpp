@@ -1,21 +1,23 @@
-// The presenter that picks the skinned box or the system-box stand-in.
+// The presenter: the program's message window, over the window the message belongs to.
 
 #include "app/shell/message_presenter.h"
 
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMsgBox.h"
-#include "app/shell/system_message_box.h"
-#include "platform/text/cp1252.h"
+#include "app/shell/message_placement.h"
 #include "platform/user/message_box.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
 
 namespace shell {
 namespace {
 
 using namespace platform::user;
-using platform::text::fromCp1252;
 
 // The arrow for the life of one message.
 class ArrowPointer {
@@ -26,20 +28,21 @@ public:
     ArrowPointer& operator=(const ArrowPointer&) = delete;
 };
 
-MessageBoxAnswer presentSkinnedBox(const MessageBoxRequest& request) {
-    frmMsgBox box(QApplication::activeWindow());
-    box.Setup(fromCp1252(request.text) + ' ', request.style, fromCp1252(request.caption),
-              fromCp1252(request.checkText), request.checkValue);
-    box.exec();
-    QApplication::processEvents();
-    return {box.PRV_ButtonClicked, box.PRV_CheckValue};
-}
-
 } // namespace
 
+// Without a skin, the window stands in for the system's box: in the plain
+// look, without a check box, answering no check state.
 MessageBoxAnswer PresentProgramMessage(const MessageBoxRequest& request) {
     const ArrowPointer arrow;
-    return Program().skin.SkinLoaded ? presentSkinnedBox(request) : presentSystemBox(request);
+    const bool skinned = Program().skin.SkinLoaded;
+    QWidget* owner = MessageOwner();
+    frmMsgBox box(owner);
+    box.Setup(QString::fromStdString(request.text) + ' ', request.style, QString::fromStdString(request.caption),
+              skinned ? QString::fromStdString(request.checkText) : QString(), request.checkValue);
+    OpenOverOwner(box, owner);
+    box.exec();
+    QApplication::processEvents();
+    return {box.PRV_ButtonClicked, skinned ? std::optional<int32_t>(box.PRV_CheckValue) : std::nullopt};
 }
 
 void installProgramMessageBoxPresenter() { setMessageBoxPresenter(PresentProgramMessage); }

@@ -1,6 +1,8 @@
 // The program's presenter of the message-box service, which every message of
 // the process (the engine's too) goes through: the program's own message
-// window while a skin is loaded, else the system-box stand-in.
+// window, in the skin's look while a skin is loaded, else in the plain look
+// that stands in for the system's message box, so that every message, the
+// start-up's too, looks alike.
 #pragma once
 
 #include "platform/user/message_box.h"

@@ -8,14 +8,15 @@
 #include "app/shell/message_presenter.h"
 #include "app/shell/startup.h"
 #include "platform/gdi/surfaces.h"
-#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <string>
 
 namespace shell {
 namespace {
@@ -26,7 +27,7 @@ constexpr int32_t kUsersAnswer = 0;
 QString environmentValue(const char* name) { return qEnvironmentVariable(name); }
 
 QString escaped(const std::string& text) {
-    QString shown = platform::text::fromCp1252(text);
+    QString shown = QString::fromStdString(text);
     return shown.replace("\r", "\\r").replace("\n", "\\n");
 }
 

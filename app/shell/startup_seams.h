@@ -7,7 +7,8 @@
 //   user to answer; its request is in the log before it shows.
 // - TRELLISANDE_QUIT_AFTER_START names a PNG file: once start-up is over,
 //   pane 0's back buffer is saved there and the main window's picture beside
-//   it ("-window" before the extension), and the program quits.
+//   it ("-window" before the extension), and the main window is closed as
+//   its close box would close it.
 // - TRELLISANDE_CLOSE_AFTER_START set to 1: once start-up is over, the main
 //   window is closed as its close box would close it.
 #pragma once

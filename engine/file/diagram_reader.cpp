@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -94,10 +95,20 @@ bool startsWithTitle(kernel::FileHandle file, int64_t length) {
     return kDosTitle.starts_with(start);
 }
 
+// Whether the header's title, with its end-of-text mark, is the one this
+// program writes into every diagram: it starts with the product's name too,
+// but it is no file of the DOS version.
+bool hasDiagramTitle(const FileKindHeader& header) {
+    const FileKindHeader& written = state::fixed().diagramFileHeader;
+    return std::memcmp(header.title, written.title, sizeof header.title) == 0 &&
+           std::memcmp(header.endOfText, written.endOfText, sizeof header.endOfText) == 0;
+}
+
 // The outcome when the header stops the load; none when the file is a
 // diagram of a format this reader reads (then version holds it). A file that
 // ends inside the header is a damaged diagram when it starts as one, however
-// old its title makes it look: a file of the DOS version is longer.
+// old its title makes it look: a file of the DOS version is longer. So is a
+// whole header with the diagram's title and a wrong check value.
 std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, float& version) {
     FileKindHeader header{};
     if (length < static_cast<int64_t>(sizeof header)) {
@@ -108,6 +119,9 @@ std::optional<LoadOutcome> checkHeader(kernel::FileHandle file, int64_t length, 
         return failedWith({kRuntimeError, error, {}});
     }
     if (header.checkValue != state::kCheckValue) {
+        if (hasDiagramTitle(header)) {
+            return failedWith({kRuntimeError, kernel::kDeviceIoError, "the header's check value is damaged"});
+        }
         return withStatus(startsWithTitle(file, length) ? kDosFile : kNotADiagram);
     }
     if (header.kind != kDiagramHeaderKind) return withStatus(kNotADiagram);
@@ -208,8 +222,8 @@ void writeOutLegendPictures(kernel::FileHandle source, DiagramImage& image, cons
         if (writeOutPicture(source, *piece, folder, target) == kernel::kNoError) continue;
         ::unlink(target.c_str());
         model::changeBitmapObjectSlots(image.legend.objects, slot, 0);
-        user::showMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
-                             user::MB_ICONEXCLAMATION);
+        user::showEngineMessageBox(std::string(kPictureMessage), state::fixed().infoCaption,
+                                   user::MB_ICONEXCLAMATION);
     }
 }
 
@@ -342,7 +356,7 @@ LoadOutcome loadDiagram(const std::string& path) {
     replaceTables(state, image);
     replaceSoundChannels(image.soundChannels);
     if (clearedPictureItems) {
-        user::showMessageBox(std::string(kCorruptionMessage), std::string(kCorruptionCaption), user::MB_OK);
+        user::showEngineMessageBox(std::string(kCorruptionMessage), std::string(kCorruptionCaption), user::MB_OK);
     }
     tidyLoadedDiagram(state, gridReferencesStored);
 

@@ -13,8 +13,8 @@ namespace tr10::file {
 namespace {
 
 void showCopyError(int32_t error) {
-    platform::user::showMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
-                                   state::fixed().errorCaption, platform::user::MB_ICONEXCLAMATION);
+    platform::user::showEngineMessageBox(std::string(platform::kernel::runtimeErrorText(error)),
+                                         state::fixed().errorCaption, platform::user::MB_ICONEXCLAMATION);
 }
 
 } // namespace

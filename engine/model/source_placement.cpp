@@ -55,8 +55,8 @@ LadIndexCellShort* ladderCellAt(GridCell at) { return state::ladderIndex().cell(
 void markModified() { state::settings().diagramModified = 1; }
 
 void showSourceMessage(std::string_view text) {
-    platform::user::showMessageBox(std::string(text), state::fixed().infoCaption,
-                                   platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+    platform::user::showEngineMessageBox(std::string(text), state::fixed().infoCaption,
+                                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
 bool allSetsUsed() { return state::upperBoundOf(powerPoints()) / kEntriesPerSet >= kMostSourceSets; }

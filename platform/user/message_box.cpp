@@ -3,6 +3,8 @@
 
 #include "platform/user/message_box.h"
 
+#include "platform/text/cp1252.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -47,8 +49,10 @@ void setMessageBoxPresenter(MessageBoxPresenter presenter) {
 
 MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) { return currentPresenter()(request); }
 
-int32_t showMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
-    return showMessageBox(MessageBoxRequest{text, caption, style, {}, 0}).button;
+int32_t showEngineMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
+    return showMessageBox(MessageBoxRequest{platform::text::fromCp1252(text).toStdString(),
+                                            platform::text::fromCp1252(caption).toStdString(), style, {}, 0})
+        .button;
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {

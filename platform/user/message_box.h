@@ -57,7 +57,8 @@ size_t defaultButtonIndexOf(uint32_t style);
 // The button code a box of this style answers with when the user just presses Enter.
 int32_t defaultButtonOf(uint32_t style);
 
-// Texts are single-byte Windows-1252, as everywhere at the engine boundary.
+// Texts are UTF-8, whatever letters they hold: they go to the screen and the
+// message log as they are.
 struct MessageBoxRequest {
     std::string text;
     std::string caption;
@@ -78,7 +79,10 @@ using MessageBoxPresenter = std::function<MessageBoxAnswer(const MessageBoxReque
 void setMessageBoxPresenter(MessageBoxPresenter presenter);
 
 MessageBoxAnswer showMessageBox(const MessageBoxRequest& request);
-int32_t showMessageBox(const std::string& text, const std::string& caption, uint32_t style);
+
+// A message of the engine, whose texts are single-byte Windows-1252: they are
+// carried on as UTF-8.
+int32_t showEngineMessageBox(const std::string& text, const std::string& caption, uint32_t style);
 
 // Test helper: records every request while it lives and answers from a queue of
 // scripted answers, then with the style's default button. Only a scripted

@@ -13,10 +13,10 @@ TEST(MessageBoxRecorder, RecordsRequestsAndAnswersFromTheScriptThenWithTheDefaul
     recorder.answerNext(IDNO);
     recorder.answerNext(IDCANCEL);
 
-    EXPECT_EQ(showMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
-    EXPECT_EQ(showMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL), IDCANCEL);
-    EXPECT_EQ(showMessageBox("Overwrite?", "The Trellisande", MB_YESNO | MB_DEFBUTTON2), IDNO);
-    EXPECT_EQ(showMessageBox("Done.", "The Trellisande", MB_OK), IDOK);
+    EXPECT_EQ(showEngineMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(showEngineMessageBox("Save the changes?", "The Trellisande", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(showEngineMessageBox("Overwrite?", "The Trellisande", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(showEngineMessageBox("Done.", "The Trellisande", MB_OK), IDOK);
 
     ASSERT_EQ(recorder.requests().size(), 4u);
     const MessageBoxRequest& first = recorder.requests().front();
@@ -26,12 +26,21 @@ TEST(MessageBoxRecorder, RecordsRequestsAndAnswersFromTheScriptThenWithTheDefaul
     EXPECT_EQ(recorder.requests().back().text, "Done.");
 }
 
+// The engine's texts are Windows-1252; a request carries every text as UTF-8.
+TEST(MessageBoxRecorder, AnEngineMessageArrivesInUtf8) {
+    MessageBoxRecorder recorder;
+    showEngineMessageBox("Price: 5 \x80 \x96 Gr\xFC\xDF" "e", "Caf\xE9", MB_OK);
+    ASSERT_EQ(recorder.requests().size(), 1u);
+    EXPECT_EQ(recorder.requests()[0].text, "Price: 5 \u20AC \u2013 Gr\u00FC\u00DF" "e");
+    EXPECT_EQ(recorder.requests()[0].caption, "Caf\u00E9");
+}
+
 TEST(MessageBoxRecorder, LeavesTheDefaultPresenterBehind) {
     {
         MessageBoxRecorder recorder;
     }
     ::testing::internal::CaptureStderr();
-    const int32_t answer = showMessageBox("Disk full", "The Trellisande Error", MB_RETRYCANCEL);
+    const int32_t answer = showEngineMessageBox("Disk full", "The Trellisande Error", MB_RETRYCANCEL);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[The Trellisande Error] Disk full\n");
     EXPECT_EQ(answer, IDRETRY);
 }

@@ -11,10 +11,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QString>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -118,12 +121,13 @@ void frmMsgBox::Setup(const QString& msgText, uint32_t buttons, const QString& m
     PRV_Canceled = false;
     m_cancelButtonIndex = -1;
     const int textLeft = placeIcon(buttons);
-    QPalette panel = m_picture1->palette();
-    panel.setColor(QPalette::Window, shell::SkinColour(2));
-    panel.setColor(QPalette::Base, shell::SkinColour(2));
-    panel.setColor(QPalette::Text, shell::SkinColour(3));
-    m_picture1->setPalette(panel);
-    m_text1->setPalette(panel);
+    // Without a skin, the panel takes the plain look's colours for text. A sheet of the panel's own keeps
+    // them over the sheets the window and its owner wear, which put their style's backs over a palette.
+    const bool skinned = shell::Program().skin.SkinLoaded;
+    const QColor back = skinned ? shell::SkinColour(2) : palette().color(QPalette::Base);
+    const QColor text = skinned ? shell::SkinColour(3) : palette().color(QPalette::Text);
+    m_picture1->setStyleSheet(QStringLiteral("#Picture1, #Text1 { background-color: %1; color: %2; }")
+                                  .arg(back.name(), text.name()));
     setUpCheckBox(chkText, chkValue);
     createButtons(buttons);
     layOutText(msgText, textLeft);

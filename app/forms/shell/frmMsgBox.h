@@ -1,6 +1,6 @@
-// The program's own message window, used while a skin is loaded: the message
-// with its icon on a panel in the skin's message colours, an optional check
-// box, and the button set's row of buttons.
+// The program's own message window: the message with its icon on a panel in
+// the skin's message colours (the plain look's without a skin), an optional
+// check box, and the button set's row of buttons.
 #pragma once
 
 #include <QDialog>

@@ -28,12 +28,14 @@ TR10_API void SAVEDIAGRAM(const char* diagramPath, const char* mainDocument, con
    they were.
    Returns the file's format (0 on any failure). *status is left as it was
    on success and otherwise receives: 1 a run-time error (a damaged file:
-   62 when it is empty or ends too soon, also inside its header, 9 for an
+   62 when it is empty or ends too soon, also inside its header, 57 when
+   a header with the diagram's title has a wrong check value, 9 for an
    index or cell outside its table or the grid), whose description, cut to
    its blank length, goes into errorText; 2 not a diagram file; 3 a diagram
    size below one rung or column; 4 no such file; 5 a format newer than
    1.08; 6 format 1.02; 7 a file of the DOS version (a header's length or
-   more, starting with the product's name, without a valid header). A file
+   more, starting with the product's name but not with the diagram's
+   title, without a valid header). A file
    of format 1.01 returns 1.01 with *status unchanged and is not read.
    *fileKind receives the header's kind once the header has passed its
    checks.

@@ -240,6 +240,9 @@ TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMe
          "The file " + file("case.lad").toUpper() +
              " was created with a DOS version of The Trellisande and cannot be loaded with this version of the "
              "program."},
+        {"damaged check value", testing_support::fileKindHeaderBytes(1, 1.08f, 1.0f) + std::string(200, 'x'), true,
+         "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nDevice I/O error: "
+         "the header's check value is damaged."},
         {"cut", cut, true, "The following error has occurred while trying to access the file 'case.lad':\r\n\r\nInput past end: the "
          "file ends in the sound channels."},
     };

@@ -2,15 +2,21 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/program_state.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+#include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,7 +24,8 @@ namespace {
 
 using namespace platform::user;
 
-enum class Box { Skinned, System };
+// The message window in the skin, and in the plain look without one.
+enum class Box { Skinned, Plain };
 
 // What the test does to the message window once it is up.
 using Action = std::function<void(QDialog&)>;
@@ -28,16 +35,11 @@ void pressKey(QWidget* target, int key) {
     QApplication::sendEvent(target, &press);
 }
 
-// The box's buttons: left to right in the program's window, in the
-// platform's order in the stand-in.
+// The box's buttons, left to right.
 QList<QPushButton*> buttonsOf(QDialog& box) {
     QList<QPushButton*> buttons;
-    if (auto* system = qobject_cast<QMessageBox*>(&box)) {
-        for (QAbstractButton* button : system->buttons()) buttons.append(qobject_cast<QPushButton*>(button));
-    } else {
-        for (int i = 0; auto* button = box.findChild<QPushButton*>(QString("Command1(%1)").arg(i)); ++i) {
-            buttons.append(button);
-        }
+    for (int i = 0; auto* button = box.findChild<QPushButton*>(QString("Command1(%1)").arg(i)); ++i) {
+        buttons.append(button);
     }
     return buttons;
 }
@@ -86,10 +88,7 @@ TEST_P(ProgramMessages, EverySetAnswersWithItsButtonsEscapeAndCloseBoxCodes) {
         for (size_t i = 0; i < expected.buttons.size(); ++i) {
             clicked.push_back(answer(set | MB_ICONQUESTION, clickButton(static_cast<int>(i))));
         }
-        if (GetParam() == Box::System) std::ranges::sort(clicked);  // the platform orders them
-        std::vector<int32_t> buttons = expected.buttons;
-        if (GetParam() == Box::System) std::ranges::sort(buttons);
-        EXPECT_EQ(clicked, buttons);
+        EXPECT_EQ(clicked, expected.buttons);
         EXPECT_EQ(answer(set, kPressEscape), expected.escapeButton);
         EXPECT_EQ(answer(set, kCloseBox), expected.closeButton);
     }
@@ -108,7 +107,7 @@ TEST_P(ProgramMessages, EnterAnswersWithTheDefaultButton) {
     EXPECT_EQ(answer(MB_YESNOTOALLCANCEL | MB_DEFBUTTON4, kPressEnter), IDNOTOALL);
 }
 
-TEST_P(ProgramMessages, AnEmptyTitleBecomesTheProgramsNameAndABlankOneStays) {
+TEST_P(ProgramMessages, AnEmptyTitleBecomesTheProgramsNameAndABlankOneIsTrimmed) {
     QString caption;
     const auto readCaption = [&caption](QDialog& box) { caption = box.windowTitle(); };
     whenShown(clickButton(0), readCaption);
@@ -116,7 +115,7 @@ TEST_P(ProgramMessages, AnEmptyTitleBecomesTheProgramsNameAndABlankOneStays) {
     EXPECT_EQ(caption, "The Trellisande");
     whenShown(clickButton(0), readCaption);
     shell::AppMsgBox("Message", MB_OK, "   ");
-    EXPECT_EQ(caption, GetParam() == Box::Skinned ? "" : "   ") << "only the skinned box trims the title";
+    EXPECT_EQ(caption, "");
 }
 
 TEST_P(ProgramMessages, TheArrowShowsDuringTheMessageAndTheHourglassComesBack) {
@@ -130,11 +129,16 @@ TEST_P(ProgramMessages, TheArrowShowsDuringTheMessageAndTheHourglassComesBack) {
     QApplication::restoreOverrideCursor();
 }
 
-TEST_P(ProgramMessages, EngineMessagesTakeTheSameRoad) {
-    QString shownBy;
-    whenShown(clickButton(0), [&shownBy](QDialog& box) { shownBy = box.metaObject()->className(); });
-    EXPECT_EQ(showMessageBox("Input past end", "The Trellisande [Error]", MB_ICONEXCLAMATION), IDOK);
-    EXPECT_EQ(shownBy == "frmMsgBox", GetParam() == Box::Skinned) << shownBy.toStdString();
+// The program's own messages, the start-up's before the skin is loaded too,
+// and the engine's come in the one message window, with or without the skin.
+TEST_P(ProgramMessages, EveryMessageComesInTheProgramsMessageWindow) {
+    QStringList shownBy;
+    const auto noteWindow = [&shownBy](QDialog& box) { shownBy << box.metaObject()->className(); };
+    whenShown(clickButton(0), noteWindow);
+    EXPECT_EQ(shell::AppMsgBox("Unable to continue loading The Trellisande.", MB_OK | MB_ICONHAND), IDOK);
+    whenShown(clickButton(0), noteWindow);
+    EXPECT_EQ(showEngineMessageBox("Input past end", "The Trellisande [Error]", MB_ICONEXCLAMATION), IDOK);
+    EXPECT_EQ(shownBy, QStringList({"frmMsgBox", "frmMsgBox"}));
 }
 
 TEST_P(ProgramMessages, OnlyTheSkinnedBoxShowsAndAnswersTheCheckBox) {
@@ -154,7 +158,55 @@ TEST_P(ProgramMessages, OnlyTheSkinnedBoxShowsAndAnswersTheCheckBox) {
     EXPECT_EQ(state, GetParam() == Box::Skinned ? 1 : 7) << "ticked, or left as the caller had it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ProgramMessages, ::testing::Values(Box::Skinned, Box::System),
-                         [](const auto& info) { return info.param == Box::Skinned ? "Skinned" : "System"; });
+// A message opens centred over the window it belongs to, wherever that
+// window is, and whole on the screen. The owners have no frame, as on a
+// display without a window manager; the box's own frame may take the
+// platform's two pixels a side.
+TEST_P(ProgramMessages, OpensCentredOverTheWindowItBelongsTo) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto shownOver = [](const QRect& place) {
+        QDialog owner(nullptr, Qt::FramelessWindowHint);
+        owner.setGeometry(place);
+        owner.show();
+        owner.activateWindow();
+        EXPECT_TRUE(testing_support::waitUntil([&owner] { return QApplication::activeWindow() == &owner; }));
+        QRect shown;
+        whenShown(clickButton(0), [&shown](QDialog& box) { shown = box.frameGeometry(); });
+        shell::AppMsgBox("Valid numbers are 2 to 50", MB_ICONASTERISK);
+        return shown;
+    };
+    for (const QRect place : {QRect(room.topLeft() + QPoint(20, 20), QSize(400, 300)),
+                              QRect(room.bottomRight() - QPoint(430, 330), QSize(420, 320))}) {
+        const QPoint off = shownOver(place).center() - place.center();
+        EXPECT_LE(std::abs(off.x()), 2) << place.x() << "," << place.y();
+        EXPECT_LE(std::abs(off.y()), 2) << place.x() << "," << place.y();
+    }
+    const QRect shown = shownOver(QRect(room.bottomRight() - QPoint(60, 40), QSize(120, 80)));
+    EXPECT_TRUE(room.contains(shown)) << "an owner in the corner: " << shown.x() << "," << shown.y();
+}
+
+// Letters of any script reach the screen as typed, the title's and the check box's too.
+TEST_P(ProgramMessages, ShowsTheTextInEveryLetterAsTyped) {
+    const QString text = QString::fromUtf8("Файл «Трансформатор» не найден: 变压器, Gr\u00fc\u00dfe, \u20ac 5.");
+    const QString title = QString::fromUtf8("Сообщение");
+    const QString checkText = QString::fromUtf8("Больше не показывать");
+    QString shownText;
+    QString shownTitle;
+    QString shownCheck;
+    whenShown(clickButton(0), [&](QDialog& box) {
+        shownTitle = box.windowTitle();
+        shownText = box.findChild<QTextEdit*>("Text1")->toPlainText().trimmed();
+        shownCheck = box.findChild<QCheckBox*>("Check1")->text();
+    });
+    shell::AppMsgBox(text, MB_OK | MB_ICONEXCLAMATION, title, checkText);
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(shownTitle, title);
+    if (GetParam() == Box::Skinned) {
+        EXPECT_EQ(shownCheck, checkText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ProgramMessages, ::testing::Values(Box::Skinned, Box::Plain),
+                         [](const auto& info) { return info.param == Box::Skinned ? "Skinned" : "Plain"; });
 
 } // namespace

@@ -647,6 +647,8 @@ TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     ASSERT_TRUE(QFile::copy(templates + "Single Phase With Rung Numbers.tpw", templates + "Default.tpw"));
     const ProgramRun first = runProgram(tree, tree.environment(), "7");
     EXPECT_EQ(first.exitCode, 0);
+    EXPECT_TRUE(QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs).isEmpty())
+        << "it unloads as a closed program does";
     ASSERT_EQ(first.log.size(), 2) << first.log.join('\n').toStdString();
     EXPECT_TRUE(first.log[0].contains(kLearningCenterQuestion));
     EXPECT_EQ(first.log[1], "answer 7");

@@ -3,6 +3,8 @@
 #include "app/base/ini_values.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/skin_file.h"
+#include "app/base/skins.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/output/output_windows.h"
 #include "app/forms/projects/wizard_spin_box.h"
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -91,6 +94,39 @@ TEST_F(NewProjectTest, OpensOverAWindowWearingAStyleSheetWithItsTabsHoldingTheir
     for (const QToolButton* tab : wizard.ssoptPage) {
         EXPECT_GE(tab->width(), tab->sizeHint().width()) << tab->text().toStdString();
     }
+}
+
+// The colour most of the button's pixels have: its fill.
+QRgb fillOf(QPushButton* button) {
+    const QImage picture = button->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) | 0xFF000000u];
+    }
+    return std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+}
+
+// Previous wears the skin's accent look; on the first page, where it is
+// disabled, it is drawn as the skin's other disabled buttons are.
+TEST_F(NewProjectTest, InTheSkinTheDisabledPreviousButtonLooksDisabled) {
+    shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
+    ASSERT_TRUE(read.skin) << read.error.toStdString();
+    Program().skin.Skin = std::move(read.skin);
+    Program().skin.SkinLoaded = true;
+    frmNewProject wizard;
+    wizard.show();
+    QPushButton* previous = wizard.Command1[0];
+    QPushButton* next = wizard.Command1[1];
+    wizard.ssoptPage[frmNewProject::kPages - 1]->click();
+    ASSERT_TRUE(previous->isEnabled());
+    ASSERT_FALSE(next->isEnabled());
+    const QRgb accent = fillOf(previous);
+    const QRgb disabled = fillOf(next);
+    ASSERT_NE(accent, disabled);
+
+    wizard.ssoptPage[0]->click();
+    ASSERT_FALSE(previous->isEnabled());
+    EXPECT_EQ(fillOf(previous), disabled);
 }
 
 TEST_F(NewProjectTest, WithoutAFolderFinishWritesTheDefaultTemplate) {

@@ -1,10 +1,15 @@
 #include "app/forms/shell/frmMsgBox.h"
 
+#include "app/base/program_state.h"
+#include "app/base/skin_file.h"
+#include "app/base/skins.h"
 #include "platform/user/message_box.h"
 #include "tests/support/widget_application.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -161,6 +166,45 @@ TEST_F(frmMsgBoxSetup, AWindowShownWithoutSetupStillHasItsOkButton) {
     EXPECT_EQ(box.PRV_ButtonClicked, IDOK);
     box.Command1_Click(7);
     EXPECT_EQ(box.PRV_ButtonClicked, IDOK) << "an index without a button changes nothing";
+}
+
+// In the skin, the panel and the text box both wear the skin's message colour,
+// so that a short text, centred in its box, sits on no strip of another colour
+// (the sheets had put the style's own backs over them).
+TEST(frmMsgBoxInTheSkin, ThePanelAndTheTextBoxShareTheMessageColour) {
+    testing_support::ensureWidgetApplication();
+    shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
+    ASSERT_TRUE(read.skin) << read.error.toStdString();
+    shell::SkinState& skin = shell::Program().skin;
+    skin.Skin = std::move(read.skin);
+    skin.SkinLoaded = true;
+    skin.SkinColors[2] = 0xF7FAF5;  // #F5FAF7
+    skin.SkinColors[3] = 0x283D1A;
+    {
+        // Its owner wears the skin's sheets, as the program's windows do.
+        QWidget owner;
+        shell::SkinWindow(&owner);
+        frmMsgBox box(&owner);
+        box.Setup("Valid numbers are 2 to 50 ", MB_ICONASTERISK, "The Trellisande", "", 0);
+        box.show();
+        const QImage picture = box.grab().toImage();
+        const auto* panel = box.findChild<QWidget*>("Picture1");
+        const auto* text = box.findChild<QTextEdit*>("Text1");
+        const int middle = text->height() / 2;
+        const struct {
+            const char* where;
+            QPoint at;
+        } spots[] = {
+            {"the panel's corner", panel->mapTo(&box, QPoint(panel->width() - 3, panel->height() - 3))},
+            {"the panel beside the text", panel->mapTo(&box, QPoint(panel->width() - 4, text->y() + middle))},
+            {"the text box's left end", text->mapTo(&box, QPoint(1, middle))},
+            {"the text box's right end", text->mapTo(&box, QPoint(text->width() - 2, middle))},
+        };
+        for (const auto& spot : spots) {
+            EXPECT_EQ(QColor(picture.pixel(spot.at)).name(), "#f5faf7") << spot.where;
+        }
+    }
+    skin = shell::SkinState{};
 }
 
 } // namespace
