@@ -145,7 +145,8 @@ TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksTableAndPicture) {
     EXPECT_EQ(folder.entries(), std::set<std::string>{"copy.docx"});  // no temporary file beside it
     loadBack(path("copy.docx"));
     const QTextDocument& text = *read.document();
-    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+    // The empty line that Qt lays the table over is no paragraph of the file.
+    EXPECT_EQ(read.toPlainText(), control->toPlainText().replace("the action\n\n", "the action\n"));
 
     EXPECT_EQ(formatOfText(text, "bold").fontWeight(), QFont::Bold);
     EXPECT_NE(formatOfText(text, "Start").fontWeight(), QFont::Bold);
@@ -428,8 +429,9 @@ TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
 
     const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
     ASSERT_GE(lines.size(), 5);
-    // The action link, which only this program follows, is plain text.
-    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and the action||End");
+    // The action link, which only this program follows, is plain text; the
+    // empty line that Qt lays the table over is no paragraph.
+    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and the action|End");
     EXPECT_EQ(lines[1], "B:bold");
     EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
     EXPECT_EQ(lines[3], "L:" + kSite);
