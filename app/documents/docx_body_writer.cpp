@@ -72,9 +72,8 @@ QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
 
 bool hasFixedColumns(const QTextTableFormat& format, int columns) {
     const QList<QTextLength> widths = format.columnWidthConstraints();
-    return widths.size() >= columns && std::all_of(widths.begin(), widths.begin() + columns, [](const QTextLength& width) {
-               return width.type() == QTextLength::FixedLength;
-           });
+    const auto fixed = [](const QTextLength& width) { return width.type() == QTextLength::FixedLength; };
+    return widths.size() >= columns && std::all_of(widths.begin(), widths.begin() + columns, fixed);
 }
 
 // Eighths of a point of a line the width of the pixels, at least the thinnest Word draws.

@@ -302,7 +302,10 @@ std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, cons
                                                 bool numbering) {
     std::vector<Relationship> rows{
         {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
-    if (numbering) rows.push_back({QStringLiteral("rIdNumbering"), QLatin1String(kNumberingType), QStringLiteral("numbering.xml")});
+    if (numbering) {
+        rows.push_back(
+            {QStringLiteral("rIdNumbering"), QLatin1String(kNumberingType), QStringLiteral("numbering.xml")});
+    }
     for (size_t i = 0; i < edges.size(); ++i) {
         const bool footer = QLatin1String(edges[i].contentType) == QLatin1String(kFooterContent);
         rows.push_back({edgeRelationshipId(i), QLatin1String(footer ? kFooterType : kHeaderType), edges[i].name});
@@ -375,7 +378,8 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QStringLiteral("_rels/.rels"),
          relationshipsOf({{QStringLiteral("rIdMain"), QLatin1String(kMainPartType), QLatin1String(kDefaultMainPart)}})},
         {QLatin1String(kDefaultMainPart), body.xml},
-        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body, edges, numbering))},
+        {QStringLiteral("word/_rels/document.xml.rels"),
+         relationshipsOf(mainPartRelationships(body, edges, numbering))},
         {QStringLiteral("word/styles.xml"), styles(source)},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});

@@ -180,7 +180,9 @@ QByteArray DocxListWriter::numberingPart() const {
     for (size_t index = 0; index < m_lists.size(); ++index) {
         StartWordElement(xml, "abstractNum");
         WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
-        for (int level = 0; level < kMostListLevels; ++level) docx_numbering::writeLevel(xml, m_lists[index]->format(), level);
+        for (int level = 0; level < kMostListLevels; ++level) {
+            docx_numbering::writeLevel(xml, m_lists[index]->format(), level);
+        }
         xml.writeEndElement();
     }
     for (size_t index = 0; index < m_lists.size(); ++index) {

@@ -110,8 +110,9 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
     startElement(xml, kDrawingNamespace, "positionH");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
+    const bool right = picture.placement == QTextFrameFormat::FloatRight;
     xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("align"),
-                         picture.placement == QTextFrameFormat::FloatRight ? QStringLiteral("right") : QStringLiteral("left"));
+                         right ? QStringLiteral("right") : QStringLiteral("left"));
     xml.writeEndElement();
     startElement(xml, kDrawingNamespace, "positionV");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -131,10 +132,14 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
 using namespace docx_pictures;
 
 // Walks the drawing's elements without recursion: the extent of the drawing
-// (wp:extent) and the first blip inside it.
+// (wp:extent), whether the text wraps round its sides (an anchored drawing's
+// wrapSquare, wrapTight or wrapThrough) and at which side it stands, and the
+// first blip inside it.
 std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
     DrawingPicture picture;
     bool inHorizontalPosition = false;
+    bool wrapped = false;
+    bool right = false;
     for (int open = 1; open > 0 && !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -143,12 +148,13 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
         }
         if (token != QXmlStreamReader::StartElement) continue;
         ++open;
-        if (isNamed(xml, kDrawingNamespace, "anchor")) picture.placement = QTextFrameFormat::FloatLeft;
-        if (isNamed(xml, kDrawingNamespace, "wrapTopAndBottom")) picture.placement = QTextFrameFormat::InFlow;
+        for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
+            wrapped = wrapped || isNamed(xml, kDrawingNamespace, wrap);
+        }
         if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = true;
         if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "align")) {
             // Reading the text reads the end of the element too.
-            if (xml.readElementText() == QLatin1String("right")) picture.placement = QTextFrameFormat::FloatRight;
+            right = xml.readElementText() == QLatin1String("right");
             --open;
         }
         if (isNamed(xml, kDrawingNamespace, "extent")) {
@@ -158,6 +164,7 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
             picture.relationshipId = embeddedPicture(xml);
         }
     }
+    if (wrapped) picture.placement = right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     if (picture.relationshipId.isEmpty()) return std::nullopt;
     return picture;
 }

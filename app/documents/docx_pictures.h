@@ -24,8 +24,8 @@ struct DrawingPicture {
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,
 // inline or anchored, or none (a chart, a shape, a picture linked from outside).
-// An anchored picture floats right when aligned right, else left, unless the
-// text only goes above and below it.
+// An anchored picture with the text wrapped round its sides floats right
+// when aligned right, else left; any other stands in its line.
 std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);

@@ -490,8 +490,8 @@ void RtfParser::shapeWord(const RtfToken& token) {
 // A property's value group has ended: its value is known.
 void RtfParser::shapeProperty() {
     if (m_shape && m_shapeName.trimmed() == QLatin1String("posh") && m_shape->placement != QTextFrameFormat::InFlow) {
-        m_shape->placement =
-            m_shapeValue.trimmed().toInt() == kRightPosition ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+        const bool right = m_shapeValue.trimmed().toInt() == kRightPosition;
+        m_shape->placement = right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     }
 }
 

@@ -135,8 +135,9 @@ QByteArray listDefinition(const QTextListFormat& format, int id) {
     const QByteArray kind = decimal(ListKindOf(format.style()).rtfFormat);
     QByteArray list = "{\\list\\listtemplateid" + decimal(id);
     for (int level = 0; level < kMostListLevels; ++level) {
-        list += "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1" +
-                levelText(format, level) + levelIndent(level) + '}';
+        list += "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind +
+                "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1" + levelText(format, level) +
+                levelIndent(level) + '}';
     }
     return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
 }
@@ -151,7 +152,8 @@ QByteArray itemText(const QTextBlock& block) {
 // The lines round each cell of a table that shows them, as wide as the table's.
 QByteArray cellLines(const QTextTableFormat& format) {
     if (!ShowsCellLines(format)) return {};
-    const QByteArray width = decimal(std::clamp(int(std::lround(format.border() * shell::TwipsPerPixel)), 1, kWidestLine));
+    const int twips = int(std::lround(format.border() * shell::TwipsPerPixel));
+    const QByteArray width = decimal(std::clamp(twips, 1, kWidestLine));
     QByteArray lines;
     for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
     return lines;
@@ -296,7 +298,8 @@ QByteArray RtfWriter::header() const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    return header + "}\n" + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) + '\n';
+    return header + "}\n" + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) +
+           '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances
@@ -317,10 +320,13 @@ QByteArray RtfWriter::pageFormatting() const {
 QByteArray RtfWriter::listTables() const {
     if (m_lists.empty()) return {};
     QByteArray tables = "{\\*\\listtable\n";
-    for (size_t index = 0; index < m_lists.size(); ++index) tables += listDefinition(m_lists[index]->format(), int(index + 1));
+    for (size_t index = 0; index < m_lists.size(); ++index) {
+        tables += listDefinition(m_lists[index]->format(), int(index + 1));
+    }
     tables += "}\n{\\*\\listoverridetable";
     for (size_t index = 1; index <= m_lists.size(); ++index) {
-        tables += "{\\listoverride\\listid" + decimal(int64_t(index)) + "\\listoverridecount0\\ls" + decimal(int64_t(index)) + '}';
+        const QByteArray id = decimal(int64_t(index));
+        tables += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
     }
     return tables + "}\n";
 }
@@ -430,7 +436,8 @@ void RtfWriter::picture(const QTextImageFormat& format) {
     const QByteArray picture = pictureGroup(image, size);
     if (picture.isEmpty()) return;
     const auto* frame = qobject_cast<const QTextFrame*>(m_text->objectForFormat(format));
-    const QTextFrameFormat::Position placement = frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
+    const QTextFrameFormat::Position placement =
+        frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
     m_body += placement == QTextFrameFormat::InFlow ? picture : floatingPicture(picture, size, placement, m_shapes++);
 }
 

@@ -58,9 +58,14 @@ bool ShowsCellLines(const QTextTableFormat& format) {
     return format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
 }
 
+// Between two tables the block stays: tables that touch are one table to a word processor.
 bool IsHiddenBeforeTable(QTextFrame::iterator it) {
     const QTextBlock block = it.currentBlock();
     if (!block.isValid() || block.length() > 1 || block.textList() != nullptr) return false;
+    if (it != it.parentFrame()->begin()) {
+        QTextFrame::iterator previous = it;
+        if (qobject_cast<QTextTable*>((--previous).currentFrame()) != nullptr) return false;
+    }
     ++it;
     return !it.atEnd() && qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
 }

@@ -22,7 +22,8 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
 bool ShowsCellLines(const QTextTableFormat& format);
 
 // Whether the iterator stands on an empty block just before a table, which
-// Qt lays the table over: a file shows it as an empty paragraph, so writers leave it out.
+// Qt lays the table over: a file shows it as an empty paragraph, so writers
+// leave it out, unless a table comes just before it too.
 bool IsHiddenBeforeTable(QTextFrame::iterator it);
 
 } // namespace documents

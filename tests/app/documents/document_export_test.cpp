@@ -165,7 +165,8 @@ void fillWholeDocument(DocumentTextControl& control, const QString& localFile, c
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText("Inline picture: ");
     const int inlineAt = cursor.position();
-    ASSERT_EQ(control.InsertImageFile(picture, {.position = inlineAt, .wrapMode = documents::kAboveAndBelowWrap}).number, 0);
+    const documents::ImageSpec inLine{.position = inlineAt, .wrapMode = documents::kAboveAndBelowWrap};
+    ASSERT_EQ(control.InsertImageFile(picture, inLine).number, 0);
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
     control.setTextCursor(cursor);
@@ -173,7 +174,9 @@ void fillWholeDocument(DocumentTextControl& control, const QString& localFile, c
     control.SetTableAttributesAtCaret({true, 0.75, 30, 0, kFixedColumns});
     QTextTable* table = control.textCursor().currentTable();
     const char* const cells[] = {"Motor", "M1", "Pump", "Valve", "Y1", "Inlet"};
-    for (int cell = 0; cell < 6; ++cell) table->cellAt(cell / 3, cell % 3).firstCursorPosition().insertText(cells[cell]);
+    for (int cell = 0; cell < 6; ++cell) {
+        table->cellAt(cell / 3, cell % 3).firstCursorPosition().insertText(cells[cell]);
+    }
     cursor.movePosition(QTextCursor::End);
     cursor.insertText("End");
 }
@@ -191,9 +194,17 @@ QStringList shownParagraphs(const QTextDocument& text) {
     return shown;
 }
 
-const QStringList kShownParagraphs{"Links: the site, the notes and start", "[table]", "Panel photo:", "Check the supply",
-                                   "Close the door", "Start the pump", "Open the valve", "Stop the pump",
-                                   "Inline picture: ", "[table]", "End"};
+const QStringList kShownParagraphs{"Links: the site, the notes and start",
+                                   "[table]",
+                                   "Panel photo:",
+                                   "Check the supply",
+                                   "Close the door",
+                                   "Start the pump",
+                                   "Open the valve",
+                                   "Stop the pump",
+                                   "Inline picture: ",
+                                   "[table]",
+                                   "End"};
 
 std::vector<const QTextTable*> tablesOf(const QTextDocument& text) {
     std::vector<const QTextTable*> tables;
@@ -303,7 +314,8 @@ void expectRtfSecondReading(const QString& path) {
     const QString rtf = QString::fromLatin1(testing_support::readBytes(path.toStdString()));
     std::map<QString, std::pair<QString, QString>> listOf;  // text: \ls, \ilvl
     for (const ListItem& item : kListItems) {
-        const QRegularExpression paragraph(QString(R"(\\pard[^ ]*\\ls(\d+)\\ilvl(\d+)[^{]*\{\\listtext[^}]*\}\{)") + item.text);
+        const QString words = R"(\\pard[^ ]*\\ls(\d+)\\ilvl(\d+)[^{]*\{\\listtext[^}]*\}\{)";
+        const QRegularExpression paragraph(words + item.text);
         const QRegularExpressionMatch match = paragraph.match(rtf);
         EXPECT_TRUE(match.hasMatch()) << item.text;
         listOf[item.text] = {match.captured(1), match.captured(2)};
@@ -318,9 +330,11 @@ void expectRtfSecondReading(const QString& path) {
     EXPECT_EQ(rtf.count(QRegularExpression(R"(\\clbrdrt\\brdrs\\brdrw\d+\\clbrdrl\\brdrs\\brdrw\d+\\clbrdrb\\brdrs)"
                                            R"(\\brdrw\d+\\clbrdrr\\brdrs\\brdrw\d+\\cellx)")),
               12) << "every cell of both tables has its lines";
-    EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1) << "one picture shape, the text round it";
+    EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1)
+        << "one picture shape, the text round it";
     EXPECT_EQ(rtf.count("{\\sp{\\sn posh}{\\sv 1}}"), 1) << "at the left";
-    EXPECT_EQ(rtf.count("{\\pict"), 3) << "the floating picture, its stand-in for readers without shapes, the inline one";
+    EXPECT_EQ(rtf.count("{\\pict"), 3)
+        << "the floating picture, its stand-in for readers without shapes, the inline one";
     EXPECT_FALSE(rtf.contains(QRegularExpression(R"(\\pard(\\[a-z]+-?\d*)* \\par\n)"))) << "no empty paragraph";
 }
 
@@ -343,6 +357,28 @@ TEST_P(ExportedCopy, KeepsListsTableWidthsAndLinesFloatsAndShowsNoParagraphMore)
     loadBack();
     testing_support::expectHandedOnDocumentReadBack(read, notes);
     expectWholeDocumentReadBack(read.parts().mainText());
+}
+
+// Tables that touch are one table to a word processor: the empty line between
+// two tables stays, so that both come back.
+TEST_P(ExportedCopy, KeepsTheLineBetweenTwoTables) {
+    written.setPlainText("Above\n");
+    QTextCursor cursor(written.document());
+    cursor.movePosition(QTextCursor::End);
+    written.setTextCursor(cursor);
+    written.InsertTable(1, 2);
+    cursor.movePosition(QTextCursor::End);
+    written.setTextCursor(cursor);
+    written.InsertTable(1, 3);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("Below");
+    ASSERT_EQ(written.Save(path(), 0, GetParam().number).number, 0);
+    loadBack();
+    EXPECT_EQ(shownParagraphs(*read.document()), QStringList({"Above", "[table]", "", "[table]", "Below"}));
+    const std::vector<const QTextTable*> tables = tablesOf(*read.document());
+    ASSERT_EQ(tables.size(), 2U);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(tables[1]->columns(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherWordProcessors, ExportedCopy,

@@ -118,7 +118,8 @@ TEST_F(PdfLinks, ALinkToALocalFileLeadsToItsFileUrlExportedOrPrinted) {
         SCOPED_TRACE(pdf.toStdString());
         const std::optional<QString> urls = popplerOutput("pdfinfo", {"-url", pdf});
         if (!urls) GTEST_SKIP() << "pdfinfo is not installed";
-        EXPECT_TRUE(urls->contains(" " + QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded) + "\n")) << urls->toStdString();
+        const QString fileUrl = QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded);
+        EXPECT_TRUE(urls->contains(" " + fileUrl + "\n")) << urls->toStdString();
         EXPECT_TRUE(urls->contains(" " + testing_support::kHandedOnSite + "\n")) << urls->toStdString();
         EXPECT_FALSE(urls->contains(" " + notes + "\n")) << "no bare path";
         EXPECT_FALSE(urls->contains(documents::kActionLinkMarker, Qt::CaseInsensitive)) << "no action link";
