@@ -125,10 +125,10 @@ constexpr std::array<std::string_view, 20> kSkippedDestinations{
 
 // Lists a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
-// Shape properties: the horizontal position (posh) of a picture shape, and the picture itself (pib).
+// A shape's horizontal position (posh) at the right of what it is placed in.
 constexpr int32_t kRightPosition = 3;
-// \shpwr: 1 keeps text above and below the shape only.
-constexpr int32_t kTopAndBottomWrap = 1;
+// The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
+constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
 
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
@@ -158,9 +158,11 @@ bool isOneOf(const Names& names, const QByteArray& word) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A shape group being read: its float, and the picture runs its instruction gave.
+// A shape group being read: whether the text wraps round its sides, at
+// which side it stands, and the picture runs its instruction gave.
 struct ShapeState {
-    QTextFrameFormat::Position placement = QTextFrameFormat::FloatLeft;
+    bool wrapped = true;
+    bool right = false;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
 };
 
@@ -484,22 +486,26 @@ void RtfParser::listOverrideWord(const RtfToken& token) {
 }
 
 void RtfParser::shapeWord(const RtfToken& token) {
-    if (token.word == "shpwr" && token.parameter == kTopAndBottomWrap) m_shape->placement = QTextFrameFormat::InFlow;
+    if (token.word == "shpwr") {
+        m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
+    }
 }
 
 // A property's value group has ended: its value is known.
 void RtfParser::shapeProperty() {
-    if (m_shape && m_shapeName.trimmed() == QLatin1String("posh") && m_shape->placement != QTextFrameFormat::InFlow) {
-        const bool right = m_shapeValue.trimmed().toInt() == kRightPosition;
-        m_shape->placement = right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    if (m_shape && m_shapeName.trimmed() == QLatin1String("posh")) {
+        m_shape->right = m_shapeValue.trimmed().toInt() == kRightPosition;
     }
 }
 
-// The shape's pictures take its float, which its properties may give after them.
+// The shape's pictures float beside the text that wraps round them, else
+// stand in their line; its properties may come after them.
 void RtfParser::finishShape() {
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    if (m_shape->wrapped) placement = m_shape->right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     for (const auto& [paragraph, run] : m_shape->pictures) {
         if (paragraph < m_content.paragraphs.size() && run < m_content.paragraphs[paragraph].runs.size()) {
-            m_content.paragraphs[paragraph].runs[run].placement = m_shape->placement;
+            m_content.paragraphs[paragraph].runs[run].placement = placement;
         }
     }
     m_shape.reset();

@@ -12,6 +12,7 @@
 #include "app/documents/rtf_parser.h"
 
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPointer>
@@ -227,7 +228,9 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     return format;
 }
 
+// A block made after a list item starts in that item's list: it leaves it first.
 void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    if (QTextList* inherited = cursor.block().textList()) inherited->remove(cursor.block());
     const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph);
     if (!format) return;
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];

@@ -239,6 +239,9 @@ void expectWholeDocumentReadBack(const QTextDocument& text) {
         EXPECT_EQ(block.textList()->format().style(), item.style);
         EXPECT_EQ(block.textList()->format().indent(), item.indent);
     }
+    for (const char* plain : {"Panel photo:", "Inline picture: ", "End"}) {
+        EXPECT_EQ(text.findBlock(int(text.toPlainText().indexOf(plain))).textList(), nullptr) << plain;
+    }
     const QTextBlock last = text.findBlock(int(text.toPlainText().indexOf("Stop the pump")));
     EXPECT_EQ(last.textList()->itemText(last), "2.") << "the numbers run on round the second level";
     const std::vector<const QTextTable*> tables = tablesOf(text);
