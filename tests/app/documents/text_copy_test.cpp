@@ -10,43 +10,38 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextList>
+#include <QTextTable>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace text_copy_test {
 namespace {
 
 // Each paragraph: its text, alignment, font size, which list it belongs to
-// (counted from 1 in the order they first appear), the list's style and its number there.
+// (counted from 1 in the order they first appear), the list's style and its
+// number there, and whether it lies in a table.
 QStringList paragraphsOf(const QTextDocument& text) {
     QStringList paragraphs;
     std::vector<const QTextList*> lists;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         const QTextList* list = block.textList();
-        qsizetype listNumber = 0;
-        if (list != nullptr) {
-            const auto known = std::find(lists.begin(), lists.end(), list);
-            if (known == lists.end()) lists.push_back(list);
-            listNumber = std::find(lists.begin(), lists.end(), list) - lists.begin() + 1;
-        }
-        paragraphs << QStringLiteral("%1|align %2|%3 pt|list %4 style %5 item %6")
+        if (list != nullptr && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+        const qsizetype listNumber = list ? std::find(lists.begin(), lists.end(), list) - lists.begin() + 1 : 0;
+        paragraphs << QStringLiteral("%1|align %2|%3 pt|list %4 style %5 item %6|%7")
                           .arg(block.text())
                           .arg(int(block.blockFormat().alignment()))
                           .arg(block.charFormat().font().pointSizeF())
                           .arg(listNumber)
                           .arg(list ? int(list->format().style()) : 0)
-                          .arg(list ? list->itemNumber(block) : -1);
+                          .arg(list ? list->itemNumber(block) : -1)
+                          .arg(QTextCursor(block).currentTable() ? "in a table" : "");
     }
     return paragraphs;
-}
-
-void startList(QTextCursor& cursor, QTextListFormat::Style style) { cursor.createList(style); }
-void plainParagraph(QTextCursor& cursor, const QString& text) {
-    cursor.insertBlock(QTextBlockFormat());
-    cursor.insertText(text);
 }
 
 TEST(TextCopy, EveryParagraphIsCopiedAsItStandsAnEmptyFirstOneToo) {
@@ -55,10 +50,10 @@ TEST(TextCopy, EveryParagraphIsCopiedAsItStandsAnEmptyFirstOneToo) {
         const char* name;
         std::function<void(QTextCursor&)> write;
     } rows[] = {
-        {"an empty list item alone", [](QTextCursor& c) { startList(c, QTextListFormat::ListDisc); }},
+        {"an empty list item alone", [](QTextCursor& c) { c.createList(QTextListFormat::ListDisc); }},
         {"an empty item heading its numbered list",
          [](QTextCursor& c) {
-             startList(c, QTextListFormat::ListDecimal);
+             c.createList(QTextListFormat::ListDecimal);
              c.insertBlock();
              c.insertText("two");
              c.insertBlock();
@@ -66,9 +61,9 @@ TEST(TextCopy, EveryParagraphIsCopiedAsItStandsAnEmptyFirstOneToo) {
          }},
         {"an empty item alone in its list before another list",
          [](QTextCursor& c) {
-             startList(c, QTextListFormat::ListDisc);
+             c.createList(QTextListFormat::ListDisc);
              c.insertBlock(QTextBlockFormat());
-             startList(c, QTextListFormat::ListDecimal);
+             c.createList(QTextListFormat::ListDecimal);
              c.insertText("other");
          }},
         {"an empty centred paragraph in a large font before text",
@@ -79,13 +74,19 @@ TEST(TextCopy, EveryParagraphIsCopiedAsItStandsAnEmptyFirstOneToo) {
              QTextCharFormat large;
              large.setFontPointSize(24);
              c.setBlockCharFormat(large);
-             plainParagraph(c, "text");
+             c.insertBlock(QTextBlockFormat());
+             c.insertText("text");
+         }},
+        {"a table first, its first cell empty",
+         [](QTextCursor& c) {
+             QTextTable* table = c.insertTable(1, 2);
+             table->cellAt(0, 1).firstCursorPosition().insertText("cell");
          }},
         {"a heading and a list",
          [](QTextCursor& c) {
              c.insertText("heading");
              c.insertBlock();
-             startList(c, QTextListFormat::ListSquare);
+             c.createList(QTextListFormat::ListSquare);
              c.insertText("a");
              c.insertBlock();
              c.insertText("b");
