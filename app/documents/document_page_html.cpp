@@ -7,6 +7,7 @@
 
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/text_copy.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -181,7 +182,7 @@ std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
 }
 
 QString DocumentPageHtml(const QTextDocument& document, PageLinks links) {
-    const std::unique_ptr<QTextDocument> copy(document.clone());
+    const std::unique_ptr<QTextDocument> copy = copyOfText(document);
     settleTables(*copy->rootFrame());
     writeFieldTargets(*copy, links);
     embedPictures(*copy, document);

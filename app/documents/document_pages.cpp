@@ -4,6 +4,7 @@
 #include "app/documents/document_pages.h"
 
 #include "app/documents/page_renderer.h"
+#include "app/documents/text_copy.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -47,7 +48,7 @@ void breakPagesAtFormFeeds(QTextDocument& copy) {
 // empty paragraph is left behind; its first paragraph keeps its own format,
 // but not a page break before it: it starts the section's first page anyway.
 std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument& text, int start, int end) {
-    std::unique_ptr<QTextDocument> copy(text.clone());
+    std::unique_ptr<QTextDocument> copy = copyOfText(text);
     const int last = copy->characterCount() - 1;
     QTextCursor cursor(copy.get());
     if (end < last) {
@@ -239,7 +240,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
     }
     for (size_t index = 0; index < kHeaderFooterParts.size(); ++index) {
         if (const QTextDocument* part = parts.part(kHeaderFooterParts[index])) {
-            m_copies.emplace_back(part->clone());
+            m_copies.push_back(copyOfText(*part));
             m_edgeParts[index] = m_copies.back().get();
             unzoomDefaultFont(*m_edgeParts[index], parts.zoom);
         }

@@ -4,6 +4,7 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/twips.h"
+#include "app/documents/table_widths.h"
 
 #include <QTextCursor>
 #include <QTextFrame>
@@ -27,10 +28,6 @@ void setCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
     format.setBorder(pixels);
     format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     format.setBorderCollapse(true);
-}
-
-bool showsCellLines(const QTextTableFormat& format) {
-    return format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
 }
 
 QTextLength columnLength(int32_t twips) {
@@ -73,7 +70,7 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     if (table == nullptr) return std::nullopt;
     const QTextTableFormat format = table->format();
     TableAttributes attributes;
-    attributes.gridLines = tables::showsCellLines(format);
+    attributes.gridLines = ShowsCellLines(format);
     const qreal width = format.border() > 0 ? format.border() : tables::kGridLinePixels;
     attributes.borderWidth = width / tables::kPixelsPerPoint;
     attributes.cellPadding = tables::tableTwips(format.cellPadding());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/document_parts.h"
+#include "app/documents/docx_numbering.h"
 #include "app/documents/docx_styles.h"
 
 #include <QByteArray>
@@ -68,10 +69,12 @@ struct DocxBody {
     std::vector<QByteArray> pictures;
 };
 // The main part. Its section's page and header and footer distances are the
-// first section's and the parts', its headers and footers those of `edges`.
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges);
+// first section's and the parts', its headers and footers those of `edges`;
+// its lists go into `lists`, which the parts of one package share.
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges,
+                       DocxListWriter& lists);
 // A header or footer part; its tables share the first section's text width.
-DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts);
+DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts, DocxListWriter& lists);
 QString LinkRelationshipId(size_t index);
 QString PictureRelationshipId(size_t index);
 

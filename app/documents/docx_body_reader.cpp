@@ -323,8 +323,8 @@ private:
         m_xml.skipCurrentElement();
     }
 
-    // The picture becomes a resource of the text under a name of its own;
-    // one that cannot be shown is left out.
+    // The picture becomes a resource of the text under a name of its own, in
+    // its line or floating as the drawing places it; one that cannot be shown is left out.
     void insertPicture(const std::optional<DrawingPicture>& drawing, const QTextCharFormat& format) {
         if (!drawing || inInstruction() || m_pictureCount >= kMostPictures) return;
         const QImage image = m_references.pictures(drawing->relationshipId);
@@ -337,7 +337,7 @@ private:
         const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
         picture.setWidth(size.width());
         picture.setHeight(size.height());
-        m_cursor.insertImage(picture);
+        m_cursor.insertImage(picture, drawing->placement);
     }
 
     void addInstruction(const QString& text) {

@@ -1,13 +1,15 @@
 // Writing a text as WordprocessingML's main part or as a header or footer
-// part: each block a paragraph with its alignment, each fragment a run with
-// its marks, links as hyperlinks to the targets other programs follow,
-// pictures inline as PNG files, tables with their column widths and merged
-// cells, and the main part's section: the first section's page and its
-// headers and footers. Text frames give their paragraphs.
+// part: each block a paragraph with its alignment and list, each fragment a
+// run with its marks, links as hyperlinks to the targets other programs
+// follow, pictures as PNG files in their line or floating, tables with their
+// column widths, lines and merged cells, and the main part's section: the
+// first section's page and its headers and footers. Text frames give their
+// paragraphs.
 
 #include "app/documents/docx_body.h"
 
 #include "app/documents/docx_formatting.h"
+#include "app/documents/docx_numbering.h"
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/link_exchange.h"
@@ -21,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
@@ -67,10 +70,21 @@ QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
     return size;
 }
 
+bool hasFixedColumns(const QTextTableFormat& format, int columns) {
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    const auto fixed = [](const QTextLength& width) { return width.type() == QTextLength::FixedLength; };
+    return widths.size() >= columns && std::all_of(widths.begin(), widths.begin() + columns, fixed);
+}
+
+// Eighths of a point of a line the width of the pixels, at least the thinnest Word draws.
+constexpr double kEighthPointsPerPixel = 6;
+constexpr int kThinnestLine = 2;
+
 class BodyWriter {
 public:
-    BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts)
-        : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)) {}
+    BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts, DocxListWriter& lists)
+        : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)),
+          m_lists(lists) {}
 
     void writeMain(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
         startPart("document");
@@ -103,18 +117,21 @@ private:
                 writeTable(*table);
             } else if (const QTextFrame* frame = it.currentFrame()) {
                 writeFlow(frame->begin());
-            } else if (it.currentBlock().isValid()) {
+            } else if (it.currentBlock().isValid() && !IsHiddenBeforeTable(it)) {
                 writeParagraph(it.currentBlock());
             }
         }
     }
 
+    // A list item refers to its list's level, which indents it.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
         const QString justification = JustificationOf(block.blockFormat().alignment());
-        if (block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty()) {
+        const bool aligned = block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
+        if (aligned || block.textList() != nullptr) {
             StartWordElement(m_xml, "pPr");
-            WriteWordValue(m_xml, "jc", justification);
+            if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+            if (aligned) WriteWordValue(m_xml, "jc", justification);
             m_xml.writeEndElement();
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
@@ -141,11 +158,17 @@ private:
     void writePicture(const QTextImageFormat& format) {
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
-        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image)};
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
+                                     placementOf(format)};
         m_body.pictures.push_back(pngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();
+    }
+
+    QTextFrameFormat::Position placementOf(const QTextImageFormat& format) const {
+        const auto* frame = qobject_cast<const QTextFrame*>(m_text.objectForFormat(format));
+        return frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
     }
 
     // A field that other programs cannot follow goes as its runs alone.
@@ -208,13 +231,15 @@ private:
         m_xml.writeEndElement();
     }
 
-    // A table as wide as a share of the text keeps that share (in fiftieths of a per cent).
+    // A table as wide as a share of the text keeps that share (in fiftieths
+    // of a per cent), unless its columns all have widths of their own.
     void writeTableProperties(const QTextTable& table, int32_t twips) {
         StartWordElement(m_xml, "tblPr");
         const QTextLength width = table.format().width();
-        const bool share = width.type() == QTextLength::PercentageLength;
+        const bool share =
+            width.type() == QTextLength::PercentageLength && !hasFixedColumns(table.format(), table.columns());
         writeWidth("tblW", share ? int32_t(std::lround(width.rawValue() * 50)) : twips, share);
-        if (table.format().border() > 0) writeTableBorders();
+        if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
         WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
         m_xml.writeEndElement();
@@ -226,11 +251,12 @@ private:
         WriteWordAttribute(m_xml, "type", share ? QStringLiteral("pct") : QStringLiteral("dxa"));
     }
 
-    void writeTableBorders() {
+    void writeTableBorders(double pixels) {
+        const int eighths = std::max(kThinnestLine, int(std::lround(pixels * kEighthPointsPerPixel)));
         StartWordElement(m_xml, "tblBorders");
         for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
             WriteWordValue(m_xml, side, QStringLiteral("single"));
-            WriteWordAttribute(m_xml, "sz", QStringLiteral("4"));
+            WriteWordAttribute(m_xml, "sz", QString::number(eighths));
         }
         m_xml.writeEndElement();
     }
@@ -299,6 +325,7 @@ private:
     const QTextDocument& m_text;
     QXmlStreamWriter m_xml;
     int32_t m_textWidth;
+    DocxListWriter& m_lists;
     int m_openField = 0;
     bool m_linkOpen = false;
 };
@@ -309,15 +336,16 @@ QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").ar
 
 QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
 
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges,
+                       DocxListWriter& lists) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body, text, parts).writeMain(parts, edges);
+    docx_body_writer::BodyWriter(body, text, parts, lists).writeMain(parts, edges);
     return body;
 }
 
-DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts) {
+DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts, DocxListWriter& lists) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body, text, parts).writeEdge(footer);
+    docx_body_writer::BodyWriter(body, text, parts, lists).writeEdge(footer);
     return body;
 }
 

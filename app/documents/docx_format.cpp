@@ -8,6 +8,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/docx_body.h"
+#include "app/documents/docx_numbering.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/zip_package.h"
 
@@ -37,6 +38,7 @@ constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr auto kNumberingType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
+constexpr auto kNumberingContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 constexpr auto kHeaderContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
 constexpr auto kFooterContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
@@ -223,19 +225,26 @@ QString edgeRelationshipId(size_t index) { return QStringLiteral("rIdEdge%1").ar
 
 // The header and footer parts of the whole document (none for a text of its
 // own), each noted in `references` for the main part's section.
-std::vector<WrittenPart> edgeParts(const FormatSource& source, std::vector<docx::EdgeReference>& references) {
+std::vector<WrittenPart> edgeParts(const FormatSource& source, std::vector<docx::EdgeReference>& references,
+                                   docx::DocxListWriter& lists) {
     std::vector<WrittenPart> parts;
     if (&source.text != &source.parts.mainText()) return parts;
     for (const EdgePartText& edge : EdgePartsOfPages(source.parts)) {
         const QString name = QStringLiteral("%1%2.xml").arg(edge.footer ? "footer" : "header").arg(parts.size() + 1);
         references.push_back({edge.footer, edge.firstPage, edgeRelationshipId(parts.size())});
         parts.push_back({name, edge.footer ? kFooterContent : kHeaderContent,
-                         docx::WriteDocxEdgePart(*edge.text, edge.footer, source.parts)});
+                         docx::WriteDocxEdgePart(*edge.text, edge.footer, source.parts, lists)});
     }
     return parts;
 }
 
-QByteArray contentTypes(const std::vector<WrittenPart>& edges) {
+void writeOverride(QXmlStreamWriter& xml, const QString& part, const char* contentType) {
+    xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
+    xml.writeAttribute(QStringLiteral("PartName"), part);
+    xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(contentType));
+}
+
+QByteArray contentTypes(const std::vector<WrittenPart>& edges, bool numbering) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -252,16 +261,9 @@ QByteArray contentTypes(const std::vector<WrittenPart>& edges) {
     xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("image/png"));
     const std::array<std::array<const char*, 2>, 2> parts{
         {{"/word/document.xml", kMainPartContent}, {"/word/styles.xml", kStylesContent}}};
-    for (const std::array<const char*, 2>& part : parts) {
-        xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
-        xml.writeAttribute(QStringLiteral("PartName"), QLatin1String(part[0]));
-        xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(part[1]));
-    }
-    for (const WrittenPart& part : edges) {
-        xml.writeEmptyElement(QLatin1String(kContentTypesNamespace), QLatin1String("Override"));
-        xml.writeAttribute(QStringLiteral("PartName"), "/word/" + part.name);
-        xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(part.contentType));
-    }
+    for (const std::array<const char*, 2>& part : parts) writeOverride(xml, QLatin1String(part[0]), part[1]);
+    if (numbering) writeOverride(xml, QStringLiteral("/word/numbering.xml"), kNumberingContent);
+    for (const WrittenPart& part : edges) writeOverride(xml, "/word/" + part.name, part.contentType);
     xml.writeEndDocument();
     return bytes;
 }
@@ -296,9 +298,14 @@ std::vector<Relationship> contentRelationships(const docx::DocxBody& body, size_
     return rows;
 }
 
-std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, const std::vector<WrittenPart>& edges) {
+std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, const std::vector<WrittenPart>& edges,
+                                                bool numbering) {
     std::vector<Relationship> rows{
         {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
+    if (numbering) {
+        rows.push_back(
+            {QStringLiteral("rIdNumbering"), QLatin1String(kNumberingType), QStringLiteral("numbering.xml")});
+    }
     for (size_t i = 0; i < edges.size(); ++i) {
         const bool footer = QLatin1String(edges[i].contentType) == QLatin1String(kFooterContent);
         rows.push_back({edgeRelationshipId(i), QLatin1String(footer ? kFooterType : kHeaderType), edges[i].name});
@@ -358,19 +365,24 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
     return read;
 }
 
-// The pictures of all parts are numbered on from the main part's.
+// The pictures of all parts are numbered on from the main part's; their
+// lists share one numbering part.
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {
     std::vector<docx::EdgeReference> references;
-    const std::vector<WrittenPart> edges = edgeParts(source, references);
-    const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts, references);
+    docx::DocxListWriter lists;
+    const std::vector<WrittenPart> edges = edgeParts(source, references, lists);
+    const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts, references, lists);
+    const bool numbering = !lists.empty();
     std::vector<ZipEntry> entries{
-        {QStringLiteral("[Content_Types].xml"), contentTypes(edges)},
+        {QStringLiteral("[Content_Types].xml"), contentTypes(edges, numbering)},
         {QStringLiteral("_rels/.rels"),
          relationshipsOf({{QStringLiteral("rIdMain"), QLatin1String(kMainPartType), QLatin1String(kDefaultMainPart)}})},
         {QLatin1String(kDefaultMainPart), body.xml},
-        {QStringLiteral("word/_rels/document.xml.rels"), relationshipsOf(mainPartRelationships(body, edges))},
+        {QStringLiteral("word/_rels/document.xml.rels"),
+         relationshipsOf(mainPartRelationships(body, edges, numbering))},
         {QStringLiteral("word/styles.xml"), styles(source)},
     };
+    if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});
     std::vector<QByteArray> pictures = body.pictures;
     for (const WrittenPart& edge : edges) {
         entries.push_back({"word/" + edge.name, edge.body.xml});

@@ -1,12 +1,16 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them. Levels' number formats become Qt's list
-// styles: bullets by their level, numbers by their kind.
+// styles: bullets by their level, numbers by their kind. Writing one: a
+// definition and an instance for each list of the text.
 
 #include "app/documents/docx_numbering.h"
 
 #include "app/documents/docx_xml.h"
 
+#include <QTextList>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -78,6 +82,33 @@ QString readInstanceDefinition(QXmlStreamReader& xml) {
     return definition;
 }
 
+// Each level indents its text half an inch further, its number or bullet hanging a quarter inch before it.
+constexpr int kLevelIndentTwips = 720;
+constexpr int kHangingTwips = 360;
+
+// A number level's text: "%1." shows level 0's number with the list's prefix and suffix.
+QString levelText(const QTextListFormat& format, const ListKind& kind, int level) {
+    if (kind.bullet != 0) return QString(QChar(kind.bullet));
+    return format.numberPrefix() + u'%' + QString::number(level + 1) + ListNumberSuffix(format);
+}
+
+void writeLevel(QXmlStreamWriter& xml, const QTextListFormat& format, int level) {
+    const ListKind& kind = ListKindOf(format.style());
+    StartWordElement(xml, "lvl");
+    WriteWordAttribute(xml, "ilvl", QString::number(level));
+    WriteWordValue(xml, "start", QStringLiteral("1"));
+    WriteWordValue(xml, "numFmt", QLatin1String(kind.wordFormat));
+    WriteWordValue(xml, "lvlText", levelText(format, kind, level));
+    WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
+    StartWordElement(xml, "pPr");
+    StartWordElement(xml, "ind");
+    WriteWordAttribute(xml, "left", QString::number(kLevelIndentTwips * (level + 1)));
+    WriteWordAttribute(xml, "hanging", QString::number(kHangingTwips));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 } // namespace docx_numbering
 
 ListReference ReadListReference(QXmlStreamReader& xml) {
@@ -88,6 +119,13 @@ ListReference ReadListReference(QXmlStreamReader& xml) {
         xml.skipCurrentElement();
     }
     return reference;
+}
+
+void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference) {
+    StartWordElement(xml, "numPr");
+    WriteWordValue(xml, "ilvl", QString::number(reference.level));
+    WriteWordValue(xml, "numId", reference.instance);
+    xml.writeEndElement();
 }
 
 std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
@@ -124,6 +162,37 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
         if (instance != "0" && levels != definitions.end()) numbering.m_instances[instance] = levels->second;
     }
     return numbering;
+}
+
+ListReference DocxListWriter::referenceOf(const QTextList& list) {
+    auto found = std::find(m_lists.begin(), m_lists.end(), &list);
+    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), &list);
+    return {QString::number(found - m_lists.begin() + 1), ListLevelOf(list.format())};
+}
+
+// Word wants every definition before the first instance.
+QByteArray DocxListWriter::numberingPart() const {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+    StartWordElement(xml, "numbering");
+    for (size_t index = 0; index < m_lists.size(); ++index) {
+        StartWordElement(xml, "abstractNum");
+        WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
+        for (int level = 0; level < kMostListLevels; ++level) {
+            docx_numbering::writeLevel(xml, m_lists[index]->format(), level);
+        }
+        xml.writeEndElement();
+    }
+    for (size_t index = 0; index < m_lists.size(); ++index) {
+        StartWordElement(xml, "num");
+        WriteWordAttribute(xml, "numId", QString::number(index + 1));
+        WriteWordValue(xml, "abstractNumId", QString::number(index + 1));
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return bytes;
 }
 
 } // namespace documents::docx

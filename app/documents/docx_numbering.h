@@ -1,20 +1,22 @@
 // The lists of a DOCX package: its numbering part's (word/numbering.xml)
 // instances and their levels' number formats, and the reference to one that
-// a paragraph or its style makes (w:numPr).
+// a paragraph or its style makes (w:numPr); read, and written from a text's lists.
 #pragma once
+
+#include "app/documents/list_kinds.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTextListFormat>
 #include <map>
 #include <optional>
+#include <vector>
 
+class QTextList;
 class QXmlStreamReader;
+class QXmlStreamWriter;
 
 namespace documents::docx {
-
-// Word's lists have nine levels, 0 to 8.
-inline constexpr int kMostListLevels = 9;
 
 // A numbering instance (w:numId) and the level of it (w:ilvl).
 struct ListReference {
@@ -27,6 +29,8 @@ struct ListReference {
 
 // Reads the w:numPr element the reader stands on. Instance "0" is Word's way of saying "no list".
 ListReference ReadListReference(QXmlStreamReader& xml);
+// Writes w:numPr referring to the level of the instance.
+void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference);
 
 class DocxNumbering {
 public:
@@ -41,5 +45,20 @@ private:
 
 // The numbering part; none when it cannot be read (the text loads without its lists).
 DocxNumbering ReadDocxNumbering(const QByteArray& xml);
+
+// The lists of a package's parts as they are written: each list an instance
+// (numbered from 1) of a definition of its own, whose levels all number as
+// the list does, each indented a level further.
+class DocxListWriter {
+public:
+    // The instance and level that a paragraph of the list refers to; a list met first is added.
+    ListReference referenceOf(const QTextList& list);
+    bool empty() const { return m_lists.empty(); }
+    // The numbering part holding the lists.
+    QByteArray numberingPart() const;
+
+private:
+    std::vector<const QTextList*> m_lists;
+};
 
 } // namespace documents::docx

@@ -1,6 +1,6 @@
-// DrawingML's picture elements in a w:drawing: its extent and the blip that
-// names the picture part, read from any drawing and written as the smallest
-// inline drawing Word shows.
+// DrawingML's picture elements in a w:drawing: its extent, float and the blip
+// that names the picture part, read from any drawing and written as the
+// smallest inline or anchored drawing Word shows.
 
 #include "app/documents/docx_pictures.h"
 
@@ -10,6 +10,8 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace documents::docx {
 namespace docx_pictures {
@@ -22,6 +24,8 @@ constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/
 constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
+// A floating picture keeps 100 twips from the text beside it, as one inserted in the program does.
+constexpr auto kFloatDistance = "63500";
 
 double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
 
@@ -82,19 +86,77 @@ void writePicture(QXmlStreamWriter& xml, const DrawingPicture& picture, int numb
     xml.writeEndElement();
 }
 
+void writeGraphic(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
+    writeNames(xml, kDrawingNamespace, "docPr", number);
+    startElement(xml, kMainDrawingNamespace, "graphic");
+    startElement(xml, kMainDrawingNamespace, "graphicData");
+    xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kPictureNamespace));
+    writePicture(xml, picture, number);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeAttributes(QXmlStreamWriter& xml, const std::initializer_list<std::pair<const char*, const char*>>& values) {
+    for (const auto& [name, value] : values) xml.writeAttribute(QLatin1String(name), QLatin1String(value));
+}
+
+// The elements come in the order the schema gives them.
+void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
+    startElement(xml, kDrawingNamespace, "anchor");
+    writeAttributes(xml, {{"distT", "0"}, {"distB", "0"}, {"distL", kFloatDistance}, {"distR", kFloatDistance},
+                          {"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
+                          {"layoutInCell", "1"}, {"allowOverlap", "1"}});
+    emptyElement(xml, kDrawingNamespace, "simplePos");
+    writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
+    startElement(xml, kDrawingNamespace, "positionH");
+    xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
+    const bool right = picture.placement == QTextFrameFormat::FloatRight;
+    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("align"),
+                         right ? QStringLiteral("right") : QStringLiteral("left"));
+    xml.writeEndElement();
+    startElement(xml, kDrawingNamespace, "positionV");
+    xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
+    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), QStringLiteral("0"));
+    xml.writeEndElement();
+    writeExtent(xml, kDrawingNamespace, "extent", picture.size);
+    emptyElement(xml, kDrawingNamespace, "effectExtent");
+    writeAttributes(xml, {{"l", "0"}, {"t", "0"}, {"r", "0"}, {"b", "0"}});
+    emptyElement(xml, kDrawingNamespace, "wrapSquare");
+    xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+    writeGraphic(xml, picture, number);
+    xml.writeEndElement();
+}
+
 } // namespace docx_pictures
 
 using namespace docx_pictures;
 
 // Walks the drawing's elements without recursion: the extent of the drawing
-// (wp:extent) and the first blip inside it.
+// (wp:extent), whether the text wraps round its sides (an anchored drawing's
+// wrapSquare, wrapTight or wrapThrough) and at which side it stands, and the
+// first blip inside it.
 std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
     DrawingPicture picture;
+    bool inHorizontalPosition = false;
+    bool wrapped = false;
+    bool right = false;
     for (int open = 1; open > 0 && !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) --open;
+        if (token == QXmlStreamReader::EndElement) {
+            --open;
+            if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = false;
+        }
         if (token != QXmlStreamReader::StartElement) continue;
         ++open;
+        for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
+            wrapped = wrapped || isNamed(xml, kDrawingNamespace, wrap);
+        }
+        if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = true;
+        if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "align")) {
+            // Reading the text reads the end of the element too.
+            right = xml.readElementText() == QLatin1String("right");
+            --open;
+        }
         if (isNamed(xml, kDrawingNamespace, "extent")) {
             picture.size = {pixelsOf(xml.attributes().value("cx")), pixelsOf(xml.attributes().value("cy"))};
         }
@@ -102,6 +164,7 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
             picture.relationshipId = embeddedPicture(xml);
         }
     }
+    if (wrapped) picture.placement = right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     if (picture.relationshipId.isEmpty()) return std::nullopt;
     return picture;
 }
@@ -114,16 +177,14 @@ void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {
 
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
     StartWordElement(xml, "drawing");
-    startElement(xml, kDrawingNamespace, "inline");
-    writeExtent(xml, kDrawingNamespace, "extent", picture.size);
-    writeNames(xml, kDrawingNamespace, "docPr", number);
-    startElement(xml, kMainDrawingNamespace, "graphic");
-    startElement(xml, kMainDrawingNamespace, "graphicData");
-    xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kPictureNamespace));
-    writePicture(xml, picture, number);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
+    if (picture.placement == QTextFrameFormat::InFlow) {
+        startElement(xml, kDrawingNamespace, "inline");
+        writeExtent(xml, kDrawingNamespace, "extent", picture.size);
+        writeGraphic(xml, picture, number);
+        xml.writeEndElement();
+    } else {
+        writeAnchor(xml, picture, number);
+    }
     xml.writeEndElement();
 }
 

@@ -1,9 +1,11 @@
 // Pictures in WordprocessingML: a w:drawing (DrawingML) that shows a picture
-// of the package, read for its relationship id and size, and written inline.
+// of the package, read for its relationship id, size and float, and written
+// inline or anchored beside the text.
 #pragma once
 
 #include <QSizeF>
 #include <QString>
+#include <QTextFrameFormat>
 #include <optional>
 
 class QXmlStreamReader;
@@ -11,19 +13,24 @@ class QXmlStreamWriter;
 
 namespace documents::docx {
 
-// A picture a drawing shows: the relationship of its picture part and its
-// size in pixels at 96 dots per inch.
+// A picture a drawing shows: the relationship of its picture part, its
+// size in pixels at 96 dots per inch, and whether it stands in its line or
+// floats at the left or right with the text wrapped round it.
 struct DrawingPicture {
     QString relationshipId;
     QSizeF size;
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
 };
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,
 // inline or anchored, or none (a chart, a shape, a picture linked from outside).
+// An anchored picture with the text wrapped round its sides floats right
+// when aligned right, else left; any other stands in its line.
 std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
-// Writes a w:drawing showing the picture inline; `number` tells the
+// Writes a w:drawing showing the picture inline, or anchored at the left or
+// right of the column with the text wrapped round it; `number` tells the
 // document's drawings apart (from 1).
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number);
 

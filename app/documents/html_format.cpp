@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/text_copy.h"
 #include "app/documents/text_formats.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ bool holdsText(const QString& page) {
 using namespace html_format;
 
 DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) {
-    const std::unique_ptr<QTextDocument> text(source.text.clone());
+    const std::unique_ptr<QTextDocument> text = copyOfText(source.text);
     unzoomDefaultFont(*text, source.parts.zoom);
     bytes = DocumentPageHtml(*text, PageLinks::Followable).toUtf8();
     return {};

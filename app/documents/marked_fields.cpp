@@ -3,6 +3,8 @@
 
 #include "app/documents/marked_fields.h"
 
+#include "app/documents/link_exchange.h"
+
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -36,14 +38,20 @@ FieldAttributes attributesOf(const QTextCharFormat& format) {
             format.intProperty(kFieldEditProperty)};
 }
 
+// The anchor, which a PDF page's link takes, leads where other programs
+// follow the field (a file by its file URL); a field that only this program
+// follows is no anchor.
 QTextCharFormat fieldFormat(const QTextCharFormat& base, int32_t id, const FieldAttributes& attributes) {
     QTextCharFormat format = WithoutField(base);
     format.setProperty(kFieldIdProperty, id);
     format.setProperty(kFieldDataProperty, attributes.data);
     format.setProperty(kFieldTypeProperty, attributes.type);
     format.setProperty(kFieldEditProperty, attributes.editAttribute);
-    format.setAnchor(true);
-    format.setAnchorHref(attributes.data);
+    const QString target = LinkTargetOfField(attributes);
+    if (!target.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(target);
+    }
     return format;
 }
 

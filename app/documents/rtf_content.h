@@ -1,6 +1,6 @@
 // What the RTF parser makes of a file before it becomes a text: paragraphs
-// of runs with their marks as the file numbers them, the file's tables, and
-// its headers and footers.
+// of runs with their marks as the file numbers them, the file's tables and
+// lists, and its headers and footers.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QTextFrameFormat>
 #include <Qt>
 #include <cstdint>
 #include <map>
@@ -30,18 +31,22 @@ struct RtfCharacters {
     friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
 };
 
-// A run of text, or one picture (shown at `pictureSize` pixels).
+// A run of text, or one picture (shown at `pictureSize` pixels, in its line or floating).
 struct RtfRun {
     QString text;
     RtfCharacters characters;
     QImage picture;
     QSizeF pictureSize;
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
 };
 
 // A paragraph of the body, or of a table's cell: tables are numbered in
-// the order of the file, their rows and cells from 0.
+// the order of the file, their rows and cells from 0. A list item names its
+// list (\ls, from 1; 0 for none) and level.
 struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
+    int32_t list = 0;
+    int32_t listLevel = 0;
     std::vector<RtfRun> runs;
     int32_t table = -1;
     int32_t row = 0;
@@ -59,6 +64,8 @@ struct RtfContent {
     bool firstPageOwn = false;
     // Each table's cell edges in twips from the row's left (\cellx), of its row with the most cells.
     std::map<int32_t, std::vector<int32_t>> tableEdges;
+    // The number kind (\levelnfc) of each level of each list, by the number paragraphs name it by (\ls).
+    std::map<int32_t, std::vector<int32_t>> lists;
     std::map<int32_t, QString> fonts;
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.

@@ -1,9 +1,11 @@
 // The RTF parser: a stack of group states, each with its destination and
-// marks; control words are looked up in small tables by what they do.
+// marks; control words are looked up in small tables by what they do. The
+// list tables, and picture shapes with their float, are read too.
 
 #include "app/documents/rtf_parser.h"
 
 #include "app/base/twips.h"
+#include "app/documents/list_kinds.h"
 #include "app/documents/rtf_format.h"
 #include "app/documents/rtf_tokens.h"
 #include "platform/text/cp1252.h"
@@ -22,7 +24,19 @@ namespace documents::rtf {
 namespace rtf_parser {
 namespace {
 
-enum class Destination { Body, FontTable, ColourTable, FieldInstruction, Picture, Skip };
+enum class Destination {
+    Body,
+    FontTable,
+    ColourTable,
+    FieldInstruction,
+    Picture,
+    ListTable,
+    ListOverrides,
+    Shape,
+    ShapeName,
+    ShapeValue,
+    Skip
+};
 
 struct GroupState {
     Destination destination = Destination::Body;
@@ -31,8 +45,11 @@ struct GroupState {
     bool inTable = false;
     int32_t unicodeSkip = 1;
     int32_t field = -1;
+    int32_t list = 0;  // \ls
+    int32_t listLevel = 0;
     bool startsPicture = false;
     bool startsEdgePart = false;
+    bool startsShape = false;
 };
 
 struct FlagWord {
@@ -99,11 +116,19 @@ constexpr std::array<std::string_view, 4> kParagraphWords{"par", "sect", "page",
 constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
 
 // Destinations whose text is not part of the body; headers and footers of
-// left and right pages are not kept.
-constexpr std::array<std::string_view, 21> kSkippedDestinations{
+// left and right pages are not kept, and a list item's number as text
+// (\listtext) is the list's to show.
+constexpr std::array<std::string_view, 20> kSkippedDestinations{
     "info",      "stylesheet", "headerl",   "headerr",   "footerl",   "footerr",   "footnote",
-    "annotation", "object",    "nonshppict", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+    "annotation", "object",    "nonshppict", "listtext", "revtbl", "rsidtbl",
     "xmlnstbl",  "themedata",  "colorschememapping", "latentstyles", "datastore", "generator", "filetbl"};
+
+// Lists a file may define; further ones are left out.
+constexpr std::size_t kMostLists = 1024;
+// A shape's horizontal position (posh) at the right of what it is placed in.
+constexpr int32_t kRightPosition = 3;
+// The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
+constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
 
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
@@ -133,6 +158,14 @@ bool isOneOf(const Names& names, const QByteArray& word) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A shape group being read: whether the text wraps round its sides, at
+// which side it stands, and the picture runs its instruction gave.
+struct ShapeState {
+    bool wrapped = true;
+    bool right = false;
+    std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+};
+
 struct PictureData {
     bool readable = false;
     QByteArray hex;
@@ -156,6 +189,11 @@ private:
     bool destinationWord(const QByteArray& name);
     void bodyWord(const RtfToken& token);
     void pictureWord(const RtfToken& token);
+    void listWord(const RtfToken& token);
+    void listOverrideWord(const RtfToken& token);
+    void shapeWord(const RtfToken& token);
+    void shapeProperty();
+    void finishShape();
     void symbol(char character);
     void character(QChar character);
     void endParagraph();
@@ -192,6 +230,14 @@ private:
     // The cell edges of the row being read.
     std::vector<int32_t> m_rowEdges;
     std::optional<OuterText> m_outer;
+    // The levels' number kinds of the list being read, and of those read by their ids.
+    std::vector<int32_t> m_listLevels;
+    bool m_levelKept = false;
+    std::map<int32_t, std::vector<int32_t>> m_listDefinitions;
+    int32_t m_overriddenList = 0;
+    std::optional<ShapeState> m_shape;
+    QString m_shapeName;
+    QString m_shapeValue;
     int32_t m_charactersToSkip = 0;
     bool m_starred = false;
 };
@@ -247,6 +293,7 @@ bool RtfParser::open() {
     GroupState inner = group();
     inner.startsPicture = false;
     inner.startsEdgePart = false;
+    inner.startsShape = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -258,10 +305,13 @@ bool RtfParser::close() {
         m_content.fonts[m_fontNumber] = m_fontName.trimmed();
         m_fontName.clear();
     }
+    if (group().destination == Destination::ShapeValue) shapeProperty();
     const bool endsPicture = group().startsPicture;
     const bool endsEdgePart = group().startsEdgePart;
+    const bool endsShape = group().startsShape;
     m_groups.pop_back();
     if (endsPicture && !m_groups.empty()) finishPicture();
+    if (endsShape) finishShape();
     if (endsEdgePart) finishEdgePart();
     return true;
 }
@@ -289,6 +339,19 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         m_picture = {};
     } else if (name == "shppict") {
         // Holds the picture that the shape stands for: read as a body group.
+    } else if (name == "listtable" || name == "listoverridetable") {
+        state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
+    } else if (name == "shp" && state.destination == Destination::Body && !m_shape) {
+        m_shape.emplace();
+        state.startsShape = true;
+    } else if (name == "shpinst") {
+        state.destination = m_shape ? Destination::Shape : Destination::Skip;
+    } else if ((name == "sn" || name == "sv") && state.destination == Destination::Shape) {
+        state.destination = name == "sn" ? Destination::ShapeName : Destination::ShapeValue;
+        (name == "sn" ? m_shapeName : m_shapeValue).clear();
+    } else if (name == "shprslt" && m_shape) {
+        // The shape's picture as readers without shapes show it: left out when the shape gave its own.
+        if (!m_shape->pictures.empty()) state.destination = Destination::Skip;
     } else if (isOneOf(kEdgeDestinations, name)) {
         startEdgePart(name);
     } else if (isOneOf(kSkippedDestinations, name)) {
@@ -306,6 +369,15 @@ void RtfParser::word(const RtfToken& token) {
         return;
     case Destination::Picture:
         return pictureWord(token);
+    case Destination::ListTable:
+        return listWord(token);
+    case Destination::ListOverrides:
+        return listOverrideWord(token);
+    case Destination::Shape:
+        return shapeWord(token);
+    case Destination::ShapeName:
+    case Destination::ShapeValue:
+        return;
     case Destination::FontTable:
         if (token.word == "f") m_fontNumber = token.parameter;
         return;
@@ -367,6 +439,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
     } else if (token.word == "pard") {
         group().alignment = Qt::AlignLeft;
         group().inTable = false;
+        group().list = 0;
+        group().listLevel = 0;
+    } else if (token.word == "ls" && token.hasParameter) {
+        group().list = std::max(token.parameter, 0);
+    } else if (token.word == "ilvl" && token.hasParameter) {
+        group().listLevel = std::clamp(token.parameter, 0, kMostListLevels - 1);
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }
@@ -380,6 +458,57 @@ void RtfParser::pictureWord(const RtfToken& token) {
     if (token.word == "pichgoal") m_picture.goalHeight = value;
     if (token.word == "picscalex" && value > 0) m_picture.scaleX = value;
     if (token.word == "picscaley" && value > 0) m_picture.scaleY = value;
+}
+
+// A list's levels come before its id.
+void RtfParser::listWord(const RtfToken& token) {
+    if (token.word == "list") {
+        m_listLevels.clear();
+    } else if (token.word == "listlevel") {
+        m_levelKept = m_listLevels.size() < std::size_t(kMostListLevels);
+        if (m_levelKept) m_listLevels.push_back(0);
+    } else if ((token.word == "levelnfc" || token.word == "levelnfcn") && token.hasParameter && m_levelKept &&
+               !m_listLevels.empty()) {
+        m_listLevels.back() = token.parameter;
+    } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
+        m_listDefinitions[token.parameter] = m_listLevels;
+    }
+}
+
+// An override names the list it stands for, then the number paragraphs refer to it by.
+void RtfParser::listOverrideWord(const RtfToken& token) {
+    if (!token.hasParameter) return;
+    if (token.word == "listid") m_overriddenList = token.parameter;
+    const auto list = m_listDefinitions.find(m_overriddenList);
+    if (token.word == "ls" && list != m_listDefinitions.end() && m_content.lists.size() < kMostLists) {
+        m_content.lists[token.parameter] = list->second;
+    }
+}
+
+void RtfParser::shapeWord(const RtfToken& token) {
+    if (token.word == "shpwr") {
+        m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
+    }
+}
+
+// A property's value group has ended: its value is known.
+void RtfParser::shapeProperty() {
+    if (m_shape && m_shapeName.trimmed() == QLatin1String("posh")) {
+        m_shape->right = m_shapeValue.trimmed().toInt() == kRightPosition;
+    }
+}
+
+// The shape's pictures float beside the text that wraps round them, else
+// stand in their line; its properties may come after them.
+void RtfParser::finishShape() {
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    if (m_shape->wrapped) placement = m_shape->right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    for (const auto& [paragraph, run] : m_shape->pictures) {
+        if (paragraph < m_content.paragraphs.size() && run < m_content.paragraphs[paragraph].runs.size()) {
+            m_content.paragraphs[paragraph].runs[run].placement = placement;
+        }
+    }
+    m_shape.reset();
 }
 
 void RtfParser::symbol(char symbol) {
@@ -422,6 +551,15 @@ void RtfParser::character(QChar c) {
     case Destination::Picture:
         if (c.unicode() < 0x80 && std::isxdigit(c.unicode())) m_picture.hex.append(static_cast<char>(c.unicode()));
         return;
+    case Destination::ShapeName:
+        m_shapeName.append(c);
+        return;
+    case Destination::ShapeValue:
+        m_shapeValue.append(c);
+        return;
+    case Destination::ListTable:
+    case Destination::ListOverrides:
+    case Destination::Shape:
     case Destination::Skip:
         return;
     }
@@ -431,6 +569,8 @@ void RtfParser::character(QChar c) {
 void RtfParser::endParagraph() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     paragraph.alignment = group().alignment;
+    paragraph.list = group().list;
+    paragraph.listLevel = group().listLevel;
     if (group().inTable) {
         placeInTable(paragraph);
     } else {
@@ -442,6 +582,8 @@ void RtfParser::endParagraph() {
 void RtfParser::endCell() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     paragraph.alignment = group().alignment;
+    paragraph.list = group().list;
+    paragraph.listLevel = group().listLevel;
     placeInTable(paragraph);
     m_cell = std::min(m_cell + 1, kMostRtfTableCells - 1);
     m_content.paragraphs.emplace_back();
@@ -491,9 +633,12 @@ void RtfParser::placeInTable(RtfParagraph& paragraph) {
     paragraph.cell = m_cell;
 }
 
-// The picture becomes a run of the paragraph it stands in, at its goal size when the file gives one.
+// The picture becomes a run of the paragraph it stands in, at its goal size
+// when the file gives one; a picture shape's picture (pib) is noted for its float.
 void RtfParser::finishPicture() {
-    if (!m_picture.readable || group().destination != Destination::Body) return;
+    const bool shapePicture = m_shape && group().destination == Destination::ShapeValue &&
+                              m_shapeName.trimmed() == QLatin1String("pib");
+    if (!m_picture.readable || (group().destination != Destination::Body && !shapePicture)) return;
     QByteArray data = QByteArray::fromHex(m_picture.hex) + m_picture.binary;
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
@@ -504,8 +649,9 @@ void RtfParser::finishPicture() {
     const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();
     const QSizeF size(width * m_picture.scaleX / 100.0, height * m_picture.scaleY / 100.0);
     RtfParagraph& paragraph = m_content.paragraphs.back();
-    paragraph.alignment = group().alignment;
-    paragraph.runs.push_back({QString(), group().characters, picture, size});
+    if (!shapePicture) paragraph.alignment = group().alignment;
+    if (shapePicture) m_shape->pictures.emplace_back(m_content.paragraphs.size() - 1, paragraph.runs.size());
+    paragraph.runs.push_back({QString(), group().characters, picture, size, QTextFrameFormat::InFlow});
 }
 
 // The instruction's words, quoted ones as one, with \" and \\ inside quotes standing for the character.

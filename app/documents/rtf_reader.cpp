@@ -1,7 +1,8 @@
 // An RTF file's content made texts, the body and each header and footer:
 // marks become character formats, the most common size and the default font
 // are left to the body font the control gives the text, pictures become
-// resources and the paragraphs of a table's cells a table with its widths.
+// resources in their line or floating, list items items of lists and the
+// paragraphs of a table's cells a table with its widths.
 
 #include "app/documents/rtf_format.h"
 
@@ -11,14 +12,18 @@
 #include "app/documents/rtf_parser.h"
 
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace documents {
@@ -64,6 +69,38 @@ BodyFont bodyFontOf(const RtfContent& content) {
     return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
+// The list style of an RTF number kind (\levelnfc): bullets by their level,
+// numbers of a kind Qt lacks as decimals; none for a level without a number.
+struct NumberKind {
+    int32_t rtfFormat;
+    QTextListFormat::Style style;
+};
+constexpr std::array<NumberKind, 5> kNumberKinds{{{0, QTextListFormat::ListDecimal},
+                                                  {1, QTextListFormat::ListUpperRoman},
+                                                  {2, QTextListFormat::ListLowerRoman},
+                                                  {3, QTextListFormat::ListUpperAlpha},
+                                                  {4, QTextListFormat::ListLowerAlpha}}};
+constexpr int32_t kBulletKind = 23;
+constexpr int32_t kNoNumberKind = 255;
+constexpr std::array<QTextListFormat::Style, 3> kBullets{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                         QTextListFormat::ListSquare};
+
+std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph) {
+    const auto list = content.lists.find(paragraph.list);
+    if (paragraph.list <= 0 || list == content.lists.end()) return std::nullopt;
+    if (std::size_t(paragraph.listLevel) >= list->second.size()) return std::nullopt;
+    const int32_t kind = list->second[std::size_t(paragraph.listLevel)];
+    if (kind == kNoNumberKind) return std::nullopt;
+    QTextListFormat format;
+    format.setStyle(QTextListFormat::ListDecimal);
+    if (kind == kBulletKind) format.setStyle(kBullets[std::size_t(paragraph.listLevel) % kBullets.size()]);
+    for (const NumberKind& row : kNumberKinds) {
+        if (row.rtfFormat == kind) format.setStyle(row.style);
+    }
+    format.setIndent(paragraph.listLevel + 1);
+    return format;
+}
+
 std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
     return content.colours[static_cast<std::size_t>(index)];
@@ -82,12 +119,15 @@ private:
     void setColumnWidths(QTextTable& table, int32_t index) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
+    void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
 
     const RtfContent& m_content;
     const std::vector<RtfParagraph>& m_paragraphs;
     const int32_t m_bodySize;
     std::unique_ptr<QTextDocument> m_text = std::make_unique<QTextDocument>();
     int m_pictures = 0;
+    // The paragraphs of one level of one list are items of one list, wherever they stand.
+    std::map<std::pair<int32_t, int32_t>, QPointer<QTextList>> m_lists;
 };
 
 std::unique_ptr<QTextDocument> TextBuilder::build() {
@@ -107,11 +147,12 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
     return std::move(m_text);
 }
 
-// The runs of a paragraph into the cursor's block, which gets its alignment.
+// The runs of a paragraph into the cursor's block, which gets its alignment and list.
 void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(paragraph.alignment);
     cursor.setBlockFormat(block);
+    addToList(cursor, paragraph);
     for (const RtfRun& run : paragraph.runs) {
         if (run.picture.isNull()) {
             cursor.insertText(run.text, formatOf(run.characters));
@@ -187,6 +228,19 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     return format;
 }
 
+// A block made after a list item starts in that item's list: it leaves it first.
+void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    if (QTextList* inherited = cursor.block().textList()) inherited->remove(cursor.block());
+    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph);
+    if (!format) return;
+    QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
+    if (list.isNull()) {
+        list = cursor.createList(*format);
+    } else {
+        list->add(cursor.block());
+    }
+}
+
 void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
     const QString name = QStringLiteral("rtf-picture-%1").arg(++m_pictures);
     m_text->addResource(QTextDocument::ImageResource, QUrl(name), run.picture);
@@ -195,7 +249,7 @@ void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
     picture.setName(name);
     picture.setWidth(run.pictureSize.width());
     picture.setHeight(run.pictureSize.height());
-    cursor.insertImage(picture);
+    cursor.insertImage(picture, run.placement);
 }
 
 } // namespace

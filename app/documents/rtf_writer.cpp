@@ -1,12 +1,13 @@
 // Writing a text as RTF: the body with its tables and the headers and
-// footers first, gathering the fonts and colours they use, then the file's
-// header with their tables and the page before them.
+// footers first, gathering the fonts, colours and lists they use, then the
+// file's header with their tables and the page before them.
 
 #include "app/documents/rtf_format.h"
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/link_exchange.h"
+#include "app/documents/list_kinds.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
@@ -15,9 +16,12 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -31,6 +35,13 @@ namespace {
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
+// Each list level indents its text half an inch further, its number or bullet hanging a quarter inch before it.
+constexpr int kLevelIndentTwips = 720;
+constexpr int kHangingTwips = 360;
+// A floating picture keeps 100 twips (in English metric units) from the text beside it.
+constexpr auto kFloatDistance = "63500";
+// The widest cell line RTF takes, in twips.
+constexpr int kWidestLine = 75;
 
 QByteArray escapedCharacter(QChar c) {
     if (c == u'\\' || c == u'{' || c == u'}') return QByteArray(1, '\\') + char(c.unicode());
@@ -98,6 +109,56 @@ QImage pictureOf(const QTextDocument& text, const QString& name) {
     return {};
 }
 
+QByteArray decimal(int64_t value) { return QByteArray::number(qlonglong(value)); }
+
+// A character count or place as a level text holds it: one byte in hex.
+QByteArray hexByte(qsizetype value) { return "\\'" + QByteArray::number(int(value), 16).rightJustified(2, '0'); }
+
+// A list level's text: the bullet, or the number's prefix, the level's number and suffix.
+QByteArray levelText(const QTextListFormat& format, int level) {
+    const ListKind& kind = ListKindOf(format.style());
+    if (kind.bullet != 0) return "{\\leveltext\\'01" + escaped(QString(QChar(kind.bullet))) + ";}{\\levelnumbers;}";
+    const QString prefix = format.numberPrefix();
+    const QString suffix = ListNumberSuffix(format);
+    return "{\\leveltext" + hexByte(prefix.size() + 1 + suffix.size()) + escaped(prefix) + hexByte(level) +
+           escaped(suffix) + ";}{\\levelnumbers" + hexByte(prefix.size() + 1) + ";}";
+}
+
+// A list's text indent for the level and its first line's hanging start.
+QByteArray levelIndent(int level) {
+    return "\\fi-" + decimal(kHangingTwips) + "\\li" + decimal(kLevelIndentTwips * (level + 1)) + "\\lin" +
+           decimal(kLevelIndentTwips * (level + 1));
+}
+
+// The list of the id: its nine levels all number as it does.
+QByteArray listDefinition(const QTextListFormat& format, int id) {
+    const QByteArray kind = decimal(ListKindOf(format.style()).rtfFormat);
+    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
+    for (int level = 0; level < kMostListLevels; ++level) {
+        list += "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind +
+                "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1" + levelText(format, level) +
+                levelIndent(level) + '}';
+    }
+    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+}
+
+// The number or bullet that a list item shows, for readers that know no lists.
+QByteArray itemText(const QTextBlock& block) {
+    const QTextList& list = *block.textList();
+    const ListKind& kind = ListKindOf(list.format().style());
+    return escaped(kind.bullet != 0 ? QString(QChar(kind.bullet)) : list.itemText(block));
+}
+
+// The lines round each cell of a table that shows them, as wide as the table's.
+QByteArray cellLines(const QTextTableFormat& format) {
+    if (!ShowsCellLines(format)) return {};
+    const int twips = int(std::lround(format.border() * shell::TwipsPerPixel));
+    const QByteArray width = decimal(std::clamp(twips, 1, kWidestLine));
+    QByteArray lines;
+    for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
+    return lines;
+}
+
 class RtfWriter {
 public:
     explicit RtfWriter(const FormatSource& source);
@@ -113,6 +174,8 @@ private:
     void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment);
     void picture(const QTextImageFormat& format);
+    QByteArray listWords(const QTextBlock& block);
+    QByteArray listTables() const;
     QByteArray marksOf(const QTextCharFormat& format);
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
@@ -128,6 +191,8 @@ private:
     QByteArray m_body;
     std::vector<QString> m_fonts;
     std::vector<QColor> m_colours;
+    std::vector<const QTextList*> m_lists;  // numbered from 1 in the list tables
+    int m_shapes = 0;
     int m_defaultHalfPoints = 24;
     QString m_openLink;
 };
@@ -170,7 +235,7 @@ QByteArray RtfWriter::edgeParts() {
 void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
     for (auto it = frame.begin(); !it.atEnd(); ++it) {
         if (it.currentBlock().isValid()) {
-            paragraph(it.currentBlock(), inCell);
+            if (!IsHiddenBeforeTable(it)) paragraph(it.currentBlock(), inCell);
         } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
             this->table(*table);
         } else if (it.currentFrame() != nullptr) {
@@ -181,9 +246,11 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 
 // Each row declares its cells' right edges, then holds their paragraphs,
 // the last of each cell ended by \cell instead of \par. A cell that spans
-// columns is written once, at its right edge; one that spans rows is empty below its first.
+// columns is written once, at its right edge; one that spans rows is empty
+// below its first. Each cell has the lines the table shows.
 void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
+    const QByteArray lines = cellLines(table.format());
     for (int row = 0; row < table.rows(); ++row) {
         m_body += "\\trowd\\trgaph108";
         std::vector<QTextTableCell> cells;
@@ -191,7 +258,7 @@ void RtfWriter::table(const QTextTable& table) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
+            m_body += lines + "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
         for (const QTextTableCell& cell : cells) this->cell(cell, row);
@@ -231,7 +298,8 @@ QByteArray RtfWriter::header() const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    return header + "}\n" + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) + '\n';
+    return header + "}\n" + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) +
+           '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances
@@ -248,9 +316,36 @@ QByteArray RtfWriter::pageFormatting() const {
            number(parts.footerDistance) + (m_firstPageOwn ? "\\titlepg" : "") + '\n';
 }
 
+// Each list is one list of the table and one override of it, both numbered as the list.
+QByteArray RtfWriter::listTables() const {
+    if (m_lists.empty()) return {};
+    QByteArray tables = "{\\*\\listtable\n";
+    for (size_t index = 0; index < m_lists.size(); ++index) {
+        tables += listDefinition(m_lists[index]->format(), int(index + 1));
+    }
+    tables += "}\n{\\*\\listoverridetable";
+    for (size_t index = 1; index <= m_lists.size(); ++index) {
+        const QByteArray id = decimal(int64_t(index));
+        tables += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
+    }
+    return tables + "}\n";
+}
+
+// A list item names its list and level; its number follows as text for readers that know no lists.
+QByteArray RtfWriter::listWords(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (list == nullptr) return {};
+    auto found = std::find(m_lists.begin(), m_lists.end(), list);
+    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), list);
+    const int level = ListLevelOf(list->format());
+    return "\\ls" + decimal(found - m_lists.begin() + 1) + "\\ilvl" + decimal(level) + levelIndent(level);
+}
+
 // Every paragraph ends with its mark, the last one too, as word processors write them.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
-    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + alignmentWord(block.blockFormat().alignment()) + ' ';
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + alignmentWord(block.blockFormat().alignment()) +
+              listWords(block) + ' ';
+    if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
     m_body += "\\par\n";
@@ -303,21 +398,47 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
 }
 
 // A PNG picture at the size the text shows it, which RTF gives in twips.
-void RtfWriter::picture(const QTextImageFormat& format) {
-    const QImage image = pictureOf(*m_text, format.name());
-    if (image.isNull()) return;
+QByteArray pictureGroup(const QImage& image, QSizeF size) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return;
-    const double width = format.width() > 0 ? format.width() : image.width();
-    const double height = format.height() > 0 ? format.height() : image.height();
-    const auto twips = [](double pixels) { return QByteArray::number(std::lround(pixels * shell::TwipsPerPixel)); };
-    m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
-              QByteArray::number(image.height()) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height) + '\n';
+    if (!image.save(&buffer, "PNG")) return {};
+    const auto twips = [](double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); };
+    QByteArray group = "{\\pict\\pngblip\\picw" + decimal(image.width()) + "\\pich" + decimal(image.height()) +
+                       "\\picwgoal" + twips(size.width()) + "\\pichgoal" + twips(size.height()) + '\n';
     const QByteArray hex = png.toHex();
-    for (qsizetype at = 0; at < hex.size(); at += kHexLine) m_body += hex.mid(at, kHexLine) + '\n';
-    m_body += '}';
+    for (qsizetype at = 0; at < hex.size(); at += kHexLine) group += hex.mid(at, kHexLine) + '\n';
+    return group + '}';
+}
+
+// A floating picture is a picture shape at the left or right of the column,
+// the text wrapped round it on both sides; readers that know no shapes show
+// its result, the picture in the line.
+QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape) {
+    const auto twips = [](double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); };
+    const auto property = [](const char* name, const QByteArray& value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
+    };
+    return "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright" + twips(size.width()) + "\\shpbottom" +
+           twips(size.height()) + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
+           "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
+           property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
+           property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
+           property("dxWrapDistLeft", kFloatDistance) + property("dxWrapDistRight", kFloatDistance) +
+           property("pib", picture) + "}{\\shprslt " + picture + "}}";
+}
+
+void RtfWriter::picture(const QTextImageFormat& format) {
+    const QImage image = pictureOf(*m_text, format.name());
+    if (image.isNull()) return;
+    const QSizeF size(format.width() > 0 ? format.width() : image.width(),
+                      format.height() > 0 ? format.height() : image.height());
+    const QByteArray picture = pictureGroup(image, size);
+    if (picture.isEmpty()) return;
+    const auto* frame = qobject_cast<const QTextFrame*>(m_text->objectForFormat(format));
+    const QTextFrameFormat::Position placement =
+        frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
+    m_body += placement == QTextFrameFormat::InFlow ? picture : floatingPicture(picture, size, placement, m_shapes++);
 }
 
 int RtfWriter::fontIndex(const QString& family) {

@@ -1,10 +1,14 @@
-// A table's column widths in twips from Qt's width constraints.
+// A table's column widths in twips from Qt's width constraints, its lines,
+// and the block before it.
 
 #include "app/documents/table_widths.h"
 
 #include "app/base/twips.h"
 
+#include <QTextBlock>
 #include <QTextFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -48,6 +52,22 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
         twips.push_back(static_cast<int32_t>(std::lround(std::max(kLeastColumnTwips, width))));
     }
     return twips;
+}
+
+bool ShowsCellLines(const QTextTableFormat& format) {
+    return format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+}
+
+// Between two tables the block stays: tables that touch are one table to a word processor.
+bool IsHiddenBeforeTable(QTextFrame::iterator it) {
+    const QTextBlock block = it.currentBlock();
+    if (!block.isValid() || block.length() > 1 || block.textList() != nullptr) return false;
+    if (it != it.parentFrame()->begin()) {
+        QTextFrame::iterator previous = it;
+        if (qobject_cast<QTextTable*>((--previous).currentFrame()) != nullptr) return false;
+    }
+    ++it;
+    return !it.atEnd() && qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
 }
 
 } // namespace documents

@@ -1,7 +1,9 @@
-// The widths of a table's columns on a page, in twips, for the writers of
-// formats that give every column a length of its own.
+// Tables as the writers of other word processors' formats give them: the
+// widths of their columns on a page in twips, their lines, and the block
+// that Qt keeps before a table without showing it.
 #pragma once
 
+#include <QTextFrame>
 #include <cstdint>
 #include <vector>
 
@@ -15,5 +17,13 @@ namespace documents {
 // a tenth of an inch wide. The table is as wide as its own width says, else
 // as its columns when all are fixed, else as the text.
 std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips);
+
+// Whether the table draws lines round its cells: they have a width and are not hidden.
+bool ShowsCellLines(const QTextTableFormat& format);
+
+// Whether the iterator stands on an empty block just before a table, which
+// Qt lays the table over: a file shows it as an empty paragraph, so writers
+// leave it out, unless a table comes just before it too.
+bool IsHiddenBeforeTable(QTextFrame::iterator it);
 
 } // namespace documents

@@ -1,23 +1,37 @@
 // Exported copies of a whole document in the formats other word processors
 // read (Word and RTF): read back, they hold the header and footer, the links
-// other programs can follow and the table's column widths; an exported HTML
-// page's links as a browser and the program read them; a link's target as
-// such a file gives it.
+// other programs can follow and the table's column widths; a second reader
+// (python-docx, the RTF control words) and the program find their lists,
+// tables' widths and lines and floating pictures, and no paragraph the
+// document does not show; an exported HTML page's links as a browser and the
+// program read them; a link's target as such a file gives it.
 
 #include "app/documents/document_files.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/link_exchange.h"
+#include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +124,264 @@ TEST_P(ExportedCopy, ShowsTheSameHeadersAndFootersOnTheFirstPageAndTheOthers) {
         EXPECT_EQ(edgesOfPage(read, 1), edgesOfPage(written, 1));
         EXPECT_EQ(edgesOfPage(read, 2), edgesOfPage(written, 2));
     }
+}
+
+// The handed-on document, then a picture floating left of "Panel photo:",
+// two bullets, numbers on two levels, a picture in its line and a table of
+// fixed columns, its lines shown, after an empty line that Qt lays it over.
+const std::vector<int32_t> kFixedColumns{1440, 2160, 4320};
+struct ListItem {
+    const char* text;
+    QTextListFormat::Style style;
+    int indent;
+};
+const std::vector<ListItem> kListItems{{"Check the supply", QTextListFormat::ListDisc, 1},
+                                       {"Close the door", QTextListFormat::ListDisc, 1},
+                                       {"Start the pump", QTextListFormat::ListDecimal, 1},
+                                       {"Open the valve", QTextListFormat::ListDecimal, 2},
+                                       {"Stop the pump", QTextListFormat::ListDecimal, 1}};
+
+void fillWholeDocument(DocumentTextControl& control, const QString& localFile, const QString& picture) {
+    testing_support::fillHandedOnDocument(control, localFile);
+    QTextCursor cursor(control.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("Panel photo:");
+    ASSERT_EQ(control.InsertImageFile(picture, {.position = cursor.block().position()}).number, 0);
+    std::map<int, QTextList*> lists;  // by style and indent
+    for (const ListItem& item : kListItems) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertText(item.text);
+        QTextList*& list = lists[item.style * 10 + item.indent];
+        if (list == nullptr) {
+            QTextListFormat format;
+            format.setStyle(item.style);
+            format.setIndent(item.indent);
+            list = cursor.createList(format);
+        } else {
+            list->add(cursor.block());
+        }
+    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Inline picture: ");
+    const int inlineAt = cursor.position();
+    const documents::ImageSpec inLine{.position = inlineAt, .wrapMode = documents::kAboveAndBelowWrap};
+    ASSERT_EQ(control.InsertImageFile(picture, inLine).number, 0);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    control.setTextCursor(cursor);
+    control.InsertTable(2, 3);
+    control.SetTableAttributesAtCaret({true, 0.75, 30, 0, kFixedColumns});
+    QTextTable* table = control.textCursor().currentTable();
+    const char* const cells[] = {"Motor", "M1", "Pump", "Valve", "Y1", "Inlet"};
+    for (int cell = 0; cell < 6; ++cell) {
+        table->cellAt(cell / 3, cell % 3).firstCursorPosition().insertText(cells[cell]);
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("End");
+}
+
+// The paragraphs and tables of the main text as it shows them: "[table]" for a table.
+QStringList shownParagraphs(const QTextDocument& text) {
+    QStringList shown;
+    for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (qobject_cast<QTextTable*>(it.currentFrame()) != nullptr) {
+            shown << "[table]";
+        } else if (it.currentBlock().isValid() && !documents::IsHiddenBeforeTable(it)) {
+            shown << it.currentBlock().text().remove(QChar::ObjectReplacementCharacter);
+        }
+    }
+    return shown;
+}
+
+const QStringList kShownParagraphs{"Links: the site, the notes and start",
+                                   "[table]",
+                                   "Panel photo:",
+                                   "Check the supply",
+                                   "Close the door",
+                                   "Start the pump",
+                                   "Open the valve",
+                                   "Stop the pump",
+                                   "Inline picture: ",
+                                   "[table]",
+                                   "End"};
+
+std::vector<const QTextTable*> tablesOf(const QTextDocument& text) {
+    std::vector<const QTextTable*> tables;
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+    }
+    return tables;
+}
+
+// Each picture's place in the order of the text: in its line or floating.
+std::vector<QTextFrameFormat::Position> picturePlacements(const QTextDocument& text) {
+    std::vector<QTextFrameFormat::Position> placements;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(format));
+            placements.push_back(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position());
+        }
+    }
+    return placements;
+}
+
+// What the program reads back: the paragraphs it shows, the lists with their
+// levels and numbers, both tables' widths and lines, the float of each picture.
+void expectWholeDocumentReadBack(const QTextDocument& text) {
+    EXPECT_EQ(shownParagraphs(text), kShownParagraphs);
+    for (const ListItem& item : kListItems) {
+        SCOPED_TRACE(item.text);
+        const QTextBlock block = text.findBlock(int(text.toPlainText().indexOf(item.text)));
+        ASSERT_NE(block.textList(), nullptr);
+        EXPECT_EQ(block.textList()->format().style(), item.style);
+        EXPECT_EQ(block.textList()->format().indent(), item.indent);
+    }
+    for (const char* plain : {"Panel photo:", "Inline picture: ", "End"}) {
+        EXPECT_EQ(text.findBlock(int(text.toPlainText().indexOf(plain))).textList(), nullptr) << plain;
+    }
+    const QTextBlock last = text.findBlock(int(text.toPlainText().indexOf("Stop the pump")));
+    EXPECT_EQ(last.textList()->itemText(last), "2.") << "the numbers run on round the second level";
+    const std::vector<const QTextTable*> tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 2U);
+    EXPECT_EQ(documents::TableColumnTwips(tables[1]->format(), 3, testing_support::kHandedOnTextTwips), kFixedColumns);
+    for (const QTextTable* table : tables) EXPECT_TRUE(documents::ShowsCellLines(table->format()));
+    EXPECT_EQ(picturePlacements(text),
+              (std::vector<QTextFrameFormat::Position>{QTextFrameFormat::FloatLeft, QTextFrameFormat::InFlow}));
+}
+
+// The package as python-docx reads it (Debian's own interpreter, which has it).
+
+QJsonObject readByPythonDocx(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DOCX_SECOND_READER), path});
+    python.waitForFinished(testing_support::kWaitDeadlineMs);
+    const QByteArray output = python.readAllStandardOutput();
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(output).object();
+}
+
+void expectDocxSecondReading(const QString& path, const QString& localFile) {
+    const QJsonObject read = readByPythonDocx(path);
+    QStringList texts;
+    std::map<QString, std::pair<QString, QString>> listOf;  // text: list, level
+    for (const QJsonValue paragraph : read["paragraphs"].toArray()) {
+        const QJsonObject row = paragraph.toObject();
+        texts << row["text"].toString();
+        listOf[row["text"].toString()] = {row["list"].toString(), row["level"].toString()};
+    }
+    QStringList expected = kShownParagraphs;
+    expected.removeAll("[table]");
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(read["last"].toBool()) << "the body ends with a paragraph";
+    const QJsonObject formats = read["formats"].toObject();
+    const auto formatOf = [&](const char* text) {
+        const auto& [list, level] = listOf[text];
+        return formats[list].toObject()[level].toString() + "/" + level;
+    };
+    EXPECT_EQ(formatOf("Check the supply"), "bullet/0");
+    EXPECT_EQ(listOf["Close the door"], listOf["Check the supply"]);
+    EXPECT_EQ(formatOf("Start the pump"), "decimal/0");
+    EXPECT_EQ(formatOf("Open the valve"), "decimal/1");
+    EXPECT_EQ(listOf["Stop the pump"], listOf["Start the pump"]);
+    EXPECT_EQ(listOf["Panel photo:"].first, "");
+    const QJsonArray tables = read["tables"].toArray();
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(tables[0].toObject()["type"].toString(), "pct") << "columns that share the text keep the table's share";
+    EXPECT_EQ(tables[1].toObject()["type"].toString(), "dxa");
+    EXPECT_EQ(tables[1].toObject()["width"].toString(), "7920") << "fixed columns make the table's width";
+    for (const QJsonValue table : tables) EXPECT_EQ(table.toObject()["lines"].toInt(), 6);
+    EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
+    EXPECT_EQ(read["inline"].toInt(), 1);
+    EXPECT_EQ(read["header"].toString(), "Pump station");
+    EXPECT_EQ(read["footer"].toString(), "Sheet 1, see the manual");
+    EXPECT_EQ(read["links"].toArray(), QJsonArray({QUrl::fromLocalFile(localFile).toString(QUrl::FullyEncoded),
+                                                    testing_support::kHandedOnSite}));
+}
+
+// The number kind (\levelnfc) of the first level of the list an RTF paragraph names by \ls.
+QString rtfListKind(const QString& rtf, const QString& override) {
+    const QRegularExpression overrides(R"(\\listoverride\\listid(\d+)\\listoverridecount0\\ls(\d+)\})");
+    for (const QRegularExpressionMatch& match : overrides.globalMatch(rtf)) {
+        if (match.captured(2) != override) continue;
+        const QRegularExpression list(R"(\{\\list\\listtemplateid\d+\{\\listlevel\\levelnfc(\d+)[^\n]*\\listid)" +
+                                      match.captured(1) + "\\}");
+        return list.match(rtf).captured(1);
+    }
+    return {};
+}
+
+void expectRtfSecondReading(const QString& path) {
+    const QString rtf = QString::fromLatin1(testing_support::readBytes(path.toStdString()));
+    std::map<QString, std::pair<QString, QString>> listOf;  // text: \ls, \ilvl
+    for (const ListItem& item : kListItems) {
+        const QString words = R"(\\pard[^ ]*\\ls(\d+)\\ilvl(\d+)[^{]*\{\\listtext[^}]*\}\{)";
+        const QRegularExpression paragraph(words + item.text);
+        const QRegularExpressionMatch match = paragraph.match(rtf);
+        EXPECT_TRUE(match.hasMatch()) << item.text;
+        listOf[item.text] = {match.captured(1), match.captured(2)};
+    }
+    EXPECT_EQ(rtfListKind(rtf, listOf["Check the supply"].first), "23") << "bullets";
+    EXPECT_EQ(listOf["Check the supply"].second, "0");
+    EXPECT_EQ(listOf["Close the door"], listOf["Check the supply"]);
+    EXPECT_EQ(rtfListKind(rtf, listOf["Start the pump"].first), "0") << "decimal numbers";
+    EXPECT_EQ(listOf["Open the valve"].second, "1");
+    EXPECT_EQ(rtfListKind(rtf, listOf["Open the valve"].first), "0");
+    EXPECT_EQ(listOf["Stop the pump"], listOf["Start the pump"]);
+    EXPECT_EQ(rtf.count(QRegularExpression(R"(\\clbrdrt\\brdrs\\brdrw\d+\\clbrdrl\\brdrs\\brdrw\d+\\clbrdrb\\brdrs)"
+                                           R"(\\brdrw\d+\\clbrdrr\\brdrs\\brdrw\d+\\cellx)")),
+              12) << "every cell of both tables has its lines";
+    EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1)
+        << "one picture shape, the text round it";
+    EXPECT_EQ(rtf.count("{\\sp{\\sn posh}{\\sv 1}}"), 1) << "at the left";
+    EXPECT_EQ(rtf.count("{\\pict"), 3)
+        << "the floating picture, its stand-in for readers without shapes, the inline one";
+    EXPECT_FALSE(rtf.contains(QRegularExpression(R"(\\pard(\\[a-z]+-?\d*)* \\par\n)"))) << "no empty paragraph";
+}
+
+// One document holding all a user hands on: another reader finds it in the
+// copy, and the program reads it back as it was.
+TEST_P(ExportedCopy, KeepsListsTableWidthsAndLinesFloatsAndShowsNoParagraphMore) {
+    const QString notes = QString::fromStdString(folder.file("wiring.txt"));
+    const QString picture = QString::fromStdString(folder.file("panel.png"));
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(picture));
+    fillWholeDocument(written, notes, picture);
+    ASSERT_EQ(shownParagraphs(*written.document()), kShownParagraphs);
+    ASSERT_EQ(written.Save(path(), 0, GetParam().number).number, 0);
+    if (GetParam().number == documents::kWordXmlFormat) {
+        expectDocxSecondReading(path(), notes);
+    } else {
+        expectRtfSecondReading(path());
+    }
+    loadBack();
+    testing_support::expectHandedOnDocumentReadBack(read, notes);
+    expectWholeDocumentReadBack(read.parts().mainText());
+}
+
+// Tables that touch are one table to a word processor: the empty line between
+// two tables stays, so that both come back.
+TEST_P(ExportedCopy, KeepsTheLineBetweenTwoTables) {
+    written.setPlainText("Above\n");
+    QTextCursor cursor(written.document());
+    cursor.movePosition(QTextCursor::End);
+    written.setTextCursor(cursor);
+    written.InsertTable(1, 2);
+    cursor.movePosition(QTextCursor::End);
+    written.setTextCursor(cursor);
+    written.InsertTable(1, 3);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("Below");
+    ASSERT_EQ(written.Save(path(), 0, GetParam().number).number, 0);
+    loadBack();
+    EXPECT_EQ(shownParagraphs(*read.document()), QStringList({"Above", "[table]", "", "[table]", "Below"}));
+    const std::vector<const QTextTable*> tables = tablesOf(*read.document());
+    ASSERT_EQ(tables.size(), 2U);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(tables[1]->columns(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherWordProcessors, ExportedCopy,

@@ -1,6 +1,7 @@
 #include "app/documents/document_html.h"
 
 #include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 #include "tests/support/file_bytes.h"
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -226,6 +228,23 @@ TEST_F(DocumentFile, AnEmptyDocumentSavesAndLoads) {
     ASSERT_TRUE(testing_support::writeFileBytes(path, {}));
     EXPECT_EQ(read.Load(path, 0, 3).number, 0);
     EXPECT_EQ(read.toPlainText(), "");
+}
+
+// The list button pressed on an empty text: the file keeps the empty list
+// item, and so does a web page of it.
+TEST_F(DocumentFile, AnEmptyListItemSavesAndLoadsAsOne) {
+    DocumentTextControl listed;
+    listed.textCursor().createList(QTextListFormat::ListDecimal);
+    ASSERT_EQ(listed.Save(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    read.setPlainText("the previous text");
+    ASSERT_EQ(read.Load(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    EXPECT_EQ(read.toPlainText(), "");
+    const QTextList* list = read.document()->begin().textList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->format().style(), QTextListFormat::ListDecimal);
+
+    ASSERT_EQ(listed.Save(path, 0, documents::kHtmlFormat).number, 0);
+    EXPECT_TRUE(testing_support::fileBytes(path).contains("<ol")) << testing_support::fileBytes(path).toStdString();
 }
 
 TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {

@@ -14,6 +14,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextListFormat>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -268,6 +269,44 @@ TEST_F(DocumentPagesTest, AHeaderOrFooterPartLiesOnEveryPageThatShowsIt) {
     const DocumentPages headerOnly(*m_parts);
     EXPECT_EQ(headerOnly.partPlacesOf(documents::kHeaderPart, 0, 0).size(), 3u) << "without a first-page header, page 1 too";
     EXPECT_TRUE(headerOnly.partPlacesOf(documents::kFooterPart, 0, 0).empty()) << "outside the set";
+}
+
+// An empty part whose one paragraph is a list item (the list button pressed
+// on an empty text, or a whole list deleted) shows its bullet or number on
+// the page as that item does with more text after it.
+TEST_F(DocumentPagesTest, AnEmptyListItemAloneInAPartShowsItsMarkOnThePage) {
+    const struct {
+        const char* name;
+        int32_t part;
+        QTextListFormat::Style style;
+    } rows[] = {
+        {"a bullet in the main text", documents::kMainTextPartCode, QTextListFormat::ListDisc},
+        {"a number in the main text", documents::kMainTextPartCode, QTextListFormat::ListDecimal},
+        {"a bullet in the header", documents::kHeaderPart, QTextListFormat::ListDisc},
+    };
+    m_parts->setHeaderFooterSet(documents::kHeaderPart);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto pageOfListItemThen = [&](const QString& below) {
+            m_parts->mainText().clear();
+            QTextDocument& text = *m_parts->part(row.part);
+            text.clear();
+            QTextCursor cursor(&text);
+            cursor.createList(row.style);
+            if (!below.isEmpty()) {
+                cursor.insertBlock(QTextBlockFormat());
+                cursor.insertText(below);
+            }
+            return pageImage(1, 100);
+        };
+        const QImage alone = pageOfListItemThen({});
+        const QImage followed = pageOfListItemThen("Below");
+        const QRect mark = inkBounds(alone, alone.rect());
+        ASSERT_FALSE(mark.isEmpty()) << "the mark shows";
+        const QRect around = mark.adjusted(-2, -2, 2, 2);
+        EXPECT_EQ(inkBounds(followed, followed.rect()).top(), mark.top()) << "the item stands where it did";
+        EXPECT_EQ(alone.copy(around), followed.copy(around));
+    }
 }
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_F(DocxFile, AWrittenDocumentLoadsBackWithItsMarksLinksTableAndPicture) {
     EXPECT_EQ(folder.entries(), std::set<std::string>{"copy.docx"});  // no temporary file beside it
     loadBack(path("copy.docx"));
     const QTextDocument& text = *read.document();
-    EXPECT_EQ(read.toPlainText(), control->toPlainText());
+    // The empty line that Qt lays the table over is no paragraph of the file.
+    EXPECT_EQ(read.toPlainText(), control->toPlainText().replace("the action\n\n", "the action\n"));
 
     EXPECT_EQ(formatOfText(text, "bold").fontWeight(), QFont::Bold);
     EXPECT_NE(formatOfText(text, "Start").fontWeight(), QFont::Bold);
@@ -392,6 +393,63 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(shares[1].type(), QTextLength::PercentageLength);
 }
 
+// A package whose one paragraph holds an anchored drawing with the placement's elements.
+QByteArray anchoredPicturePackage(const QByteArray& placement) {
+    const QByteArray main = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+ xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+ xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+ xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"
+ xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body><w:p><w:r><w:drawing>
+<wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1">)" +
+                             placement + R"(<wp:extent cx="190500" cy="95250"/><wp:docPr id="1" name="P"/>
+<a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:embed="rId3"/></pic:blipFill></pic:pic></a:graphicData></a:graphic>
+</wp:anchor></w:drawing></w:r><w:r><w:t>Panel photo</w:t></w:r></w:p></w:body></w:document>)";
+    const QByteArray relationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/></Relationships>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"word/document.xml", main},
+                                            {"word/_rels/document.xml.rels", relationships},
+                                            {"word/media/image1.png", pngOf(Qt::green)}},
+                                           package));
+    return package;
+}
+
+// An anchored picture floats at its side when the text wraps round its
+// sides; one the text only passes above and below, or that lies over the
+// text, stands in its line.
+TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
+    const QByteArray left = R"(<wp:positionH relativeFrom="column"><wp:align>left</wp:align></wp:positionH>)";
+    const QByteArray right = R"(<wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>)";
+    const QByteArray offset = R"(<wp:positionH relativeFrom="page"><wp:posOffset>914400</wp:posOffset></wp:positionH>)";
+    const QByteArray below = R"(<wp:positionV relativeFrom="paragraph"><wp:align>bottom</wp:align></wp:positionV>)";
+    const struct {
+        const char* name;
+        QByteArray placement;
+        QTextFrameFormat::Position expected;
+    } cases[] = {
+        {"square wrap at the left", left + below + "<wp:wrapSquare wrapText=\"bothSides\"/>", QTextFrameFormat::FloatLeft},
+        {"tight wrap at the right", right + "<wp:wrapTight wrapText=\"bothSides\"/>", QTextFrameFormat::FloatRight},
+        {"square wrap at an offset", offset + "<wp:wrapSquare wrapText=\"bothSides\"/>", QTextFrameFormat::FloatLeft},
+        {"text above and below", right + "<wp:wrapTopAndBottom/>", QTextFrameFormat::InFlow},
+        {"over the text", left + "<wp:wrapNone/>", QTextFrameFormat::InFlow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path("anchored.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(anchoredPicturePackage(c.placement));
+        file.close();
+        loadBack(path("anchored.docx"));
+        const QTextDocument& text = *read.document();
+        EXPECT_EQ(text.toPlainText(), QString(QChar::ObjectReplacementCharacter) + "Panel photo");
+        const QTextCharFormat picture = text.begin().begin().fragment().charFormat();
+        ASSERT_TRUE(picture.isImageFormat());
+        const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(picture));
+        EXPECT_EQ(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position(), c.expected);
+    }
+}
+
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -428,8 +486,9 @@ TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
 
     const QStringList lines = runTool("/usr/bin/python3", {"-c", kPythonReader, path("copy.docx")}).split('\n');
     ASSERT_GE(lines.size(), 5);
-    // The action link, which only this program follows, is plain text.
-    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and the action||End");
+    // The action link, which only this program follows, is plain text; the
+    // empty line that Qt lays the table over is no paragraph.
+    EXPECT_EQ(lines[0], "P:Start bold italic under mono|Centred\tafter a tab/next line|Links:  and the action|End");
     EXPECT_EQ(lines[1], "B:bold");
     EXPECT_EQ(lines[2], "T:Coil|K1|Lamp|H1");
     EXPECT_EQ(lines[3], "L:" + kSite);

@@ -1,9 +1,14 @@
-// Format 12: the whole document's pages as a PDF file, read by pdfinfo and pdftotext.
+// Format 12: the whole document's pages as a PDF file, read by pdfinfo and
+// pdftotext; its links, printed or exported, lead where other programs follow them.
 
 #include "app/documents/pdf_format.h"
 
 #include "app/documents/document_files.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/page_renderer.h"
+#include "tests/app/documents/handed_on_document.h"
+#include "tests/app/documents/page_printing_fixture.h"
 #include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -14,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -93,6 +99,31 @@ TEST_F(PdfFiles, APdfIsNotRead) {
     ASSERT_EQ(control->Save(file, 0, kPdfFormat).number, 0);
     EXPECT_EQ(control->Load(file, 0, kPdfFormat).number, 5);
     EXPECT_EQ(control->toPlainText(), "Paragraph 1 of the main text.");
+}
+
+// A link to a local file leads to its file URL, as the word processors' files
+// give it, in a PDF exported or printed: a bare path is an address relative
+// to the PDF for its viewers.
+class PdfLinks : public testing_support::PagePrintingTest {};
+
+TEST_F(PdfLinks, ALinkToALocalFileLeadsToItsFileUrlExportedOrPrinted) {
+    const QString notes = QString::fromStdString(m_folder.file("wiring.txt"));
+    const QString exported = QString::fromStdString(m_folder.file("exported.pdf"));
+    DocumentTextControl control;
+    testing_support::fillHandedOnDocument(control, notes);
+    ASSERT_EQ(control.Save(exported, 0, kPdfFormat).number, 0);
+    const documents::DocumentPages pages(control.parts());
+    ASSERT_EQ(documents::printPages(pages, {1, pages.pageCount(), 1}, "Links"), documents::PrintOutcome::Printed);
+    for (const QString& pdf : {exported, platform::print::lastPdfFile()}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const std::optional<QString> urls = popplerOutput("pdfinfo", {"-url", pdf});
+        if (!urls) GTEST_SKIP() << "pdfinfo is not installed";
+        const QString fileUrl = QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded);
+        EXPECT_TRUE(urls->contains(" " + fileUrl + "\n")) << urls->toStdString();
+        EXPECT_TRUE(urls->contains(" " + testing_support::kHandedOnSite + "\n")) << urls->toStdString();
+        EXPECT_FALSE(urls->contains(" " + notes + "\n")) << "no bare path";
+        EXPECT_FALSE(urls->contains(documents::kActionLinkMarker, Qt::CaseInsensitive)) << "no action link";
+    }
 }
 
 } // namespace

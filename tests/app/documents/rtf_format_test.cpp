@@ -14,6 +14,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -22,9 +23,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace rtf_format_test {
@@ -352,6 +356,67 @@ TEST_F(RtfFile, TheBodyKeepsTheFilesDefaultFontAndSize) {
     EXPECT_EQ(formatOf(text, "bold").fontWeight(), QFont::Bold);
     EXPECT_EQ(formatOf(text, "title").fontFamilies().toStringList(), QStringList{"Arial"});
     EXPECT_EQ(formatOf(text, "title").fontPointSize(), 16);
+}
+
+// Lists as word processors write them: the list table's levels, the
+// override paragraphs name (\\ls) and each paragraph's level; the number as
+// text for readers without lists is left out.
+TEST_F(RtfFile, AWordProcessorsListsLoadAsLists) {
+    const QTextDocument& text = loaded(
+        "{\\rtf1{\\*\\listtable{\\list\\listtemplateid7{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}"
+        "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01.;}{\\levelnumbers\\'01;}}{\\listlevel\\levelnfc255}\\listid99}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid99\\listoverridecount0\\ls1}}\n"
+        "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1 First\\par{\\listtext a.\\tab}\\pard\\ls1\\ilvl1 Second\\par"
+        "\\pard\\ls1\\ilvl2 No number\\par\\pard\\ls5 Unknown list\\par\\pard Plain\\par}");
+    ASSERT_EQ(status.number, 0);
+    EXPECT_EQ(text.toPlainText(), "First\nSecond\nNo number\nUnknown list\nPlain");
+    const auto listOf = [&](const char* part) { return text.findBlock(positionOf(text, part)).textList(); };
+    ASSERT_NE(listOf("First"), nullptr);
+    EXPECT_EQ(listOf("First")->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(listOf("First")->format().indent(), 1);
+    ASSERT_NE(listOf("Second"), nullptr);
+    EXPECT_EQ(listOf("Second")->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(listOf("Second")->format().indent(), 2);
+    for (const char* plain : {"No number", "Unknown list", "Plain"}) EXPECT_EQ(listOf(plain), nullptr) << plain;
+}
+
+// A picture shape floats as its wrap and position say, whatever the order
+// of its properties; its result for readers without shapes is no second picture.
+TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray picture = "{\\pict\\pngblip " + png.toHex() + "}";
+    const struct {
+        const char* name;
+        QByteArray instruction;
+        QTextFrameFormat::Position placement;
+    } cases[] = {
+        {"square wrap at the left", "\\shpwr2{\\sp{\\sn posh}{\\sv 1}}{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
+        {"at the right, said after the picture", "\\shpwr2{\\sp{\\sn pib}{\\sv PICTURE}}{\\sp{\\sn posh}{\\sv 3}}",
+         QTextFrameFormat::FloatRight},
+        {"tight wrap, no position", "\\shpwr4{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
+        {"text above and below only", "\\shpwr1{\\sp{\\sn posh}{\\sv 3}}{\\sp{\\sn pib}{\\sv PICTURE}}",
+         QTextFrameFormat::InFlow},
+        {"in front of the text", "\\shpwr3{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::InFlow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray shape = "{\\shp{\\*\\shpinst" + QByteArray(c.instruction).replace("PICTURE", picture) +
+                                 "}{\\shprslt " + picture + "}}";
+        const QTextDocument& text = loaded("{\\rtf1\\pard " + shape + "Panel photo\\par}");
+        ASSERT_EQ(status.number, 0);
+        std::vector<QTextFrameFormat::Position> placements;
+        for (auto it = text.begin().begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat()) continue;
+            const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(it.fragment().charFormat()));
+            placements.push_back(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position());
+        }
+        EXPECT_EQ(placements, std::vector<QTextFrameFormat::Position>{c.placement});
+    }
 }
 
 TEST(RtfHyperlinks, TheTargetComesFromAHyperlinkInstructionOnly) {

@@ -1,0 +1,29 @@
+// A list's numbers or bullets as word processors' files name them, for the
+// writers of formats that keep lists in tables of their own.
+#pragma once
+
+#include <QString>
+#include <QTextListFormat>
+
+namespace documents {
+
+// Word processors' lists have nine levels, 0 to 8.
+inline constexpr int kMostListLevels = 9;
+
+// One kind of list: Word's number format (w:numFmt), RTF's (\levelnfc) and,
+// for bullets, the bullet's character.
+struct ListKind {
+    QTextListFormat::Style style;
+    const char* wordFormat;
+    int rtfFormat;
+    char16_t bullet;
+};
+
+// The kind of the style: unknown styles number in decimals.
+const ListKind& ListKindOf(QTextListFormat::Style style);
+// The level of a list: its indent less one, within the levels files hold.
+int ListLevelOf(const QTextListFormat& format);
+// What shows after a level's number: Qt's "." unless the format says otherwise.
+QString ListNumberSuffix(const QTextListFormat& format);
+
+} // namespace documents

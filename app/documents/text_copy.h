@@ -1,0 +1,15 @@
+// A copy of a text document with its content, formats and layout settings,
+// for work (pages, files) that must never touch the text a control edits.
+#pragma once
+
+#include <memory>
+
+class QTextDocument;
+
+namespace documents {
+
+// As QTextDocument::clone, with an empty first paragraph as it stands in the
+// text: its paragraph and character formats, its place in its list.
+std::unique_ptr<QTextDocument> copyOfText(const QTextDocument& text);
+
+} // namespace documents
