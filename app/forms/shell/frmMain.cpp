@@ -32,6 +32,7 @@
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/power_switch_controls.h"
+#include "app/forms/shell/printed_file_notice.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/shell/spacing_bar.h"
 #include "app/forms/shell/split_panes.h"
@@ -144,6 +145,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_powerSwitch = std::make_unique<PowerSwitchControls>(*this);
     m_documentPanes = std::make_unique<DocumentPanePort>(*this);
     m_documentPaneEvents = std::make_unique<DocumentPaneEvents>(*this);
+    m_printedFileNotice = std::make_unique<PrintedFileNotice>(*static_cast<QLabel*>(pnlstatus[8]));
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

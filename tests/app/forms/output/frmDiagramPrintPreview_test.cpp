@@ -30,6 +30,7 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -459,6 +460,25 @@ TEST_F(PrintPreviewTest, PrintingLeavesOnlyZoomAndCancelUsableAndCancelInTheFirs
     EXPECT_EQ(m_messages.requests().size(), 1u);
     platform::kernel::useSystemClock();
     unsetenv("TRELLISANDE_PDF_FOLDER");
+}
+
+// Each page is a PDF job of its own: the main window's status bar names the
+// file of the last one, the folder shortened where the panel has no room.
+TEST_F(PrintPreviewTest, TheMainWindowsStatusBarNamesTheFileThePrintedPageWentTo) {
+    setenv("TRELLISANDE_PDF_FOLDER", m_folder.path().c_str(), 1);
+    platform::kernel::useManualClock(1000, {1, 0, 0, 0});
+    shell::Program().seams.ProcessEvents = [] { platform::kernel::advanceManualClock(100); };
+    open([](Window& window) {
+        window.cmdButton[0]->click();
+        window.close();
+    });
+    platform::kernel::useSystemClock();
+    unsetenv("TRELLISANDE_PDF_FOLDER");
+    ASSERT_FALSE(print::jobLog().empty());
+    const QString status = qobject_cast<QLabel*>(m_window->pnlstatus[8])->text();
+    EXPECT_TRUE(status.startsWith("Printed to \"")) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QFileInfo(print::jobLog().back().file).fileName() + "\"")) << status.toStdString();
+    EXPECT_TRUE(m_messages.requests().empty());
 }
 
 TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {

@@ -7,6 +7,7 @@
 #include "app/base/ini_values.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
+#include "app/base/twips.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
@@ -33,9 +34,12 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -47,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace document_print_preview_test {
 
@@ -290,6 +295,32 @@ TEST_F(DocumentPrintPreviewTest, AllPagesPrintAsOneJobInOrderAndTheDocumentStays
     for (int page = 0; page < 3; ++page) EXPECT_EQ(pages[page], QStringLiteral("Page %1").arg(page + 1));
     EXPECT_EQ(control.PrintZoom(), 100);
     EXPECT_TRUE(m_messages.requests().empty());
+}
+
+// Nothing on the pages says where a PDF job went: once printed, the main
+// window's status bar names the file, and names the next job's file after it.
+TEST_F(DocumentPrintPreviewTest, TheMainWindowsStatusBarNamesTheFileEachJobWrote) {
+    // The window as start-up lays it out on a screen 1280 pixels wide.
+    m_window->ScreenSize = [] { return shell::ScreenTwips{1280 * 15, 1024 * 15}; };
+    m_window->resize(1200, 800);
+    m_window->layout()->activate();
+    m_window->SetStaticControlPositions();
+    typePages(2);
+    const auto statusText = [this] { return qobject_cast<QLabel*>(m_window->pnlstatus[8])->text().toStdString(); };
+    std::vector<QString> files;
+    for (int job = 1; job <= 2; ++job) {
+        SCOPED_TRACE(job);
+        openMainDocument([](Window& window) {
+            window.btnPrint->click();
+            window.btnClose->click();
+        });
+        files.push_back(print::lastPdfFile());
+        ASSERT_TRUE(QFileInfo::exists(files.back()));
+        EXPECT_EQ(statusText(), "Printed to \"" + QDir::toNativeSeparators(files.back()).toStdString() + "\"");
+        EXPECT_TRUE(m_window->pnlstatus[8]->isVisible());
+    }
+    EXPECT_NE(files[0], files[1]);
+    EXPECT_TRUE(m_messages.requests().empty()) << "no box to dismiss";
 }
 
 TEST_F(DocumentPrintPreviewTest, ARangeTypedBackwardsPrintsItsPagesInOrderWithTheSavedCopies) {
