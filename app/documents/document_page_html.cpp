@@ -168,7 +168,7 @@ void settleTables(QTextFrame& frame) {
 // frame, and its reader adds one after a table whose last cell ends in text:
 // a paragraph vanished or came in on each save. The page's paragraphs are
 // kept as they are: the writer is given one more to leave out, and the
-// paragraph the reader adds, which no tag of the page formats, is taken away.
+// paragraph the reader adds is taken away (DropParagraphsAddedAfterFrames).
 
 void forEachFrame(QTextFrame& frame, const std::function<void(QTextFrame&)>& visit) {
     for (QTextFrame* child : frame.childFrames()) {
@@ -206,16 +206,6 @@ void keepParagraphsAfterFrames(QTextDocument& copy) {
     }
 }
 
-void dropParagraphsAddedAfterFrames(QTextDocument& document) {
-    for (QTextFrame* frame : framesFromTheEnd(document)) {
-        const QTextBlock after = blockAfter(*frame);
-        if (!isEmptyBeforeMore(*frame, after) || !after.blockFormat().properties().isEmpty()) continue;
-        QTextCursor cursor(&document);
-        cursor.setPosition(after.position());
-        cursor.deleteChar();
-    }
-}
-
 } // namespace
 } // namespace document_page_html
 
@@ -240,6 +230,16 @@ QString DocumentPageHtml(const QTextDocument& document, PageLinks links) {
     writeFieldTargets(*copy, links);
     embedPictures(*copy, document);
     return copy->toHtml();
+}
+
+void DropParagraphsAddedAfterFrames(QTextDocument& document) {
+    for (QTextFrame* frame : framesFromTheEnd(document)) {
+        const QTextBlock after = blockAfter(*frame);
+        if (!isEmptyBeforeMore(*frame, after) || !after.blockFormat().properties().isEmpty()) continue;
+        QTextCursor cursor(&document);
+        cursor.setPosition(after.position());
+        cursor.deleteChar();
+    }
 }
 
 // The changes are gathered first: a changed fragment may merge with its neighbour.
@@ -286,7 +286,7 @@ void SettlePagePictures(QTextDocument& document, const std::function<QImage(cons
 
 void SetDocumentPageHtml(QTextDocument& document, const QString& page) {
     document.setHtml(page);
-    dropParagraphsAddedAfterFrames(document);
+    DropParagraphsAddedAfterFrames(document);
     TakeOffLinkLook(document);
     AdoptLinks(document, FieldOfLink);
     SettlePagePictures(document, [](const QString&) { return QImage(); });

@@ -1,6 +1,7 @@
 #include "app/documents/document_html.h"
 
 #include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
 #include "tests/support/file_bytes.h"
@@ -194,14 +195,22 @@ std::vector<std::string> paragraphsOf(const QTextDocument& document) {
 }
 
 // A user's notes: a heading, a bulleted and a numbered list, a line with
-// links, a picture floating left of its caption and a table, each put in as
-// the commands do and typed with the keyboard. A file read back shows the same
-// lines: no paragraph is added around the lists, the picture or the table.
+// links, a picture floating left of its caption, a table with text straight
+// after it and one with an empty line after it, each put in as the commands
+// do and typed with the keyboard. A file read back, in the own format and as
+// an HTML page, and saved and read again, shows the same lines: no paragraph
+// comes or goes around the lists, the picture or the tables.
 TEST_F(DocumentFile, AFileReadBackHoldsTheSameParagraphs) {
     DocumentTextControl notes;
     notes.resize(600, 400);
     const auto type = [&notes](const QString& text) { QTest::keyClicks(&notes, text); };
     const auto enter = [&notes] { QTest::keyClick(&notes, Qt::Key_Return); };
+    const auto table = [&notes](const char* first, const char* last) {
+        QTextTable* table = notes.textCursor().insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(first);
+        table->cellAt(1, 1).firstCursorPosition().insertText(last);
+        notes.moveCursor(QTextCursor::End);
+    };
     type("Panel notes");
     enter();
     notes.SetListFormat(kBullets);
@@ -228,21 +237,25 @@ TEST_F(DocumentFile, AFileReadBackHoldsTheSameParagraphs) {
     ASSERT_EQ(notes.InsertImageFile(photoPath, documents::ImageSpec{}).number, 0);
     type("Panel photo:");
     enter();
-    QTextCursor cursor = notes.textCursor();
-    QTextTable* table = cursor.insertTable(2, 2);
-    table->cellAt(0, 0).firstCursorPosition().insertText("K1");
-    table->cellAt(1, 1).firstCursorPosition().insertText("F2");
-    notes.moveCursor(QTextCursor::End);
+    table("K1", "F2");
+    type("Terminals:");
+    enter();
+    table("X1", "X2");
+    enter();
     type("End of notes");
-    ASSERT_EQ(notes.Save(path, 0, 3).number, 0);
+    const std::vector<std::string> paragraphs = paragraphsOf(notes.parts().mainText());
 
-    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
-    EXPECT_EQ(paragraphsOf(read.parts().mainText()), paragraphsOf(notes.parts().mainText()));
-    const QString again = QString::fromStdString(folder.file("again.tmp"));
-    ASSERT_EQ(read.Save(again, 0, 3).number, 0);
-    DocumentTextControl second;
-    ASSERT_EQ(second.Load(again, 0, 3).number, 0);
-    EXPECT_EQ(paragraphsOf(second.parts().mainText()), paragraphsOf(notes.parts().mainText()));
+    for (const int32_t format : {3, int32_t(documents::kHtmlFormat)}) {
+        SCOPED_TRACE(format);
+        const QString again = QString::fromStdString(folder.file("again.tmp"));
+        ASSERT_EQ(notes.Save(path, 0, format).number, 0);
+        ASSERT_EQ(read.Load(path, 0, format).number, 0);
+        EXPECT_EQ(paragraphsOf(read.parts().mainText()), paragraphs);
+        ASSERT_EQ(read.Save(again, 0, format).number, 0);
+        DocumentTextControl second;
+        ASSERT_EQ(second.Load(again, 0, format).number, 0);
+        EXPECT_EQ(paragraphsOf(second.parts().mainText()), paragraphs);
+    }
 }
 
 TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {
