@@ -1,4 +1,4 @@
-// The status bar's word on the file each PDF job wrote.
+// The status bars' word on the file each PDF job wrote.
 
 #include "app/forms/shell/printed_file_notice.h"
 
@@ -6,11 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
-#include <algorithm>
+#include <utility>
 
-PrintedFileNotice::PrintedFileNotice(QLabel& panel) : m_panel(panel) {
+PrintedFileNotice::PrintedFileNotice(std::vector<QLabel*> panels) : m_panels(std::move(panels)) {
     platform::print::setPdfWrittenListener([this](const QString& file) { show(file); });
 }
 
@@ -18,10 +17,7 @@ PrintedFileNotice::~PrintedFileNotice() { platform::print::setPdfWrittenListener
 
 void PrintedFileNotice::show(const QString& file) {
     const QFileInfo written(file);
-    const QString name = written.fileName();
-    const QString folder = QDir::toNativeSeparators(written.path()) + QDir::separator();
-    const auto text = [](const QString& path) { return QStringLiteral("Printed to \"%1\"").arg(path); };
-    const QFontMetrics metrics(m_panel.font());
-    const int room = m_panel.contentsRect().width() - m_panel.indent() - metrics.horizontalAdvance(text(name));
-    m_panel.setText(text(metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)) + name));
+    const QString text = QStringLiteral("Printed to \"%1\" in %2")
+                             .arg(written.fileName(), QDir::toNativeSeparators(written.absolutePath()));
+    for (QLabel* panel : m_panels) panel->setText(text);
 }

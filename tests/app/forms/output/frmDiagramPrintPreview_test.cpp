@@ -30,6 +30,7 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -463,8 +464,10 @@ TEST_F(PrintPreviewTest, PrintingLeavesOnlyZoomAndCancelUsableAndCancelInTheFirs
 }
 
 // Each page is a PDF job of its own: the main window's status bar names the
-// file of the last one, the folder shortened where the panel has no room.
+// file of the last one.
 TEST_F(PrintPreviewTest, TheMainWindowsStatusBarNamesTheFileThePrintedPageWentTo) {
+    activate();
+    layOutOnScreen(1200, 800);
     setenv("TRELLISANDE_PDF_FOLDER", m_folder.path().c_str(), 1);
     platform::kernel::useManualClock(1000, {1, 0, 0, 0});
     shell::Program().seams.ProcessEvents = [] { platform::kernel::advanceManualClock(100); };
@@ -475,9 +478,11 @@ TEST_F(PrintPreviewTest, TheMainWindowsStatusBarNamesTheFileThePrintedPageWentTo
     platform::kernel::useSystemClock();
     unsetenv("TRELLISANDE_PDF_FOLDER");
     ASSERT_FALSE(print::jobLog().empty());
-    const QString status = qobject_cast<QLabel*>(m_window->pnlstatus[8])->text();
-    EXPECT_TRUE(status.startsWith("Printed to \"")) << status.toStdString();
-    EXPECT_TRUE(status.endsWith(QFileInfo(print::jobLog().back().file).fileName() + "\"")) << status.toStdString();
+    const QLabel& panel = *qobject_cast<QLabel*>(m_window->pnlstatus[8]);
+    const QString status = panel.text();
+    const QFileInfo file(print::jobLog().back().file);
+    EXPECT_EQ(status, "Printed to \"" + file.fileName() + "\" in " + QDir::toNativeSeparators(file.absolutePath()));
+    EXPECT_EQ(m_window->childAt(panel.mapTo(m_window.get(), QPoint(4, panel.height() / 2))), &panel) << "on show";
     EXPECT_TRUE(m_messages.requests().empty());
 }
 

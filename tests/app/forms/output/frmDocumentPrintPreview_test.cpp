@@ -7,9 +7,9 @@
 #include "app/base/ini_values.h"
 #include "app/base/printer_settings.h"
 #include "app/base/program_state.h"
-#include "app/base/twips.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/document_status_bar.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/label_page_defaults.h"
@@ -39,7 +39,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -297,16 +296,14 @@ TEST_F(DocumentPrintPreviewTest, AllPagesPrintAsOneJobInOrderAndTheDocumentStays
     EXPECT_TRUE(m_messages.requests().empty());
 }
 
-// Nothing on the pages says where a PDF job went: once printed, the main
-// window's status bar names the file, and names the next job's file after it.
-TEST_F(DocumentPrintPreviewTest, TheMainWindowsStatusBarNamesTheFileEachJobWrote) {
-    // The window as start-up lays it out on a screen 1280 pixels wide.
-    m_window->ScreenSize = [] { return shell::ScreenTwips{1280 * 15, 1024 * 15}; };
-    m_window->resize(1200, 800);
-    m_window->layout()->activate();
-    m_window->SetStaticControlPositions();
+// Nothing on the pages says where a PDF job went: once printed, the status
+// bar under the shown document (which covers the main window's) names the
+// file, and names the next job's file after it.
+TEST_F(DocumentPrintPreviewTest, TheStatusBarNamesTheFileEachJobWrote) {
+    layOutOnScreen(1200, 800);
+    m_window->ShowMainView(1);
     typePages(2);
-    const auto statusText = [this] { return qobject_cast<QLabel*>(m_window->pnlstatus[8])->text().toStdString(); };
+    const QLabel& message = m_window->Documents->TXStatusBar1->messagePanel();
     std::vector<QString> files;
     for (int job = 1; job <= 2; ++job) {
         SCOPED_TRACE(job);
@@ -316,8 +313,11 @@ TEST_F(DocumentPrintPreviewTest, TheMainWindowsStatusBarNamesTheFileEachJobWrote
         });
         files.push_back(print::lastPdfFile());
         ASSERT_TRUE(QFileInfo::exists(files.back()));
-        EXPECT_EQ(statusText(), "Printed to \"" + QDir::toNativeSeparators(files.back()).toStdString() + "\"");
-        EXPECT_TRUE(m_window->pnlstatus[8]->isVisible());
+        const QFileInfo file(files.back());
+        EXPECT_EQ(message.text().toStdString(), "Printed to \"" + file.fileName().toStdString() + "\" in " +
+                                                    QDir::toNativeSeparators(file.absolutePath()).toStdString());
+        EXPECT_EQ(m_window->childAt(message.mapTo(m_window.get(), QPoint(4, message.height() / 2))), &message)
+            << "on show, over the main window's status bar";
     }
     EXPECT_NE(files[0], files[1]);
     EXPECT_TRUE(m_messages.requests().empty()) << "no box to dismiss";
